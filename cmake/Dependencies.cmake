@@ -1,0 +1,22 @@
+# Third-party libraries, all from Debian's packages (scripts/install-deps.sh).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+find_package(SQLite3 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Boost 1.81 EXACT REQUIRED COMPONENTS json system)
+find_package(Threads REQUIRED)
+
+# msgpack-cxx is header-only and unpacked from its Debian package into the
+# build tree, since installing it would pull in a conflicting Boost.
+set(MIRELK_THIRD_PARTY_DIR "${CMAKE_SOURCE_DIR}/build/third_party" CACHE PATH
+    "Folder holding the unpacked header-only packages")
+find_path(MSGPACK_INCLUDE_DIR msgpack.hpp
+  PATHS "${MIRELK_THIRD_PARTY_DIR}/msgpack/usr/include" NO_DEFAULT_PATH REQUIRED)
+add_library(msgpack_cxx INTERFACE)
+target_include_directories(msgpack_cxx SYSTEM INTERFACE "${MSGPACK_INCLUDE_DIR}")
+target_compile_definitions(msgpack_cxx INTERFACE MSGPACK_NO_BOOST)
+
+include(Blake3)
+
+set(CMAKE_AUTOMOC OFF)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network WebSockets)
