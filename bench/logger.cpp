@@ -13,6 +13,9 @@
 
 #include "utils/logs_manager.h"
 
+// The replacement pair below is malloc/free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<long> g_allocations{0};
 }
