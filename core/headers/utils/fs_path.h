@@ -88,7 +88,9 @@ expected<std::string, ConversionError> utf16_to_utf8(std::u16string_view text); 
 
 expected<std::filesystem::path, ConversionError> parent_path(const std::filesystem::path& path);
 
-// Status queries follow symbolic links.
+// Status queries follow symbolic links. Call them qualified (Utils::file_size):
+// argument-dependent lookup also finds the std::filesystem functions of the
+// same names.
 bool path_exists(const std::filesystem::path& path);
 bool is_non_empty_file(const std::filesystem::path& path);
 expected<std::uint64_t, ConversionError> file_size(const std::filesystem::path& path);
