@@ -66,8 +66,8 @@ public:
     constexpr T* operator->() noexcept { return std::get_if<0>(&m_state); }
     constexpr const T* operator->() const noexcept { return std::get_if<0>(&m_state); }
 
-    constexpr const E& error() const& noexcept { return *std::get_if<1>(&m_state); }
-    constexpr E& error() & noexcept { return *std::get_if<1>(&m_state); }
+    constexpr const E& error() const& noexcept { return std::get<1>(m_state); }
+    constexpr E& error() & noexcept { return std::get<1>(m_state); }
 
     template <typename U>
     constexpr T value_or(U&& fallback) const& {
