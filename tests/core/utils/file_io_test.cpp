@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -37,8 +38,10 @@ protected:
         out << content;
     }
     static std::string read_raw(const fs::path& path) {
+        std::string content(static_cast<std::size_t>(fs::file_size(path)), '\0');
         std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        in.read(content.data(), static_cast<std::streamsize>(content.size()));
+        return content;
     }
     static std::string pattern(std::size_t size) {
         std::string text(size, '\0');
@@ -147,7 +150,7 @@ TEST_F(FileIoTest, ReadWindow) {
         const auto result = Utils::read_file_part(file, c.offset, c.count);
         ASSERT_EQ(result.has_value(), c.ok);
         if (c.ok) {
-            EXPECT_EQ(*result, c.expected);
+            EXPECT_EQ(result.value(), c.expected);
         } else {
             EXPECT_EQ(static_cast<int>(result.error()), 0);
         }
@@ -220,13 +223,14 @@ TEST_F(FileIoTest, WriteAtInsideFileOverwritesInPlace) {
     write_raw(file, original);
     ASSERT_TRUE(Utils::write_file_at(file, "0123456789", 10));
     std::string expected = original;
-    expected.replace(10, 10, "0123456789");
+    std::copy_n("0123456789", 10, expected.begin() + 10);
     EXPECT_EQ(read_raw(file), expected);
     EXPECT_EQ(fs::file_size(file), 100u);
 
     // Data running past the end extends the file without padding.
     ASSERT_TRUE(Utils::write_file_at(file, "END!", 98));
-    expected.replace(98, 2, "END!");
+    expected.resize(98);
+    expected.append("END!");
     EXPECT_EQ(read_raw(file), expected);
 
     // At the exact end it appends; past it, zeros fill the gap.
