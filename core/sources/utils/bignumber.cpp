@@ -90,6 +90,12 @@ bool BigNumberDetail::read_hex(const std::string& text, BigInt& out) {
 
 namespace {
 
+// cpp_int throws for a zero BigNumber divisor but divides a plain integer
+// divisor directly; the same error is raised for both.
+void check_divisor(long long divisor) {
+    if (divisor == 0) throw std::overflow_error("Integer Division by zero.");
+}
+
 bool read(const std::string& text, NumeralBase base, BigInt& out) {
     if (text.empty()) {
         out = 0;
@@ -180,9 +186,15 @@ BigNumber BigNumber::operator-(const BigNumber& other) const { return BigNumberA
 BigNumber BigNumber::operator-(long long other) const { return BigNumberAccess::make(raw(*this) - other); }
 BigNumber BigNumber::operator*(long long other) const { return BigNumberAccess::make(raw(*this) * other); }
 BigNumber BigNumber::operator/(const BigNumber& other) const { return BigNumberAccess::make(raw(*this) / raw(other)); }
-BigNumber BigNumber::operator/(long long other) const { return BigNumberAccess::make(raw(*this) / other); }
+BigNumber BigNumber::operator/(long long other) const {
+    check_divisor(other);
+    return BigNumberAccess::make(raw(*this) / other);
+}
 BigNumber BigNumber::operator%(const BigNumber& other) const { return BigNumberAccess::make(raw(*this) % raw(other)); }
-BigNumber BigNumber::operator%(long long other) const { return BigNumberAccess::make(raw(*this) % other); }
+BigNumber BigNumber::operator%(long long other) const {
+    check_divisor(other);
+    return BigNumberAccess::make(raw(*this) % other);
+}
 
 BigNumber& BigNumber::operator+=(const BigNumber& other) {
     raw(*this) += raw(other);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <sodium.h>
 
 #include "encryption/encryption_tools.h"
@@ -23,7 +24,7 @@ inline Cryptography::Bytes bytes_of(const std::string& text) { return {text.begi
 
 inline Cryptography::Bytes random_bytes(std::size_t size) {
     Cryptography::Bytes bytes(size);
-    randombytes_buf(bytes.data(), bytes.size());
+    if (size > 0) randombytes_buf(bytes.data(), bytes.size());
     return bytes;
 }
 

@@ -171,6 +171,8 @@ TEST(BigNumber, Arithmetic) {
     EXPECT_EQ(dec("7") % -2LL, 1);
     EXPECT_THROW(dec("7") / BigNumber(), std::overflow_error);
     EXPECT_THROW(dec("7") % 0LL, std::overflow_error);
+    EXPECT_THROW(dec("7") / 0LL, std::overflow_error);
+    EXPECT_THROW(dec("7") % BigNumber(), std::overflow_error);
 
     BigNumber n = dec("9");
     EXPECT_EQ(&(n += dec("1")), &n);
