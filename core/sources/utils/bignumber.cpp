@@ -90,10 +90,11 @@ bool BigNumberDetail::read_hex(const std::string& text, BigInt& out) {
 
 namespace {
 
-// cpp_int throws for a zero BigNumber divisor but divides a plain integer
-// divisor directly; the same error is raised for both.
-void check_divisor(long long divisor) {
-    if (divisor == 0) throw std::overflow_error("Integer Division by zero.");
+// cpp_int raises this error for some zero divisors but divides by others
+// directly (a plain integer, or a remainder by a one-limb value): every zero
+// divisor is refused here the same way.
+void check_divisor(bool zero) {
+    if (zero) throw std::overflow_error("Integer Division by zero.");
 }
 
 bool read(const std::string& text, NumeralBase base, BigInt& out) {
@@ -185,14 +186,20 @@ BigNumber BigNumber::operator+(long long other) const { return BigNumberAccess::
 BigNumber BigNumber::operator-(const BigNumber& other) const { return BigNumberAccess::make(raw(*this) - raw(other)); }
 BigNumber BigNumber::operator-(long long other) const { return BigNumberAccess::make(raw(*this) - other); }
 BigNumber BigNumber::operator*(long long other) const { return BigNumberAccess::make(raw(*this) * other); }
-BigNumber BigNumber::operator/(const BigNumber& other) const { return BigNumberAccess::make(raw(*this) / raw(other)); }
+BigNumber BigNumber::operator/(const BigNumber& other) const {
+    check_divisor(raw(other).is_zero());
+    return BigNumberAccess::make(raw(*this) / raw(other));
+}
 BigNumber BigNumber::operator/(long long other) const {
-    check_divisor(other);
+    check_divisor(other == 0);
     return BigNumberAccess::make(raw(*this) / other);
 }
-BigNumber BigNumber::operator%(const BigNumber& other) const { return BigNumberAccess::make(raw(*this) % raw(other)); }
+BigNumber BigNumber::operator%(const BigNumber& other) const {
+    check_divisor(raw(other).is_zero());
+    return BigNumberAccess::make(raw(*this) % raw(other));
+}
 BigNumber BigNumber::operator%(long long other) const {
-    check_divisor(other);
+    check_divisor(other == 0);
     return BigNumberAccess::make(raw(*this) % other);
 }
 
