@@ -65,7 +65,7 @@ bool is_decimal_text(const std::string& text) {
 bool read_decimal(const std::string& text, Decimal& out) {
     if (!is_decimal_text(text)) return false;
     try {
-        Decimal value(text);
+        Decimal value(text.c_str());
         if (!boost::multiprecision::isfinite(value)) return false;
         out = value;
         return true;

@@ -148,7 +148,7 @@ TEST(CryptoBox, BoxFromAOpensOnlyForB) {
     EXPECT_EQ(decrypt_from(*box, secret_of(b), public_of(c)).error(), CryptoError::DecryptionFailed);
 
     Bytes tampered = *box;
-    tampered.back() ^= 0x80;
+    tampered[tampered.size() / 2] ^= 0x80;
     EXPECT_EQ(decrypt_from(tampered, secret_of(b), public_of(a)).error(), CryptoError::DecryptionFailed);
 }
 
