@@ -62,10 +62,15 @@ bool is_decimal_text(const std::string& text) {
     return i == n;
 }
 
+// GCC 12 sees an impossible string size inside the library's reader once it
+// is inlined here (known false positives of -Wstringop-overflow and -Wrestrict).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
 bool read_decimal(const std::string& text, Decimal& out) {
     if (!is_decimal_text(text)) return false;
     try {
-        Decimal value(text.c_str());
+        Decimal value(text);
         if (!boost::multiprecision::isfinite(value)) return false;
         out = value;
         return true;
@@ -73,6 +78,7 @@ bool read_decimal(const std::string& text, Decimal& out) {
         return false;
     }
 }
+#pragma GCC diagnostic pop
 
 // One hex part read as BigNumber::from_hex reads it. A part that does not
 // read makes the whole text unreadable rather than taking from_hex's
