@@ -41,11 +41,12 @@ bool read_decimal(const std::string& text, BigInt& out) {
     }
 }
 
+} // namespace
+
 // Reads the way a hex-mode input stream reads cpp_int: leading white space is
 // skipped, the longest run of sign, 'x' and hex-digit characters is taken and
 // the rest ignored. An empty run is 0. The run must be an optional '-', an
 // optional "0x"/"0X" and at least one hex digit.
-} // namespace
 
 bool BigNumberDetail::read_hex(const std::string& text, BigInt& out) {
     std::size_t i = 0;
