@@ -49,6 +49,10 @@ public:
 
     // Never throws for malformed text.
     static Utils::expected<ActorId, ActorError> from_string(std::string text);
+    // The text exactly as a peer sent it, not checked: the packet forms that
+    // carry ids without validation (define lists, pairs, tuples, sets, map
+    // keys) hand them on like this. Check before using one as a name.
+    static ActorId unchecked(std::string text);
 
     bool is_empty() const;
     std::string toStdString() const { return m_id; }
