@@ -20,6 +20,8 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
+#include <boost/json/value_from.hpp>
+#include <boost/json/value_to.hpp>
 
 #include "utils/expected.h"
 #include "utils/logs_manager.h"
@@ -38,8 +40,6 @@ std::int64_t read_enum_number(const boost::json::value& value);
 // Base64url without padding; "base 64 decode error" on undecodable text.
 void read_bytes(const boost::json::value& value, std::uint8_t* data, std::size_t size);
 boost::json::value write_bytes(const std::uint8_t* data, std::size_t size);
-// The text of a text-form member (ActorId, BigNumber, BigNumberFloat).
-const boost::json::string& read_text(const boost::json::value& value);
 
 template <std::size_t N>
 std::array<std::uint8_t, N> array_uint8_from_json(const boost::json::value& value) {
@@ -61,10 +61,7 @@ boost::json::value to_json_impl(const T& value);
 template <typename V>
 void read_value(const boost::json::value& json, V& out) {
     using namespace ostrel_magic;
-    if constexpr (TextForm<V>) {
-        const boost::json::string& text = read_text(json);
-        ostrel_from_text_form(std::string(text.data(), text.size()), out);
-    } else if constexpr (std::is_same_v<V, std::string>) {
+    if constexpr (std::is_same_v<V, std::string>) {
         out = read_string(json);
     } else if constexpr (std::is_same_v<V, bool>) {
         out = read_bool(json);
@@ -113,16 +110,15 @@ void read_value(const boost::json::value& json, V& out) {
     } else if constexpr (Reflected<V>) {
         out = from_json_impl<V>(json);
     } else {
-        static_assert(sizeof(V) == 0, "no JSON reader for this member type");
+        // Types with a JSON form of their own (ids, big numbers).
+        out = boost::json::value_to<V>(json);
     }
 }
 
 template <typename V>
 boost::json::value write_value(const V& value) {
     using namespace ostrel_magic;
-    if constexpr (TextForm<V>) {
-        return boost::json::value(ostrel_text_form(value));
-    } else if constexpr (std::is_same_v<V, std::string>) {
+    if constexpr (std::is_same_v<V, std::string>) {
         return boost::json::value(value);
     } else if constexpr (std::is_same_v<V, bool>) {
         return boost::json::value(value);
@@ -154,7 +150,7 @@ boost::json::value write_value(const V& value) {
     } else if constexpr (Reflected<V>) {
         return to_json_impl(value);
     } else {
-        static_assert(sizeof(V) == 0, "no JSON writer for this member type");
+        return boost::json::value_from(value);
     }
 }
 

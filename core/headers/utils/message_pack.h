@@ -4,7 +4,8 @@
 // only where values are packed or decoded: it pulls in msgpack-c.
 //
 // Value kinds: texts are str (bin accepted when read), byte strings bin (str
-// accepted), ids and big numbers the str of their text form, integers the
+// accepted), types with a msgpack form of their own (ids, big numbers) that
+// form, a bin being read like a str, integers the
 // smallest msgpack integer (range-checked when read, unsigned types refuse
 // negatives), flags true/false only, optionals nil or the value, fixed byte
 // arrays bin of N (at most N bytes read, the rest left zero), lists and sets
@@ -125,8 +126,6 @@ void read(const msgpack::object& object, V& out) {
     using namespace ostrel_magic;
     if constexpr (OwnReader<V>) {
         ostrel_msgpack_read(object, out);
-    } else if constexpr (TextForm<V>) {
-        ostrel_from_text_form(std::string(raw_text(object)), out);
     } else if constexpr (std::is_same_v<V, std::string>) {
         out.assign(raw_text(object));
     } else if constexpr (std::is_same_v<V, std::vector<std::uint8_t>>) {
@@ -186,7 +185,17 @@ void read(const msgpack::object& object, V& out) {
     } else if constexpr (RecordList<V>) {
         read_record_list(object, out);
     } else {
-        static_assert(sizeof(V) == 0, "no msgpack reader for this type");
+        // Types with a msgpack form of their own (ids, big numbers) travel as
+        // a text; a bin holding it is accepted like a str.
+        if (object.type == msgpack::type::BIN) {
+            msgpack::object text;
+            text.type = msgpack::type::STR;
+            text.via.str.size = object.via.bin.size;
+            text.via.str.ptr = object.via.bin.ptr;
+            text.convert(out);
+        } else {
+            object.convert(out);
+        }
     }
 }
 
@@ -195,8 +204,6 @@ void write(msgpack::packer<S>& packer, const V& value) {
     using namespace ostrel_magic;
     if constexpr (OwnWriter<V>) {
         ostrel_msgpack_write(packer, value);
-    } else if constexpr (TextForm<V>) {
-        write(packer, ostrel_text_form(value));
     } else if constexpr (std::is_same_v<V, std::string>) {
         packer.pack_str(checked_size(value.size()));
         packer.pack_str_body(value.data(), static_cast<std::uint32_t>(value.size()));
@@ -234,7 +241,7 @@ void write(msgpack::packer<S>& packer, const V& value) {
     } else if constexpr (RecordList<V>) {
         write_record_list(packer, value);
     } else {
-        static_assert(sizeof(V) == 0, "no msgpack writer for this type");
+        packer.pack(value);
     }
 }
 

@@ -42,10 +42,6 @@
 
 #include <fmt/format.h>
 
-class ActorId;
-class BigNumber;
-class BigNumberFloat;
-
 // ---------------------------------------------------------------------------
 // Preprocessor iteration (up to 256 arguments).
 
@@ -273,33 +269,6 @@ std::string enum_to_string(E value) {
 // ---------------------------------------------------------------------------
 // Text descriptions.
 
-// Types that travel as one text in every form: bare in descriptions, a JSON
-// string, a msgpack str (bin accepted when read). Their conversions are in
-// ostrel_magic.cpp; reading malformed text throws (ActorIdException) or
-// follows the type's own parse rule (big numbers read as 0 and log).
-std::string ostrel_text_form(const ActorId& value);
-std::string ostrel_text_form(const BigNumber& value);
-std::string ostrel_text_form(const BigNumberFloat& value);
-void ostrel_from_text_form(const std::string& text, ActorId& out);
-void ostrel_from_text_form(const std::string& text, BigNumber& out);
-void ostrel_from_text_form(const std::string& text, BigNumberFloat& out);
-
-namespace ostrel_magic {
-// Exact types only: ActorId converts implicitly from std::string, so an
-// overload test would wrongly take texts for ids.
-template <typename V>
-inline constexpr bool is_text_form = false;
-template <>
-inline constexpr bool is_text_form<ActorId> = true;
-template <>
-inline constexpr bool is_text_form<BigNumber> = true;
-template <>
-inline constexpr bool is_text_form<BigNumberFloat> = true;
-
-template <typename V>
-concept TextForm = is_text_form<V>;
-} // namespace ostrel_magic
-
 namespace ostrel_magic {
 // Base64url text of bytes, "empty" for all-zero bytes, both between quotes.
 void describe_bytes(std::string& out, const std::uint8_t* data, std::size_t size);
@@ -311,9 +280,7 @@ std::string struct_to_string(const T& record);
 template <typename V>
 void describe_value(std::string& out, const V& value) {
     using namespace ostrel_magic;
-    if constexpr (TextForm<V>) {
-        out += ostrel_text_form(value);
-    } else if constexpr (std::is_same_v<V, std::string>) {
+    if constexpr (std::is_same_v<V, std::string>) {
         out += '"';
         out += value;
         out += '"';
@@ -361,6 +328,10 @@ void describe_value(std::string& out, const V& value) {
         out += " }";
     } else if constexpr (Reflected<V>) {
         out += struct_to_string(value);
+    } else if constexpr (fmt::is_formattable<V>::value) {
+        // Types with a formatter of their own (ids, big numbers) print as it
+        // writes them, bare.
+        fmt::format_to(std::back_inserter(out), "{}", value);
     } else {
         static_assert(sizeof(V) == 0, "no text form for this member type");
     }

@@ -69,8 +69,6 @@ boost::json::value write_bytes(const std::uint8_t* data, std::size_t size) {
     return boost::json::value(Utils::to_base64url(std::string(reinterpret_cast<const char*>(data), size)));
 }
 
-const boost::json::string& read_text(const boost::json::value& value) { return value.as_string(); }
-
 boost::json::value parse(std::string_view text) {
     boost::json::error_code ec;
     boost::json::value value = boost::json::parse(text, ec);

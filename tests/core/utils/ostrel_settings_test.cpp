@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/temp_dir.h"
 #include "utils/json_convert.h"
 #include "utils/logs_manager.h"
 
@@ -41,19 +42,6 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 // Every test runs in a data directory of its own, made current.
 class SettingsFile : public testing::Test {
 protected:
-    void SetUp() override {
-        m_previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "mirelk-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        fs::current_path(m_folder);
-    }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        std::error_code ec;
-        fs::remove_all(m_folder, ec);
-    }
-
     static void write(const std::string& text) {
         std::ofstream out(".settings", std::ios::binary | std::ios::trunc);
         out << text;
@@ -65,8 +53,8 @@ protected:
         return text.str();
     }
 
-    fs::path m_previous;
-    fs::path m_folder;
+    test_support::TempDir m_folder;
+    test_support::CurrentDirGuard m_current{m_folder.path()};
 };
 
 OstrelSettings full_settings() {
