@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+// The logger comes before Qt's headers, which define a macro "emit" that is
+// also the name of one of the logger's functions.
+#include "utils/logs_manager.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QNetworkAddressEntry>

@@ -1,7 +1,3 @@
-// The logger before any Qt header: Qt defines the macro "emit", which is also
-// the name of a function of the logger.
-#include "utils/logs_manager.h"
-
 #include "utils/net_address.h"
 
 #include <cerrno>

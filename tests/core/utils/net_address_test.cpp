@@ -1,6 +1,3 @@
-// The logger before any Qt header (Qt's "emit" macro).
-#include "utils/logs_manager.h"
-
 #include "utils/net_address.h"
 
 #include <string>
