@@ -4,6 +4,6 @@
 #include "support/round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::msgpack_round_trip<FileSectionsSync>(data, size);
+    fuzz::msgpack_round_trip<FileSectionsSync, fuzz::Bytes::Same>(data, size);
     return 0;
 }

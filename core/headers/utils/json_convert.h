@@ -92,7 +92,8 @@ void read_value(const boost::json::value& json, V& out) {
             if constexpr (is_vector<V>::value) {
                 result.push_back(std::move(item));
             } else {
-                result.insert(std::move(item));
+                // Ordered by the copy the set keeps (see message_pack.h).
+                result.insert(typename V::value_type(std::move(item)));
             }
         }
         out = std::move(result);

@@ -161,7 +161,10 @@ void read(const msgpack::object& object, V& out) {
             if constexpr (is_vector<V>::value) {
                 result.push_back(std::move(item));
             } else {
-                result.insert(std::move(item));
+                // A record may hold a field as read that its copies recompute
+                // (a transaction's hash); the set must be ordered by the copy
+                // it keeps, so that copy is made before the insert.
+                result.insert(typename V::value_type(std::move(item)));
             }
         }
         out = std::move(result);
@@ -173,7 +176,7 @@ void read(const msgpack::object& object, V& out) {
             read(object.via.map.ptr[i].key, key);
             typename V::mapped_type mapped{};
             read(object.via.map.ptr[i].val, mapped);
-            result.insert_or_assign(std::move(key), std::move(mapped));
+            result.insert_or_assign(typename V::key_type(std::move(key)), std::move(mapped));
         }
         out = std::move(result);
     } else if constexpr (is_pair<V>::value) {

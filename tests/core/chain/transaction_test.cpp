@@ -484,3 +484,24 @@ TEST(Transaction, SetsTravelInSetOrder) {
     EXPECT_EQ(json.as_array().size(), 3U);
     EXPECT_EQ(json.as_array()[0].as_object().at("timestamp").as_uint64(), 28U);
 }
+
+TEST(Transaction, SetReadFromStaleHashesIsOrderedByTheHashesItKeeps) {
+    Transaction a = sample();
+    Transaction b = sample();
+    b.set_meta("other");
+    b.update_hash();
+    if (b.hash() < a.hash()) std::swap(a, b);
+    // Same section and timestamp: the hash orders them. The packet carries
+    // hashes that order them the other way round.
+    std::string packed_a = MessagePack::serialize(a);
+    std::string packed_b = MessagePack::serialize(b);
+    packed_a.replace(packed_a.find(a.hash()), 64, std::string(64, 'f'));
+    packed_b.replace(packed_b.find(b.hash()), 64, std::string(64, '0'));
+    const auto read = MessagePack::deserialize<std::set<Transaction>>(bytes({0x92}) + packed_a + packed_b);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->size(), 2U);
+    EXPECT_EQ(read->begin()->hash(), a.hash());
+    EXPECT_EQ(std::next(read->begin())->hash(), b.hash());
+    EXPECT_EQ(read->count(a), 1U);
+    EXPECT_EQ(read->count(b), 1U);
+}
