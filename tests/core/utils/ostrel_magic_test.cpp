@@ -76,6 +76,13 @@ struct Empty {
     OSTREL_REFLECT(Empty)
 };
 
+template <typename K>
+struct Owner {
+    std::string id_;
+    K key_;
+    OSTREL_REFLECT(Owner, id_, key_)
+};
+
 struct Outer {
     enum class Phase : std::int32_t { Idle = 0, Busy = 1 };
     OSTREL_REFLECT_NESTED_ENUM(Phase, Idle, Busy)
@@ -209,6 +216,19 @@ TEST(StructToString, NeverPrintsHiddenMembers) {
     EXPECT_TRUE(ostrel_magic::carries_secret<Wallet>());
     EXPECT_TRUE(ostrel_magic::carries_secret<std::optional<std::vector<Key>>>());
     EXPECT_FALSE(ostrel_magic::carries_secret<Record>());
+}
+
+TEST(StructToString, WorksForClassTemplates) {
+    Owner<Key> owner;
+    owner.id_ = "x";
+    owner.key_.secret_key_.fill(0x77);
+    owner.key_.public_key_.fill(0x00);
+    EXPECT_EQ(fmt::format("{}", owner),
+              "magic_test::Owner<magic_test::Key> { id: \"x\", key: magic_test::Key { public_key: \"empty\" } }");
+    EXPECT_TRUE(ostrel_magic::carries_secret<Owner<Key>>());
+    EXPECT_FALSE(ostrel_magic::carries_secret<Owner<Inner>>());
+    EXPECT_EQ(json_convert::to_json_string(Owner<Inner>{"i", Inner{"n", 1}}),
+              "{\"id\":\"i\",\"key\":{\"name\":\"n\",\"count\":1}}");
 }
 
 TEST(RecordFormatter, RefusesFormatSpecification) {
