@@ -70,23 +70,23 @@ TEST(SectionJson, ReadsTransactionsAndOptionalControl) {
     const auto read = json_convert::from_json_string<Section>("{\"transactions\":[" + tx + "," + tx +
                                                               "],\"control\":null,\"number\":\"5\"}");
     ASSERT_TRUE(read.has_value()) << read.error();
-    EXPECT_EQ(read->transactions.size(), 1U); // the same transaction twice is one element
-    EXPECT_EQ(*read->transactions.begin(), transaction(7));
-    EXPECT_FALSE(read->control.has_value());
-    EXPECT_EQ(read->number, 0);
+    EXPECT_EQ((*read).transactions.size(), 1U); // the same transaction twice is one element
+    EXPECT_EQ(*(*read).transactions.begin(), transaction(7));
+    EXPECT_FALSE((*read).control.has_value());
+    EXPECT_EQ((*read).number, 0);
 
     const auto bare = json_convert::from_json_string<Section>("{\"control\":\"c\"}");
     ASSERT_TRUE(bare.has_value());
-    EXPECT_TRUE(bare->transactions.empty());
-    EXPECT_EQ(bare->control, std::optional<std::string>("c"));
+    EXPECT_TRUE((*bare).transactions.empty());
+    EXPECT_EQ((*bare).control, std::optional<std::string>("c"));
 
     Section section;
     section.transactions = {transaction(3), transaction(4)};
     section.control = "x";
     const auto round = json_convert::from_json_string<Section>(json_convert::to_json_string(section));
     ASSERT_TRUE(round.has_value());
-    EXPECT_EQ(round->transactions, section.transactions);
-    EXPECT_EQ(round->control, section.control);
+    EXPECT_EQ((*round).transactions, section.transactions);
+    EXPECT_EQ((*round).control, section.control);
 }
 
 TEST(SectionJson, MalformedFilesGiveTheErrorTextAndOneWarning) {
@@ -115,15 +115,15 @@ TEST(SectionRangeForms, JsonAndMsgpack) {
 
     const auto only_first = json_convert::from_json_string<SectionRange>("{\"first\":\"a\"}");
     ASSERT_TRUE(only_first.has_value());
-    EXPECT_EQ(only_first->first, "a");
-    EXPECT_EQ(only_first->last, "");
-    EXPECT_EQ(only_first->last_cached, "");
+    EXPECT_EQ((*only_first).first, "a");
+    EXPECT_EQ((*only_first).last, "");
+    EXPECT_EQ((*only_first).last_cached, "");
     EXPECT_FALSE(json_convert::from_json_string<SectionRange>("{\"first\":1}").has_value());
     EXPECT_FALSE(json_convert::from_json_string<SectionRange>("\"range\"").has_value());
 
     const auto read = MessagePack::deserialize<SectionRange>(bytes({0x93}) + fixstr("2") + bin8("3") + fixstr("4"));
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->last, "3");
+    EXPECT_EQ((*read).last, "3");
     EXPECT_FALSE(MessagePack::deserialize<SectionRange>(bytes({0x92}) + fixstr("2") + fixstr("3")).has_value());
 }
 
@@ -139,12 +139,12 @@ TEST(SectionSyncForm, ArrayOfRangeEndTransactionsAndControls) {
 
     const auto read = MessagePack::deserialize<SectionSync>(packed);
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->range_end, hex("20"));
-    EXPECT_EQ(read->section_transactions, sync.section_transactions);
-    ASSERT_EQ(read->section_controls.size(), 1U);
-    EXPECT_EQ(read->section_controls[0].section_id, hex("a"));
-    EXPECT_EQ(read->section_controls[0].control, "ctl");
-    EXPECT_EQ(read->sender_last, 0);
+    EXPECT_EQ((*read).range_end, hex("20"));
+    EXPECT_EQ((*read).section_transactions, sync.section_transactions);
+    ASSERT_EQ((*read).section_controls.size(), 1U);
+    EXPECT_EQ((*read).section_controls[0].section_id, hex("a"));
+    EXPECT_EQ((*read).section_controls[0].control, "ctl");
+    EXPECT_EQ((*read).sender_last, 0);
 }
 
 TEST(SectionSyncForm, ReadingRules) {
@@ -155,8 +155,8 @@ TEST(SectionSyncForm, ReadingRules) {
                                                               bytes({0x91, 0x93}) + fixstr("2") + bin8("c") +
                                                               bytes({0xc3}) + fixstr("extra"));
     ASSERT_TRUE(longer.has_value());
-    EXPECT_EQ(longer->section_controls.at(0).control, "c");
-    EXPECT_EQ(longer->sender_last, 0);
+    EXPECT_EQ((*longer).section_controls.at(0).control, "c");
+    EXPECT_EQ((*longer).sender_last, 0);
 
     const std::string failing[] = {
         bytes({0x92}) + fixstr("1") + bytes({0x90}),                                       // two elements
@@ -184,17 +184,17 @@ TEST(FileSectionsSyncForm, ArrayOfRangeEndFilesAndSenderLast) {
                           fixstr("{\"transactions\":[]}") + bytes({0x92}) + fixstr("6") + fixstr("{}") + fixstr("1f"));
     const auto read = MessagePack::deserialize<FileSectionsSync>(packed);
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->range_end, hex("7"));
-    EXPECT_EQ(read->section_files, sync.section_files);
-    EXPECT_EQ(read->sender_last, hex("1f"));
+    EXPECT_EQ((*read).range_end, hex("7"));
+    EXPECT_EQ((*read).section_files, sync.section_files);
+    EXPECT_EQ((*read).sender_last, hex("1f"));
 
     // A file entry of three elements, file bytes in bin, a fourth element.
     const auto loose = MessagePack::deserialize<FileSectionsSync>(bytes({0x94}) + fixstr("7") + bytes({0x91, 0x93}) +
                                                                   fixstr("5") + bin8("raw") + bytes({0x00}) +
                                                                   fixstr("8") + bytes({0xc0}));
     ASSERT_TRUE(loose.has_value());
-    EXPECT_EQ(loose->section_files.at(0).second, "raw");
-    EXPECT_EQ(loose->sender_last, hex("8"));
+    EXPECT_EQ((*loose).section_files.at(0).second, "raw");
+    EXPECT_EQ((*loose).sender_last, hex("8"));
 
     const std::string failing[] = {
         bytes({0x92}) + fixstr("7") + bytes({0x90}),
@@ -218,10 +218,10 @@ TEST(DagLightPackageForm, BalanceMapKeyedByActorAndToken) {
                           fixstr("5") + fixstr("x"));
     const auto read = MessagePack::deserialize<DagLightPackage>(packed);
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->light_balances.size(), 2U);
-    EXPECT_EQ(read->light_balances.at({ActorId(kActor), ActorId(kToken)}), BigNumberFloat("12.5", NumeralBase::Decimal));
-    EXPECT_EQ(read->light_section, hex("1f"));
-    EXPECT_EQ(read->light_controls, package.light_controls);
+    EXPECT_EQ((*read).light_balances.size(), 2U);
+    EXPECT_EQ((*read).light_balances.at({ActorId(kActor), ActorId(kToken)}), BigNumberFloat("12.5", NumeralBase::Decimal));
+    EXPECT_EQ((*read).light_section, hex("1f"));
+    EXPECT_EQ((*read).light_controls, package.light_controls);
 }
 
 TEST(DagLightPackageForm, ReadingRules) {
@@ -229,8 +229,8 @@ TEST(DagLightPackageForm, ReadingRules) {
     const auto twice = MessagePack::deserialize<DagLightPackage>(bytes({0x94, 0x82}) + key + fixstr("1") + key +
                                                                  fixstr("2") + fixstr("0") + bytes({0x90, 0x90}));
     ASSERT_TRUE(twice.has_value());
-    ASSERT_EQ(twice->light_balances.size(), 1U);
-    EXPECT_EQ(twice->light_balances.begin()->second, BigNumberFloat(2)); // the last value wins
+    ASSERT_EQ((*twice).light_balances.size(), 1U);
+    EXPECT_EQ((*twice).light_balances.begin()->second, BigNumberFloat(2)); // the last value wins
 
     const std::string failing[] = {
         bytes({0x93, 0x80}) + fixstr("0") + bytes({0x90}),                                     // three elements
@@ -259,7 +259,7 @@ TEST(DagRecordsText, PrintedForms) {
 TEST(DagRecordsText, RecordListsOfControlsAndIntervals) {
     const auto control = MessagePack::deserialize<DagControl>(bytes({0x93}) + fixstr("14") + fixstr("c") + bytes({0xc0}));
     ASSERT_TRUE(control.has_value());
-    EXPECT_EQ(control->section_id, hex("14"));
+    EXPECT_EQ((*control).section_id, hex("14"));
     EXPECT_EQ(MessagePack::serialize(HashInterval{hex("1"), hex("2"), "h"}),
               bytes({0x93}) + fixstr("1") + fixstr("2") + fixstr("h"));
     EXPECT_FALSE(MessagePack::deserialize<HashInterval>(bytes({0x92}) + fixstr("1") + fixstr("2")).has_value());

@@ -319,26 +319,26 @@ TEST(Transaction, JsonFormReadsBack) {
     const auto read = json_convert::from_json_string<Transaction>(json_convert::to_json_string(tx));
     ASSERT_TRUE(read.has_value()) << read.error();
     EXPECT_EQ(*read, tx);
-    EXPECT_EQ(read->hash(), tx.hash());
-    EXPECT_EQ(read->signature(), tx.signature());
-    EXPECT_TRUE(read->verify(public_form(actor)));
+    EXPECT_EQ((*read).hash(), tx.hash());
+    EXPECT_EQ((*read).signature(), tx.signature());
+    EXPECT_TRUE((*read).verify(public_form(actor)));
 }
 
 TEST(Transaction, JsonReaderAcceptsTheLooseKinds) {
     const auto read = json_convert::from_json_string<Transaction>(
         "{\"type\":\"4\",\"timestamp\":true,\"meta\":null,\"signature\":\"-_8\",\"unknown\":1}");
     ASSERT_TRUE(read.has_value()) << read.error();
-    EXPECT_EQ(read->type(), TransactionType::Reward);
-    EXPECT_EQ(read->timestamp(), 1U);
-    EXPECT_FALSE(read->meta().has_value());
+    EXPECT_EQ((*read).type(), TransactionType::Reward);
+    EXPECT_EQ((*read).timestamp(), 1U);
+    EXPECT_FALSE((*read).meta().has_value());
     Transaction::Signature expected{};
     expected[0] = 0xfb;
     expected[1] = 0xff;
-    EXPECT_EQ(read->signature(), expected);
+    EXPECT_EQ((*read).signature(), expected);
     // The hash read is replaced by the copy into the result.
     const auto bogus = json_convert::from_json_string<Transaction>("{\"hash\":\"bogus\"}");
     ASSERT_TRUE(bogus.has_value());
-    EXPECT_EQ(bogus->hash(), Transaction().hash());
+    EXPECT_EQ((*bogus).hash(), Transaction().hash());
 
     const std::pair<std::string, std::string> failing[] = {
         {"{\"signature\":\"Y\"}", "base 64 decode error"},
@@ -380,7 +380,7 @@ TEST(Transaction, TypeOutsideTheTableTravelsAsItsNumber) {
     EXPECT_NE(json_convert::to_json_string(tx).find("\"type\":42"), std::string::npos);
     const auto read = MessagePack::deserialize<Transaction>(MessagePack::serialize(tx));
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(static_cast<int>(read->type()), 42);
+    EXPECT_EQ(static_cast<int>((*read).type()), 42);
     EXPECT_EQ(enum_to_string(TransactionType::Balance), "TransactionType::Balance");
 }
 
@@ -404,8 +404,8 @@ TEST(Transaction, MsgpackFormIsAnArrayOfElevenElements) {
     const auto read = MessagePack::deserialize<Transaction>(MessagePack::serialize(tx));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, tx);
-    EXPECT_EQ(read->signature(), tx.signature());
-    EXPECT_TRUE(read->verify(public_form(actor)));
+    EXPECT_EQ((*read).signature(), tx.signature());
+    EXPECT_TRUE((*read).verify(public_form(actor)));
 }
 
 TEST(Transaction, MsgpackReaderRules) {
@@ -418,9 +418,9 @@ TEST(Transaction, MsgpackReaderRules) {
     EXPECT_FALSE(decode(bytes({0x9a}) + head + ids + tail).has_value());
     const auto twelve = decode(bytes({0x9c}) + head + ids + tail + bytes({0xc4, 0x01, 0x07, 0xc3}));
     ASSERT_TRUE(twelve.has_value());
-    EXPECT_EQ(twelve->signature()[0], 0x07);
-    EXPECT_EQ(twelve->signature()[1], 0x00);
-    EXPECT_EQ(twelve->timestamp(), 5U);
+    EXPECT_EQ((*twelve).signature()[0], 0x07);
+    EXPECT_EQ((*twelve).signature()[1], 0x00);
+    EXPECT_EQ((*twelve).timestamp(), 5U);
 
     // Numbers, ids and texts as bin; a signature as str.
     const auto bin = [](const std::string& text) { return bytes({0xc4, static_cast<int>(text.size())}) + text; };
@@ -428,18 +428,18 @@ TEST(Transaction, MsgpackReaderRules) {
                                bin(kToken) + bin("c.5") + bytes({0x05}) + bin("m") + bytes({0x91}) + bin("p") +
                                bin("h") + fixstr("sig"));
     ASSERT_TRUE(as_bin.has_value());
-    EXPECT_EQ(as_bin->section(), 31);
-    EXPECT_EQ(as_bin->amount(), BigNumberFloat("12.5", NumeralBase::Decimal));
-    EXPECT_EQ(as_bin->sender(), ActorId(kSender));
-    EXPECT_EQ(as_bin->meta(), std::optional<std::string>("m"));
-    EXPECT_EQ(as_bin->prev_hashs(), std::set<std::string>{"p"});
-    EXPECT_EQ(as_bin->signature()[2], 'g');
+    EXPECT_EQ((*as_bin).section(), 31);
+    EXPECT_EQ((*as_bin).amount(), BigNumberFloat("12.5", NumeralBase::Decimal));
+    EXPECT_EQ((*as_bin).sender(), ActorId(kSender));
+    EXPECT_EQ((*as_bin).meta(), std::optional<std::string>("m"));
+    EXPECT_EQ((*as_bin).prev_hashs(), std::set<std::string>{"p"});
+    EXPECT_EQ((*as_bin).signature()[2], 'g');
 
     // A short id is padded with '0'.
     const auto padded = decode(bytes({0x9b}) + head + fixstr("abc") + str8(kReceiver) + str8(kToken) + tail +
                                bytes({0xc4, 0x00}));
     ASSERT_TRUE(padded.has_value());
-    EXPECT_EQ(padded->sender().text(), std::string(37, '0') + "abc");
+    EXPECT_EQ((*padded).sender().text(), std::string(37, '0') + "abc");
 
     const std::string no_sig = bytes({0xc4, 0x00});
     // The base case decodes; each failing case below changes one thing.
@@ -499,9 +499,9 @@ TEST(Transaction, SetReadFromStaleHashesIsOrderedByTheHashesItKeeps) {
     packed_b.replace(packed_b.find(b.hash()), 64, std::string(64, '0'));
     const auto read = MessagePack::deserialize<std::set<Transaction>>(bytes({0x92}) + packed_a + packed_b);
     ASSERT_TRUE(read.has_value());
-    ASSERT_EQ(read->size(), 2U);
-    EXPECT_EQ(read->begin()->hash(), a.hash());
-    EXPECT_EQ(std::next(read->begin())->hash(), b.hash());
-    EXPECT_EQ(read->count(a), 1U);
-    EXPECT_EQ(read->count(b), 1U);
+    ASSERT_EQ((*read).size(), 2U);
+    EXPECT_EQ((*read).begin()->hash(), a.hash());
+    EXPECT_EQ(std::next((*read).begin())->hash(), b.hash());
+    EXPECT_EQ((*read).count(a), 1U);
+    EXPECT_EQ((*read).count(b), 1U);
 }

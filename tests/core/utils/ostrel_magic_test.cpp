@@ -251,25 +251,25 @@ TEST(JsonConvert, RoundTripsRecordsAndPrivateMembers) {
     const auto read = json_convert::from_json_string<Record>(json_convert::to_json_string(original));
     ASSERT_TRUE(read.has_value()) << read.error();
     EXPECT_EQ(json_convert::to_json_string(*read), json_convert::to_json_string(original));
-    EXPECT_EQ(read->key_, original.key_);
+    EXPECT_EQ((*read).key_, original.key_);
 
     Private p;
     p.set("v", Kind::Collection);
     EXPECT_EQ(json_convert::to_json_string(p), "{\"value\":\"v\",\"kind\":20}");
     const auto back = json_convert::from_json_string<Private>("{\"kind\":\"10\",\"value\":\"w\"}");
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->value(), "w");
-    EXPECT_EQ(back->kind(), Kind::File);
+    EXPECT_EQ((*back).value(), "w");
+    EXPECT_EQ((*back).kind(), Kind::File);
 }
 
 TEST(JsonConvert, MissingKeysKeepDefaultsAndExtraKeysAreIgnored) {
     const auto read = json_convert::from_json_string<Record>("{\"text\":\"t\",\"unknown\":[1,2],\"number\":3}");
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->text_, "t");
-    EXPECT_EQ(read->number_, 3);
-    EXPECT_FALSE(read->maybe_.has_value());
-    EXPECT_EQ(read->color_, Color::Red);
-    EXPECT_TRUE(read->inners_.empty());
+    EXPECT_EQ((*read).text_, "t");
+    EXPECT_EQ((*read).number_, 3);
+    EXPECT_FALSE((*read).maybe_.has_value());
+    EXPECT_EQ((*read).color_, Color::Red);
+    EXPECT_TRUE((*read).inners_.empty());
 }
 
 TEST(JsonConvert, EmptyOptionalWritesNoKeyAndNullReadsEmpty) {
@@ -277,11 +277,11 @@ TEST(JsonConvert, EmptyOptionalWritesNoKeyAndNullReadsEmpty) {
     EXPECT_EQ(json_convert::to_json_string(record).find("maybe"), std::string::npos);
     const auto read = json_convert::from_json_string<Record>("{\"maybe\":null,\"text\":null}");
     ASSERT_TRUE(read.has_value());
-    EXPECT_FALSE(read->maybe_.has_value());
-    EXPECT_EQ(read->text_, "");
+    EXPECT_FALSE((*read).maybe_.has_value());
+    EXPECT_EQ((*read).text_, "");
     const auto present = json_convert::from_json_string<Record>("{\"maybe\":\"m\"}");
     ASSERT_TRUE(present.has_value());
-    EXPECT_EQ(present->maybe_, std::optional<std::string>("m"));
+    EXPECT_EQ((*present).maybe_, std::optional<std::string>("m"));
 }
 
 TEST(JsonConvert, ScalarReadersFollowTheirTable) {
@@ -318,9 +318,9 @@ TEST(JsonConvert, ScalarReadersFollowTheirTable) {
             EXPECT_FALSE(read.error().empty());
             continue;
         }
-        EXPECT_EQ(read->number_, c.number) << c.json;
-        EXPECT_EQ(read->big_, c.big) << c.json;
-        EXPECT_EQ(read->flag_, c.flag) << c.json;
+        EXPECT_EQ((*read).number_, c.number) << c.json;
+        EXPECT_EQ((*read).big_, c.big) << c.json;
+        EXPECT_EQ((*read).flag_, c.flag) << c.json;
     }
 }
 
@@ -329,12 +329,12 @@ TEST(JsonConvert, EnumAcceptsNumberTextAndSignedInteger) {
     for (const char* json : same) {
         const auto read = json_convert::from_json_string<Record>(json);
         ASSERT_TRUE(read.has_value()) << json;
-        EXPECT_EQ(read->color_, Color::Blue);
+        EXPECT_EQ((*read).color_, Color::Blue);
     }
     // Outside the table but stored as it is.
     const auto outside = json_convert::from_json_string<Record>("{\"color\":77}");
     ASSERT_TRUE(outside.has_value());
-    EXPECT_EQ(static_cast<int>(outside->color_), 77);
+    EXPECT_EQ(static_cast<int>((*outside).color_), 77);
 
     const auto invalid = json_convert::from_json_string<Record>("{\"color\":\"blue\"}");
     ASSERT_FALSE(invalid.has_value());
@@ -350,14 +350,14 @@ TEST(JsonConvert, EnumAcceptsNumberTextAndSignedInteger) {
 TEST(JsonConvert, TextIsTakenUpToItsFirstNul) {
     const auto read = json_convert::from_json_string<Record>("{\"text\":\"ab\\u0000cd\"}");
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->text_, "ab");
+    EXPECT_EQ((*read).text_, "ab");
 }
 
 TEST(JsonConvert, SetsDropRepeatsAndVectorsKeepOrder) {
     const auto read = json_convert::from_json_string<Record>("{\"tags\":[\"z\",\"a\",\"z\"],\"list\":[\"z\",\"a\",\"z\"]}");
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->tags_, (std::set<std::string>{"a", "z"}));
-    EXPECT_EQ(read->list_, (std::vector<std::string>{"z", "a", "z"}));
+    EXPECT_EQ((*read).tags_, (std::set<std::string>{"a", "z"}));
+    EXPECT_EQ((*read).list_, (std::vector<std::string>{"z", "a", "z"}));
     EXPECT_FALSE(json_convert::from_json_string<Record>("{\"list\":[1]}").has_value());
     EXPECT_FALSE(json_convert::from_json_string<Record>("{\"inners\":[1]}").has_value());
 }
@@ -433,8 +433,8 @@ TEST(JsonConvert, SecretRecordsKeepTheirInputOutOfTheLog) {
 TEST(JsonConvert, FromJsonIsTheSameEntryPoint) {
     const auto read = Utils::from_json<Inner>("{\"name\":\"n\",\"count\":2}");
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->m_name, "n");
-    EXPECT_EQ(read->count_, 2);
+    EXPECT_EQ((*read).m_name, "n");
+    EXPECT_EQ((*read).count_, 2);
 }
 
 TEST(MessagePackDeserialize, EmptyInputLogsOnceAndGivesEmptyData) {
@@ -449,13 +449,13 @@ TEST(MessagePackDeserialize, RecordListsReadAtLeastTheirMembers) {
     // [ "n", 5 ]
     const auto read = MessagePack::deserialize<Inner>(packed({0x92, 0xa1, 'n', 0x05}));
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->m_name, "n");
-    EXPECT_EQ(read->count_, 5);
+    EXPECT_EQ((*read).m_name, "n");
+    EXPECT_EQ((*read).count_, 5);
     // Extra elements ignored, extra bytes after the value ignored.
     const auto longer = MessagePack::deserialize<Inner>(packed({0x93, 0xc4, 0x01, 'b', 0x7f, 0xc0, 0xc1, 0xff}));
     ASSERT_TRUE(longer.has_value());
-    EXPECT_EQ(longer->m_name, "b");
-    EXPECT_EQ(longer->count_, 127);
+    EXPECT_EQ((*longer).m_name, "b");
+    EXPECT_EQ((*longer).count_, 127);
 
     const std::vector<std::uint8_t> failing[] = {
         {0x91, 0xa1, 'n'},             // one element short
@@ -476,7 +476,7 @@ TEST(MessagePackDeserialize, RecordListsReadAtLeastTheirMembers) {
     }
     const auto negative = MessagePack::deserialize<Inner>(packed({0x92, 0xa0, 0xff}));
     ASSERT_TRUE(negative.has_value());
-    EXPECT_EQ(negative->count_, -1);
+    EXPECT_EQ((*negative).count_, -1);
 }
 
 TEST(MessagePackDeserialize, UnsignedBoolAndFixedBytesKinds) {
@@ -511,10 +511,10 @@ TEST(MessagePackDeserialize, PairsTuplesMapsAndBytes) {
     const std::string bytes = MessagePack::serialize(value);
     const auto read = MessagePack::deserialize<Pairing>(bytes);
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->pair, value.pair);
-    EXPECT_EQ(read->map, value.map);
-    EXPECT_EQ(read->tuple, value.tuple);
-    EXPECT_EQ(read->bytes, value.bytes);
+    EXPECT_EQ((*read).pair, value.pair);
+    EXPECT_EQ((*read).map, value.map);
+    EXPECT_EQ((*read).tuple, value.tuple);
+    EXPECT_EQ((*read).bytes, value.bytes);
 
     // A pair needs exactly two elements.
     using IntPair = std::pair<int, int>;
@@ -528,7 +528,7 @@ TEST(MessagePackDeserialize, PairsTuplesMapsAndBytes) {
     // A repeated key keeps the last value.
     const auto map = MessagePack::deserialize<std::map<std::string, int>>(packed({0x82, 0xa1, 'k', 1, 0xa1, 'k', 2}));
     ASSERT_TRUE(map.has_value());
-    EXPECT_EQ(map->at("k"), 2);
+    EXPECT_EQ((*map).at("k"), 2);
 }
 
 TEST(MessagePackSerialize, RecordsPackAsArraysOfTheirMembers) {
