@@ -369,7 +369,8 @@ std::string struct_to_string(const T& record) {
 }
 
 // ---------------------------------------------------------------------------
-// fmt formatters: records take only "{}", enums the specification of a text.
+// fmt formatters: records take only "{}"; enums take the options of a text
+// (fill, alignment, width, precision).
 
 template <typename T>
     requires ostrel_magic::Reflected<T>
