@@ -10,3 +10,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 ctest --output-on-failure -j "$(nproc)" "$@"
+
+# Every decoder's fuzz target, briefly, from its committed seed corpus.
+if [ "${MIRELK_FUZZ_SECONDS:-10}" != "0" ]; then
+  "$here/scripts/fuzz.sh" "${MIRELK_FUZZ_SECONDS:-10}"
+fi
