@@ -11,12 +11,14 @@
 #include "chain/actor_id.h"
 #include "chain/key_private.h"
 #include "chain/key_public.h"
+#include "utils/ostrel_magic.h"
 
 enum class ActorType : std::int32_t {
     User = 0,
     DAppMaster = 1,
     Service = 2,
 };
+OSTREL_REFLECT_ENUM(ActorType, User, DAppMaster, Service)
 
 // The id of the actor owning this public key.
 ActorId actor_id_from_public_key(const Cryptography::PublicKey& public_key);
@@ -38,6 +40,8 @@ struct Actor {
     ActorId id_;
     Key key_;
     ActorType type_ = ActorType::User;
+
+    OSTREL_REFLECT(Actor, id_, type_, key_)
 };
 
 extern template struct Actor<KeyPrivate>;

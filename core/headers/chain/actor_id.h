@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <boost/json/fwd.hpp>
 #include <fmt/format.h>
@@ -49,10 +50,10 @@ public:
 
     // Never throws for malformed text.
     static Utils::expected<ActorId, ActorError> from_string(std::string text);
-    // The text exactly as a peer sent it, not checked: the packet forms that
-    // carry ids without validation (define lists, pairs, tuples, sets, map
-    // keys) hand them on like this. Check before using one as a name.
-    static ActorId unchecked(std::string text);
+    // Takes the text exactly as a peer sent it, not checked: the packet forms
+    // that carry ids without validation (define lists, pairs, tuples, sets,
+    // map keys) hand them on like this. Check before using one as a name.
+    void assign_unchecked(std::string text) noexcept { m_id = std::move(text); }
 
     bool is_empty() const;
     std::string toStdString() const { return m_id; }

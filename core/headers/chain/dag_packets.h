@@ -2,12 +2,14 @@
 
 // Payloads of the DAG's control, verdict and synchronisation messages. Each
 // is a record list: an array of at least as many elements as wire fields,
-// section numbers as lower-case hex str.
+// section numbers as lower-case hex str. DagControl and HashInterval travel
+// too; they live with the DAG's records.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "chain/dag_records.h"
 #include "chain/dag_types.h"
 #include "utils/bignumber.h"
 #include "utils/ostrel_magic.h"
@@ -29,29 +31,12 @@ struct ControlRangeRequest {
     OSTREL_REFLECT(ControlRangeRequest, from, to)
 };
 
-// The control hash stored for one section.
-struct DagControl {
-    BigNumber section_id;
-    std::string control;
-
-    OSTREL_REFLECT(DagControl, section_id, control)
-};
-
 struct DagControlRangeResponse {
     BigNumber from;
     BigNumber to;
     std::vector<DagControl> controls;
 
     OSTREL_REFLECT(DagControlRangeResponse, from, to, controls)
-};
-
-// The control hash the balance cache computed over a range of sections.
-struct HashInterval {
-    BigNumber from;
-    BigNumber to;
-    std::string hash;
-
-    OSTREL_REFLECT(HashInterval, from, to, hash)
 };
 
 // A peer's answer to DagSyncLastInfo. The wire order puts the control hash

@@ -12,17 +12,26 @@
 // arrays, maps maps (a repeated key keeps the last value), pairs arrays of
 // exactly 2, tuples arrays read as far as they reach. A reflected record is
 // a "record list": an array of at least as many elements as it has wire
-// members, element i read into member i, further elements ignored.
+// members, element i read into member i, further elements ignored. A record
+// marked OSTREL_DEFINE_LIST is a "define list": an array read as far as it
+// reaches, members without an element keeping their defaults.
+//
+// Ids (types with `assign_unchecked`) are validated only where they are
+// direct members of a record list; inside define lists, pairs, tuples, sets
+// and map keys they are taken as the text they carry.
 //
 // A record with a form of its own provides, found by argument-dependent
 // lookup, `void ostrel_msgpack_read(const msgpack::object&, T&)` and
 // `template <typename S> void ostrel_msgpack_write(msgpack::packer<S>&, const T&)`.
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <unordered_set>
+#include <vector>
 
 #include <msgpack.hpp>
 
@@ -89,11 +98,61 @@ template <typename T>
 concept RecordList = ostrel_magic::Reflected<T> || ostrel_magic::HasWireMembers<T>;
 
 template <typename T>
+concept DefineList = RecordList<T> && ostrel_magic::IsDefineList<T>;
+
+// Ids: their own msgpack form validates, `assign_unchecked` takes the text
+// as it is.
+template <typename V>
+concept UncheckedText = requires(V& out, std::string text) { out.assign_unchecked(std::move(text)); };
+
+template <typename V>
+struct is_unordered_set : std::false_type {};
+template <typename V, typename H, typename E, typename A>
+struct is_unordered_set<std::unordered_set<V, H, E, A>> : std::true_type {};
+
+// A type with a msgpack form of its own (ids, big numbers) travels as a
+// text; a bin holding it is accepted like a str.
+template <typename V>
+void read_own_form(const msgpack::object& object, V& out) {
+    if (object.type == msgpack::type::BIN) {
+        msgpack::object text;
+        text.type = msgpack::type::STR;
+        text.via.str.size = object.via.bin.size;
+        text.via.str.ptr = object.via.bin.ptr;
+        text.convert(out);
+    } else {
+        object.convert(out);
+    }
+}
+
+// A direct member of a record list: ids go through their validating form.
+template <typename V>
+void read_member(const msgpack::object& object, V& out) {
+    if constexpr (UncheckedText<V>) {
+        read_own_form(object, out);
+    } else {
+        read(object, out);
+    }
+}
+
+template <typename T>
 void read_record_list(const msgpack::object& object, T& out) {
     expect_array(object, wire_size<T>());
     const msgpack::object* element = object.via.array.ptr;
-    std::apply([&](const auto&... member) { (read(*element++, out.*(member.pointer)), ...); },
+    std::apply([&](const auto&... member) { (read_member(*element++, out.*(member.pointer)), ...); },
                ostrel_magic::wire_members<T>());
+}
+
+template <typename T>
+void read_define_list(const msgpack::object& object, T& out) {
+    if (object.type != msgpack::type::ARRAY) type_error();
+    const std::uint32_t size = object.via.array.size;
+    std::uint32_t index = 0;
+    std::apply(
+        [&](const auto&... member) {
+            ((index < size ? read(object.via.array.ptr[index], out.*(member.pointer)) : void(), ++index), ...);
+        },
+        ostrel_magic::wire_members<T>());
 }
 
 template <typename S, typename T>
@@ -128,6 +187,8 @@ void read(const msgpack::object& object, V& out) {
         ostrel_msgpack_read(object, out);
     } else if constexpr (std::is_same_v<V, std::string>) {
         out.assign(raw_text(object));
+    } else if constexpr (UncheckedText<V>) {
+        out.assign_unchecked(std::string(raw_text(object)));
     } else if constexpr (std::is_same_v<V, std::vector<std::uint8_t>>) {
         const std::string_view bytes = raw_text(object);
         out.assign(bytes.begin(), bytes.end());
@@ -168,6 +229,15 @@ void read(const msgpack::object& object, V& out) {
             }
         }
         out = std::move(result);
+    } else if constexpr (is_unordered_set<V>::value) {
+        if (object.type != msgpack::type::ARRAY) type_error();
+        V result;
+        for (std::uint32_t i = 0; i < object.via.array.size; ++i) {
+            typename V::value_type item{};
+            read(object.via.array.ptr[i], item);
+            result.insert(std::move(item));
+        }
+        out = std::move(result);
     } else if constexpr (is_map<V>::value) {
         if (object.type != msgpack::type::MAP) type_error();
         V result;
@@ -185,20 +255,12 @@ void read(const msgpack::object& object, V& out) {
         read(object.via.array.ptr[1], out.second);
     } else if constexpr (is_tuple<V>::value) {
         read_tuple(object, out, std::make_index_sequence<std::tuple_size_v<V>>{});
+    } else if constexpr (DefineList<V>) {
+        read_define_list(object, out);
     } else if constexpr (RecordList<V>) {
         read_record_list(object, out);
     } else {
-        // Types with a msgpack form of their own (ids, big numbers) travel as
-        // a text; a bin holding it is accepted like a str.
-        if (object.type == msgpack::type::BIN) {
-            msgpack::object text;
-            text.type = msgpack::type::STR;
-            text.via.str.size = object.via.bin.size;
-            text.via.str.ptr = object.via.bin.ptr;
-            text.convert(out);
-        } else {
-            object.convert(out);
-        }
+        read_own_form(object, out);
     }
 }
 
@@ -225,7 +287,7 @@ void write(msgpack::packer<S>& packer, const V& value) {
         } else {
             packer.pack_nil();
         }
-    } else if constexpr (is_vector<V>::value || is_set<V>::value) {
+    } else if constexpr (is_vector<V>::value || is_set<V>::value || is_unordered_set<V>::value) {
         packer.pack_array(checked_size(value.size()));
         for (const auto& element : value) write(packer, element);
     } else if constexpr (is_map<V>::value) {
@@ -251,28 +313,63 @@ void write(msgpack::packer<S>& packer, const V& value) {
 } // namespace wire
 
 void log_empty_input(const std::string& type);
+void log_refused_input(const std::string& type, std::size_t size, const char* reason);
+
+// Deepest nesting of arrays and maps that is parsed; the deepest packet of
+// the protocol nests five.
+inline constexpr std::size_t max_nesting_depth = 32;
 
 // Limits that refuse, before anything is allocated, a container or text that
 // declares more elements or bytes than the input holds: such input could
 // never decode, and msgpack-c would otherwise reserve room for up to 2^32
-// elements on the word of a five-byte header.
+// elements on the word of a five-byte header. Nesting stops at
+// max_nesting_depth.
 msgpack::unpack_limit limits_for(std::size_t input_size);
 
+// One value decoded from the front of the bytes; what follows it is ignored.
+// Never throws: empty input is EmptyData (logged), anything that does not
+// decode as T is UnpackError (logged only when a parse limit refused it).
 template <typename T>
-Utils::expected<T, DeserializeError> deserialize(const std::string& bytes) {
-    if (bytes.empty()) {
-        log_empty_input(type_name<T>());
+Utils::expected<T, DeserializeError> deserialize(const char* data, std::size_t size) {
+    if (size == 0) {
+        try {
+            log_empty_input(type_name<T>());
+        } catch (...) {
+        }
         return Utils::unexpected(DeserializeError::EmptyData);
     }
     try {
-        const msgpack::object_handle handle =
-            msgpack::unpack(bytes.data(), bytes.size(), nullptr, nullptr, limits_for(bytes.size()));
+        const msgpack::object_handle handle = msgpack::unpack(data, size, nullptr, nullptr, limits_for(size));
         T value{};
         wire::read(handle.get(), value);
         return value;
+    } catch (const msgpack::size_overflow& refused) {
+        try {
+            log_refused_input(type_name<T>(), size, refused.what());
+        } catch (...) {
+        }
+        return Utils::unexpected(DeserializeError::UnpackError);
     } catch (...) {
         return Utils::unexpected(DeserializeError::UnpackError);
     }
+}
+
+template <typename T>
+Utils::expected<T, DeserializeError> deserialize(const std::string& bytes) {
+    return deserialize<T>(bytes.data(), bytes.size());
+}
+
+// Each packed text of `items` decoded as a text, in order; items that do not
+// decode are left out.
+template <typename T>
+std::vector<T> deserialize_vector(const std::vector<std::string>& items) {
+    std::vector<T> values;
+    values.reserve(items.size());
+    for (const std::string& item : items) {
+        auto value = deserialize<T>(item);
+        if (value) values.push_back(std::move(*value));
+    }
+    return values;
 }
 
 // The msgpack bytes of a value, packed into a buffer that starts at 8192

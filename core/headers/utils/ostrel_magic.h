@@ -46,9 +46,11 @@
 // Preprocessor iteration (up to 256 arguments).
 
 #define OSTREL_MAGIC_PARENS ()
-#define OSTREL_MAGIC_EXPAND(...) OSTREL_MAGIC_EXPAND3(OSTREL_MAGIC_EXPAND3(OSTREL_MAGIC_EXPAND3(__VA_ARGS__)))
-#define OSTREL_MAGIC_EXPAND3(...) OSTREL_MAGIC_EXPAND2(OSTREL_MAGIC_EXPAND2(OSTREL_MAGIC_EXPAND2(__VA_ARGS__)))
-#define OSTREL_MAGIC_EXPAND2(...) OSTREL_MAGIC_EXPAND1(OSTREL_MAGIC_EXPAND1(OSTREL_MAGIC_EXPAND1(__VA_ARGS__)))
+// Four levels of four rescans each: 4^4 = 256 steps of the iteration.
+#define OSTREL_MAGIC_EXPAND(...) OSTREL_MAGIC_EXPAND4(OSTREL_MAGIC_EXPAND4(OSTREL_MAGIC_EXPAND4(OSTREL_MAGIC_EXPAND4(__VA_ARGS__))))
+#define OSTREL_MAGIC_EXPAND4(...) OSTREL_MAGIC_EXPAND3(OSTREL_MAGIC_EXPAND3(OSTREL_MAGIC_EXPAND3(OSTREL_MAGIC_EXPAND3(__VA_ARGS__))))
+#define OSTREL_MAGIC_EXPAND3(...) OSTREL_MAGIC_EXPAND2(OSTREL_MAGIC_EXPAND2(OSTREL_MAGIC_EXPAND2(OSTREL_MAGIC_EXPAND2(__VA_ARGS__))))
+#define OSTREL_MAGIC_EXPAND2(...) OSTREL_MAGIC_EXPAND1(OSTREL_MAGIC_EXPAND1(OSTREL_MAGIC_EXPAND1(OSTREL_MAGIC_EXPAND1(__VA_ARGS__))))
 #define OSTREL_MAGIC_EXPAND1(...) __VA_ARGS__
 #define OSTREL_MAGIC_FOR_EACH(macro, ctx, ...)                                                                   \
     __VA_OPT__(OSTREL_MAGIC_EXPAND(OSTREL_MAGIC_FOR_EACH_STEP(macro, ctx, __VA_ARGS__)))
@@ -72,6 +74,11 @@
     friend auto ostrel_wire_members(const Type*) noexcept {                                                    \
         return std::make_tuple(OSTREL_MAGIC_FOR_EACH(OSTREL_MAGIC_MEMBER_ENTRY, Type, __VA_ARGS__));           \
     }
+
+// Marks a record whose msgpack form is a define list (read as far as the
+// array reaches) rather than a record list; placed inside the class.
+#define OSTREL_DEFINE_LIST(Type)                                                                                 \
+    friend constexpr bool ostrel_define_list(const Type*) noexcept { return true; }
 
 // Members left out of the text description; placed inside the class.
 #define OSTREL_HIDDEN_MEMBERS(Type, ...)                                                                         \
@@ -132,6 +139,9 @@ concept HasWireMembers = requires(const T* p) { ostrel_wire_members(p); };
 
 template <typename E>
 concept ReflectedEnum = std::is_enum_v<E> && requires(const E* p) { ostrel_enum_info(p); };
+
+template <typename T>
+concept IsDefineList = requires(const T* p) { ostrel_define_list(p); };
 
 template <typename T>
 concept HasHiddenMembers = requires(const T* p) { ostrel_hidden_members(p); };

@@ -40,12 +40,6 @@ ActorId& ActorId::operator=(ActorId&& other) {
     return *this;
 }
 
-ActorId ActorId::unchecked(std::string text) {
-    ActorId id;
-    id.m_id = std::move(text);
-    return id;
-}
-
 Utils::expected<ActorId, ActorError> ActorId::from_string(std::string text) {
     if (text.size() > kLength) return Utils::unexpected(ActorError::IncorrectSize);
     if (!Utils::is_lower_hex(text)) return Utils::unexpected(ActorError::IncorrectHex);

@@ -8,9 +8,13 @@ void log_empty_input(const std::string& type) {
     LOG_MESSAGE(LogLevel::None, "[MessagePack] Empty deserialize {}", type);
 }
 
+void log_refused_input(const std::string& type, std::size_t size, const char* reason) {
+    LOG_MESSAGE(LogLevel::Warning, "[MessagePack] Refused {} of {} bytes: {}", type, size, reason);
+}
+
 msgpack::unpack_limit limits_for(std::size_t input_size) {
     const std::size_t bound = std::min<std::size_t>(input_size, std::numeric_limits<std::uint32_t>::max());
-    return msgpack::unpack_limit(bound, bound, bound, bound, bound);
+    return msgpack::unpack_limit(bound, bound, bound, bound, bound, max_nesting_depth);
 }
 
 } // namespace MessagePack

@@ -237,10 +237,16 @@ TEST(DagLightPackageForm, ReadingRules) {
         bytes({0x94, 0x81, 0x93}) + str8(kActor) + str8(kToken) + fixstr("x") + fixstr("1") + fixstr("0") +
             bytes({0x90, 0x90}),                                                               // key of three
         bytes({0x94, 0x80}) + fixstr("0") + bytes({0x90, 0x91, 0x93}) + fixstr("5") + fixstr("x") + fixstr("y"),
-        bytes({0x94, 0x81, 0x92}) + fixstr("XY") + str8(kToken) + fixstr("1") + fixstr("0") + bytes({0x90, 0x90}),
         bytes({0x94, 0x90}) + fixstr("0") + bytes({0x90, 0x90}),                               // balances not a map
     };
     for (const std::string& data : failing) EXPECT_FALSE(MessagePack::deserialize<DagLightPackage>(data).has_value());
+
+    // The ids of a balance key are taken as they travel, not validated.
+    const auto loose = MessagePack::deserialize<DagLightPackage>(bytes({0x94, 0x81, 0x92}) + fixstr("XY") +
+                                                                 str8(kToken) + fixstr("1") + fixstr("0") +
+                                                                 bytes({0x90, 0x90}));
+    ASSERT_TRUE(loose.has_value());
+    EXPECT_EQ((*loose).light_balances.begin()->first.first.text(), "XY");
 }
 
 TEST(DagRecordsText, PrintedForms) {

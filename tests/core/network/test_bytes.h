@@ -49,31 +49,32 @@ inline std::string to_hex(std::string_view bytes) {
 // Builds msgpack input element by element.
 class Writer {
 public:
-    Writer() : m_packer(m_buffer) {}
+    Writer() = default;
 
-    Writer& array(std::uint32_t size) { return m_packer.pack_array(size), *this; }
-    Writer& map(std::uint32_t size) { return m_packer.pack_map(size), *this; }
+    Writer& array(std::uint32_t size) { return packer().pack_array(size), *this; }
+    Writer& map(std::uint32_t size) { return packer().pack_map(size), *this; }
     Writer& str(std::string_view text) {
-        m_packer.pack_str(static_cast<std::uint32_t>(text.size()));
-        m_packer.pack_str_body(text.data(), static_cast<std::uint32_t>(text.size()));
+        packer().pack_str(static_cast<std::uint32_t>(text.size()));
+        packer().pack_str_body(text.data(), static_cast<std::uint32_t>(text.size()));
         return *this;
     }
     Writer& bin(std::string_view bytes) {
-        m_packer.pack_bin(static_cast<std::uint32_t>(bytes.size()));
-        m_packer.pack_bin_body(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        packer().pack_bin(static_cast<std::uint32_t>(bytes.size()));
+        packer().pack_bin_body(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
         return *this;
     }
-    Writer& integer(std::int64_t value) { return m_packer.pack(value), *this; }
-    Writer& uinteger(std::uint64_t value) { return m_packer.pack(value), *this; }
-    Writer& boolean(bool value) { return (value ? m_packer.pack_true() : m_packer.pack_false()), *this; }
-    Writer& nil() { return m_packer.pack_nil(), *this; }
+    Writer& integer(std::int64_t value) { return packer().pack(value), *this; }
+    Writer& uinteger(std::uint64_t value) { return packer().pack(value), *this; }
+    Writer& boolean(bool value) { return (value ? packer().pack_true() : packer().pack_false()), *this; }
+    Writer& nil() { return packer().pack_nil(), *this; }
     Writer& raw(std::string_view bytes) { return m_buffer.write(bytes.data(), bytes.size()), *this; }
 
     std::string bytes() const { return std::string(m_buffer.data(), m_buffer.size()); }
 
 private:
+    msgpack::packer<msgpack::sbuffer> packer() { return msgpack::packer<msgpack::sbuffer>(m_buffer); }
+
     msgpack::sbuffer m_buffer;
-    msgpack::packer<msgpack::sbuffer> m_packer;
 };
 
 } // namespace test_bytes
