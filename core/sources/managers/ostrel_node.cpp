@@ -1,0 +1,3 @@
+#include "managers/ostrel_node.h"
+
+std::atomic<bool> node_enabled{false};
