@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
+    // The node initialises libsodium before anything uses a key.
+    if (sodium_init() < 0) return 1;
     return RUN_ALL_TESTS();
 }

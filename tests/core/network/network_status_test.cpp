@@ -60,7 +60,9 @@ TEST(NetworkStatus, ReachabilityMapsToOnlineOrOffline) {
         {Reachability::Online, NetworkStatus::Online},
     };
     for (const Case& c : cases) {
-        NetworkStatus status; // Unknown: no backend in this process
+        NetworkStatus status;
+        // Start from the other status, whatever a loaded backend says.
+        deliver(status, c.status == NetworkStatus::Online ? Reachability::Disconnected : Reachability::Online);
         Recorder recorder(status);
         deliver(status, c.reachability);
         EXPECT_EQ(status.status(), c.status) << static_cast<int>(c.reachability);
