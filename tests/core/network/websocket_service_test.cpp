@@ -322,7 +322,10 @@ TEST_F(WebSocketTest, HandshakeWithoutNetworkIdLeavesTheSocketSilent) {
     ASSERT_TRUE(wait_until([&] { return server.socket() != nullptr && server.sock().isActive(); }));
     EXPECT_TRUE(server.host.errors().empty());
     EXPECT_EQ(server.host.activations(), 1);
-    EXPECT_EQ(peer.texts().size(), 2u); // key and handshake: nothing was said to the silent one
+    // Key and handshake: nothing was said to the silent one.
+    ASSERT_TRUE(wait_until([&] { return peer.texts().size() >= 2; }));
+    net_test::settle();
+    EXPECT_EQ(peer.texts().size(), 2u);
 }
 
 TEST_F(WebSocketTest, ErrorFramesCloseWithoutAnAnswer) {
