@@ -38,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"my-col", SqlCreateError::InvalidName}, NameCase{"a b", SqlCreateError::InvalidName},
                     NameCase{"x;DROP", SqlCreateError::InvalidName}, NameCase{"na\xc3\xafve", SqlCreateError::InvalidName},
                     NameCase{"a'", SqlCreateError::InvalidName}, NameCase{"", SqlCreateError::EmptyName}),
-    [](const testing::TestParamInfo<NameCase>& info) {
-        std::string name = "n" + std::to_string(info.index) + "_";
-        for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    [](const testing::TestParamInfo<NameCase>& param_info) {
+        std::string name = "n" + std::to_string(param_info.index) + "_";
+        for (const char* c = param_info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
 
