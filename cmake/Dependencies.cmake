@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 find_package(SQLite3 REQUIRED)
 find_package(fmt REQUIRED)
-find_package(Boost 1.81 EXACT REQUIRED COMPONENTS json system)
+find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json system)
 find_package(Threads REQUIRED)
 
 # msgpack-cxx is header-only and unpacked from its Debian package into the
