@@ -7,7 +7,8 @@
 
 #include <sqlite3.h>
 
-#include "support/temp_folder.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 #include "utils/db_connector.h"
 #include "utils/db_table.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_support::LogCapture;
-using test_support::TempFolder;
+using test_support::TempDir;
 
 // Fatal lines go to stdout; death tests read stderr.
 #define EXPECT_FATAL(statement, text)                                                                                  \
@@ -25,6 +26,8 @@ using test_support::TempFolder;
             statement;                                                                                                 \
         },                                                                                                             \
         text)
+
+std::string file_in(const TempDir& folder, const std::string& name) { return (folder / name).string(); }
 
 std::string read_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,8 +43,8 @@ protected:
                              "data BLOB, doc JSON, num NUMERIC, wide VARCHAR(20), lower text, doc2 json)"));
     }
 
-    TempFolder folder;
-    DbConnector db{folder.file("test.db")};
+    TempDir folder;
+    DbConnector db{file_in(folder, "test.db")};
 };
 
 TEST_F(DbConnectorTest, QueryRunsOnlyTheFirstStatement) {
@@ -262,8 +265,8 @@ TEST_F(DbConnectorTest, CloseTwiceAndReopen) {
 }
 
 TEST(DbConnectorFileTest, AnUnwrittenDatabaseLeavesNoFile) {
-    TempFolder folder;
-    const auto name = folder.file("empty.db");
+    TempDir folder;
+    const auto name = file_in(folder, "empty.db");
     {
         DbConnector db(name);
         ASSERT_TRUE(db.open());
@@ -285,8 +288,8 @@ TEST(DbConnectorFileTest, AnUnwrittenDatabaseLeavesNoFile) {
 }
 
 TEST(DbConnectorFileTest, OpenFailureIsReported) {
-    TempFolder folder;
-    DbConnector db(folder.file("no/such/folder/x.db"));
+    TempDir folder;
+    DbConnector db(file_in(folder, "no/such/folder/x.db"));
     LogCapture log;
     EXPECT_FALSE(db.open());
     EXPECT_FALSE(db.is_open());
@@ -294,7 +297,7 @@ TEST(DbConnectorFileTest, OpenFailureIsReported) {
 }
 
 TEST(DbConnectorFileTest, ContentHash) {
-    TempFolder folder;
+    TempDir folder;
     const auto fill = [](DbConnector& db, const std::string& second_name) {
         ASSERT_TRUE(db.open());
         ASSERT_TRUE(db.query("CREATE TABLE b (id INTEGER, v TEXT, r REAL, x BLOB)"));
@@ -306,9 +309,9 @@ TEST(DbConnectorFileTest, ContentHash) {
         ASSERT_TRUE(db.insert("a", {{"id", "7"}, {"w", "w"}}));
         ASSERT_TRUE(db.insert("c", {{"other", "123"}}));
     };
-    DbConnector first(folder.file("1.db"));
-    DbConnector second(folder.file("2.db"));
-    DbConnector third(folder.file("3.db"));
+    DbConnector first(file_in(folder, "1.db"));
+    DbConnector second(file_in(folder, "2.db"));
+    DbConnector third(file_in(folder, "3.db"));
     fill(first, "two");
     fill(second, "two");
     fill(third, "tw0");
@@ -334,8 +337,8 @@ TEST(DbConnectorFileTest, ContentHash) {
 }
 
 TEST(DbConnectorFileTest, ContentHashQuotesTableNamesFromTheFile) {
-    TempFolder folder;
-    DbConnector db(folder.file("q.db"));
+    TempDir folder;
+    DbConnector db(file_in(folder, "q.db"));
     ASSERT_TRUE(db.open());
     ASSERT_TRUE(db.query("CREATE TABLE \"we\"\"ird; DROP TABLE keep\" (id INTEGER)"));
     ASSERT_TRUE(db.query("CREATE TABLE keep (id INTEGER)"));
@@ -347,8 +350,8 @@ TEST(DbConnectorFileTest, ContentHashQuotesTableNamesFromTheFile) {
 }
 
 TEST(DbConnectorFileTest, CompressedDatabaseRoundTrip) {
-    TempFolder folder;
-    const auto name = folder.file("packed.db");
+    TempDir folder;
+    const auto name = file_in(folder, "packed.db");
     {
         DbConnector db(name, DbConnectorType::Compressed);
         EXPECT_EQ(db.file_name(), name + ".temp");
@@ -387,8 +390,8 @@ TEST(DbConnectorFileTest, CompressedDatabaseRoundTrip) {
 }
 
 TEST(DbConnectorFileTest, CompressedDatabaseNeverWrittenLeavesNothing) {
-    TempFolder folder;
-    const auto name = folder.file("packed.db");
+    TempDir folder;
+    const auto name = file_in(folder, "packed.db");
     DbConnector db(name, DbConnectorType::Compressed);
     ASSERT_TRUE(db.open());
     ASSERT_TRUE(db.close());
@@ -397,8 +400,8 @@ TEST(DbConnectorFileTest, CompressedDatabaseNeverWrittenLeavesNothing) {
 }
 
 TEST(DbConnectorFileTest, DamagedCompressedFileDoesNotWipeTheWorkingCopy) {
-    TempFolder folder;
-    const auto name = folder.file("packed.db");
+    TempDir folder;
+    const auto name = file_in(folder, "packed.db");
     {
         DbConnector db(name + ".temp");
         ASSERT_TRUE(db.open());
@@ -413,8 +416,8 @@ TEST(DbConnectorFileTest, DamagedCompressedFileDoesNotWipeTheWorkingCopy) {
 }
 
 TEST(DbConnectorFileTest, CompressedWriteFailureKeepsBothCopies) {
-    TempFolder folder;
-    const auto name = folder.file("packed.db");
+    TempDir folder;
+    const auto name = file_in(folder, "packed.db");
     {
         DbConnector db(name, DbConnectorType::Compressed);
         ASSERT_TRUE(db.open());
@@ -443,8 +446,8 @@ TEST(DbConnectorFileTest, CompressedWriteFailureKeepsBothCopies) {
 }
 
 TEST(DbConnectorFileTest, StatementsOfAllConnectionsShareOneMutex) {
-    TempFolder folder;
-    DbConnector db(folder.file("m.db"));
+    TempDir folder;
+    DbConnector db(file_in(folder, "m.db"));
     ASSERT_TRUE(db.open());
     ASSERT_TRUE(db.query("CREATE TABLE t (id INTEGER)"));
     std::atomic<bool> ran{false};
@@ -452,7 +455,7 @@ TEST(DbConnectorFileTest, StatementsOfAllConnectionsShareOneMutex) {
     {
         std::lock_guard lock(DbConnector::database_mutex());
         other = std::thread([&] {
-            DbConnector second(folder.file("n.db"));
+            DbConnector second(file_in(folder, "n.db"));
             ASSERT_TRUE(second.open()); // open takes no lock
             EXPECT_TRUE(second.query("CREATE TABLE u (id INTEGER)"));
             ran = true;
@@ -467,8 +470,8 @@ TEST(DbConnectorFileTest, StatementsOfAllConnectionsShareOneMutex) {
 }
 
 TEST(DbConnectorFileTest, ConcurrentInsertsFromManyThreads) {
-    TempFolder folder;
-    DbConnector db(folder.file("c.db"));
+    TempDir folder;
+    DbConnector db(file_in(folder, "c.db"));
     ASSERT_TRUE(db.open());
     ASSERT_TRUE(db.query("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)"));
     std::vector<std::thread> threads;
@@ -483,36 +486,36 @@ TEST(DbConnectorFileTest, ConcurrentInsertsFromManyThreads) {
 
 TEST(DbConnectorDeathTest, MisuseIsFatal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempFolder folder;
+    TempDir folder;
     EXPECT_FATAL(DbConnector db{std::string()}, "\\[DbConnector\\] Empty file name");
     EXPECT_FATAL(
         {
-            DbConnector db(folder.file("a.db"));
+            DbConnector db(file_in(folder, "a.db"));
             db.open();
             db.open();
         },
         "\\[DbConnector\\] Double open");
     EXPECT_FATAL(
         {
-            DbConnector db(folder.file("a.db"));
+            DbConnector db(file_in(folder, "a.db"));
             db.query("SELECT 1");
         },
         "\\[DbConnector\\] Database not open");
     EXPECT_FATAL(
         {
-            DbConnector db(folder.file("a.db"));
+            DbConnector db(file_in(folder, "a.db"));
             db.insert("t", {{"a", "b"}});
         },
         "\\[DbConnector\\] Database not open");
     EXPECT_FATAL(
         {
-            DbConnector db(folder.file("a.db"));
+            DbConnector db(file_in(folder, "a.db"));
             db.select("SELECT 1");
         },
         "\\[DbConnector\\] Database '.*a.db' not open");
     EXPECT_FATAL(
         {
-            DbConnector db(folder.file("a.db"));
+            DbConnector db(file_in(folder, "a.db"));
             db.open();
             db.table_columns("");
         },
