@@ -5,8 +5,7 @@
 // Path texts are UTF-8. Both '/' and '\' separate components; before use every
 // '\' becomes '/', the separator of this platform. Names keep the Windows
 // rules (forbidden characters, reserved device names) so that data folders
-// stay portable. Nothing here throws on ordinary failure, except
-// `normalized_path` for a path without a UTF-8 form.
+// stay portable. Nothing here throws on ordinary failure.
 
 #include <cstdint>
 #include <filesystem>
@@ -77,8 +76,8 @@ expected<std::string, ConversionError> validated_path_text(std::string_view text
 // Appends a validated component (which may hold several levels); on error the
 // path stays as it was.
 expected<void, ConversionError> append_path(std::filesystem::path& path, std::string_view component);
-// The path rebuilt through its UTF-8 text by to_path. Throws
-// bad_expected_access<ConversionError> when the path has no UTF-8 form.
+// The path rebuilt through its UTF-8 text by to_path; InvalidPath when the
+// path has no UTF-8 form.
 expected<std::filesystem::path, ConversionError> normalized_path(const std::filesystem::path& path);
 expected<std::string, ConversionError> path_to_string(const std::filesystem::path& path);
 
@@ -88,7 +87,9 @@ expected<std::string, ConversionError> utf16_to_utf8(std::u16string_view text); 
 
 expected<std::filesystem::path, ConversionError> parent_path(const std::filesystem::path& path);
 
-// Status queries follow symbolic links.
+// Status queries follow symbolic links. Call them qualified (Utils::file_size):
+// argument-dependent lookup also finds the std::filesystem functions of the
+// same names.
 bool path_exists(const std::filesystem::path& path);
 bool is_non_empty_file(const std::filesystem::path& path);
 expected<std::uint64_t, ConversionError> file_size(const std::filesystem::path& path);

@@ -94,11 +94,11 @@ fs::file_status read_status(const fs::path& path, std::error_code& ec) {
     return status;
 }
 
-expected<bool, ConversionError> has_owner_permission(const fs::path& path, fs::perms bit, std::string_view what) {
+expected<bool, ConversionError> has_owner_permission(const fs::path& path, fs::perms bit) {
     std::error_code ec;
     const fs::file_status status = read_status(path, ec);
     if (ec) {
-        if (what == "read") {
+        if (bit == fs::perms::owner_read) {
             LOG_MESSAGE(LogLevel::Critical, "Failed to check read permissions: {}", ec.message());
         } else {
             LOG_MESSAGE(LogLevel::Critical, "Failed to check write permissions: {}", ec.message());
@@ -202,8 +202,11 @@ expected<void, ConversionError> append_path(std::filesystem::path& path, std::st
 }
 
 expected<std::filesystem::path, ConversionError> normalized_path(const std::filesystem::path& path) {
-    const std::string text = native_to_utf8(path).value(); // throws for a path without UTF-8 form
-    return to_path(text);
+    // A path without UTF-8 form is an error like any other: on this platform
+    // file names are bytes, and such names do occur.
+    const auto text = native_to_utf8(path);
+    if (!text) return unexpected(text.error());
+    return to_path(*text);
 }
 
 expected<std::string, ConversionError> path_to_string(const std::filesystem::path& path) {
@@ -296,11 +299,11 @@ expected<std::uint64_t, ConversionError> file_size(const std::filesystem::path& 
 }
 
 expected<bool, ConversionError> is_readable(const std::filesystem::path& path) {
-    return has_owner_permission(path, fs::perms::owner_read, "read");
+    return has_owner_permission(path, fs::perms::owner_read);
 }
 
 expected<bool, ConversionError> is_writable(const std::filesystem::path& path) {
-    return has_owner_permission(path, fs::perms::owner_write, "write");
+    return has_owner_permission(path, fs::perms::owner_write);
 }
 
 expected<bool, ConversionError> is_directory(const std::filesystem::path& path) {

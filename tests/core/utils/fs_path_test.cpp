@@ -164,10 +164,8 @@ TEST(FsPathValidation, RulesWithCodesAndPositions) {
 
 TEST(FsPathValidation, LengthLimit) {
     // 4096 bytes of valid components pass; one byte more is too long.
-    std::string path;
-    while (path.size() < 4096) path += (path.empty() ? "" : "/") + std::string(9, 'd');
-    path.resize(4096);
-    if (path.back() == '/') path.back() = 'e';
+    std::string path(4096, 'd');
+    for (std::size_t i = 9; i < path.size(); i += 10) path[i] = '/';
     EXPECT_TRUE(Utils::validate_path(path));
     path += "f";
     const auto result = Utils::validate_path(path);
@@ -259,7 +257,11 @@ TEST_F(FsPathTempDir, NormalizedPath) {
     fs::create_directory(m_dir / "d");
     EXPECT_EQ(Utils::normalized_path(fs::path("d\\f")).value(), m_dir / "d" / "f");
     EXPECT_EQ(Utils::normalized_path(fs::path("x/../y")).error(), ConversionError::ValidationError);
-    EXPECT_THROW((void)Utils::normalized_path(fs::path("bad\xff")), Utils::bad_expected_access<ConversionError>);
+    // A file name that is not UTF-8 is reported, not thrown.
+    Utils::expected<fs::path, ConversionError> result;
+    ASSERT_NO_THROW(result = Utils::normalized_path(fs::path("bad\xff")));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), ConversionError::InvalidPath);
 }
 
 TEST(FsPathConversion, PathToString) {
