@@ -1,0 +1,40 @@
+#pragma once
+
+// An actor of the chain: its id, its type and its key. Actor<KeyPrivate>
+// holds the whole key pair and can sign; Actor<KeyPublic> is its public form.
+// The id is a function of the public key alone (the first 40 hex characters
+// of its BLAKE3 hash), so the type never changes it.
+
+#include <concepts>
+#include <cstdint>
+
+#include "chain/actor_id.h"
+#include "chain/key_private.h"
+#include "chain/key_public.h"
+
+enum class ActorType : std::int32_t {
+    User = 0,
+    DAppMaster = 1,
+    Service = 2,
+};
+
+// The id of the actor owning this public key.
+ActorId actor_id_from_public_key(const Cryptography::PublicKey& public_key);
+
+template <typename Key>
+struct Actor {
+    // Sets the type, a new random key and the id of that key.
+    void create(ActorType type)
+        requires std::same_as<Key, KeyPrivate>;
+    // The same seed and index give the same key and id on every node and run.
+    void generate_from_seed(const Cryptography::Seed& seed, std::int32_t index, ActorType type)
+        requires std::same_as<Key, KeyPrivate>;
+
+    // Reflected in this order: id_, type_, key_.
+    ActorId id_;
+    Key key_;
+    ActorType type_ = ActorType::User;
+};
+
+extern template struct Actor<KeyPrivate>;
+extern template struct Actor<KeyPublic>;
