@@ -15,6 +15,7 @@
 
 #include "utils/db_column.h"
 #include "utils/expected.h"
+#include "utils/ostrel_magic.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -26,6 +27,7 @@ enum class DbConnectorType : std::int32_t {
     // an uncompressed working copy named as the file plus ".temp".
     Compressed = 1,
 };
+OSTREL_REFLECT_ENUM(DbConnectorType, Regular, Compressed)
 
 // One result row: column name to cell text. A NULL cell has no entry.
 using DbRow = std::unordered_map<std::string, std::string>;

@@ -24,14 +24,6 @@ namespace {
 
 constexpr std::string_view kWorkingCopySuffix = ".temp";
 
-std::string_view type_text(DbConnectorType type) {
-    switch (type) {
-    case DbConnectorType::Regular: return "DbConnectorType::Regular";
-    case DbConnectorType::Compressed: return "DbConnectorType::Compressed";
-    }
-    return "DbConnectorType::";
-}
-
 // Finalises a statement exactly once, whatever path leaves the scope.
 class Statement {
 public:
@@ -92,10 +84,13 @@ std::string collapse_white_space(const std::string& text) {
 }
 
 std::optional<std::string> read_whole_file(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
+    std::ifstream in(name, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string content(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(content.data(), static_cast<std::streamsize>(content.size()))) return std::nullopt;
     return content;
 }
 
@@ -385,7 +380,7 @@ std::vector<DbRow> DbConnector::select(std::string sql, std::string table, const
         rc = sqlite3_step(*statement);
     }
     if (rc != SQLITE_DONE) {
-        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {} ({}) {} {} error: {}", m_file_name, type_text(m_type), sql, table,
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {} ({}) {} {} error: {}", m_file_name, m_type, sql, table,
                     sqlite3_errmsg(m_db));
         return {};
     }

@@ -30,8 +30,13 @@ using test_support::TempDir;
 std::string file_in(const TempDir& folder, const std::string& name) { return (folder / name).string(); }
 
 std::string read_bytes(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec) return {};
+    std::string content(static_cast<std::size_t>(size), '\0');
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    return content;
 }
 
 class DbConnectorTest : public testing::Test {
