@@ -16,6 +16,7 @@
 #include "chain/section.h"
 #include "managers/ostrel_node.h"
 #include "support/isolated.h"
+#include "support/dag_folders.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "utils/db_connector.h"
@@ -114,6 +115,8 @@ void write_section(const BigNumber& n, const std::set<Transaction>& transactions
 
 class DagTest : public testing::Test {
 protected:
+    void TearDown() override { test_support::wait_for_background_removals(); }
+
     TempDir folder;
     CurrentDirGuard in_folder{folder.path()};
 };
@@ -321,6 +324,7 @@ TEST(DagNodeTest, NodeStartPreparesFoldersAndTheActorStore) {
         for (const char* name : {"profiles", "tmp", "dag", "actors"}) EXPECT_TRUE(fs::is_directory(name)) << name;
         EXPECT_EQ(column_names("actors/actors", "Actors"), (std::vector<std::string>{"id TEXT", "type INT"}));
         EXPECT_TRUE(node.network_id().is_empty());
+        test_support::wait_for_background_removals();
     });
 }
 
@@ -338,6 +342,7 @@ TEST(DagNodeTest, TheGenesisSenderBecomesTheNetworkId) {
         node.process();
         EXPECT_EQ(node.network_id(), sender);
         EXPECT_NE(log.text().find("[ActorIndex] Save network id: " + sender.text()), std::string::npos);
+        test_support::wait_for_background_removals();
     });
 }
 
@@ -353,15 +358,17 @@ TEST(DagNodeTest, AGenesisWithTwoTransactionsSetsNoNetworkId) {
         OstrelNode node(false, true, 17593);
         node.process();
         EXPECT_TRUE(node.network_id().is_empty());
+        test_support::wait_for_background_removals();
     });
 }
 
 TEST(DagNodeDeathTest, ASecondNodeInOneProcessIsFatal) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string style = testing::FLAGS_gtest_death_test_style;
+    testing::FLAGS_gtest_death_test_style = "fast";
+    const TempDir folder;
     EXPECT_DEATH(
         {
             ::dup2(2, 1);
-            TempDir folder;
             CurrentDirGuard in_folder(folder.path());
             OstrelNode first(false, true, 17593);
             first.process();
@@ -369,6 +376,7 @@ TEST(DagNodeDeathTest, ASecondNodeInOneProcessIsFatal) {
             second.process();
         },
         "Two instances of Node");
+    testing::FLAGS_gtest_death_test_style = style;
 }
 
 } // namespace

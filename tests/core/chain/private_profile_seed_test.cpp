@@ -11,6 +11,7 @@
 #include "chain/actor_index.h"
 #include "chain/seed_profile.h"
 #include "managers/ostrel_node.h"
+#include "support/dag_folders.h"
 #include "support/isolated.h"
 #include "support/temp_dir.h"
 #include "utils/encoding.h"
@@ -230,6 +231,7 @@ TEST(SeedProfileNodeTest, FindMoreActorsStopsAtTheFirstUnknownIndex) {
         EXPECT_EQ(more[1].id_, derived(seed, 5).id_);
         EXPECT_EQ(profile.actors().size(), 6u);
         EXPECT_TRUE(SeedProfile(seed).find_more_actors(nullptr).empty());
+        test_support::wait_for_background_removals();
     });
 }
 

@@ -17,6 +17,7 @@
 #include "chain/actor_index.h"
 #include "chain/private_profile.h"
 #include "managers/ostrel_node.h"
+#include "support/dag_folders.h"
 #include "support/isolated.h"
 #include "support/temp_dir.h"
 #include "utils/hash.h"
@@ -95,9 +96,13 @@ std::uint64_t now_ms() {
 class PrivateProfileTest : public testing::Test {
 protected:
     void SetUp() override {
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        // Dying children are forked, so they work in this test's folder.
+        testing::FLAGS_gtest_death_test_style = "fast";
         fs::create_directory("profiles");
     }
+    void TearDown() override { testing::FLAGS_gtest_death_test_style = m_style; }
+
+    const std::string m_style = testing::FLAGS_gtest_death_test_style;
 
     TempDir folder;
     CurrentDirGuard in_folder{folder.path()};
@@ -325,8 +330,6 @@ TEST_F(PrivateProfileTest, BrokenInvariantsAreFatal) {
 }
 
 TEST_F(PrivateProfileTest, AFailedWriteKeepsThePreviousFile) {
-    // The dying child must work on this test's folder: fork, do not re-run.
-    GTEST_FLAG_SET(death_test_style, "fast");
     auto profile = PrivateProfile::create(system_actor, main_actor, credentials, nullptr, true);
     const std::string before = read_text(profile.path());
     const std::string temp = profile.path() + ".tmp";
@@ -382,6 +385,7 @@ TEST(PrivateProfileNodeTest, RenameWalletNeedsAKnownActorAndAName) {
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(read.value().wallet_names().size(), 1u);
         EXPECT_EQ(read.value().wallet_names().at(stranger.id_), "best friend");
+        test_support::wait_for_background_removals();
     });
 }
 
@@ -418,6 +422,7 @@ TEST(PrivateProfileNodeTest, LoadRepairsAMissingMainActor) {
             ASSERT_TRUE(read.has_value());
             EXPECT_EQ(read.value().main()->get().id_, repaired.id_);
         }
+        test_support::wait_for_background_removals();
     });
 }
 

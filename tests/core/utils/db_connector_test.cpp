@@ -42,7 +42,6 @@ std::string read_bytes(const fs::path& path) {
 class DbConnectorTest : public testing::Test {
 protected:
     void SetUp() override {
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
         ASSERT_TRUE(db.open());
         ASSERT_TRUE(db.query("CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, score REAL, small INT, "
                              "data BLOB, doc JSON, num NUMERIC, wide VARCHAR(20), lower text, doc2 json)"));
@@ -490,7 +489,9 @@ TEST(DbConnectorFileTest, ConcurrentInsertsFromManyThreads) {
 }
 
 TEST(DbConnectorDeathTest, MisuseIsFatal) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Forked, so the dying child uses this test's folder and leaves nothing behind.
+    const std::string style = testing::FLAGS_gtest_death_test_style;
+    testing::FLAGS_gtest_death_test_style = "fast";
     TempDir folder;
     EXPECT_FATAL(DbConnector db{std::string()}, "\\[DbConnector\\] Empty file name");
     EXPECT_FATAL(
@@ -525,6 +526,7 @@ TEST(DbConnectorDeathTest, MisuseIsFatal) {
             db.table_columns("");
         },
         "\\[DbConnector\\] Try to get empty table columns");
+    testing::FLAGS_gtest_death_test_style = style;
 }
 
 } // namespace
