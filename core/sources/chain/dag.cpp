@@ -21,7 +21,6 @@
 #include "utils/logs_manager.h"
 #include "utils/ostrel_settings.h"
 
-// After the logger: Qt's `emit` keyword macro would rename Logging::emit.
 #include <QTimer>
 
 namespace fs = std::filesystem;

@@ -15,7 +15,6 @@
 #include "utils/db_table.h"
 #include "utils/logs_manager.h"
 
-// After the logger: Qt's `emit` keyword macro would rename Logging::emit.
 #include <QByteArray>
 
 namespace fs = std::filesystem;
