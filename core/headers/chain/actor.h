@@ -7,10 +7,12 @@
 
 #include <concepts>
 #include <cstdint>
+#include <string>
 
 #include "chain/actor_id.h"
 #include "chain/key_private.h"
 #include "chain/key_public.h"
+#include "utils/expected.h"
 #include "utils/ostrel_magic.h"
 
 enum class ActorType : std::int32_t {
@@ -35,6 +37,17 @@ struct Actor {
     template <typename K = Key>
         requires std::same_as<K, KeyPrivate>
     void generate_from_seed(const Cryptography::Seed& seed, std::int32_t index, ActorType type);
+
+    // The actor store's file form, the compact JSON array [id, type, public
+    // key as unpadded base64url]. Defined only for an actor with an id and a
+    // key; an empty one is a fatal error.
+    template <typename K = Key>
+        requires std::same_as<K, KeyPublic>
+    std::string toJsonArray() const;
+    // Reads that form; an id element that is not an id throws ActorIdException.
+    template <typename K = Key>
+        requires std::same_as<K, KeyPublic>
+    static Utils::expected<Actor, std::string> fromJson(const std::string& bytes);
 
     // Reflected in this order: id_, type_, key_.
     ActorId id_;
