@@ -211,6 +211,11 @@ TEST(RemoveFilePacket, SignatureAsBinOf64) {
     EXPECT_EQ(back->timestamp, 1700000000000u);
 }
 
+TEST(VectorPackets, RowAddLayout) {
+    Dfs::Packets::VectorRowAdd add{ActorId(kOwner), "f", {{"id", "7"}}, true};
+    EXPECT_EQ(to_hex(serialize(add)), to_hex(from_hex("94 " + str8(kOwner) + " a1 66 81 a2 69 64 a1 37 c3")));
+}
+
 TEST(VectorPackets, RowMapsAndTemplate) {
     Writer repeated_key;
     repeated_key.array(4).str(kOwner).str("f").map(2).str("k").str("first").str("k").str("second").boolean(true);

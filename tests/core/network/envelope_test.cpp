@@ -10,6 +10,7 @@
 
 #include "chain/key_private.h"
 #include "chain/key_public.h"
+#include "network/host_address_format.h"
 #include "network/message_body.h"
 #include "test_bytes.h"
 #include "utils/message_pack.h"
@@ -433,4 +434,11 @@ TEST(MessageBodyDecode, TrailingBytesIgnored) {
     const auto result = decode(packed + "\xc1garbage");
     ASSERT_TRUE(result);
     EXPECT_EQ(result->id, "0123456789abcde");
+}
+
+TEST(MessageEnums, PeerAddressesPrintAsText) {
+    EXPECT_EQ(fmt::format("{}", QHostAddress("192.168.1.7")), "192.168.1.7");
+    EXPECT_EQ(fmt::format("{}", QHostAddress("::1")), "::1");
+    EXPECT_EQ(fmt::format("{}", QHostAddress()), "null");
+    EXPECT_EQ(fmt::format("[{:>6}]", QHostAddress()), "[  null]");
 }
