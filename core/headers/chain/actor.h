@@ -23,12 +23,16 @@ ActorId actor_id_from_public_key(const Cryptography::PublicKey& public_key);
 
 template <typename Key>
 struct Actor {
+    // Member templates, so that instantiating Actor<KeyPublic> never
+    // instantiates them (not every compiler honours the constraint there).
     // Sets the type, a new random key and the id of that key.
-    void create(ActorType type)
-        requires std::same_as<Key, KeyPrivate>;
+    template <typename K = Key>
+        requires std::same_as<K, KeyPrivate>
+    void create(ActorType type);
     // The same seed and index give the same key and id on every node and run.
-    void generate_from_seed(const Cryptography::Seed& seed, std::int32_t index, ActorType type)
-        requires std::same_as<Key, KeyPrivate>;
+    template <typename K = Key>
+        requires std::same_as<K, KeyPrivate>
+    void generate_from_seed(const Cryptography::Seed& seed, std::int32_t index, ActorType type);
 
     // Reflected in this order: id_, type_, key_.
     ActorId id_;

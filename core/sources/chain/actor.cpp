@@ -13,18 +13,18 @@ ActorId actor_id_from_public_key(const Cryptography::PublicKey& public_key) {
 }
 
 template <typename Key>
-void Actor<Key>::create(ActorType type)
-    requires std::same_as<Key, KeyPrivate>
-{
+template <typename K>
+    requires std::same_as<K, KeyPrivate>
+void Actor<Key>::create(ActorType type) {
     type_ = type;
     key_.generate();
     id_ = actor_id_from_public_key(key_.public_key());
 }
 
 template <typename Key>
-void Actor<Key>::generate_from_seed(const Cryptography::Seed& seed, std::int32_t index, ActorType type)
-    requires std::same_as<Key, KeyPrivate>
-{
+template <typename K>
+    requires std::same_as<K, KeyPrivate>
+void Actor<Key>::generate_from_seed(const Cryptography::Seed& seed, std::int32_t index, ActorType type) {
     type_ = type;
     key_.generate_from_seed(seed, index);
     id_ = actor_id_from_public_key(key_.public_key());
@@ -32,3 +32,5 @@ void Actor<Key>::generate_from_seed(const Cryptography::Seed& seed, std::int32_t
 
 template struct Actor<KeyPrivate>;
 template struct Actor<KeyPublic>;
+template void Actor<KeyPrivate>::create<KeyPrivate>(ActorType);
+template void Actor<KeyPrivate>::generate_from_seed<KeyPrivate>(const Cryptography::Seed&, std::int32_t, ActorType);

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehavior-
+# Sanitizer) in build/fuzz and runs each one for a bounded time, starting
+# from its committed seed corpus. Fails on any crash, leak, timeout or
+# sanitizer report; the input that caused it is left in build/fuzz/artifacts.
+#
+#     scripts/fuzz.sh [seconds per target, default 20]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-20}"
+if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
+  echo "usage: fuzz.sh [seconds per target]" >&2
+  exit 2
+fi
+
+"$here/scripts/install-deps.sh"
+
+dir="$here/build/fuzz"
+export CC=clang CXX=clang++
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/mirelk-ccache}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMIRELK_FUZZ=ON -DMIRELK_SANITIZE=OFF -DMIRELK_BUILD_TESTS=OFF -DMIRELK_BUILD_BENCH=OFF \
+  -DMIRELK_THIRD_PARTY_DIR="${MIRELK_THIRD_PARTY_DIR:-$here/build/third_party}" >/dev/null
+cmake --build "$dir" -j "$(nproc)"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:allocator_may_return_null=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+failed=()
+shopt -s nullglob
+for source in "$here"/tests/fuzz/*.cpp; do
+  name="$(basename "$source" .cpp)"
+  binary="$dir/fuzz/fuzz_$name"
+  seeds="$here/tests/fuzz/corpus/$name"
+  work="$dir/corpus/$name"
+  artifacts="$dir/artifacts/$name"
+  mkdir -p "$work" "$artifacts"
+  corpora=("$work")
+  [ -d "$seeds" ] && corpora+=("$seeds")
+  echo "== fuzz_$name (${seconds}s)"
+  # New inputs go to the working corpus; the committed seeds stay as they are.
+  if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+       -artifact_prefix="$artifacts/" "${corpora[@]}" >"$dir/fuzz_$name.log" 2>&1; then
+    tail -n 60 "$dir/fuzz_$name.log" >&2
+    failed+=("$name")
+  else
+    grep -E '^stat::number_of_executed_units|^Done' "$dir/fuzz_$name.log" || true
+  fi
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Fuzzing failed: ${failed[*]} (inputs in $dir/artifacts)" >&2
+  exit 1
+fi
+echo "Fuzzing passed."
