@@ -7,16 +7,20 @@
 
 #include <concepts>
 #include <cstdint>
+#include <string>
 
 #include "chain/actor_id.h"
 #include "chain/key_private.h"
 #include "chain/key_public.h"
+#include "utils/expected.h"
+#include "utils/ostrel_magic.h"
 
 enum class ActorType : std::int32_t {
     User = 0,
     DAppMaster = 1,
     Service = 2,
 };
+OSTREL_REFLECT_ENUM(ActorType, User, DAppMaster, Service)
 
 // The id of the actor owning this public key.
 ActorId actor_id_from_public_key(const Cryptography::PublicKey& public_key);
@@ -34,10 +38,23 @@ struct Actor {
         requires std::same_as<K, KeyPrivate>
     void generate_from_seed(const Cryptography::Seed& seed, std::int32_t index, ActorType type);
 
+    // The actor store's file form, the compact JSON array [id, type, public
+    // key as unpadded base64url]. Defined only for an actor with an id and a
+    // key; an empty one is a fatal error.
+    template <typename K = Key>
+        requires std::same_as<K, KeyPublic>
+    std::string toJsonArray() const;
+    // Reads that form; an id element that is not an id throws ActorIdException.
+    template <typename K = Key>
+        requires std::same_as<K, KeyPublic>
+    static Utils::expected<Actor, std::string> fromJson(const std::string& bytes);
+
     // Reflected in this order: id_, type_, key_.
     ActorId id_;
     Key key_;
     ActorType type_ = ActorType::User;
+
+    OSTREL_REFLECT(Actor, id_, type_, key_)
 };
 
 extern template struct Actor<KeyPrivate>;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "encryption/encryption_tools.h"
+#include "utils/ostrel_magic.h"
 
 class KeyPrivate {
 public:
@@ -49,4 +50,8 @@ public:
     // Reflected members (JSON keys "secret_key" and "public_key").
     Cryptography::SecretKey secret_key_{};
     Cryptography::PublicKey public_key_{};
+
+    OSTREL_REFLECT(KeyPrivate, secret_key_, public_key_)
+    // The secret key never reaches a log line.
+    OSTREL_HIDDEN_MEMBERS(KeyPrivate, secret_key_)
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "encryption/encryption_tools.h"
+#include "utils/ostrel_magic.h"
 
 class KeyPublic {
 public:
@@ -19,4 +20,6 @@ public:
 
     // Reflected member (JSON key "public_key").
     Cryptography::PublicKey public_key_{};
+
+    OSTREL_REFLECT(KeyPublic, public_key_)
 };

@@ -63,8 +63,8 @@ public:
     constexpr T& operator*() & { return std::get<0>(m_state); }
     constexpr const T& operator*() const& { return std::get<0>(m_state); }
     constexpr T&& operator*() && { return std::get<0>(std::move(m_state)); }
-    constexpr T* operator->() noexcept { return std::get_if<0>(&m_state); }
-    constexpr const T* operator->() const noexcept { return std::get_if<0>(&m_state); }
+    constexpr T* operator->() { return &std::get<0>(m_state); }
+    constexpr const T* operator->() const { return &std::get<0>(m_state); }
 
     constexpr const E& error() const& { return std::get<1>(m_state); }
     constexpr E& error() & { return std::get<1>(m_state); }

@@ -93,7 +93,8 @@ void append_current_date_text(Buffer& out);
 void append_current_thread_name(Buffer& out);
 
 // Builds the line from the formatted message and hands it to the outputs.
-void emit(LogLevel level, const std::source_location& location, std::string_view message, Buffer& line,
+// (Not named "emit": Qt defines that word as a macro.)
+void write_line(LogLevel level, const std::source_location& location, std::string_view message, Buffer& line,
           Buffer& console, Buffer& file_line);
 
 } // namespace Logging
@@ -109,7 +110,7 @@ void log_message(LogLevel level, const std::source_location& location, fmt::form
     thread_local Logging::Buffer file_line;
     message.clear();
     fmt::format_to(std::back_inserter(message), format, std::forward<Args>(args)...);
-    Logging::emit(level, location, std::string_view(message.data(), message.size()), line, console, file_line);
+    Logging::write_line(level, location, std::string_view(message.data(), message.size()), line, console, file_line);
 }
 
 template <typename... Args>

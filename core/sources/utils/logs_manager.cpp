@@ -163,7 +163,7 @@ void append_current_thread_name(Buffer& out) {
     }
 }
 
-void emit(LogLevel level, const std::source_location& location, std::string_view message, Buffer& line,
+void write_line(LogLevel level, const std::source_location& location, std::string_view message, Buffer& line,
           Buffer& console, Buffer& file_line) {
     LogsManager& logs = LogsManager::instance();
     const std::string_view name = level_name(level);

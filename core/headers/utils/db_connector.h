@@ -1,0 +1,99 @@
+#pragma once
+
+// The program's only gateway to SQLite. One object is one database file,
+// opened and closed explicitly. Statements of every connection in the process
+// run under one process-wide recursive mutex, so two connections never run
+// statements at the same time; values reach SQLite only as bound parameters.
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "utils/db_column.h"
+#include "utils/expected.h"
+#include "utils/ostrel_magic.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+class DbTable;
+
+enum class DbConnectorType : std::int32_t {
+    Regular = 0,
+    // The file holds the whole database compressed; the connection works on
+    // an uncompressed working copy named as the file plus ".temp".
+    Compressed = 1,
+};
+OSTREL_REFLECT_ENUM(DbConnectorType, Regular, Compressed)
+
+// One result row: column name to cell text. A NULL cell has no entry.
+using DbRow = std::unordered_map<std::string, std::string>;
+
+// A column as the database reports it; the type exactly as declared.
+struct DBColumn {
+    std::string name;
+    std::string type;
+};
+
+class DbConnector {
+public:
+    explicit DbConnector(const std::string& file_name, DbConnectorType type = DbConnectorType::Regular);
+    explicit DbConnector(const std::filesystem::path& file_name, DbConnectorType type = DbConnectorType::Regular);
+    explicit DbConnector(const char* file_name, DbConnectorType type = DbConnectorType::Regular);
+    DbConnector(const DbConnector&) = delete;
+    DbConnector& operator=(const DbConnector&) = delete;
+    ~DbConnector();
+
+    // The mutex every statement of every connection runs under.
+    static std::recursive_mutex& database_mutex();
+
+    bool open();
+    bool close();
+    bool is_open() const { return m_opened; }
+    const std::string& file_name() const { return m_file_name; }
+    DbConnectorType type() const { return m_type; }
+
+    // Runs the first statement of the text; true when it ran to completion.
+    bool query(std::string sql);
+    bool execute(const std::string& sql);
+    // `query` with every run of white space made one blank.
+    bool query_compacted(const std::string& sql);
+
+    // The generated statement, or the schema's error (then nothing runs).
+    Utils::expected<std::string, SqlCreateError> create_table(const DbTable& table);
+
+    // INSERT OR IGNORE: false when an existing row was left in place.
+    bool insert(const std::string& table, const DbRow& row);
+    // INSERT OR REPLACE.
+    bool replace(const std::string& table, const DbRow& row);
+    bool implementation_insert(const std::string& table, const DbRow& row, bool replace);
+
+    // Bind values go to parameters 1, 2, ... in the map's iteration order,
+    // converted by the declared types of `table`'s columns.
+    std::vector<DbRow> select(std::string sql, std::string table = {}, const DbRow& bind = {});
+    std::vector<DbRow> select_all(const std::string& table, int limit = 0);
+    std::int64_t count(const std::string& table, const std::string& condition = {});
+    std::vector<std::string> table_names();
+    std::vector<DBColumn> table_columns(const std::string& table);
+
+    // BLAKE3 over every table's name, column names and cells (rows ordered by
+    // `order_column`), as 64 hex digits, with the number of bytes hashed.
+    std::pair<std::string, std::int64_t> content_hash(const std::string& order_column);
+
+    // Binds `row` by the declared column types of `table`. On failure the
+    // statement is finalised and `statement` set to null.
+    bool implementation_prepare(const std::string& table, const DbRow& row, sqlite3_stmt*& statement);
+
+private:
+    void unpack_working_copy(const std::string& compressed_name);
+    bool pack_working_copy();
+    std::string compressed_name() const;
+
+    std::string m_file_name;
+    bool m_opened = false;
+    sqlite3* m_db = nullptr;
+    DbConnectorType m_type = DbConnectorType::Regular;
+};

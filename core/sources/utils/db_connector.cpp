@@ -1,0 +1,478 @@
+#include "utils/db_connector.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+#include <blake3.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "utils/db_table.h"
+#include "utils/logs_manager.h"
+
+#include <QByteArray>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kWorkingCopySuffix = ".temp";
+
+// Finalises a statement exactly once, whatever path leaves the scope.
+class Statement {
+public:
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(m_statement); }
+
+    sqlite3_stmt*& get() { return m_statement; }
+    sqlite3_stmt* operator*() const { return m_statement; }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// Names read from a database file are quoted before they are put in a statement.
+std::string quoted_identifier(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string quoted_literal(std::string_view text) {
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'') out += '\'';
+        out += c;
+    }
+    out += '\'';
+    return out;
+}
+
+bool is_plain_identifier(std::string_view name) {
+    if (name.empty()) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+std::string collapse_white_space(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool in_space = false;
+    for (char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!in_space) out += ' ';
+            in_space = true;
+        } else {
+            out += c;
+            in_space = false;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> read_whole_file(const std::string& name) {
+    std::ifstream in(name, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string content(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(content.data(), static_cast<std::streamsize>(content.size()))) return std::nullopt;
+    return content;
+}
+
+// Writes next to the target and renames over it, so the target holds either
+// its old or its new content.
+bool replace_file(const std::string& name, const QByteArray& content) {
+    const std::string temp = name + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(content.constData(), content.size());
+        out.close();
+        if (!out) {
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, name, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::recursive_mutex& DbConnector::database_mutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+DbConnector::DbConnector(const std::string& file_name, DbConnectorType type) {
+    if (file_name.empty()) LOG_FATAL("[DbConnector] Empty file name");
+    m_type = type == DbConnectorType::Compressed ? DbConnectorType::Compressed : DbConnectorType::Regular;
+    if (m_type == DbConnectorType::Regular) {
+        m_file_name = file_name;
+        return;
+    }
+    m_file_name = file_name + std::string(kWorkingCopySuffix);
+    unpack_working_copy(file_name);
+}
+
+DbConnector::DbConnector(const fs::path& file_name, DbConnectorType type) : DbConnector(file_name.string(), type) {}
+
+DbConnector::DbConnector(const char* file_name, DbConnectorType type)
+    : DbConnector(std::string(file_name ? file_name : ""), type) {}
+
+DbConnector::~DbConnector() {
+    if (!m_db) return;
+    try {
+        close();
+    } catch (const std::exception& e) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}: close failed: {}", m_file_name, e.what());
+    }
+}
+
+std::string DbConnector::compressed_name() const {
+    return m_file_name.substr(0, m_file_name.size() - kWorkingCopySuffix.size());
+}
+
+void DbConnector::unpack_working_copy(const std::string& compressed) {
+    if (!fs::exists(compressed)) return;
+    const auto packed = read_whole_file(compressed);
+    if (!packed) LOG_FATAL("[DbConnector] Can't open db file");
+    const QByteArray bytes(packed->data(), static_cast<qsizetype>(packed->size()));
+    const QByteArray plain = qUncompress(bytes);
+    // An empty result is an error unless the stored length says the database
+    // was empty; a damaged file must not wipe a working copy.
+    const bool empty_database = bytes.size() >= 4 && bytes.startsWith(QByteArray(4, '\0'));
+    if (plain.isEmpty() && !empty_database) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}: compressed database is damaged", compressed);
+        return;
+    }
+    if (!replace_file(m_file_name, plain))
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}: can't write working copy", m_file_name);
+}
+
+bool DbConnector::pack_working_copy() {
+    // An empty working copy was deleted as a database never written; the
+    // compressed file then keeps what it held.
+    if (!fs::exists(m_file_name)) return true;
+    const auto plain = read_whole_file(m_file_name);
+    if (!plain) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] Can't open database '{}'", m_file_name);
+        return false;
+    }
+    const QByteArray packed =
+        qCompress(reinterpret_cast<const uchar*>(plain->data()), static_cast<qsizetype>(plain->size()));
+    if (!replace_file(compressed_name(), packed)) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}: can't write compressed database", compressed_name());
+        return false;
+    }
+    std::error_code ec;
+    fs::remove(m_file_name, ec);
+    return true;
+}
+
+bool DbConnector::open() {
+    if (m_opened) LOG_FATAL("[DbConnector] Double open");
+    if (m_file_name.empty()) LOG_FATAL("[DbConnector] File name empty");
+
+    // A closed compressed connection has packed and removed its working copy.
+    if (m_type == DbConnectorType::Compressed && !fs::exists(m_file_name)) unpack_working_copy(compressed_name());
+
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(m_file_name.c_str(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}, failed to open database: {}", m_file_name,
+                    db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    std::error_code ec;
+    if (!fs::exists(m_file_name, ec)) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    m_db = db;
+    m_opened = true;
+    return true;
+}
+
+bool DbConnector::close() {
+    if (!m_opened) return true;
+    if (sqlite3_close_v2(m_db) != SQLITE_OK) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}", sqlite3_errmsg(m_db));
+        return false;
+    }
+    m_db = nullptr;
+    m_opened = false;
+
+    const fs::path path(m_file_name);
+    if (fs::exists(path) && fs::file_size(path) == 0) fs::remove(path);
+
+    if (m_type == DbConnectorType::Compressed) return pack_working_copy();
+    return true;
+}
+
+bool DbConnector::query(std::string sql) {
+    if (!m_opened) LOG_FATAL("[DbConnector] Database not open");
+    std::lock_guard lock(database_mutex());
+    Statement statement;
+    int rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement.get(), nullptr);
+    if (rc == SQLITE_OK) rc = *statement ? sqlite3_step(*statement) : SQLITE_MISUSE;
+    if (rc == SQLITE_DONE) return true;
+    LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}({}): {}", m_file_name, "false", sql);
+    LOG_MESSAGE(LogLevel::Warning, "[DbConnector] Query error: {}", sqlite3_errmsg(m_db));
+    return false;
+}
+
+bool DbConnector::execute(const std::string& sql) { return query(sql); }
+
+bool DbConnector::query_compacted(const std::string& sql) { return query(collapse_white_space(sql)); }
+
+Utils::expected<std::string, SqlCreateError> DbConnector::create_table(const DbTable& table) {
+    auto sql = table.to_sql();
+    if (sql) query_compacted(*sql);
+    return sql;
+}
+
+bool DbConnector::insert(const std::string& table, const DbRow& row) { return implementation_insert(table, row, false); }
+
+bool DbConnector::replace(const std::string& table, const DbRow& row) { return implementation_insert(table, row, true); }
+
+bool DbConnector::implementation_insert(const std::string& table, const DbRow& row, bool replace) {
+    if (!m_opened) LOG_FATAL("[DbConnector] Database not open");
+    if (row.empty()) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}(false): [ImplementationInsert] DBRow is empty", m_file_name);
+        return false;
+    }
+
+    std::string columns;
+    std::string values;
+    for (const auto& [key, value] : row) {
+        columns += quoted_literal(key) + ", ";
+        values += "?, ";
+    }
+    columns.resize(columns.size() - 2);
+    values.resize(values.size() - 2);
+    const std::string sql =
+        fmt::format("INSERT OR {} INTO {} ({}) VALUES ({})", replace ? "REPLACE" : "IGNORE", table, columns, values);
+
+    std::lock_guard lock(database_mutex());
+    Statement statement;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement.get(), nullptr) != SQLITE_OK ||
+        !*statement) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}(false): {}", m_file_name, sql);
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationInsert: prepare failed: {}", sqlite3_errmsg(m_db));
+        return false;
+    }
+    if (!implementation_prepare(table, row, statement.get())) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationInsert: Bind failed: {}", sqlite3_errmsg(m_db));
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}(false): {}", m_file_name, sql);
+        return false;
+    }
+    if (sqlite3_step(*statement) != SQLITE_DONE) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationInsert: Execution failed: {}", sqlite3_errmsg(m_db));
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}(false): {}", m_file_name, sql);
+        return false;
+    }
+    return sqlite3_changes(m_db) != 0 || replace;
+}
+
+bool DbConnector::implementation_prepare(const std::string& table, const DbRow& row, sqlite3_stmt*& statement) {
+    const auto fail = [&statement] {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        return false;
+    };
+    if (!statement) return fail();
+
+    const auto columns = table_columns(table);
+    int index = 1;
+    for (const auto& [key, value] : row) {
+        const auto column = std::find_if(columns.begin(), columns.end(), [&key](const DBColumn& c) { return c.name == key; });
+        if (column == columns.end()) {
+            LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationPrepare: Column find error");
+            return fail();
+        }
+        const std::string& type = column->type;
+        int rc = SQLITE_OK;
+        // The row's own buffers are bound; the row outlives the statement.
+        if (type == "BLOB") {
+            rc = sqlite3_bind_blob64(statement, index, value.data(), value.size(), SQLITE_STATIC);
+        } else if (type == "TEXT" || type == "JSON") {
+            rc = sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        } else if (type == "INT") {
+            rc = sqlite3_bind_int(statement, index, std::stoi(value));
+        } else if (type == "INTEGER") {
+            rc = sqlite3_bind_int64(statement, index, std::stoll(value));
+        } else if (type == "REAL" || type == "NUMERIC") {
+            rc = sqlite3_bind_double(statement, index, std::stod(value));
+        } else {
+            LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationPrepare: Column type not supported");
+            return fail();
+        }
+        if (rc != SQLITE_OK) return fail();
+        ++index;
+    }
+    return true;
+}
+
+std::vector<DbRow> DbConnector::select(std::string sql, std::string table, const DbRow& bind) {
+    if (!m_opened) LOG_FATAL("[DbConnector] Database '{}' not open", m_file_name);
+    std::lock_guard lock(database_mutex());
+    Statement statement;
+    const int prepared = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement.get(), nullptr);
+    if (!bind.empty()) {
+        if (prepared != SQLITE_OK || !implementation_prepare(table, bind, statement.get())) {
+            LOG_MESSAGE(LogLevel::Warning, "[DbConnector] Select bind error");
+            return {};
+        }
+    }
+
+    std::vector<DbRow> rows;
+    int rc = prepared == SQLITE_OK && *statement ? sqlite3_step(*statement) : SQLITE_ERROR;
+    while (rc == SQLITE_ROW) {
+        DbRow row;
+        const int columns = sqlite3_column_count(*statement);
+        for (int i = 0; i < columns; ++i) {
+            const char* name = sqlite3_column_name(*statement, i);
+            if (!name || row.contains(name)) continue;
+            switch (sqlite3_column_type(*statement, i)) {
+            case SQLITE_INTEGER:
+                row.emplace(name, std::to_string(sqlite3_column_int64(*statement, i)));
+                break;
+            case SQLITE_FLOAT:
+                row.emplace(name, fmt::format("{:f}", sqlite3_column_double(*statement, i)));
+                break;
+            case SQLITE_TEXT:
+                row.emplace(name, std::string(reinterpret_cast<const char*>(sqlite3_column_text(*statement, i))));
+                break;
+            case SQLITE_BLOB: {
+                const auto* data = static_cast<const char*>(sqlite3_column_blob(*statement, i));
+                const int size = sqlite3_column_bytes(*statement, i);
+                row.emplace(name, data ? std::string(data, static_cast<std::size_t>(size)) : std::string());
+                break;
+            }
+            default: break; // NULL: the column is absent from the row
+            }
+        }
+        rows.push_back(std::move(row));
+        rc = sqlite3_step(*statement);
+    }
+    if (rc != SQLITE_DONE) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {} ({}) {} {} error: {}", m_file_name, m_type, sql, table,
+                    sqlite3_errmsg(m_db));
+        return {};
+    }
+    return rows;
+}
+
+std::vector<DbRow> DbConnector::select_all(const std::string& table, int limit) {
+    return select(fmt::format("SELECT * FROM {}{}", table, limit > 0 ? fmt::format(" LIMIT {}", limit) : ""));
+}
+
+std::int64_t DbConnector::count(const std::string& table, const std::string& condition) {
+    std::string sql = fmt::format("SELECT COUNT(*) FROM {}", table);
+    if (!condition.empty()) sql += fmt::format(" WHERE {}", condition);
+    const auto rows = select(sql);
+    if (rows.empty()) return 0;
+    const auto value = rows.front().find("COUNT(*)");
+    return value == rows.front().end() ? 0 : std::stoll(value->second);
+}
+
+std::vector<std::string> DbConnector::table_names() {
+    std::vector<std::string> names;
+    for (const auto& row : select("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;")) {
+        const auto name = row.find("name");
+        if (name != row.end()) names.push_back(name->second);
+    }
+    return names;
+}
+
+std::vector<DBColumn> DbConnector::table_columns(const std::string& table) {
+    if (table.empty()) LOG_FATAL("[DbConnector] Try to get empty table columns");
+    std::vector<DBColumn> columns;
+    for (auto& row : select("PRAGMA table_info(" + quoted_literal(table) + ")")) {
+        DBColumn column;
+        if (auto name = row.find("name"); name != row.end()) column.name = std::move(name->second);
+        if (auto type = row.find("type"); type != row.end()) column.type = std::move(type->second);
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+std::pair<std::string, std::int64_t> DbConnector::content_hash(const std::string& order_column) {
+    blake3_hasher hasher;
+    blake3_hasher_init(&hasher);
+    std::int64_t counted = 0;
+    const auto feed = [&](const void* data, std::size_t size) {
+        blake3_hasher_update(&hasher, data, size);
+        counted += static_cast<std::int64_t>(size);
+    };
+
+    std::lock_guard lock(database_mutex());
+    for (const auto& table : table_names()) {
+        feed(table.data(), table.size());
+        const auto columns = table_columns(table);
+        bool has_order_column = false;
+        for (const auto& column : columns) {
+            feed(column.name.data(), column.name.size());
+            has_order_column = has_order_column || column.name == order_column;
+        }
+        // A table without the order column contributes only its names.
+        if (!has_order_column || !is_plain_identifier(order_column)) continue;
+
+        const std::string sql = fmt::format("SELECT * FROM {} ORDER BY {}", quoted_identifier(table), order_column);
+        Statement statement;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement.get(), nullptr) != SQLITE_OK ||
+            !*statement)
+            continue;
+        while (sqlite3_step(*statement) == SQLITE_ROW) {
+            const int cells = sqlite3_column_count(*statement);
+            for (int i = 0; i < cells; ++i) {
+                switch (sqlite3_column_type(*statement, i)) {
+                case SQLITE_NULL: break;
+                case SQLITE_BLOB: {
+                    const void* data = sqlite3_column_blob(*statement, i);
+                    const int size = sqlite3_column_bytes(*statement, i);
+                    if (data) feed(data, static_cast<std::size_t>(size));
+                    break;
+                }
+                default: {
+                    // TEXT as stored; INTEGER and REAL in SQLite's own rendering.
+                    const unsigned char* text = sqlite3_column_text(*statement, i);
+                    const int size = sqlite3_column_bytes(*statement, i);
+                    if (text) feed(text, static_cast<std::size_t>(size));
+                    break;
+                }
+                }
+            }
+        }
+    }
+
+    std::uint8_t digest[BLAKE3_OUT_LEN];
+    blake3_hasher_finalize(&hasher, digest, BLAKE3_OUT_LEN);
+    std::string text;
+    text.reserve(2 * BLAKE3_OUT_LEN);
+    for (auto byte : digest) fmt::format_to(std::back_inserter(text), "{:02x}", byte);
+    return {text, counted};
+}
