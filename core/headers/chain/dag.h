@@ -64,6 +64,8 @@ public:
     void migrate_folders();
 
     DagCache& cache() { return cache_; }
+    // The DAG's periodic timer; the node starts and stops it on request.
+    QTimer* timer() const { return timer_.get(); }
 
 private:
     struct ActorTextHash {
