@@ -304,6 +304,10 @@ bool AccountController::login_to(const ActorId& system_id, const std::string& ha
             if (index->read_actor_data(actor.id_).empty()) index->add_actor(public_form(actor));
         }
         add_loaded(std::move(opened));
+        // This profile has no seed: one held from an earlier profile would
+        // otherwise be exported and re-sealed in its name.
+        m_profile_kind = 0;
+        m_seed_profile = SeedProfile();
         m_node->post_login();
         return true;
     }

@@ -270,6 +270,27 @@ TEST(AccountController, ChangeCredentialsOfAFullProfile) {
     });
 }
 
+TEST(AccountController, ALaterFullProfileLoginDropsTheHeldSeed) {
+    TempDir dir;
+    node_test::run_isolated([&] {
+        ConsoleNode started(dir.path());
+        started.accounts().create_profile(hash_of(kLogin, kPassword), ActorType::User);
+        started.accounts().create_token_actor(ActorId());
+    });
+    node_test::run_isolated([&] {
+        ConsoleNode started(dir.path());
+        AccountController& accounts = started.accounts();
+        accounts.create_profile(hash_of("bob", "pw"), ActorType::User);
+        ASSERT_EQ(accounts.profile_kind(), 1);
+        ASSERT_TRUE(accounts.login(hash_of(kLogin, kPassword)));
+        EXPECT_EQ(accounts.profile_kind(), 0);
+        EXPECT_EQ(accounts.seed_hex(), "");
+        auto exported = started.node().export_profile();
+        ASSERT_TRUE(exported);
+        EXPECT_GE(exported->size(), 100u); // the full record of this profile, not the other one's seed
+    });
+}
+
 TEST(AccountController, DeleteCurrentProfile) {
     node_test::run_isolated([&] {
         TempDir dir;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QMetaObject>
+#include <QtGlobal>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -35,6 +36,16 @@ using test_support::LogCapture;
 using test_support::TempDir;
 
 namespace {
+
+// Qt's warnings in this process (a timer stopped from a wrong thread, say).
+std::vector<std::string>& qt_warnings() {
+    static std::vector<std::string> warnings;
+    return warnings;
+}
+
+void record_qt_warning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) qt_warnings().push_back(message.toStdString());
+}
 
 std::string stored_identifier() {
     const auto settings = Utils::load_settings();
@@ -345,6 +356,7 @@ TEST(OstrelNodeWrapper, CleanUpRunsWhenTheThreadEnds) {
     node_test::run_isolated([&] {
         TempDir dir;
         CurrentDirGuard cwd(dir.path());
+        qInstallMessageHandler(record_qt_warning);
         bool started = false;
         bool dag_gone_before_destruction = false;
         LogCapture log;
@@ -360,6 +372,8 @@ TEST(OstrelNodeWrapper, CleanUpRunsWhenTheThreadEnds) {
         const std::string& text = log.text();
         ASSERT_TRUE(started);
         EXPECT_TRUE(dag_gone_before_destruction);
+        qInstallMessageHandler(nullptr);
+        for (const std::string& warning : qt_warnings()) ADD_FAILURE() << "Qt warning: " << warning;
         const auto wrapper_line = text.find("OstrelNodeWrapper::~OstrelNodeWrapper");
         const auto flag_line = text.find("Set node_enabled to false");
         const auto node_line = text.find("OstrelNode::~OstrelNode");

@@ -262,9 +262,13 @@ TEST(ProfileTransfer, ImportErrorsOfDecodedData) {
              kLogin, kPassword, ImportProfileError::InvalidJson},
         };
         for (const Case& c : cases) {
+            LogCapture log;
             auto result = node.import_profile(c.data, c.login, c.password);
+            const std::string text = log.text();
             ASSERT_FALSE(result) << c.name;
             EXPECT_EQ(result.error(), c.error) << c.name;
+            // The opened record is never written to the log.
+            EXPECT_EQ(text.find(std::string(40, 'p')), std::string::npos) << c.name << text;
         }
         EXPECT_FALSE(fs::exists("profiles/profiles"));
         EXPECT_FALSE(fs::exists(fs::path("profiles") / (system + ".profile")));
