@@ -6,25 +6,39 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <shared_mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "chain/actor.h"
 #include "chain/actor_id.h"
 #include "chain/dag_cache.h"
+#include "chain/dag_packets.h"
+#include "chain/dag_records.h"
 #include "chain/dag_types.h"
 #include "chain/transaction.h"
 #include "chain/transaction_cache.h"
+#include "managers/transaction_error.h"
 #include "utils/bignumber.h"
+#include "utils/expected.h"
 
+class DagEvents;
+class DagNetwork;
 class OstrelNode;
 class QTimer;
 struct Section;
+
+namespace Dfs {
+class DictionaryLookup;
+}
 
 namespace chain {
 
@@ -67,12 +81,110 @@ public:
     // The DAG's periodic timer; the node starts and stops it on request.
     QTimer* timer() const { return timer_.get(); }
 
+    // --- Wiring, done by the node after construction.
+    void set_network(DagNetwork* network);
+    DagNetwork* network() const { return network_; }
+    // Receives the DAG's notifications (the node's signals); none by default.
+    void set_events(DagEvents* events);
+    // The file store's dictionaries; without one every dictionary is missing.
+    void set_dictionary_lookup(const Dfs::DictionaryLookup* lookup);
+    // Deployment configuration: the only sender allowed to mint.
+    void set_minting_authority(const ActorId& id);
+    // The time source (milliseconds since the Unix epoch) of the rate limit
+    // and of own transactions; the system clock unless replaced.
+    void set_clock(std::function<std::uint64_t()> clock);
+    TransactionCache& transaction_cache() { return transaction_cache_; }
+
+    // --- Sections and the range file.
+    // Engaged and true when the file and the range file were written.
+    std::optional<bool> save_section(const Section& section);
+    // Rewrites the range file, unless that would move its first section down.
+    void update_range();
+    std::optional<DagControl> section_control(const BigNumber& n);
+    // Empty for a number not divisible by 20 or a failed write; true when the
+    // section already held this control, false when it was written.
+    std::optional<bool> set_control(const BigNumber& n, const std::string& control);
+    // Switch the mode, clear the DAG and synchronise anew.
+    void force_full_mode();
+    void force_light_mode();
+    // Starts a synchronisation cycle (nothing while one runs).
+    void request_sync();
+    BalanceMap calculate_balances(const std::vector<ActorId>& actors, std::optional<BigNumber> last_section);
+    void stop_control_search();
+    BigNumber network_section() const;
+
+    // --- Transactions from the network.
+    // Rate limit, readiness, proof, storage and the broadcast verdict.
+    Utils::expected<void, TransactionProveError> network_transaction(const Transaction& transaction);
+    // True when the transaction's section was stored.
+    bool add_transaction(const Transaction& transaction);
+    // The lowest and highest section stored; empty for an empty set or when a
+    // section failed (the others stay stored).
+    std::optional<std::pair<SectionId, SectionId>> save_transactions(const std::set<Transaction>& transactions);
+    void add_to_cached_tx(const Transaction& transaction);
+    // Replays the transactions kept while the DAG was not ready.
+    void process_cached(bool keep_status);
+
+    // --- Verification.
+    // The first failing check of the transaction's type; `stored` holds the
+    // transactions of its section.
+    TransactionProveError prove_transaction(const Transaction& transaction, const std::set<Transaction>& stored);
+    // The first stored transaction with this hash, searching down from the
+    // top over at most limit + 1 sections holding transactions (0: no limit).
+    std::optional<Transaction> find_transaction(const std::string& hash, int limit);
+
+    // --- Own transactions.
+    Utils::expected<Transaction, TransactionError> prepare_transaction(const Transaction& transaction,
+                                                                       const Actor<KeyPrivate>& actor,
+                                                                       bool allow_first_section);
+    Utils::expected<Transaction, TransactionError> send_transaction(const Transaction& transaction,
+                                                                    const Actor<KeyPrivate>& actor);
+    void add_sent_transaction(const Transaction& transaction);
+    // A verdict from the network id's node on one of the own transactions.
+    void network_transaction_result(const TransactionResult& result);
+    // Hands a stored transaction of the profile's actors to the history.
+    void process_own_transaction(const Transaction& transaction);
+
+    // --- Control hashes of the sections divisible by 20.
+    std::optional<std::string> hash_interval(const BigNumber& from, const BigNumber& to);
+    std::optional<std::string> make_control(const BigNumber& from, std::string& running);
+    std::optional<std::string> make_controls(const BigNumber& from, bool continue_from_genesis, int notify);
+    bool generate_hash(const BigNumber& from, int notify);
+    std::optional<DagControl> last_control(const BigNumber& from, bool full_search);
+    void check_controls(bool regenerate, int notify);
+    // Drops the transaction with this hash; true whenever the section exists.
+    bool remove_transaction(const BigNumber& section, const std::string& hash);
+
+    // Least time between two Regular transactions of one sender.
+    static constexpr std::uint64_t kRateLimitMs = 4500;
+    // How far a transaction's section may lie from the current one; also the
+    // window in which seen transactions raise the synchronisation target.
+    static constexpr int kSectionDistance = 15;
+    // Largest amount of a Reward.
+    static constexpr int kRewardLimit = 3;
+    // Sections with transactions searched for a duplicate, beyond the first.
+    static constexpr int kDuplicateSearchLimit = 100;
+    // A quick control search gives up after more sections without control.
+    static constexpr int kQuickSearchLimit = 37;
+    // The network id's dictionary of locked token allocations.
+    static constexpr std::string_view kAllocationFolder = ":Dictionary";
+    static constexpr std::string_view kAllocationFile = "token_allocations";
+
 private:
     struct ActorTextHash {
         std::size_t operator()(const std::pair<ActorId, std::string>& key) const noexcept;
     };
 
     void load_range();
+    DagEvents& events() const;
+    ActorId network_id() const;
+    void set_network_id(const ActorId& id);
+    Actor<KeyPublic> actor_requesting(const ActorId& id) const;
+    std::uint64_t clock_now() const;
+    std::uint64_t next_timestamp();
+    void apply_first_saved_rule(const BigNumber& n);
+    TransactionProveError prove(const Transaction& transaction, const std::set<Transaction>& stored,
+                                std::optional<bool> known_signature);
 
     OstrelNode* node_;
     TransactionCache transaction_cache_;
@@ -91,4 +203,34 @@ private:
     std::unique_ptr<QTimer> timer_;
     std::shared_mutex cached_transactions_lock_;
     std::set<Transaction> cached_transactions_;
+
+    // Wiring (not owned).
+    DagNetwork* network_ = nullptr;
+    DagEvents* events_ = nullptr;
+    const Dfs::DictionaryLookup* dictionary_ = nullptr;
+    // Guarded by state_mutex_, like the section numbers.
+    ActorId minting_authority_;
+    BigNumber network_section_;
+    std::function<std::uint64_t()> clock_;
+    std::unordered_map<std::string, DagLastInfo> last_infos_;
+
+    std::atomic<int> sync_phase_{0};
+    std::atomic<int> check_phase_{0};
+    std::atomic<bool> sync_requested_{false};
+    std::atomic<bool> control_search_running_{false};
+    std::atomic<std::uint64_t> control_search_started_{0};
+    // One control generation at a time.
+    std::atomic<bool> controls_busy_{false};
+
+    // Guards sent_transactions_ and last_timestamp_.
+    std::mutex sent_mutex_;
+    std::uint64_t last_timestamp_ = 0;
+    // Guards last_transaction_time_.
+    std::mutex rate_mutex_;
+    // Serialises the read-modify-write of a section (additions, removals,
+    // controls). Taken before sections_lock_, never while calling the cache.
+    std::mutex write_mutex_;
 };
+
+// The section number minus its remainder modulo 20 (logged).
+BigNumber align_down20(const BigNumber& n);

@@ -1,23 +1,66 @@
 #pragma once
 
-// The DAG's balance cache: balances per (actor, token) up to the cached
-// section, in dag/cache/BalanceCache.db. Owned by the Dag as a member.
+// Balances per (actor, token) folded from all DAG sections up to one section,
+// the cached section, kept in the SQLite file dag/cache/BalanceCache.db. A
+// balance query reads the cached rows and replays only the later sections.
+// The cache trails the top of the DAG by 15 to 34 sections and moves in
+// steps of 20 or more, always to a multiple of 20. While folding it removes
+// transactions that overdraw their sender.
+//
+// Locks: `mutex_` (recursive) guards the connection and every batch of
+// statements; the Dag's section locks are taken while it is held, never the
+// other way round. `section_mutex_` only guards the cached section number,
+// so the Dag may read it while holding its own locks.
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
+#include "chain/actor_id.h"
 #include "utils/bignumber.h"
+#include "utils/bignumber_float.h"
 
 class Dag;
 class DbConnector;
 class OstrelNode;
+class Transaction;
+struct Section;
+
+// Balance per (actor id, token id); a missing key reads as 0.
+using BalanceMap = std::map<std::pair<ActorId, ActorId>, BigNumberFloat>;
+
+struct CachedBalances {
+    BigNumber section; // the cached section when the read began
+    BalanceMap balances;
+};
+
+struct CacheResult {
+    bool updated = false;
+    BigNumber from = BigNumber() - 1; // first section folded in by this move
+    BigNumber to = BigNumber() - 1;   // the new cached section
+};
 
 class DagCache {
 public:
+    using SectionGetter = std::function<std::optional<Section>(const BigNumber&)>;
+
+    // The cache lags the top by at least this many sections and moves by at
+    // least as many.
+    static constexpr int kSafeDistance = 15;
+    // The cached section is a multiple of this (the control-section spacing).
+    static constexpr int kStep = 20;
+    // Ids (or id pairs) per SELECT statement.
+    static constexpr std::size_t kIdsPerSelect = 100;
+
     DagCache(OstrelNode* node, Dag* dag);
+    ~DagCache();
     DagCache(const DagCache&) = delete;
     DagCache& operator=(const DagCache&) = delete;
-    ~DagCache();
 
     // Opens the database and creates its table when needed; true when open.
     bool open_database();
@@ -25,17 +68,44 @@ public:
     void close_database();
 
     BigNumber cached_section() const;
-    // Takes the section when forced or when it is greater than the cached one.
+    // Only moves up, unless forced.
     void set_cached_section(const BigNumber& section, bool force);
 
+    // Moves the cache after a store and, in state Ready, announces the hash
+    // of the newly cached interval to the neighbours.
+    void update_and_announce();
+    CacheResult check_and_update_cache(const BigNumber& top);
+    // The only writer of folded balances: (ok, first section folded).
+    std::pair<bool, BigNumber> update_to_genesis_section(const BigNumber& safe_genesis_section,
+                                                         const BigNumber& first_saved_section,
+                                                         const SectionGetter& getter);
+
+    BalanceMap calculate_balances(const std::vector<ActorId>& actors, const BigNumber& current_section,
+                                  const BigNumber& first_saved_section, std::optional<BigNumber> limit);
+
+    std::optional<BalanceMap> get_cached_balances_for_actors(const std::vector<ActorId>& actors);
+    CachedBalances read_cached_balances();
+    std::optional<CachedBalances> read_cached_balance(const std::vector<std::pair<ActorId, ActorId>>& keys);
+    void write_cached_balance(const ActorId& actor, const ActorId& token, const BigNumberFloat& balance);
+    // Installs balances received from a peer for `section`.
+    void write_cached_balances(const BalanceMap& balances, const std::optional<BigNumber>& section);
+
+    // Replays the sections from `start` on top of `balances` and removes each
+    // transaction that leaves its sender below zero; returns those senders.
+    std::set<ActorId> remove_overdrawn_transactions(const BigNumber& start, const BalanceMap& balances);
+
+    // The balance rule of every transaction type, and its exact inverse.
+    static void apply_transaction(const Transaction& transaction, BalanceMap& balances);
+    static void revert_transaction(const Transaction& transaction, BalanceMap& balances);
+
 private:
+    bool open_database_locked();
+
     OstrelNode* node_;
     Dag* dag_;
-    BigNumber cached_section_;
+    BigNumber cached_section_ = BigNumber() - 1;
+    mutable std::mutex section_mutex_;
     std::unique_ptr<DbConnector> connection_;
     bool initialised_ = false;
-    // Guards opening and closing; the cached section has a lock of its own
-    // so that readers never see it half written.
-    mutable std::mutex mutex_;
-    mutable std::mutex section_mutex_;
+    std::recursive_mutex mutex_;
 };

@@ -19,6 +19,14 @@ struct Section {
     BigNumber number;                   // set by the DAG from the number it asked for
     std::set<Transaction> transactions; // in transaction order; equal ones collapse
     std::optional<std::string> control;
+
+    // BLAKE3 of the transactions' hashes joined in set order ("" when empty).
+    std::string hash() const;
+    // Every earlier hash the transactions refer to.
+    std::set<std::string> prev_hashes() const;
+    // The transactions' own hashes: the earlier hashes of the next section.
+    std::set<std::string> hashes() const;
+
     OSTREL_REFLECT(Section, transactions, control)
 };
 

@@ -22,8 +22,10 @@
 #include "chain/actor.h"
 #include "chain/actor_id.h"
 #include "chain/dag_types.h"
+#include "chain/transaction.h"
 #include "managers/notification.h"
 #include "managers/profile_transfer_errors.h"
+#include "managers/status_trx.h"
 #include "utils/bignumber.h"
 #include "utils/expected.h"
 
@@ -31,6 +33,7 @@ class AccountController;
 class ActorIndex;
 class Dag;
 class LuminanceManager;
+class NodeDagEvents;
 class QThread;
 class QTimer;
 enum class LoginError : int;
@@ -53,6 +56,11 @@ public:
     // Called after every successful login or profile creation: the first
     // one makes the node signal ready 10 ms later, which starts the network.
     void post_login();
+
+    // Mining keeps the whole DAG and requests rewards; stopping it keeps the
+    // light DAG only.
+    void start_mining();
+    void stop_mining();
 
     Utils::expected<void, LoginError> login(const std::string& login, const std::string& password);
     Utils::expected<void, LoginError> login_by_hash(const std::string& hash);
@@ -112,6 +120,7 @@ signals:
     void dagControlProgress(SectionId section_id);
     void dagSearchControlStarted();
     void dagSearchControlEnded();
+    void selfTxAdded(Transaction tx, StatusTrx::StatusTrxType status);
     void actorRenamedLoaded();
     void actorRenamed(ActorId actor_id, std::string name);
     void pushNotification(QString actorId, Notification notification);
@@ -136,6 +145,7 @@ private:
     std::unique_ptr<ActorIndex> m_actor_index;
     AccountController* m_account_controller = nullptr; // Qt child
     std::unique_ptr<LuminanceManager> m_luminance_manager;
+    std::unique_ptr<NodeDagEvents> m_dag_events; // outlives the DAG that calls it
     std::unique_ptr<Dag> m_dag;
 
     QTimer* m_reward_timer = nullptr; // Qt children

@@ -1,22 +1,34 @@
 #include "chain/dag.h"
 
 #include <algorithm>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include "chain/actor_index.h"
 #include "chain/chain_constants.h"
+#include "chain/chain_ids.h"
+#include "chain/dag_events.h"
+#include "chain/dag_network.h"
 #include "chain/section.h"
+#include "dfs/dictionary_lookup.h"
 #include "managers/ostrel_node.h"
 #include "utils/encoding.h"
 #include "utils/file_io.h"
 #include "utils/fs_path.h"
+#include "utils/hash.h"
 #include "utils/json_convert.h"
 #include "utils/logs_manager.h"
 #include "utils/ostrel_settings.h"
@@ -239,6 +251,9 @@ void Dag::clear() {
     status_ = DagStatus::Started;
     cache_.close_database();
     cache_.open_database();
+    // The emptied cache holds nothing folded: a cached section kept from
+    // before would make later moves skip the sections it claims to hold.
+    cache_.set_cached_section(number(-1), true);
     LOG_MESSAGE(LogLevel::None, "[Dag] Cleared");
 }
 
@@ -261,4 +276,770 @@ void Dag::migrate_folders() {
         current_section_ = number(-1);
         first_saved_section_ = number(-1);
     }
+}
+
+// ===========================================================================
+// Wiring.
+
+namespace {
+
+DagEvents& no_events() {
+    static DagEvents none;
+    return none;
+}
+
+std::uint64_t now_ms() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+// Replaces the file in one step: the text goes to a temporary file beside it,
+// is flushed to the disk and then renamed over the target, so a crash leaves
+// either the old or the new content, never a part of it.
+bool write_file_atomically(const fs::path& target, std::string_view content) {
+    fs::path temporary = target;
+    temporary += ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    std::size_t written = 0;
+    while (ok && written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else written += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    std::error_code ec;
+    if (ok) fs::rename(temporary, target, ec);
+    if (!ok || ec) {
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+std::string decimal(const BigNumber& n) { return n.to_string(NumeralBase::Decimal); }
+
+} // namespace
+
+void Dag::set_network(DagNetwork* network) { network_ = network; }
+
+void Dag::set_events(DagEvents* events) {
+    events_ = events;
+    transaction_cache_.set_events(events);
+}
+
+void Dag::set_dictionary_lookup(const Dfs::DictionaryLookup* lookup) { dictionary_ = lookup; }
+
+void Dag::set_minting_authority(const ActorId& id) {
+    std::lock_guard lock(state_mutex_);
+    minting_authority_ = id;
+}
+
+DagEvents& Dag::events() const { return events_ ? *events_ : no_events(); }
+
+ActorId Dag::network_id() const { return node_ ? node_->network_id() : ActorId(); }
+
+void Dag::set_network_id(const ActorId& id) {
+    if (auto* index = node_ ? node_->actor_index() : nullptr) index->set_network_id(id);
+}
+
+Actor<KeyPublic> Dag::actor_requesting(const ActorId& id) const {
+    return network_ ? network_->actor_requesting(id) : Actor<KeyPublic>();
+}
+
+void Dag::set_clock(std::function<std::uint64_t()> clock) {
+    std::lock_guard lock(state_mutex_);
+    clock_ = std::move(clock);
+}
+
+std::uint64_t Dag::clock_now() const {
+    std::function<std::uint64_t()> clock;
+    {
+        std::lock_guard lock(state_mutex_);
+        clock = clock_;
+    }
+    return clock ? clock() : now_ms();
+}
+
+BigNumber Dag::network_section() const {
+    std::lock_guard lock(state_mutex_);
+    return network_section_;
+}
+
+// ===========================================================================
+// Section storage.
+
+std::optional<bool> Dag::save_section(const Section& section) {
+    std::unique_lock lock(sections_lock_);
+    const std::string folder = section_folder(section.number);
+    std::error_code ec;
+    const bool exists = fs::exists(folder, ec);
+    if (ec) return std::nullopt;
+    // One level only: the caches create "dag" itself when they open.
+    if (!exists && !fs::create_directory(folder, ec)) return std::nullopt;
+
+    const auto path = Utils::to_path(section_path(section.number));
+    if (!path) return std::nullopt;
+    if (!write_file_atomically(*path, json_convert::to_json_string(section))) return std::nullopt;
+    update_range();
+    return true;
+}
+
+void Dag::update_range() {
+    std::lock_guard lock(range_mutex_);
+    const BigNumber first = first_saved_section();
+    const BigNumber last = current_section();
+
+    // An unreadable range file never blocks the write.
+    if (const auto bytes = Utils::read_file(fs::path(std::string(chain::kRangeFile)))) {
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        if (auto stored = json_convert::from_json_string<SectionRange>(text)) {
+            if (auto existing = BigNumber::create(stored->first, NumeralBase::Hexadecimal)) {
+                if (!(*existing == -1) && !(first == -1) && first < *existing) {
+                    LOG_MESSAGE(LogLevel::None, "[Dag] update_range blocked: new first {} < existing {}", first,
+                                *existing);
+                    return;
+                }
+            }
+        }
+    }
+    const SectionRange range{hex(first), hex(last), hex(cache_.cached_section())};
+    if (!write_file_atomically(fs::path(std::string(chain::kRangeFile)), json_convert::to_json_string(range)))
+        LOG_MESSAGE(LogLevel::None, "[Dag] Failed to open range file for writing");
+}
+
+std::optional<DagControl> Dag::section_control(const BigNumber& n) {
+    const auto stored = section(n);
+    if (!stored || !stored->control) return std::nullopt;
+    return DagControl{n, *stored->control};
+}
+
+std::optional<bool> Dag::set_control(const BigNumber& n, const std::string& control) {
+    if (!(n % chain::kControlSectionSpacing == 0)) return std::nullopt;
+    std::lock_guard write(write_mutex_);
+    Section stored = section(n).value_or(Section{n, {}, std::nullopt});
+    if (stored.control && *stored.control == control) return true;
+    stored.control = control;
+    if (!save_section(stored)) return std::nullopt;
+    return false;
+}
+
+void Dag::force_full_mode() {
+    if (mode() == DagMode::Full) return;
+    set_mode(DagMode::Full);
+    clear();
+    request_sync();
+}
+
+void Dag::force_light_mode() {
+    if (mode() == DagMode::Light) return;
+    set_mode(DagMode::Light);
+    clear();
+    request_sync();
+}
+
+void Dag::request_sync() {
+    if (status() == DagStatus::Sync) return;
+    events().dag_timer_start(15001);
+    status_ = DagStatus::Sync;
+    events().dag_status(DagStatus::Sync);
+    {
+        std::lock_guard lock(state_mutex_);
+        last_infos_.clear();
+    }
+    sync_phase_ = 1;
+    if (network_) network_->request_sync_last_info();
+}
+
+BalanceMap Dag::calculate_balances(const std::vector<ActorId>& actors, std::optional<BigNumber> last_section) {
+    return cache_.calculate_balances(actors, current_section(), first_saved_section(), std::move(last_section));
+}
+
+void Dag::stop_control_search() {
+    control_search_running_ = false;
+    control_search_started_ = 0;
+    events().dag_timer_stop();
+    events().dag_search_control_ended();
+}
+
+BigNumber align_down20(const BigNumber& n) {
+    LOG_MESSAGE(LogLevel::None, "align_down20 {}", n);
+    return n - n % chain::kControlSectionSpacing;
+}
+
+// ===========================================================================
+// Intake.
+
+void Dag::apply_first_saved_rule(const BigNumber& n) {
+    const DagMode current_mode = mode();
+    bool updated = false;
+    {
+        std::lock_guard lock(state_mutex_);
+        // In Light mode the genesis section never counts as the first saved.
+        if (first_saved_section_ == -1 && n >= 0 &&
+            (current_mode == DagMode::Full || (current_mode == DagMode::Light && !(n == 0)))) {
+            first_saved_section_ = n;
+            updated = true;
+        }
+    }
+    if (updated) LOG_MESSAGE(LogLevel::None, "[Dag] Updated first_saved_section to {}", n);
+}
+
+Utils::expected<void, TransactionProveError> Dag::network_transaction(const Transaction& transaction) {
+    const BigNumber n = transaction.section();
+
+    // The sender's signature is checked once here for Regular transactions
+    // and the verdict reused by the proof below.
+    std::optional<bool> signature;
+    if (transaction.type() == TransactionType::Regular) {
+        const std::pair<ActorId, std::string> key{transaction.sender(), std::string()};
+        const std::uint64_t now = clock_now();
+        {
+            std::lock_guard lock(rate_mutex_);
+            const auto it = last_transaction_time_.find(key);
+            // Unsigned: a stored time later than now never blocks.
+            if (it != last_transaction_time_.end() && now - it->second < kRateLimitMs) {
+                LOG_MESSAGE(LogLevel::None, "[Dag] Ignore transaction from {}, diff: {} ms", key.first,
+                            now - it->second);
+                return Utils::unexpected(TransactionProveError::TooOften);
+            }
+        }
+        // Only a transaction its sender really signed may hold the sender's
+        // slot: a forged one would otherwise lock the sender out.
+        signature = transaction.verify(actor_requesting(key.first));
+        if (*signature) {
+            std::lock_guard lock(rate_mutex_);
+            last_transaction_time_[key] = transaction.timestamp();
+        }
+    }
+
+    const DagStatus current_status = status();
+    if (current_status != DagStatus::Ready && current_status != DagStatus::Final) {
+        if (mode() == DagMode::Light || sync_requested_) add_to_cached_tx(transaction);
+        bool raised = false;
+        BigNumber from;
+        BigNumber to;
+        {
+            std::lock_guard lock(state_mutex_);
+            if (n > network_section_ && n <= network_section_ + kSectionDistance) {
+                network_section_ = n;
+                raised = true;
+                from = current_section_;
+                to = network_section_;
+            }
+        }
+        if (raised) events().dag_sync_start(from, to);
+        return {};
+    }
+
+    const auto stored = section(n);
+    const TransactionProveError error =
+        prove(transaction, stored ? stored->transactions : std::set<Transaction>(), signature);
+    const TransactionResult result{n, transaction.hash(), error};
+
+    if (error != TransactionProveError::NoError) {
+        Transaction shown = transaction;
+        shown.set_prev_hashs({"hashs"});
+        LOG_MESSAGE(LogLevel::None, "[Dag] Transaction not approved: {} {}", shown, error);
+        if (error == TransactionProveError::TooSectionDiff) {
+            const BigNumber current = current_section();
+            LOG_MESSAGE(LogLevel::None, "[Dag] Current: {} (0x{}) section (status: {}), but TooSectionDiff!: {} (0x{})",
+                        decimal(current), hex(current), status(), decimal(n), hex(n));
+        }
+    } else {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Transaction from network approved: {}", transaction);
+        if (!add_transaction(transaction)) return Utils::unexpected(TransactionProveError::NoSectionAdded);
+        raise_current_section(n);
+        update_range();
+    }
+
+    if (network_) network_->broadcast_transaction_result(result);
+    if (error != TransactionProveError::NoError) return Utils::unexpected(error);
+    process_own_transaction(transaction);
+    return {};
+}
+
+bool Dag::add_transaction(const Transaction& transaction) {
+    const BigNumber n = transaction.section();
+    bool created = false;
+    bool saved = false;
+    {
+        // Additions to one section are a read and a write; this keeps two of
+        // them from losing each other's transaction. No cache call is made
+        // while it is held (the cache takes it through remove_transaction).
+        std::lock_guard write(write_mutex_);
+        if (auto stored = section(n)) {
+            stored->transactions.insert(transaction);
+            stored->control.reset();
+            saved = save_section(*stored).has_value();
+        } else {
+            created = true;
+            raise_current_section(n);
+            update_range();
+            saved = save_section(Section{n, {transaction}, std::nullopt}).has_value();
+        }
+    }
+    // The cache moves after the section is on disk, so that a fold that
+    // reaches this section sees the new transaction.
+    cache_.update_and_announce();
+    if (created && mode() == DagMode::Light && n == 0) set_network_id(transaction.sender());
+    apply_first_saved_rule(n);
+    update_range();
+    return saved;
+}
+
+std::optional<std::pair<SectionId, SectionId>> Dag::save_transactions(const std::set<Transaction>& transactions) {
+    if (transactions.empty()) return std::nullopt;
+    BigNumber low = number(-1);
+    BigNumber high = number(0);
+    bool ok = true;
+
+    for (auto run = transactions.begin(); run != transactions.end();) {
+        const BigNumber n = run->section();
+        auto run_end = run;
+        while (run_end != transactions.end() && run_end->section() == n) ++run_end;
+
+        if (low == -1) low = high = n;
+        if (n < low) low = n;
+        if (n > high) high = n;
+
+        bool created = false;
+        bool saved = false;
+        {
+            std::lock_guard write(write_mutex_);
+            auto stored = section(n);
+            created = !stored;
+            Section target = created ? Section{n, {}, std::nullopt} : std::move(*stored);
+            bool added = false;
+            for (auto it = run; it != run_end; ++it) added = target.transactions.insert(*it).second || added;
+            if (target.control && added) target.control.reset();
+            raise_current_section(n);
+            saved = save_section(target).has_value();
+        }
+        if (created) {
+            cache_.update_and_announce();
+            update_range();
+            if (mode() == DagMode::Light && n == 0) set_network_id(run->sender());
+        } else {
+            cache_.check_and_update_cache(current_section());
+            apply_first_saved_rule(n);
+        }
+        ok = ok && saved;
+        run = run_end;
+    }
+    update_range();
+    if (!ok) return std::nullopt;
+    return std::make_pair(low, high);
+}
+
+void Dag::add_to_cached_tx(const Transaction& transaction) {
+    try {
+        {
+            std::shared_lock lock(cached_transactions_lock_);
+            if (cached_transactions_.contains(transaction)) return;
+        }
+        std::unique_lock lock(cached_transactions_lock_);
+        try {
+            cached_transactions_.insert(transaction);
+        } catch (const std::system_error& e) {
+            std::cerr << "[Dag] Caught system_error in add_to_cached_tx 2: " << e.what() << '\n';
+        }
+    } catch (const std::system_error& e) {
+        std::cerr << "[Dag] Caught system_error in add_to_cached_tx: " << e.what() << '\n';
+    }
+}
+
+void Dag::process_cached(bool keep_status) {
+    try {
+        std::shared_lock lock(cached_transactions_lock_);
+        LOG_MESSAGE(LogLevel::None, "[Dag] Processing {} cached transactions after sync", cached_transactions_.size());
+    } catch (const std::system_error& e) {
+        std::cerr << "[Dag] Caught system_error in process cached: " << e.what() << '\n';
+    }
+
+    const DagStatus saved = status_.exchange(DagStatus::Final);
+    for (;;) {
+        std::set<Transaction> pending;
+        try {
+            std::unique_lock lock(cached_transactions_lock_);
+            if (cached_transactions_.empty()) break;
+            pending.swap(cached_transactions_);
+        } catch (const std::system_error& e) {
+            std::cerr << "[Dag] Caught system_error in process cached 2: " << e.what() << '\n';
+            break;
+        }
+        // The lock is free here: a replayed transaction may be kept again.
+        for (const Transaction& transaction : pending) (void)network_transaction(transaction);
+    }
+
+    if (keep_status) {
+        status_ = saved;
+        return;
+    }
+    status_ = DagStatus::Ready;
+    events().dag_status(DagStatus::Ready);
+    events().dag_timer_stop();
+    sync_phase_ = 0;
+}
+
+// ===========================================================================
+// Verification.
+
+TransactionProveError Dag::prove_transaction(const Transaction& transaction, const std::set<Transaction>& stored) {
+    return prove(transaction, stored, std::nullopt);
+}
+
+TransactionProveError Dag::prove(const Transaction& t, const std::set<Transaction>& stored,
+                                 std::optional<bool> known_signature) {
+    using E = TransactionProveError;
+    const ActorId network = network_id();
+    const bool network_set = !network.is_empty();
+    const ActorId sender = t.sender();
+    const ActorId receiver = t.receiver();
+    const ActorId token = t.token();
+    const BigNumberFloat amount = t.amount();
+    const TransactionType type = t.type();
+
+    std::optional<Actor<KeyPublic>> sender_actor;
+    const auto sender_public = [&]() -> const Actor<KeyPublic>& {
+        if (!sender_actor) sender_actor = actor_requesting(sender);
+        return *sender_actor;
+    };
+    const auto signature_valid = [&] { return known_signature ? *known_signature : t.verify(sender_public()); };
+    const auto exists = [](const Actor<KeyPublic>& actor) {
+        return !Utils::is_zero32(actor.key_.public_key_) && !actor.id_.is_empty();
+    };
+    // The authority rule of genesis and balance transactions.
+    const auto authorised = [&] { return !network_set || sender == receiver || sender == network; };
+
+    if (type == TransactionType::Genesis) {
+        if (!(t.section() == 0) || !(amount == 0)) return E::GenesisOnlyZeroSection;
+        if (!authorised()) return E::GenesisOnlyZeroSection;
+        return signature_valid() ? E::NoError : E::InvalidSignature;
+    }
+    if (type == TransactionType::Balance) {
+        if (!(t.section() == 1)) return E::BalanceOnlyFirstSection;
+        if (!authorised()) return E::GenesisOnlyZeroSection;
+        return signature_valid() ? E::NoError : E::InvalidSignature;
+    }
+
+    if ((current_section() - t.section()).abs() > kSectionDistance) return E::TooSectionDiff;
+    if (amount == 0) return E::AmountZero;
+    if (amount < 0) return E::AmountLessZero;
+    if (t.calculate_hash() != t.hash()) return E::WrongHash;
+    if (find_transaction(t.hash(), kDuplicateSearchLimit)) return E::Duplicate;
+    if (sender.is_empty()) return E::SenderZero;
+    if (!exists(sender_public())) return E::SenderNotExists;
+
+    if (type == TransactionType::Burn) {
+        if (!receiver.is_empty()) return E::BurnIncorrectReceiver;
+        return signature_valid() ? E::NoError : E::InvalidSignature;
+    }
+
+    if (receiver.is_empty()) return E::ReceiverZero;
+    if (!exists(actor_requesting(receiver))) return E::ReceiverNotExists;
+
+    if (type == TransactionType::Minting) {
+        ActorId authority;
+        {
+            std::lock_guard lock(state_mutex_);
+            authority = minting_authority_;
+        }
+        if (!(sender == authority)) return E::InvalidSignature;
+        if (token.text() != chain::kNativeCoinTokenId) return E::RewardInvalidToken;
+        if (sender == receiver) return E::IdenticalSenderReceiver;
+        return signature_valid() ? E::NoError : E::InvalidSignature;
+    }
+
+    if (type == TransactionType::Reward || type == TransactionType::Conversion) {
+        if (!(sender == receiver)) return E::NotIdenticalSenderReceiver;
+    } else if (sender == receiver) {
+        return E::IdenticalSenderReceiver;
+    }
+
+    if (!signature_valid()) return E::InvalidSignature;
+
+    if (type == TransactionType::Reward) return amount > kRewardLimit ? E::BigReward : E::NoError;
+    if (type == TransactionType::InitContract) {
+        static const BigNumberFloat token_issue_limit("1000000000000", NumeralBase::Decimal);
+        return (amount < 0 || !(amount < token_issue_limit)) ? E::InvalidTokenCount : E::NoError;
+    }
+    if (type == TransactionType::Conversion) {
+        const auto meta = t.meta();
+        if (!meta) return E::ConversionIncorrectFromToken;
+        const auto from_token = ActorId::from_string(*meta);
+        if (!from_token) return E::ConversionIncorrectFromToken;
+        return *from_token == token ? E::ConversionEqualToken : E::NoError;
+    }
+
+    // The balance check. The stored transactions of t's section are counted
+    // twice: once by the cache (which includes t's section) and once here.
+    const BalanceMap balances = cache_.calculate_balances({sender}, current_section(), first_saved_section(), t.section());
+    const auto own = balances.find({sender, token});
+    BigNumberFloat balance = own != balances.end() ? own->second : BigNumberFloat();
+    const std::string hash = t.hash();
+    for (const Transaction& e : stored) {
+        if (e.hash() == hash || !(e.token() == token)) continue;
+        const TransactionType e_type = e.type();
+        const bool from_sender = e.sender() == sender;
+        if ((e_type == TransactionType::Reward || e_type == TransactionType::InitContract) && from_sender) {
+            balance += e.amount();
+        } else if (e_type == TransactionType::Conversion && from_sender) {
+            if (const auto meta = e.meta()) {
+                const auto from_token = ActorId::from_string(*meta);
+                if (from_token && *from_token == token) balance -= e.amount();
+                balance += e.amount();
+            }
+        } else {
+            if (from_sender) balance -= e.amount();
+            if (e.receiver() == sender) balance += e.amount();
+        }
+    }
+    if (balance < amount) return E::SenderBalanceBelowZero;
+
+    if (type == TransactionType::Regular && network_set && dictionary_) {
+        // The allocated amount of the token stays locked.
+        const auto value = dictionary_->dictionary_value(network, std::string(kAllocationFolder),
+                                                         std::string(kAllocationFile),
+                                                         fmt::format("{}:{}", sender, token));
+        if (value && !value->empty()) {
+            if (const auto allocated = BigNumberFloat::create(*value, NumeralBase::Decimal)) {
+                if (balance - *allocated < amount) return E::SenderBalanceBelowZero;
+            }
+        }
+    }
+    return E::NoError;
+}
+
+std::optional<Transaction> Dag::find_transaction(const std::string& hash, int limit) {
+    BigNumber n = current_section() + 1;
+    const BigNumber first = first_saved_section();
+    int counted = 0;
+    for (; n >= first; n--) {
+        const auto stored = section(n);
+        if (!stored || stored->transactions.empty() || n < 0) continue;
+        for (const Transaction& transaction : stored->transactions)
+            if (transaction.hash() == hash) return transaction;
+        ++counted;
+        if (limit != 0 && counted > limit) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// ===========================================================================
+// Own transactions.
+
+std::uint64_t Dag::next_timestamp() {
+    std::lock_guard lock(sent_mutex_);
+    // Two transactions prepared in one millisecond still differ.
+    last_timestamp_ = std::max(clock_now(), last_timestamp_ + 1);
+    return last_timestamp_;
+}
+
+Utils::expected<Transaction, TransactionError> Dag::prepare_transaction(const Transaction& transaction,
+                                                                        const Actor<KeyPrivate>& actor,
+                                                                        bool allow_first_section) {
+    Transaction prepared = transaction;
+    prepared.set_section(current_section() + 1);
+    const BigNumber n = prepared.section();
+    if (n == 0 && !allow_first_section) return Utils::unexpected(TransactionError::NoLastSection);
+
+    if (const auto previous = section(n - 1)) {
+        prepared.set_prev_hashs(previous->hashes());
+    } else if (transaction.type() != TransactionType::Genesis) {
+        return Utils::unexpected(TransactionError::NoLastSection);
+    }
+    prepared.set_timestamp(next_timestamp());
+    if (!prepared.sign(actor)) return Utils::unexpected(TransactionError::Unknown);
+    return prepared;
+}
+
+Utils::expected<Transaction, TransactionError> Dag::send_transaction(const Transaction& transaction,
+                                                                     const Actor<KeyPrivate>& actor) {
+    auto prepared = prepare_transaction(transaction, actor, false);
+    if (!prepared) return prepared;
+    LOG_MESSAGE(LogLevel::None, "[Dag] Send {}", *prepared);
+    add_sent_transaction(*prepared);
+    if (network_) network_->broadcast_transaction(*prepared);
+    return prepared;
+}
+
+void Dag::add_sent_transaction(const Transaction& transaction) {
+    {
+        std::lock_guard lock(sent_mutex_);
+        sent_transactions_.try_emplace(transaction.hash(), transaction);
+    }
+    events().dag_tx_sended(transaction.section(), transaction.hash());
+}
+
+void Dag::network_transaction_result(const TransactionResult& result) {
+    std::optional<Transaction> sent;
+    {
+        std::lock_guard lock(sent_mutex_);
+        const auto it = sent_transactions_.find(result.hash);
+        if (it == sent_transactions_.end()) return;
+        sent = it->second;
+        sent_transactions_.erase(it);
+    }
+    const BigNumber n = sent->section();
+    const std::string hash = sent->hash();
+
+    if (result.error != TransactionProveError::NoError) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Our transaction not approved: 0x{} ({}) / {}, {}", hex(n), decimal(n), hash,
+                    result.error);
+        events().dag_tx_not_approved(n, hash);
+        return;
+    }
+    LOG_MESSAGE(LogLevel::None, "[Dag] Our transaction approved: {} / {}", n, hash);
+    events().dag_tx_approved(n, hash);
+    if (add_transaction(*sent)) {
+        process_own_transaction(*sent);
+    } else {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Can't save our approved transaction {} in section {}", hash, n);
+    }
+}
+
+void Dag::process_own_transaction(const Transaction& transaction) {
+    const ActorId sender = transaction.sender();
+    const ActorId receiver = transaction.receiver();
+    for (const ActorId& id : events().profile_actor_ids()) {
+        if (!(id == sender) && !(id == receiver)) continue;
+        if (!section(transaction.section())) return;
+        Q_EMIT transaction_cache_.add(transaction);
+        if (transaction.type() == TransactionType::InitContract) events().register_token(transaction);
+    }
+}
+
+// ===========================================================================
+// Control hashes.
+
+std::optional<std::string> Dag::hash_interval(const BigNumber& from, const BigNumber& to) {
+    if (status() != DagStatus::Sync)
+        LOG_MESSAGE(LogLevel::None, "[Dag] Hash interval from {} to {}, from 0x{} to 0x{}", decimal(from), decimal(to),
+                    hex(from), hex(to));
+    const BigNumber current = current_section();
+    if (to > current) {
+        LOG_MESSAGE(LogLevel::Critical, "[Dag] Section to (0x{}) > current (0x{})", hex(to), hex(current));
+        return std::nullopt;
+    }
+    std::string parts;
+    for (BigNumber s = from; s <= to; ++s) {
+        const std::string name = decimal(s);
+        const auto stored = section(s);
+        // A missing and an empty section contribute the same part.
+        parts += Utils::calculate_hash(stored && !stored->transactions.empty() ? name + stored->hash() : name);
+    }
+    return Utils::calculate_hash(parts);
+}
+
+std::optional<std::string> Dag::make_control(const BigNumber& from, std::string& running) {
+    const BigNumber to = from == 0 ? number(0) : from + (chain::kControlSectionSpacing - 1);
+    if (!(from == 0) && from % chain::kControlSectionSpacing == 0) {
+        LOG_MESSAGE(LogLevel::Critical, "DAG ERROR 1: {} {}", from, to);
+        return std::nullopt;
+    }
+    if (!(from == 0) && !((from - 1) % chain::kControlSectionSpacing == 0)) {
+        LOG_MESSAGE(LogLevel::Critical, "DAG ERROR 2: {} {}", from, to);
+        return std::nullopt;
+    }
+    const auto interval = hash_interval(from, to);
+    if (!interval) return std::nullopt;
+    running = from == 0 ? *interval : Utils::calculate_hash(running + *interval);
+    if (running.empty()) return std::nullopt;
+    if (!set_control(to, running)) return std::nullopt;
+    return running;
+}
+
+std::optional<std::string> Dag::make_controls(const BigNumber& from, bool continue_from_genesis, int notify) {
+    if (controls_busy_) return std::nullopt;
+    std::string running;
+    if (from > 0) {
+        const auto last = last_control(from - 1, false);
+        if (!last) return std::nullopt;
+        running = last->control;
+    }
+    if (from == 0) {
+        make_control(from, running);
+        if (!continue_from_genesis) return running;
+    }
+
+    controls_busy_ = true;
+    for (BigNumber q = from == 0 ? number(1) : from; q < current_section(); q += chain::kControlSpacing) {
+        // Only intervals below the top that start inside the cached range.
+        if (q + chain::kControlSectionSpacing > current_section() || q > cache_.cached_section()) break;
+        make_control(q, running);
+        if (q % 600 == 0) {
+            // Shutting down: the flag stays set, nothing more is generated.
+            if (!events().node_enabled()) return std::nullopt;
+            if (notify == 1) events().dag_control_progress(q);
+        }
+    }
+    controls_busy_ = false;
+    return running;
+}
+
+bool Dag::generate_hash(const BigNumber& from, int notify) {
+    LOG_MESSAGE(LogLevel::None, "[Dag] Generate hash from {}", from);
+    // A light node does not hold the old sections.
+    if (from == 0 && current_section() > chain::kControlSectionSpacing && mode() == DagMode::Light) return false;
+    if (notify == 1) events().dag_control_started();
+    if (from > cache_.cached_section() && !(from == 0)) {
+        events().dag_control_ended();
+        return true;
+    }
+    const auto hash = make_controls(from, true, notify);
+    if (notify == 1) events().dag_control_ended();
+    return hash.has_value();
+}
+
+std::optional<DagControl> Dag::last_control(const BigNumber& from, bool full_search) {
+    if (full_search) {
+        // Section 0 without a control: controls were never generated.
+        if (const auto genesis = section(number(0)); genesis && !genesis->control) return std::nullopt;
+    }
+    BigNumber p = from < 0 ? current_section() : from;
+    const BigNumber first = first_saved_section();
+    int counter = 0;
+    for (;; p--) {
+        if (p < 0) return std::nullopt;
+        if (p < first) {
+            LOG_MESSAGE(LogLevel::Critical, "[Dag] Try to find section < current first");
+            return std::nullopt;
+        }
+        const auto stored = section(p);
+        if (!stored) {
+            if (p % chain::kControlSectionSpacing == 0) {
+                LOG_MESSAGE(LogLevel::None, "[Dag] No section: {}", p);
+                counter = 0;
+            }
+        } else if (stored->control) {
+            if (p % chain::kControlSectionSpacing == 0) return DagControl{p, *stored->control};
+            LOG_MESSAGE(LogLevel::Critical, "[Dag] Control for section {}", decimal(p));
+        } else {
+            ++counter;
+            if (!full_search && counter > kQuickSearchLimit) return std::nullopt;
+        }
+    }
+}
+
+void Dag::check_controls(bool regenerate, int notify) {
+    if (last_control(number(-1), false) && !regenerate) return;
+    const auto full = last_control(current_section(), true);
+    generate_hash(full ? full->section_id + 1 : number(0), notify);
+}
+
+bool Dag::remove_transaction(const BigNumber& n, const std::string& hash) {
+    std::lock_guard write(write_mutex_);
+    auto stored = section(n);
+    if (!stored) return false;
+    const auto it = std::find_if(stored->transactions.begin(), stored->transactions.end(),
+                                 [&hash](const Transaction& transaction) { return transaction.hash() == hash; });
+    if (it != stored->transactions.end()) {
+        stored->transactions.erase(it);
+        save_section(*stored);
+    }
+    return true;
 }

@@ -1,14 +1,24 @@
 #include "chain/dag_cache.h"
 
 #include <filesystem>
-#include <string>
 #include <system_error>
+#include <unordered_set>
+
+#include <boost/json.hpp>
+#include <fmt/ranges.h>
 
 #include "chain/chain_constants.h"
+#include "chain/dag.h"
+#include "chain/dag_network.h"
+#include "chain/dag_records.h"
+#include "chain/section.h"
+#include "chain/transaction.h"
 #include "utils/db_connector.h"
 #include "utils/logs_manager.h"
 
 namespace {
+
+constexpr std::string_view kTable = "balance_cache";
 
 constexpr const char* kCreateBalanceCache = "\nCREATE TABLE IF NOT EXISTS balance_cache (\n"
                                             "    actor_id TEXT NOT NULL,\n"
@@ -17,14 +27,62 @@ constexpr const char* kCreateBalanceCache = "\nCREATE TABLE IF NOT EXISTS balanc
                                             "    PRIMARY KEY(actor_id, token_id)\n"
                                             ");\n";
 
+// The ids travel as one bound JSON array that the statement unpacks, so
+// that no value is ever part of the SQL text.
+constexpr std::string_view kSelectActors =
+    "SELECT * FROM balance_cache WHERE actor_id IN (SELECT value FROM json_each(?1))";
+constexpr std::string_view kSelectPairs =
+    "SELECT * FROM balance_cache WHERE (actor_id, token_id) IN "
+    "(SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]') FROM json_each(?1))";
+
+BigNumber minus_one() { return BigNumber() - 1; }
+
+bool is_native_empty(const ActorId& id) { return id.is_empty(); }
+
+// The valid rows of a SELECT over the table; rows with an unreadable value
+// are skipped without a message.
+void add_rows(const std::vector<DbRow>& rows, BalanceMap& balances) {
+    for (const DbRow& row : rows) {
+        const auto actor = row.find("actor_id");
+        const auto token = row.find("token_id");
+        const auto balance = row.find("balance");
+        if (actor == row.end() || token == row.end() || balance == row.end()) continue;
+        auto actor_id = ActorId::from_string(actor->second);
+        auto token_id = ActorId::from_string(token->second);
+        auto value = BigNumberFloat::create(balance->second, NumeralBase::Hexadecimal);
+        if (!actor_id || !token_id || !value) continue;
+        balances.insert_or_assign({std::move(*actor_id), std::move(*token_id)}, std::move(*value));
+    }
+}
+
+std::string describe(const BalanceMap& balances) {
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [key, value] : balances) {
+        fmt::format_to(std::back_inserter(out), "{}({}, {}): {}", first ? " " : ", ", key.first, key.second, value);
+        first = false;
+    }
+    out += first ? "}" : " }";
+    return out;
+}
+
+std::string some_or_none(const BigNumber& number) {
+    const auto value = number.to_int();
+    return value ? fmt::format("Some({})", *value) : std::string("None");
+}
+
 } // namespace
 
-DagCache::DagCache(OstrelNode* node, Dag* dag) : node_(node), dag_(dag) { cached_section_ = -1; }
+DagCache::DagCache(OstrelNode* node, Dag* dag) : node_(node), dag_(dag) {}
 
 DagCache::~DagCache() { close_database(); }
 
 bool DagCache::open_database() {
     std::lock_guard lock(mutex_);
+    return open_database_locked();
+}
+
+bool DagCache::open_database_locked() {
     if (initialised_) return true;
     if (connection_ && connection_->is_open()) {
         initialised_ = true;
@@ -32,7 +90,8 @@ bool DagCache::open_database() {
     }
     std::error_code ec;
     std::filesystem::create_directories(std::string(chain::kCacheFolder), ec);
-    connection_ = std::make_unique<DbConnector>(std::string(chain::kBalanceCacheDb));
+
+    connection_ = std::make_unique<DbConnector>(std::string(chain::kBalanceCacheDb), DbConnectorType::Regular);
     if (!connection_->open()) {
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to open cache database");
         return false;
@@ -60,4 +119,354 @@ BigNumber DagCache::cached_section() const {
 void DagCache::set_cached_section(const BigNumber& section, bool force) {
     std::lock_guard lock(section_mutex_);
     if (force || cached_section_ < section) cached_section_ = section;
+}
+
+// ---------------------------------------------------------------------------
+// The balance rule.
+
+void DagCache::apply_transaction(const Transaction& transaction, BalanceMap& balances) {
+    const TransactionType type = transaction.type();
+    const ActorId sender = transaction.sender();
+    const ActorId receiver = transaction.receiver();
+    const ActorId token = transaction.token();
+    const BigNumberFloat amount = transaction.amount();
+
+    switch (type) {
+    case TransactionType::Unknown: return;
+    case TransactionType::Minting:
+        if (!is_native_empty(receiver) && !is_native_empty(token)) {
+            balances[{receiver, token}] += amount;
+            return;
+        }
+        break;
+    case TransactionType::Reward:
+        if (!is_native_empty(sender)) {
+            balances[{sender, token}] += amount;
+            return;
+        }
+        break;
+    case TransactionType::InitContract:
+        if (!is_native_empty(sender) && !is_native_empty(token)) {
+            balances[{sender, token}] += amount;
+            return;
+        }
+        break;
+    case TransactionType::Conversion:
+        if (!is_native_empty(sender)) {
+            const auto meta = transaction.meta();
+            if (!meta) return;
+            auto from_token = ActorId::from_string(*meta);
+            if (!from_token) return;
+            balances[{sender, *from_token}] -= amount;
+            balances[{sender, token}] += amount;
+            return;
+        }
+        break;
+    default: break;
+    }
+    if (!is_native_empty(receiver) && !is_native_empty(token)) balances[{receiver, token}] += amount;
+    if (!is_native_empty(sender) && !is_native_empty(token)) balances[{sender, token}] -= amount;
+}
+
+void DagCache::revert_transaction(const Transaction& transaction, BalanceMap& balances) {
+    const TransactionType type = transaction.type();
+    const ActorId sender = transaction.sender();
+    const ActorId receiver = transaction.receiver();
+    const ActorId token = transaction.token();
+    const BigNumberFloat amount = transaction.amount();
+
+    switch (type) {
+    case TransactionType::Unknown: return;
+    case TransactionType::Minting:
+        if (!is_native_empty(receiver) && !is_native_empty(token)) {
+            balances[{receiver, token}] -= amount;
+            return;
+        }
+        break;
+    case TransactionType::Reward:
+        if (!is_native_empty(sender)) {
+            balances[{sender, token}] -= amount;
+            return;
+        }
+        break;
+    case TransactionType::InitContract:
+        if (!is_native_empty(sender) && !is_native_empty(token)) {
+            balances[{sender, token}] -= amount;
+            return;
+        }
+        break;
+    case TransactionType::Conversion:
+        if (!is_native_empty(sender)) {
+            const auto meta = transaction.meta();
+            if (!meta) return;
+            auto from_token = ActorId::from_string(*meta);
+            if (!from_token) return;
+            balances[{sender, *from_token}] += amount;
+            balances[{sender, token}] -= amount;
+            return;
+        }
+        break;
+    default: break;
+    }
+    if (!is_native_empty(receiver) && !is_native_empty(token)) balances[{receiver, token}] -= amount;
+    if (!is_native_empty(sender) && !is_native_empty(token)) balances[{sender, token}] += amount;
+}
+
+// ---------------------------------------------------------------------------
+// Balance queries.
+
+BalanceMap DagCache::calculate_balances(const std::vector<ActorId>& actors, const BigNumber& current_section,
+                                        const BigNumber& first_saved_section, std::optional<BigNumber> limit) {
+    if (current_section == -1 || actors.empty()) return {};
+
+    BalanceMap balances;
+    BigNumber start;
+    {
+        // The cached section and its rows are read as one state.
+        std::lock_guard lock(mutex_);
+        const BigNumber cached = cached_section();
+        if (cached == -1) {
+            start = first_saved_section;
+        } else {
+            start = cached + 1;
+            if (auto rows = get_cached_balances_for_actors(actors)) balances = std::move(*rows);
+        }
+    }
+    const BigNumber end = limit ? *limit : current_section;
+
+    const std::unordered_set<ActorId> wanted(actors.begin(), actors.end());
+    for (BigNumber s = start; s <= end; ++s) {
+        if (s < 0) continue;
+        const auto section = dag_->section(s);
+        if (!section || section->transactions.empty()) continue;
+        for (const Transaction& transaction : section->transactions) {
+            if (wanted.contains(transaction.sender()) || wanted.contains(transaction.receiver()))
+                apply_transaction(transaction, balances);
+        }
+    }
+    std::erase_if(balances, [&wanted](const auto& entry) { return !wanted.contains(entry.first.first); });
+
+    LOG_MESSAGE(LogLevel::None, "[Dag] Calculating balances: {}", describe(balances));
+    return balances;
+}
+
+std::optional<BalanceMap> DagCache::get_cached_balances_for_actors(const std::vector<ActorId>& actors) {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) {
+        LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for get_cached_balances_for_actors");
+        return std::nullopt;
+    }
+    BalanceMap balances;
+    for (std::size_t begin = 0; begin < actors.size(); begin += kIdsPerSelect) {
+        const std::size_t end = std::min(actors.size(), begin + kIdsPerSelect);
+        boost::json::array ids;
+        ids.reserve(end - begin);
+        for (std::size_t i = begin; i < end; ++i) ids.emplace_back(actors[i].text());
+        const DbRow bind{{"actor_id", boost::json::serialize(ids)}};
+        add_rows(connection_->select(std::string(kSelectActors), std::string(kTable), bind), balances);
+    }
+    return balances;
+}
+
+std::optional<CachedBalances> DagCache::read_cached_balance(const std::vector<std::pair<ActorId, ActorId>>& keys) {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) {
+        LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for read_cached_balance");
+        return std::nullopt;
+    }
+    CachedBalances result{cached_section(), {}};
+    for (std::size_t begin = 0; begin < keys.size(); begin += kIdsPerSelect) {
+        const std::size_t end = std::min(keys.size(), begin + kIdsPerSelect);
+        boost::json::array pairs;
+        pairs.reserve(end - begin);
+        for (std::size_t i = begin; i < end; ++i)
+            pairs.push_back(boost::json::array{boost::json::string(keys[i].first.text()),
+                                               boost::json::string(keys[i].second.text())});
+        const DbRow bind{{"actor_id", boost::json::serialize(pairs)}};
+        add_rows(connection_->select(std::string(kSelectPairs), std::string(kTable), bind), result.balances);
+    }
+    return result;
+}
+
+CachedBalances DagCache::read_cached_balances() {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) {
+        LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for read_cached_balances");
+        return {minus_one(), {}};
+    }
+    CachedBalances result{cached_section(), {}};
+    std::vector<DbRow> rows = connection_->select(fmt::format("SELECT * FROM {}", kTable));
+    std::erase_if(rows, [](const DbRow& row) {
+        for (const char* column : {"actor_id", "token_id", "balance"}) {
+            if (!row.contains(column)) {
+                LOG_MESSAGE(LogLevel::None, "[DagCache] Missing required field in database row: {}",
+                            fmt::format("no column {}", column));
+                return true;
+            }
+        }
+        return false;
+    });
+    add_rows(rows, result.balances);
+    return result;
+}
+
+void DagCache::write_cached_balance(const ActorId& actor, const ActorId& token, const BigNumberFloat& balance) {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) {
+        LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for write_cached_balance");
+        return;
+    }
+    connection_->replace(std::string(kTable), DbRow{{"actor_id", actor.text()},
+                                                    {"token_id", token.text()},
+                                                    {"balance", balance.to_string(NumeralBase::Hexadecimal)}});
+}
+
+void DagCache::write_cached_balances(const BalanceMap& balances, const std::optional<BigNumber>& section) {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) {
+        LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for write_cached_balances");
+        return;
+    }
+    connection_->query("BEGIN TRANSACTION");
+    for (const auto& [key, balance] : balances) write_cached_balance(key.first, key.second, balance);
+    connection_->query("COMMIT");
+    if (section) {
+        // A package for section 0 carries no folded history yet.
+        set_cached_section(*section == 0 ? minus_one() : *section, false);
+        LOG_MESSAGE(LogLevel::None, "[DagCache] Updated cache section to {}", *section);
+    }
+    LOG_MESSAGE(LogLevel::None, "[DagCache] Wrote {} balances to cache", balances.size());
+}
+
+// ---------------------------------------------------------------------------
+// Moving the cache.
+
+CacheResult DagCache::check_and_update_cache(const BigNumber& top) {
+    if (top < kSafeDistance) return {};
+    const BigNumber safe_genesis_section = ((top - kSafeDistance) / kStep) * kStep;
+    if (safe_genesis_section > dag_->current_section()) return {};
+    const BigNumber cached = cached_section();
+    if (cached != -1 && safe_genesis_section <= cached) return {};
+    if (cached != -1 && safe_genesis_section - cached < kSafeDistance) return {};
+
+    auto [ok, from] = update_to_genesis_section(safe_genesis_section, dag_->first_saved_section(),
+                                                [this](const BigNumber& s) { return dag_->section(s); });
+    if (!ok) return {};
+    dag_->update_range();
+    return CacheResult{true, from, safe_genesis_section};
+}
+
+void DagCache::update_and_announce() {
+    const CacheResult result = check_and_update_cache(dag_->current_section());
+    if (!result.updated) return;
+    dag_->update_range();
+
+    if (dag_->status() == DagStatus::Ready) {
+        const auto hash = dag_->make_controls(result.from, false, 1);
+        if (!dag_->section_control(result.to)) {
+            LOG_MESSAGE(LogLevel::Critical, "[DagCache] Problem with control hash from {}", result.to);
+            return;
+        }
+        if (!hash) {
+            LOG_MESSAGE(LogLevel::Critical, "[DagCache] No last hash");
+            return;
+        }
+        LOG_MESSAGE(LogLevel::None, "[Dag] Cache from {} to {}", some_or_none(result.from), some_or_none(result.to));
+        if (DagNetwork* network = dag_->network()) network->send_hash_interval(HashInterval{result.from, result.to, *hash});
+        return;
+    }
+
+    dag_->make_controls(result.from, false, 1);
+    if (dag_->section_control(result.to)) return;
+    LOG_MESSAGE(LogLevel::None, "[DagCache] Problem with control hash from {}", result.to);
+    dag_->check_controls(true, 0);
+    dag_->make_controls(result.from, false, 1);
+    if (!dag_->section_control(result.to))
+        LOG_MESSAGE(LogLevel::Critical, "[DagCache] Problem with control hash from {}", result.to);
+}
+
+std::pair<bool, BigNumber> DagCache::update_to_genesis_section(const BigNumber& safe_genesis_section,
+                                                               const BigNumber& first_saved_section,
+                                                               const SectionGetter& getter) {
+    if (!open_database()) {
+        LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize DB for update_to_genesis_section");
+        return {false, minus_one()};
+    }
+    std::lock_guard lock(mutex_);
+
+    if (dag_->status() != DagStatus::Sync || safe_genesis_section % 500 == 0)
+        LOG_MESSAGE(LogLevel::None, "[DagCache] Updating cache to genesis section: {}", safe_genesis_section);
+
+    const BigNumber cached = cached_section();
+    const BigNumber start = cached == -1 ? first_saved_section : cached + 1;
+
+    std::set<std::pair<ActorId, ActorId>> keys;
+    for (BigNumber s = start; s <= safe_genesis_section; ++s) {
+        const auto section = getter(s);
+        if (!section || section->transactions.empty()) continue;
+        if (s % 20000 == 0)
+            LOG_MESSAGE(LogLevel::None, "update_to_genesis_section scan on 0x{} / {}", s, s.to_grouped_string());
+        for (const Transaction& transaction : section->transactions) {
+            const ActorId token = transaction.token();
+            keys.emplace(transaction.sender(), token);
+            keys.emplace(transaction.receiver(), token);
+            if (transaction.type() == TransactionType::Conversion) {
+                if (const auto meta = transaction.meta()) {
+                    if (auto from_token = ActorId::from_string(*meta)) {
+                        keys.emplace(transaction.sender(), *from_token);
+                        keys.emplace(transaction.receiver(), *from_token);
+                    }
+                }
+            }
+        }
+    }
+
+    connection_->query("BEGIN TRANSACTION");
+    auto current = read_cached_balance(std::vector<std::pair<ActorId, ActorId>>(keys.begin(), keys.end()));
+    if (!current) {
+        LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to read cached balances");
+        if (connection_) connection_->query("ROLLBACK");
+        return {false, minus_one()};
+    }
+
+    const CachedBalances all = read_cached_balances();
+    remove_overdrawn_transactions(all.section + 1, all.balances);
+
+    for (BigNumber s = start; s <= safe_genesis_section; ++s) {
+        const auto section = getter(s);
+        if (!section || section->transactions.empty()) continue;
+        for (const Transaction& transaction : section->transactions) apply_transaction(transaction, current->balances);
+    }
+    for (const auto& key : keys) {
+        const auto it = current->balances.find(key);
+        if (it != current->balances.end()) write_cached_balance(key.first, key.second, it->second);
+    }
+    connection_->query("COMMIT");
+
+    set_cached_section(safe_genesis_section, false);
+    dag_->update_range();
+    return {true, start};
+}
+
+std::set<ActorId> DagCache::remove_overdrawn_transactions(const BigNumber& start, const BalanceMap& balances) {
+    BalanceMap work = balances;
+    std::set<ActorId> removed;
+    for (BigNumber s = start; s <= dag_->current_section(); ++s) {
+        if (s < 0) continue;
+        const auto section = dag_->section(s);
+        if (!section || section->transactions.empty()) continue;
+        for (const Transaction& transaction : section->transactions) {
+            apply_transaction(transaction, work);
+            const TransactionType type = transaction.type();
+            if (transaction.section() <= 1 || type == TransactionType::Reward || type == TransactionType::Conversion)
+                continue;
+            const auto entry = work.find({transaction.sender(), transaction.token()});
+            if (entry == work.end() || !(entry->second < 0)) continue;
+            revert_transaction(transaction, work);
+            dag_->remove_transaction(s, transaction.hash());
+            removed.insert(transaction.sender());
+        }
+    }
+    if (!removed.empty()) LOG_MESSAGE(LogLevel::None, "[Dag] Removed for actors: {}", fmt::join(removed, ", "));
+    return removed;
 }

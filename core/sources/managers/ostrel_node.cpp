@@ -22,6 +22,7 @@
 #include "managers/account_controller.h"
 #include "managers/imported_user.h"
 #include "managers/luminance_manager.h"
+#include "managers/node_dag_events.h"
 #include "utils/encoding.h"
 #include "utils/hash.h"
 #include "utils/json_convert.h"
@@ -75,6 +76,7 @@ OstrelNode::OstrelNode(bool keep_flag, bool custom_messages, quint16 port)
     qRegisterMetaType<SectionId>("SectionId");
     qRegisterMetaType<DagStatus>();
     qRegisterMetaType<std::string>();
+    qRegisterMetaType<Transaction>();
     QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
 }
 
@@ -106,6 +108,8 @@ void OstrelNode::process() {
     m_luminance_manager = std::make_unique<LuminanceManager>(this);
     // The network manager (this node, m_port) comes here.
     m_dag = std::make_unique<Dag>(this);
+    m_dag_events = std::make_unique<NodeDagEvents>(*this);
+    m_dag->set_events(m_dag_events.get());
     // Then, in this order: the file-store controller, the mining manager,
     // the token manager, the chat and the push service.
 
@@ -167,6 +171,18 @@ void OstrelNode::post_login() {
         std::error_code ec;
         std::filesystem::remove_all("blocks", ec);
     });
+}
+
+void OstrelNode::start_mining() {
+    if (m_dag) m_dag->force_full_mode();
+    if (m_reward_timer && !m_reward_timer->isActive()) m_reward_timer->start(kRewardIntervalMs);
+    LOG_MESSAGE(LogLevel::None, "[Mining] Started");
+}
+
+void OstrelNode::stop_mining() {
+    if (m_reward_timer && m_reward_timer->isActive()) m_reward_timer->stop();
+    if (m_dag) m_dag->force_light_mode();
+    LOG_MESSAGE(LogLevel::None, "[Mining] Stopped");
 }
 
 Utils::expected<void, LoginError> OstrelNode::login(const std::string& login, const std::string& password) {

@@ -276,6 +276,64 @@ TEST(OstrelNode, DagTimerFollowsItsSignals) {
     });
 }
 
+TEST(OstrelNode, DagNotificationsBecomeNodeSignals) {
+    node_test::run_isolated([&] {
+        TempDir dir;
+        ConsoleNode started(dir.path());
+        OstrelNode& node = started.node();
+        std::vector<DagStatus> statuses;
+        QObject::connect(&node, &OstrelNode::dagStatus, [&](DagStatus status) { statuses.push_back(status); });
+        int approved = 0;
+        QObject::connect(&node, &OstrelNode::dagTxApproved, [&](SectionId, std::string) { ++approved; });
+
+        node.dag()->request_sync();
+        EXPECT_EQ(statuses, std::vector<DagStatus>{DagStatus::Sync});
+        // The DAG asks for its timer through the node, which starts it on its thread.
+        QTimer* timer = node.dag()->timer();
+        ASSERT_TRUE(spin_until([&] { return timer->isActive(); }));
+        EXPECT_EQ(timer->interval(), 15001);
+
+        node.dag()->stop_control_search();
+        ASSERT_TRUE(spin_until([&] { return !timer->isActive(); }));
+        EXPECT_EQ(approved, 0);
+    });
+}
+
+TEST(OstrelNode, MiningSwitchesTheDagModeAndTheRewardTimer) {
+    node_test::run_isolated([&] {
+        TempDir dir;
+        ConsoleNode started(dir.path());
+        OstrelNode& node = started.node();
+        QTimer* reward = node.reward_timer();
+        ASSERT_TRUE(reward->isActive());
+
+        LogCapture stop_log;
+        node.stop_mining();
+        const std::string stopped_text = stop_log.text();
+        EXPECT_FALSE(reward->isActive());
+        EXPECT_EQ(node.dag()->mode(), DagMode::Light);
+        EXPECT_NE(stopped_text.find("[Mining] Stopped"), std::string::npos);
+
+        // Stopping again still keeps the light DAG.
+        node.stop_mining();
+        EXPECT_EQ(node.dag()->mode(), DagMode::Light);
+
+        LogCapture start_log;
+        node.start_mining();
+        const std::string started_text = start_log.text();
+        EXPECT_TRUE(reward->isActive());
+        EXPECT_EQ(reward->interval(), 60000);
+        EXPECT_EQ(node.dag()->mode(), DagMode::Full);
+        EXPECT_NE(started_text.find("[Mining] Started"), std::string::npos);
+
+        // Starting while it runs does not restart the timer.
+        const int restarted_id = reward->timerId();
+        node.start_mining();
+        EXPECT_EQ(reward->timerId(), restarted_id);
+        EXPECT_NE(restarted_id, -1);
+    });
+}
+
 TEST(OstrelNode, StatusPrintAndLuminanceCleanUp) {
     node_test::run_isolated([&] {
         TempDir dir;

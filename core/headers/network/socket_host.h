@@ -1,0 +1,44 @@
+#pragma once
+
+// What a peer socket needs of the node it belongs to. The network manager,
+// which owns every socket, implements it (forwarding the node's identifier,
+// network id and profile actors from its node), so the socket layer does not
+// depend on the manager or the node.
+
+#include <set>
+#include <string>
+
+#include <QtGlobal>
+
+#include "utils/guarded.h"
+
+class ActorId;
+class SocketService;
+
+class SocketHost {
+public:
+    // Every connection of the node, active or not, ordered by address.
+    using ConnectionSet = std::set<SocketService*>;
+    using Connections = Utils::Guarded<ConnectionSet>;
+
+    virtual ~SocketHost() = default;
+
+    // The connection set, held under the (re-entrant) connection lock.
+    virtual Connections::View connections() = 0;
+    // Sockets of the connection set whose isActive() holds.
+    virtual int active_connections_count() = 0;
+    // The node's address as a peer saw it in its handshake.
+    virtual void set_reported_ip(const std::string& address) = 0;
+    // A decrypted wire message from the peer at `ip` with node `identifier`.
+    virtual void message_received(const std::string& message, const std::string& ip,
+                                  const std::string& identifier) = 0;
+    // The port the node listens on.
+    virtual quint16 listening_port() const = 0;
+
+    virtual std::string node_identifier() = 0;
+    // Zero id while the node belongs to no network yet.
+    virtual ActorId network_id() = 0;
+    virtual void set_network_id(const ActorId& network_id) = 0;
+    // Sends the public form of the profile's actors to that peer alone.
+    virtual void send_profile_actors(const std::string& identifier) = 0;
+};

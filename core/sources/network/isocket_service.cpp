@@ -1,0 +1,249 @@
+#include "network/isocket_service.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+#include <boost/json/value.hpp>
+
+#include "chain/actor_id.h"
+#include "network/socket_host.h"
+#include "utils/encoding.h"
+#include "utils/json_convert.h"
+#include "utils/logs_manager.h"
+#include "utils/system_info.h"
+
+using Network::SocketServiceError;
+
+namespace {
+
+std::string to_std(const QString& text) { return text.toStdString(); }
+
+// compare_versions: 0 the first is lower, 1 higher, 2 equal.
+constexpr int kVersionLower = 0;
+constexpr int kVersionEqual = 2;
+
+} // namespace
+
+SocketService::SocketService(SocketHost* host, QObject* parent) : QObject(parent), m_host(host) {
+    m_socket_keys.generate();
+}
+
+SocketService::~SocketService() = default;
+
+void SocketService::closeSocket() { m_activated = false; }
+
+void SocketService::raise(SocketServiceError code, const QString& error_data) {
+    emit error(code, error_data, to_std(m_ip), to_std(m_identifier), m_direction);
+}
+
+void SocketService::set_peer_key(const std::string& key_bytes) {
+    m_peer_key.fill(0);
+    std::memcpy(m_peer_key.data(), key_bytes.data(), std::min(key_bytes.size(), m_peer_key.size()));
+    m_peer_key_received = true;
+}
+
+void SocketService::set_ip(const QString& ip) {
+    const auto connections = m_host->connections();
+    m_ip = ip;
+}
+
+void SocketService::set_identifier(const QString& identifier) {
+    const auto connections = m_host->connections();
+    m_identifier = identifier;
+}
+
+QByteArray SocketService::makeHandshakeMessage() {
+    HandshakeMessage handshake;
+    handshake.network_id = m_host->network_id().text();
+    handshake.version = core_version;
+    handshake.identifier = m_host->node_identifier();
+    handshake.socket_type = 0;
+    handshake.your_ip = to_std(m_ip);
+    {
+        const auto connections = m_host->connections();
+        for (SocketService* socket : *connections) {
+            const QString ip = socket->ip();
+            // This socket itself always falls under the ip rule.
+            if (ip.isEmpty() || ip == m_ip || ip == QStringLiteral("127.0.0.1") || !socket->isActive()) continue;
+            handshake.connections.insert({to_std(ip), to_std(socket->identifier())});
+        }
+    }
+    handshake.is_available = m_host->active_connections_count() < max_constant_connections;
+    handshake.socket_mode = m_mode;
+    const std::string text = json_convert::to_json_string(handshake);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool SocketService::checkHandshakeMessage(const HandshakeMessage& handshake) {
+    const ActorId local_id = m_host->network_id();
+    LOG_MESSAGE(LogLevel::None, "[Socket] First message: {} | IP: {} | network id: {}", m_direction, to_std(m_ip),
+                local_id);
+
+    set_identifier(QString::fromStdString(handshake.identifier));
+    if (handshake.socket_mode == SocketMode::Light) m_mode = SocketMode::Light;
+
+    const int versions = Utils::compare_versions(core_version, handshake.version);
+    if (versions != kVersionEqual) {
+        LOG_MESSAGE(LogLevel::Info, "Please, update client");
+        LOG_MESSAGE(LogLevel::None, "[Socket] {} Closing: version {} incompatible with {}", m_direction,
+                    handshake.version, core_version);
+        raise(versions == kVersionLower ? SocketServiceError::VersionTooNew : SocketServiceError::VersionTooOld,
+              QString::fromStdString(handshake.version));
+        return false;
+    }
+
+    const auto parsed_id = ActorId::from_string(handshake.network_id);
+    if (!parsed_id) return false;
+    const ActorId remote_id = *parsed_id;
+    if (local_id.is_empty() && !remote_id.is_empty()) m_host->set_network_id(remote_id);
+    if (!local_id.is_empty() && !remote_id.is_empty() && local_id.text() != remote_id.text()) {
+        LOG_MESSAGE(LogLevel::None, "[Socket] {} Closing: network id mismatch (local: {}, remote: {})", m_direction,
+                    local_id, remote_id);
+        raise(SocketServiceError::IncompatibleNetwork, QString::fromStdString(handshake.network_id));
+        return false;
+    }
+
+    if (handshake.identifier == m_host->node_identifier()) {
+        raise(SocketServiceError::IncompatibleIdentifier);
+        return false;
+    }
+
+    // A newer connection of the same peer replaces the older one. An empty
+    // identifier names no peer: it would match every socket still waiting
+    // for its handshake.
+    if (!handshake.identifier.empty()) {
+        const auto connections = m_host->connections();
+        for (SocketService* other : *connections) {
+            if (other == this || other->identifier() != m_identifier) continue;
+            // Closing removes the socket from the set at once; stop walking it.
+            other->closeSocket();
+            break;
+        }
+    }
+
+    if (m_disconnect_signalled) return false;
+
+    if (m_host->active_connections_count() >= max_constant_connections) {
+        raise(SocketServiceError::MaxConnections);
+        LOG_MESSAGE(LogLevel::None, "[Socket] {} Closing: maximum connections reached", m_direction);
+        return false;
+    }
+
+    if (!handshake.is_available) {
+        LOG_MESSAGE(LogLevel::None, "[Socket] {} Closing: peer unavailable", m_direction);
+        raise(SocketServiceError::PeerUnavailable);
+        // The full peer named its own peers; the manager may try them.
+        emit shareConnections(handshake.connections);
+        return false;
+    }
+
+    LOG_MESSAGE(LogLevel::None, "[Socket] {} Activated: {} with IP: {}", m_direction, fmt::ptr(this), to_std(m_ip));
+    m_activated = true;
+    m_host->send_profile_actors(handshake.identifier);
+    emit activated();
+    emit shareConnections(handshake.connections);
+    m_host->set_reported_ip(handshake.your_ip);
+    return true;
+}
+
+QByteArray SocketService::prepareSendMessage(const QByteArray& plain) {
+    if (Utils::is_zero32(m_peer_key) || plain.isEmpty()) return {};
+    const auto sealed = m_socket_keys.encrypt_to(
+        Cryptography::ByteView(reinterpret_cast<const std::uint8_t*>(plain.constData()),
+                               static_cast<std::size_t>(plain.size())),
+        m_peer_key);
+    if (!sealed) return {};
+    m_outgoing_bytes += static_cast<std::uint32_t>(sealed->size());
+    return QByteArray(reinterpret_cast<const char*>(sealed->data()), static_cast<qsizetype>(sealed->size()));
+}
+
+QByteArray SocketService::prepareReceiveMessage(const QByteArray& frame) {
+    if (Utils::is_zero32(m_peer_key)) return {};
+    const auto opened = m_socket_keys.decrypt_from(
+        Cryptography::ByteView(reinterpret_cast<const std::uint8_t*>(frame.constData()),
+                               static_cast<std::size_t>(frame.size())),
+        m_peer_key);
+    if (!opened || opened->empty()) return {};
+    m_incoming_bytes += static_cast<std::uint32_t>(frame.size());
+    return QByteArray(reinterpret_cast<const char*>(opened->data()), static_cast<qsizetype>(opened->size()));
+}
+
+// ---------------------------------------------------------------------------
+// JSON forms of the handshake.
+
+namespace json_convert::detail {
+
+template <>
+SocketMode from_json_impl<SocketMode>(const boost::json::value& value) {
+    return static_cast<SocketMode>(read_enum_number(value));
+}
+
+template <>
+SocketService::SocketPair from_json_impl<SocketService::SocketPair>(const boost::json::value& value) {
+    const boost::json::object& object = value.as_object();
+    SocketService::SocketPair pair;
+    if (const auto* ip = object.if_contains("ip")) pair.ip = read_string(*ip);
+    if (const auto* identifier = object.if_contains("identifier")) pair.identifier = read_string(*identifier);
+    return pair;
+}
+
+template <>
+std::set<SocketService::SocketPair> from_json_impl<std::set<SocketService::SocketPair>>(
+    const boost::json::value& value) {
+    std::set<SocketService::SocketPair> pairs;
+    for (const boost::json::value& element : value.as_array()) {
+        pairs.insert(from_json_impl<SocketService::SocketPair>(element));
+    }
+    return pairs;
+}
+
+template <>
+SocketService::HandshakeMessage from_json_impl<SocketService::HandshakeMessage>(const boost::json::value& value) {
+    const boost::json::object& object = value.as_object();
+    SocketService::HandshakeMessage handshake;
+    if (const auto* v = object.if_contains("network_id")) handshake.network_id = read_string(*v);
+    if (const auto* v = object.if_contains("version")) handshake.version = read_string(*v);
+    if (const auto* v = object.if_contains("identifier")) handshake.identifier = read_string(*v);
+    if (const auto* v = object.if_contains("socket_type")) handshake.socket_type = static_cast<int>(read_integer(*v));
+    if (const auto* v = object.if_contains("your_ip")) handshake.your_ip = read_string(*v);
+    if (const auto* v = object.if_contains("connections")) {
+        handshake.connections = from_json_impl<std::set<SocketService::SocketPair>>(*v);
+    }
+    if (const auto* v = object.if_contains("is_available")) handshake.is_available = read_bool(*v);
+    if (const auto* v = object.if_contains("socket_mode")) handshake.socket_mode = from_json_impl<SocketMode>(*v);
+    return handshake;
+}
+
+template <>
+boost::json::value to_json_impl<SocketService::SocketPair>(const SocketService::SocketPair& pair) {
+    boost::json::object object;
+    object.emplace("ip", pair.ip);
+    object.emplace("identifier", pair.identifier);
+    return object;
+}
+
+template <>
+boost::json::value to_json_impl<std::set<SocketService::SocketPair>>(const std::set<SocketService::SocketPair>& pairs) {
+    boost::json::array array;
+    for (const SocketService::SocketPair& pair : pairs) array.push_back(to_json_impl(pair));
+    return array;
+}
+
+template <>
+boost::json::value to_json_impl<SocketService::HandshakeMessage>(const SocketService::HandshakeMessage& handshake) {
+    boost::json::object object;
+    object.emplace("network_id", handshake.network_id);
+    object.emplace("version", handshake.version);
+    object.emplace("identifier", handshake.identifier);
+    object.emplace("socket_type", handshake.socket_type);
+    object.emplace("your_ip", handshake.your_ip);
+    object.emplace("connections", to_json_impl(handshake.connections));
+    object.emplace("is_available", handshake.is_available);
+    object.emplace("socket_mode", static_cast<std::int32_t>(handshake.socket_mode));
+    return object;
+}
+
+} // namespace json_convert::detail

@@ -1,0 +1,467 @@
+#include "network/websocket_service.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <QDateTime>
+#include <QMetaEnum>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+
+#include "managers/ostrel_node.h"
+#include "network/socket_host.h"
+#include "utils/encoding.h"
+#include "utils/json_convert.h"
+#include "utils/logs_manager.h"
+
+using Network::SocketServiceError;
+
+namespace {
+
+std::string to_std(const QString& text) { return text.toStdString(); }
+
+std::string to_std(const QByteArray& bytes) { return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())); }
+
+QByteArray to_bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+// IPv4 peers of a dual-stack server show as IPv4-mapped IPv6 addresses.
+QString plain_address(const QWebSocket& ws) {
+    return ws.peerAddress().toString().remove(QStringLiteral("::ffff:"));
+}
+
+// "SocketError::Name" for Qt's socket errors 0 to 22, "SocketError::" otherwise.
+std::string socket_error_text(QAbstractSocket::SocketError error) {
+    const int value = static_cast<int>(error);
+    const char* name = nullptr;
+    if (value >= 0 && value <= 22) name = QMetaEnum::fromType<QAbstractSocket::SocketError>().valueToKey(value);
+    return std::string("SocketError::") + (name != nullptr ? name : "");
+}
+
+} // namespace
+
+WebSocketService::WebSocketService(QWebSocket* accepted, SocketHost* host, QObject* parent, bool available,
+                                   bool light)
+    : SocketService(host, parent) {
+    m_available = available;
+    if (light) m_mode = SocketMode::Light;
+
+    if (accepted != nullptr) {
+        m_opened_at = QDateTime::currentMSecsSinceEpoch();
+        m_ws = accepted;
+        set_ip(plain_address(*m_ws));
+        m_port = m_ws->peerPort();
+        m_transport_up = m_ws->isValid();
+        LOG_MESSAGE(LogLevel::None, "[WS] New service: {}", to_std(m_ip));
+        connectSocketSignals();
+        sendPublicKey();
+    } else {
+        m_ws = new QWebSocket(QStringLiteral("Ostrel"), QWebSocketProtocol::Version13, nullptr);
+        LOG_MESSAGE(LogLevel::None, "[WS] Create new ws");
+    }
+
+    connect(this, &WebSocketService::sendMessageInternal, this, &WebSocketService::sendMessageInternalSlot,
+            Qt::QueuedConnection);
+    connect(this, &WebSocketService::needToTryDequeue, this, &WebSocketService::tryDequeueMessage,
+            Qt::QueuedConnection);
+    // Direct, and before anyone else connects: the peer hears the code and
+    // the socket is closed before the network manager's handler runs.
+    connect(
+        this, &SocketService::error, this,
+        [this](SocketServiceError code, const QString&, const std::string&, const std::string&, SocketDirection) {
+            sendError(code);
+        },
+        Qt::DirectConnection);
+}
+
+WebSocketService::~WebSocketService() {
+    closeSocket();
+    LOG_MESSAGE(LogLevel::None, "[WS] {} I'm socket, i'm death: {}", m_direction, to_std(m_ip));
+}
+
+void WebSocketService::connectSocketSignals() {
+    connect(m_ws, &QWebSocket::connected, this, &WebSocketService::onConnected);
+    connect(m_ws, &QWebSocket::disconnected, this, &WebSocketService::closeSocket);
+    connect(this, &WebSocketService::closeSocketSig, this, &WebSocketService::closeSocket);
+    connect(m_ws, &QWebSocket::textMessageReceived, this, &WebSocketService::onTextMessage, Qt::QueuedConnection);
+    connect(m_ws, &QWebSocket::binaryMessageReceived, this, &WebSocketService::onBinaryMessage,
+            Qt::QueuedConnection);
+    connect(
+        this, &SocketService::close, this, [this](SocketServiceError code) { raise(code); }, Qt::DirectConnection);
+    connect(m_ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            &WebSocketService::onSocketError);
+    connect(m_ws, &QWebSocket::bytesWritten, this, [this](qint64) {
+        if (m_waiting_for_transport) request_dequeue();
+    });
+    connect(m_ws, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+        m_transport_up = state == QAbstractSocket::ConnectedState;
+    });
+}
+
+void WebSocketService::open(const QString& ip, quint16 port) {
+    if (m_ws == nullptr) return; // closed already
+    if (m_ws->isValid()) {
+        LOG_MESSAGE(LogLevel::Critical, "[WS] Already opened");
+        closeSocket();
+        return;
+    }
+    m_opened_at = QDateTime::currentMSecsSinceEpoch();
+    const QString host = ip.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(ip) : ip;
+    const QString url = QStringLiteral("ws://%1:%2").arg(host).arg(port);
+    LOG_MESSAGE(LogLevel::None, "[WS] Open {}", to_std(url));
+    connectSocketSignals();
+    m_ws->open(QUrl(url));
+    set_ip(ip);
+
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        timer->deleteLater();
+        if (m_closed) return;
+        LOG_MESSAGE(LogLevel::None, "[WS] Connection timeout: {}", to_std(m_ip));
+        closeSocket();
+    });
+    connect(m_ws, &QWebSocket::connected, timer, [timer] {
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start(connect_timeout_ms);
+}
+
+bool WebSocketService::isActive() const { return m_activated && m_transport_up; }
+
+quint16 WebSocketService::port() const {
+    if (m_ws == nullptr) return 0;
+    const quint16 peer = m_ws->peerPort();
+    // An outgoing connection to the common node port: the local end tells it apart.
+    return peer == serverPort() ? m_ws->localPort() : peer;
+}
+
+quint16 WebSocketService::serverPort() const { return m_host->listening_port(); }
+
+void WebSocketService::flush() {
+    if (transport_connected() && m_activated && m_ws->bytesToWrite() > 0) m_ws->flush();
+}
+
+qint64 WebSocketService::bytesToWrite() const { return m_ws != nullptr ? m_ws->bytesToWrite() : 0; }
+
+bool WebSocketService::transport_connected() const {
+    return m_ws != nullptr && m_ws->isValid() && m_ws->state() == QAbstractSocket::ConnectedState;
+}
+
+// ---------------------------------------------------------------------------
+// Key, handshake and error frames.
+
+void WebSocketService::sendFrameText(const QString& text) {
+    if (m_ws == nullptr) return;
+    if (!transport_connected()) {
+        closeSocket();
+        return;
+    }
+    if (m_ws->sendTextMessage(text) < 0) {
+        LOG_MESSAGE(LogLevel::Critical, "[WS] Handshake send failed");
+        raise(SocketServiceError::IncorrectHandshake);
+    }
+}
+
+void WebSocketService::sendPublicKey() {
+    const Cryptography::PublicKey& key = m_socket_keys.public_key();
+    const std::string bytes(reinterpret_cast<const char*>(key.data()), key.size());
+    sendFrameText(QString::fromStdString(Utils::to_base64url(bytes)));
+}
+
+void WebSocketService::sendHandshake() {
+    const QByteArray body = prepareSendMessage(makeHandshakeMessage());
+    if (body.isEmpty()) {
+        raise(SocketServiceError::IncorrectHandshake);
+        return;
+    }
+    sendFrameText(QString::fromStdString(Utils::to_base64url(to_std(body))));
+}
+
+void WebSocketService::sendError(SocketServiceError code) {
+    if (m_ws == nullptr) return;
+    if (!transport_connected()) {
+        closeSocket();
+        return;
+    }
+    const QByteArray body = prepareSendMessage("Error " + QByteArray::number(static_cast<int>(code)));
+    if (body.isEmpty()) {
+        LOG_MESSAGE(LogLevel::None, "[WS] {} Error not sended (to ip: {}, id: {}): {}", m_direction, to_std(m_ip),
+                    to_std(m_identifier), code);
+        emit closeSocketSig();
+        return;
+    }
+    m_ws->sendTextMessage(QString::fromStdString(Utils::to_base64url(to_std(body))));
+    m_ws->flush();
+    emit closeSocketSig();
+}
+
+// ---------------------------------------------------------------------------
+// Receiving.
+
+void WebSocketService::onConnected() {
+    if (m_ws == nullptr) {
+        LOG_MESSAGE(LogLevel::None, "[WS] onConnected called but m_ws is null");
+        return;
+    }
+    set_ip(plain_address(*m_ws));
+    m_port = m_ws->peerPort();
+    m_transport_up = m_ws->isValid();
+    sendPublicKey();
+    LOG_MESSAGE(LogLevel::None, "[WS] {} New service: {} {}", m_direction, to_std(m_ip), port());
+}
+
+void WebSocketService::onTextMessage(const QString& message) {
+    // Frames queued before the socket closed are not looked at.
+    if (m_closed || message.isEmpty()) return;
+    const std::string text = message.toStdString();
+
+    if (!m_peer_key_received) {
+        const auto key = Utils::from_base64url(text);
+        if (!key) {
+            raise(SocketServiceError::IncorrectPublicKey);
+            return;
+        }
+        set_peer_key(*key);
+        sendHandshake();
+        return;
+    }
+
+    const auto frame = Utils::from_base64url(text);
+    if (!frame) {
+        raise(SocketServiceError::IncorrectFirstMessage);
+        return;
+    }
+    const QByteArray plain = prepareReceiveMessage(to_bytes(*frame));
+    if (plain.isEmpty()) {
+        LOG_MESSAGE(LogLevel::None, "[WS] {} Failed to decode message", m_direction);
+        raise(SocketServiceError::IncorrectPublicKey);
+        return;
+    }
+    if (plain.contains("Error ")) {
+        bool ok = false;
+        int code = plain.mid(6).toInt(&ok);
+        if (!ok) code = 0;
+        LOG_MESSAGE(LogLevel::None, "[WS] {} Error received (from ip: {}, id: {}): {}", m_direction, to_std(m_ip),
+                    to_std(m_identifier), code);
+        // The peer is told nothing back.
+        closeSocket();
+        return;
+    }
+    const auto handshake = Utils::from_json<HandshakeMessage>(std::string_view(plain.constData(), plain.size()));
+    if (!handshake) {
+        LOG_MESSAGE(LogLevel::None, "[WS] {} Failed to parse handshake message: {}", m_direction, handshake.error());
+        raise(SocketServiceError::IncorrectFirstMessage);
+        return;
+    }
+    if (checkHandshakeMessage(*handshake)) processCachedMessages();
+}
+
+void WebSocketService::onBinaryMessage(const QByteArray& message) {
+    if (m_closed) return;
+    if (m_activated) {
+        processMessage(message);
+        return;
+    }
+    std::size_t cached = 0;
+    {
+        const std::lock_guard lock(m_queue_mutex);
+        const auto size = static_cast<std::size_t>(message.size());
+        if (m_cache.size() < max_cached_frames && m_cached_bytes + size <= max_cached_bytes) {
+            m_cache.push_back(message);
+            m_cached_bytes += size;
+            cached = m_cache.size();
+        }
+    }
+    if (cached == 0) {
+        // A peer that floods frames instead of a handshake is not kept.
+        LOG_MESSAGE(LogLevel::Warning, "[WS] {} Too many frames before activation from {}", m_direction,
+                    to_std(m_ip));
+        raise(SocketServiceError::IncorrectFirstMessage);
+        return;
+    }
+    LOG_MESSAGE(LogLevel::None, "[WS] Message cached until activation. Cache size: {}", cached);
+}
+
+void WebSocketService::processCachedMessages() {
+    for (;;) {
+        QByteArray frame;
+        {
+            const std::lock_guard lock(m_queue_mutex);
+            if (m_cache.empty()) break;
+            frame = std::move(m_cache.front());
+            m_cache.pop_front();
+            m_cached_bytes -= static_cast<std::size_t>(frame.size());
+        }
+        LOG_MESSAGE(LogLevel::None, "-------------------------------- processCachedMessages");
+        processMessage(frame);
+    }
+    std::deque<QByteArray> released;
+    {
+        const std::lock_guard lock(m_queue_mutex);
+        released.swap(m_cache);
+        m_cached_bytes = 0;
+    }
+}
+
+void WebSocketService::processMessage(const QByteArray& frame) {
+    const QByteArray plain = prepareReceiveMessage(frame);
+    if (!node_enabled) return;
+    if (plain.isEmpty()) {
+        LOG_MESSAGE(LogLevel::Critical, "[WS] Message is empty after prepare");
+        raise(SocketServiceError::EmptyMessage);
+        return;
+    }
+    m_host->message_received(to_std(plain), to_std(m_ip), to_std(m_identifier));
+}
+
+void WebSocketService::onSocketError(QAbstractSocket::SocketError error) {
+    LOG_MESSAGE(LogLevel::None, "[WS] {} Socket error: {}, {}", m_direction, socket_error_text(error), to_std(m_ip));
+    closeSocket();
+}
+
+// ---------------------------------------------------------------------------
+// Sending.
+
+void WebSocketService::raise_on_own_thread(SocketServiceError code) {
+    if (QThread::currentThread() == thread()) {
+        raise(code);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, code] {
+            if (!m_closed) raise(code);
+        },
+        Qt::QueuedConnection);
+}
+
+void WebSocketService::sendMessage(const QByteArray& wire, int priority) {
+    // Atomic flags only: this runs on any thread.
+    if (!isActive() || m_closed) {
+        LOG_MESSAGE(LogLevel::None, "[WS] {} Try to send without activation {}", m_direction,
+                    std::string_view(wire.constData(), std::min<std::size_t>(35, static_cast<std::size_t>(wire.size()))));
+        return;
+    }
+    if (wire.isEmpty()) {
+        LOG_MESSAGE(LogLevel::Critical, "[WS] Error send size");
+        raise_on_own_thread(SocketServiceError::IncorrectMessage);
+        return;
+    }
+    bool full = false;
+    {
+        const std::lock_guard lock(m_queue_mutex);
+        std::deque<QByteArray>* queue = nullptr;
+        switch (priority) {
+        case 2: queue = &m_high_queue; break;
+        case 1: queue = &m_normal_queue; break;
+        case 0: queue = &m_low_queue; break;
+        default: return;
+        }
+        const auto size = static_cast<std::size_t>(wire.size());
+        const std::size_t queued = m_high_queue.size() + m_normal_queue.size() + m_low_queue.size();
+        if (queued < max_queued_messages && m_queued_bytes + size <= max_queued_bytes) {
+            queue->push_back(wire);
+            m_queued_bytes += size;
+        } else {
+            full = true;
+        }
+    }
+    if (full) {
+        // A peer that does not read must not make this node hold its backlog.
+        if (!m_queues_overflowed.exchange(true)) {
+            LOG_MESSAGE(LogLevel::Warning, "[WS] {} Send queues full, closing", m_direction);
+            raise_on_own_thread(SocketServiceError::CantSend);
+        }
+        return;
+    }
+    if (!m_waiting_for_transport) request_dequeue();
+}
+
+void WebSocketService::request_dequeue() {
+    // One request at a time: a burst of sends must not schedule one dequeue
+    // each, or every message would leave the queues before the first is
+    // written and the web socket's fill level could not hold them back.
+    if (!m_dequeue_requested.exchange(true)) emit needToTryDequeue();
+}
+
+void WebSocketService::tryDequeueMessage() {
+    m_dequeue_requested = false;
+    if (m_closed) return;
+    if (!transport_connected() || m_ws->error() != QAbstractSocket::UnknownSocketError ||
+        m_ws->bytesToWrite() >= max_unsent_bytes) {
+        // The web socket's next bytesWritten resumes the queues.
+        m_waiting_for_transport = true;
+        return;
+    }
+    m_waiting_for_transport = false;
+    QByteArray message;
+    bool more = false;
+    {
+        const std::lock_guard lock(m_queue_mutex);
+        for (std::deque<QByteArray>* queue : {&m_high_queue, &m_normal_queue, &m_low_queue}) {
+            if (queue->empty()) continue;
+            message = std::move(queue->front());
+            queue->pop_front();
+            m_queued_bytes -= static_cast<std::size_t>(message.size());
+            break;
+        }
+        more = !m_high_queue.empty() || !m_normal_queue.empty() || !m_low_queue.empty();
+    }
+    if (message.isEmpty()) return;
+    // Queued behind the send, so the next look at the fill level follows the write.
+    emit sendMessageInternal(message);
+    if (more) request_dequeue();
+}
+
+void WebSocketService::sendMessageInternalSlot(const QByteArray& wire) {
+    if (wire.isEmpty() || m_closed) return;
+    const QByteArray body = prepareSendMessage(wire);
+    if (body.isEmpty()) return;
+    if (!transport_connected() || !m_activated) return;
+    if (m_ws->sendBinaryMessage(body) < 0) {
+        LOG_MESSAGE(LogLevel::Critical, "[WS] Failed to send message");
+        raise(SocketServiceError::CantSend);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Closing.
+
+void WebSocketService::closeSocket() {
+    m_activated = false;
+    m_waiting_for_transport = false;
+    m_closed = true;
+
+    std::deque<QByteArray> high, normal, low, cache;
+    {
+        const std::lock_guard lock(m_queue_mutex);
+        high.swap(m_high_queue);
+        normal.swap(m_normal_queue);
+        low.swap(m_low_queue);
+        cache.swap(m_cache);
+        m_queued_bytes = 0;
+        m_cached_bytes = 0;
+    }
+
+    // Taken out first: closing the web socket may report its disconnection
+    // at once, which comes back here.
+    if (QWebSocket* ws = std::exchange(m_ws, nullptr)) {
+        if (ws->state() == QAbstractSocket::ConnectedState) {
+            LOG_MESSAGE(LogLevel::None, "[WS] {} Close socket", m_direction);
+            ws->close(QWebSocketProtocol::CloseCodeNormal, QString());
+        }
+        ws->disconnect();
+        ws->deleteLater();
+    }
+    m_transport_up = false;
+
+    if (!m_disconnect_signalled) {
+        m_disconnect_signalled = true;
+        emit disconnected();
+    }
+}

@@ -1,0 +1,260 @@
+// The proof of a received transaction: every verdict of the table, in the
+// order of the checks, and the duplicate search.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chain/actor_index.h"
+#include "chain/chain_ids.h"
+#include "chain/dag.h"
+#include "chain/section.h"
+#include "dag_test_support.h"
+#include "managers/ostrel_node.h"
+#include "support/isolated.h"
+
+using namespace dag_test;
+
+namespace {
+
+const ActorId kToken(std::string(chain::kNativeCoinTokenId));
+const ActorId kOtherToken(std::string("00000000000000000000000000000000000000bb"));
+const ActorId kZero;
+
+// An actor carrying `id` but another actor's key: its signatures do not verify.
+Actor<KeyPrivate> impostor(const ActorId& id) {
+    Actor<KeyPrivate> actor = new_actor();
+    actor.id_ = id;
+    return actor;
+}
+
+TransactionProveError prove(Dag& dag, const Transaction& t) {
+    const auto stored = dag.section(t.section());
+    return dag.prove_transaction(t, stored ? stored->transactions : std::set<Transaction>());
+}
+
+struct World {
+    Actor<KeyPrivate> network = new_actor();
+    Actor<KeyPrivate> authority = new_actor();
+    Actor<KeyPrivate> a = new_actor(); // 100 coins
+    Actor<KeyPrivate> b = new_actor();
+    Actor<KeyPrivate> locked = new_actor();   // 100 coins, 95 allocated
+    Actor<KeyPrivate> unlocked = new_actor(); // 100 coins, 90 allocated
+    Actor<KeyPrivate> blank = new_actor();    // 100 coins, an empty allocation value
+    Actor<KeyPrivate> stranger = new_actor(); // unknown to the actor index
+    Transaction stored_transfer;
+    MemoryDictionary dictionary;
+
+    // Sections 0 (genesis), 1 (mints), 5 (a transfer) and 20 (the top).
+    void build(Dag& dag, RecordingNetwork& net) {
+        for (const auto* actor : {&network, &authority, &a, &b, &locked, &unlocked, &blank}) net.know(*actor);
+        dag.set_minting_authority(authority.id_);
+        dag.add_transaction(signed_transaction(TransactionType::Genesis, network, network.id_, "0", kToken, 0));
+        for (const auto* owner : {&a, &locked, &unlocked, &blank})
+            dag.add_transaction(signed_transaction(TransactionType::Minting, authority, owner->id_, "100", kToken, 1));
+        stored_transfer = signed_transaction(TransactionType::Regular, a, b.id_, "1", kToken, 5);
+        dag.add_transaction(stored_transfer);
+        dag.add_transaction(signed_transaction(TransactionType::Reward, b, b.id_, "1", kToken, 20));
+        for (const auto& [actor, value] : std::vector<std::pair<const Actor<KeyPrivate>*, std::string>>{
+                 {&locked, "95"}, {&unlocked, "90"}, {&blank, ""}}) {
+            dictionary.values[{network.id_.text(), ":Dictionary", "token_allocations",
+                               fmt::format("{}:{}", actor->id_, kToken)}] = value;
+        }
+        dag.set_dictionary_lookup(&dictionary);
+    }
+};
+
+// Held by pointer: every copy of a transaction recomputes its hash, which
+// would mend the stale hash of one case.
+struct Case {
+    Case(const char* n, Transaction t, TransactionProveError e)
+        : name(n), transaction(std::make_shared<Transaction>(std::move(t))), expected(e) {}
+    Case(const char* n, std::shared_ptr<Transaction> t, TransactionProveError e)
+        : name(n), transaction(std::move(t)), expected(e) {}
+    const char* name;
+    std::shared_ptr<Transaction> transaction;
+    TransactionProveError expected;
+};
+
+std::vector<Case> verdict_cases(World& w) {
+    using T = TransactionType;
+    using E = TransactionProveError;
+    const auto tx = [](T type, const Actor<KeyPrivate>& sender, const ActorId& receiver, const std::string& value,
+                       const ActorId& token, long long section) {
+        return signed_transaction(type, sender, receiver, value, token, section, 1700000000123);
+    };
+    auto stale_hash = std::make_shared<Transaction>(tx(T::Regular, w.a, w.b.id_, "10", kToken, 21));
+    stale_hash->set_amount(amount("11"));
+    Transaction forged = make_transaction(T::Regular, w.a.id_, w.b.id_, "10", kToken, 21);
+    forged.sign(impostor(w.a.id_));
+    Transaction forged_genesis = make_transaction(T::Genesis, w.network.id_, w.network.id_, "0", kToken, 0);
+    forged_genesis.sign(impostor(w.network.id_));
+    Transaction unsigned_from_zero = make_transaction(T::Regular, kZero, w.b.id_, "10", kToken, 21);
+    const auto conversion = [&](std::optional<std::string> meta) {
+        Transaction t = make_transaction(T::Conversion, w.a.id_, w.a.id_, "5", kToken, 21);
+        if (meta) t.set_meta(*meta);
+        t.sign(w.a);
+        return t;
+    };
+
+    return {
+        {"regular transfer", tx(T::Regular, w.a, w.b.id_, "10", kToken, 21), E::NoError},
+        {"15 sections ahead", tx(T::Regular, w.a, w.b.id_, "10", kToken, 35), E::NoError},
+        {"16 sections ahead", tx(T::Regular, w.a, w.b.id_, "10", kToken, 36), E::TooSectionDiff},
+        {"15 sections behind", tx(T::Regular, w.a, w.b.id_, "10", kToken, 5), E::NoError},
+        {"16 sections behind", tx(T::Regular, w.a, w.b.id_, "10", kToken, 4), E::TooSectionDiff},
+        {"zero amount", tx(T::Regular, w.a, w.b.id_, "0", kToken, 21), E::AmountZero},
+        {"negative amount", tx(T::Regular, w.a, w.b.id_, "-1", kToken, 21), E::AmountLessZero},
+        {"stale hash with a valid signature", stale_hash, E::WrongHash},
+        {"already stored", w.stored_transfer, E::Duplicate},
+        {"zero sender", unsigned_from_zero, E::SenderZero},
+        {"unknown sender", tx(T::Regular, w.stranger, w.b.id_, "10", kToken, 21), E::SenderNotExists},
+        {"burn to a receiver", tx(T::Burn, w.a, w.b.id_, "10", kToken, 21), E::BurnIncorrectReceiver},
+        {"burn beyond the balance", tx(T::Burn, w.a, kZero, "1000", kToken, 21), E::NoError},
+        {"zero receiver", tx(T::Regular, w.a, kZero, "10", kToken, 21), E::ReceiverZero},
+        {"unknown receiver", tx(T::Regular, w.a, w.stranger.id_, "10", kToken, 21), E::ReceiverNotExists},
+        {"minting by anyone else", tx(T::Minting, w.a, w.b.id_, "10", kToken, 21), E::InvalidSignature},
+        {"minting another token", tx(T::Minting, w.authority, w.b.id_, "10", kOtherToken, 21), E::RewardInvalidToken},
+        {"minting to itself", tx(T::Minting, w.authority, w.authority.id_, "10", kToken, 21),
+         E::IdenticalSenderReceiver},
+        {"minting", tx(T::Minting, w.authority, w.b.id_, "10", kToken, 21), E::NoError},
+        {"reward to another", tx(T::Reward, w.a, w.b.id_, "1", kToken, 21), E::NotIdenticalSenderReceiver},
+        {"transfer to itself", tx(T::Regular, w.a, w.a.id_, "1", kToken, 21), E::IdenticalSenderReceiver},
+        {"forged signature", forged, E::InvalidSignature},
+        {"reward of 3", tx(T::Reward, w.a, w.a.id_, "3", kToken, 21), E::NoError},
+        {"reward above 3", tx(T::Reward, w.a, w.a.id_, "3.000001", kToken, 21), E::BigReward},
+        {"token issue at the limit", tx(T::InitContract, w.a, w.b.id_, "1000000000000", kOtherToken, 21),
+         E::InvalidTokenCount},
+        {"token issue below the limit", tx(T::InitContract, w.a, w.b.id_, "999999999999", kOtherToken, 21),
+         E::NoError},
+        {"conversion without source", conversion(std::nullopt), E::ConversionIncorrectFromToken},
+        {"conversion from a bad id", conversion("ABC"), E::ConversionIncorrectFromToken},
+        {"conversion from the same token", conversion(kToken.text()), E::ConversionEqualToken},
+        {"conversion", conversion(kOtherToken.text()), E::NoError},
+        {"transfer beyond the balance", tx(T::Regular, w.a, w.b.id_, "1000", kToken, 21),
+         E::SenderBalanceBelowZero},
+        {"transfer into the allocation", tx(T::Regular, w.locked, w.b.id_, "10", kToken, 21),
+         E::SenderBalanceBelowZero},
+        {"repeatable ignores allocations", tx(T::Repeatable, w.locked, w.b.id_, "10", kToken, 21), E::NoError},
+        {"transfer up to the allocation", tx(T::Regular, w.unlocked, w.b.id_, "10", kToken, 21), E::NoError},
+        {"empty allocation value", tx(T::Regular, w.blank, w.b.id_, "100", kToken, 21), E::NoError},
+        {"genesis", tx(T::Genesis, w.network, w.b.id_, "0", kToken, 0), E::NoError},
+        {"genesis to itself", tx(T::Genesis, w.a, w.a.id_, "0", kToken, 0), E::NoError},
+        {"genesis by another", tx(T::Genesis, w.a, w.b.id_, "0", kToken, 0), E::GenesisOnlyZeroSection},
+        {"genesis above section 0", tx(T::Genesis, w.network, w.b.id_, "0", kToken, 3), E::GenesisOnlyZeroSection},
+        {"genesis with an amount", tx(T::Genesis, w.network, w.b.id_, "1", kToken, 0), E::GenesisOnlyZeroSection},
+        {"forged genesis", forged_genesis, E::InvalidSignature},
+        {"balance", tx(T::Balance, w.network, w.b.id_, "5", kToken, 1), E::NoError},
+        {"balance above section 1", tx(T::Balance, w.network, w.b.id_, "5", kToken, 2), E::BalanceOnlyFirstSection},
+        {"balance by another", tx(T::Balance, w.a, w.b.id_, "5", kToken, 1), E::GenesisOnlyZeroSection},
+    };
+}
+
+// The verdicts no check produces.
+const std::set<TransactionProveError> kNeverProduced = {
+    TransactionProveError::Unknown,           TransactionProveError::EmptyChain,
+    TransactionProveError::SelfPleasure,      TransactionProveError::MissingSignature,
+    TransactionProveError::ConversionIncorrectBalance, TransactionProveError::SectionTooBig,
+};
+
+} // namespace
+
+TEST(DagVerification, EveryVerdictInTheOrderOfTheChecks) {
+    RUN_ISOLATED({
+        DataFolder folder(DagMode::Full);
+        OstrelNode node(false, false, 17593);
+        node.process();
+        Dag& dag = *node.dag();
+        RecordingNetwork net;
+        dag.set_network(&net);
+        World world;
+        world.build(dag, net);
+        node.actor_index()->set_network_id(world.network.id_);
+        ASSERT_EQ(dag.current_section(), num(20));
+
+        std::set<TransactionProveError> seen;
+        for (const Case& c : verdict_cases(world)) {
+            EXPECT_EQ(enum_to_string(prove(dag, *c.transaction)), enum_to_string(c.expected)) << c.name;
+            seen.insert(c.expected);
+        }
+        // Produced by the intake: a too frequent sender and an unstorable section.
+        dag.process_cached(false);
+        dag.set_clock([] { return std::uint64_t{1800000000000}; });
+        const Transaction first =
+            signed_transaction(TransactionType::Regular, world.a, world.b.id_, "1", kToken, 21, 1800000000000);
+        std::filesystem::create_directories(Dag::section_path(num(21)));
+        const auto unstored = dag.network_transaction(first);
+        ASSERT_FALSE(unstored);
+        EXPECT_EQ(unstored.error(), TransactionProveError::NoSectionAdded);
+        seen.insert(unstored.error());
+        const Transaction second = signed_transaction(TransactionType::Regular, world.a, world.b.id_, "2", kToken, 21,
+                                                      first.timestamp() + 1);
+        const auto often = dag.network_transaction(second);
+        ASSERT_FALSE(often);
+        EXPECT_EQ(often.error(), TransactionProveError::TooOften);
+        seen.insert(often.error());
+
+        for (TransactionProveError e : kNeverProduced) seen.insert(e);
+        EXPECT_EQ(seen.size(), 30u);
+        dag.set_network(nullptr);
+    });
+}
+
+TEST(DagVerification, WithoutANetworkIdAnyoneMayFoundTheChain) {
+    DagRig rig;
+    const auto a = new_actor();
+    const auto b = new_actor();
+    rig.network.know(a);
+    const Transaction genesis = signed_transaction(TransactionType::Genesis, a, b.id_, "0", kToken, 0);
+    EXPECT_EQ(rig.dag->prove_transaction(genesis, {}), TransactionProveError::NoError);
+}
+
+TEST(DagVerification, UnknownActorsAreRequestedFromPeers) {
+    DagRig rig;
+    const auto a = new_actor();
+    const auto stranger = new_actor();
+    rig.network.know(a);
+    rig.dag->add_transaction(signed_transaction(TransactionType::Reward, a, a.id_, "1", kToken, 0));
+    const Transaction t = signed_transaction(TransactionType::Regular, a, stranger.id_, "1", kToken, 1);
+    EXPECT_EQ(rig.dag->prove_transaction(t, {}), TransactionProveError::ReceiverNotExists);
+    ASSERT_EQ(rig.network.requested.size(), 1u);
+    EXPECT_EQ(rig.network.requested.front(), stranger.id_);
+    // Once the index holds it, a later copy passes.
+    rig.network.know(stranger);
+    EXPECT_EQ(rig.dag->prove_transaction(t, {}), TransactionProveError::NoError);
+}
+
+TEST(DagVerification, BalanceCountsTheStoredTransactionsOfTheSectionTwice) {
+    DagRig rig;
+    const auto a = new_actor();
+    const auto b = new_actor();
+    rig.network.know(a);
+    rig.network.know(b);
+    const Transaction reward = signed_transaction(TransactionType::Reward, a, a.id_, "3", kToken, 2);
+    rig.dag->add_transaction(reward);
+    // The cache sees 3 (section 2 included) and the section adds 3 again.
+    const auto stored = rig.dag->section(num(2))->transactions;
+    EXPECT_EQ(rig.dag->prove_transaction(signed_transaction(TransactionType::Regular, a, b.id_, "6", kToken, 2), stored),
+              TransactionProveError::NoError);
+    EXPECT_EQ(rig.dag->prove_transaction(signed_transaction(TransactionType::Regular, a, b.id_, "6.5", kToken, 2), stored),
+              TransactionProveError::SenderBalanceBelowZero);
+}
+
+TEST(DagVerification, DuplicateSearchCoversTheLast101SectionsWithTransactions) {
+    DagRig rig;
+    const auto a = new_actor();
+    const Transaction deep = make_transaction(TransactionType::Reward, a.id_, a.id_, "1", kToken, 0);
+    rig.dag->add_transaction(deep);
+    // 101 sections with transactions above it, and some empty ones between.
+    for (long long s = 1; s <= 101; ++s)
+        rig.dag->add_transaction(make_transaction(TransactionType::Reward, a.id_, a.id_, "1", kToken, s * 2));
+    ASSERT_TRUE(rig.dag->save_section(Section{num(203), {}, std::string("c")}));
+    const Transaction second = make_transaction(TransactionType::Reward, a.id_, a.id_, "1", kToken, 2);
+    EXPECT_TRUE(rig.dag->find_transaction(second.hash(), 100));
+    EXPECT_FALSE(rig.dag->find_transaction(deep.hash(), 100));
+    EXPECT_TRUE(rig.dag->find_transaction(deep.hash(), 0));
+    EXPECT_TRUE(rig.dag->find_transaction(deep.hash(), 101));
+}
