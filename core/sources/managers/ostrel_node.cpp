@@ -186,10 +186,12 @@ void OstrelNode::stop_mining() {
 }
 
 Utils::expected<void, LoginError> OstrelNode::login(const std::string& login, const std::string& password) {
-    return m_account_controller->login(Utils::calculate_hash(login + password));
+    return login_by_hash(Utils::calculate_hash(login + password));
 }
 
 Utils::expected<void, LoginError> OstrelNode::login_by_hash(const std::string& hash) {
+    // Before start-up there are no profiles to open.
+    if (!m_account_controller) return Utils::unexpected(LoginError::NotLoaded);
     return m_account_controller->login(hash);
 }
 
@@ -269,6 +271,7 @@ std::string OstrelNode::node_identifier() {
 // Profile export and import.
 
 Utils::expected<std::string, ImportError> OstrelNode::export_profile() {
+    if (!m_account_controller) return Utils::unexpected(ImportError::EmptyProfile);
     AccountController& accounts = *m_account_controller;
     if (accounts.profile_kind() != 0) {
         std::ifstream in(accounts.seed_profile().path(), std::ios::binary);
@@ -292,8 +295,6 @@ Utils::expected<std::string, ImportError> OstrelNode::export_profile() {
     std::string json = json_convert::to_json_string(user);
     auto sealed = Cryptography::encrypt_with_password(bytes_of(json), profile.credentials_hash(), false);
     Cryptography::wipe(json);
-    for (Actor<KeyPrivate>& actor : user.actors_) Cryptography::wipe(actor.key_.secret_key_);
-    for (Actor<KeyPrivate>& actor : user.imports_) Cryptography::wipe(actor.key_.secret_key_);
     if (!sealed) return Utils::unexpected(ImportError::CryptoError);
     return std::string(sealed->begin(), sealed->end());
 }
@@ -320,8 +321,6 @@ Utils::expected<std::string, ImportProfileError> OstrelNode::import_profile(cons
         }
         LOG_MESSAGE(LogLevel::None, "imported_user");
         m_account_controller->import_profile(*user, hash);
-        for (Actor<KeyPrivate>& actor : user->actors_) Cryptography::wipe(actor.key_.secret_key_);
-        for (Actor<KeyPrivate>& actor : user->imports_) Cryptography::wipe(actor.key_.secret_key_);
     } else {
         auto plain = Cryptography::decrypt_with_password(bytes_of(data), hash, true);
         if (!plain) return Utils::unexpected(ImportProfileError::WrongCredentials);

@@ -403,6 +403,13 @@ TEST(OstrelNodeWrapper, DestroyedUnstartedItDeletesTheNodeAtOnce) {
             OstrelNodeWrapper wrapper(nullptr, false, true, 17593);
             wrapper.node()->set_destroy_callback([&] { destroyed = true; });
             EXPECT_EQ(wrapper.thread_of_node(), nullptr);
+            // Nothing to log in to or export before the start.
+            auto login = wrapper.node()->login("a", "b");
+            ASSERT_FALSE(login);
+            EXPECT_EQ(login.error(), LoginError::NotLoaded);
+            auto exported = wrapper.node()->export_profile();
+            ASSERT_FALSE(exported);
+            EXPECT_EQ(exported.error(), ImportError::EmptyProfile);
             EXPECT_EQ(wrapper.node()->dag(), nullptr);
         }
         EXPECT_TRUE(destroyed);
