@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include <boost/json.hpp>
@@ -62,7 +62,9 @@ ListRead read_list(std::set<ActorId>& ids) {
         LOG_MESSAGE(LogLevel::Warning, "Failed to open file: {}. Error: {}", path, std::strerror(errno));
         return ListRead::Unreadable;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string text = buffer.str();
     boost::json::error_code parse_error;
     const boost::json::value document = boost::json::parse(text, parse_error);
     if (parse_error || !document.is_array()) {

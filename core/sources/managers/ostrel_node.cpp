@@ -4,7 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include <QMetaObject>
@@ -276,7 +276,9 @@ Utils::expected<std::string, ImportError> OstrelNode::export_profile() {
     if (accounts.profile_kind() != 0) {
         std::ifstream in(accounts.seed_profile().path(), std::ios::binary);
         if (!in) return Utils::unexpected(ImportError::FileError);
-        return std::string{std::istreambuf_iterator<char>(in), {}};
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
     }
     // Without a profile there is nothing to export (and nothing to look up).
     if (!accounts.has_current_profile()) return Utils::unexpected(ImportError::EmptyProfile);
@@ -344,7 +346,9 @@ Utils::expected<std::string, ImportFileError> OstrelNode::import_profile_file(co
         LOG_MESSAGE(LogLevel::Info, "Import operation failed: unable to open file {}", path);
         return Utils::unexpected(ImportFileError::CannotOpen);
     }
-    const std::string content{std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string content = buffer.str();
     in.close();
     if (content.empty()) {
         LOG_MESSAGE(LogLevel::Info, "Import operation failed: file is empty");

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,9 @@ void write_file(const std::string& content) {
 
 std::string read_file() {
     std::ifstream in(".auth_hash", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
 }
 
 class AutologinHashTest : public testing::Test {

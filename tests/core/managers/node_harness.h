@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <QCoreApplication>
@@ -82,7 +82,9 @@ inline void spin_for(int ms) {
 
 inline std::string read_text(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
 }
 
 inline void write_text(const std::filesystem::path& path, const std::string& text) {
