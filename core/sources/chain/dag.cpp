@@ -258,7 +258,7 @@ void Dag::clear() {
 }
 
 void Dag::migrate_folders() {
-    const fs::path dag(std::string(chain::kDagFolder));
+    const fs::path dag{std::string(chain::kDagFolder)};
     const fs::path to_remove(joined(chain::kDagFolder, chain::kToRemoveSuffix));
     const fs::path migrated(joined(chain::kDagFolder, chain::kMigratedSuffix));
     std::error_code ec;

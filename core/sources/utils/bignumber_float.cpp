@@ -65,8 +65,10 @@ bool is_decimal_text(const std::string& text) {
 // GCC 12 sees an impossible string size inside the library's reader once it
 // is inlined here (known false positives of -Wstringop-overflow and -Wrestrict).
 #pragma GCC diagnostic push
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 bool read_decimal(const std::string& text, Decimal& out) {
     if (!is_decimal_text(text)) return false;
     try {

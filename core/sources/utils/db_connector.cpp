@@ -307,7 +307,9 @@ bool DbConnector::implementation_prepare(const std::string& table, const DbRow& 
 
     const auto columns = table_columns(table);
     int index = 1;
-    for (const auto& [key, value] : row) {
+    for (const auto& entry : row) {
+        const auto& key = entry.first;
+        const auto& value = entry.second;
         const auto column = std::find_if(columns.begin(), columns.end(), [&key](const DBColumn& c) { return c.name == key; });
         if (column == columns.end()) {
             LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationPrepare: Column find error");
