@@ -78,6 +78,8 @@ public:
     void migrate_folders();
 
     DagCache& cache() { return cache_; }
+    // The DAG's periodic timer; the node starts and stops it on request.
+    QTimer* timer() const { return timer_.get(); }
 
     // --- Wiring, done by the node after construction.
     void set_network(DagNetwork* network);

@@ -21,6 +21,7 @@
 #include "utils/ostrel_magic.h"
 
 class OstrelNode;
+struct ImportedUser;
 
 enum class PrivateProfileError : std::uint32_t {
     NoActor = 1,   // no own actor has the id
@@ -50,6 +51,9 @@ public:
     // actors and is not valid.
     static PrivateProfile open(const ActorId& system, const std::string& credentials_hash, OstrelNode* node,
                                const std::optional<FileKey>& key = std::nullopt);
+    // A profile made from an exported record, written at once. The caller
+    // checks that the record's system actor is among its actors.
+    static PrivateProfile import_user(const ImportedUser& user, const std::string& credentials_hash, OstrelNode* node);
     // Reads the file of `system` without keeping a profile.
     static ReadResult read_file(const ActorId& system, const std::string& credentials_hash, OstrelNode* node,
                                 const std::optional<FileKey>& key = std::nullopt);
@@ -77,6 +81,9 @@ public:
     void add_actor(const Actor<KeyPrivate>& actor, bool save);
     // Re-encrypts the file under the new credentials.
     void set_credentials_hash(const std::string& credentials_hash);
+    // Takes the new credentials in memory only, for a profile whose file
+    // holds its seed form (which the caller has sealed anew).
+    void replace_credentials_hash(const std::string& credentials_hash) { credentials_hash_ = credentials_hash; }
     // False, changing nothing, for an empty name or an id the actor index
     // does not know.
     bool rename_wallet(const ActorId& id, const std::string& name);

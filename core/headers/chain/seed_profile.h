@@ -33,6 +33,9 @@ public:
     // knows, up to the first one it does not; returns those newly added.
     std::vector<Actor<KeyPrivate>> find_more_actors(OstrelNode* node);
 
+    // Appends an actor derived elsewhere (a new wallet of the next index).
+    void add_actor(const Actor<KeyPrivate>& actor) { actors_.push_back(actor); }
+
     // Reads the file of the profile id `name`, opened with a password (the
     // credentials hash) or with the file key derived from it.
     static LoadResult load(const std::string& name, const std::string& password);

@@ -1,53 +1,182 @@
 #pragma once
 
 // The node of the peer-to-peer network inside the application: one per
-// process. Once started it prepares the data folders in the current
-// directory and creates the managers of the node, which it keeps for its
-// life and hands out by pointer.
+// process. Started, it prepares the data folders in the current directory,
+// creates the managers of the node in a fixed order and keeps them for its
+// life, runs its timers, carries the signals through which the DAG reports
+// to the user interface, and starts the network after the first login.
+// OstrelNodeWrapper owns the node and decides on which thread it runs.
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include <QObject>
+#include <QString>
 
 #include "chain/actor.h"
 #include "chain/actor_id.h"
+#include "chain/dag_types.h"
+#include "chain/transaction.h"
+#include "managers/notification.h"
+#include "managers/profile_transfer_errors.h"
+#include "managers/status_trx.h"
+#include "utils/bignumber.h"
+#include "utils/expected.h"
+
+class AccountController;
+class ActorIndex;
+class Dag;
+class LuminanceManager;
+class NodeDagEvents;
+class QThread;
+class QTimer;
+enum class LoginError : int;
+
+using SectionId = BigNumber;
 
 // True while a started node exists. Network dispatch, the file store, the
 // actor index, the DAG and the VPN connector skip their work while it is false.
 extern std::atomic<bool> node_enabled;
 
-class ActorIndex;
-class Dag;
+class OstrelNode : public QObject {
+    Q_OBJECT
 
-class OstrelNode {
 public:
-    OstrelNode(bool keep_flag, bool custom_messages, std::uint16_t port);
-    OstrelNode(const OstrelNode&) = delete;
-    OstrelNode& operator=(const OstrelNode&) = delete;
-    ~OstrelNode();
+    // keep_flag is kept and read by nothing; custom_messages lets received
+    // custom messages reach their signal; port is the listening port.
+    OstrelNode(bool keep_flag, bool custom_messages, quint16 port);
+    ~OstrelNode() override;
 
-    // Start-up: prepares the folders and creates the managers. A second
-    // start-up in one process ends the process.
-    void process();
+    // Called after every successful login or profile creation: the first
+    // one makes the node signal ready 10 ms later, which starts the network.
+    void post_login();
 
-    ActorIndex* actor_index() const { return actor_index_.get(); }
-    Dag* dag() const { return dag_.get(); }
+    // Mining keeps the whole DAG and requests rewards; stopping it keeps the
+    // light DAG only.
+    void start_mining();
+    void stop_mining();
+
+    Utils::expected<void, LoginError> login(const std::string& login, const std::string& password);
+    Utils::expected<void, LoginError> login_by_hash(const std::string& hash);
+
+    // Profile export and import between devices.
+    Utils::expected<std::string, ImportError> export_profile();
+    Utils::expected<std::string, ImportProfileError> import_profile(const std::string& data, const std::string& login,
+                                                                    const std::string& password);
+    Utils::expected<std::string, ImportFileError> import_profile_file(const std::string& path,
+                                                                      const std::string& login,
+                                                                      const std::string& password);
+
+    // A new identifier, stored in ".settings" and cached.
+    std::string generate_node_identifier();
+    // The cached identifier, else the stored one, else a new one.
+    std::string node_identifier();
+
+    void set_destroy_callback(std::function<void()> callback);
+    std::pair<QString, QString> ip_and_country() const;
     ActorId network_id() const;
+    bool custom_messages() const { return m_custom_messages; }
+    quint16 port() const { return m_port; }
+
+    ActorIndex* actor_index() const { return m_actor_index.get(); }
+    AccountController* account_controller() const { return m_account_controller; }
+    LuminanceManager* luminance_manager() const { return m_luminance_manager.get(); }
+    Dag* dag() const { return m_dag.get(); }
+    QTimer* reward_timer() const { return m_reward_timer; }
+    QTimer* info_timer() const { return m_info_timer; }
+    QTimer* luminance_timer() const { return m_luminance_timer; }
 
     // Actors made on this node wait here until a peer can be told of them.
     void queue_actor_announcement(const Actor<KeyPublic>& actor);
     std::vector<Actor<KeyPublic>> take_actor_announcements();
 
+public slots:
+    void process();
+    void cleanUp();
+    void notificationToken(QString os, QString actorId, QString token);
+    void dagTimerStarting(int ms);
+    void dagTimerStoping();
+
+signals:
+    void nodeInitialised();
+    void ready();
+    void dagStatus(DagStatus status);
+    void dagSyncStart(SectionId from, SectionId to);
+    void dagSyncProgress(SectionId current);
+    void dagSyncFinish();
+    void dagTimerStart(int ms = 15000);
+    void dagTimerStop();
+    void dagTxSended(SectionId section_id, std::string hash);
+    void dagTxApproved(SectionId section_id, std::string hash);
+    void dagTxNotApproved(SectionId section_id, std::string hash);
+    void dagControlStarted();
+    void dagControlEnded();
+    void dagControlProgress(SectionId section_id);
+    void dagSearchControlStarted();
+    void dagSearchControlEnded();
+    void selfTxAdded(Transaction tx, StatusTrx::StatusTrxType status);
+    void actorRenamedLoaded();
+    void actorRenamed(ActorId actor_id, std::string name);
+    void pushNotification(QString actorId, Notification notification);
+
+private slots:
+    void timer_reward_request();
+    void timer_luminance_autoremove();
+    void timer_info_print();
+
 private:
     void prepare_folders();
+    void make_connections();
 
-    bool keep_flag_;
-    bool custom_messages_;
-    std::uint16_t port_;
-    std::unique_ptr<ActorIndex> actor_index_;
-    std::unique_ptr<Dag> dag_;
-    std::mutex announce_mutex_;
-    std::vector<Actor<KeyPublic>> announce_queue_;
+    bool m_keep_flag;
+    bool m_custom_messages;
+    quint16 m_port;
+
+    // Created by process() in this order. The managers whose classes do not
+    // exist yet take their places when they come: the network manager after
+    // the luminance store; the file-store controller, the mining manager, the
+    // token manager, the chat and the push service after the DAG.
+    std::unique_ptr<ActorIndex> m_actor_index;
+    AccountController* m_account_controller = nullptr; // Qt child
+    std::unique_ptr<LuminanceManager> m_luminance_manager;
+    std::unique_ptr<NodeDagEvents> m_dag_events; // outlives the DAG that calls it
+    std::unique_ptr<Dag> m_dag;
+
+    QTimer* m_reward_timer = nullptr; // Qt children
+    QTimer* m_info_timer = nullptr;
+    QTimer* m_luminance_timer = nullptr;
+
+    std::atomic<bool> m_network_started{false};
+    QString m_ip;
+    QString m_country;
+    std::function<void()> m_destroy_callback;
+    std::string m_node_identifier;
+
+    std::mutex m_announce_mutex;
+    std::vector<Actor<KeyPublic>> m_announce_queue;
+};
+
+// Owns the node and its thread. start(true) runs the node on a thread of its
+// own (the GUI), start(false) on the calling thread (the console).
+class OstrelNodeWrapper : public QObject {
+    Q_OBJECT
+
+public:
+    OstrelNodeWrapper(QObject* parent, bool keep_flag, bool custom_messages, quint16 port);
+    ~OstrelNodeWrapper() override;
+
+    void start(bool in_thread);
+
+    OstrelNode* node() const { return m_node; }
+    QThread* thread_of_node() const { return m_thread; }
+
+private:
+    OstrelNode* m_node;
+    QThread* m_thread = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "chain/actor_index.h"
+#include "managers/imported_user.h"
 #include "managers/ostrel_node.h"
 #include "utils/file_io.h"
 #include "utils/json_convert.h"
@@ -41,6 +42,27 @@ PrivateProfile PrivateProfile::open(const ActorId& system, const std::string& cr
     profile.credentials_hash_ = credentials_hash;
     profile.node_ = node;
     profile.load(key);
+    return profile;
+}
+
+PrivateProfile PrivateProfile::import_user(const ImportedUser& user, const std::string& credentials_hash,
+                                           OstrelNode* node) {
+    PrivateProfile profile;
+    profile.credentials_hash_ = credentials_hash;
+    profile.node_ = node;
+    profile.actors_ = user.actors_;
+    profile.imports_ = user.imports_;
+    profile.wallet_names_ = user.wallet_names_;
+    if (user.creation_date_ != 0) {
+        profile.creation_date_ = user.creation_date_;
+        profile.modified_date_ = user.modified_date_;
+    } else {
+        profile.creation_date_ = profile.modified_date_ = now_ms();
+    }
+    profile.system_ = user.system_;
+    profile.main_ = user.main_;
+    profile.current_ = user.system_;
+    profile.save(0);
     return profile;
 }
 

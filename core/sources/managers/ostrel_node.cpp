@@ -1,41 +1,136 @@
 #include "managers/ostrel_node.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
+
+#include <QMetaObject>
+#include <QNetworkInformation>
+#include <QRandomGenerator64>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <sodium.h>
 
 #include "chain/actor_index.h"
 #include "chain/dag.h"
+#include "chain/section.h"
+#include "managers/account_controller.h"
+#include "managers/imported_user.h"
+#include "managers/luminance_manager.h"
+#include "managers/node_dag_events.h"
+#include "utils/encoding.h"
+#include "utils/hash.h"
+#include "utils/json_convert.h"
 #include "utils/logs_manager.h"
+#include "utils/ostrel_settings.h"
+#include "utils/thread_pool_boost.h"
 
 std::atomic<bool> node_enabled{false};
 
 namespace {
 
-// Set by the first start-up of the process and never cleared.
+// Set by the first start-up of the process and never cleared: a node is
+// one per process.
 bool g_node_started = false;
+
+constexpr int kRewardIntervalMs = 60000;
+constexpr int kInfoIntervalMs = 10000;
+constexpr int kLuminanceIntervalMs = 30000;
+constexpr int kReadyDelayMs = 10;
+// Decoded export data of this size or more is a sealed profile record;
+// shorter data is a sealed seed.
+constexpr std::size_t kFullExportMinSize = 100;
+
+std::uint64_t now_ms() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+Cryptography::ByteView bytes_of(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// The record must name a system actor among its own actors: a profile
+// without one cannot be opened and would stop the node.
+bool usable_record(const ImportedUser& user) {
+    if (user.system_.is_empty()) return false;
+    return std::any_of(user.actors_.begin(), user.actors_.end(),
+                       [&](const Actor<KeyPrivate>& actor) { return actor.id_ == user.system_; });
+}
 
 } // namespace
 
-OstrelNode::OstrelNode(bool keep_flag, bool custom_messages, std::uint16_t port)
-    : keep_flag_(keep_flag), custom_messages_(custom_messages), port_(port) {}
+// ---------------------------------------------------------------------------
+// OstrelNode
+
+OstrelNode::OstrelNode(bool keep_flag, bool custom_messages, quint16 port)
+    : m_keep_flag(keep_flag), m_custom_messages(custom_messages), m_port(port) {
+    qRegisterMetaType<Notification>();
+    qRegisterMetaType<QList<Notification>>();
+    qRegisterMetaType<ActorId>();
+    qRegisterMetaType<SectionId>("SectionId");
+    qRegisterMetaType<DagStatus>();
+    qRegisterMetaType<std::string>();
+    qRegisterMetaType<Transaction>();
+    QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+}
 
 OstrelNode::~OstrelNode() {
     node_enabled.exchange(false);
     LOG_MESSAGE(LogLevel::None, "OstrelNode::~OstrelNode");
-    dag_.reset();
-    actor_index_.reset();
+    if (m_destroy_callback) m_destroy_callback();
 }
 
 void OstrelNode::process() {
     if (g_node_started) LOG_FATAL("Two instances of Node");
     g_node_started = true;
 
+    // 1 means that another part of the process started libsodium first,
+    // which leaves it just as ready for use.
+    if (sodium_init() < 0) {
+        LOG_MESSAGE(LogLevel::None, "Encryption init error");
+        LOG_FATAL("Encryption init error");
+    }
+
+    // Both shared pools get their size here, before anyone else asks.
+    ThreadPoolBoost::dfs_pool(4);
+    ThreadPoolBoost::chain_pool(4);
+
     prepare_folders();
-    actor_index_ = std::make_unique<ActorIndex>(this);
-    dag_ = std::make_unique<Dag>(this);
+
+    m_actor_index = std::make_unique<ActorIndex>(this);
+    m_account_controller = new AccountController(this);
+    m_luminance_manager = std::make_unique<LuminanceManager>(this);
+    // The network manager (this node, m_port) comes here.
+    m_dag = std::make_unique<Dag>(this);
+    m_dag_events = std::make_unique<NodeDagEvents>(*this);
+    m_dag->set_events(m_dag_events.get());
+    // Then, in this order: the file-store controller, the mining manager,
+    // the token manager, the chat and the push service.
+
+    m_reward_timer = new QTimer(this);
+    connect(m_reward_timer, &QTimer::timeout, this, &OstrelNode::timer_reward_request);
+    m_reward_timer->start(kRewardIntervalMs);
+    m_info_timer = new QTimer(this);
+    connect(m_info_timer, &QTimer::timeout, this, &OstrelNode::timer_info_print);
+    m_info_timer->start(kInfoIntervalMs);
+    m_luminance_timer = new QTimer(this);
+    connect(m_luminance_timer, &QTimer::timeout, this, &OstrelNode::timer_luminance_autoremove);
+    m_luminance_timer->start(kLuminanceIntervalMs);
+
+    // The address and country lookup of the network manager fills m_ip and
+    // m_country here.
+
+    make_connections();
 
     node_enabled.exchange(true);
     LOG_MESSAGE(LogLevel::None, "Set node_enabled to {}", true);
+    emit nodeInitialised();
 }
 
 void OstrelNode::prepare_folders() {
@@ -45,16 +140,272 @@ void OstrelNode::prepare_folders() {
     LOG_MESSAGE(LogLevel::None, "Working directory: {}", fs::current_path(ec).string());
     if (fs::exists("keystore", ec)) fs::rename("keystore", "profiles", ec);
     for (const char* folder : {"profiles", "tmp", "dag", "actors"}) fs::create_directories(folder, ec);
+    generate_node_identifier();
 }
 
-ActorId OstrelNode::network_id() const { return actor_index_ ? actor_index_->network_id() : ActorId(); }
+void OstrelNode::make_connections() {
+    connect(
+        this, &OstrelNode::ready, this, [] { LOG_MESSAGE(LogLevel::Info, "Your node successfully started"); },
+        Qt::DirectConnection);
+    // The network manager connects ready to its start_network; the peer and
+    // first-sync handlers come with it and the file-store controller.
+    connect(this, &OstrelNode::dagTimerStart, this, &OstrelNode::dagTimerStarting, Qt::QueuedConnection);
+    connect(this, &OstrelNode::dagTimerStop, this, &OstrelNode::dagTimerStoping, Qt::QueuedConnection);
+}
+
+void OstrelNode::cleanUp() {
+    // The thread is ending: its timers cannot be stopped from elsewhere later.
+    for (QTimer* timer : {m_reward_timer, m_info_timer, m_luminance_timer})
+        if (timer) timer->stop();
+    m_dag.reset();
+}
+
+void OstrelNode::post_login() {
+    if (!m_network_started.exchange(true)) {
+        // The timer must belong to the node's thread, whoever logs in.
+        QMetaObject::invokeMethod(this, [this] { QTimer::singleShot(kReadyDelayMs, this, [this] { emit ready(); }); });
+    }
+    // Moving the system actor's files to the main actor and sealing the main
+    // actor's plain files run here once the file store exists.
+    QThreadPool::globalInstance()->start([] {
+        std::error_code ec;
+        std::filesystem::remove_all("blocks", ec);
+    });
+}
+
+void OstrelNode::start_mining() {
+    if (m_dag) m_dag->force_full_mode();
+    if (m_reward_timer && !m_reward_timer->isActive()) m_reward_timer->start(kRewardIntervalMs);
+    LOG_MESSAGE(LogLevel::None, "[Mining] Started");
+}
+
+void OstrelNode::stop_mining() {
+    if (m_reward_timer && m_reward_timer->isActive()) m_reward_timer->stop();
+    if (m_dag) m_dag->force_light_mode();
+    LOG_MESSAGE(LogLevel::None, "[Mining] Stopped");
+}
+
+Utils::expected<void, LoginError> OstrelNode::login(const std::string& login, const std::string& password) {
+    return login_by_hash(Utils::calculate_hash(login + password));
+}
+
+Utils::expected<void, LoginError> OstrelNode::login_by_hash(const std::string& hash) {
+    // Before start-up there are no profiles to open.
+    if (!m_account_controller) return Utils::unexpected(LoginError::NotLoaded);
+    return m_account_controller->login(hash);
+}
+
+void OstrelNode::set_destroy_callback(std::function<void()> callback) { m_destroy_callback = std::move(callback); }
+
+std::pair<QString, QString> OstrelNode::ip_and_country() const { return {m_ip, m_country}; }
+
+ActorId OstrelNode::network_id() const { return m_actor_index ? m_actor_index->network_id() : ActorId(); }
 
 void OstrelNode::queue_actor_announcement(const Actor<KeyPublic>& actor) {
-    std::lock_guard lock(announce_mutex_);
-    announce_queue_.push_back(actor);
+    std::lock_guard lock(m_announce_mutex);
+    m_announce_queue.push_back(actor);
 }
 
 std::vector<Actor<KeyPublic>> OstrelNode::take_actor_announcements() {
-    std::lock_guard lock(announce_mutex_);
-    return std::exchange(announce_queue_, {});
+    std::lock_guard lock(m_announce_mutex);
+    return std::exchange(m_announce_queue, {});
+}
+
+void OstrelNode::notificationToken(QString, QString, QString) {}
+
+void OstrelNode::dagTimerStarting(int ms) {
+    if (!m_dag) return;
+    m_dag->timer()->stop();
+    m_dag->timer()->start(ms);
+}
+
+void OstrelNode::dagTimerStoping() {
+    if (m_dag) m_dag->timer()->stop();
+}
+
+void OstrelNode::timer_reward_request() {
+    // The mining manager's reward request is made here once it exists.
+}
+
+void OstrelNode::timer_luminance_autoremove() {
+    if (m_luminance_manager) m_luminance_manager->autoremove();
+}
+
+void OstrelNode::timer_info_print() {
+    if (!m_dag) return;
+    const SectionId current = m_dag->current_section();
+    const DagStatus status = m_dag->status();
+    const SectionId cached = m_dag->cache().cached_section();
+    LOG_MESSAGE(LogLevel::None, "[Dag] Current: {} (0x{}) section, status: {}, last cache: {} (0x{})",
+                current.to_string(NumeralBase::Decimal), current.to_string(NumeralBase::Hexadecimal), status,
+                cached.to_string(NumeralBase::Decimal), cached.to_string(NumeralBase::Hexadecimal));
+    if (current >= 0 && status == DagStatus::Ready && !m_dag->section(current))
+        LOG_MESSAGE(LogLevel::Critical, "[Dag] No physical section");
+}
+
+// ---------------------------------------------------------------------------
+// Node identifier.
+
+std::string OstrelNode::generate_node_identifier() {
+    const quint32 r = QRandomGenerator64::global()->bounded(100000u);
+    const auto s = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+    std::string id = Utils::calculate_hash(fmt::format("{}{}", s, r));
+    Utils::update_settings([&id](OstrelSettings& settings) { settings.node_identifier = id; });
+    m_node_identifier = id;
+    return id;
+}
+
+std::string OstrelNode::node_identifier() {
+    if (!m_node_identifier.empty()) return m_node_identifier;
+    const OstrelSettings settings = Utils::load_settings();
+    if (settings.node_identifier) {
+        m_node_identifier = *settings.node_identifier;
+        return m_node_identifier;
+    }
+    return generate_node_identifier();
+}
+
+// ---------------------------------------------------------------------------
+// Profile export and import.
+
+Utils::expected<std::string, ImportError> OstrelNode::export_profile() {
+    if (!m_account_controller) return Utils::unexpected(ImportError::EmptyProfile);
+    AccountController& accounts = *m_account_controller;
+    if (accounts.profile_kind() != 0) {
+        std::ifstream in(accounts.seed_profile().path(), std::ios::binary);
+        if (!in) return Utils::unexpected(ImportError::FileError);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+    // Without a profile there is nothing to export (and nothing to look up).
+    if (!accounts.has_current_profile()) return Utils::unexpected(ImportError::EmptyProfile);
+
+    const PrivateProfile& profile = accounts.current_profile();
+    ImportedUser user;
+    user.date_ = now_ms();
+    user.system_ = profile.system().id_;
+    if (auto main = profile.main()) user.main_ = main->get().id_;
+    user.actors_ = profile.actors();
+    user.imports_ = profile.imports();
+    user.wallet_names_ = profile.wallet_names();
+    user.creation_date_ = profile.creation_date();
+    user.modified_date_ = profile.modified_date();
+
+    std::string json = json_convert::to_json_string(user);
+    auto sealed = Cryptography::encrypt_with_password(bytes_of(json), profile.credentials_hash(), false);
+    Cryptography::wipe(json);
+    if (!sealed) return Utils::unexpected(ImportError::CryptoError);
+    return std::string(sealed->begin(), sealed->end());
+}
+
+Utils::expected<std::string, ImportProfileError> OstrelNode::import_profile(const std::string& data,
+                                                                            const std::string& login,
+                                                                            const std::string& password) {
+    if (data.empty()) return Utils::unexpected(ImportProfileError::EmptyData);
+    const std::string credentials = login + password;
+    if (credentials.empty()) return Utils::unexpected(ImportProfileError::EmptyCredentials);
+    const std::string hash = Utils::calculate_hash(credentials);
+
+    if (data.size() >= kFullExportMinSize) {
+        auto plain = Cryptography::decrypt_with_password(bytes_of(data), hash, false);
+        if (!plain) return Utils::unexpected(ImportProfileError::WrongCredentials);
+        std::string json(plain->begin(), plain->end());
+        Cryptography::wipe(*plain);
+        auto user = json_convert::from_json_string<ImportedUser>(json);
+        Cryptography::wipe(json);
+        if (!user) return Utils::unexpected(ImportProfileError::InvalidJson);
+        if (!usable_record(*user)) {
+            LOG_MESSAGE(LogLevel::Warning, "[Accounts] Imported profile has no system actor among its actors");
+            return Utils::unexpected(ImportProfileError::InvalidJson);
+        }
+        LOG_MESSAGE(LogLevel::None, "imported_user");
+        m_account_controller->import_profile(*user, hash);
+    } else {
+        auto plain = Cryptography::decrypt_with_password(bytes_of(data), hash, true);
+        if (!plain) return Utils::unexpected(ImportProfileError::WrongCredentials);
+        Cryptography::Seed seed{};
+        std::copy_n(plain->begin(), std::min(plain->size(), seed.size()), seed.begin());
+        Cryptography::wipe(*plain);
+        m_account_controller->import_from_seed(login, password, seed);
+        Cryptography::wipe(seed);
+    }
+    return hash;
+}
+
+Utils::expected<std::string, ImportFileError> OstrelNode::import_profile_file(const std::string& path,
+                                                                              const std::string& login,
+                                                                              const std::string& password) {
+    LOG_MESSAGE(LogLevel::None, "Importing profile from file: {}", path);
+    if (login.empty() || password.empty()) return Utils::unexpected(ImportFileError::EmptyCredentials);
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        LOG_MESSAGE(LogLevel::Info, "Import operation failed: unable to open file {}", path);
+        return Utils::unexpected(ImportFileError::CannotOpen);
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    const std::string content = buffer.str();
+    in.close();
+    if (content.empty()) {
+        LOG_MESSAGE(LogLevel::Info, "Import operation failed: file is empty");
+        return Utils::unexpected(ImportFileError::EmptyFile);
+    }
+    auto decoded = Utils::from_base64url(content);
+    if (!decoded) {
+        LOG_MESSAGE(LogLevel::Info, "Import operation failed: base64 decode error");
+        return Utils::unexpected(ImportFileError::Base64Error);
+    }
+    auto imported = import_profile(*decoded, login, password);
+    if (!imported) {
+        LOG_MESSAGE(LogLevel::Info, "Import operation failed: {}", import_profile_error_message(imported.error()));
+        return Utils::unexpected(ImportFileError::ImportFailed);
+    }
+    LOG_MESSAGE(LogLevel::Info, "Profile successfully imported!");
+    return *imported;
+}
+
+// ---------------------------------------------------------------------------
+// OstrelNodeWrapper
+
+OstrelNodeWrapper::OstrelNodeWrapper(QObject* parent, bool keep_flag, bool custom_messages, quint16 port)
+    : QObject(parent), m_node(new OstrelNode(keep_flag, custom_messages, port)) {}
+
+OstrelNodeWrapper::~OstrelNodeWrapper() {
+    LOG_MESSAGE(LogLevel::None, "OstrelNodeWrapper::~OstrelNodeWrapper");
+    const bool enabled = false;
+    node_enabled.exchange(enabled);
+    LOG_MESSAGE(LogLevel::None, "Set node_enabled to {}", enabled);
+    if (m_thread) {
+        ThreadPoolBoost::release_all();
+        m_thread->quit();
+        m_thread->wait();
+        // The node came back to this thread as its own ended (see start), so
+        // it is deleted here at once rather than left to an event loop that
+        // may never run again; the same holds for the thread object.
+        delete m_node;
+        delete m_thread;
+    } else {
+        delete m_node;
+    }
+}
+
+void OstrelNodeWrapper::start(bool in_thread) {
+    if (!in_thread) {
+        m_node->process();
+        return;
+    }
+    m_thread = new QThread();
+    m_node->moveToThread(m_thread);
+    connect(m_thread, &QThread::started, m_node, &OstrelNode::process);
+    connect(m_thread, &QThread::finished, m_node, &OstrelNode::cleanUp);
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+    // Last on the ending thread: hand the node back to the wrapper's thread.
+    QThread* home = thread();
+    OstrelNode* node = m_node;
+    connect(m_thread, &QThread::finished, m_node, [node, home] { node->moveToThread(home); }, Qt::DirectConnection);
+    m_thread->start(QThread::InheritPriority);
 }

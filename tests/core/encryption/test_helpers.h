@@ -65,7 +65,8 @@ inline Cryptography::Bytes read_bytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str();
+    const std::string content = text.str();
+    return {content.begin(), content.end()};
 }
 
 // Runs a command and returns its standard output; throws when it fails.
