@@ -42,7 +42,7 @@ template <>
 struct fmt::formatter<std::optional<DagControl>> {
     constexpr auto parse(fmt::format_parse_context& ctx) {
         auto it = ctx.begin();
-        if (it != ctx.end() && *it != '}') throw fmt::format_error("an optional record takes no format specification");
+        if (it != ctx.end() && *it != '}') throw fmt::format_error("an optional record takes no format options");
         return it;
     }
     template <typename Context>

@@ -387,7 +387,7 @@ template <typename T>
 struct fmt::formatter<T, char> {
     constexpr auto parse(fmt::format_parse_context& ctx) {
         auto it = ctx.begin();
-        if (it != ctx.end() && *it != '}') throw fmt::format_error("a record takes no format specification");
+        if (it != ctx.end() && *it != '}') throw fmt::format_error("a record takes no format options");
         return it;
     }
     template <typename Context>
