@@ -16,6 +16,7 @@
 #include "utils/expected.h"
 
 class OstrelNode;
+class Responder;
 
 enum class ActorIndexError : std::uint32_t {
     Unknown = 0,
@@ -49,6 +50,21 @@ public:
     // Stores an actor made on this node and hands it to the node to be
     // announced to the network.
     Utils::expected<void, ActorIndexError> add_and_announce_actor(const Actor<KeyPublic>& actor);
+
+    // The stored actor; a missing one is asked of the neighbours when
+    // `request` is set.
+    Utils::expected<Actor<KeyPublic>, ActorIndexError> get_actor(const ActorId& id, bool request) const;
+    // The stored actor, or an empty one after asking the neighbours for it.
+    Actor<KeyPublic> get_actor_requesting(const ActorId& id) const;
+    void send_get_actor_message(const ActorId& id) const;
+
+    // Handlers of received messages and the start of a peer synchronisation.
+    Utils::expected<void, ActorIndexError> network_new_actor(const Actor<KeyPublic>& actor);
+    void network_actors(const std::vector<Actor<KeyPublic>>& actors);
+    void network_actors_hash(std::uint64_t peer_count, const std::vector<std::uint8_t>& digest,
+                             const Responder& request);
+    void start_sync(const Responder& peer);
+    void send_profile_actors(const Responder& peer) const;
 
 private:
     OstrelNode* node_;

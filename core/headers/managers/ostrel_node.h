@@ -33,6 +33,7 @@ class AccountController;
 class ActorIndex;
 class Dag;
 class LuminanceManager;
+class NetworkManager;
 class NodeDagEvents;
 class QThread;
 class QTimer;
@@ -80,6 +81,7 @@ public:
 
     void set_destroy_callback(std::function<void()> callback);
     std::pair<QString, QString> ip_and_country() const;
+    void set_ip_and_country(const QString& ip, const QString& country);
     ActorId network_id() const;
     bool custom_messages() const { return m_custom_messages; }
     quint16 port() const { return m_port; }
@@ -87,6 +89,7 @@ public:
     ActorIndex* actor_index() const { return m_actor_index.get(); }
     AccountController* account_controller() const { return m_account_controller; }
     LuminanceManager* luminance_manager() const { return m_luminance_manager.get(); }
+    NetworkManager* network_manager() const { return m_network_manager; }
     Dag* dag() const { return m_dag.get(); }
     QTimer* reward_timer() const { return m_reward_timer; }
     QTimer* info_timer() const { return m_info_timer; }
@@ -126,12 +129,16 @@ signals:
     void pushNotification(QString actorId, Notification notification);
 
 private slots:
+    // A peer connection became usable: announce, send the profile's actors
+    // and start the actor synchronisation with that peer.
+    void peer_activated(std::string ip, std::string identifier);
     void timer_reward_request();
     void timer_luminance_autoremove();
     void timer_info_print();
 
 private:
     void prepare_folders();
+    void release_network();
     void make_connections();
 
     bool m_keep_flag;
@@ -139,12 +146,13 @@ private:
     quint16 m_port;
 
     // Created by process() in this order. The managers whose classes do not
-    // exist yet take their places when they come: the network manager after
-    // the luminance store; the file-store controller, the mining manager, the
-    // token manager, the chat and the push service after the DAG.
+    // exist yet take their places when they come: the file-store controller,
+    // the mining manager, the token manager, the chat and the push service
+    // after the DAG.
     std::unique_ptr<ActorIndex> m_actor_index;
     AccountController* m_account_controller = nullptr; // Qt child
     std::unique_ptr<LuminanceManager> m_luminance_manager;
+    NetworkManager* m_network_manager = nullptr; // Qt child, deleted before the members it uses
     std::unique_ptr<NodeDagEvents> m_dag_events; // outlives the DAG that calls it
     std::unique_ptr<Dag> m_dag;
 
@@ -153,6 +161,8 @@ private:
     QTimer* m_luminance_timer = nullptr;
 
     std::atomic<bool> m_network_started{false};
+    // The external address is read from the network's threads.
+    mutable std::mutex m_address_mutex;
     QString m_ip;
     QString m_country;
     std::function<void()> m_destroy_callback;

@@ -8,7 +8,10 @@
 #include <fmt/format.h>
 
 #include "chain/chain_constants.h"
+#include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
+#include "network/network_manager.h"
+#include "network/responder.h"
 #include "utils/db_connector.h"
 #include "utils/encoding.h"
 #include "utils/logs_manager.h"
@@ -151,4 +154,66 @@ Utils::expected<void, ActorIndexError> ActorIndex::add_and_announce_actor(const 
     // next peer synchronisation starts.
     if (node_) node_->queue_actor_announcement(actor);
     return {};
+}
+
+Utils::expected<Actor<KeyPublic>, ActorIndexError> ActorIndex::get_actor(const ActorId& id, bool request) const {
+    if (id.is_empty()) {
+        LOG_MESSAGE(LogLevel::Warning, "[ActorIndex] Error: try get actor with id: {}", id);
+        return Utils::unexpected(ActorIndexError::ZeroActor);
+    }
+    const std::string bytes = read_actor_data(id);
+    if (bytes.empty()) {
+        if (request) send_get_actor_message(id);
+        return Utils::unexpected(ActorIndexError::NoActor);
+    }
+    // A stored file that does not read as an actor counts as missing.
+    try {
+        auto actor = Actor<KeyPublic>::fromJson(bytes);
+        if (actor) return std::move(*actor);
+    } catch (const std::exception&) {
+    }
+    return Utils::unexpected(ActorIndexError::NoActor);
+}
+
+Actor<KeyPublic> ActorIndex::get_actor_requesting(const ActorId& id) const {
+    if (id.is_empty()) {
+        LOG_MESSAGE(LogLevel::Warning, "[ActorIndex] Error: try get actor with id: {}", id);
+        return {};
+    }
+    auto actor = get_actor(id, true);
+    if (actor) return std::move(*actor);
+    LOG_MESSAGE(LogLevel::Warning, "[ActorIndex] There no actor with id: {}", id);
+    return {};
+}
+
+void ActorIndex::send_get_actor_message(const ActorId& id) const {
+    if (id.is_empty()) LOG_FATAL("Can't get actor by zero id");
+    NetworkManager* network = node_ ? node_->network_manager() : nullptr;
+    if (!network) return;
+    network->send(id.text(), MessageType::Actor, SendMode::Neighbours, MessageStatus::Request, Responder{});
+}
+
+Utils::expected<void, ActorIndexError> ActorIndex::network_new_actor(const Actor<KeyPublic>& actor) {
+    return add_actor(actor);
+}
+
+void ActorIndex::network_actors(const std::vector<Actor<KeyPublic>>& actors) {
+    for (const auto& actor : actors) (void)add_actor(actor);
+}
+
+void ActorIndex::network_actors_hash(std::uint64_t, const std::vector<std::uint8_t>&, const Responder&) {}
+
+void ActorIndex::start_sync(const Responder&) {}
+
+void ActorIndex::send_profile_actors(const Responder& peer) const {
+    if (!peer.network_manager || !node_) return;
+    AccountController* accounts = node_->account_controller();
+    if (!accounts || accounts->empty()) return;
+    for (const auto& actor : accounts->current_profile().actors()) {
+        Actor<KeyPublic> open;
+        open.id_ = actor.id_;
+        open.type_ = actor.type_;
+        open.key_ = KeyPublic(actor.key_.public_key());
+        peer.send_packed(MessagePack::serialize(open), MessageType::Actor, SendMode::Focused, MessageStatus::Response);
+    }
 }

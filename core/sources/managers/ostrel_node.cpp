@@ -23,6 +23,8 @@
 #include "managers/imported_user.h"
 #include "managers/luminance_manager.h"
 #include "managers/node_dag_events.h"
+#include "network/network_manager.h"
+#include "network/responder.h"
 #include "utils/encoding.h"
 #include "utils/hash.h"
 #include "utils/json_convert.h"
@@ -82,6 +84,7 @@ OstrelNode::OstrelNode(bool keep_flag, bool custom_messages, quint16 port)
 
 OstrelNode::~OstrelNode() {
     node_enabled.exchange(false);
+    release_network();
     LOG_MESSAGE(LogLevel::None, "OstrelNode::~OstrelNode");
     if (m_destroy_callback) m_destroy_callback();
 }
@@ -106,8 +109,9 @@ void OstrelNode::process() {
     m_actor_index = std::make_unique<ActorIndex>(this);
     m_account_controller = new AccountController(this);
     m_luminance_manager = std::make_unique<LuminanceManager>(this);
-    // The network manager (this node, m_port) comes here.
+    m_network_manager = new NetworkManager(this, m_port);
     m_dag = std::make_unique<Dag>(this);
+    m_dag->set_network(m_network_manager);
     m_dag_events = std::make_unique<NodeDagEvents>(*this);
     m_dag->set_events(m_dag_events.get());
     // Then, in this order: the file-store controller, the mining manager,
@@ -147,8 +151,10 @@ void OstrelNode::make_connections() {
     connect(
         this, &OstrelNode::ready, this, [] { LOG_MESSAGE(LogLevel::Info, "Your node successfully started"); },
         Qt::DirectConnection);
-    // The network manager connects ready to its start_network; the peer and
-    // first-sync handlers come with it and the file-store controller.
+    connect(this, &OstrelNode::ready, m_network_manager, &NetworkManager::start_network);
+    connect(m_network_manager, &NetworkManager::newSocketActivatedWithParams, this, &OstrelNode::peer_activated);
+    // The first-sync handlers come with the DAG synchronisation and the
+    // file-store controller.
     connect(this, &OstrelNode::dagTimerStart, this, &OstrelNode::dagTimerStarting, Qt::QueuedConnection);
     connect(this, &OstrelNode::dagTimerStop, this, &OstrelNode::dagTimerStoping, Qt::QueuedConnection);
 }
@@ -157,7 +163,27 @@ void OstrelNode::cleanUp() {
     // The thread is ending: its timers cannot be stopped from elsewhere later.
     for (QTimer* timer : {m_reward_timer, m_info_timer, m_luminance_timer})
         if (timer) timer->stop();
+    release_network();
     m_dag.reset();
+}
+
+void OstrelNode::release_network() {
+    if (!m_network_manager) return;
+    if (m_dag) m_dag->set_network(nullptr);
+    // Closing its peers calls back into the manager and the actor index, so
+    // it goes while the members it uses still exist.
+    delete std::exchange(m_network_manager, nullptr);
+}
+
+void OstrelNode::peer_activated(std::string, std::string identifier) {
+    if (!m_network_manager || !m_actor_index) return;
+    for (const Actor<KeyPublic>& actor : take_actor_announcements())
+        m_network_manager->send(actor, MessageType::NewActor);
+    Responder peer;
+    peer.receiver_identifiers.insert(identifier);
+    peer.network_manager = m_network_manager;
+    m_actor_index->send_profile_actors(peer);
+    m_actor_index->start_sync(peer);
 }
 
 void OstrelNode::post_login() {
@@ -197,7 +223,16 @@ Utils::expected<void, LoginError> OstrelNode::login_by_hash(const std::string& h
 
 void OstrelNode::set_destroy_callback(std::function<void()> callback) { m_destroy_callback = std::move(callback); }
 
-std::pair<QString, QString> OstrelNode::ip_and_country() const { return {m_ip, m_country}; }
+std::pair<QString, QString> OstrelNode::ip_and_country() const {
+    std::lock_guard lock(m_address_mutex);
+    return {m_ip, m_country};
+}
+
+void OstrelNode::set_ip_and_country(const QString& ip, const QString& country) {
+    std::lock_guard lock(m_address_mutex);
+    m_ip = ip;
+    m_country = country;
+}
 
 ActorId OstrelNode::network_id() const { return m_actor_index ? m_actor_index->network_id() : ActorId(); }
 

@@ -1,0 +1,77 @@
+#pragma once
+
+// Checks that a received envelope was signed by the system actor it names as
+// its creator, before any handler sees it. Keys come from the actor index;
+// an actor record inside the message itself is used when its id is the one
+// derived from its key (actor ids are digests of their keys, so such a record
+// cannot be forged). A message whose creator is not known yet is held,
+// within bounds, while the creator's actor is asked for, and run once the
+// actor is stored.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "chain/actor.h"
+#include "chain/actor_id.h"
+#include "chain/key_public.h"
+#include "network/message_body.h"
+
+class SenderAuthenticator {
+public:
+    enum class Verdict {
+        Verified,
+        UnknownSender,
+        Forged,
+    };
+
+    struct HeldMessage {
+        NetworkPackageStorage package;
+        std::string ip;
+        std::size_t wire_size = 0;
+        std::int64_t held_at = 0; // seconds since the epoch
+    };
+
+    // Messages held at most, in all and per creator, and how long.
+    static constexpr std::size_t max_held = 512;
+    static constexpr std::size_t max_held_per_sender = 64;
+    static constexpr std::int64_t held_seconds = 60;
+    // Keys kept in memory; the cache starts afresh beyond this.
+    static constexpr std::size_t max_cached_keys = 20000;
+
+    // The stored public key of an actor, if any.
+    using KeyLookup = std::function<std::optional<KeyPublic>(const ActorId&)>;
+
+    explicit SenderAuthenticator(KeyLookup lookup);
+
+    Verdict check(const NetworkPackageStorage& package);
+
+    // Keeps the message until its creator is known; false when it had to be
+    // dropped (bounds reached). `first_for_sender` tells whether the actor
+    // still has to be asked for.
+    bool hold(HeldMessage message, bool& first_for_sender);
+    // Held messages whose creators' keys are now known, in arrival order.
+    std::vector<HeldMessage> take_releasable();
+    // Drops held messages older than held_seconds; returns how many.
+    std::size_t expire(std::int64_t now_seconds);
+    std::size_t held_count() const { return m_held_total; }
+
+    // An actor record that proves its own key: its id is derived from it.
+    static bool self_certified(const Actor<KeyPublic>& actor);
+
+private:
+    std::optional<KeyPublic> key_of(const ActorId& id);
+    std::optional<KeyPublic> key_in_payload(const MessageBody& body) const;
+    void remember(const ActorId& id, const KeyPublic& key);
+
+    KeyLookup m_lookup;
+    std::unordered_map<std::string, KeyPublic> m_keys;
+    // Held messages by creator id text, oldest first.
+    std::unordered_map<std::string, std::deque<HeldMessage>> m_held;
+    std::size_t m_held_total = 0;
+};
