@@ -1,0 +1,452 @@
+// The network manager of a whole node on a loopback port, with peers that
+// connect to it: sending by mode, relaying broadcasts, the dispatcher's copy
+// and duplicate checks, the sender checks, response routing, shared
+// connection lists, and the manager's maps, limits and status reactions.
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chain/actor_index.h"
+#include "manager_harness.h"
+#include "network/custom_message.h"
+#include "network/responder.h"
+#include "support/log_capture.h"
+
+using manager_test::peer_identifier;
+using manager_test::TestNode;
+using manager_test::TestPeer;
+using net_test::wait_until;
+using node_test::spin_for;
+using node_test::spin_until;
+using test_support::LogCapture;
+
+namespace {
+
+CustomMessage custom(const std::string& data) {
+    CustomMessage message;
+    message.actor = ActorId(std::string(40, 'a'));
+    message.data = data;
+    return message;
+}
+
+// Custom messages the node handed to its signal, by data.
+struct CustomRecorder {
+    explicit CustomRecorder(NetworkManager& manager) {
+        QObject::connect(&manager, &NetworkManager::customMessageReceived,
+                         [this](const NetworkPackageStorage&, const CustomMessage& message) {
+                             data.push_back(message.data);
+                         });
+    }
+    std::vector<std::string> data;
+};
+
+bool verifies_under(const manager_test::Delivery& delivery, const KeyPrivate& key) {
+    return delivery.body.verify(delivery.signature, KeyPublic(key.public_key()));
+}
+
+} // namespace
+
+TEST(NetworkManagerTest, PeersConnectAndEachReceivesTheProfileActors) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        std::vector<int> counts;
+        QObject::connect(&node.manager(), &NetworkManager::connectionsCountChanged,
+                         [&](int count) { counts.push_back(count); });
+        TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
+        ASSERT_TRUE(a.join(node.port()));
+        ASSERT_TRUE(b.join(node.port()));
+        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+        EXPECT_TRUE(node.manager().has_active_connection());
+        EXPECT_TRUE(node.manager().is_connected_to(a.identifier()));
+        EXPECT_FALSE(node.manager().is_connected_to(peer_identifier('9')));
+        ASSERT_FALSE(counts.empty());
+        EXPECT_EQ(counts.back(), 2);
+
+        // Each peer learns the node's actors, signed by its system actor.
+        ASSERT_TRUE(spin_until([&] { return a.count_of(MessageType::Actor) >= 2; }));
+        for (const auto& delivery : a.deliveries_of(MessageType::Actor)) {
+            EXPECT_EQ(delivery.body.status, MessageStatus::Response);
+            EXPECT_EQ(delivery.body.init_sender, node.system().id_);
+            EXPECT_TRUE(verifies_under(delivery, node.system().key_));
+        }
+    });
+}
+
+TEST(NetworkManagerTest, SendModesChooseTheirConnections) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
+        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
+        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+
+        Responder to_a;
+        to_a.receiver_identifiers.insert(a.identifier());
+        to_a.network_manager = &node.manager();
+        struct Case {
+            std::string data;
+            SendMode mode;
+            Responder responder;
+            bool reaches_a;
+            bool reaches_b;
+        };
+        const std::vector<Case> cases = {
+            {"neighbours", SendMode::Neighbours, Responder{}, true, true},
+            {"broadcast", SendMode::Broadcast, Responder{}, true, true},
+            {"focused", SendMode::Focused, to_a, true, false},
+            {"except", SendMode::Except, to_a, false, true},
+        };
+        for (const Case& c : cases) {
+            const std::string id = node.manager().send(custom(c.data), MessageType::Custom, c.mode,
+                                                       MessageStatus::NoStatus, c.responder);
+            EXPECT_EQ(id.size(), message_id_size) << c.data;
+        }
+        spin_for(500);
+        const auto got = [](const TestPeer& peer, const std::string& data) {
+            for (const auto& delivery : peer.deliveries_of(MessageType::Custom)) {
+                const auto message = MessagePack::deserialize<CustomMessage>(delivery.body.data);
+                if (message && message->data == data) return true;
+            }
+            return false;
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(got(a, c.data), c.reaches_a) << c.data;
+            EXPECT_EQ(got(b, c.data), c.reaches_b) << c.data;
+        }
+        // A broadcast names the node and every connection it had as served.
+        for (const auto& delivery : b.deliveries_of(MessageType::Custom)) {
+            if (delivery.body.send_mode != SendMode::Broadcast) continue;
+            EXPECT_TRUE(delivery.body.sent_to.contains(node.node().node_identifier()));
+            EXPECT_TRUE(delivery.body.sent_to.contains(a.identifier()));
+            EXPECT_TRUE(delivery.body.sent_to.contains(b.identifier()));
+            EXPECT_TRUE(verifies_under(delivery, node.system().key_));
+        }
+
+        // A response needs the request's id or connection.
+        LogCapture log;
+        EXPECT_TRUE(node.manager()
+                        .send(custom("orphan"), MessageType::Custom, SendMode::Focused, MessageStatus::Response,
+                              Responder{})
+                        .empty());
+        EXPECT_NE(log.text().find("empty message id or receiver identifiers for response message"),
+                  std::string::npos);
+    });
+}
+
+TEST(NetworkManagerTest, ResponseGivenBroadcastGoesOnlyToItsPeer) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
+        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
+        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+        Responder to_b;
+        to_b.receiver_identifiers.insert(b.identifier());
+        to_b.network_manager = &node.manager();
+        LogCapture log;
+        EXPECT_FALSE(to_b.send(custom("answer"), MessageType::Custom, SendMode::Broadcast, MessageStatus::Response)
+                         .empty());
+        EXPECT_NE(log.text().find("set to focused"), std::string::npos);
+        ASSERT_TRUE(spin_until([&] { return b.count_of(MessageType::Custom) == 1; }));
+        spin_for(200);
+        EXPECT_EQ(a.count_of(MessageType::Custom), 0u);
+        EXPECT_EQ(b.deliveries_of(MessageType::Custom)[0].body.send_mode, SendMode::Focused);
+    });
+}
+
+TEST(NetworkManagerTest, BroadcastIsRelayedOnceAndNeverBackToItsSource) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
+        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
+        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+
+        // A new actor announced by A: stored by the node and passed on to B
+        // with A's signature; A is not sent its own message back.
+        const std::string wire = a.wire(a.public_actor(), MessageType::NewActor, SendMode::Broadcast,
+                                        MessageStatus::NoStatus);
+        a.send(wire);
+        const auto from_a = [&](const TestPeer& peer) {
+            std::vector<manager_test::Delivery> out;
+            for (auto& delivery : peer.deliveries_of(MessageType::NewActor))
+                if (delivery.body.init_sender == a.system.id_) out.push_back(delivery);
+            return out;
+        };
+        ASSERT_TRUE(spin_until([&] { return from_a(b).size() == 1; }));
+        EXPECT_TRUE(node.actors().exists(a.system.id_));
+        const auto relayed = from_a(b)[0];
+        EXPECT_EQ(relayed.body.init_sender, a.system.id_);
+        EXPECT_EQ(relayed.body.sender, node.system().id_);
+        EXPECT_TRUE(relayed.body.passed.contains(a.identifier()));
+        EXPECT_TRUE(verifies_under(relayed, a.system.key_));
+
+        // The same message again is a duplicate: not relayed a second time.
+        a.send(wire);
+        spin_for(400);
+        EXPECT_EQ(from_a(b).size(), 1u);
+        for (const auto& delivery : a.deliveries_of(MessageType::NewActor))
+            EXPECT_NE(delivery.body.init_sender, a.system.id_);
+    });
+}
+
+TEST(NetworkManagerTest, CustomMessagesAreDeliveredOnceAndForgeriesDropped) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        CustomRecorder recorder(node.manager());
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(a.join(node.port()));
+        a.introduce();
+        ASSERT_TRUE(spin_until([&] { return node.actors().exists(a.system.id_); }));
+
+        const std::string wire = a.wire(custom("hello"), MessageType::Custom, SendMode::Neighbours,
+                                        MessageStatus::Request);
+        a.send(wire);
+        ASSERT_TRUE(spin_until([&] { return recorder.data.size() == 1; }));
+        EXPECT_EQ(recorder.data[0], "hello");
+
+        // A changed payload under the original signature, and a message
+        // that names A but is signed by another key.
+        LogCapture log;
+        std::string tampered = a.wire(custom("hello"), MessageType::Custom, SendMode::Neighbours,
+                                      MessageStatus::Request);
+        const auto at = tampered.find("hello");
+        ASSERT_NE(at, std::string::npos);
+        tampered[at] = 'j';
+        a.send(tampered);
+        Actor<KeyPrivate> impostor;
+        impostor.create(ActorType::User);
+        auto forged = make_init_message(MessagePack::serialize(custom("forged")), SendMode::Neighbours,
+                                        MessageType::Custom, MessageStatus::Request, a.system.id_, {},
+                                        a.identifier());
+        a.send(*forged->wire_message(impostor.key_));
+        a.send(wire); // a copy of the first
+        spin_for(500);
+        EXPECT_EQ(recorder.data.size(), 1u);
+        EXPECT_NE(log.text().find("signature check failed"), std::string::npos);
+    });
+}
+
+TEST(NetworkManagerTest, MessageOfAnUnknownSenderWaitsForItsActor) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        CustomRecorder recorder(node.manager());
+        TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
+        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
+        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+
+        a.send(a.wire(custom("early"), MessageType::Custom, SendMode::Neighbours, MessageStatus::Request));
+        // The node asks its neighbours for A's actor and runs nothing yet.
+        ASSERT_TRUE(spin_until([&] {
+            for (const auto& delivery : b.deliveries_of(MessageType::Actor)) {
+                const auto id = MessagePack::deserialize<std::string>(delivery.body.data);
+                if (delivery.body.status == MessageStatus::Request && id && *id == a.system.id_.text()) return true;
+            }
+            return false;
+        }));
+        EXPECT_TRUE(recorder.data.empty());
+
+        // B answers with A's actor; the held message runs.
+        b.introduce();
+        ASSERT_TRUE(spin_until([&] { return node.actors().exists(b.system.id_); }));
+        b.send(b.wire(a.public_actor(), MessageType::Actor, SendMode::Focused, MessageStatus::Response));
+        ASSERT_TRUE(spin_until([&] { return recorder.data.size() == 1; }));
+        EXPECT_EQ(recorder.data[0], "early");
+    });
+}
+
+TEST(NetworkManagerTest, ActorRequestsAreAnsweredFromTheIndex) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(a.join(node.port()));
+        a.introduce();
+        ASSERT_TRUE(spin_until([&] { return node.actors().exists(a.system.id_); }));
+        a.send(a.wire(node.system().id_.text(), MessageType::Actor, SendMode::Neighbours, MessageStatus::Request));
+        ASSERT_TRUE(spin_until([&] {
+            for (const auto& delivery : a.deliveries_of(MessageType::Actor)) {
+                const auto actor = MessagePack::deserialize<Actor<KeyPublic>>(delivery.body.data);
+                if (delivery.body.status == MessageStatus::Response && actor && actor->id_ == node.system().id_ &&
+                    !delivery.body.id.empty())
+                    return true;
+            }
+            return false;
+        }));
+    });
+}
+
+TEST(NetworkManagerTest, ResponseToARelayedRequestGoesBackAlongItsPath) {
+    node_test::run_isolated([&] {
+        TestNode node(false); // takes no custom messages: relays them
+        TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
+        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
+        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+        a.introduce();
+        b.introduce();
+        ASSERT_TRUE(spin_until([&] { return node.actors().exists(a.system.id_) && node.actors().exists(b.system.id_); }));
+
+        a.send(a.wire(custom("question"), MessageType::Custom, SendMode::Broadcast, MessageStatus::Request));
+        ASSERT_TRUE(spin_until([&] { return b.count_of(MessageType::Custom) == 1; }));
+        const std::string id = b.deliveries_of(MessageType::Custom)[0].body.id;
+
+        b.send(b.wire(custom("answer"), MessageType::Custom, SendMode::Focused, MessageStatus::Response, id));
+        ASSERT_TRUE(spin_until([&] { return a.count_of(MessageType::Unknown) + a.count_of(MessageType::Custom) >= 1; }));
+        const auto answers = a.deliveries_of(MessageType::Custom);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].body.id, id);
+        EXPECT_EQ(answers[0].body.status, MessageStatus::Response);
+        EXPECT_EQ(answers[0].body.init_sender, b.system.id_);
+        EXPECT_TRUE(verifies_under(answers[0], b.system.key_));
+    });
+}
+
+TEST(NetworkManagerTest, ShareConnectionsListsTheOtherPeers) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(a.join(node.port()));
+        a.introduce();
+        ASSERT_TRUE(spin_until([&] { return node.actors().exists(a.system.id_); }));
+
+        // Alone, A hears nothing back.
+        a.send(a.wire(true, MessageType::ShareConnections, SendMode::Focused, MessageStatus::Request));
+        spin_for(400);
+        EXPECT_EQ(a.count_of(MessageType::ShareConnections), 0u);
+
+        TestPeer b(peer_identifier('2'));
+        ASSERT_TRUE(b.join(node.port()));
+        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+        a.send(a.wire(false, MessageType::ShareConnections, SendMode::Focused, MessageStatus::Request));
+        ASSERT_TRUE(spin_until([&] { return a.count_of(MessageType::ShareConnections) == 1; }));
+        const auto response = a.deliveries_of(MessageType::ShareConnections)[0];
+        EXPECT_EQ(response.body.status, MessageStatus::Response);
+        const auto list = MessagePack::deserialize<std::vector<std::string>>(response.body.data);
+        ASSERT_TRUE(list.has_value());
+        ASSERT_EQ(list->size(), 1u);
+        EXPECT_EQ(MessagePack::deserialize<std::string>((*list)[0]).value_or(""), "127.0.0.1");
+    });
+}
+
+TEST(NetworkManagerTest, UnsupportedAndUnbuiltTypesAreLogged) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(a.join(node.port()));
+        a.introduce();
+        ASSERT_TRUE(spin_until([&] { return node.actors().exists(a.system.id_); }));
+        LogCapture log;
+        a.send(a.wire(true, static_cast<MessageType>(77), SendMode::Neighbours, MessageStatus::NoStatus));
+        a.send(a.wire(true, static_cast<MessageType>(200), SendMode::Neighbours, MessageStatus::NoStatus));
+        a.send(a.wire(true, MessageType::DfsTempSyncAll, SendMode::Neighbours, MessageStatus::NoStatus));
+        // A payload that does not decode logs its row's warning.
+        a.send(a.wire(true, MessageType::DagIntervalHash, SendMode::Neighbours, MessageStatus::NoStatus));
+        // Exactly a signature's length: no envelope.
+        a.send(std::string(message_signature_size, 'x'));
+        spin_for(600);
+        const std::string& text = log.text();
+        EXPECT_NE(text.find("Not supported message type: MessageType::DfsDictionaryContent (77)"), std::string::npos);
+        EXPECT_NE(text.find("Not supported message type: MessageType:: (200)"), std::string::npos);
+        EXPECT_NE(text.find("Unhandled type MessageType::DfsTempSyncAll"), std::string::npos);
+        EXPECT_NE(text.find("MessageType::DagIntervalHash deserialization failed for hash interval"),
+                  std::string::npos);
+        EXPECT_NE(text.find("can't deserialize message body"), std::string::npos);
+    });
+}
+
+TEST(NetworkManagerTest, CopiesAreCountedPerConnection) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        NetworkManager& manager = node.manager();
+        // No connection: one copy passes, the next is refused, then it starts afresh.
+        EXPECT_TRUE(manager.checkMsgCount("m1"));
+        EXPECT_FALSE(manager.checkMsgCount("m1"));
+        EXPECT_TRUE(manager.checkMsgCount("m1"));
+
+        TestPeer a(peer_identifier('1')), b(peer_identifier('2')), c(peer_identifier('3'));
+        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()) && c.join(node.port()));
+        ASSERT_TRUE(spin_until([&] { return manager.active_connections_count() == 3; }));
+        int accepted = 0;
+        for (int i = 0; i < 4; ++i) accepted += manager.checkMsgCount("m2") ? 1 : 0;
+        EXPECT_EQ(accepted, 3);
+    });
+}
+
+TEST(NetworkManagerTest, PurgeDropsRecordsOfTwoMinutes) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        NetworkManager& manager = node.manager();
+        const QDateTime now = QDateTime::currentDateTime();
+        const std::int64_t seconds = now.toSecsSinceEpoch();
+        {
+            auto ids = NetworkManagerTestAccess::received_ids(manager).lock();
+            (*ids)["young"] = {"x", now.addSecs(-119)};
+            (*ids)["old"] = {"x", now.addSecs(-120)};
+            auto relayed = NetworkManagerTestAccess::relayed_broadcasts(manager).lock();
+            (*relayed)["young"] = {"x", now.addSecs(-119)};
+            (*relayed)["old"] = {"x", now.addSecs(-121)};
+        }
+        auto& counts = NetworkManagerTestAccess::message_counts(manager);
+        counts["young"] = {0, seconds - 110};
+        counts["old"] = {0, seconds - 120};
+        NetworkManagerTestAccess::purge(manager);
+        auto ids = NetworkManagerTestAccess::received_ids(manager).lock();
+        auto relayed = NetworkManagerTestAccess::relayed_broadcasts(manager).lock();
+        EXPECT_TRUE(ids->contains("young"));
+        EXPECT_FALSE(ids->contains("old"));
+        EXPECT_TRUE(relayed->contains("young"));
+        EXPECT_FALSE(relayed->contains("old"));
+        EXPECT_TRUE(counts.contains("young"));
+        EXPECT_FALSE(counts.contains("old"));
+    });
+}
+
+TEST(NetworkManagerTest, OfflineClosesEveryConnectionAndLocalOnlyLogs) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
+        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
+        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+        NetworkManagerTestAccess::status(node.manager(), NetworkStatus::Local);
+        spin_for(200);
+        EXPECT_EQ(node.manager().active_connections_count(), 2);
+        NetworkManagerTestAccess::status(node.manager(), NetworkStatus::Offline);
+        EXPECT_TRUE(spin_until([&] { return node.manager().connections()->empty(); }));
+        EXPECT_FALSE(node.manager().has_active_connection());
+    });
+}
+
+TEST(NetworkManagerTest, AtTheLimitAnIncomingPeerReplacesAnUnavailableOne) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        std::vector<std::unique_ptr<TestPeer>> peers;
+        for (char digit : std::string("12345")) {
+            peers.push_back(std::make_unique<TestPeer>(peer_identifier(digit)));
+            ASSERT_TRUE(peers.back()->join(node.port()));
+        }
+        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 5; }));
+        LogCapture log;
+        TestPeer sixth(peer_identifier('6'));
+        EXPECT_TRUE(sixth.join(node.port()));
+        spin_for(300);
+        EXPECT_NE(log.text().find("[NetworkManager] Socket with ip 127.0.0.1 was changed to another"),
+                  std::string::npos);
+        EXPECT_LE(node.manager().active_connections_count(), 5);
+        EXPECT_TRUE(node.manager().is_connected_to(sixth.identifier()));
+    });
+}
+
+TEST(NetworkManagerTest, TrafficIsCountedBothWays) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(a.join(node.port()));
+        a.introduce();
+        ASSERT_TRUE(spin_until([&] { return node.manager().total_traffic().second > 0; }));
+        const auto before = node.manager().total_traffic();
+        node.manager().send(custom("x"), MessageType::Custom, SendMode::Neighbours, MessageStatus::NoStatus,
+                            Responder{});
+        EXPECT_GT(node.manager().total_traffic().first, before.first);
+    });
+}
