@@ -147,8 +147,8 @@ public:
     OSTREL_DEFINE_LIST(MessageBody)
 };
 
-// A new message id: BLAKE3 of the current Unix time in seconds and a random
-// number below 100000, both in decimal, cut to 15 hex digits.
+// A new message id: BLAKE3 of the current Unix time in seconds and a 64-bit
+// random number, both in decimal, cut to 15 hex digits.
 std::string generate_message_id();
 
 // The envelope of a message this node creates. An empty id asks for a new

@@ -79,7 +79,11 @@ bool MessageBody::verify(std::string_view signature, const KeyPublic& sender_key
 
 std::string generate_message_id() {
     const auto seconds = static_cast<long long>(std::time(nullptr));
-    const auto draw = QRandomGenerator64::global()->bounded(quint64{100000});
+    // A draw below 100000 gives two ids of one second a 1 in 100000 chance of
+    // meeting, and peers drop the second as a duplicate: a node sending a few
+    // hundred messages a second would lose some. The full 64-bit draw keeps
+    // ids of one second apart; the id's form is unchanged.
+    const auto draw = QRandomGenerator64::global()->generate();
     return Utils::calculate_hash(std::to_string(seconds) + std::to_string(draw)).substr(0, message_id_size);
 }
 

@@ -116,15 +116,20 @@ TEST(MessageEnums, TableHoldsAllProtocolNumbers) {
 }
 
 TEST(MessageId, FifteenLowerHexDigits) {
-    std::set<std::string> ids;
     for (int i = 0; i < 20; ++i) {
         const std::string id = generate_message_id();
         EXPECT_EQ(id.size(), 15u);
         EXPECT_TRUE(is_lower_hex(id)) << id;
-        ids.insert(id);
     }
-    // Ids of one second differ by their random draw.
-    EXPECT_GT(ids.size(), 1u);
+}
+
+TEST(MessageId, IdsOfOneSecondDoNotMeet) {
+    // Receivers drop a repeated id as a duplicate, so a burst of messages
+    // must not repeat one (with a draw below 100000, 20000 ids of one
+    // second would repeat about 2000 times).
+    std::set<std::string> ids;
+    for (int i = 0; i < 20000; ++i) ids.insert(generate_message_id());
+    EXPECT_EQ(ids.size(), 20000u);
 }
 
 TEST(MakeInitMessage, FillsFieldsAndMakesFreshId) {

@@ -1,0 +1,160 @@
+// A node of the node library driven by lines on standard input, for tests
+// and benchmarks that run several nodes as processes. It starts a node in
+// the given data folder on the node port, creates a profile, optionally
+// names a first node, and reports what happens as lines on standard output:
+//
+//   READY <system actor id> <node identifier>
+//   ACTIVE <peer ip> <peer identifier>
+//   COUNT <active connections>
+//   CUSTOM <creator id> <sent microseconds> <received microseconds> <data>
+//   ACTORS <stored actors>
+//
+// Commands: "broadcast <data>", "flood <count> <bytes>", "count", "actors",
+// "quit".
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include "chain/actor_index.h"
+#include "managers/account_controller.h"
+#include "managers/ostrel_node.h"
+#include "network/custom_message.h"
+#include "network/network_manager.h"
+#include "utils/hash.h"
+#include "utils/logs_manager.h"
+
+namespace {
+
+std::int64_t now_us() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void say(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+struct Options {
+    std::string data;
+    std::string first_node;
+    bool custom = true;
+};
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const std::string value = argv[i + 1];
+        if (name == "--data") options.data = value;
+        if (name == "--first-node" && value != "-") options.first_node = value;
+        if (name == "--custom") options.custom = value != "0";
+    }
+    return options;
+}
+
+class Driver {
+public:
+    Driver(OstrelNode& node) : m_node(node) {}
+
+    void run_command(const std::string& line) {
+        std::istringstream in(line);
+        std::string command;
+        in >> command;
+        NetworkManager* network = m_node.network_manager();
+        if (command == "broadcast") {
+            std::string data;
+            std::getline(in >> std::ws, data);
+            send_custom(*network, data);
+        } else if (command == "flood") {
+            std::size_t count = 0, bytes = 0;
+            in >> count >> bytes;
+            for (std::size_t i = 0; i < count; ++i) send_custom(*network, std::to_string(i) + ":" + std::string(bytes, 'f'));
+            say("FLOODED " + std::to_string(count));
+        } else if (command == "count") {
+            say("COUNT " + std::to_string(network->active_connections_count()));
+        } else if (command == "actors") {
+            say("ACTORS " + std::to_string(m_node.actor_index()->actors_count()));
+        } else if (command == "quit") {
+            QCoreApplication::exit(0);
+        }
+    }
+
+private:
+    void send_custom(NetworkManager& network, const std::string& data) {
+        CustomMessage message;
+        message.actor = m_node.account_controller()->system_actor().id_;
+        message.data = std::to_string(now_us()) + " " + data;
+        network.send(message, MessageType::Custom);
+    }
+
+    OstrelNode& m_node;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const Options options = parse(argc, argv);
+    if (options.data.empty() || ::chdir(options.data.c_str()) != 0) {
+        std::fprintf(stderr, "usage: %s --data <folder> [--first-node <ip>] [--custom 0|1]\n", argv[0]);
+        return 2;
+    }
+    LogsManager::instance().set_console_echo(false);
+
+    auto wrapper = std::make_unique<OstrelNodeWrapper>(nullptr, false, options.custom, 17593);
+    wrapper->start(false);
+    OstrelNode& node = *wrapper->node();
+    NetworkManager& network = *node.network_manager();
+    if (!options.first_node.empty() && !network.set_first_node(options.first_node)) return 2;
+
+    QObject::connect(&network, &NetworkManager::newSocketActivatedWithParams,
+                     [](const std::string& ip, const std::string& identifier) { say("ACTIVE " + ip + " " + identifier); });
+    QObject::connect(&network, &NetworkManager::connectionsCountChanged,
+                     [](int count) { say("COUNT " + std::to_string(count)); });
+    QObject::connect(&network, &NetworkManager::customMessageReceived,
+                     [](const NetworkPackageStorage& package, const CustomMessage& message) {
+                         say("CUSTOM " + package.body.init_sender.text() + " " + message.data.substr(0, message.data.find(' ')) +
+                             " " + std::to_string(now_us()) + " " + message.data.substr(message.data.find(' ') + 1));
+                     });
+    QObject::connect(&node, &OstrelNode::ready, [&] {
+        QTimer::singleShot(0, [&] {
+            say("READY " + node.account_controller()->system_actor().id_.text() + " " + node.node_identifier());
+        });
+    });
+
+    node.account_controller()->create_profile(Utils::calculate_hash(std::string("test-node")), ActorType::User);
+    node.post_login();
+
+    Driver driver(node);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    std::string pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[4096];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        pending.append(buffer, static_cast<std::size_t>(got));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            driver.run_command(line);
+        }
+    });
+    const int status = QCoreApplication::exec();
+    wrapper.reset();
+    return status;
+}
