@@ -11,8 +11,8 @@
 
 namespace chain {
 
-// First 40 hex digits of BLAKE3("KELT").
-inline constexpr std::string_view kNativeCoinTokenId = "372fc1b32b7f72453e62e9c2061d75b65ba00f1f";
+// The id every node and the wallet use for the native coin.
+inline constexpr std::string_view kNativeCoinTokenId = "468faf2f1be6504a9a26f7f027f7e43380b0d77d";
 // First 40 hex digits of BLAKE3("KELT minting authority").
 inline constexpr std::string_view kMintingAuthorityId = "bfff119c4a01d0d76bbe62aa89d2e94c5e2b2662";
 
