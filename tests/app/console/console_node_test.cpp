@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
-#include "pty_process.h"
+#include "support/pty_process.h"
 
 namespace fs = std::filesystem;
 using test_support::PtyProcess;

@@ -72,12 +72,10 @@ TEST_F(Shell, EnvironmentRootWinsAndIsStored) {
 }
 
 TEST_F(Shell, UnwritableChoiceFallsBackToTheDefaultRoot) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root can write into a read-only folder";
-    const fs::path locked = m_dir / "locked";
-    fs::create_directories(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    const QString root = DataPathConfig::resolveRoot(false, QString::fromStdString(locked.string()));
-    fs::permissions(locked, fs::perms::owner_all);
+    // A plain file where the root should be: no data directory can be made.
+    const fs::path blocked = m_dir / "blocked";
+    std::ofstream(blocked).put('x');
+    const QString root = DataPathConfig::resolveRoot(false, QString::fromStdString(blocked.string()));
     EXPECT_EQ(root, DataPathConfig::defaultRoot());
     EXPECT_EQ(QSettings().value("dataRootPath").toString(), root);
 }
