@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "SRC/Helper.h"
 #include "SRC/app_identity.h"
 #include "SRC/consolecommandprocessor.h"
 #include "SRC/data_path_config.h"
@@ -205,6 +206,45 @@ TEST(CommandTables, FileNameOf) {
     EXPECT_EQ(ConsoleCommandProcessor::fileNameOf("/tmp/x/b.bin"), "b.bin");
     EXPECT_EQ(ConsoleCommandProcessor::fileNameOf("plain"), "plain");
     EXPECT_EQ(ConsoleCommandProcessor::fileNameOf("dir/"), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartupErrorLine, NeverNamesThePassword) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string subject;
+    };
+    const std::vector<Case> cases = {
+        {{"mirelk", "--login", "alice", "--password", "secret"}, "alice"},
+        {{"mirelk", "--password", "secret", "--login", "alice"}, "(hidden)"},
+        {{"mirelk", "-password", "secret"}, "(hidden)"},
+        {{"mirelk", "--logs", "--password=secret"}, "(hidden)"},
+        {{"mirelk", "--logs"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> copy = c.args;
+        std::vector<char*> argv;
+        for (std::string& arg : copy) argv.push_back(arg.data());
+        EXPECT_EQ(startupSubject(static_cast<int>(argv.size()), argv.data()).toStdString(), c.subject);
+    }
+}
+
+TEST(ModeChoice, DebuggerPrefixOrNothingIsTheGui) {
+    struct Case {
+        std::vector<std::string> args;
+        bool gui;
+    };
+    for (const Case& c : {Case{{"mirelk"}, true}, Case{{"mirelk", "-qmljsdebugger=port:3768"}, true},
+                          Case{{"mirelk", "-qmljsdebugger"}, true}, Case{{"mirelk", "-qmljsdebug"}, false},
+                          Case{{"mirelk", "--login"}, false}}) {
+        std::vector<std::string> copy = c.args;
+        std::vector<char*> argv;
+        for (std::string& arg : copy) argv.push_back(arg.data());
+        EXPECT_EQ(wantsGui(static_cast<int>(argv.size()), argv.data()), c.gui) << c.args.back();
+    }
 }
 
 } // namespace
