@@ -146,6 +146,7 @@ TEST_F(ConsoleCommands, WalletsAreAddedAndRenamed) {
 }
 
 TEST_F(ConsoleCommands, SeedExportsStayOffTheLogFile) {
+    ASSERT_TRUE(command("help", "Show this help message"));
     ASSERT_TRUE(command("export phrase", "Mnemonic phrase: " + s_phrase));
     ASSERT_TRUE(command("export phrases", "Mnemonic phrase: "));
     ASSERT_TRUE(command("export hex", "Hex (encrypted with login and password): "));
