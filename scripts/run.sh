@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and runs it.
+# Installs what is missing, builds the program and starts the console node
+# on a data root of its own (build/run-data), logged in as "newcomer": the
+# first start creates that profile and prints its seed phrase; later starts
+# log in. Extra arguments go to the program (mirelk --help lists them).
+# Ctrl+C ends the node.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/install-deps.sh"
 "$here/scripts/build.sh" release
-program="$here/build/release/app/mirelk"
-if [ -x "$program" ]; then
-  exec "$program" "$@"
-fi
-echo "Built the node library and its tools in build/release; the program itself is not part of the tree yet."
+export TARVEL_DATA_ROOT="${TARVEL_DATA_ROOT:-$here/build/run-data}"
+exec "$here/build/release/app/mirelk" --login newcomer --password newcomer-password "$@"

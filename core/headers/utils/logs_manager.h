@@ -96,6 +96,9 @@ void append_current_thread_name(Buffer& out);
 // (Not named "emit": Qt defines that word as a macro.)
 void write_line(LogLevel level, const std::source_location& location, std::string_view message, Buffer& line,
           Buffer& console, Buffer& file_line);
+// The same for a line whose source is given as text (Qt's own messages).
+void write_line(LogLevel level, std::string_view file_name, unsigned line_number, std::string_view message,
+                Buffer& line, Buffer& console, Buffer& file_line);
 
 } // namespace Logging
 

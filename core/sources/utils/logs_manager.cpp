@@ -165,14 +165,19 @@ void append_current_thread_name(Buffer& out) {
 
 void write_line(LogLevel level, const std::source_location& location, std::string_view message, Buffer& line,
           Buffer& console, Buffer& file_line) {
+    write_line(level, std::string_view(location.file_name()), static_cast<unsigned>(location.line()), message, line,
+               console, file_line);
+}
+
+void write_line(LogLevel level, std::string_view file_name, unsigned line_number, std::string_view message,
+                Buffer& line, Buffer& console, Buffer& file_line) {
     LogsManager& logs = LogsManager::instance();
     const std::string_view name = level_name(level);
 
     line.clear();
     append_current_time_text(line);
     if (!name.empty()) fmt::format_to(std::back_inserter(line), " [{}]", name);
-    fmt::format_to(std::back_inserter(line), " [file:/{}:{}] [", extract_file_name(location.file_name()),
-                   location.line());
+    fmt::format_to(std::back_inserter(line), " [file:/{}:{}] [", extract_file_name(file_name), line_number);
     append_current_thread_name(line);
     line.append(std::string_view("] "));
     line.append(message);

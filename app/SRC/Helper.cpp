@@ -1,0 +1,483 @@
+#include "SRC/Helper.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QList>
+#include <QMetaObject>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include "SRC/app_identity.h"
+#include "SRC/console_input.h"
+#include "SRC/console_network.h"
+#include "SRC/console_output.h"
+#include "SRC/consolecommandprocessor.h"
+#include "SRC/data_path_config.h"
+#include "SRC/simple_console.h"
+#include "SRC/single_instance_lock.h"
+#include "SRC/vpn_connector_manager.h"
+#include "SRC/vpn_connector_manager_wrapper.h"
+#include "chain/actor.h"
+#include "chain/actor_id.h"
+#include "chain/dag.h"
+#include "chain/transaction.h"
+#include "encryption/encryption_tools.h"
+#include "managers/account_controller.h"
+#include "managers/notification.h"
+#include "managers/ostrel_node.h"
+#include "network/socket_types.h"
+#include "utils/bignumber.h"
+#include "utils/bignumber_float.h"
+#include "utils/hash.h"
+#include "utils/logs_manager.h"
+#include "utils/net_address.h"
+#include "utils/ostrel_settings.h"
+#include "utils/system_info.h"
+#include "vpn_manager.h"
+
+namespace {
+
+constexpr const char* kApplicationVersion = "0.5.2.5";
+constexpr const char* kCoreVersion = "0.25.0";
+constexpr quint16 kNodePort = 17593;
+constexpr double kBytesPerGb = 1073741824.0;
+constexpr double kBothLightBelowGb = 16.5;
+constexpr double kDfsLightBelowGb = 40.0;
+
+using tarvel::vpn::VPNPermission;
+
+// --- Banner ---------------------------------------------------------------
+
+std::vector<std::string> bannerLines() {
+    std::vector<std::string> lines;
+    // The emblem: a ring of ':' around a field of '.', 30 lines.
+    constexpr int kRows = 30;
+    constexpr int kColumns = 60;
+    for (int row = 0; row < kRows; ++row) {
+        std::string line;
+        for (int column = 0; column < kColumns; ++column) {
+            const double y = (row - (kRows - 1) / 2.0) / (kRows / 2.0);
+            const double x = (column - (kColumns - 1) / 2.0) / (kColumns / 2.0);
+            const double r = std::sqrt(x * x + y * y);
+            line += r > 0.98 ? ' ' : r > 0.80 ? ':' : (std::abs(x) < 0.12 || std::abs(y) < 0.12) ? ':' : '.';
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(line);
+    }
+    lines.emplace_back();
+    static const char* const kName[] = {
+        "\u2588   \u2588  \u2588\u2588\u2588  \u2588\u2588\u2588\u2588   \u2588\u2588\u2588\u2588\u2588  \u2588      \u2588   \u2588",
+        "\u2588\u2588 \u2588\u2588   \u2588   \u2588   \u2588  \u2588      \u2588      \u2588  \u2588 ",
+        "\u2588 \u2588 \u2588   \u2588   \u2588\u2588\u2588\u2588   \u2588\u2588\u2588\u2588   \u2588      \u2588\u2588\u2588  ",
+        "\u2588   \u2588   \u2588   \u2588  \u2588   \u2588      \u2588      \u2588  \u2588 ",
+        "\u2588   \u2588  \u2588\u2588\u2588  \u2588   \u2588  \u2588\u2588\u2588\u2588\u2588  \u2588\u2588\u2588\u2588\u2588  \u2588   \u2588",
+    };
+    for (const char* line : kName) lines.emplace_back(line);
+    lines.emplace_back();
+    return lines;
+}
+
+void printBanner() {
+    for (const std::string& line : bannerLines()) {
+        ConsoleOutput::print(line + "\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// --- Options --------------------------------------------------------------
+
+struct ConsoleOptions {
+    QCommandLineOption login{"login", "Set login", "login"};
+    QCommandLineOption password{"password", "Set password", "password"};
+    QCommandLineOption registration{"registration", "Create new profile with login and password"};
+    QCommandLineOption showPhrase{"show-phrase", QString()};
+    QCommandLineOption showHex{"show-hex", QString()};
+    QCommandLineOption importProfile{"import-profile", "Choose profile file for import", "file"};
+    QCommandLineOption importPhrase{"import-phrase", "Import seed phrase or hex for wallet recovery"};
+    QCommandLineOption dagMode{"dag-mode", "Choose dag mode: full (higher rewards) / light", "mode"};
+    QCommandLineOption dfsMode{"dfs-mode", "Choose dfs mode: full (higher rewards) / light", "mode"};
+    QCommandLineOption vpnMode{"vpn-mode",
+                               "Choose vpn mode: exit-point / proxy (default) <exit-point> mode: higher rewards, "
+                               "provides internet access to users, legal liability for exit traffic <proxy> mode: "
+                               "lower rewards, only forwards traffic to other nodes",
+                               "mode"};
+    QCommandLineOption clearData{"clear-data", "Wipe all data"};
+    QCommandLineOption initTarvel{"init-tarvel", "Create first tarvel"};
+    QCommandLineOption connectToNode{"connect-to-node", "Connect to existing node by IP", "ip"};
+    QCommandLineOption logs{"logs", "Enable file logging"};
+
+    void addTo(QCommandLineParser& parser) const {
+        parser.addOptions({login, password, registration, showPhrase, showHex, importProfile, importPhrase});
+        parser.addOptions({dagMode, dfsMode, vpnMode, clearData, initTarvel, connectToNode, logs});
+    }
+};
+
+bool isLight(const QString& value) { return value.compare("light", Qt::CaseInsensitive) == 0; }
+
+std::string joinedWords(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        if (!text.empty()) text += ' ';
+        text += word;
+    }
+    return text;
+}
+
+// The seed lines go to the console only, never into the log file.
+void printSeedLines(AccountController& accounts) {
+    ConsoleOutput::print("Mnemonic phrase: " + joinedWords(accounts.seed_phrase()) + "\n");
+    ConsoleOutput::print("Hex (encrypted with login and password): " + accounts.seed_hex() + "\n");
+}
+
+// The file-store controller is not on the node yet; its mode lives in the
+// node settings, where the controller reads it when it starts.
+void setDfsMode(DfsMode mode) {
+    Utils::update_settings([mode](OstrelSettings& settings) { settings.dfs_mode = mode; });
+}
+
+const char* modeName(bool light) { return light ? "Light" : "Full"; }
+
+void registerMetaTypes() {
+    qRegisterMetaType<BigNumber>();
+    qRegisterMetaType<QHostAddress>();
+    qRegisterMetaType<ActorId>();
+    qRegisterMetaType<Actor<KeyPublic>>();
+    qRegisterMetaType<Transaction>();
+    qRegisterMetaType<Notification>();
+    qRegisterMetaType<QList<Notification>>();
+    qRegisterMetaType<ActorType>();
+    qRegisterMetaType<Network::Protocol>();
+    qRegisterMetaType<Network::SocketServiceError>();
+}
+
+// --- Interactive import ---------------------------------------------------
+
+std::string collapsed(const std::string& text) {
+    return QString::fromStdString(text).simplified().toStdString();
+}
+
+bool interactiveImport(ConsoleInput& input, AccountController& accounts, const std::string& login,
+                       const std::string& password) {
+    LOG_MESSAGE(LogLevel::Info, "What would you like to import?");
+    LOG_MESSAGE(LogLevel::Info, "1. Seed phrase (mnemonic words)");
+    LOG_MESSAGE(LogLevel::Info, "2. Hex seed");
+    LOG_MESSAGE(LogLevel::Info, "Enter choice (1 or 2): ");
+    const std::string choice = QString::fromStdString(input.readLine().value_or(std::string())).trimmed().toStdString();
+    bool imported = false;
+    if (choice == "1") {
+        LOG_MESSAGE(LogLevel::Info, "Enter seed phrase: ");
+        std::string phrase = collapsed(input.readLine().value_or(std::string()));
+        if (phrase.empty()) {
+            LOG_MESSAGE(LogLevel::Info, "Seed phrase cannot be empty");
+            return false;
+        }
+        if (!AccountController::validate_phrase(phrase)) LOG_MESSAGE(LogLevel::Info, "Incorrect phrase");
+        LOG_MESSAGE(LogLevel::Info, "Importing seed phrase...");
+        imported = accounts.import_phrase(login, password, phrase);
+        Cryptography::wipe(phrase);
+    } else if (choice == "2") {
+        LOG_MESSAGE(LogLevel::Info, "Enter hex seed: ");
+        std::string hex = collapsed(input.readLine().value_or(std::string()));
+        if (hex.empty()) {
+            LOG_MESSAGE(LogLevel::Info, "Hex seed cannot be empty");
+            return false;
+        }
+        LOG_MESSAGE(LogLevel::Info, "Importing hex seed...");
+        imported = accounts.import_hex(login, password, hex);
+        Cryptography::wipe(hex);
+    } else {
+        LOG_MESSAGE(LogLevel::Info, "Invalid choice: {}. Please enter 1 or 2.", choice);
+        return false;
+    }
+    if (imported) {
+        LOG_MESSAGE(LogLevel::Info, "Import completed successfully");
+    } else {
+        LOG_MESSAGE(LogLevel::Info, "Import failed");
+    }
+    return imported;
+}
+
+// --- Console reports ------------------------------------------------------
+
+// The last network status reported on the console (offline at start).
+bool g_lastNetworkStatus = false;
+
+void reportNetworkStatus(bool status) {
+    if (status == g_lastNetworkStatus) return;
+    g_lastNetworkStatus = status;
+    if (status) {
+        LOG_MESSAGE(LogLevel::Info, "Ostrel decentralized network is online");
+    } else {
+        LOG_MESSAGE(LogLevel::Info, "Ostrel decentralized network is offline");
+    }
+}
+
+int progressPercent(const BigNumber& current, const BigNumber& target) {
+    if (target == 0) return 0;
+    return (current * 100 / target).to_int().value_or(0);
+}
+
+void connectNodeReports(OstrelNode* node, std::shared_ptr<BigNumber> syncTarget) {
+    QObject::connect(node, &OstrelNode::dagStatus, node, [](DagStatus status) {
+        if (status == DagStatus::Ready) LOG_MESSAGE(LogLevel::Info, "Veltrine ready - mining is active");
+        if (status == DagStatus::Sync) LOG_MESSAGE(LogLevel::Info, "Veltrine synchronization started...");
+    });
+    QObject::connect(node, &OstrelNode::dagSyncStart, node,
+                     [syncTarget](const SectionId&, const SectionId& to) { *syncTarget = to; });
+    QObject::connect(node, &OstrelNode::dagSyncProgress, node, [syncTarget](const SectionId& current) {
+        ConsoleOutput::print(fmt::format("Progress: {} / {} sections ({}%)", current.to_string(NumeralBase::Decimal),
+                                         syncTarget->to_string(NumeralBase::Decimal),
+                                         progressPercent(current, *syncTarget)));
+    });
+    QObject::connect(node, &OstrelNode::dagControlStarted, node,
+                     [] { LOG_MESSAGE(LogLevel::Info, "Generating controls for Veltrine..."); });
+    QObject::connect(node, &OstrelNode::dagControlEnded, node,
+                     [] { LOG_MESSAGE(LogLevel::Info, "Veltrine controls generation completed"); });
+    QObject::connect(node, &OstrelNode::dagSearchControlStarted, node,
+                     [] { LOG_MESSAGE(LogLevel::Info, "Checking the integrity of Veltrine..."); });
+    QObject::connect(node, &OstrelNode::dagSearchControlEnded, node,
+                     [] { LOG_MESSAGE(LogLevel::Info, "Veltrine integrity check completed"); });
+    // The file store's added, uploaded, downloaded and progress reports are
+    // connected here once the node carries its file-store controller.
+}
+
+void connectTransactionReports(OstrelNode* node) {
+    // The network's connectionStatusChanged reaches reportNetworkStatus here
+    // once the node carries its network manager.
+    (void)&reportNetworkStatus;
+    QObject::connect(node, &OstrelNode::selfTxAdded, node, [node](const Transaction& tx, StatusTrx::StatusTrxType kind) {
+        if (kind != 0) return;
+        const std::string amount = tx.amount().to_string(NumeralBase::Decimal);
+        if (tx.type() == TransactionType::Reward) {
+            LOG_MESSAGE(LogLevel::Info, "\u2714 Mining reward: {} KELT", amount);
+            return;
+        }
+        bool own = false;
+        for (const ActorId& id : node->account_controller()->actor_ids()) own = own || id == tx.sender();
+        const bool debit = own && (tx.type() == TransactionType::Regular || tx.type() == TransactionType::Repeatable);
+        LOG_MESSAGE(LogLevel::Info, "\u2714 Transaction. Sender: {}, receiver: {}, amount: {}{}", tx.sender().text(),
+                    tx.receiver().text(), debit ? "-" : "", amount);
+    });
+}
+
+} // namespace
+
+// --- Entry helpers ----------------------------------------------------------
+
+bool wantsGui(int argc, char** argv) {
+    if (argc < 2) return true;
+    return std::string(argv[1]).rfind("-qmljsdebugger", 0) == 0;
+}
+
+QString startupSubject(int argc, char** argv) {
+    if (argc < 3) return {};
+    const QString option = QString::fromLocal8Bit(argv[1]);
+    const QString word = QString::fromLocal8Bit(argv[2]);
+    // The word after "--password" is the password itself.
+    static const QRegularExpression passwordOption("^--?password(=.*)?$");
+    if (option.contains(passwordOption) || word.contains(passwordOption)) return "(hidden)";
+    return word;
+}
+
+void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    LogLevel level = LogLevel::Info;
+    switch (type) {
+    case QtDebugMsg:
+    case QtWarningMsg: level = LogLevel::None; break;
+    case QtCriticalMsg: level = LogLevel::Critical; break;
+    case QtFatalMsg: level = LogLevel::Fatal; break;
+    case QtInfoMsg: level = LogLevel::Info; break;
+    }
+    if (!LogsManager::instance().goes_anywhere(level)) return;
+    thread_local Logging::Buffer line;
+    thread_local Logging::Buffer console;
+    thread_local Logging::Buffer fileLine;
+    const std::string text = message.toStdString();
+    Logging::write_line(level, context.file ? std::string_view(context.file) : std::string_view("FromQt"),
+                        static_cast<unsigned>(context.line), text, line, console, fileLine);
+}
+
+qint64 consoleAvailableDiskBytes() {
+    bool ok = false;
+    const qint64 injected = qEnvironmentVariable("MIRELK_AVAILABLE_DISK_BYTES").toLongLong(&ok);
+    if (ok) return injected;
+    return Utils::available_disk_space();
+}
+
+int runTarvel(int, char**) {
+    ConsoleOutput::print("The graphical interface is not part of this build yet. Start the console node with its "
+                         "options (mirelk --help lists them), for example: mirelk --login <login> --password "
+                         "<password>\n");
+    return 2;
+}
+
+// --- Console start-up -------------------------------------------------------
+
+int runConsoleTarvel(int argc, char** argv) {
+    printBanner();
+    LOG_MESSAGE(LogLevel::Info, "Mirelk VPN version: {} ({})", kApplicationVersion, "Unknown");
+    LOG_MESSAGE(LogLevel::Info, "Ostrel Core version: {}\n", kCoreVersion);
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(AppIdentity::kConsoleApplication);
+    QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
+    QCoreApplication::setApplicationVersion(kApplicationVersion);
+    AppIdentity::migrateSettings(AppIdentity::kLegacyConsoleApplication);
+
+    registerMetaTypes();
+
+    auto parser = std::make_unique<QCommandLineParser>();
+    parser->setApplicationDescription("Tarvel Console Client");
+    parser->addHelpOption();
+    parser->addVersionOption();
+    const ConsoleOptions options;
+    options.addTo(*parser);
+    parser->process(app);
+
+    LogsManager& logs = LogsManager::instance();
+    if (parser->isSet(options.logs)) logs.set_console_echo(true);
+
+    Utils::data_folder_name("public-data");
+    DataPathConfig::apply(false, QString());
+
+    logs.remove_old_logs(7);
+    logs.enable_file_output();
+    if (parser->isSet(options.logs)) logs.set_console_echo(true);
+    LOG_MESSAGE(LogLevel::None, "Mirelk {}, core {}", kApplicationVersion, kCoreVersion);
+
+    const QString dataDir = DataPathConfig::dataDir();
+    if (!SingleInstanceLock::forConsole().tryLock(dataDir)) {
+        ConsoleOutput::print(fmt::format("Mirelk Console already running in directory {}\n", dataDir.toStdString()));
+        std::exit(0);
+    }
+
+    DataPathConfig::wipeAtStart(parser->isSet(options.clearData));
+
+    const std::string login = parser->value(options.login).toStdString();
+    std::string password = parser->value(options.password).toStdString();
+    if (login.empty()) {
+        LOG_MESSAGE(LogLevel::Info, "Login is not set or empty. Please, use --login <login>");
+        return 1;
+    }
+    if (password.empty()) {
+        LOG_MESSAGE(LogLevel::Info, "Password is not set or empty. Please, use --password <password>");
+        return 1;
+    }
+
+    auto* nodeWrapper = new OstrelNodeWrapper(&app, false, true, kNodePort);
+    nodeWrapper->start(false);
+    OstrelNode* node = nodeWrapper->node();
+    AccountController& accounts = *node->account_controller();
+
+    // Storage modes: the options first, then what the disk allows.
+    bool dagLight = isLight(parser->value(options.dagMode));
+    bool dfsLight = isLight(parser->value(options.dfsMode));
+    node->dag()->set_mode(dagLight ? DagMode::Light : DagMode::Full);
+    setDfsMode(dfsLight ? DfsMode::Light : DfsMode::Full);
+    const double freeGb = static_cast<double>(consoleAvailableDiskBytes()) / kBytesPerGb;
+    if (freeGb < kBothLightBelowGb) {
+        LOG_MESSAGE(LogLevel::Info, "Warning: available only {} GB, set Dag and Dfs to light mode", freeGb);
+        dagLight = dfsLight = true;
+        node->dag()->set_mode(DagMode::Light);
+        setDfsMode(DfsMode::Light);
+    } else if (freeGb < kDfsLightBelowGb) {
+        LOG_MESSAGE(LogLevel::Info, "Warning: available only {} GB, set Dfs to light mode", freeGb);
+        dfsLight = true;
+        setDfsMode(DfsMode::Light);
+    }
+    LOG_MESSAGE(LogLevel::Info, "Dag Mode: {}. Dfs Mode: {}", modeName(dagLight), modeName(dfsLight));
+
+    VPNConnectorManagerWrapper vpnWrapper(node, nullptr);
+    QPointer<VPNConnectorManager> connector(vpnWrapper.manager());
+    node->set_destroy_callback([connector] {
+        if (connector) connector->clearAddressSeenByPeers();
+    });
+
+    auto syncTarget = std::make_shared<BigNumber>();
+    *syncTarget = -1;
+    connectNodeReports(node, syncTarget);
+
+    bool hadProfiles = accounts.count() > 0;
+    std::string hash = Utils::calculate_hash(login + password);
+    bool roleStep = false;
+
+    if (!parser->isSet(options.initTarvel)) {
+        if (parser->isSet(options.importProfile)) {
+            if (!node->import_profile_file(parser->value(options.importProfile).toStdString(), login, password))
+                std::exit(0);
+        }
+        if (parser->isSet(options.importPhrase)) {
+            const auto input = ConsoleInput::standardInput();
+            if (!interactiveImport(*input, accounts, login, password)) {
+                Cryptography::wipe(password);
+                Cryptography::wipe(hash);
+                return 1;
+            }
+        }
+        Cryptography::wipe(password);
+        password.clear();
+        if (accounts.count() == 0) {
+            if (node->login_by_hash(hash)) {
+                LOG_MESSAGE(LogLevel::Info, "Login successfully");
+                hadProfiles = true;
+            } else if (!parser->isSet(options.registration) && !AccountController::profiles_list().empty()) {
+                LOG_MESSAGE(LogLevel::Info, "Error: Incorrect login or password");
+                std::exit(-1);
+            } else {
+                if (!parser->isSet(options.registration))
+                    LOG_MESSAGE(LogLevel::Info, "Warning: No profile files found. Use --registration to create new profile");
+                accounts.create_profile(hash, ActorType::User, std::nullopt);
+                printSeedLines(accounts);
+                roleStep = true;
+            }
+        }
+    }
+    Cryptography::wipe(password);
+    Cryptography::wipe(hash);
+
+    if (roleStep || hadProfiles) {
+        VPNPermission permission = parser->value(options.vpnMode) == "proxy" ? VPNPermission::PROXY
+                                                                             : VPNPermission::PROXY_SERVER;
+        const QString address = ConsoleNetwork::localServerIp(*node);
+        if (!Utils::is_public_ip(address)) {
+            LOG_MESSAGE(LogLevel::Info, "Warning: Private IP {} detected, VPN {} disabled (requires public IP)",
+                        address.toStdString(), permission == VPNPermission::PROXY_SERVER ? "server" : "proxy");
+            permission = VPNPermission::CLIENT;
+        }
+        // Queued to the connector's thread, so it arrives after Init there.
+        QMetaObject::invokeMethod(
+            vpnWrapper.manager(), [connector, permission] {
+                if (connector) connector->setVpnPermission(permission);
+            },
+            Qt::QueuedConnection);
+        LOG_MESSAGE(LogLevel::None, "[VPN] Set to {}", permission);
+        if (parser->isSet(options.connectToNode))
+            ConsoleNetwork::setFirstNode(*node, parser->value(options.connectToNode).toStdString());
+        if (parser->isSet(options.showPhrase) || parser->isSet(options.showHex)) printSeedLines(accounts);
+        ConsoleNetwork::reconnectFirstNodes(*node);
+    }
+
+    connectTransactionReports(node);
+
+    std::unique_ptr<ConsoleCommandProcessor> processor;
+    SimpleConsole::instance([node, &processor](const std::string& line) {
+        if (!processor) processor = std::make_unique<ConsoleCommandProcessor>(node);
+        processor->execute(line);
+    });
+
+    const int code = QCoreApplication::exec();
+    processor.reset();
+    return code;
+}
