@@ -21,7 +21,7 @@
 
 #include "SRC/app_identity.h"
 #include "SRC/console_input.h"
-#include "SRC/console_network.h"
+#include "network/network_manager.h"
 #include "SRC/console_output.h"
 #include "SRC/consolecommandprocessor.h"
 #include "SRC/data_path_config.h"
@@ -254,9 +254,8 @@ void connectNodeReports(OstrelNode* node, std::shared_ptr<BigNumber> syncTarget)
 }
 
 void connectTransactionReports(OstrelNode* node) {
-    // The network's connectionStatusChanged reaches reportNetworkStatus here
-    // once the node carries its network manager.
-    (void)&reportNetworkStatus;
+    if (NetworkManager* network = node->network_manager())
+        QObject::connect(network, &NetworkManager::connectionStatusChanged, node, &reportNetworkStatus);
     QObject::connect(node, &OstrelNode::selfTxAdded, node, [node](const Transaction& tx, StatusTrx::StatusTrxType kind) {
         if (kind != 0) return;
         const std::string amount = tx.amount().to_string(NumeralBase::Decimal);
@@ -450,7 +449,7 @@ int runConsoleTarvel(int argc, char** argv) {
     if (roleStep || hadProfiles) {
         VPNPermission permission = parser->value(options.vpnMode) == "proxy" ? VPNPermission::PROXY
                                                                              : VPNPermission::PROXY_SERVER;
-        const QString address = ConsoleNetwork::localServerIp(*node);
+        const QString address = node->network_manager()->local_server_ip();
         if (!Utils::is_public_ip(address)) {
             LOG_MESSAGE(LogLevel::Info, "Warning: Private IP {} detected, VPN {} disabled (requires public IP)",
                         address.toStdString(), permission == VPNPermission::PROXY_SERVER ? "server" : "proxy");
@@ -464,9 +463,9 @@ int runConsoleTarvel(int argc, char** argv) {
             Qt::QueuedConnection);
         LOG_MESSAGE(LogLevel::None, "[VPN] Set to {}", permission);
         if (parser->isSet(options.connectToNode))
-            ConsoleNetwork::setFirstNode(*node, parser->value(options.connectToNode).toStdString());
+            node->network_manager()->set_first_node(parser->value(options.connectToNode).toStdString());
         if (parser->isSet(options.showPhrase) || parser->isSet(options.showHex)) printSeedLines(accounts);
-        ConsoleNetwork::reconnectFirstNodes(*node);
+        node->network_manager()->reconnect_first_nodes();
     }
 
     connectTransactionReports(node);

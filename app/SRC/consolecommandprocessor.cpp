@@ -10,9 +10,11 @@
 
 #include "SRC/console_output.h"
 #include "chain/actor_id.h"
+#include "chain/chain_ids.h"
 #include "chain/dag.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
+#include "network/network_manager.h"
 #include "utils/bignumber_float.h"
 #include "utils/encoding.h"
 #include "utils/logs_manager.h"
@@ -21,7 +23,6 @@ namespace {
 
 // Said where a command needs a subsystem this build does not have yet.
 constexpr const char* kNoFileStore = "The file store is not available in this build";
-constexpr const char* kNoNetwork = "Transfers need the network, which is not available in this build";
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
@@ -178,8 +179,17 @@ void ConsoleCommandProcessor::walletTransfer(const QString& line) {
         LOG_MESSAGE(LogLevel::Info, "Can not create transaction");
         return;
     }
-    LOG_MESSAGE(LogLevel::Info, "{}", kNoNetwork);
-    LOG_MESSAGE(LogLevel::Info, "Can not create transaction");
+    const auto transaction = m_node->create_transaction(*sender, *receiver, amount, ActorId(std::string(chain::kNativeCoinTokenId)));
+    NetworkManager* network = m_node->network_manager();
+    if (!transaction || !network) {
+        if (!transaction) LOG_MESSAGE(LogLevel::None, "[Console] Transfer refused: {}", transaction.error());
+        LOG_MESSAGE(LogLevel::Info, "Can not create transaction");
+        return;
+    }
+    // Kept as sent, so that the network's verdict reaches the wallet.
+    if (Dag* dag = m_node->dag()) dag->add_sent_transaction(*transaction);
+    network->send(*transaction, MessageType::DagTransaction);
+    LOG_MESSAGE(LogLevel::Info, "Transaction sent");
 }
 
 void ConsoleCommandProcessor::walletAdd(const QString& line) {

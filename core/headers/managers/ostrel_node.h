@@ -26,6 +26,7 @@
 #include "managers/notification.h"
 #include "managers/profile_transfer_errors.h"
 #include "managers/status_trx.h"
+#include "managers/transaction_error.h"
 #include "utils/bignumber.h"
 #include "utils/expected.h"
 
@@ -73,6 +74,12 @@ public:
     Utils::expected<std::string, ImportFileError> import_profile_file(const std::string& path,
                                                                       const std::string& login,
                                                                       const std::string& password);
+
+    // A transfer from one of the profile's actors, prepared on the DAG and
+    // signed by that actor; not sent.
+    Utils::expected<Transaction, TransactionError> create_transaction(const ActorId& sender, const ActorId& receiver,
+                                                                      const BigNumberFloat& amount,
+                                                                      const ActorId& token);
 
     // A new identifier, stored in ".settings" and cached.
     std::string generate_node_identifier();

@@ -221,6 +221,25 @@ Utils::expected<void, LoginError> OstrelNode::login_by_hash(const std::string& h
     return m_account_controller->login(hash);
 }
 
+Utils::expected<Transaction, TransactionError> OstrelNode::create_transaction(const ActorId& sender,
+                                                                           const ActorId& receiver,
+                                                                           const BigNumberFloat& amount,
+                                                                           const ActorId& token) {
+    if (!(amount > 0)) return Utils::unexpected(TransactionError::ZeroAmount);
+    if (!m_account_controller || m_account_controller->empty() || !m_dag)
+        return Utils::unexpected(TransactionError::NoCurrentUser);
+    const auto& actors = m_account_controller->current_profile().actors();
+    const auto actor = std::find_if(actors.begin(), actors.end(), [&](const auto& own) { return own.id_ == sender; });
+    if (actor == actors.end()) return Utils::unexpected(TransactionError::NoSender);
+    Transaction transaction;
+    transaction.set_type(TransactionType::Regular);
+    transaction.set_sender(sender);
+    transaction.set_receiver(receiver);
+    transaction.set_token(token);
+    transaction.set_amount(amount);
+    return m_dag->prepare_transaction(transaction, *actor, false);
+}
+
 void OstrelNode::set_destroy_callback(std::function<void()> callback) { m_destroy_callback = std::move(callback); }
 
 std::pair<QString, QString> OstrelNode::ip_and_country() const {

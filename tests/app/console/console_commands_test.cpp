@@ -108,7 +108,7 @@ TEST_F(ConsoleCommands, AnswersByTable) {
         {"wallet transfer zz 0000000000000000000000000000000000000001 10",
          {"Incorrect wallet id: zz", "Can not create transaction"}},
         {"wallet transfer 0000000000000000000000000000000000000002 0000000000000000000000000000000000000001 10",
-         {"Transfers need the network", "Can not create transaction"}},
+         {"Can not create transaction"}},
         {"wallet rename zz name", {"Incorrect wallet id: zz"}},
         {"wallet rename onlyone", {"<wallet rename> expects 2 argument(s). 1 were provided"}},
         {"wallet add a b", {"<wallet add> expects 1 argument(s). 2 were provided", "Wallet was not created"}},
