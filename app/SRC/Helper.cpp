@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <fmt/ranges.h>
 #include <QHostAddress>
 #include <QList>
 #include <QMetaObject>
@@ -126,18 +127,9 @@ struct ConsoleOptions {
 
 bool isLight(const QString& value) { return value.compare("light", Qt::CaseInsensitive) == 0; }
 
-std::string joinedWords(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) {
-        if (!text.empty()) text += ' ';
-        text += word;
-    }
-    return text;
-}
-
 // The seed lines go to the console only, never into the log file.
 void printSeedLines(AccountController& accounts) {
-    ConsoleOutput::print("Mnemonic phrase: " + joinedWords(accounts.seed_phrase()) + "\n");
+    ConsoleOutput::print("Mnemonic phrase: " + fmt::format("{}", fmt::join(accounts.seed_phrase(), " ")) + "\n");
     ConsoleOutput::print("Hex (encrypted with login and password): " + accounts.seed_hex() + "\n");
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <fmt/ranges.h>
 #include <QDateTime>
 #include <QFile>
 
@@ -25,15 +26,6 @@ namespace {
 constexpr const char* kNoFileStore = "The file store is not available in this build";
 
 std::string utf8(const QString& text) { return text.toStdString(); }
-
-std::string joined(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words) {
-        if (!text.empty()) text += ' ';
-        text += word;
-    }
-    return text;
-}
 
 // At most four decimals, cut rather than rounded.
 std::string amountText(const BigNumberFloat& amount) {
@@ -256,7 +248,7 @@ void ConsoleCommandProcessor::exportPhrase() {
         LOG_MESSAGE(LogLevel::Info, "Please, use export file <file>");
         return;
     }
-    ConsoleOutput::infoLine("Mnemonic phrase: " + joined(accounts->seed_phrase()));
+    ConsoleOutput::infoLine("Mnemonic phrase: " + fmt::format("{}", fmt::join(accounts->seed_phrase(), " ")));
 }
 
 void ConsoleCommandProcessor::exportHex() {

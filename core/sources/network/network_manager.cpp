@@ -107,6 +107,12 @@ std::optional<T> decode_payload(const MessageBody& body, const char* what) {
     return std::nullopt;
 }
 
+// Both ends of a requested section range read as hexadecimal numbers.
+bool hex_range(const SectionRange& range) {
+    return BigNumber::create(range.first, NumeralBase::Hexadecimal) &&
+           BigNumber::create(range.last, NumeralBase::Hexadecimal);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -1015,10 +1021,7 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     case MessageType::DagSections:
         if (status == MessageStatus::Request) {
             const auto range = decode_payload<SectionRange>(body, "for dag sync vector");
-            if (!range) return;
-            if (!BigNumber::create(range->first, NumeralBase::Hexadecimal) || !BigNumber::create(range->last, NumeralBase::Hexadecimal))
-                return;
-            log_unhandled(body, "section serving");
+            if (range && hex_range(*range)) log_unhandled(body, "section serving");
         } else if (status == MessageStatus::Response) {
             if (decode_payload<std::string>(body, "for dag sync vector")) log_unhandled(body, "section intake");
         }
@@ -1051,10 +1054,7 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     case MessageType::DagFileSections:
         if (status == MessageStatus::Request) {
             const auto range = decode_payload<SectionRange>(body, "for file sections request");
-            if (!range) return;
-            if (!BigNumber::create(range->first, NumeralBase::Hexadecimal) || !BigNumber::create(range->last, NumeralBase::Hexadecimal))
-                return;
-            log_unhandled(body, "section file serving");
+            if (range && hex_range(*range)) log_unhandled(body, "section file serving");
         } else if (status == MessageStatus::Response) {
             if (decode_payload<std::string>(body, "for file sections response")) log_unhandled(body, "section files");
         }

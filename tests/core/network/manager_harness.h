@@ -146,6 +146,22 @@ public:
 
 inline std::string peer_identifier(char digit) { return std::string(64, digit); }
 
+// Connects every peer to the node and waits until all are active; with
+// `introduce`, also until the node has stored each peer's system actor.
+inline bool join_all(TestNode& node, const std::vector<TestPeer*>& peers, bool introduce = false) {
+    for (TestPeer* peer : peers)
+        if (!peer->join(node.port())) return false;
+    const auto expected = static_cast<int>(peers.size());
+    if (!node_test::spin_until([&] { return node.manager().active_connections_count() == expected; })) return false;
+    if (!introduce) return true;
+    for (TestPeer* peer : peers) peer->introduce();
+    return node_test::spin_until([&] {
+        for (TestPeer* peer : peers)
+            if (!node.actors().exists(peer->system.id_)) return false;
+        return true;
+    });
+}
+
 } // namespace manager_test
 
 // Reaches the manager's private state in tests.

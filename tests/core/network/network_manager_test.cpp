@@ -16,6 +16,7 @@
 #include "network/responder.h"
 #include "support/log_capture.h"
 
+using manager_test::join_all;
 using manager_test::peer_identifier;
 using manager_test::TestNode;
 using manager_test::TestPeer;
@@ -81,8 +82,7 @@ TEST(NetworkManagerTest, SendModesChooseTheirConnections) {
     node_test::run_isolated([&] {
         TestNode node;
         TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
-        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
-        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+        ASSERT_TRUE(join_all(node, {&a, &b}));
 
         Responder to_a;
         to_a.receiver_identifiers.insert(a.identifier());
@@ -141,8 +141,7 @@ TEST(NetworkManagerTest, ResponseGivenBroadcastGoesOnlyToItsPeer) {
     node_test::run_isolated([&] {
         TestNode node;
         TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
-        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
-        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+        ASSERT_TRUE(join_all(node, {&a, &b}));
         Responder to_b;
         to_b.receiver_identifiers.insert(b.identifier());
         to_b.network_manager = &node.manager();
@@ -161,8 +160,7 @@ TEST(NetworkManagerTest, BroadcastIsRelayedOnceAndNeverBackToItsSource) {
     node_test::run_isolated([&] {
         TestNode node;
         TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
-        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
-        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+        ASSERT_TRUE(join_all(node, {&a, &b}));
 
         // A new actor announced by A: stored by the node and passed on to B
         // with A's signature; A is not sent its own message back.
@@ -197,9 +195,7 @@ TEST(NetworkManagerTest, CustomMessagesAreDeliveredOnceAndForgeriesDropped) {
         TestNode node;
         CustomRecorder recorder(node.manager());
         TestPeer a(peer_identifier('1'));
-        ASSERT_TRUE(a.join(node.port()));
-        a.introduce();
-        ASSERT_TRUE(spin_until([&] { return node.actors().exists(a.system.id_); }));
+        ASSERT_TRUE(join_all(node, {&a}, true));
 
         const std::string wire = a.wire(custom("hello"), MessageType::Custom, SendMode::Neighbours,
                                         MessageStatus::Request);
@@ -234,8 +230,7 @@ TEST(NetworkManagerTest, MessageOfAnUnknownSenderWaitsForItsActor) {
         TestNode node;
         CustomRecorder recorder(node.manager());
         TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
-        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
-        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+        ASSERT_TRUE(join_all(node, {&a, &b}));
 
         a.send(a.wire(custom("early"), MessageType::Custom, SendMode::Neighbours, MessageStatus::Request));
         // The node asks its neighbours for A's actor and runs nothing yet.
@@ -261,9 +256,7 @@ TEST(NetworkManagerTest, ActorRequestsAreAnsweredFromTheIndex) {
     node_test::run_isolated([&] {
         TestNode node;
         TestPeer a(peer_identifier('1'));
-        ASSERT_TRUE(a.join(node.port()));
-        a.introduce();
-        ASSERT_TRUE(spin_until([&] { return node.actors().exists(a.system.id_); }));
+        ASSERT_TRUE(join_all(node, {&a}, true));
         a.send(a.wire(node.system().id_.text(), MessageType::Actor, SendMode::Neighbours, MessageStatus::Request));
         ASSERT_TRUE(spin_until([&] {
             for (const auto& delivery : a.deliveries_of(MessageType::Actor)) {
@@ -281,11 +274,7 @@ TEST(NetworkManagerTest, ResponseToARelayedRequestGoesBackAlongItsPath) {
     node_test::run_isolated([&] {
         TestNode node(false); // takes no custom messages: relays them
         TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
-        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
-        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
-        a.introduce();
-        b.introduce();
-        ASSERT_TRUE(spin_until([&] { return node.actors().exists(a.system.id_) && node.actors().exists(b.system.id_); }));
+        ASSERT_TRUE(join_all(node, {&a, &b}, true));
 
         a.send(a.wire(custom("question"), MessageType::Custom, SendMode::Broadcast, MessageStatus::Request));
         ASSERT_TRUE(spin_until([&] { return b.count_of(MessageType::Custom) == 1; }));
@@ -306,9 +295,7 @@ TEST(NetworkManagerTest, ShareConnectionsListsTheOtherPeers) {
     node_test::run_isolated([&] {
         TestNode node;
         TestPeer a(peer_identifier('1'));
-        ASSERT_TRUE(a.join(node.port()));
-        a.introduce();
-        ASSERT_TRUE(spin_until([&] { return node.actors().exists(a.system.id_); }));
+        ASSERT_TRUE(join_all(node, {&a}, true));
 
         // Alone, A hears nothing back.
         a.send(a.wire(true, MessageType::ShareConnections, SendMode::Focused, MessageStatus::Request));
@@ -333,9 +320,7 @@ TEST(NetworkManagerTest, UnsupportedAndUnbuiltTypesAreLogged) {
     node_test::run_isolated([&] {
         TestNode node;
         TestPeer a(peer_identifier('1'));
-        ASSERT_TRUE(a.join(node.port()));
-        a.introduce();
-        ASSERT_TRUE(spin_until([&] { return node.actors().exists(a.system.id_); }));
+        ASSERT_TRUE(join_all(node, {&a}, true));
         LogCapture log;
         a.send(a.wire(true, static_cast<MessageType>(77), SendMode::Neighbours, MessageStatus::NoStatus));
         a.send(a.wire(true, static_cast<MessageType>(200), SendMode::Neighbours, MessageStatus::NoStatus));
@@ -406,8 +391,7 @@ TEST(NetworkManagerTest, OfflineClosesEveryConnectionAndLocalOnlyLogs) {
     node_test::run_isolated([&] {
         TestNode node;
         TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
-        ASSERT_TRUE(a.join(node.port()) && b.join(node.port()));
-        ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 2; }));
+        ASSERT_TRUE(join_all(node, {&a, &b}));
         NetworkManagerTestAccess::status(node.manager(), NetworkStatus::Local);
         spin_for(200);
         EXPECT_EQ(node.manager().active_connections_count(), 2);
