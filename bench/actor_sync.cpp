@@ -1,8 +1,8 @@
 // The actor synchronisation's costs: the digest over 100 000 known ids (what
 // every peer connection and every digest request pays), and storing 100 000
-// actors received from peers in batches of 100, both while the first
-// synchronisation buffers them (one transaction) and after it (each actor its
-// own file and row).
+// actors received from peers in batches of 100 while the first
+// synchronisation buffers them (one transaction), and 10 000 after it (each
+// actor its own file and row).
 
 #include <benchmark/benchmark.h>
 
@@ -115,8 +115,10 @@ BENCHMARK(receive_actors_buffered)
     ->Arg(static_cast<std::int64_t>(kActors))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+// Each actor opens its own connection and commits its own row, so this runs
+// on a tenth of the set to keep the run short.
 BENCHMARK(receive_actors_one_by_one)
-    ->Arg(static_cast<std::int64_t>(kActors))
+    ->Arg(static_cast<std::int64_t>(kActors / 10))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
