@@ -1,9 +1,16 @@
 #include "chain/actor_index.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -15,14 +22,57 @@
 #include "utils/db_connector.h"
 #include "utils/encoding.h"
 #include "utils/logs_manager.h"
+#include "utils/thread_pool_boost.h"
+
+// Answer tasks outlive nothing: the index waits for the running ones when it
+// stops, and the queued ones find it stopped and do nothing.
+struct ActorIndex::SendTasks {
+    std::mutex mutex;
+    std::condition_variable idle;
+    int running = 0;
+    bool closing = false;
+};
 
 namespace {
 
+// The node asks for four threads; the first user sizes the shared pool.
+constexpr std::size_t kChainPoolThreads = 4;
+
 std::string store_file(const std::string& actors_folder) { return actors_folder + "actors"; }
+
+// FNV-1a 64 with each byte taken as a signed value widened to 64 bits, as
+// both ends of the digest compute it.
+std::uint64_t fnv1a_signed(std::uint64_t hash, std::string_view text) {
+    for (const char c : text) {
+        hash ^= static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<signed char>(c)));
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+constexpr std::uint64_t kFnvStart = 14695981039346656037ull;
+
+enum class RowResult { Inserted, Present, Failed };
+
+// INSERT OR IGNORE reports false for a row left in place as for a failure;
+// a look at the table tells them apart.
+RowResult write_row(DbConnector& db, const Actor<KeyPublic>& actor) {
+    const std::string table(chain::kActorsTable);
+    const DbRow row{{"id", actor.id_.text()}, {"type", std::to_string(static_cast<int>(actor.type_))}};
+    if (db.insert(table, row)) return RowResult::Inserted;
+    const auto found = db.select("SELECT id FROM Actors WHERE id = ?", table, DbRow{{"id", actor.id_.text()}});
+    return found.empty() ? RowResult::Failed : RowResult::Present;
+}
+
+std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
+    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
+}
+
+std::uint64_t as_count(long long count) { return count < 0 ? 0 : static_cast<std::uint64_t>(count); }
 
 } // namespace
 
-ActorIndex::ActorIndex(OstrelNode* node) : node_(node), actors_folder_(fmt::format("{}/", chain::kActorsFolder)) {
+ActorIndex::ActorIndex(OstrelNode* node)
+    : node_(node), actors_folder_(fmt::format("{}/", chain::kActorsFolder)), send_tasks_(std::make_shared<SendTasks>()) {
     DbConnector db(store_file(actors_folder_));
     const bool opened = db.open();
     const bool created = opened && db.query_compacted(std::string(chain::kCreateTablePrefix) +
@@ -35,6 +85,19 @@ ActorIndex::ActorIndex(OstrelNode* node) : node_(node), actors_folder_(fmt::form
     if (actor_count_ != 0) {
         for (auto& id : actor_ids()) known_ids_.insert(std::move(id));
     }
+}
+
+ActorIndex::~ActorIndex() { stop_sending(); }
+
+void ActorIndex::stop_sending() {
+    std::unique_lock lock(send_tasks_->mutex);
+    send_tasks_->closing = true;
+    send_tasks_->idle.wait(lock, [this] { return send_tasks_->running == 0; });
+}
+
+bool ActorIndex::stopping() const {
+    std::lock_guard lock(send_tasks_->mutex);
+    return send_tasks_->closing;
 }
 
 long long ActorIndex::actors_count() const {
@@ -53,8 +116,23 @@ void ActorIndex::set_network_id(const ActorId& id) {
         LOG_MESSAGE(LogLevel::None, "[ActorIndex] Save network id: {}", id);
         network_id_ = id;
     } else if (!(id == network_id_)) {
-        LOG_MESSAGE(LogLevel::None, "Another network id: {} != {}", network_id_, id);
+        LOG_MESSAGE(LogLevel::Warning, "Another network id: {} != {}", network_id_, id);
     }
+}
+
+bool ActorIndex::first_sync_done() const {
+    std::lock_guard lock(mutex_);
+    return first_sync_done_;
+}
+
+std::size_t ActorIndex::pending_count() const {
+    std::lock_guard lock(mutex_);
+    return pending_actors_.size();
+}
+
+std::uint64_t ActorIndex::largest_announced_count() const {
+    std::lock_guard lock(mutex_);
+    return largest_announced_count_;
 }
 
 std::string ActorIndex::actor_file_path(const ActorId& id) const {
@@ -111,28 +189,41 @@ Utils::expected<void, ActorIndexError> ActorIndex::save_actor_file(const Actor<K
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (std::filesystem::exists(path, ec)) return Utils::unexpected(static_cast<ActorIndexError>(2));
-    std::ofstream file(path, std::ios::binary);
-    if (!file.is_open()) {
+    // Exclusive creation: of two writers of one actor only one succeeds.
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (!file) {
+        if (std::filesystem::exists(path, ec)) return Utils::unexpected(static_cast<ActorIndexError>(2));
         LOG_MESSAGE(LogLevel::None, "[ActorIndex] Can't save file {}: not opened", path);
         return Utils::unexpected(static_cast<ActorIndexError>(3));
     }
-    file.write(json.data(), static_cast<std::streamsize>(json.size()));
-    file.flush();
-    file.close();
+    const bool written = std::fwrite(json.data(), 1, json.size(), file) == json.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        // A cut file would read as a stored actor that is not there.
+        std::filesystem::remove(path, ec);
+        LOG_MESSAGE(LogLevel::None, "[ActorIndex] Can't save file {}: not written", path);
+        return Utils::unexpected(static_cast<ActorIndexError>(3));
+    }
     return {};
 }
 
+void ActorIndex::remove_actor_file(const ActorId& id) {
+    std::error_code ec;
+    std::filesystem::remove(actor_file_path(id), ec);
+}
+
 bool ActorIndex::insert_actor_row(const Actor<KeyPublic>& actor) {
-    {
-        std::lock_guard lock(mutex_);
-        ++actor_count_;
-    }
     DbConnector db(store_file(actors_folder_));
     if (!db.open()) return false;
-    const DbRow row{{"id", actor.id_.text()}, {"type", std::to_string(static_cast<int>(actor.type_))}};
-    if (!db.insert(std::string(chain::kActorsTable), row)) {
+    const RowResult result = write_row(db, actor);
+    if (result == RowResult::Failed) {
         LOG_MESSAGE(LogLevel::Critical, "db actor insert error");
         return false;
+    }
+    // A row found in place was counted when the store opened.
+    if (result == RowResult::Inserted) {
+        std::lock_guard lock(mutex_);
+        ++actor_count_;
     }
     return true;
 }
@@ -141,18 +232,33 @@ Utils::expected<void, ActorIndexError> ActorIndex::add_actor(const Actor<KeyPubl
     // The file form is not defined for an empty actor; such an actor is refused.
     if (actor.id_.is_empty()) return Utils::unexpected(ActorIndexError::ZeroActor);
     if (Utils::is_zero32(actor.key_.public_key_)) return Utils::unexpected(ActorIndexError::Unknown);
-    if (auto saved = save_actor_file(actor, actor.toJsonArray()); !saved) return saved;
-    if (!insert_actor_row(actor)) return Utils::unexpected(ActorIndexError::Unknown);
-    std::lock_guard lock(mutex_);
-    known_ids_.insert(actor.id_);
+    {
+        std::lock_guard store(store_mutex_);
+        if (auto saved = save_actor_file(actor, actor.toJsonArray()); !saved) return saved;
+        if (!insert_actor_row(actor)) {
+            // Without its row the actor would stay unknown for good, since
+            // its file marks it as stored; taking the file back lets a later
+            // add store it whole.
+            remove_actor_file(actor.id_);
+            return Utils::unexpected(ActorIndexError::Unknown);
+        }
+        std::lock_guard lock(mutex_);
+        known_ids_.insert(actor.id_);
+    }
+    emit actorSaved(actor.id_);
     return {};
 }
 
 Utils::expected<void, ActorIndexError> ActorIndex::add_and_announce_actor(const Actor<KeyPublic>& actor) {
     if (auto added = add_actor(actor); !added) return added;
-    // No peer connection exists yet: the node announces the actor when the
-    // next peer synchronisation starts.
-    if (node_) node_->queue_actor_announcement(actor);
+    emit newActorSaved(actor.id_);
+    NetworkManager* network = node_ ? node_->network_manager() : nullptr;
+    if (network && network->has_active_connection()) {
+        network->send(actor, MessageType::NewActor);
+    } else if (node_) {
+        // The node announces it when the next peer synchronisation starts.
+        node_->queue_actor_announcement(actor);
+    }
     return {};
 }
 
@@ -193,17 +299,210 @@ void ActorIndex::send_get_actor_message(const ActorId& id) const {
     network->send(id.text(), MessageType::Actor, SendMode::Neighbours, MessageStatus::Request, Responder{});
 }
 
+Utils::expected<void, ActorIndexError> ActorIndex::check_peer_actor(const Actor<KeyPublic>& actor) {
+    if (actor.id_.is_empty()) {
+        LOG_MESSAGE(LogLevel::Warning, "[ActorIndex] Refused an actor from a peer: zero id");
+        return Utils::unexpected(ActorIndexError::ZeroActor);
+    }
+    if (Utils::is_zero32(actor.key_.public_key_)) {
+        LOG_MESSAGE(LogLevel::Warning, "[ActorIndex] Refused actor {} from a peer: zero key", actor.id_);
+        return Utils::unexpected(ActorIndexError::Unknown);
+    }
+    // The id is a function of the key; any other pairing would let a peer
+    // put its own key behind somebody else's id.
+    const ActorId derived = actor_id_from_public_key(actor.key_.public_key_);
+    if (!(derived == actor.id_)) {
+        LOG_MESSAGE(LogLevel::Warning, "[ActorIndex] Refused actor {} from a peer: its key belongs to {}", actor.id_,
+                    derived);
+        return Utils::unexpected(ActorIndexError::Unknown);
+    }
+    return {};
+}
+
 Utils::expected<void, ActorIndexError> ActorIndex::network_new_actor(const Actor<KeyPublic>& actor) {
-    return add_actor(actor);
+    if (auto checked = check_peer_actor(actor); !checked) return checked;
+    auto added = add_actor(actor);
+    if (added) emit newActorSaved(actor.id_);
+    return added;
 }
 
 void ActorIndex::network_actors(const std::vector<Actor<KeyPublic>>& actors) {
-    for (const auto& actor : actors) (void)add_actor(actor);
+    std::vector<const Actor<KeyPublic>*> accepted;
+    accepted.reserve(actors.size());
+    for (const auto& actor : actors)
+        if (check_peer_actor(actor)) accepted.push_back(&actor);
+
+    bool done = false;
+    bool ending = false;
+    {
+        std::lock_guard lock(mutex_);
+        done = first_sync_done_;
+        if (!done) {
+            // A later actor of the same id replaces the earlier one.
+            for (const auto* actor : accepted) pending_actors_.insert_or_assign(actor->id_.text(), *actor);
+            const std::uint64_t have =
+                saturating_add(saturating_add(pending_actors_.size(), as_count(actor_count_)), batch_margin);
+            if (have >= largest_announced_count_) {
+                first_sync_done_ = true;
+                ending = true;
+            }
+        }
+    }
+    if (ending) {
+        end_first_sync();
+        return;
+    }
+    if (!done) return;
+
+    // Buffered actors a failed save left behind are stored first.
+    if (pending_count() != 0) (void)save_pending_actors();
+    for (const auto* actor : accepted) {
+        (void)add_actor(*actor);
+        if (!node_enabled.load()) break;
+    }
 }
 
-void ActorIndex::network_actors_hash(std::uint64_t, const std::vector<std::uint8_t>&, const Responder&) {}
+void ActorIndex::end_first_sync() {
+    (void)save_pending_actors();
+    if (AccountController* accounts = node_ ? node_->account_controller() : nullptr) accounts->derive_seed_actors();
+    emit firstSyncEnded();
+}
 
-void ActorIndex::start_sync(const Responder&) {}
+void ActorIndex::network_actors_hash(std::uint64_t peer_count, const std::vector<std::uint8_t>& digest,
+                                     const Responder& request) {
+    {
+        std::lock_guard lock(mutex_);
+        largest_announced_count_ = std::max(largest_announced_count_, peer_count);
+    }
+    const Digest remote = digest_from_bytes(digest);
+    const std::vector<std::uint8_t> differing = digest_difference(local_digest(), remote);
+    std::vector<ActorId> ids = ids_in_buckets(differing);
+    const long long own = actors_count();
+    LOG_MESSAGE(LogLevel::None, "[ActorIndex] Diff size: {}, need: {}, local: {}", ids.size(), peer_count, own);
+
+    if (saturating_add(as_count(own), digest_margin) >= peer_count) {
+        bool was_done = false;
+        {
+            std::lock_guard lock(mutex_);
+            was_done = first_sync_done_;
+            first_sync_done_ = true;
+        }
+        if (!was_done) {
+            // Actors buffered so far are stored before the synchronisation
+            // counts as ended; nothing would store them later.
+            if (pending_count() != 0) (void)save_pending_actors();
+            emit firstSyncEnded();
+        }
+        if (AccountController* accounts = node_ ? node_->account_controller() : nullptr)
+            accounts->derive_seed_actors();
+    }
+
+    const std::shared_ptr<SendTasks> tasks = send_tasks_;
+    ThreadPoolBoost::chain_pool(kChainPoolThreads)->post([this, tasks, request, ids = std::move(ids)] {
+        {
+            std::lock_guard lock(tasks->mutex);
+            if (tasks->closing) return;
+            ++tasks->running;
+        }
+        send_actors_batches(request, ids);
+        {
+            std::lock_guard lock(tasks->mutex);
+            --tasks->running;
+        }
+        tasks->idle.notify_all();
+    });
+}
+
+void ActorIndex::send_actors_batches(const Responder& request, const std::vector<ActorId>& ids) const {
+    std::vector<Actor<KeyPublic>> batch;
+    batch.reserve(batch_size);
+    const auto send = [&] {
+        if (!request.network_manager) return;
+        Responder reply = request;
+        reply.message_id = generate_message_id();
+        reply.send(batch, MessageType::Actors, SendMode::Focused, MessageStatus::Response);
+    };
+    for (const ActorId& id : ids) {
+        auto actor = get_actor(id, true);
+        if (!actor) continue;
+        batch.push_back(std::move(*actor));
+        if (batch.size() < batch_size) continue;
+        send();
+        batch.clear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(batch_pause_ms));
+        if (stopping()) return;
+    }
+    if (!batch.empty()) send();
+}
+
+void ActorIndex::start_sync(const Responder& peer) {
+    const Digest digest = local_digest();
+    bool done = false;
+    long long count = 0;
+    {
+        std::lock_guard lock(mutex_);
+        done = first_sync_done_;
+        count = actor_count_;
+    }
+    if (!done) emit firstSyncStarted();
+    Responder request = peer;
+    request.message_id = generate_message_id();
+    const std::pair<std::uint64_t, std::vector<std::uint8_t>> payload(as_count(count), digest_bytes(digest));
+    request.send(payload, MessageType::ActorsHash, SendMode::Focused, MessageStatus::Request);
+}
+
+Utils::expected<void, ActorIndexError> ActorIndex::save_pending_actors() {
+    std::lock_guard store(store_mutex_);
+    std::map<std::string, Actor<KeyPublic>> pending;
+    std::uint64_t all = 0;
+    {
+        std::lock_guard lock(mutex_);
+        pending.swap(pending_actors_);
+        all = largest_announced_count_;
+    }
+    const auto put_back = [&] {
+        std::lock_guard lock(mutex_);
+        // Actors buffered meanwhile are the newer ones.
+        pending_actors_.merge(pending);
+    };
+    if (pending.empty()) return {};
+
+    DbConnector db(store_file(actors_folder_));
+    if (!db.open()) {
+        put_back();
+        return Utils::unexpected(static_cast<ActorIndexError>(3));
+    }
+    db.query("BEGIN TRANSACTION");
+    const int all_shown = static_cast<int>(std::min<std::uint64_t>(all, std::numeric_limits<int>::max()));
+    std::vector<ActorId> stored;
+    long long inserted = 0;
+    for (const auto& [text, actor] : pending) {
+        // Only actors checked on arrival are buffered; an empty one has no file form.
+        if (actor.id_.is_empty() || Utils::is_zero32(actor.key_.public_key_)) continue;
+        if (!save_actor_file(actor, actor.toJsonArray())) continue;
+        if (stored.size() % 100 != 0) emit firstSyncProgress(static_cast<int>(stored.size()) + 1, all_shown);
+        const RowResult row = write_row(db, actor);
+        if (row == RowResult::Failed) {
+            LOG_MESSAGE(LogLevel::Critical, "db actor insert error");
+            remove_actor_file(actor.id_);
+            continue;
+        }
+        if (row == RowResult::Inserted) ++inserted;
+        stored.push_back(actor.id_);
+    }
+    if (!db.query("COMMIT")) {
+        // The rows are gone: so must the files be, or the actors would count
+        // as stored without being indexed.
+        db.query("ROLLBACK");
+        for (const ActorId& id : stored) remove_actor_file(id);
+        put_back();
+        return Utils::unexpected(ActorIndexError::Unknown);
+    }
+    std::lock_guard lock(mutex_);
+    actor_count_ += inserted;
+    known_ids_.insert(stored.begin(), stored.end());
+    return {};
+}
 
 void ActorIndex::send_profile_actors(const Responder& peer) const {
     if (!peer.network_manager || !node_) return;
@@ -216,4 +515,74 @@ void ActorIndex::send_profile_actors(const Responder& peer) const {
         open.key_ = KeyPublic(actor.key_.public_key());
         peer.send_packed(MessagePack::serialize(open), MessageType::Actor, SendMode::Focused, MessageStatus::Response);
     }
+}
+
+std::uint8_t ActorIndex::bucket_of(const std::string& text) {
+    return static_cast<std::uint8_t>(fnv1a_signed(kFnvStart, text) & 0xffu);
+}
+
+std::uint64_t ActorIndex::bucket_hash(std::vector<std::string> texts) {
+    if (texts.empty()) return 0;
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    std::uint64_t hash = kFnvStart;
+    for (const std::string& text : texts) hash = fnv1a_signed(hash, text);
+    return hash;
+}
+
+ActorIndex::Digest ActorIndex::actors_digest(const std::set<ActorId>& ids) {
+    // The set is ascending and free of duplicates, so each bucket's hash
+    // runs on over its ids in set order: the same value as hashing the
+    // sorted concatenation, without building it.
+    Digest digest{};
+    std::array<bool, digest_slots> used{};
+    for (const ActorId& id : ids) {
+        const std::uint8_t bucket = bucket_of(id.text());
+        if (!used[bucket]) {
+            used[bucket] = true;
+            digest[bucket] = kFnvStart;
+        }
+        digest[bucket] = fnv1a_signed(digest[bucket], id.text());
+    }
+    return digest;
+}
+
+ActorIndex::Digest ActorIndex::local_digest() const {
+    std::lock_guard lock(mutex_);
+    return actors_digest(known_ids_);
+}
+
+std::vector<std::uint8_t> ActorIndex::digest_bytes(const Digest& digest) {
+    std::vector<std::uint8_t> bytes(digest_size, 0);
+    for (std::size_t slot = 0; slot < digest_slots; ++slot)
+        for (std::size_t i = 0; i < 8; ++i) bytes[slot * 8 + i] = static_cast<std::uint8_t>(digest[slot] >> (8 * i));
+    return bytes;
+}
+
+ActorIndex::Digest ActorIndex::digest_from_bytes(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::uint8_t> padded(digest_size, 0);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), digest_size), padded.begin());
+    Digest digest{};
+    for (std::size_t slot = 0; slot < digest_slots; ++slot)
+        for (std::size_t i = 0; i < 8; ++i)
+            digest[slot] |= static_cast<std::uint64_t>(padded[slot * 8 + i]) << (8 * i);
+    return digest;
+}
+
+std::vector<std::uint8_t> ActorIndex::digest_difference(const Digest& local, const Digest& remote) {
+    std::vector<std::uint8_t> buckets;
+    for (std::size_t slot = 0; slot < digest_slots; ++slot)
+        if (local[slot] != remote[slot]) buckets.push_back(static_cast<std::uint8_t>(slot));
+    return buckets;
+}
+
+std::vector<ActorId> ActorIndex::ids_in_buckets(const std::vector<std::uint8_t>& buckets) const {
+    std::array<bool, digest_slots> wanted{};
+    for (const std::uint8_t bucket : buckets) wanted[bucket] = true;
+    std::vector<ActorId> ids;
+    if (buckets.empty()) return ids;
+    std::lock_guard lock(mutex_);
+    for (const ActorId& id : known_ids_)
+        if (wanted[bucket_of(id.text())]) ids.push_back(id);
+    return ids;
 }

@@ -170,6 +170,8 @@ void OstrelNode::cleanUp() {
 void OstrelNode::release_network() {
     if (!m_network_manager) return;
     if (m_dag) m_dag->set_network(nullptr);
+    // Batches of actors still queued on the chain pool send through the manager.
+    if (m_actor_index) m_actor_index->stop_sending();
     // Closing its peers calls back into the manager and the actor index, so
     // it goes while the members it uses still exist.
     delete std::exchange(m_network_manager, nullptr);
