@@ -8,8 +8,11 @@
 //   COUNT <active connections>
 //   CUSTOM <creator id> <sent microseconds> <received microseconds> <data>
 //   ACTORS <stored actors>
+//   SYNCED <stored actors>            (the first actor synchronisation ended)
+//   SEEDED <stored actors>
 //
 // Commands: "broadcast <data>", "flood <count> <bytes>", "count", "actors",
+// "seed-actors <count>" (stores that many new random actors at once),
 // "quit".
 
 #include <unistd.h>
@@ -86,6 +89,22 @@ public:
             say("COUNT " + std::to_string(network->active_connections_count()));
         } else if (command == "actors") {
             say("ACTORS " + std::to_string(m_node.actor_index()->actors_count()));
+        } else if (command == "seed-actors") {
+            std::size_t count = 0;
+            in >> count;
+            std::vector<Actor<KeyPublic>> actors;
+            actors.reserve(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                Actor<KeyPrivate> made;
+                made.create(ActorType::User);
+                Actor<KeyPublic> open;
+                open.id_ = made.id_;
+                open.type_ = made.type_;
+                open.key_ = KeyPublic(made.key_.public_key());
+                actors.push_back(open);
+            }
+            m_node.actor_index()->network_actors(actors);
+            say("SEEDED " + std::to_string(m_node.actor_index()->actors_count()));
         } else if (command == "quit") {
             QCoreApplication::exit(0);
         }
@@ -128,6 +147,9 @@ int main(int argc, char** argv) {
                          say("CUSTOM " + package.body.init_sender.text() + " " + message.data.substr(0, message.data.find(' ')) +
                              " " + std::to_string(now_us()) + " " + message.data.substr(message.data.find(' ') + 1));
                      });
+    QObject::connect(node.actor_index(), &ActorIndex::firstSyncEnded, [&] {
+        QTimer::singleShot(0, [&] { say("SYNCED " + std::to_string(node.actor_index()->actors_count())); });
+    });
     QObject::connect(&node, &OstrelNode::ready, [&] {
         QTimer::singleShot(0, [&] {
             say("READY " + node.account_controller()->system_actor().id_.text() + " " + node.node_identifier());
