@@ -69,6 +69,12 @@ std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
 
 std::uint64_t as_count(long long count) { return count < 0 ? 0 : static_cast<std::uint64_t>(count); }
 
+// Ids reach the index from peers unchecked; only a whole id names a file.
+bool is_file_name(const ActorId& id) {
+    const std::string& text = id.text();
+    return text.size() == ActorId::kLength && Utils::is_lower_hex(text);
+}
+
 } // namespace
 
 ActorIndex::ActorIndex(OstrelNode* node)
@@ -142,6 +148,7 @@ std::string ActorIndex::actor_file_path(const ActorId& id) const {
 }
 
 std::string ActorIndex::read_actor_data(const ActorId& id) const {
+    if (!is_file_name(id)) return {};
     std::ifstream file(actor_file_path(id), std::ios::binary | std::ios::ate);
     if (!file.is_open()) return {};
     const std::streamoff size = file.tellg();
@@ -184,6 +191,7 @@ std::vector<ActorId> ActorIndex::actor_ids() const {
 
 Utils::expected<void, ActorIndexError> ActorIndex::save_actor_file(const Actor<KeyPublic>& actor,
                                                                    const std::string& json) {
+    if (!is_file_name(actor.id_)) return Utils::unexpected(ActorIndexError::Unknown);
     const std::string path = actor_file_path(actor.id_);
     const std::string folder = path.substr(0, path.find_last_of('/'));
     std::error_code ec;

@@ -840,6 +840,13 @@ void NetworkManager::message_received(const std::string& message, const std::str
         LOG_MESSAGE(LogLevel::Warning, "[NetworkManager] message_received: can't deserialize message body");
         return;
     }
+    // The creator's id names the key to check and, later, files: a text
+    // that is no actor id goes no further.
+    if (const auto creator = ActorId::from_string(body->init_sender.text()); !creator || creator->is_empty()) {
+        LOG_MESSAGE(LogLevel::Warning, "[NetworkManager] Dropped {} {} from {}: its creator is no actor id", body->type,
+                    body->id, ip);
+        return;
+    }
     NetworkPackageStorage package{std::move(*body), identifier, message.substr(body_size)};
     dispatch(std::move(package), message, ip);
 }
@@ -868,7 +875,7 @@ void NetworkManager::dispatch(NetworkPackageStorage package, const std::string& 
                     body.type, body.id, body.init_sender, ip);
         return;
     case SenderAuthenticator::Verdict::UnknownSender: {
-        const ActorId sender = body.init_sender;
+        const ActorId sender = ActorId::from_string(body.init_sender.text()).value_or(ActorId());
         bool first_for_sender = false;
         if (!m_authenticator->hold({package, ip, message.size(), now_seconds()}, first_for_sender)) {
             LOG_MESSAGE(LogLevel::Warning, "[NetworkManager] Dropped {} {} from unknown sender {}: too many held",
@@ -907,7 +914,7 @@ void NetworkManager::dispatch(NetworkPackageStorage package, const std::string& 
     responder.ip = ip;
     if (!package.identifier.empty()) responder.receiver_identifiers.insert(package.identifier);
     responder.message_id = body.id;
-    responder.init_sender = body.init_sender;
+    responder.init_sender = ActorId::from_string(body.init_sender.text()).value_or(ActorId());
     responder.init_identifier = body.init_identifier;
     responder.network_manager = this;
     const bool from_network_id = body.init_sender == network_id();

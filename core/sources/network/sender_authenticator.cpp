@@ -27,7 +27,7 @@ std::optional<KeyPublic> SenderAuthenticator::key_of(const ActorId& id) {
 
 std::optional<KeyPublic> SenderAuthenticator::key_in_payload(const MessageBody& body) const {
     const auto matching = [&](const Actor<KeyPublic>& actor) -> std::optional<KeyPublic> {
-        if (actor.id_ == body.init_sender && self_certified(actor)) return actor.key_;
+        if (actor.id_.text() == body.init_sender.text() && self_certified(actor)) return actor.key_;
         return std::nullopt;
     };
     switch (body.type) {
@@ -53,13 +53,15 @@ std::optional<KeyPublic> SenderAuthenticator::key_in_payload(const MessageBody& 
 
 SenderAuthenticator::Verdict SenderAuthenticator::check(const NetworkPackageStorage& package) {
     const MessageBody& body = package.body;
-    if (body.init_sender.is_empty()) return Verdict::Forged;
-    auto key = key_of(body.init_sender);
+    // Short hex texts name the id they pad to; the signature covers the text sent.
+    const auto creator = ActorId::from_string(body.init_sender.text());
+    if (!creator || creator->is_empty()) return Verdict::Forged;
+    auto key = key_of(*creator);
     const bool from_payload = !key;
     if (!key) key = key_in_payload(body);
     if (!key) return Verdict::UnknownSender;
     if (!body.verify(package.signature, *key)) return Verdict::Forged;
-    if (from_payload) remember(body.init_sender, *key);
+    if (from_payload) remember(*creator, *key);
     return Verdict::Verified;
 }
 
@@ -78,8 +80,8 @@ bool SenderAuthenticator::hold(HeldMessage message, bool& first_for_sender) {
 std::vector<SenderAuthenticator::HeldMessage> SenderAuthenticator::take_releasable() {
     std::vector<HeldMessage> ready;
     for (auto it = m_held.begin(); it != m_held.end();) {
-        const ActorId& sender = it->second.front().package.body.init_sender;
-        if (!key_of(sender)) {
+        const auto sender = ActorId::from_string(it->second.front().package.body.init_sender.text());
+        if (!sender || !key_of(*sender)) {
             ++it;
             continue;
         }

@@ -434,3 +434,34 @@ TEST(NetworkManagerTest, TrafficIsCountedBothWays) {
         EXPECT_GT(node.manager().total_traffic().first, before.first);
     });
 }
+
+TEST(NetworkManagerTest, CreatorsThatAreNoActorIdsGoNoFurther) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        CustomRecorder recorder(node.manager());
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(join_all(node, {&a}, true));
+        LogCapture log;
+        for (const std::string& creator : std::vector<std::string>{"../../profiles/x", "a", std::string(41, 'a'), "AB"}) {
+            auto body = make_init_message(MessagePack::serialize(custom(creator)), SendMode::Neighbours,
+                                          MessageType::Custom, MessageStatus::Request, a.system.id_, {},
+                                          a.identifier());
+            body->init_sender.assign_unchecked(creator);
+            a.send(*body->wire_message(a.system.key_));
+        }
+        spin_for(500);
+        EXPECT_TRUE(recorder.data.empty());
+        const std::string& text = log.text();
+        std::size_t drops = 0;
+        for (std::size_t at = 0; (at = text.find("its creator is no actor id", at)) != std::string::npos; ++at) ++drops;
+        // "a" is short hex: it names the id it pads to, which nobody here holds.
+        EXPECT_EQ(drops, 3u);
+
+        // Nor does an unchecked id name a file of the actor store.
+        ActorId odd;
+        odd.assign_unchecked("a");
+        EXPECT_FALSE(node.actors().get_actor(odd, false).has_value());
+        odd.assign_unchecked("../actors");
+        EXPECT_FALSE(node.actors().exists(odd));
+    });
+}
