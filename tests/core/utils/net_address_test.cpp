@@ -33,12 +33,9 @@ public:
         socklen_t length = sizeof(address);
         ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
         m_port = ntohs(address.sin_port);
-        if (listening) {
-            ::listen(m_fd, 8);
-        } else {
-            ::close(m_fd);
-            m_fd = -1;
-        }
+        // A closed port stays bound without listening: connections to it are
+        // refused, and no other process of a parallel run can take it.
+        if (listening) ::listen(m_fd, 8);
     }
     ~LoopbackPort() {
         if (m_fd >= 0) ::close(m_fd);
