@@ -124,30 +124,42 @@ void DagCache::set_cached_section(const BigNumber& section, bool force) {
 // ---------------------------------------------------------------------------
 // The balance rule.
 
-void DagCache::apply_transaction(const Transaction& transaction, BalanceMap& balances) {
-    const TransactionType type = transaction.type();
+namespace {
+
+// What one transaction does to the balances; reverting does the opposite.
+void change_balances(const Transaction& transaction, BalanceMap& balances, bool revert) {
     const ActorId sender = transaction.sender();
     const ActorId receiver = transaction.receiver();
     const ActorId token = transaction.token();
     const BigNumberFloat amount = transaction.amount();
+    const auto credit = [&](const ActorId& actor, const ActorId& of_token) {
+        BigNumberFloat& balance = balances[{actor, of_token}];
+        if (revert) balance -= amount;
+        else balance += amount;
+    };
+    const auto debit = [&](const ActorId& actor, const ActorId& of_token) {
+        BigNumberFloat& balance = balances[{actor, of_token}];
+        if (revert) balance += amount;
+        else balance -= amount;
+    };
 
-    switch (type) {
+    switch (transaction.type()) {
     case TransactionType::Unknown: return;
     case TransactionType::Minting:
         if (!is_native_empty(receiver) && !is_native_empty(token)) {
-            balances[{receiver, token}] += amount;
+            credit(receiver, token);
             return;
         }
         break;
     case TransactionType::Reward:
         if (!is_native_empty(sender)) {
-            balances[{sender, token}] += amount;
+            credit(sender, token);
             return;
         }
         break;
     case TransactionType::InitContract:
         if (!is_native_empty(sender) && !is_native_empty(token)) {
-            balances[{sender, token}] += amount;
+            credit(sender, token);
             return;
         }
         break;
@@ -157,59 +169,25 @@ void DagCache::apply_transaction(const Transaction& transaction, BalanceMap& bal
             if (!meta) return;
             auto from_token = ActorId::from_string(*meta);
             if (!from_token) return;
-            balances[{sender, *from_token}] -= amount;
-            balances[{sender, token}] += amount;
+            debit(sender, *from_token);
+            credit(sender, token);
             return;
         }
         break;
     default: break;
     }
-    if (!is_native_empty(receiver) && !is_native_empty(token)) balances[{receiver, token}] += amount;
-    if (!is_native_empty(sender) && !is_native_empty(token)) balances[{sender, token}] -= amount;
+    if (!is_native_empty(receiver) && !is_native_empty(token)) credit(receiver, token);
+    if (!is_native_empty(sender) && !is_native_empty(token)) debit(sender, token);
+}
+
+} // namespace
+
+void DagCache::apply_transaction(const Transaction& transaction, BalanceMap& balances) {
+    change_balances(transaction, balances, false);
 }
 
 void DagCache::revert_transaction(const Transaction& transaction, BalanceMap& balances) {
-    const TransactionType type = transaction.type();
-    const ActorId sender = transaction.sender();
-    const ActorId receiver = transaction.receiver();
-    const ActorId token = transaction.token();
-    const BigNumberFloat amount = transaction.amount();
-
-    switch (type) {
-    case TransactionType::Unknown: return;
-    case TransactionType::Minting:
-        if (!is_native_empty(receiver) && !is_native_empty(token)) {
-            balances[{receiver, token}] -= amount;
-            return;
-        }
-        break;
-    case TransactionType::Reward:
-        if (!is_native_empty(sender)) {
-            balances[{sender, token}] -= amount;
-            return;
-        }
-        break;
-    case TransactionType::InitContract:
-        if (!is_native_empty(sender) && !is_native_empty(token)) {
-            balances[{sender, token}] -= amount;
-            return;
-        }
-        break;
-    case TransactionType::Conversion:
-        if (!is_native_empty(sender)) {
-            const auto meta = transaction.meta();
-            if (!meta) return;
-            auto from_token = ActorId::from_string(*meta);
-            if (!from_token) return;
-            balances[{sender, *from_token}] += amount;
-            balances[{sender, token}] -= amount;
-            return;
-        }
-        break;
-    default: break;
-    }
-    if (!is_native_empty(receiver) && !is_native_empty(token)) balances[{receiver, token}] -= amount;
-    if (!is_native_empty(sender) && !is_native_empty(token)) balances[{sender, token}] += amount;
+    change_balances(transaction, balances, true);
 }
 
 // ---------------------------------------------------------------------------
