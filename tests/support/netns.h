@@ -33,6 +33,9 @@ public:
             m_interfaces.push_back(0);
             if (!run("ip -n " + ns + " link set lo up")) m_error = "loopback set-up failed";
         }
+        // Running a program inside needs mounts some containers refuse.
+        if (m_error.empty() && nodes > 0 && !run("ip netns exec " + m_namespaces.front() + " true"))
+            m_error = "ip netns exec failed (no permission to mount inside the namespace?)";
     }
     ~NetnsLab() {
         for (const std::string& ns : m_namespaces) run("ip netns del " + ns);
