@@ -198,7 +198,7 @@ private:
     bool replace_unavailable_connection();
     void purge();
     // Runs a received message whose envelope decoded and whose sender checked out.
-    void dispatch(NetworkPackageStorage package, const std::string& message, const std::string& ip);
+    void dispatch(NetworkPackageStorage package, std::size_t wire_size, const std::string& ip);
     void route(const NetworkPackageStorage& package, const Responder& responder);
     void share_connections_request(const Responder& responder);
     void share_connections_response(const NetworkPackageStorage& package);

@@ -590,12 +590,12 @@ void NetworkManager::reconnection() {
 }
 
 void NetworkManager::on_share_connections(const std::set<SocketService::SocketPair>& shared) {
+    const std::string external = m_node ? m_node->ip_and_country().first.toStdString() : std::string();
     if (active_connections_count() >= max_connections) {
         LOG_MESSAGE(LogLevel::None, "shareConnections ignored by max connections limit");
-        const std::string external = m_node ? m_node->ip_and_country().first.toStdString() : std::string();
+        // A node that is itself the first node keeps following the lists.
         if (external != m_first_node) return;
     }
-    const std::string external = m_node ? m_node->ip_and_country().first.toStdString() : std::string();
     const std::string own_identifier = node_identifier();
     std::size_t dials = 0;
     for (const auto& pair : shared) {
@@ -848,10 +848,10 @@ void NetworkManager::message_received(const std::string& message, const std::str
         return;
     }
     NetworkPackageStorage package{std::move(*body), identifier, message.substr(body_size)};
-    dispatch(std::move(package), message, ip);
+    dispatch(std::move(package), message.size(), ip);
 }
 
-void NetworkManager::dispatch(NetworkPackageStorage package, const std::string& message, const std::string& ip) {
+void NetworkManager::dispatch(NetworkPackageStorage package, std::size_t wire_size, const std::string& ip) {
     const MessageBody& body = package.body;
     AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
     const bool has_profile = accounts && !accounts->empty();
@@ -877,7 +877,7 @@ void NetworkManager::dispatch(NetworkPackageStorage package, const std::string& 
     case SenderAuthenticator::Verdict::UnknownSender: {
         const ActorId sender = ActorId::from_string(body.init_sender.text()).value_or(ActorId());
         bool first_for_sender = false;
-        if (!m_authenticator->hold({package, ip, message.size(), now_seconds()}, first_for_sender)) {
+        if (!m_authenticator->hold({package, ip, wire_size, now_seconds()}, first_for_sender)) {
             LOG_MESSAGE(LogLevel::Warning, "[NetworkManager] Dropped {} {} from unknown sender {}: too many held",
                         body.type, body.id, sender);
             return;
@@ -926,7 +926,7 @@ void NetworkManager::dispatch(NetworkPackageStorage package, const std::string& 
 
     {
         const std::unique_lock lock(m_traffic->mutex);
-        m_traffic->by_ip[ip].received += message.size();
+        m_traffic->by_ip[ip].received += wire_size;
     }
     if (luminance && body.send_mode == SendMode::Broadcast && body.type != MessageType::Custom)
         luminance->increase(peer);
@@ -942,10 +942,8 @@ void NetworkManager::release_held_messages() {
     for (auto& held : m_authenticator->take_releasable()) {
         LOG_MESSAGE(LogLevel::None, "[NetworkManager] Sender {} known now: running {} {}",
                     held.package.body.init_sender, held.package.body.type, held.package.body.id);
-        // The wire form only counts towards traffic here; the copy check ran
-        // when the message arrived.
-        const std::string size_only(held.wire_size, '\0');
-        dispatch(std::move(held.package), size_only, held.ip);
+        // The copy check ran when the message arrived.
+        dispatch(std::move(held.package), held.wire_size, held.ip);
     }
 }
 
