@@ -41,13 +41,6 @@ Actor<KeyPrivate> new_actor() {
     return actor;
 }
 
-Actor<KeyPublic> public_of(const Actor<KeyPrivate>& actor) {
-    Actor<KeyPublic> result;
-    result.id_ = actor.id_;
-    result.key_ = KeyPublic(actor.key_.public_key());
-    return result;
-}
-
 Transaction transfer(const Actor<KeyPrivate>& from, const ActorId& to, long long section, std::uint64_t time) {
     Transaction t;
     t.set_type(TransactionType::Regular);
@@ -117,7 +110,7 @@ BENCHMARK(BM_RawEd25519Verify);
 void BM_TransactionVerify(benchmark::State& state) {
     const Actor<KeyPrivate> a = new_actor();
     const Transaction t = transfer(a, new_actor().id_, 1, 1);
-    const Actor<KeyPublic> sender = public_of(a);
+    const Actor<KeyPublic> sender = a.public_actor();
     for (auto _ : state) benchmark::DoNotOptimize(t.verify(sender));
     state.SetItemsProcessed(state.iterations());
 }
@@ -127,7 +120,7 @@ BENCHMARK(BM_TransactionVerify);
 void BM_VerifyAgainstRaw(benchmark::State& state) {
     const Actor<KeyPrivate> a = new_actor();
     const Transaction t = transfer(a, new_actor().id_, 1, 1);
-    const Actor<KeyPublic> sender = public_of(a);
+    const Actor<KeyPublic> sender = a.public_actor();
     const std::string message = t.hash();
     const auto signature = t.signature();
     const auto& key = a.key_.public_key();
@@ -165,8 +158,8 @@ void BM_ProveTransfer(benchmark::State& state) {
     dag.set_network(&network);
     const Actor<KeyPrivate> a = new_actor();
     const Actor<KeyPrivate> b = new_actor();
-    network.actors[a.id_] = public_of(a);
-    network.actors[b.id_] = public_of(b);
+    network.actors[a.id_] = a.public_actor();
+    network.actors[b.id_] = b.public_actor();
     std::set<Transaction> history;
     Transaction mint;
     mint.set_type(TransactionType::Reward);

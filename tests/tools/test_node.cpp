@@ -97,11 +97,7 @@ public:
             for (std::size_t i = 0; i < count; ++i) {
                 Actor<KeyPrivate> made;
                 made.create(ActorType::User);
-                Actor<KeyPublic> open;
-                open.id_ = made.id_;
-                open.type_ = made.type_;
-                open.key_ = KeyPublic(made.key_.public_key());
-                actors.push_back(open);
+                actors.push_back(made.public_actor());
             }
             m_node.actor_index()->network_actors(actors);
             say("SEEDED " + std::to_string(m_node.actor_index()->actors_count()));

@@ -38,6 +38,11 @@ struct Actor {
         requires std::same_as<K, KeyPrivate>
     void generate_from_seed(const Cryptography::Seed& seed, std::int32_t index, ActorType type);
 
+    // The same actor as every other node holds it: id, type and public key.
+    template <typename K = Key>
+        requires std::same_as<K, KeyPrivate>
+    Actor<KeyPublic> public_actor() const;
+
     // The actor store's file form, the compact JSON array [id, type, public
     // key as unpadded base64url]. Defined only for an actor with an id and a
     // key; an empty one is a fatal error.

@@ -39,6 +39,17 @@ void Actor<Key>::generate_from_seed(const Cryptography::Seed& seed, std::int32_t
 
 template <typename Key>
 template <typename K>
+    requires std::same_as<K, KeyPrivate>
+Actor<KeyPublic> Actor<Key>::public_actor() const {
+    Actor<KeyPublic> open;
+    open.id_ = id_;
+    open.type_ = type_;
+    open.key_ = KeyPublic(key_.public_key());
+    return open;
+}
+
+template <typename Key>
+template <typename K>
     requires std::same_as<K, KeyPublic>
 std::string Actor<Key>::toJsonArray() const {
     if (id_.is_empty() || Utils::is_zero32(key_.public_key_)) LOG_FATAL("Why actor empty?");
@@ -74,5 +85,6 @@ template struct Actor<KeyPrivate>;
 template struct Actor<KeyPublic>;
 template void Actor<KeyPrivate>::create<KeyPrivate>(ActorType);
 template void Actor<KeyPrivate>::generate_from_seed<KeyPrivate>(const Cryptography::Seed&, std::int32_t, ActorType);
+template Actor<KeyPublic> Actor<KeyPrivate>::public_actor<KeyPrivate>() const;
 template std::string Actor<KeyPublic>::toJsonArray<KeyPublic>() const;
 template Utils::expected<Actor<KeyPublic>, std::string> Actor<KeyPublic>::fromJson<KeyPublic>(const std::string&);

@@ -517,11 +517,7 @@ void ActorIndex::send_profile_actors(const Responder& peer) const {
     AccountController* accounts = node_->account_controller();
     if (!accounts || accounts->empty()) return;
     for (const auto& actor : accounts->current_profile().actors()) {
-        Actor<KeyPublic> open;
-        open.id_ = actor.id_;
-        open.type_ = actor.type_;
-        open.key_ = KeyPublic(actor.key_.public_key());
-        peer.send_packed(MessagePack::serialize(open), MessageType::Actor, SendMode::Focused, MessageStatus::Response);
+        peer.send_packed(MessagePack::serialize(actor.public_actor()), MessageType::Actor, SendMode::Focused, MessageStatus::Response);
     }
 }
 

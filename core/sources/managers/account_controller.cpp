@@ -34,14 +34,6 @@ std::string profile_file_path(const ActorId& id) {
     return fmt::format("{}{}{}.profile", kProfilesFolder, Utils::path_separator(), id.text());
 }
 
-Actor<KeyPublic> public_form(const Actor<KeyPrivate>& actor) {
-    Actor<KeyPublic> result;
-    result.id_ = actor.id_;
-    result.type_ = actor.type_;
-    result.key_ = KeyPublic(actor.key_.public_key());
-    return result;
-}
-
 Utils::expected<Cryptography::SymmetricKey, Cryptography::CryptoError> derive_file_key(const std::string& hash) {
     return Cryptography::derive_key(hash, Cryptography::Salt{});
 }
@@ -240,8 +232,8 @@ SeedProfile AccountController::create_profile(const std::string& hash, ActorType
     add_loaded(PrivateProfile::create(system_actor, main_actor, hash, m_node, true));
 
     ActorIndex* index = m_node->actor_index();
-    index->add_and_announce_actor(public_form(system_actor));
-    index->add_and_announce_actor(public_form(main_actor));
+    index->add_and_announce_actor(system_actor.public_actor());
+    index->add_and_announce_actor(main_actor.public_actor());
     insert_profile_id(system_actor.id_);
 
     SeedProfile seed_profile(seed);
@@ -303,7 +295,7 @@ bool AccountController::login_to(const ActorId& system_id, const std::string& ha
         Cryptography::wipe(*key);
         ActorIndex* index = m_node->actor_index();
         for (const Actor<KeyPrivate>& actor : opened.actors()) {
-            if (index->read_actor_data(actor.id_).empty()) index->add_actor(public_form(actor));
+            if (index->read_actor_data(actor.id_).empty()) index->add_actor(actor.public_actor());
         }
         add_loaded(std::move(opened));
         // This profile has no seed: one held from an earlier profile would
@@ -368,8 +360,8 @@ bool AccountController::import_phrase(const std::string& login, const std::strin
 void AccountController::import_profile(const ImportedUser& user, const std::string& hash) {
     PrivateProfile::import_user(user, hash, m_node);
     ActorIndex* index = m_node->actor_index();
-    for (const Actor<KeyPrivate>& actor : user.actors_) index->add_actor(public_form(actor));
-    for (const Actor<KeyPrivate>& actor : user.imports_) index->add_actor(public_form(actor));
+    for (const Actor<KeyPrivate>& actor : user.actors_) index->add_actor(actor.public_actor());
+    for (const Actor<KeyPrivate>& actor : user.imports_) index->add_actor(actor.public_actor());
     insert_profile_id(user.system_);
     LOG_MESSAGE(LogLevel::None, "[Accounts] Imported profile: {}", user.system_);
 }
@@ -485,7 +477,7 @@ Actor<KeyPrivate> AccountController::create_wallet(const ActorId& profile_id, co
     PrivateProfile& target = target_profile(profile_id);
     target.add_actor(wallet, !seed_held);
     // Announced before it is named: a name is only kept for a known actor.
-    m_node->actor_index()->add_and_announce_actor(public_form(wallet));
+    m_node->actor_index()->add_and_announce_actor(wallet.public_actor());
     if (!seed_held) target.rename_wallet(wallet.id_, name);
     return wallet;
 }
@@ -499,7 +491,7 @@ Actor<KeyPrivate> AccountController::create_token_actor(const ActorId& profile_i
         token.create(ActorType::Service);
     }
     target_profile(profile_id).add_actor(token, true);
-    m_node->actor_index()->add_and_announce_actor(public_form(token));
+    m_node->actor_index()->add_and_announce_actor(token.public_actor());
     return token;
 }
 

@@ -41,18 +41,10 @@ quint16 free_port() {
     return probe.serverPort();
 }
 
-Actor<KeyPublic> public_form(const Actor<KeyPrivate>& actor) {
-    Actor<KeyPublic> out;
-    out.id_ = actor.id_;
-    out.type_ = actor.type_;
-    out.key_ = KeyPublic(actor.key_.public_key_);
-    return out;
-}
-
 Actor<KeyPublic> make_actor() {
     Actor<KeyPrivate> actor;
     actor.create(ActorType::User);
-    return public_form(actor);
+    return actor.public_actor();
 }
 
 // A console-mode node on a port of the test's choosing, in `folder`.
@@ -180,7 +172,7 @@ TEST(NodeActorSync, DigestsBatchesAndRefusedActorsBetweenANodeAndAPeer) {
         // The peer's own system actor proves itself; then its digest of nothing.
         Actor<KeyPrivate> system;
         system.create(ActorType::User);
-        send_signed(peer, system, public_form(system), MessageType::Actor, MessageStatus::Response);
+        send_signed(peer, system, system.public_actor(), MessageType::Actor, MessageStatus::Response);
         ASSERT_TRUE(net_test::wait_until([&] { return index.exists(system.id_); }));
         stored.insert(system.id_);
         send_signed(peer, system, std::pair<std::uint64_t, std::vector<std::uint8_t>>(0, {}), MessageType::ActorsHash,

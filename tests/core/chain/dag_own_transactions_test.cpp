@@ -52,7 +52,7 @@ TEST(DagOwnTransactions, GoesIntoTheNextSectionLinkedToThePreviousOne) {
     EXPECT_EQ(prepared->prev_hashs(), (std::set<std::string>{x.hash(), y.hash()}));
     EXPECT_EQ(prepared->timestamp(), 1800000000000u);
     EXPECT_EQ(prepared->hash(), prepared->calculate_hash());
-    EXPECT_TRUE(prepared->verify(public_of(rig.a)));
+    EXPECT_TRUE(prepared->verify(rig.a.public_actor()));
 }
 
 TEST(DagOwnTransactions, AMissingPreviousSectionRefusesAllButGenesis) {

@@ -44,14 +44,6 @@ inline Actor<KeyPrivate> new_actor() {
     return actor;
 }
 
-inline Actor<KeyPublic> public_of(const Actor<KeyPrivate>& actor) {
-    Actor<KeyPublic> result;
-    result.id_ = actor.id_;
-    result.type_ = actor.type_;
-    result.key_ = KeyPublic(actor.key_.public_key());
-    return result;
-}
-
 // Records every message the DAG sends and serves the actors it was given.
 class RecordingNetwork : public DagNetwork {
 public:
@@ -81,7 +73,7 @@ public:
 
     void know(const Actor<KeyPrivate>& actor) {
         std::lock_guard lock(mutex);
-        actors[actor.id_] = public_of(actor);
+        actors[actor.id_] = actor.public_actor();
     }
 
     std::mutex mutex;

@@ -53,14 +53,6 @@ Actor<KeyPrivate> derived(const Cryptography::Seed& seed, int index) {
     return actor;
 }
 
-Actor<KeyPublic> public_form(const Actor<KeyPrivate>& actor) {
-    Actor<KeyPublic> out;
-    out.id_ = actor.id_;
-    out.type_ = actor.type_;
-    out.key_ = KeyPublic(actor.key_.public_key_);
-    return out;
-}
-
 class SeedProfileTest : public testing::Test {
 protected:
     void SetUp() override { fs::create_directory("profiles"); }
@@ -211,7 +203,7 @@ TEST(SeedProfileNodeTest, FindMoreActorsStopsAtTheFirstUnknownIndex) {
         node.process();
         ActorIndex& index = *node.actor_index();
         const auto seed = test_seed(11);
-        for (int i : {2, 3, 5}) ASSERT_TRUE(index.add_actor(public_form(derived(seed, i))).has_value());
+        for (int i : {2, 3, 5}) ASSERT_TRUE(index.add_actor(derived(seed, i).public_actor()).has_value());
 
         SeedProfile profile(seed);
         profile.generate_actors();
@@ -224,7 +216,7 @@ TEST(SeedProfileNodeTest, FindMoreActorsStopsAtTheFirstUnknownIndex) {
         EXPECT_EQ(profile.actors().size(), 4u);
 
         // An actor already held is not added again; the search goes on past it.
-        ASSERT_TRUE(index.add_actor(public_form(derived(seed, 4))).has_value());
+        ASSERT_TRUE(index.add_actor(derived(seed, 4).public_actor()).has_value());
         const auto more = profile.find_more_actors(&node);
         ASSERT_EQ(more.size(), 2u);
         EXPECT_EQ(more[0].id_, derived(seed, 4).id_);

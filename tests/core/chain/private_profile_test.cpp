@@ -61,14 +61,6 @@ Actor<KeyPrivate> new_actor(ActorType type = ActorType::User) {
     return actor;
 }
 
-Actor<KeyPublic> public_form(const Actor<KeyPrivate>& actor) {
-    Actor<KeyPublic> out;
-    out.id_ = actor.id_;
-    out.type_ = actor.type_;
-    out.key_ = KeyPublic(actor.key_.public_key_);
-    return out;
-}
-
 std::string profile_path(const ActorId& id) { return "profiles/" + id.text() + ".profile"; }
 
 // Seals a document the way the profile file does.
@@ -373,7 +365,7 @@ TEST(PrivateProfileNodeTest, RenameWalletNeedsAKnownActorAndAName) {
 
         const auto stranger = new_actor();
         EXPECT_FALSE(profile.rename_wallet(stranger.id_, "x"));
-        ASSERT_TRUE(node.actor_index()->add_actor(public_form(stranger)).has_value());
+        ASSERT_TRUE(node.actor_index()->add_actor(stranger.public_actor()).has_value());
         EXPECT_FALSE(profile.rename_wallet(stranger.id_, ""));
         EXPECT_EQ(read_text(profile.path()), before);
 

@@ -75,14 +75,6 @@ Actor<KeyPrivate> new_actor() {
     return actor;
 }
 
-Actor<KeyPublic> public_form(const Actor<KeyPrivate>& actor) {
-    Actor<KeyPublic> result;
-    result.id_ = actor.id_;
-    result.type_ = actor.type_;
-    result.key_ = KeyPublic(actor.key_.public_key());
-    return result;
-}
-
 std::string text_of(const Transaction::Signature& signature) {
     return std::string(reinterpret_cast<const char*>(signature.data()), signature.size());
 }
@@ -184,19 +176,19 @@ TEST(Transaction, SignsTheHashTextAndVerifiesAgainstTheRecomputedHash) {
                                    tx.hash().size(), actor.key_.secret_key_.data()),
               0);
     EXPECT_EQ(text_of(tx.signature()), std::string(reinterpret_cast<const char*>(expected), sizeof(expected)));
-    EXPECT_TRUE(tx.verify(public_form(actor)));
+    EXPECT_TRUE(tx.verify(actor.public_actor()));
 
     // Any hashed field changed afterwards breaks the signature, even with the
     // stored hash left as it was.
     Transaction changed = tx;
     Transaction stale_hash = tx;
     stale_hash.set_amount(BigNumberFloat(1000));
-    EXPECT_FALSE(stale_hash.verify(public_form(actor)));
+    EXPECT_FALSE(stale_hash.verify(actor.public_actor()));
     changed.set_meta("other");
-    EXPECT_FALSE(changed.verify(public_form(actor)));
+    EXPECT_FALSE(changed.verify(actor.public_actor()));
 
     // Another actor's key does not verify it.
-    EXPECT_FALSE(tx.verify(public_form(new_actor())));
+    EXPECT_FALSE(tx.verify(new_actor().public_actor()));
 }
 
 TEST(Transaction, SigningByAnotherActorChangesNothing) {
@@ -214,7 +206,7 @@ TEST(Transaction, UnsignedTransactionNeverVerifies) {
     Transaction tx = sample();
     tx.set_sender(actor.id_);
     tx.update_hash();
-    EXPECT_FALSE(tx.verify(public_form(actor)));
+    EXPECT_FALSE(tx.verify(actor.public_actor()));
 }
 
 // Packets are read into an existing transaction here, which keeps the hash
@@ -321,7 +313,7 @@ TEST(Transaction, JsonFormReadsBack) {
     EXPECT_EQ(*read, tx);
     EXPECT_EQ((*read).hash(), tx.hash());
     EXPECT_EQ((*read).signature(), tx.signature());
-    EXPECT_TRUE((*read).verify(public_form(actor)));
+    EXPECT_TRUE(read->verify(actor.public_actor()));
 }
 
 TEST(Transaction, JsonReaderAcceptsTheLooseKinds) {
@@ -405,7 +397,7 @@ TEST(Transaction, MsgpackFormIsAnArrayOfElevenElements) {
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, tx);
     EXPECT_EQ((*read).signature(), tx.signature());
-    EXPECT_TRUE((*read).verify(public_form(actor)));
+    EXPECT_TRUE(read->verify(actor.public_actor()));
 }
 
 TEST(Transaction, MsgpackReaderRules) {

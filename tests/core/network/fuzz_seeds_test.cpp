@@ -35,14 +35,6 @@ Actor<KeyPrivate> seeded_actor(std::int32_t index) {
     return actor;
 }
 
-Actor<KeyPublic> public_of(const Actor<KeyPrivate>& own) {
-    Actor<KeyPublic> actor;
-    actor.id_ = own.id_;
-    actor.type_ = own.type_;
-    actor.key_ = KeyPublic(own.key_.public_key());
-    return actor;
-}
-
 BigNumber hex(const std::string& text) {
     return BigNumber(text, NumeralBase::Hexadecimal);
 }
@@ -132,8 +124,8 @@ std::map<std::string, Seeds> all_seeds() {
     seeds["custom_message_msgpack"]["vpn_offer"] = pick(0, CustomMessage{node.id_, R"({"command":"offer"})"});
     {
         Seeds& s = seeds["actor_payloads_msgpack"];
-        s["new_actor"] = pick(0, public_of(node));
-        s["actor_list"] = pick(1, std::vector<Actor<KeyPublic>>{public_of(node), public_of(seeded_actor(1))});
+        s["new_actor"] = pick(0, node.public_actor());
+        s["actor_list"] = pick(1, std::vector<Actor<KeyPublic>>{node.public_actor(), seeded_actor(1).public_actor()});
         s["id_set"] = pick(2, std::set<ActorId>{node.id_, ActorId(other_node)});
         s["digest"] = pick(3, std::pair<std::uint64_t, std::vector<std::uint8_t>>{2, std::vector<std::uint8_t>(64, 7)});
         s["actor_request"] = pick(4, other_node);

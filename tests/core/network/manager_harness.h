@@ -85,13 +85,7 @@ public:
         system.create(ActorType::User);
     }
 
-    Actor<KeyPublic> public_actor() const {
-        Actor<KeyPublic> open;
-        open.id_ = system.id_;
-        open.type_ = system.type_;
-        open.key_ = KeyPublic(system.key_.public_key());
-        return open;
-    }
+    Actor<KeyPublic> public_actor() const { return system.public_actor(); }
 
     bool join(quint16 port) {
         client.open(QStringLiteral("127.0.0.1"), port);

@@ -48,11 +48,7 @@ std::vector<std::string> log_lines() {
 Actor<KeyPublic> public_actor() {
     Actor<KeyPrivate> own;
     own.create(ActorType::Service);
-    Actor<KeyPublic> actor;
-    actor.id_ = own.id_;
-    actor.type_ = own.type_;
-    actor.key_ = KeyPublic(own.key_.public_key());
-    return actor;
+    return own.public_actor();
 }
 
 Transaction signed_transaction(long long section) {
