@@ -4,7 +4,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 config="${1:-release}"
-jobs="$(nproc)"
+jobs="${MIRELK_JOBS:-$(nproc)}"
 
 case "$config" in
   release) dir="$here/build/release"; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRELK_SANITIZE=OFF) ;;
