@@ -44,7 +44,10 @@ UPNPConnection::UPNPConnection(std::shared_ptr<QNetworkAddressEntry> lan_interfa
       m_renewal(new QTimer(this)) {
     m_renewal->setSingleShot(true);
     connect(m_renewal, &QTimer::timeout, this, &UPNPConnection::addPortMapping);
-    if (!m_socket->bind(m_lan_interface->ip(), listen_port))
+    // Both of the node's listeners share the port, as sockets do by default
+    // elsewhere; Linux refuses the second one unless asked to share.
+    if (!m_socket->bind(m_lan_interface->ip(), listen_port,
+                        QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint))
         LOG_MESSAGE(LogLevel::None, "[UPnP] Can't listen on {}:{}: {}", m_lan_interface->ip().toString().toStdString(),
                     listen_port, m_socket->errorString().toStdString());
     connect(m_socket, &QUdpSocket::readyRead, this, &UPNPConnection::getUdp);
