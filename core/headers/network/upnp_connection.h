@@ -92,6 +92,8 @@ private:
     QString m_device_port;
     QNetworkAccessManager* m_network = nullptr;
     QNetworkReply* m_current_reply = nullptr;
+    // The action of the current reply.
+    QString m_current_action;
     QUdpSocket* m_socket = nullptr;
     QTimer* m_timer = nullptr;
     int m_mapping_state = Unmapped;

@@ -115,6 +115,7 @@ void UPNPConnection::processReq(QNetworkReply* reply) {
 
 void UPNPConnection::postSoap(const QString& action, const QString& body) {
     emit stageSucceded("POST: \nAction: " + action + "\nMessage: " + body + "\n\n");
+    m_current_action = action;
     QNetworkRequest request(m_control_url);
     request.setRawHeader("Host", (m_device_address.toString() + ":" + m_device_port).toLatin1());
     request.setRawHeader("Content-Type", "text/xml; charset=\"utf-8\"");
@@ -184,7 +185,11 @@ void UPNPConnection::requestPortMappingEntry() {
 
 void UPNPConnection::handleSoapError(const QString& text) {
     const QString description = Upnp::element_text(text, QStringLiteral("errorDescription"));
-    if (description == QLatin1String("NoSuchEntryInArray") || description == QLatin1String("Invalid ExternalPort")) {
+    // No mapping for the port yet: add it; but the addition itself answered
+    // so is a refusal, or the two calls would follow each other forever.
+    const bool no_entry =
+        description == QLatin1String("NoSuchEntryInArray") || description == QLatin1String("Invalid ExternalPort");
+    if (no_entry && m_current_action != QLatin1String("AddPortMapping")) {
         addPortMapping();
         return;
     }

@@ -217,6 +217,23 @@ TEST_F(UpnpConnectionTest, ARefusedPortMovesOnlyTheExternalPortAndTheRetriesEnd)
     }
 }
 
+TEST_F(UpnpConnectionTest, AnAdditionRefusedAsNoSuchEntryIsNotRepeatedEndlessly) {
+    gateway.soap = [&](const QString& action, const http_test::Request&) {
+        if (action == "GetExternalIPAddress")
+            return soap_ok(action, "<NewExternalIPAddress>203.0.113.7</NewExternalIPAddress>");
+        return soap_fault(714, "NoSuchEntryInArray");
+    };
+    auto connection = make();
+    gateway.send_ssdp(kNode, listen_port(*connection), gateway.location());
+    const QString gave_up = QStringLiteral("No port mapping after %1 other external ports").arg(UPNPConnection::max_port_draws);
+    ASSERT_TRUE(wait_until([&] { return !errors.isEmpty() && errors.values.back() == gave_up; }));
+    spin_for(300);
+    std::size_t additions = 0;
+    for (const QString& action : gateway.actions()) additions += action == "AddPortMapping";
+    EXPECT_EQ(additions, 1u + UPNPConnection::max_port_draws);
+    EXPECT_TRUE(successes.isEmpty());
+}
+
 TEST_F(UpnpConnectionTest, AnExistingEntryIsRenewedWhenOursAndAvoidedWhenNot) {
     struct Case {
         const char* name;
@@ -291,6 +308,25 @@ TEST_F(UpnpConnectionTest, AReplyInPiecesIsReadWhole) {
     ASSERT_TRUE(wait_until([&] { return successes.size() == 1; }));
     EXPECT_EQ(connection->external_address(), QHostAddress("203.0.113.7"));
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(UpnpConnectionTest, AReplyNamingTwoAnswersRunsBoth) {
+    gateway.soap = [&](const QString& action, const http_test::Request&) {
+        if (action == "GetExternalIPAddress")
+            return soap_ok(action, "<NewExternalIPAddress>203.0.113.8</NewExternalIPAddress><AddPortMappingResponse/>");
+        if (action == "GetSpecificPortMappingEntry") return soap_fault(714, "NoSuchEntryInArray");
+        return soap_ok(action);
+    };
+    auto connection = make();
+    gateway.send_ssdp(kNode, listen_port(*connection), gateway.location());
+    // The external address goes on to the entry check; the addition named
+    // in the same reply counts as one success, the real addition later as
+    // another.
+    ASSERT_TRUE(wait_until([&] { return successes.size() == 2; }));
+    EXPECT_EQ(connection->external_address(), QHostAddress("203.0.113.8"));
+    EXPECT_EQ(gateway.actions(), (std::vector<QString>{"GET /rootDesc.xml", "GetExternalIPAddress",
+                                                       "GetSpecificPortMappingEntry", "AddPortMapping"}));
+    EXPECT_EQ(connection->mapping_state(), UPNPConnection::Mapped);
 }
 
 TEST_F(UpnpConnectionTest, AMappingDescriptionIsEscaped) {
