@@ -361,6 +361,8 @@ TEST_F(UpnpConnectionTest, ADescriptionWithoutTheServiceEndsInAnError) {
     const std::vector<Case> cases = {
         {"version 2 only", gateway_test::description_with("urn:schemas-upnp-org:service:WANIPConnection:2", "/ctl/IPConn")},
         {"cut document", gateway.description.left(gateway.description.indexOf("WANIPConnection:1"))},
+        {"control URL on another host",
+         gateway_test::description_with("urn:schemas-upnp-org:service:WANIPConnection:1", "http://127.0.0.3/ctl/IPConn")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
