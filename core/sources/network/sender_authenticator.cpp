@@ -9,7 +9,7 @@
 SenderAuthenticator::SenderAuthenticator(KeyLookup lookup) : m_lookup(std::move(lookup)) {}
 
 bool SenderAuthenticator::self_certified(const Actor<KeyPublic>& actor) {
-    return !actor.id_.is_empty() && actor_id_from_public_key(actor.key_.public_key_) == actor.id_;
+    return id_matches_key(actor);
 }
 
 void SenderAuthenticator::remember(const ActorId& id, const KeyPublic& key) {
