@@ -327,6 +327,7 @@ TEST(NetworkManagerTest, UnsupportedAndUnbuiltTypesAreLogged) {
         a.send(a.wire(true, MessageType::DfsTempSyncAll, SendMode::Neighbours, MessageStatus::NoStatus));
         // A payload that does not decode logs its row's warning.
         a.send(a.wire(true, MessageType::DagIntervalHash, SendMode::Neighbours, MessageStatus::NoStatus));
+        a.send(a.wire(true, MessageType::CoinReward, SendMode::Neighbours, MessageStatus::Request));
         // Exactly a signature's length: no envelope.
         a.send(std::string(message_signature_size, 'x'));
         spin_for(600);
@@ -336,6 +337,8 @@ TEST(NetworkManagerTest, UnsupportedAndUnbuiltTypesAreLogged) {
         EXPECT_NE(text.find("Unhandled type MessageType::DfsTempSyncAll"), std::string::npos);
         EXPECT_NE(text.find("MessageType::DagIntervalHash deserialization failed for hash interval"),
                   std::string::npos);
+        EXPECT_NE(text.find("MessageType::CoinReward deserialization failed for coin reward"), std::string::npos);
+        EXPECT_EQ(text.find("Unhandled type MessageType::CoinReward"), std::string::npos);
         EXPECT_NE(text.find("can't deserialize message body"), std::string::npos);
     });
 }
