@@ -341,12 +341,15 @@ int runConsoleTarvel(int argc, char** argv) {
     if (parser->isSet(options.logs)) logs.set_console_echo(true);
 
     Utils::data_folder_name("public-data");
-    DataPathConfig::apply(false, QString());
+    QString applyFailure;
+    const bool applied = DataPathConfig::apply(false, QString(), &applyFailure);
 
     logs.remove_old_logs(7);
     logs.enable_file_output();
     if (parser->isSet(options.logs)) logs.set_console_echo(true);
     LOG_MESSAGE(LogLevel::None, "Mirelk {}, core {}", kApplicationVersion, kCoreVersion);
+    // Said before the log file was open; the file gets it now.
+    if (!applied) LOG_MESSAGE(LogLevel::Warning, "{}", applyFailure.toStdString());
 
     const QString dataDir = DataPathConfig::dataDir();
     if (!SingleInstanceLock::forConsole().tryLock(dataDir)) {
@@ -354,7 +357,7 @@ int runConsoleTarvel(int argc, char** argv) {
         std::exit(0);
     }
 
-    DataPathConfig::wipeAtStart(parser->isSet(options.clearData));
+    DataPathConfig::wipeAtStart(parser->isSet(options.clearData), applied ? dataDir : QString());
 
     const std::string login = parser->value(options.login).toStdString();
     std::string password = parser->value(options.password).toStdString();

@@ -315,6 +315,37 @@ TEST_F(ConsoleNode, ClearDataWipesTheNodeData) {
     EXPECT_EQ(read_text(settings_file()).find("dataRootPath"), std::string::npos) << read_text(settings_file());
 }
 
+TEST_F(ConsoleNode, NoWipeWhereTheDataDirectoryCouldNotBeEntered) {
+    // Neither the configured root nor the default one can hold a data
+    // directory (a plain file stands where their folders should be), so the
+    // program stays in the folder it was started from: that folder is not
+    // the node's to wipe, whether the option or a marker asks.
+    const fs::path blocker = m_dir / "blocker";
+    std::ofstream(blocker).put('b');
+    const fs::path start = m_dir / "start";
+    fs::create_directories(start);
+    std::ofstream(start / "keep").put('k');
+    std::ofstream(start / "wipe").close();
+    std::map<std::string, std::string> env = environment();
+    env["TARVEL_DATA_ROOT"] = (blocker / "root").string();
+    env["XDG_DATA_HOME"] = (blocker / "share").string();
+    std::vector<std::string> args = credentials();
+    args.push_back("--clear-data");
+    PtyProcess node(MIRELK_PROGRAM, args, env, start.string());
+    ASSERT_TRUE(node.wait_for("> ")) << node.output();
+    node.type("\x03");
+    EXPECT_EQ(node.wait_exit(), 0) << node.output();
+    EXPECT_NE(node.output().find("Wipe refused: the data directory is not in use"), std::string::npos)
+        << node.output();
+    EXPECT_TRUE(fs::exists(start / "keep"));
+    EXPECT_TRUE(fs::exists(start / "wipe"));
+    // The reason reaches the log file, which opened after it.
+    std::string logs;
+    for (const auto& entry : fs::directory_iterator(start / "logs")) logs += read_text(entry.path());
+    EXPECT_NE(logs.find("Can't create data directory: " + (blocker / "share").string()), std::string::npos) << logs;
+    EXPECT_NE(logs.find("Wipe refused"), std::string::npos) << logs;
+}
+
 TEST_F(ConsoleNode, WipeMarkerWipesOnceAndGoes) {
     run_to_prompt(credentials());
     std::ofstream(data() / "wipe").close();
