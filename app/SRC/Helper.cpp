@@ -127,8 +127,10 @@ struct ConsoleOptions {
 
 bool isLight(const QString& value) { return value.compare("light", Qt::CaseInsensitive) == 0; }
 
-// The seed lines go to the console only, never into the log file.
+// The seed lines go to the console only, never into the log file. A full
+// profile holds no seed: its backup is the export file.
 void printSeedLines(AccountController& accounts) {
+    if (!ConsoleCommandProcessor::holdsSeed(accounts)) return;
     ConsoleOutput::print("Mnemonic phrase: " + fmt::format("{}", fmt::join(accounts.seed_phrase(), " ")) + "\n");
     ConsoleOutput::print("Hex (encrypted with login and password): " + accounts.seed_hex() + "\n");
 }

@@ -10,9 +10,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
+#include "chain/actor.h"
+#include "chain/private_profile.h"
+#include "managers/account_controller.h"
 #include "support/temp_dir.h"
 #include "support/pty_process.h"
+#include "utils/hash.h"
 
 namespace fs = std::filesystem;
 using test_support::PtyProcess;
@@ -297,6 +302,71 @@ TEST_F(ConsoleNode, ShowPhrasePrintsTheSameSeed) {
     args.back() = "--show-hex";
     EXPECT_EQ(seed_phrase_in(run_to_prompt(args)), phrase);
     EXPECT_EQ(all_logs().find(phrase), std::string::npos);
+}
+
+TEST_F(ConsoleNode, WithoutAProfileCommandsAnswerAndTheNodeRuns) {
+    // --init-tarvel starts without logging in: no profile is current.
+    std::vector<std::string> args = credentials();
+    args.push_back("--init-tarvel");
+    auto node = start(args);
+    ASSERT_TRUE(node->wait_for("> ")) << node->output();
+    for (const std::string line :
+         {"wallet list", "wallet add", "wallet add named", "wallet rename 0000000000000000000000000000000000000001 x"}) {
+        node->mark();
+        node->type(line + "\r");
+        EXPECT_TRUE(node->wait_for("No profile is logged in", std::chrono::seconds(20))) << line << node->output();
+    }
+    node->mark();
+    node->type("export phrase\r");
+    EXPECT_TRUE(node->wait_for("Please, use export file <file>", std::chrono::seconds(20))) << node->output();
+    node->type("section count\r");
+    EXPECT_TRUE(node->wait_for("Sections count:", std::chrono::seconds(20))) << node->output();
+    node->type("quit\r");
+    EXPECT_EQ(node->wait_exit(), 0) << node->output();
+    EXPECT_EQ(node->output().find("Fatal"), std::string::npos) << node->output();
+}
+
+TEST_F(ConsoleNode, AFullProfileHasNoSeedToShowAndExportsPrivately) {
+    // A profile in its full form (keys in the profile file, no seed), as an
+    // import of a full export leaves it.
+    ASSERT_GE(sodium_init(), 0);
+    const std::string hash = Utils::calculate_hash("a" + std::string(kPassword));
+    Actor<KeyPrivate> system;
+    system.create(ActorType::User);
+    Actor<KeyPrivate> main;
+    main.create(ActorType::User);
+    fs::create_directories(data() / "profiles");
+    {
+        test_support::CurrentDirGuard cwd(data());
+        PrivateProfile::create(system, main, hash, nullptr, true);
+        AccountController::insert_profile_id(system.id_);
+    }
+    const fs::path out_dir = m_dir / "export";
+    fs::create_directories(out_dir);
+    for (const std::string option : {"--show-phrase", "--show-hex"}) {
+        std::vector<std::string> args = credentials();
+        args.push_back(option);
+        auto node = start(args);
+        ASSERT_TRUE(node->wait_for("> ")) << node->output();
+        EXPECT_NE(node->output().find("Login successfully"), std::string::npos) << node->output();
+        // Never the phrase of an all-zero seed, which restores an unrelated empty wallet.
+        EXPECT_EQ(node->output().find("Mnemonic phrase"), std::string::npos) << node->output();
+        EXPECT_EQ(node->output().find("Hex (encrypted"), std::string::npos) << node->output();
+        EXPECT_NE(node->output().find("Please, use export file <file>"), std::string::npos) << node->output();
+        node->mark();
+        node->type("export file " + out_dir.string() + "\r");
+        EXPECT_TRUE(node->wait_for("Exported profile to file Mirelk_")) << node->output();
+        node->type("\x03");
+        EXPECT_EQ(node->wait_exit(), 0);
+    }
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(out_dir)) {
+        ++files;
+        // An export is an offline password-guessing target: for its owner only.
+        EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << entry.path();
+    }
+    EXPECT_GE(files, 1u);
 }
 
 TEST_F(ConsoleNode, ClearDataWipesTheNodeData) {
