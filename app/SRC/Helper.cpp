@@ -292,8 +292,10 @@ int runConsoleTarvel(int argc, char** argv) {
     logs.enable_file_output();
     if (parser->isSet(options.logs)) logs.set_console_echo(true);
     LOG_MESSAGE(LogLevel::None, "Mirelk {}, core {}", kApplicationVersion, kCoreVersion);
-    // Said before the log file was open; the file gets it now.
-    if (!applied) LOG_MESSAGE(LogLevel::Warning, "{}", applyFailure.toStdString());
+    // Said before the log file was open (and on the console only with
+    // --logs): the user and the file get it now, since the node then runs in
+    // the folder it was started from.
+    if (!applied) LOG_MESSAGE(LogLevel::Info, "{}", applyFailure.toStdString());
 
     const QString dataDir = DataPathConfig::dataDir();
     if (!SingleInstanceLock::forConsole().tryLock(dataDir)) {

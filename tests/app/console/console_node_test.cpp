@@ -407,6 +407,8 @@ TEST_F(ConsoleNode, NoWipeWhereTheDataDirectoryCouldNotBeEntered) {
     EXPECT_EQ(node.wait_exit(), 0) << node.output();
     EXPECT_NE(node.output().find("Wipe refused: the data directory is not in use"), std::string::npos)
         << node.output();
+    EXPECT_NE(node.output().find("[Info]"), std::string::npos);
+    EXPECT_NE(node.output().find("Can't create data directory: "), std::string::npos) << node.output();
     EXPECT_TRUE(fs::exists(start / "keep"));
     EXPECT_TRUE(fs::exists(start / "wipe"));
     // The reason reaches the log file, which opened after it.
