@@ -23,6 +23,7 @@
 #include "chain/section.h"
 #include "chain/section_sync.h"
 #include "chain/transaction.h"
+#include "dfs/request_reward.h"
 #include "managers/account_controller.h"
 #include "managers/luminance_manager.h"
 #include "managers/ostrel_node.h"
@@ -1075,9 +1076,12 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
             if (decode_payload<std::string>(body, "for file sections response")) log_unhandled(body, "section files");
         }
         return;
-    case MessageType::CoinReward:
-        log_unhandled(body, "the mining reward service");
+    case MessageType::CoinReward: {
+        // Decoded at any status; only a request has a handler.
+        const auto reward = decode_payload<Dfs::Reward::RequestReward>(body, "for coin reward");
+        if (reward && status == MessageStatus::Request) log_unhandled(body, "the mining reward service");
         return;
+    }
     case MessageType::DfsStoreFile:
     case MessageType::DfsSyncDirs:
     case MessageType::DfsSyncDirsRows:
