@@ -3,6 +3,7 @@
 // decoded at once on the thread pool as a page of placeholders asks for them.
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -53,13 +54,18 @@ void BM_BlurhashPerPixelCosine(benchmark::State& state) {
 void BM_Blurhash64AtOnce(benchmark::State& state) {
     QThreadPool pool;
     pool.setMaxThreadCount(3);
-    const QString& hash = hashOf(static_cast<int>(state.range(2)));
+    // As an image source: "?" and "#" percent-encoded.
+    QString id = hashOf(static_cast<int>(state.range(2)));
+    id.replace("?", "%3F").replace("#", "%23");
     const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         std::atomic<int> done{0};
         for (int i = 0; i < 64; ++i) {
-            auto* runnable = new BlurHashImageRunnable(hash, size);
+            auto* runnable = new BlurHashImageRunnable(id, size);
             QObject::connect(runnable, &BlurHashImageRunnable::done, runnable, [&done](const QImage&) { ++done; },
+                             Qt::DirectConnection);
+            QObject::connect(runnable, &BlurHashImageRunnable::error, runnable,
+                             [](const QString& e) { std::fprintf(stderr, "%s\n", qPrintable(e)); },
                              Qt::DirectConnection);
             pool.start(runnable);
         }

@@ -7,7 +7,6 @@
 #include "utils/logs_manager.h"
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,7 +18,7 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+#include <malloc.h>
 
 #include "SRC/log_model.h"
 #include "support/temp_dir.h"
@@ -28,14 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-long residentBytes() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * ::sysconf(_SC_PAGESIZE);
+// Heap bytes in use (resident memory would not see heap reused from an
+// earlier benchmark).
+long heapBytes() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
 }
 
 // Lines of the logger's form, tagged and untagged, to about `bytes`.
@@ -85,7 +81,7 @@ void BM_LogModelBacklog(benchmark::State& state) {
     test_support::CurrentDirGuard cwd(dir.path());
     for (auto _ : state) {
         const fs::path file = freshLog();
-        const long before = residentBytes();
+        const long before = heapBytes();
         {
             LogModel model;
             model.start();
@@ -99,7 +95,7 @@ void BM_LogModelBacklog(benchmark::State& state) {
             state.counters["rows"] = static_cast<double>(lines);
             state.counters["all_rows_ms"] = static_cast<double>(elapsed);
             state.counters["longest_stall_ms"] = static_cast<double>(heartbeat.longest);
-            state.counters["bytes_per_row"] = static_cast<double>(residentBytes() - before) / lines;
+            state.counters["bytes_per_row"] = static_cast<double>(heapBytes() - before) / lines;
         }
     }
 }
@@ -111,7 +107,7 @@ void BM_LogRowByRow(benchmark::State& state) {
     for (auto _ : state) {
         const fs::path file = freshLog();
         const long lines = writeBacklog(file, state.range(0) << 20);
-        const long before = residentBytes();
+        const long before = heapBytes();
         VariantModel model(nullptr, {"date_time", "function_name", "memory_address", "text_log"});
         QFile in(QString::fromStdString(file.string()));
         if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -138,7 +134,7 @@ void BM_LogRowByRow(benchmark::State& state) {
         state.counters["lines"] = static_cast<double>(lines);
         state.counters["all_rows_ms"] = static_cast<double>(elapsed);
         state.counters["longest_stall_ms"] = static_cast<double>(elapsed); // one go on the GUI thread
-        state.counters["bytes_per_row"] = static_cast<double>(residentBytes() - before) / lines;
+        state.counters["bytes_per_row"] = static_cast<double>(heapBytes() - before) / lines;
     }
 }
 

@@ -19,21 +19,16 @@ constexpr qint64 kReadChunk = 256 * 1024;
 constexpr int kLinesPerClockRead = 256;
 constexpr int kTextLogRole = Qt::UserRole + 4;
 
-const QString& dateTimeKey() {
-    static const QString key = QStringLiteral("date_time");
-    return key;
-}
-const QString& functionNameKey() {
-    static const QString key = QStringLiteral("function_name");
-    return key;
-}
-const QString& memoryAddressKey() {
-    static const QString key = QStringLiteral("memory_address");
-    return key;
-}
-const QString& textLogKey() {
-    static const QString key = QStringLiteral("text_log");
-    return key;
+// The row keys, made once and shared by every row.
+struct RowKeys {
+    QString dateTime = QStringLiteral("date_time");
+    QString functionName = QStringLiteral("function_name");
+    QString memoryAddress = QStringLiteral("memory_address");
+    QString textLog = QStringLiteral("text_log");
+};
+const RowKeys& rowKeys() {
+    static const RowKeys keys;
+    return keys;
 }
 
 QString text(QByteArrayView bytes) { return QString::fromUtf8(bytes); }
@@ -158,11 +153,12 @@ std::optional<QVariantMap> LogModel::parseLine(QByteArrayView line) {
         message.append(parts[i]);
     }
 
+    const RowKeys& keys = rowKeys();
     QVariantMap row;
-    row.insert(dateTimeKey(), text(date) + QLatin1Char(' ') + text(time.first(timeLength)));
-    row.insert(functionNameKey(), QString::fromUtf8(function));
-    row.insert(memoryAddressKey(), text(parts[fileField + 1]));
-    row.insert(textLogKey(), QString::fromUtf8(message).trimmed());
+    row.insert(keys.dateTime, text(date) + QLatin1Char(' ') + text(time.first(timeLength)));
+    row.insert(keys.functionName, QString::fromUtf8(function));
+    row.insert(keys.memoryAddress, text(parts[fileField + 1]));
+    row.insert(keys.textLog, QString::fromUtf8(message).trimmed());
     return row;
 }
 
