@@ -2,6 +2,9 @@
 // removals, moves, edits and searches, with Qt's model checker attached.
 
 #include <QAbstractItemModelTester>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QStringList>
 
@@ -220,4 +223,20 @@ TEST(VariantModel, FindWithTwoAndThreeArguments) {
     EXPECT_EQ(model.findIndexByField("kind", QVariant()), -1);
     EXPECT_TRUE(model.findByField("kind", QVariant(), false).isEmpty());
     EXPECT_EQ(model.findIndexByField("kind", 7), -1);
+}
+
+TEST(VariantModel, QmlCallsWithIndexesOutOfRange) {
+    Letters l("ABC");
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("listModel", &l.model);
+    QQmlExpression script(engine.rootContext(), nullptr,
+                          "listModel.insert(10, {name: 'Z'}); listModel.inserts(-1, [{name: 'Z'}]);"
+                          "listModel.move(2, 9, 1); listModel.remove(1, 10);"
+                          "listModel.set(0, 'name', 'Q'); listModel.append({name: 'D'});"
+                          "[listModel.count, listModel.findIndexByField('name', 'D'),"
+                          " listModel.findByField('name', 'Q').length, listModel.get(5).name === undefined]");
+    const QVariantList answer = script.evaluate().toList();
+    ASSERT_FALSE(script.hasError()) << script.error().toString().toStdString();
+    EXPECT_EQ(answer, (QVariantList{2, 1, 1, true}));
+    EXPECT_EQ(l.names(), "QD");
 }
