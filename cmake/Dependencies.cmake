@@ -22,3 +22,5 @@ set(CMAKE_AUTOMOC OFF)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network WebSockets)
 # The client layer and its tests: the QML-facing models, controllers and image providers.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg Test)
+# The credential store of the client layer (the Secret Service through libsecret).
+find_package(Qt6Keychain REQUIRED)

@@ -22,7 +22,7 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qt-labs-settings qml6-module-qt-labs-platform
   qml6-module-qt-labs-qmlmodels qml6-module-qt5compat-graphicaleffects qml6-module-qtcore
   qml6-module-qtmultimedia qml6-module-qtwebsockets qml6-module-qttest
-  qtkeychain-qt6-dev libzxing-dev libqrencode-dev
+  qtkeychain-qt6-dev libsecret-1-0 libzxing-dev libqrencode-dev
   xvfb xauth iproute2 procps util-linux
 )
 

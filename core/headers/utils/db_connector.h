@@ -51,6 +51,9 @@ public:
     static std::recursive_mutex& database_mutex();
 
     bool open();
+    // Opens an existing file for reading only: no statement can change it,
+    // and closing leaves even an empty file in place.
+    bool open_read_only();
     bool close();
     bool is_open() const { return m_opened; }
     const std::string& file_name() const { return m_file_name; }
@@ -91,9 +94,11 @@ private:
     void unpack_working_copy(const std::string& compressed_name);
     bool pack_working_copy();
     std::string compressed_name() const;
+    bool open_with(int flags);
 
     std::string m_file_name;
     bool m_opened = false;
+    bool m_read_only = false;
     sqlite3* m_db = nullptr;
     DbConnectorType m_type = DbConnectorType::Regular;
 };

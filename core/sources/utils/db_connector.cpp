@@ -196,10 +196,21 @@ bool DbConnector::open() {
 
     // A closed compressed connection has packed and removed its working copy.
     if (m_type == DbConnectorType::Compressed && !fs::exists(m_file_name)) unpack_working_copy(compressed_name());
+    m_read_only = false;
+    return open_with(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX);
+}
 
+bool DbConnector::open_read_only() {
+    if (m_opened) LOG_FATAL("[DbConnector] Double open");
+    if (m_file_name.empty()) LOG_FATAL("[DbConnector] File name empty");
+    if (m_type == DbConnectorType::Compressed) LOG_FATAL("[DbConnector] A compressed database opens read-write");
+    m_read_only = true;
+    return open_with(SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX);
+}
+
+bool DbConnector::open_with(int flags) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(m_file_name.c_str(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(m_file_name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}, failed to open database: {}", m_file_name,
                     db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
@@ -224,6 +235,7 @@ bool DbConnector::close() {
     }
     m_db = nullptr;
     m_opened = false;
+    if (m_read_only) return true;
 
     const fs::path path(m_file_name);
     if (fs::exists(path) && fs::file_size(path) == 0) fs::remove(path);

@@ -530,3 +530,41 @@ TEST(DbConnectorDeathTest, MisuseIsFatal) {
 }
 
 } // namespace
+
+TEST_F(DbConnectorTest, ReadOnlyChangesNothingAndRemovesNothing) {
+    const std::string name = file_in(folder, "browse.db");
+    {
+        DbConnector browse(name);
+        ASSERT_TRUE(browse.open());
+        ASSERT_TRUE(browse.query("CREATE TABLE t (a TEXT)"));
+        ASSERT_TRUE(browse.query("INSERT INTO t VALUES ('x')"));
+        browse.close();
+    }
+    const std::string before = read_bytes(name);
+    {
+        DbConnector browse(name);
+        ASSERT_TRUE(browse.open_read_only());
+        EXPECT_EQ(browse.count("t"), 1);
+        LogCapture log;
+        EXPECT_FALSE(browse.query("INSERT INTO t VALUES ('y')"));
+        EXPECT_FALSE(browse.query("DROP TABLE t"));
+        EXPECT_NE(log.text().find("readonly"), std::string::npos);
+        browse.close();
+    }
+    EXPECT_EQ(read_bytes(name), before);
+
+    // An empty file stays; a missing one is not created.
+    const std::string empty = file_in(folder, "empty.db");
+    std::ofstream(empty).close();
+    {
+        DbConnector browse(empty);
+        ASSERT_TRUE(browse.open_read_only());
+        EXPECT_TRUE(browse.table_names().empty());
+        browse.close();
+    }
+    EXPECT_TRUE(fs::exists(empty));
+    const std::string missing = file_in(folder, "missing.db");
+    DbConnector browse(missing);
+    EXPECT_FALSE(browse.open_read_only());
+    EXPECT_FALSE(fs::exists(missing));
+}

@@ -1,0 +1,3 @@
+#include "SRC/statusbarhelper.h"
+
+StatusBarHelper::StatusBarHelper(QObject* parent) : QObject(parent) {}
