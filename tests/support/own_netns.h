@@ -50,9 +50,9 @@ inline int run_in_own_netns(const std::function<void()>& body) {
 } // namespace test_support
 
 // The body runs in its own namespace; the test skips when none can be made.
-#define RUN_IN_OWN_NETNS(body)                                                                          \
+#define RUN_IN_OWN_NETNS(...)                                                                           \
     do {                                                                                                \
-        const int own_netns_status = ::test_support::run_in_own_netns([&] { body; });                   \
+        const int own_netns_status = ::test_support::run_in_own_netns([&] { __VA_ARGS__; });                 \
         if (own_netns_status == ::test_support::kOwnNetnsUnavailable)                                   \
             GTEST_SKIP() << "no network namespace of its own can be made here (needs root or user namespaces)"; \
         EXPECT_EQ(own_netns_status, 0) << "the body failed inside its namespace (see its output above)";   \
