@@ -8,10 +8,12 @@
 // With --echo <port> it serves a TCP echo on every address instead, and
 // with --sink <port> a TCP server that reads everything and answers with the
 // byte count, as an eight-byte big-endian number, once the client has shut
-// down its side. The core's refusal lines (its standard error) come out on
+// down its side, and with --copy <port> <address> <target port> a plain TCP
+// relay to the target (the yardstick of relay benchmarks). The core's refusal lines (its standard error) come out on
 // standard output as well. End of input stops everything and ends the
 // program.
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -75,13 +77,44 @@ void sink(int client) {
     [[maybe_unused]] const ssize_t wrote = ::write(client, answer, sizeof answer);
 }
 
+// Copies one direction until its end, then passes the end on.
+void copyOneWay(int from, int to) {
+    char buffer[65536];
+    for (ssize_t got; (got = ::read(from, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t wrote = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
+            if (wrote <= 0) return;
+            done += wrote;
+        }
+    }
+    ::shutdown(to, SHUT_WR);
+}
+
+std::string copyAddress;
+int copyPort = 0;
+
+void copyRelay(int client) {
+    const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(static_cast<std::uint16_t>(copyPort));
+    ::inet_pton(AF_INET, copyAddress.c_str(), &target.sin_addr);
+    if (::connect(upstream, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0) {
+        std::thread back(copyOneWay, upstream, client);
+        copyOneWay(client, upstream);
+        back.join();
+    }
+    ::close(upstream);
+}
+
 int serveServer(const std::string& mode, int port) {
     const int server = listenAny(port);
     if (server < 0) {
         std::cout << "FAILED listen " << port << ": " << std::strerror(errno) << std::endl;
         return 1;
     }
-    std::thread([server, mode] { serveEach(server, mode == "--echo" ? echo : sink); }).detach();
+    void (*body)(int) = mode == "--echo" ? echo : mode == "--sink" ? sink : copyRelay;
+    std::thread([server, body] { serveEach(server, body); }).detach();
     std::cout << "LISTENING " << port << std::endl;
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -96,6 +129,11 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc == 3 && (std::string(argv[1]) == "--echo" || std::string(argv[1]) == "--sink"))
         return serveServer(argv[1], std::stoi(argv[2]));
+    if (argc == 5 && std::string(argv[1]) == "--copy") {
+        copyAddress = argv[3];
+        copyPort = std::stoi(argv[4]);
+        return serveServer(argv[1], std::stoi(argv[2]));
+    }
 
     std::unique_ptr<tarvel::vpn::SingBoxInProcessBackend> backend;
     try {
