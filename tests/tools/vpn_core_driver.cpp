@@ -57,16 +57,20 @@ void serveEach(int server, void (*body)(int)) {
     }
 }
 
-void echo(int client) {
+// Copies `from` into `to` until `from` ends or `to` fails; true at an end.
+bool copyAll(int from, int to) {
     char buffer[65536];
-    for (ssize_t got; (got = ::read(client, buffer, sizeof buffer)) > 0;) {
+    for (ssize_t got; (got = ::read(from, buffer, sizeof buffer)) > 0;) {
         for (ssize_t done = 0; done < got;) {
-            const ssize_t wrote = ::write(client, buffer + done, static_cast<std::size_t>(got - done));
-            if (wrote <= 0) return;
+            const ssize_t wrote = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
+            if (wrote <= 0) return false;
             done += wrote;
         }
     }
+    return true;
 }
+
+void echo(int client) { copyAll(client, client); }
 
 void sink(int client) {
     char buffer[65536];
@@ -79,15 +83,7 @@ void sink(int client) {
 
 // Copies one direction until its end, then passes the end on.
 void copyOneWay(int from, int to) {
-    char buffer[65536];
-    for (ssize_t got; (got = ::read(from, buffer, sizeof buffer)) > 0;) {
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t wrote = ::write(to, buffer + done, static_cast<std::size_t>(got - done));
-            if (wrote <= 0) return;
-            done += wrote;
-        }
-    }
-    ::shutdown(to, SHUT_WR);
+    if (copyAll(from, to)) ::shutdown(to, SHUT_WR);
 }
 
 std::string copyAddress;
