@@ -48,7 +48,8 @@ enum TarvelVpnCoreRefusal {
     TARVEL_CORE_BAD_ROUTE = -15,      /* a route section or rule of the wrong shape */
     TARVEL_CORE_BAD_RULE_SET = -16,   /* a rule set that is not a readable local SRS file */
     TARVEL_CORE_BAD_ADDRESS = -17,    /* a listen or server address that is not numeric */
-    TARVEL_CORE_TOO_MANY_INSTANCES = -18
+    TARVEL_CORE_TOO_MANY_INSTANCES = -18,
+    TARVEL_CORE_NO_CRYPTO = -19       /* the cryptography library could not start */
 };
 
 /* Wait states of WaitSingBoxInstanceStarted. */

@@ -244,6 +244,17 @@ TEST(SingBoxInProcessBackend, ARootProcessRefusesACoreOthersCouldReplace) {
         ::chmod(c.path.c_str(), c.path == copy ? 0644 : 0755);
         ::chown(c.path.c_str(), 0, 0);
     }
+
+    // A link to the good file, lying in a folder others may write, is no better.
+    test_support::TempDir links;
+    const std::filesystem::path link = links / "libtarvel-vpn-core.so";
+    std::filesystem::create_symlink(copy, link);
+    ASSERT_EQ(::chown(links.path().c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(links.path().c_str(), 0777), 0);
+    const std::string text = runtimeError([&] { SingBoxInProcessBackend backend(link); });
+    EXPECT_NE(text.find(links.path().string() + " is writable by group or others"), std::string::npos) << text;
+    ASSERT_EQ(::chmod(links.path().c_str(), 0755), 0);
+    EXPECT_NO_THROW(SingBoxInProcessBackend backend(link));
 }
 
 } // namespace

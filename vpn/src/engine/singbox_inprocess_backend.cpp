@@ -48,11 +48,16 @@ std::string SingBoxInProcessBackend::ownershipProblem(const std::string& path) {
         return unsafeReason(resolved, info);
     }
     const std::string file(resolved);
-    const std::string folder = std::filesystem::path(file).parent_path().string();
     if (::stat(file.c_str(), &info) != 0) return "cannot read " + file;
     if (std::string reason = unsafeReason(file, info); !reason.empty()) return reason;
-    if (::stat(folder.c_str(), &info) != 0) return "cannot read " + folder;
-    return unsafeReason(folder, info);
+    // The file's own folder, and the folder of the path as given when that
+    // is a link elsewhere: whoever may write either could swap the file.
+    for (const std::filesystem::path& folder :
+         {std::filesystem::path(file).parent_path(), std::filesystem::path(path).parent_path()}) {
+        if (::stat(folder.c_str(), &info) != 0) return "cannot read " + folder.string();
+        if (std::string reason = unsafeReason(folder.string(), info); !reason.empty()) return reason;
+    }
+    return {};
 }
 
 SingBoxInProcessBackend::SingBoxInProcessBackend() : SingBoxInProcessBackend(defaultLibraryPath()) {}

@@ -44,7 +44,7 @@ extern "C" {
 
 int CreateSingBoxInstance(const char* config) {
     if (config == nullptr) return TARVEL_CORE_NOT_JSON;
-    if (::sodium_init() < 0) return TARVEL_CORE_TOO_MANY_INSTANCES;
+    if (::sodium_init() < 0) return TARVEL_CORE_NO_CRYPTO;
     // Bounded before the length is even known in full.
     const std::size_t length = ::strnlen(config, tarvel::standin::kMaxDocumentSize + 1);
     tarvel::standin::CoreConfig parsed;

@@ -49,7 +49,6 @@ public:
 
     // What the statistics API answers, as JSON text.
     std::string connectionsReport();
-    const CoreConfig& config() const { return m_config; }
 
 private:
     friend class Session;
