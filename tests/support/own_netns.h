@@ -1,59 +1,38 @@
 #pragma once
 
-// Runs a test body in a child process inside a network namespace of its own
-// with only the loopback interface up, so fixed ports (the VPN tunnel ports,
-// say) can be bound whatever else runs. As root the child unshares the
-// network namespace; otherwise it tries a user namespace as well. The result
-// is the child's exit status: 0 passed, kOwnNetnsUnavailable when no
-// namespace could be made, anything else failed.
+// A network namespace for the calling process alone: made by unshare, with
+// its loopback up and nothing else, gone when the process ends. Meant for a
+// child process (RUN_ISOLATED), so the test binary keeps its own network.
+// Needs root (CAP_NET_ADMIN, also to add interfaces inside).
 
-#include <net/if.h>
 #include <sched.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
-#include <functional>
-
-#include <gtest/gtest.h>
+#include <cstdlib>
+#include <string>
 
 namespace test_support {
 
-inline constexpr int kOwnNetnsUnavailable = 77;
+inline bool run_quietly(const std::string& command) {
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
 
-inline int run_in_own_netns(const std::function<void()>& body) {
-    std::fflush(nullptr);
+// Moves the calling process into a new namespace; false when it cannot.
+inline bool enter_own_netns() {
+    return ::geteuid() == 0 && ::unshare(CLONE_NEWNET) == 0 && run_quietly("ip link set lo up");
+}
+
+// Why no namespace with interfaces of its own can be made here; empty when
+// one can. Tries it in a child process.
+inline std::string own_netns_unavailable() {
+    if (::geteuid() != 0) return "not running as root: network namespaces cannot be made";
     const pid_t child = ::fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        if (::unshare(CLONE_NEWNET) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
-            std::_Exit(kOwnNetnsUnavailable);
-        const int control = ::socket(AF_INET, SOCK_DGRAM, 0);
-        ifreq request{};
-        std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-        if (control < 0 || ::ioctl(control, SIOCGIFFLAGS, &request) != 0) std::_Exit(kOwnNetnsUnavailable);
-        request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
-        if (::ioctl(control, SIOCSIFFLAGS, &request) != 0) std::_Exit(kOwnNetnsUnavailable);
-        ::close(control);
-        body();
-        std::fflush(nullptr);
-        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
+    if (child == 0) _exit(enter_own_netns() && run_quietly("ip link add eth9 type veth peer name eth9p") ? 0 : 1);
     int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "unshare(CLONE_NEWNET) or a veth pair inside failed";
+    return {};
 }
 
 } // namespace test_support
-
-// The body runs in its own namespace; the test skips when none can be made.
-#define RUN_IN_OWN_NETNS(...)                                                                           \
-    do {                                                                                                \
-        const int own_netns_status = ::test_support::run_in_own_netns([&] { __VA_ARGS__; });                 \
-        if (own_netns_status == ::test_support::kOwnNetnsUnavailable)                                   \
-            GTEST_SKIP() << "no network namespace of its own can be made here (needs root or user namespaces)"; \
-        EXPECT_EQ(own_netns_status, 0) << "the body failed inside its namespace (see its output above)";   \
-    } while (false)

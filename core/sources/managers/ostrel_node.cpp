@@ -127,8 +127,8 @@ void OstrelNode::process() {
     connect(m_luminance_timer, &QTimer::timeout, this, &OstrelNode::timer_luminance_autoremove);
     m_luminance_timer->start(kLuminanceIntervalMs);
 
-    // The address and country lookup of the network manager fills m_ip and
-    // m_country here.
+    const auto [ip, country] = m_network_manager->request_country(QString(), false);
+    set_ip_and_country(ip, country);
 
     make_connections();
 

@@ -26,7 +26,9 @@
 #include "managers/account_controller.h"
 #include "managers/luminance_manager.h"
 #include "managers/ostrel_node.h"
+#include "network/country_lookup.h"
 #include "network/isocket_service.h"
+#include "network/port_mapping.h"
 #include "network/sender_authenticator.h"
 #include "network/websocket_service.h"
 #include "utils/hash.h"
@@ -190,8 +192,17 @@ void NetworkManager::init_local_network() {
     LOG_MESSAGE(LogLevel::None, "[NetworkManager] Found local IP: {}", m_local_interface->ip().toString().toStdString());
     const bool in_subnet = m_local_interface->ip().isInSubnet(QHostAddress::parseSubnet("192.168.0.0/16"));
     LOG_MESSAGE(LogLevel::None, "Sub: {}", in_subnet);
-    // Port mapping on the gateway is switched off unless configured; no
-    // mapping objects exist here.
+    if (!in_subnet) return;
+    // The node talks to a device of the LAN only when that is switched on.
+    if (!PortMapping::enabled()) {
+        LOG_MESSAGE(LogLevel::None, "[NetworkManager] UPnP port mapping is switched off");
+        return;
+    }
+    m_port_mapping = std::make_unique<PortMapping>(m_local_interface, m_port);
+}
+
+std::pair<QString, QString> NetworkManager::request_country(const QString& ip, bool secondary) {
+    return CountryLookup(CountryLookup::services()).request(ip, secondary, QString::fromStdString(m_reported_ip));
 }
 
 void NetworkManager::load_first_node() {
