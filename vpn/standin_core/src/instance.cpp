@@ -1,0 +1,541 @@
+#include "instance.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include <boost/asio.hpp>
+#include <boost/asio/experimental/awaitable_operators.hpp>
+#include <boost/json.hpp>
+#include <sodium.h>
+
+#include "hello.h"
+
+namespace tarvel::standin {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using asio::awaitable;
+using boost::system::error_code;
+using namespace asio::experimental::awaitable_operators;
+
+namespace {
+
+constexpr std::size_t kRelayBuffer = 64 * 1024;
+constexpr std::size_t kMaxRequestHead = 8 * 1024;
+constexpr auto kHandshakeTime = std::chrono::seconds(10);
+
+auto redirect(error_code& error) { return asio::redirect_error(asio::use_awaitable, error); }
+
+// Closes a socket when its handshake takes too long.
+class Deadline {
+public:
+    Deadline(tcp::socket& socket, std::chrono::steady_clock::duration after)
+        : m_timer(socket.get_executor()), m_alive(std::make_shared<bool>(true)) {
+        m_timer.expires_after(after);
+        m_timer.async_wait([&socket, alive = m_alive](const error_code& error) {
+            if (!error && *alive) {
+                error_code ignored;
+                socket.close(ignored);
+            }
+        });
+    }
+    ~Deadline() {
+        *m_alive = false;
+        m_timer.cancel();
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+private:
+    asio::steady_timer m_timer;
+    std::shared_ptr<bool> m_alive;
+};
+
+awaitable<bool> readExact(tcp::socket& socket, void* data, std::size_t size) {
+    error_code error;
+    co_await asio::async_read(socket, asio::buffer(data, size), redirect(error));
+    co_return !error;
+}
+
+awaitable<bool> writeAll(tcp::socket& socket, const void* data, std::size_t size) {
+    error_code error;
+    co_await asio::async_write(socket, asio::buffer(data, size), redirect(error));
+    co_return !error;
+}
+
+// Reads up to the blank line that ends an HTTP head; what came after it
+// stays in `rest`.
+awaitable<bool> readHead(tcp::socket& socket, std::string& head, std::string& rest) {
+    std::array<char, 2048> chunk{};
+    for (;;) {
+        if (const std::size_t end = head.find("\r\n\r\n"); end != std::string::npos) {
+            rest = head.substr(end + 4);
+            head.resize(end + 4);
+            co_return true;
+        }
+        if (head.size() > kMaxRequestHead) co_return false;
+        error_code error;
+        const std::size_t got = co_await socket.async_read_some(asio::buffer(chunk), redirect(error));
+        if (error) co_return false;
+        head.append(chunk.data(), got);
+    }
+}
+
+// "host:port" or "[v6]:port".
+bool splitHostPort(std::string_view text, std::string& host, std::uint16_t& port) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon + 1 >= text.size() || text.size() - colon > 6) return false;
+    unsigned value = 0;
+    for (const char c : text.substr(colon + 1)) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value == 0 || value > 65535) return false;
+    std::string_view name = text.substr(0, colon);
+    if (name.size() >= 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
+    if (name.empty() || name.size() > 253) return false;
+    host.assign(name);
+    port = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+std::int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+// The connection handlers of one instance; they run on its event loop.
+class Session {
+public:
+    static awaitable<void> acceptLoop(Instance& instance, tcp::acceptor& acceptor, const Inbound* inbound) {
+        const auto executor = co_await asio::this_coro::executor;
+        std::atomic<int>& open = inbound != nullptr ? instance.m_open : instance.m_apiOpen;
+        const int limit = inbound != nullptr ? Instance::kMaxConnections : Instance::kMaxApiConnections;
+        for (;;) {
+            error_code error;
+            tcp::socket socket = co_await acceptor.async_accept(redirect(error));
+            if (error) {
+                if (error == asio::error::operation_aborted || !acceptor.is_open()) co_return;
+                // Out of descriptors, say: wait a little rather than spin.
+                asio::steady_timer pause(executor, std::chrono::milliseconds(50));
+                co_await pause.async_wait(redirect(error));
+                continue;
+            }
+            if (open.load() >= limit) continue; // closed as it goes out of scope
+            ++open;
+            asio::co_spawn(executor, serve(instance, std::move(socket), inbound, open), asio::detached);
+        }
+    }
+
+private:
+    static awaitable<void> serve(Instance& instance, tcp::socket socket, const Inbound* inbound,
+                                 std::atomic<int>& open) {
+        struct Release {
+            std::atomic<int>& count;
+            ~Release() { --count; }
+        } release{open};
+        if (inbound == nullptr) co_await serveApi(instance, socket);
+        else if (inbound->kind == Inbound::Kind::Mixed) co_await serveMixed(instance, socket, *inbound);
+        else co_await serveVless(instance, socket, *inbound);
+    }
+
+    static awaitable<void> serveMixed(Instance& instance, tcp::socket& client, const Inbound& inbound) {
+        std::string host;
+        std::uint16_t port = 0;
+        std::string early; // bytes an HTTP client sent after its head
+        bool socks = false;
+        {
+            Deadline deadline(client, kHandshakeTime);
+            std::uint8_t first = 0;
+            if (!co_await readExact(client, &first, 1)) co_return;
+            socks = first == 5;
+            if (socks) {
+                std::uint8_t count = 0;
+                std::array<std::uint8_t, 255> methods{};
+                if (!co_await readExact(client, &count, 1) || !co_await readExact(client, methods.data(), count))
+                    co_return;
+                const bool noAuth = std::find(methods.begin(), methods.begin() + count, 0) != methods.begin() + count;
+                const std::uint8_t choice[2] = {5, static_cast<std::uint8_t>(noAuth ? 0 : 0xff)};
+                if (!co_await writeAll(client, choice, sizeof choice) || !noAuth) co_return;
+                std::uint8_t request[4];
+                if (!co_await readExact(client, request, sizeof request) || request[0] != 5) co_return;
+                if (request[3] == 1 || request[3] == 4) {
+                    std::array<std::uint8_t, 16> raw{};
+                    const std::size_t size = request[3] == 1 ? 4 : 16;
+                    if (!co_await readExact(client, raw.data(), size)) co_return;
+                    if (size == 4) {
+                        host = asio::ip::address_v4(asio::ip::address_v4::bytes_type{raw[0], raw[1], raw[2], raw[3]})
+                                   .to_string();
+                    } else {
+                        host = asio::ip::address_v6(raw).to_string();
+                    }
+                } else if (request[3] == 3) {
+                    std::uint8_t length = 0;
+                    if (!co_await readExact(client, &length, 1) || length == 0) co_return;
+                    host.resize(length);
+                    if (!co_await readExact(client, host.data(), length)) co_return;
+                } else {
+                    co_await socksReply(client, 8);
+                    co_return;
+                }
+                std::uint8_t portBytes[2];
+                if (!co_await readExact(client, portBytes, 2)) co_return;
+                port = static_cast<std::uint16_t>((portBytes[0] << 8) | portBytes[1]);
+                if (request[1] != 1) { // only CONNECT
+                    co_await socksReply(client, 7);
+                    co_return;
+                }
+            } else {
+                std::string head(1, static_cast<char>(first));
+                if (!co_await readHead(client, head, early)) co_return;
+                const std::size_t lineEnd = head.find("\r\n");
+                const std::string_view line = std::string_view(head).substr(0, lineEnd);
+                const std::size_t space = line.find(' ');
+                const std::size_t second = line.find(' ', space + 1);
+                if (line.substr(0, space) != "CONNECT" || second == std::string_view::npos ||
+                    !splitHostPort(line.substr(space + 1, second - space - 1), host, port)) {
+                    static constexpr std::string_view refused =
+                        "HTTP/1.1 405 Method Not Allowed\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+                    co_await writeAll(client, refused.data(), refused.size());
+                    co_return;
+                }
+            }
+        }
+        const Outbound* outbound = instance.m_config.route(host);
+        std::optional<tcp::socket> upstream;
+        if (outbound != nullptr) upstream = co_await dial(*outbound, host, port);
+        if (socks) {
+            if (!co_await socksReply(client, upstream ? 0 : 5)) co_return;
+        } else {
+            const std::string_view answer = upstream ? std::string_view("HTTP/1.1 200 Connection established\r\n\r\n")
+                                                     : std::string_view("HTTP/1.1 502 Bad Gateway\r\nConnection: "
+                                                                        "close\r\nContent-Length: 0\r\n\r\n");
+            if (!co_await writeAll(client, answer.data(), answer.size())) co_return;
+        }
+        if (!upstream) co_return;
+        co_await relay(instance, client, *upstream, inbound.tag, outbound->tag, host, port, early);
+    }
+
+    static awaitable<bool> socksReply(tcp::socket& client, std::uint8_t code) {
+        const std::uint8_t reply[10] = {5, code, 0, 1, 0, 0, 0, 0, 0, 0};
+        co_return co_await writeAll(client, reply, sizeof reply);
+    }
+
+    static awaitable<void> serveVless(Instance& instance, tcp::socket& client, const Inbound& inbound) {
+        std::vector<std::uint8_t> data;
+        Hello hello;
+        HelloRead state = HelloRead::NeedMore;
+        {
+            Deadline deadline(client, kHandshakeTime);
+            std::array<std::uint8_t, kHelloMaxSize> chunk{};
+            while (state == HelloRead::NeedMore && data.size() < kHelloMaxSize) {
+                error_code error;
+                const std::size_t got = co_await client.async_read_some(
+                    asio::buffer(chunk.data(), kHelloMaxSize - data.size()), redirect(error));
+                if (error) co_return;
+                data.insert(data.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+                state = readHello(data, hello);
+            }
+        }
+        std::string refusal = state == HelloRead::Complete ? checkHello(data, hello, inbound) : "malformed hello";
+        if (!refusal.empty()) {
+            // Closed without an answer; never handed to the camouflage host.
+            std::fprintf(stderr, "tarvel-vpn-core: inbound %s refused a hello: %s\n", inbound.tag.c_str(),
+                         refusal.c_str());
+            co_return;
+        }
+        const std::string early(data.begin() + static_cast<std::ptrdiff_t>(hello.size), data.end());
+        const Outbound* outbound = instance.m_config.route(hello.host);
+        std::optional<tcp::socket> upstream;
+        if (outbound != nullptr) upstream = co_await dial(*outbound, hello.host, hello.port);
+        const std::uint8_t answer = upstream ? kHelloConnected : kHelloTargetFailed;
+        if (!co_await writeAll(client, &answer, 1) || !upstream) co_return;
+        co_await relay(instance, client, *upstream, inbound.tag, outbound->tag, hello.host, hello.port, early);
+    }
+
+    static awaitable<std::optional<tcp::socket>> dial(const Outbound& outbound, const std::string& host,
+                                                      std::uint16_t port) {
+        const auto executor = co_await asio::this_coro::executor;
+        tcp::socket socket(executor);
+        error_code error;
+        if (outbound.kind == Outbound::Kind::Block) co_return std::nullopt;
+        if (outbound.kind == Outbound::Kind::Direct) {
+            // The only place a name is looked up.
+            tcp::resolver resolver(executor);
+            const auto endpoints = co_await resolver.async_resolve(host, std::to_string(port), redirect(error));
+            if (error) co_return std::nullopt;
+            Deadline deadline(socket, kHandshakeTime);
+            co_await asio::async_connect(socket, endpoints, redirect(error));
+            if (error) co_return std::nullopt;
+            co_return std::optional<tcp::socket>(std::move(socket));
+        }
+        const asio::ip::address address = asio::ip::make_address(outbound.server, error);
+        if (error) co_return std::nullopt;
+        Deadline deadline(socket, kHandshakeTime);
+        co_await socket.async_connect(tcp::endpoint(address, outbound.port), redirect(error));
+        if (error) co_return std::nullopt;
+        const std::vector<std::uint8_t> hello = makeHello(outbound, host, port);
+        std::uint8_t answer = kHelloTargetFailed;
+        if (!co_await writeAll(socket, hello.data(), hello.size()) || !co_await readExact(socket, &answer, 1) ||
+            answer != kHelloConnected)
+            co_return std::nullopt;
+        co_return std::optional<tcp::socket>(std::move(socket));
+    }
+
+    static awaitable<void> pump(Instance& instance, tcp::socket& from, tcp::socket& to,
+                                std::atomic<std::int64_t>& instanceTotal, std::atomic<std::int64_t>& total) {
+        const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[kRelayBuffer]);
+        instance.m_bufferBytes += kRelayBuffer;
+        for (;;) {
+            error_code error;
+            const std::size_t got = co_await from.async_read_some(asio::buffer(buffer.get(), kRelayBuffer), redirect(error));
+            if (error == asio::error::eof) {
+                to.shutdown(tcp::socket::shutdown_send, error);
+                break;
+            }
+            if (!error) {
+                // Counted before the write, so a peer that has the bytes
+                // also sees them in the totals.
+                instanceTotal += static_cast<std::int64_t>(got);
+                total += static_cast<std::int64_t>(got);
+                co_await asio::async_write(to, asio::buffer(buffer.get(), got), redirect(error));
+            }
+            if (error) {
+                from.close(error);
+                to.close(error);
+                break;
+            }
+        }
+        instance.m_bufferBytes -= kRelayBuffer;
+    }
+
+    static awaitable<void> relay(Instance& instance, tcp::socket& client, tcp::socket& upstream,
+                                 const std::string& inboundTag, const std::string& outboundTag,
+                                 const std::string& host, std::uint16_t port, const std::string& early) {
+        const std::shared_ptr<Instance::Connection> connection = instance.openConnection(inboundTag);
+        connection->outbound = outboundTag;
+        connection->host = host;
+        connection->port = port;
+        bool ok = true;
+        if (!early.empty()) {
+            instance.m_upload += static_cast<std::int64_t>(early.size());
+            connection->upload += static_cast<std::int64_t>(early.size());
+            ok = co_await writeAll(upstream, early.data(), early.size());
+        }
+        if (ok) {
+            co_await (pump(instance, client, upstream, instance.m_upload, connection->upload) &&
+                      pump(instance, upstream, client, instance.m_download, connection->download));
+        }
+        instance.closeConnection(connection);
+    }
+
+    static awaitable<void> serveApi(Instance& instance, tcp::socket& socket) {
+        std::string head;
+        std::string rest;
+        {
+            Deadline deadline(socket, kHandshakeTime);
+            if (!co_await readHead(socket, head, rest)) co_return;
+        }
+        const std::string_view text(head);
+        const std::string_view line = text.substr(0, text.find("\r\n"));
+        const std::size_t space = line.find(' ');
+        const std::size_t second = line.find(' ', space + 1);
+        const std::string_view method = line.substr(0, space);
+        std::string_view target =
+            space == std::string_view::npos ? std::string_view() : line.substr(space + 1, second - space - 1);
+        target = target.substr(0, target.find('?'));
+
+        std::string authorization;
+        for (std::size_t at = text.find("\r\n"); at != std::string_view::npos && at + 2 < text.size();) {
+            const std::size_t end = text.find("\r\n", at + 2);
+            const std::string_view header = text.substr(at + 2, end - at - 2);
+            at = end;
+            const std::size_t colon = header.find(':');
+            if (colon == std::string_view::npos || lower(header.substr(0, colon)) != "authorization") continue;
+            std::string_view value = header.substr(colon + 1);
+            while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+            while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+            authorization.assign(value);
+        }
+        const std::string expected = "Bearer " + instance.m_config.secret;
+        const bool authorised = authorization.size() == expected.size() &&
+                                ::sodium_memcmp(authorization.data(), expected.data(), expected.size()) == 0;
+
+        std::string status = "200 OK";
+        std::string body;
+        if (!authorised) {
+            status = "401 Unauthorized";
+            body = R"({"message":"Unauthorized"})";
+        } else if (method != "GET") {
+            status = "405 Method Not Allowed";
+            body = R"({"message":"Method not allowed"})";
+        } else if (target != "/connections") {
+            status = "404 Not Found";
+            body = R"({"message":"Not found"})";
+        } else {
+            body = instance.connectionsReport();
+        }
+        const std::string response = "HTTP/1.1 " + status +
+                                     "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                                     std::to_string(body.size()) + "\r\n\r\n" + body;
+        co_await writeAll(socket, response.data(), response.size());
+        error_code ignored;
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+    }
+};
+
+Instance::Instance(CoreConfig config) : m_config(std::move(config)) {}
+
+Instance::~Instance() = default;
+
+namespace {
+
+// Listens on `address`; "::" falls back to 0.0.0.0 on a host without IPv6.
+bool listenOn(tcp::acceptor& acceptor, const std::string& address, std::uint16_t port) {
+    error_code error;
+    const asio::ip::address ip = asio::ip::make_address(address, error);
+    if (error) return false;
+    const auto attempt = [&](const asio::ip::address& at) {
+        error_code failure;
+        if (acceptor.is_open()) acceptor.close(failure);
+        const tcp::endpoint endpoint(at, port);
+        acceptor.open(endpoint.protocol(), failure);
+        if (!failure && at.is_v6()) acceptor.set_option(asio::ip::v6_only(false), failure);
+        if (!failure) acceptor.set_option(tcp::acceptor::reuse_address(true), failure);
+        if (!failure) acceptor.bind(endpoint, failure);
+        if (!failure) acceptor.listen(asio::socket_base::max_listen_connections, failure);
+        return failure;
+    };
+    error = attempt(ip);
+    if (error && ip.is_v6() && ip.to_v6().is_unspecified() &&
+        (error == asio::error::address_family_not_supported || error.value() == EADDRNOTAVAIL))
+        error = attempt(asio::ip::address_v4::any());
+    return !error;
+}
+
+} // namespace
+
+int Instance::run() {
+    asio::io_context io(1);
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_state != State::Created) return -1;
+        m_state = State::Binding;
+        m_io = &io;
+    }
+    // Declared after the loop, so the listeners close before the loop's
+    // pending handlers (and the connections they own) are destroyed.
+    std::vector<std::unique_ptr<tcp::acceptor>> acceptors;
+    bool bound = true;
+    const auto open = [&](const std::string& address, std::uint16_t port, const Inbound* inbound) {
+        auto acceptor = std::make_unique<tcp::acceptor>(io);
+        if (!listenOn(*acceptor, address, port)) {
+            bound = false;
+            return;
+        }
+        asio::co_spawn(io, Session::acceptLoop(*this, *acceptor, inbound), asio::detached);
+        acceptors.push_back(std::move(acceptor));
+    };
+    open("127.0.0.1", m_config.apiPort, nullptr);
+    for (const Inbound& inbound : m_config.inbounds) {
+        if (bound && inbound.kind != Inbound::Kind::Tun) open(inbound.listen, inbound.port, &inbound);
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        if (!bound) m_state = State::Failed;
+        else if (m_state == State::Binding) m_state = State::Up;
+    }
+    m_changed.notify_all();
+    if (bound) io.run();
+    for (auto& acceptor : acceptors) {
+        error_code ignored;
+        acceptor->close(ignored);
+    }
+    acceptors.clear();
+    {
+        std::lock_guard lock(m_mutex);
+        m_io = nullptr;
+        if (m_state != State::Failed) m_state = State::Stopped;
+    }
+    m_changed.notify_all();
+    return 0;
+}
+
+int Instance::waitStarted(int timeoutMs) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 0)), [this] {
+        return m_state == State::Up || m_state == State::Failed || m_state == State::Stopped;
+    });
+    switch (m_state) {
+    case State::Up: return 1;
+    case State::Failed: return 2;
+    case State::Stopped: return 3;
+    default: return 0;
+    }
+}
+
+void Instance::stop() {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_io != nullptr) m_io->stop();
+        if (m_state != State::Failed) m_state = State::Stopped;
+    }
+    m_changed.notify_all();
+}
+
+std::shared_ptr<Instance::Connection> Instance::openConnection(const std::string& inbound) {
+    auto connection = std::make_shared<Connection>();
+    connection->inbound = inbound;
+    connection->startMs = nowMs();
+    std::lock_guard lock(m_connectionsMutex);
+    m_connections.emplace(m_nextConnection++, connection);
+    return connection;
+}
+
+void Instance::closeConnection(const std::shared_ptr<Connection>& connection) {
+    std::lock_guard lock(m_connectionsMutex);
+    std::erase_if(m_connections, [&](const auto& entry) { return entry.second == connection; });
+}
+
+std::string Instance::connectionsReport() {
+    boost::json::array connections;
+    {
+        std::lock_guard lock(m_connectionsMutex);
+        for (const auto& [id, connection] : m_connections) {
+            connections.push_back(boost::json::object{
+                {"id", std::to_string(id)},
+                {"metadata",
+                 boost::json::object{{"network", "tcp"},
+                                     {"host", connection->host},
+                                     {"destinationPort", std::to_string(connection->port)},
+                                     {"inbound", connection->inbound}}},
+                {"upload", connection->upload.load()},
+                {"download", connection->download.load()},
+                {"start", connection->startMs},
+                {"chains", boost::json::array{boost::json::value(connection->outbound)}},
+            });
+        }
+    }
+    return boost::json::serialize(boost::json::object{
+        {"downloadTotal", m_download.load()},
+        {"uploadTotal", m_upload.load()},
+        {"memory", m_bufferBytes.load()},
+        {"connections", std::move(connections)},
+    });
+}
+
+} // namespace tarvel::standin

@@ -1,0 +1,74 @@
+#pragma once
+
+/*
+ * libtarvel-vpn-core: a STAND-IN for a VPN core. It is not a VPN: it encrypts
+ * nothing and makes no TUN device, route or DNS query. It offers the five
+ * exports the VPN engine loads, so that the engine, the service and chains of
+ * nodes can be run and tested end to end on loopback and in network
+ * namespaces. See README.md beside this file.
+ *
+ * What it does with a configuration document of the engine's templates:
+ *  - CreateSingBoxInstance validates the document and returns a new instance
+ *    id (0 or more) or one of the negative refusal codes below;
+ *  - RunSingBoxInstance binds exactly the declared ports (the statistics API
+ *    on 127.0.0.1, mixed inbounds as SOCKS5 and HTTP CONNECT, VLESS inbounds)
+ *    and relays TCP until the instance is stopped;
+ *  - a VLESS hop starts with a hello that carries the user id, short id,
+ *    server name and an ephemeral X25519 key, MACed with a key only the
+ *    hop's REALITY private key can derive; a refused hello is closed and
+ *    written as one line to standard error; after it, bytes are relayed as
+ *    they are;
+ *  - GET /connections on the API, with "Authorization: Bearer <secret>",
+ *    answers the instance's traffic totals.
+ * It connects only to the addresses the document and its clients name.
+ */
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define TARVEL_VPN_CORE_EXPORT __attribute__((visibility("default")))
+
+/* Refusal codes of CreateSingBoxInstance, one per kind of fault. */
+enum TarvelVpnCoreRefusal {
+    TARVEL_CORE_TOO_LARGE = -1,       /* document over 16 MiB, or too many entries */
+    TARVEL_CORE_NOT_JSON = -2,        /* not JSON, or not an object */
+    TARVEL_CORE_UNKNOWN_MEMBER = -3,  /* a member, type or action the core does not know */
+    TARVEL_CORE_BAD_API = -4,         /* statistics API missing or not on 127.0.0.1 */
+    TARVEL_CORE_BAD_SECRET = -5,      /* statistics API without a usable secret */
+    TARVEL_CORE_BAD_INBOUND = -6,     /* an inbound of the wrong shape */
+    TARVEL_CORE_BAD_OUTBOUND = -7,    /* an outbound of the wrong shape */
+    TARVEL_CORE_BAD_PORT = -8,        /* a port outside 1-65535 */
+    TARVEL_CORE_BAD_KEY = -9,         /* a key that is not 43 base64url characters of 32 bytes */
+    TARVEL_CORE_BAD_SHORT_ID = -10,   /* a short id that is not up to 16 hex digits, even in number */
+    TARVEL_CORE_BAD_UUID = -11,       /* a user id that is not 8-4-4-4-12 hex digits */
+    TARVEL_CORE_BAD_TAG = -12,        /* a tag defined twice, or a reference to an undefined tag */
+    TARVEL_CORE_BAD_TUN = -13,        /* a TUN inbound with a bad name or address */
+    TARVEL_CORE_BAD_DNS = -14,        /* a DNS section of the wrong shape */
+    TARVEL_CORE_BAD_ROUTE = -15,      /* a route section or rule of the wrong shape */
+    TARVEL_CORE_BAD_RULE_SET = -16,   /* a rule set that is not a readable local SRS file */
+    TARVEL_CORE_BAD_ADDRESS = -17,    /* a listen or server address that is not numeric */
+    TARVEL_CORE_TOO_MANY_INSTANCES = -18,
+    TARVEL_CORE_NO_CRYPTO = -19       /* the cryptography library could not start */
+};
+
+/* Wait states of WaitSingBoxInstanceStarted. */
+enum TarvelVpnCoreState {
+    TARVEL_CORE_UNKNOWN_INSTANCE = -1,
+    TARVEL_CORE_NOT_YET_UP = 0,
+    TARVEL_CORE_UP = 1,
+    TARVEL_CORE_FAILED = 2,  /* a port could not be bound */
+    TARVEL_CORE_STOPPED = 3  /* stopped before it came up */
+};
+
+TARVEL_VPN_CORE_EXPORT int CreateSingBoxInstance(const char* config);
+/* Runs until the instance is stopped; 0, or -1 for an unknown or used id. */
+TARVEL_VPN_CORE_EXPORT int RunSingBoxInstance(int id);
+TARVEL_VPN_CORE_EXPORT int WaitSingBoxInstanceStarted(int id, int timeoutMs);
+/* 0 when stopped (its RunSingBoxInstance then returns), -1 for an unknown id. */
+TARVEL_VPN_CORE_EXPORT int StopSingBoxInstance(int id);
+TARVEL_VPN_CORE_EXPORT int StopAllSingBoxInstances(void);
+
+#ifdef __cplusplus
+}
+#endif
