@@ -22,3 +22,6 @@ set(CMAKE_AUTOMOC OFF)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network WebSockets)
 # The client layer and its tests: the QML-facing models, controllers and image providers.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg Test)
+# QR test oracles: zxing-cpp decodes, libqrencode gives reference symbols.
+pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
