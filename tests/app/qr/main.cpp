@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SRC/client_registration.h"
 #include "support/temp_dir.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     ::setenv("HOME", home.path().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
+    registerClientTypes();
     const int result = RUN_ALL_TESTS();
     return result;
 }
