@@ -29,6 +29,12 @@ QUrl joined(const QUrl& base, const QString& tail) {
     return QUrl(text + tail);
 }
 
+// The reply's body, or nothing when it is larger than a tracker's answer can be.
+QByteArray limitedBody(QNetworkReply* reply) {
+    if (reply->bytesAvailable() > kMaxReplyBytes) return {};
+    return reply->read(kMaxReplyBytes);
+}
+
 QJsonArray versionList(const QByteArray& body) {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (document.isArray()) return document.array();
@@ -105,7 +111,7 @@ void TrackerHelper::sendBug(const QString& token, const QString& title, const QS
         reply->deleteLater();
         int versionId = 0;
         if (reply->error() == QNetworkReply::NoError) {
-            for (const QJsonValue& entry : versionList(reply->readAll())) {
+            for (const QJsonValue& entry : versionList(limitedBody(reply))) {
                 const QJsonObject version = entry.toObject();
                 if (version.value(QStringLiteral("name")).toString() == appVersion) {
                     versionId = version.value(QStringLiteral("id")).toInt();
@@ -137,7 +143,7 @@ void TrackerHelper::createIssue(Report report, int versionId) {
             emit error(reply->errorString());
             return;
         }
-        report.issueId = QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("id")).toInt();
+        report.issueId = QJsonDocument::fromJson(limitedBody(reply)).object().value(QStringLiteral("id")).toInt();
         if (report.issueId <= 0) {
             emit error(tr("Unexpected server response: no issue id"));
             return;
