@@ -29,22 +29,22 @@ void waitFinished(QNetworkReply* reply) {
 } // namespace
 
 TEST(FileDownloader, LoopbackReplies) {
-    test_support::HttpTestServer server([](const test_support::HttpRequest& r) {
-        if (r.path() == "/ok") return test_support::HttpResponse{200, "body", {}};
-        return test_support::HttpResponse{404, "missing", {}};
-    });
+    http_test::Server server;
+    server.handler = [](const http_test::Request& r) {
+        return r.path == "/ok" ? http_test::Response::of(200, "body") : http_test::Response::of(404, "missing");
+    };
     QNetworkAccessManager manager;
     FileDownloader downloader;
     QSignalSpy complete(&downloader, &FileDownloader::downloadComplete);
     QSignalSpy error(&downloader, &FileDownloader::error);
 
-    QNetworkReply* ok = wiredReply(manager, downloader, server.url(QStringLiteral("/ok")));
+    QNetworkReply* ok = wiredReply(manager, downloader, QUrl(server.base() + QStringLiteral("/ok")));
     waitFinished(ok);
     QMetaObject::invokeMethod(&downloader, "downloadFinished", Q_ARG(QNetworkReply*, ok));
     EXPECT_EQ(complete.count(), 1);
     EXPECT_EQ(error.count(), 0);
 
-    QNetworkReply* missing = wiredReply(manager, downloader, server.url(QStringLiteral("/missing")));
+    QNetworkReply* missing = wiredReply(manager, downloader, QUrl(server.base() + QStringLiteral("/missing")));
     waitFinished(missing);
     ASSERT_EQ(error.count(), 1);
     EXPECT_EQ(error.at(0).at(0).toString(), missing->errorString());

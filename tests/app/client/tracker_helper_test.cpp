@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -18,12 +19,27 @@
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
-using test_support::HttpRequest;
-using test_support::HttpResponse;
+using http_test::Request;
+using http_test::Response;
 
 namespace {
 
 const QString kToken = QStringLiteral("trk_secret-token-123");
+
+// The request's path without its query.
+QByteArray pathOf(const Request& request) {
+    const qsizetype mark = request.path.indexOf('?');
+    return mark < 0 ? request.path : request.path.left(mark);
+}
+
+Response json(int status, QByteArray body) { return Response::of(status, std::move(body), "application/json"); }
+
+// A server of the test's own answering with `handler`.
+std::unique_ptr<http_test::Server> serve(http_test::Server::Handler handler) {
+    auto server = std::make_unique<http_test::Server>();
+    server->handler = std::move(handler);
+    return server;
+}
 
 QByteArray versions(bool wrapped) {
     const QJsonArray list{QJsonObject{{"id", 4}, {"name", "0.5.2.4"}}, QJsonObject{{"id", 9}, {"name", "0.5.2.5"}}};
@@ -31,22 +47,22 @@ QByteArray versions(bool wrapped) {
 }
 
 // A tracker that lists versions, makes issue 42 and stores attachments.
-HttpResponse tracker(const HttpRequest& request, bool wrapped) {
-    if (request.header("authorization") != "Bearer " + kToken.toUtf8()) return {401, "{}", {}};
-    if (request.path() == "/api/versions") return {200, versions(wrapped), {}};
-    if (request.method == "POST" && request.path() == "/api/issues") return {201, R"({"id": 42})", {}};
-    if (request.method == "POST" && request.path() == "/api/issues/42/attachments") return {201, "{}", {}};
-    return {404, "", {}};
+Response tracker(const Request& request, bool wrapped) {
+    if (request.header("authorization") != "Bearer " + kToken.toUtf8()) return json(401, "{}");
+    if (pathOf(request) == "/api/versions") return json(200, versions(wrapped));
+    if (request.method == "POST" && pathOf(request) == "/api/issues") return json(201, R"({"id": 42})");
+    if (request.method == "POST" && pathOf(request) == "/api/issues/42/attachments") return json(201, "{}");
+    return json(404, "");
 }
 
-QJsonObject issueBody(const test_support::HttpTestServer& server) {
-    for (const HttpRequest& r : server.requests())
-        if (r.method == "POST" && r.path() == "/api/issues") return QJsonDocument::fromJson(r.body).object();
+QJsonObject issueBody(const http_test::Server& server) {
+    for (const Request& r : server.requests)
+        if (r.method == "POST" && pathOf(r) == "/api/issues") return QJsonDocument::fromJson(r.body).object();
     return {};
 }
 
-TrackerSettings settingsFor(const test_support::HttpTestServer& server) {
-    return {server.url().toString(), QStringLiteral("trk_")};
+TrackerSettings settingsFor(const http_test::Server& server) {
+    return {server.base(), QStringLiteral("trk_")};
 }
 
 // Runs the event loop until one of the spies has caught a signal (10 s at most).
@@ -71,8 +87,8 @@ TEST(TrackerHelper, ReportWithVersionAndScreenshotsInOrder) {
             std::ofstream(path) << "png-" << i;
             shots << QString::fromStdString(path.string());
         }
-        test_support::HttpTestServer server([wrapped](const HttpRequest& r) { return tracker(r, wrapped); });
-        TrackerHelper helper(settingsFor(server), nullptr);
+        const auto server = serve([wrapped](const Request& r) { return tracker(r, wrapped); });
+        TrackerHelper helper(settingsFor(*server), nullptr);
         QSignalSpy success(&helper, &TrackerHelper::success);
         QSignalSpy error(&helper, &TrackerHelper::error);
         test_support::LogCapture log;
@@ -83,10 +99,10 @@ TEST(TrackerHelper, ReportWithVersionAndScreenshotsInOrder) {
         EXPECT_EQ(success.at(0).at(0).toInt(), 42);
         EXPECT_EQ(log.text().find(kToken.toStdString()), std::string::npos);
 
-        const auto& requests = server.requests();
+        const auto& requests = server->requests;
         ASSERT_EQ(requests.size(), 5U);
-        EXPECT_EQ(requests[0].target, "/api/versions?project_id=3");
-        const QJsonObject body = issueBody(server);
+        EXPECT_EQ(requests[0].path, "/api/versions?project_id=3");
+        const QJsonObject body = issueBody(*server);
         EXPECT_EQ(body.value("title").toString(), QLatin1String("Broken"));
         EXPECT_EQ(body.value("description").toString(), QLatin1String("It broke"));
         EXPECT_EQ(body.value("found_in_version_id").toInt(), 9);
@@ -98,8 +114,8 @@ TEST(TrackerHelper, ReportWithVersionAndScreenshotsInOrder) {
         EXPECT_EQ(body.value("component_id").toInt(), 2);
         EXPECT_TRUE(requests[1].header("content-type").startsWith("application/json"));
         for (int i = 0; i < 3; ++i) {
-            const HttpRequest& upload = requests[static_cast<std::size_t>(2 + i)];
-            EXPECT_EQ(upload.path(), "/api/issues/42/attachments");
+            const Request& upload = requests[static_cast<std::size_t>(2 + i)];
+            EXPECT_EQ(pathOf(upload), "/api/issues/42/attachments");
             EXPECT_TRUE(upload.body.contains("filename=\"screenshot_" + QByteArray::number(i) + ".png\""));
             EXPECT_TRUE(upload.body.contains("Content-Type: image/png"));
             EXPECT_TRUE(upload.body.contains("png-" + QByteArray::number(i)));
@@ -108,10 +124,10 @@ TEST(TrackerHelper, ReportWithVersionAndScreenshotsInOrder) {
 }
 
 TEST(TrackerHelper, EmptyDescriptionUnknownVersionAndSkippedShots) {
-    test_support::HttpTestServer server([](const HttpRequest& r) { return tracker(r, false); });
+    const auto server = serve([](const Request& r) { return tracker(r, false); });
     const test_support::TempDir dir;
     std::ofstream(dir / "b.png") << "b";
-    TrackerHelper helper(settingsFor(server), nullptr);
+    TrackerHelper helper(settingsFor(*server), nullptr);
     QSignalSpy success(&helper, &TrackerHelper::success);
     QSignalSpy error(&helper, &TrackerHelper::error);
     helper.sendBug(kToken, QStringLiteral("T"), QString(),
@@ -120,17 +136,17 @@ TEST(TrackerHelper, EmptyDescriptionUnknownVersionAndSkippedShots) {
                    QStringLiteral("9.9.9"));
     ASSERT_TRUE(waitFor(success, error));
     ASSERT_EQ(success.count(), 1);
-    const QJsonObject body = issueBody(server);
+    const QJsonObject body = issueBody(*server);
     EXPECT_FALSE(body.contains("description"));
     EXPECT_FALSE(body.contains("found_in_version_id"));
-    ASSERT_EQ(server.requests().size(), 3U);
+    ASSERT_EQ(server->requests.size(), 3U);
     // Empty paths are dropped first; an unreadable one keeps its place in the numbering.
-    EXPECT_TRUE(server.requests()[2].body.contains("filename=\"screenshot_1.png\""));
+    EXPECT_TRUE(server->requests[2].body.contains("filename=\"screenshot_1.png\""));
 }
 
 TEST(TrackerHelper, RejectedTokenEndsInOneError) {
-    test_support::HttpTestServer server([](const HttpRequest&) { return HttpResponse{401, "{}", {}}; });
-    TrackerHelper helper(settingsFor(server), nullptr);
+    const auto server = serve([](const Request&) { return json(401, "{}"); });
+    TrackerHelper helper(settingsFor(*server), nullptr);
     QSignalSpy success(&helper, &TrackerHelper::success);
     QSignalSpy error(&helper, &TrackerHelper::error);
     helper.sendBug(QStringLiteral("trk_wrong"), QStringLiteral("T"), QStringLiteral("D"), {}, QStringLiteral("1"));
@@ -138,25 +154,29 @@ TEST(TrackerHelper, RejectedTokenEndsInOneError) {
     EXPECT_EQ(success.count(), 0);
     ASSERT_EQ(error.count(), 1);
     EXPECT_FALSE(error.at(0).at(0).toString().isEmpty());
-    EXPECT_EQ(server.requests().size(), 2U); // the version lookup failed silently
+    EXPECT_EQ(server->requests.size(), 2U); // the version lookup failed silently
 }
 
 TEST(TrackerHelper, IssueWithoutIdAndRedirectsNotFollowed) {
-    test_support::HttpTestServer elsewhere([](const HttpRequest&) { return HttpResponse{200, R"({"id": 7})", {}}; });
-    const QByteArray location = elsewhere.url(QStringLiteral("/steal")).toString().toUtf8();
-    test_support::HttpTestServer server([&](const HttpRequest&) { return HttpResponse{302, "", {{"Location", location}}}; });
-    TrackerHelper helper(settingsFor(server), nullptr);
+    const auto elsewhere = serve([](const Request&) { return json(200, R"({"id": 7})"); });
+    const QByteArray location = (elsewhere->base() + QStringLiteral("/steal")).toUtf8();
+    const auto server = serve([&](const Request&) {
+        Response moved = json(302, "");
+        moved.headers = {{"Location", location}};
+        return moved;
+    });
+    TrackerHelper helper(settingsFor(*server), nullptr);
     QSignalSpy success(&helper, &TrackerHelper::success);
     QSignalSpy error(&helper, &TrackerHelper::error);
     helper.sendBug(kToken, QStringLiteral("T"), QString(), {}, QStringLiteral("1"));
     ASSERT_TRUE(waitFor(success, error));
     ASSERT_EQ(error.count(), 1);
     EXPECT_EQ(error.at(0).at(0).toString(), QLatin1String("Unexpected server response: no issue id"));
-    EXPECT_TRUE(elsewhere.requests().empty());
+    EXPECT_TRUE(elsewhere->requests.empty());
 }
 
 TEST(TrackerHelper, NotConfiguredSendsNothing) {
-    test_support::HttpTestServer server([](const HttpRequest& r) { return tracker(r, false); });
+    const auto server = serve([](const Request& r) { return tracker(r, false); });
     for (const QString& base : {QString(), QStringLiteral("http://example.com"), QStringLiteral("ftp://127.0.0.1"),
                                 QStringLiteral("not a url")}) {
         SCOPED_TRACE(base.toStdString());
@@ -168,15 +188,15 @@ TEST(TrackerHelper, NotConfiguredSendsNothing) {
         EXPECT_EQ(error.at(0).at(0).toString(), QLatin1String("Bug tracker is not configured"));
     }
     EXPECT_TRUE(TrackerHelper(TrackerSettings{QStringLiteral("https://tracker.invalid"), {}}, nullptr).configured());
-    EXPECT_TRUE(TrackerHelper(TrackerSettings{server.url().toString(), {}}, nullptr).configured());
+    EXPECT_TRUE(TrackerHelper(TrackerSettings{server->base(), {}}, nullptr).configured());
 
     // The program's own store: empty by default.
     QSettings().remove(QStringLiteral("tracker"));
     EXPECT_FALSE(TrackerHelper().configured());
-    QSettings().setValue(QStringLiteral("tracker/baseUrl"), server.url().toString());
+    QSettings().setValue(QStringLiteral("tracker/baseUrl"), server->base());
     EXPECT_TRUE(TrackerHelper().configured());
     QSettings().remove(QStringLiteral("tracker"));
-    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(server->requests.empty());
 }
 
 TEST(TrackerHelper, ClipboardToken) {
@@ -216,15 +236,15 @@ TEST(TrackerHelper, RepliesOverOneMebibyteAreNotRead) {
     // A version list that would match, padded past the limit.
     QByteArray big = versions(false);
     big.insert(1, QByteArray(2 * 1024 * 1024, ' '));
-    test_support::HttpTestServer server([&](const HttpRequest& r) {
-        if (r.path() == "/api/versions") return HttpResponse{200, big, {}};
+    const auto server = serve([&](const Request& r) {
+        if (pathOf(r) == "/api/versions") return json(200, big);
         return tracker(r, false);
     });
-    TrackerHelper helper(settingsFor(server), nullptr);
+    TrackerHelper helper(settingsFor(*server), nullptr);
     QSignalSpy success(&helper, &TrackerHelper::success);
     QSignalSpy error(&helper, &TrackerHelper::error);
     helper.sendBug(kToken, QStringLiteral("T"), QString(), {}, QStringLiteral("0.5.2.5"));
     ASSERT_TRUE(waitFor(success, error));
     EXPECT_EQ(success.count(), 1);
-    EXPECT_FALSE(issueBody(server).contains("found_in_version_id"));
+    EXPECT_FALSE(issueBody(*server).contains("found_in_version_id"));
 }
