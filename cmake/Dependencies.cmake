@@ -24,3 +24,6 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network WebSockets)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg Test)
 # The credential store of the client layer (the Secret Service through libsecret).
 find_package(Qt6Keychain REQUIRED)
+# QR test oracles: zxing-cpp decodes, libqrencode gives reference symbols.
+pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
+pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)

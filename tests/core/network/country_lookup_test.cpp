@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "http_test_server.h"
+#include "support/http_test_server.h"
 #include "manager_harness.h"
 #include "network/country_lookup.h"
 #include "network/network_manager.h"

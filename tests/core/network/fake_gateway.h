@@ -13,7 +13,7 @@
 #include <QString>
 #include <QUdpSocket>
 
-#include "http_test_server.h"
+#include "support/http_test_server.h"
 
 namespace gateway_test {
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -35,6 +36,8 @@ struct Response {
     int status = 200;
     QByteArray body;
     QByteArray content_type = "text/xml; charset=\"utf-8\"";
+    // Further header lines, as name and value.
+    std::vector<std::pair<QByteArray, QByteArray>> headers;
     // Written one after the other with a pause between (body unused then).
     std::vector<QByteArray> pieces;
     int pause_ms = 0;
@@ -81,9 +84,11 @@ private:
     }
 
     static QByteArray head(const Response& response, qsizetype length) {
-        return "HTTP/1.1 " + QByteArray::number(response.status) + " " + reason(response.status) +
-               "\r\nContent-Type: " + response.content_type + "\r\nContent-Length: " + QByteArray::number(length) +
-               "\r\nConnection: close\r\n\r\n";
+        QByteArray text = "HTTP/1.1 " + QByteArray::number(response.status) + " " + reason(response.status) +
+                          "\r\nContent-Type: " + response.content_type + "\r\nContent-Length: " +
+                          QByteArray::number(length) + "\r\nConnection: close\r\n";
+        for (const auto& [name, value] : response.headers) text += name + ": " + value + "\r\n";
+        return text + "\r\n";
     }
 
     void accept(QTcpSocket* socket) {

@@ -1,0 +1,48 @@
+#include "SRC/qr_share.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+
+namespace {
+
+const QString kCardName = QStringLiteral("tarvel-address.png");
+
+} // namespace
+
+QrShare::QrShare(QObject* parent) : QrShare(PrivateTempFolder::forThisProcess(), parent) {}
+
+QrShare::QrShare(PrivateTempFolder folder, QObject* parent) : QObject(parent), m_folder(std::move(folder)) {}
+
+QString QrShare::tempCardPath() const {
+    const QString path = m_folder.filePath(kCardName);
+    if (path.isEmpty()) return {};
+    if (!QFile::exists(path) && !m_folder.createFile(kCardName)) return {};
+    return path;
+}
+
+bool QrShare::copyImageToClipboard(const QString& path) const {
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) return false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr) return false;
+    clipboard->setImage(image);
+    return true;
+}
+
+bool QrShare::saveImageAs(const QString& sourcePath, const QUrl& target) const {
+    const QString destination = target.isLocalFile() ? target.toLocalFile() : target.toString();
+    if (destination.isEmpty() || !QDir::isAbsolutePath(destination) || !QFile::exists(sourcePath)) return false;
+    if (QFile::exists(destination) && !QFile::remove(destination)) return false;
+    return QFile::copy(sourcePath, destination);
+}
+
+void QrShare::discardTempCard() const {
+    const QString path = m_folder.filePath(kCardName);
+    if (!path.isEmpty()) QFile::remove(path);
+}
+
+void QrShare::shareImage(const QString& /*path*/) const {}

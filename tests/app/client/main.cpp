@@ -1,0 +1,5 @@
+// The client layer's QML objects need a GUI application (offscreen).
+
+#include "support/gui_test_main.h"
+
+int main(int argc, char** argv) { return test_support::runGuiTests(argc, argv); }
