@@ -1,0 +1,7 @@
+# The REST channel's tests speak HTTP over Qt's sockets; the IP-to-country
+# reader is checked against libmaxminddb on the same files.
+set_target_properties(${TEST_TARGET} PROPERTIES AUTOMOC ON)
+target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Core Qt6::Network PkgConfig::MAXMINDDB)
+add_dependencies(${TEST_TARGET} mirelk_test_rest)
+target_compile_definitions(${TEST_TARGET} PRIVATE MIRELK_TEST_REST="$<TARGET_FILE:mirelk_test_rest>"
+  MIRELK_MMDBLOOKUP="/usr/bin/mmdblookup")
