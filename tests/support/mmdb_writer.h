@@ -30,20 +30,46 @@ struct MmdbValue {
     std::vector<std::pair<std::string, MmdbValue>> map;
     std::vector<MmdbValue> array;
 
-    static MmdbValue str(std::string s) { return {Kind::String, std::move(s)}; }
-    static MmdbValue u16(std::uint64_t v) { return {Kind::Uint16, {}, v}; }
-    static MmdbValue u32(std::uint64_t v) { return {Kind::Uint32, {}, v}; }
-    static MmdbValue u64(std::uint64_t v) { return {Kind::Uint64, {}, v}; }
-    static MmdbValue boolean(bool b) { return {Kind::Bool, {}, 0, b}; }
-    static MmdbValue dbl(double d) { return {Kind::Double, {}, 0, false, d}; }
-    static MmdbValue raw(std::string bytes) { return {Kind::Raw, std::move(bytes)}; }
+    static MmdbValue of(Kind kind) {
+        MmdbValue v;
+        v.kind = kind;
+        return v;
+    }
+    static MmdbValue str(std::string s) {
+        MmdbValue v = of(Kind::String);
+        v.text = std::move(s);
+        return v;
+    }
+    static MmdbValue number_of(Kind kind, std::uint64_t n) {
+        MmdbValue v = of(kind);
+        v.number = n;
+        return v;
+    }
+    static MmdbValue u16(std::uint64_t n) { return number_of(Kind::Uint16, n); }
+    static MmdbValue u32(std::uint64_t n) { return number_of(Kind::Uint32, n); }
+    static MmdbValue u64(std::uint64_t n) { return number_of(Kind::Uint64, n); }
+    static MmdbValue boolean(bool b) {
+        MmdbValue v = of(Kind::Bool);
+        v.flag = b;
+        return v;
+    }
+    static MmdbValue dbl(double d) {
+        MmdbValue v = of(Kind::Double);
+        v.real = d;
+        return v;
+    }
+    static MmdbValue raw(std::string bytes) {
+        MmdbValue v = of(Kind::Raw);
+        v.text = std::move(bytes);
+        return v;
+    }
     static MmdbValue object(std::vector<std::pair<std::string, MmdbValue>> entries) {
-        MmdbValue v{Kind::Map};
+        MmdbValue v = of(Kind::Map);
         v.map = std::move(entries);
         return v;
     }
     static MmdbValue list(std::vector<MmdbValue> items) {
-        MmdbValue v{Kind::Array};
+        MmdbValue v = of(Kind::Array);
         v.array = std::move(items);
         return v;
     }
