@@ -7,7 +7,8 @@
 //   send <ip> <port> <json>    -> later "response <ok 0|1> <json>"
 //   fire <ip> <port> <json>    -> later "finished"
 //
-// Served requests: one holding "keep": true is kept open ("kept <id>");
+// Served requests print "request <peer address> <json>"; one holding
+// "keep": true is kept open ("kept <id>");
 // others are answered at once with {"echo": <request>}. A kept-open request
 // that times out prints "timed-out <id>". End of input ends the program.
 
@@ -74,7 +75,8 @@ void command(TcpRestHandler& handler, std::string line) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TcpRestHandler handler;
-    handler.setRequestHandler([](const QJsonObject& request, const QString& requestId, const QHostAddress&) {
+    handler.setRequestHandler([](const QJsonObject& request, const QString& requestId, const QHostAddress& peer) {
+        say("request " + peer.toString().toStdString() + " " + compact(request));
         if (request.value("keep").toBool()) {
             say("kept " + requestId.toStdString());
             return TcpRestHandler::HandlerResult{true, {}};
