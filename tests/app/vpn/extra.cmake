@@ -5,3 +5,5 @@ target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Core Qt6::Network PkgConfig::M
 add_dependencies(${TEST_TARGET} mirelk_test_rest)
 target_compile_definitions(${TEST_TARGET} PRIVATE MIRELK_TEST_REST="$<TARGET_FILE:mirelk_test_rest>"
   MIRELK_MMDBLOOKUP="/usr/bin/mmdblookup")
+# The seed test shares the fuzz targets' table of VPN record decoders.
+target_include_directories(${TEST_TARGET} PRIVATE "${PROJECT_SOURCE_DIR}/tests/fuzz")
