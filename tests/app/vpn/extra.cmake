@@ -7,3 +7,6 @@ target_compile_definitions(${TEST_TARGET} PRIVATE MIRELK_TEST_REST="$<TARGET_FIL
   MIRELK_MMDBLOOKUP="/usr/bin/mmdblookup")
 # The seed test shares the fuzz targets' table of VPN record decoders.
 target_include_directories(${TEST_TARGET} PRIVATE "${PROJECT_SOURCE_DIR}/tests/fuzz")
+# The resource of the IP-to-country database is made at run time with Qt's
+# resource compiler.
+target_compile_definitions(${TEST_TARGET} PRIVATE MIRELK_RCC="$<TARGET_FILE:Qt6::rcc>")

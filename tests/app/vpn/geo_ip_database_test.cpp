@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QResource>
 
 #include "SRC/data_path_config.h"
 #include "SRC/geo_ip_database.h"
@@ -458,6 +459,51 @@ int existingFileIsUsed(const test_support::TempDir& root) {
     return found && found->country_name == "Switzerland" && noCritical ? 0 : 1;
 }
 
+// A resource ":/geo/ip-to-country.mmdb" as a build given the option has
+// one: compiled with rcc and registered at run time.
+QString resourceFile(const test_support::TempDir& root) {
+    return QString::fromStdString((root / "resource" / "geo.rcc").string());
+}
+
+bool registerDatabaseResource(const test_support::TempDir& root, const MmdbWriter& writer) {
+    const std::string folder = (root / "resource").string();
+    QDir().mkpath(QString::fromStdString(folder));
+    writer.write(folder + "/ip-to-country.mmdb");
+    std::ofstream(folder + "/geo.qrc") << "<RCC><qresource prefix=\"/geo\"><file>ip-to-country.mmdb</file>"
+                                          "</qresource></RCC>\n";
+    const std::string command = std::string(MIRELK_RCC) + " --binary -o " + folder + "/geo.rcc " + folder + "/geo.qrc";
+    return std::system(command.c_str()) == 0 && QResource::registerResource(resourceFile(root));
+}
+
+int unpackedFromTheResource(const test_support::TempDir& root) {
+    MmdbWriter writer(4, 24);
+    writer.insert("1.0.0.0", 8, MmdbValue::country("AT", "Austria"));
+    if (!registerDatabaseResource(root, writer)) return 2;
+    qputenv("TARVEL_DATA_ROOT", QByteArray::fromStdString(root.path().string()));
+    const QString path = DataPathConfig::dataDir() + "/ip-to-country.mmdb"; // the data directory does not exist yet
+    test_support::LogCapture log;
+    const auto found = geoIpDatabase().lookup("1.1.1.1");
+    const bool unpacked = log.text().find("[GeoIP] Unpacked the database to " + path.toStdString()) != std::string::npos;
+    QFile copy(path);
+    const bool same = copy.open(QIODevice::ReadOnly) && copy.readAll().toStdString() == writer.bytes();
+    QResource::unregisterResource(resourceFile(root));
+    return found && found->country_name == "Austria" && unpacked && same ? 0 : 1;
+}
+
+int existingFileIsNotReplaced(const test_support::TempDir& root) {
+    MmdbWriter shipped(4, 24);
+    shipped.insert("1.0.0.0", 8, MmdbValue::country("AT", "Austria"));
+    if (!registerDatabaseResource(root, shipped)) return 2;
+    MmdbWriter placed(4, 24);
+    placed.insert("1.0.0.0", 8, MmdbValue::country("CH", "Switzerland"));
+    placed.write(useDataRoot(root).toStdString());
+    test_support::LogCapture log;
+    const auto found = geoIpDatabase().lookup("1.1.1.1");
+    const bool untouched = log.text().find("Unpacked") == std::string::npos;
+    QResource::unregisterResource(resourceFile(root));
+    return found && found->country_name == "Switzerland" && untouched ? 0 : 1;
+}
+
 } // namespace
 
 class GeoIpFirstCall : public testing::Test {
@@ -476,4 +522,12 @@ TEST_F(GeoIpFirstCall, TwoThreadsOpenTheFileOnce) {
 
 TEST_F(GeoIpFirstCall, AnExistingFileIsUsedAsItIs) {
     EXPECT_EXIT(std::exit(existingFileIsUsed(root)), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(GeoIpFirstCall, TheBuildsDatabaseIsUnpackedOnce) {
+    EXPECT_EXIT(std::exit(unpackedFromTheResource(root)), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(GeoIpFirstCall, AFilePlacedByTheDeployerIsNotReplaced) {
+    EXPECT_EXIT(std::exit(existingFileIsNotReplaced(root)), testing::ExitedWithCode(0), "");
 }
