@@ -1,4 +1,5 @@
 // Country lookups in a MaxMind DB file of 20 000 networks in 200 countries
+// (half of the addresses inside one of them)
 // (written with the tests' writer), by our reader and by libmaxminddb on
 // the same file and the same addresses, in one run.
 
@@ -28,8 +29,10 @@ struct Fixture {
         test_support::MmdbWriter writer(6, 28);
         writer.share_strings(true);
         std::mt19937 random(11);
+        std::vector<std::uint32_t> networks;
         for (int i = 0; i < 20000; ++i) {
             const std::uint32_t network = random() & 0xFFFFFF00u;
+            networks.push_back(network);
             const std::string text = std::to_string(network >> 24) + "." + std::to_string((network >> 16) & 255) + "." +
                                      std::to_string((network >> 8) & 255) + ".0";
             const int country = static_cast<int>(random() % 200);
@@ -38,8 +41,10 @@ struct Fixture {
                                                            "Country number " + std::to_string(country)));
         }
         writer.write(path);
+        // Half the addresses lie in a network of the file, half anywhere.
         for (int i = 0; i < 4096; ++i) {
-            const std::uint32_t a = random();
+            const std::uint32_t a = i % 2 ? static_cast<std::uint32_t>(random())
+                                          : networks[random() % networks.size()] | (random() & 0xFF);
             addresses.push_back(std::to_string(a >> 24) + "." + std::to_string((a >> 16) & 255) + "." +
                                 std::to_string((a >> 8) & 255) + "." + std::to_string(a & 255));
         }

@@ -2,12 +2,13 @@
 
 #include "utils/logs_manager.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <array>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QSaveFile>
 
 #include "SRC/data_path_config.h"
@@ -214,6 +215,8 @@ bool GeoIpDatabase::open(const QString& path) {
         unmap();
         return false;
     }
+    const std::array<unsigned char, 12> zeros{};
+    m_ipv4StartNode = walk(0, zeros.data(), 96);
     m_loaded = true;
     LOG_MESSAGE(LogLevel::None, "[GeoIP] Loaded {} ({}), nodes={}, record={} bits, ipv{}", text(path),
                 text(m_databaseType), m_nodeCount, m_recordSize, m_ipVersion);
@@ -249,9 +252,8 @@ bool GeoIpDatabase::readMetadataPair(Cursor& cursor) {
     return skipValue(cursor, value, 0);
 }
 
-std::int64_t GeoIpDatabase::findDataOffset(const unsigned char* key, int bitCount) const {
+std::uint64_t GeoIpDatabase::walk(std::uint64_t node, const unsigned char* key, int bitCount) const {
     const std::uint64_t bytesPerNode = m_recordSize / 4;
-    std::uint64_t node = 0;
     for (int i = 0; i < bitCount && node < m_nodeCount; ++i) {
         const int bit = (key[i >> 3] >> (7 - (i & 7))) & 1;
         const unsigned char* p = m_data + node * bytesPerNode;
@@ -267,26 +269,40 @@ std::int64_t GeoIpDatabase::findDataOffset(const unsigned char* key, int bitCoun
             node = bit ? (be24(p + 4) << 8) | p[7] : (be24(p) << 8) | p[3];
         }
     }
+    return node;
+}
+
+std::int64_t GeoIpDatabase::findDataOffset(const unsigned char* key, int bitCount) const {
+    // An IPv4 key of an IPv6 tree starts with 96 zero bits, walked once at
+    // opening.
+    const bool ipv4InIpv6 = m_ipVersion == 6 && bitCount == 128 &&
+                            std::all_of(key, key + 12, [](unsigned char b) { return b == 0; });
+    const std::uint64_t node = ipv4InIpv6 ? walk(m_ipv4StartNode, key + 12, 32) : walk(0, key, bitCount);
     if (node > m_nodeCount) return static_cast<std::int64_t>(node - m_nodeCount + m_searchTreeSize);
     return 0;
 }
 
 std::optional<GeoIpCountry> GeoIpDatabase::lookup(const QString& address) const {
     if (!m_loaded) return std::nullopt;
-    QHostAddress parsed;
-    if (!parsed.setAddress(address)) return std::nullopt;
+    // Numeric text only, in its standard forms (inet_pton); names and
+    // shortened IPv4 forms such as "1.2.3" are no address.
+    // Longest text form: an IPv6 address with an embedded IPv4 part.
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.size() >= static_cast<qsizetype>(sizeof text)) return std::nullopt;
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        const char16_t c = address[i].unicode();
+        if (c == 0 || c > 127) return std::nullopt;
+        text[i] = static_cast<char>(c);
+    }
     std::array<unsigned char, 16> key{};
     int bits = 0;
-    if (parsed.protocol() == QAbstractSocket::IPv4Protocol) {
-        const quint32 v4 = parsed.toIPv4Address();
+    if (unsigned char v4[4]; ::inet_pton(AF_INET, text, v4) == 1) {
         // In an IPv6 tree an IPv4 address lies under ::a.b.c.d.
         const std::size_t at = m_ipVersion == 6 ? 12 : 0;
-        for (int i = 0; i < 4; ++i) key[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(v4 >> (24 - 8 * i));
+        std::copy(std::begin(v4), std::end(v4), key.begin() + static_cast<std::ptrdiff_t>(at));
         bits = m_ipVersion == 6 ? 128 : 32;
-    } else if (parsed.protocol() == QAbstractSocket::IPv6Protocol) {
+    } else if (::inet_pton(AF_INET6, text, key.data()) == 1) {
         if (m_ipVersion == 4) return std::nullopt;
-        const Q_IPV6ADDR v6 = parsed.toIPv6Address();
-        std::copy(std::begin(v6.c), std::end(v6.c), key.begin());
         bits = 128;
     } else {
         return std::nullopt;
@@ -310,15 +326,16 @@ std::optional<GeoIpCountry> GeoIpDatabase::readCountryRecord(std::int64_t offset
 
     GeoIpCountry country;
     for (std::uint32_t i = 0; i < control.size; ++i) {
-        const QString key = readString(cursor, 1);
-        if (key.isEmpty()) break;
+        const std::string_view key = readString(cursor, 1);
+        if (key.empty()) break;
         Cursor peek = cursor;
         Control value;
         if (!readControl(peek, value)) break;
         if (value.type == kString || value.type == kPointer) {
-            QString read = readString(cursor, 1);
-            if (key == QLatin1String("country_code")) country.country_code = std::move(read);
-            else if (key == QLatin1String("country_name")) country.country_name = std::move(read);
+            const std::string_view read = readString(cursor, 1);
+            const auto text = [read] { return QString::fromUtf8(read.data(), static_cast<qsizetype>(read.size())); };
+            if (key == "country_code") country.country_code = text();
+            else if (key == "country_name") country.country_name = text();
         } else {
             cursor = peek;
             if (!skipValue(cursor, value, 0)) break;
@@ -328,7 +345,7 @@ std::optional<GeoIpCountry> GeoIpDatabase::readCountryRecord(std::int64_t offset
     return country;
 }
 
-QString GeoIpDatabase::readString(Cursor& cursor, int depth) const {
+std::string_view GeoIpDatabase::readString(Cursor& cursor, int depth) const {
     if (depth > kMaxPointerDepth) return {};
     Control control;
     if (!readControl(cursor, control)) {
@@ -346,8 +363,7 @@ QString GeoIpDatabase::readString(Cursor& cursor, int depth) const {
         cursor.position = cursor.size;
         return {};
     }
-    QString value = QString::fromUtf8(reinterpret_cast<const char*>(cursor.data + cursor.position),
-                                      static_cast<qsizetype>(control.size));
+    const std::string_view value(reinterpret_cast<const char*>(cursor.data + cursor.position), control.size);
     cursor.position += control.size;
     return value;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include <QFile>
 #include <QString>
@@ -54,9 +55,13 @@ private:
     static bool readControl(Cursor& cursor, Control& control);
     std::optional<std::int64_t> decodePointer(Cursor& cursor, std::uint32_t sizeField) const;
     static bool skipValue(Cursor& cursor, const Control& control, int depth);
+    // The node (or record) reached from `node` by the key's first bits.
+    std::uint64_t walk(std::uint64_t node, const unsigned char* key, int bitCount) const;
     std::int64_t findDataOffset(const unsigned char* key, int bitCount) const;
     std::optional<GeoIpCountry> readCountryRecord(std::int64_t offset, int depth) const;
-    QString readString(Cursor& cursor, int depth) const;
+    // A string's bytes in the mapping, following pointers; empty for any
+    // other value.
+    std::string_view readString(Cursor& cursor, int depth) const;
     bool readMetadataPair(Cursor& cursor);
     void unmap();
 
@@ -68,6 +73,7 @@ private:
     std::uint32_t m_recordSize = 0;
     std::uint32_t m_ipVersion = 0;
     std::uint64_t m_searchTreeSize = 0;
+    std::uint64_t m_ipv4StartNode = 0; // where ::a.b.c.d keys continue after their 96 zero bits
     QString m_databaseType;
 };
 

@@ -1,6 +1,5 @@
 // The seed corpora of the VPN fuzz targets are real encoded records: this
-// test builds them, checks that the committed files are exactly those and
-// that each decodes. MIRELK_WRITE_FUZZ_SEEDS=1 writes them afresh.
+// test builds them and checks the committed files against them.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "SRC/geo_ip_database.h"
 #include "SRC/rest_request_framing.h"
 #include "support/mmdb_writer.h"
+#include "support/seed_corpus.h"
 #include "support/vpn_families.h"
 #include "utils/json_convert.h"
 
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Seeds = std::map<std::string, std::string>; // file name -> bytes
+using Seeds = fuzz::SeedFiles;
 
 template <typename T>
 std::string pick(std::uint8_t selector, const T& payload) {
@@ -84,38 +84,8 @@ bool decodes(const std::string& target, const std::string& seed) {
     return false;
 }
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 } // namespace
 
 TEST(VpnFuzzSeeds, CommittedSeedsAreRealEncodedRecords) {
-    const fs::path corpus = fs::path(MIRELK_SOURCE_DIR) / "tests" / "fuzz" / "corpus";
-    const char* write = std::getenv("MIRELK_WRITE_FUZZ_SEEDS");
-    for (const auto& [target, files] : allSeeds()) {
-        const fs::path folder = corpus / target;
-        if (write && std::string(write) == "1") {
-            fs::remove_all(folder);
-            fs::create_directories(folder);
-            for (const auto& [name, bytes] : files)
-                std::ofstream(folder / name, std::ios::binary)
-                    .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        }
-        ASSERT_TRUE(fs::is_directory(folder)) << folder;
-        std::size_t committed = 0;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            ++committed;
-            const std::string name = entry.path().filename().string();
-            const std::string bytes = readBytes(entry.path());
-            EXPECT_TRUE(decodes(target, bytes)) << target << "/" << name;
-            const auto built = files.find(name);
-            ASSERT_NE(built, files.end()) << target << "/" << name << " is not built by this test";
-            EXPECT_EQ(bytes, built->second) << target << "/" << name;
-        }
-        EXPECT_EQ(committed, files.size()) << target;
-    }
+    fuzz::check_committed_seeds(allSeeds(), decodes);
 }
