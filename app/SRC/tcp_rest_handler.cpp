@@ -25,6 +25,9 @@ namespace {
 // than the request limit.
 constexpr qint64 kSocketReadChunk = 64 * 1024;
 
+// Connections the system holds for the server while it accepts no more.
+constexpr int kListenBacklog = 256;
+
 // Set on a reply that was cut off for being larger than the limit.
 constexpr const char* kTooLargeProperty = "mirelkAnswerTooLarge";
 
@@ -66,9 +69,9 @@ TcpRestHandler::~TcpRestHandler() {
     for (const PendingResponse& pending : std::as_const(m_pendingResponses)) {
         pending.timer->stop();
         pending.timer->deleteLater();
-        if (pending.reply) {
-            disconnect(pending.reply, nullptr, this, nullptr);
-            pending.reply->abort();
+        if (QNetworkReply* reply = pending.reply.data()) {
+            disconnect(reply, nullptr, this, nullptr);
+            reply->abort();
         }
     }
     m_pendingResponses.clear();
@@ -87,6 +90,8 @@ bool TcpRestHandler::start(quint16 port) {
         return false;
     }
     m_server = new QTcpServer(this);
+    // Connections beyond the cap wait here for their turn.
+    m_server->setListenBacklogSize(kListenBacklog);
     connect(m_server, &QTcpServer::newConnection, this, &TcpRestHandler::onNewConnection);
     if (!m_server->listen(QHostAddress::AnyIPv4, port)) {
         const QString error = m_server->errorString();
@@ -433,7 +438,7 @@ void TcpRestHandler::sendRequestWithResponse(const QString& host, quint16 port, 
         LOG_MESSAGE(LogLevel::Warning, "Request timeout for request_id: {}", text(requestId));
         cleanupPendingResponse(requestId);
         // The request ends here; its reply, if any comes, finds no entry.
-        if (pending.reply) pending.reply->abort();
+        if (QNetworkReply* pendingReply = pending.reply.data()) pendingReply->abort();
         pending.callback(QJsonObject{{"error", "Request timeout"}, {"request_id", requestId}}, false);
     });
     m_pendingResponses.insert(requestId, PendingResponse{std::move(callback), timer, reply});
