@@ -39,6 +39,11 @@ std::string post(const std::string& body, const std::string& extraHeaders = {}) 
            "\r\n\r\n" + body;
 }
 
+// A request asking to be answered later.
+std::string keepOpenRequest(const std::string& id) {
+    return post(R"({"request_id":")" + id + R"(","expects_response":true})");
+}
+
 std::string compact(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
@@ -182,7 +187,7 @@ TEST_F(RestServer, KeptOpenConnectionGetsTheDelayedAnswer) {
     result = {true, {}};
     const std::string id = newId();
     RawClient client(port);
-    ASSERT_TRUE(client.send(post(R"({"request_id":")" + id + R"(","expects_response":true})")));
+    ASSERT_TRUE(client.send(keepOpenRequest(id)));
     ASSERT_TRUE(spinUntil([&] { return !seen.empty(); }));
     spinFor(100);
     EXPECT_FALSE(client.closedByServer());
@@ -199,7 +204,7 @@ TEST_F(RestServer, DelayedAnswerToAPeerThatLeft) {
     const std::string id = newId();
     {
         RawClient client(port);
-        ASSERT_TRUE(client.send(post(R"({"request_id":")" + id + R"(","expects_response":true})")));
+        ASSERT_TRUE(client.send(keepOpenRequest(id)));
         ASSERT_TRUE(spinUntil([&] { return !seen.empty(); }));
     }
     spinFor(100);
@@ -211,7 +216,7 @@ TEST_F(RestServer, DelayedAnswerToAPeerThatLeft) {
 TEST_F(RestServer, RepeatedOrMalformedRequestIdsAreRefused) {
     result = {true, {}};
     const std::string id = newId();
-    const std::string keep = post(R"({"request_id":")" + id + R"(","expects_response":true})");
+    const std::string keep = keepOpenRequest(id);
     RawClient first(port);
     ASSERT_TRUE(first.send(keep));
     ASSERT_TRUE(spinUntil([&] { return seen.size() == 1; }));
@@ -222,7 +227,7 @@ TEST_F(RestServer, RepeatedOrMalformedRequestIdsAreRefused) {
     }
     for (const std::string bad : {"abc", "6f1c0e52-3d9a-4b7e-8f00-0123456789aZ", "{6f1c0e52-3d9a-4b7e-8f00-0123456789ab}",
                                   "00000000-0000-0000-0000-000000000000"})
-        EXPECT_EQ(exchange(post(R"({"request_id":")" + bad + R"(","expects_response":true})")), kBadRequest) << bad;
+        EXPECT_EQ(exchange(keepOpenRequest(bad)), kBadRequest) << bad;
     EXPECT_EQ(seen.size(), 1u);
     // The first request keeps its connection and gets its answer.
     EXPECT_TRUE(handler->sendDelayedResponse(QString::fromStdString(id), QJsonObject{{"for", "first"}}));
@@ -239,7 +244,7 @@ TEST_F(RestServer, UnansweredKeptOpenConnectionGets504) {
                      [&](const QString& id) { timedOut.push_back(id); });
     const std::string id = newId();
     RawClient client(port);
-    ASSERT_TRUE(client.send(post(R"({"request_id":")" + id + R"(","expects_response":true})")));
+    ASSERT_TRUE(client.send(keepOpenRequest(id)));
     EXPECT_EQ(client.readToEnd(),
               http(504, "Gateway Timeout", R"({"error":"Response timeout","request_id":")" + id + R"("})"));
     ASSERT_EQ(timedOut.size(), 1u);
