@@ -25,6 +25,7 @@
 #include "network/network_manager.h"
 #include "SRC/console_output.h"
 #include "SRC/consolecommandprocessor.h"
+#include "SRC/console_reports.h"
 #include "SRC/data_path_config.h"
 #include "SRC/simple_console.h"
 #include "SRC/single_instance_lock.h"
@@ -38,6 +39,7 @@
 #include "managers/account_controller.h"
 #include "managers/notification.h"
 #include "managers/ostrel_node.h"
+#include "network/responder.h"
 #include "network/socket_types.h"
 #include "utils/bignumber.h"
 #include "utils/bignumber_float.h"
@@ -127,8 +129,10 @@ struct ConsoleOptions {
 
 bool isLight(const QString& value) { return value.compare("light", Qt::CaseInsensitive) == 0; }
 
-// The seed lines go to the console only, never into the log file.
+// The seed lines go to the console only, never into the log file. A full
+// profile holds no seed: its backup is the export file.
 void printSeedLines(AccountController& accounts) {
+    if (!ConsoleCommandProcessor::holdsSeed(accounts)) return;
     ConsoleOutput::print("Mnemonic phrase: " + fmt::format("{}", fmt::join(accounts.seed_phrase(), " ")) + "\n");
     ConsoleOutput::print("Hex (encrypted with login and password): " + accounts.seed_hex() + "\n");
 }
@@ -141,18 +145,6 @@ void setDfsMode(DfsMode mode) {
 
 const char* modeName(bool light) { return light ? "Light" : "Full"; }
 
-void registerMetaTypes() {
-    qRegisterMetaType<BigNumber>();
-    qRegisterMetaType<QHostAddress>();
-    qRegisterMetaType<ActorId>();
-    qRegisterMetaType<Actor<KeyPublic>>();
-    qRegisterMetaType<Transaction>();
-    qRegisterMetaType<Notification>();
-    qRegisterMetaType<QList<Notification>>();
-    qRegisterMetaType<ActorType>();
-    qRegisterMetaType<Network::Protocol>();
-    qRegisterMetaType<Network::SocketServiceError>();
-}
 
 // --- Interactive import ---------------------------------------------------
 
@@ -201,71 +193,23 @@ bool interactiveImport(ConsoleInput& input, AccountController& accounts, const s
     return imported;
 }
 
-// --- Console reports ------------------------------------------------------
-
-// The last network status reported on the console (offline at start).
-bool g_lastNetworkStatus = false;
-
-void reportNetworkStatus(bool status) {
-    if (status == g_lastNetworkStatus) return;
-    g_lastNetworkStatus = status;
-    if (status) {
-        LOG_MESSAGE(LogLevel::Info, "Ostrel decentralized network is online");
-    } else {
-        LOG_MESSAGE(LogLevel::Info, "Ostrel decentralized network is offline");
-    }
-}
-
-int progressPercent(const BigNumber& current, const BigNumber& target) {
-    if (target == 0) return 0;
-    return (current * 100 / target).to_int().value_or(0);
-}
-
-void connectNodeReports(OstrelNode* node, std::shared_ptr<BigNumber> syncTarget) {
-    QObject::connect(node, &OstrelNode::dagStatus, node, [](DagStatus status) {
-        if (status == DagStatus::Ready) LOG_MESSAGE(LogLevel::Info, "Veltrine ready - mining is active");
-        if (status == DagStatus::Sync) LOG_MESSAGE(LogLevel::Info, "Veltrine synchronization started...");
-    });
-    QObject::connect(node, &OstrelNode::dagSyncStart, node,
-                     [syncTarget](const SectionId&, const SectionId& to) { *syncTarget = to; });
-    QObject::connect(node, &OstrelNode::dagSyncProgress, node, [syncTarget](const SectionId& current) {
-        ConsoleOutput::print(fmt::format("Progress: {} / {} sections ({}%)", current.to_string(NumeralBase::Decimal),
-                                         syncTarget->to_string(NumeralBase::Decimal),
-                                         progressPercent(current, *syncTarget)));
-    });
-    QObject::connect(node, &OstrelNode::dagControlStarted, node,
-                     [] { LOG_MESSAGE(LogLevel::Info, "Generating controls for Veltrine..."); });
-    QObject::connect(node, &OstrelNode::dagControlEnded, node,
-                     [] { LOG_MESSAGE(LogLevel::Info, "Veltrine controls generation completed"); });
-    QObject::connect(node, &OstrelNode::dagSearchControlStarted, node,
-                     [] { LOG_MESSAGE(LogLevel::Info, "Checking the integrity of Veltrine..."); });
-    QObject::connect(node, &OstrelNode::dagSearchControlEnded, node,
-                     [] { LOG_MESSAGE(LogLevel::Info, "Veltrine integrity check completed"); });
-    // The file store's added, uploaded, downloaded and progress reports are
-    // connected here once the node carries its file-store controller.
-}
-
-void connectTransactionReports(OstrelNode* node) {
-    if (NetworkManager* network = node->network_manager())
-        QObject::connect(network, &NetworkManager::connectionStatusChanged, node, &reportNetworkStatus);
-    QObject::connect(node, &OstrelNode::selfTxAdded, node, [node](const Transaction& tx, StatusTrx::StatusTrxType kind) {
-        if (kind != 0) return;
-        const std::string amount = tx.amount().to_string(NumeralBase::Decimal);
-        if (tx.type() == TransactionType::Reward) {
-            LOG_MESSAGE(LogLevel::Info, "\u2714 Mining reward: {} KELT", amount);
-            return;
-        }
-        bool own = false;
-        for (const ActorId& id : node->account_controller()->actor_ids()) own = own || id == tx.sender();
-        const bool debit = own && (tx.type() == TransactionType::Regular || tx.type() == TransactionType::Repeatable);
-        LOG_MESSAGE(LogLevel::Info, "\u2714 Transaction. Sender: {}, receiver: {}, amount: {}{}", tx.sender().text(),
-                    tx.receiver().text(), debit ? "-" : "", amount);
-    });
-}
-
 } // namespace
 
 // --- Entry helpers ----------------------------------------------------------
+
+void registerConsoleMetaTypes() {
+    qRegisterMetaType<BigNumber>();
+    qRegisterMetaType<QHostAddress>();
+    qRegisterMetaType<ActorId>();
+    qRegisterMetaType<Actor<KeyPublic>>();
+    qRegisterMetaType<Transaction>();
+    qRegisterMetaType<Notification>();
+    qRegisterMetaType<QList<Notification>>();
+    qRegisterMetaType<ActorType>();
+    qRegisterMetaType<Network::Protocol>();
+    qRegisterMetaType<Network::SocketServiceError>();
+    qRegisterMetaType<Responder>();
+}
 
 bool wantsGui(int argc, char** argv) {
     if (argc < 2) return true;
@@ -327,7 +271,7 @@ int runConsoleTarvel(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(kApplicationVersion);
     AppIdentity::migrateSettings(AppIdentity::kLegacyConsoleApplication);
 
-    registerMetaTypes();
+    registerConsoleMetaTypes();
 
     auto parser = std::make_unique<QCommandLineParser>();
     parser->setApplicationDescription("Tarvel Console Client");
@@ -341,12 +285,17 @@ int runConsoleTarvel(int argc, char** argv) {
     if (parser->isSet(options.logs)) logs.set_console_echo(true);
 
     Utils::data_folder_name("public-data");
-    DataPathConfig::apply(false, QString());
+    QString applyFailure;
+    const bool applied = DataPathConfig::apply(false, QString(), &applyFailure);
 
     logs.remove_old_logs(7);
     logs.enable_file_output();
     if (parser->isSet(options.logs)) logs.set_console_echo(true);
     LOG_MESSAGE(LogLevel::None, "Mirelk {}, core {}", kApplicationVersion, kCoreVersion);
+    // Said before the log file was open (and on the console only with
+    // --logs): the user and the file get it now, since the node then runs in
+    // the folder it was started from.
+    if (!applied) LOG_MESSAGE(LogLevel::Info, "{}", applyFailure.toStdString());
 
     const QString dataDir = DataPathConfig::dataDir();
     if (!SingleInstanceLock::forConsole().tryLock(dataDir)) {
@@ -354,7 +303,7 @@ int runConsoleTarvel(int argc, char** argv) {
         std::exit(0);
     }
 
-    DataPathConfig::wipeAtStart(parser->isSet(options.clearData));
+    DataPathConfig::wipeAtStart(parser->isSet(options.clearData), applied ? dataDir : QString());
 
     const std::string login = parser->value(options.login).toStdString();
     std::string password = parser->value(options.password).toStdString();
@@ -396,9 +345,8 @@ int runConsoleTarvel(int argc, char** argv) {
         if (connector) connector->clearAddressSeenByPeers();
     });
 
-    auto syncTarget = std::make_shared<BigNumber>();
-    *syncTarget = -1;
-    connectNodeReports(node, syncTarget);
+    ConsoleReports reports;
+    reports.connectDag(node);
 
     bool hadProfiles = accounts.count() > 0;
     std::string hash = Utils::calculate_hash(login + password);
@@ -460,7 +408,7 @@ int runConsoleTarvel(int argc, char** argv) {
         node->network_manager()->reconnect_first_nodes();
     }
 
-    connectTransactionReports(node);
+    reports.connectNetworkAndTransactions(node);
 
     std::unique_ptr<ConsoleCommandProcessor> processor;
     SimpleConsole::instance([node, &processor](const std::string& line) {

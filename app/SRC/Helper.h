@@ -28,3 +28,7 @@ QString startupSubject(int argc, char** argv);
 // variable MIRELK_AVAILABLE_DISK_BYTES replaces the measured value (for
 // tests of the storage-mode thresholds).
 qint64 consoleAvailableDiskBytes();
+
+// The types the console's queued signals carry, registered with Qt's
+// meta-type system.
+void registerConsoleMetaTypes();

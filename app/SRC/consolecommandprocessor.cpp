@@ -73,6 +73,18 @@ QStringList ConsoleCommandProcessor::arguments(const QString& line, const QStrin
     return {};
 }
 
+bool ConsoleCommandProcessor::holdsSeed(const AccountController& accounts) {
+    if (accounts.profile_kind() == 1) return true;
+    LOG_MESSAGE(LogLevel::Info, "Please, use export file <file>");
+    return false;
+}
+
+bool ConsoleCommandProcessor::hasProfile() const {
+    if (m_node->account_controller()->has_current_profile()) return true;
+    LOG_MESSAGE(LogLevel::Info, "No profile is logged in: start the node with --login and --password");
+    return false;
+}
+
 std::string ConsoleCommandProcessor::dfsErrorText(std::int64_t code) {
     static constexpr std::array<const char*, 19> kTexts = {
         "Unknown error occurred.",
@@ -105,6 +117,7 @@ std::string ConsoleCommandProcessor::fileNameOf(const std::string& path) {
 }
 
 void ConsoleCommandProcessor::walletList() {
+    if (!hasProfile()) return;
     AccountController* accounts = m_node->account_controller();
     const std::vector<ActorId> ids = accounts->actor_ids();
     const BalanceMap balances = m_node->dag()->calculate_balances(ids, std::nullopt);
@@ -185,6 +198,7 @@ void ConsoleCommandProcessor::walletTransfer(const QString& line) {
 }
 
 void ConsoleCommandProcessor::walletAdd(const QString& line) {
+    if (!hasProfile()) return;
     AccountController* accounts = m_node->account_controller();
     const ActorId profile = accounts->system_actor().id_;
     if (line == "wallet add") {
@@ -204,7 +218,7 @@ void ConsoleCommandProcessor::walletAdd(const QString& line) {
 
 void ConsoleCommandProcessor::walletRename(const QString& line) {
     const QStringList args = arguments(line, "wallet rename", 2);
-    if (args.isEmpty()) return;
+    if (args.isEmpty() || !hasProfile()) return;
     const auto wallet = ActorId::from_string(utf8(args[0]));
     if (!wallet) {
         LOG_MESSAGE(LogLevel::Info, "Incorrect wallet id: {}", utf8(args[0]));
@@ -233,7 +247,10 @@ void ConsoleCommandProcessor::exportFile(const QString& line) {
     const QString fileName = QString("Mirelk_%1.profile").arg(QDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss"));
     const QString path = args.front() + "/" + fileName;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Created for its owner only: the file is an offline password-guessing
+    // target. An existing file is narrowed too before it is written.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !file.setPermissions(ownerOnly)) {
         LOG_MESSAGE(LogLevel::Info, "Can't open {}", utf8(path));
         return;
     }
@@ -244,18 +261,12 @@ void ConsoleCommandProcessor::exportFile(const QString& line) {
 
 void ConsoleCommandProcessor::exportPhrase() {
     AccountController* accounts = m_node->account_controller();
-    if (accounts->profile_kind() != 1) {
-        LOG_MESSAGE(LogLevel::Info, "Please, use export file <file>");
-        return;
-    }
+    if (!holdsSeed(*accounts)) return;
     ConsoleOutput::infoLine("Mnemonic phrase: " + fmt::format("{}", fmt::join(accounts->seed_phrase(), " ")));
 }
 
 void ConsoleCommandProcessor::exportHex() {
     AccountController* accounts = m_node->account_controller();
-    if (accounts->profile_kind() != 1) {
-        LOG_MESSAGE(LogLevel::Info, "Please, use export file <file>");
-        return;
-    }
+    if (!holdsSeed(*accounts)) return;
     ConsoleOutput::infoLine("Hex (encrypted with login and password): " + accounts->seed_hex());
 }

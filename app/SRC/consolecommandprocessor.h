@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QStringList>
 
+class AccountController;
 class OstrelNode;
 
 class ConsoleCommandProcessor : public QObject {
@@ -25,9 +26,15 @@ public:
     static std::string dfsErrorText(std::int64_t code);
     // The last component of a path, after its last '\' or '/'.
     static std::string fileNameOf(const std::string& path);
+    // Whether the accounts hold a seed to show; a full profile has none (its
+    // backup is the export file), which is said.
+    static bool holdsSeed(const AccountController& accounts);
 
 private:
     QStringList arguments(const QString& line, const QString& command, int expected) const;
+    // Commands on the current profile's wallets answer, rather than stop the
+    // node, when no profile is logged in (a start with --init-tarvel).
+    bool hasProfile() const;
 
     void walletList();
     void sectionCount();

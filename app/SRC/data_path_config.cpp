@@ -105,21 +105,18 @@ QString resolveRoot(bool allowPrompt, const QString& chosen) {
     return root;
 }
 
-bool apply(bool allowPrompt, const QString& chosen) {
+bool apply(bool allowPrompt, const QString& chosen, QString* failure) {
     const QString root = resolveRoot(allowPrompt, chosen);
     const QString dir = normalized(root + "/" + Utils::data_folder_name(QString()));
-    if (!QDir().mkpath(dir)) {
-        LOG_MESSAGE(LogLevel::None, "Can't create data directory: {}", text(dir));
+    const auto fail = [&](const char* what) {
+        const std::string line = fmt::format("{}: {}", what, text(dir));
+        LOG_MESSAGE(LogLevel::None, "{}", line);
+        if (failure) *failure = QString::fromStdString(line);
         return false;
-    }
-    if (!isWritableDir(dir)) {
-        LOG_MESSAGE(LogLevel::None, "Data directory is not writable: {}", text(dir));
-        return false;
-    }
-    if (!QDir::setCurrent(dir)) {
-        LOG_MESSAGE(LogLevel::None, "Can't create data directory: {}", text(dir));
-        return false;
-    }
+    };
+    if (!QDir().mkpath(dir)) return fail("Can't create data directory");
+    if (!isWritableDir(dir)) return fail("Data directory is not writable");
+    if (!QDir::setCurrent(dir)) return fail("Can't create data directory");
     LOG_MESSAGE(LogLevel::None, "Current dir: {}", text(dir));
     return true;
 }
@@ -137,11 +134,11 @@ void clearRootSettings() {
     settings.sync();
 }
 
-void wipeDataDirectory() {
+bool wipeDataDirectory(const QString& dataDir) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path here = fs::current_path(ec);
-    if (ec) return;
+    if (ec || dataDir.isEmpty() || !fs::equivalent(here, fs::path(dataDir.toStdString()), ec) || ec) return false;
     for (fs::directory_iterator it(here, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         // This run's log file is open in "logs", and the lock keeps a second
@@ -153,12 +150,17 @@ void wipeDataDirectory() {
         if (remove_ec)
             LOG_MESSAGE(LogLevel::Warning, "Wipe: could not remove {}: {}", name, remove_ec.message());
     }
+    return true;
 }
 
-bool wipeAtStart(bool requested) {
+bool wipeAtStart(bool requested, const QString& appliedDir) {
     if (!requested && !QFileInfo::exists(kWipeMarker)) return false;
     LOG_MESSAGE(LogLevel::None, "Make wipe...");
-    wipeDataDirectory();
+    if (!wipeDataDirectory(appliedDir)) {
+        LOG_MESSAGE(LogLevel::Info, "Wipe refused: the data directory is not in use ({} is the current directory)",
+                    QDir::currentPath().toStdString());
+        return false;
+    }
     QFile::remove(kWipeMarker);
     clearRootSettings();
     return true;

@@ -28,8 +28,9 @@ bool isWritableDir(const QString& dir);
 // Decides the root, records it as "dataRootPath" and returns it.
 QString resolveRoot(bool allowPrompt, const QString& chosen);
 // Resolves the root, creates and tests its data directory and makes it the
-// current directory.
-bool apply(bool allowPrompt, const QString& chosen);
+// current directory. On failure the line it logged is also given in
+// `failure`, for a caller whose log file opens only later.
+bool apply(bool allowPrompt, const QString& chosen, QString* failure = nullptr);
 
 // A folder picked by the user; empty when cancelled or when no dialog can be
 // shown (a console process has none).
@@ -41,12 +42,16 @@ void clearRootSettings();
 // Name of the marker file whose presence asks for a wipe at the next start.
 inline constexpr const char* kWipeMarker = "wipe";
 
-// Removes the node's data from the current directory (the data directory):
-// everything but this run's log folder and the single-instance lock.
-void wipeDataDirectory();
+// Removes the node's data from the data directory `dataDir`: everything but
+// this run's log folder and the single-instance lock. Refused (false) unless
+// `dataDir` is the current directory: a start-up that could not enter its
+// data directory runs in whatever folder it was started from.
+bool wipeDataDirectory(const QString& dataDir);
 
 // The start-up wipe: when asked for (option or marker), wipes the data,
-// removes the marker and forgets the root choice. True when it ran.
-bool wipeAtStart(bool requested);
+// removes the marker and forgets the root choice. `appliedDir` is the data
+// directory the start-up entered, empty when it could not enter one; then
+// the wipe is refused and said so. True when it ran.
+bool wipeAtStart(bool requested, const QString& appliedDir);
 
 } // namespace DataPathConfig

@@ -2,7 +2,8 @@
 
 // Runs the real program on a pseudo-terminal of its own, as a user at a
 // terminal would: the test reads what it prints, types keys and collects the
-// exit status. The environment is the test's own plus the given variables.
+// exit status. The environment is the test's own plus the given variables;
+// the program starts in `working_dir` when one is given.
 
 #include <cerrno>
 #include <chrono>
@@ -22,12 +23,13 @@ namespace test_support {
 class PtyProcess {
 public:
     PtyProcess(const std::string& program, const std::vector<std::string>& args,
-               const std::map<std::string, std::string>& environment) {
+               const std::map<std::string, std::string>& environment, const std::string& working_dir = {}) {
         std::vector<std::string> argv_text{program};
         argv_text.insert(argv_text.end(), args.begin(), args.end());
         m_pid = ::forkpty(&m_master, nullptr, nullptr, nullptr);
         if (m_pid == 0) {
             for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
+            if (!working_dir.empty() && ::chdir(working_dir.c_str()) != 0) std::_Exit(126);
             std::vector<char*> argv;
             for (std::string& arg : argv_text) argv.push_back(arg.data());
             argv.push_back(nullptr);

@@ -64,3 +64,10 @@ struct Actor {
 
 extern template struct Actor<KeyPrivate>;
 extern template struct Actor<KeyPublic>;
+
+// True when the actor's id is the one its public key gives: any other pairing
+// would put one key behind somebody else's id.
+template <typename Key>
+bool id_matches_key(const Actor<Key>& actor) {
+    return !actor.id_.is_empty() && actor_id_from_public_key(actor.key_.public_key()) == actor.id_;
+}

@@ -79,8 +79,10 @@ public:
     bool import_hex(const std::string& login, const std::string& password, const std::string& hex);
     bool import_phrase(const std::string& login, const std::string& password, const std::string& phrase);
     // Stores an exported profile as a local one (not loaded). The record must
-    // have been checked by the caller (see OstrelNode::import_profile).
-    void import_profile(const ImportedUser& user, const std::string& credentials_hash);
+    // have been checked by the caller (see OstrelNode::import_profile); a
+    // record holding an actor whose id is not its key's is refused whole
+    // (false, nothing written).
+    bool import_profile(const ImportedUser& user, const std::string& credentials_hash);
 
     // The held seed sealed under the current credentials, as hex; empty
     // without a held seed or current profile.

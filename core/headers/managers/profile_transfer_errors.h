@@ -23,8 +23,9 @@ enum class ImportProfileError : std::uint32_t {
     EmptyCredentials = 1,
     WrongCredentials = 2,
     InvalidJson = 3,
+    NotStarted = 4, // the node has not started: no profiles to import into
 };
-OSTREL_REFLECT_ENUM(ImportProfileError, EmptyData, EmptyCredentials, WrongCredentials, InvalidJson)
+OSTREL_REFLECT_ENUM(ImportProfileError, EmptyData, EmptyCredentials, WrongCredentials, InvalidJson, NotStarted)
 
 // Errors of importing an export file.
 enum class ImportFileError : std::uint32_t {

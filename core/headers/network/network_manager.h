@@ -37,6 +37,7 @@
 #include "utils/message_pack.h"
 
 class OstrelNode;
+class PortMapping;
 class SenderAuthenticator;
 class QTimer;
 class QWebSocketServer;
@@ -126,6 +127,11 @@ public:
     std::pair<std::uint64_t, std::uint64_t> total_traffic() const;
     void set_reported_ip(const std::string& address) override;
     std::string reported_ip() const { return m_reported_ip; }
+    // The node's public address and its country from the geo-IP services
+    // (CountryLookup), the reported address and "Security" when none answers.
+    std::pair<QString, QString> request_country(const QString& ip, bool secondary);
+    // The UPnP objects; null unless switched on and on a 192.168.x.x LAN.
+    const PortMapping* port_mapping() const { return m_port_mapping.get(); }
 
     // --- first node ----------------------------------------------------------
 
@@ -211,6 +217,7 @@ private:
     // Only read and written on the node's thread.
     std::map<std::string, CountRecord> m_message_counts;
     std::shared_ptr<QNetworkAddressEntry> m_local_interface;
+    std::unique_ptr<PortMapping> m_port_mapping;
     std::unique_ptr<QWebSocketServer> m_server;
     Connections m_connections;
     NetworkStatus m_network_status;

@@ -37,9 +37,13 @@ public:
         std::int64_t held_at = 0; // seconds since the epoch
     };
 
-    // Messages held at most, in all and per creator, and how long.
+    // Messages held at most, in all and per creator, their wire bytes in all
+    // and per creator, and how long. Both counts and bytes bound what
+    // unknown senders can make this node keep.
     static constexpr std::size_t max_held = 512;
     static constexpr std::size_t max_held_per_sender = 64;
+    static constexpr std::size_t max_held_bytes = 32 * 1024 * 1024;
+    static constexpr std::size_t max_held_bytes_per_sender = 8 * 1024 * 1024;
     static constexpr std::int64_t held_seconds = 60;
     // Keys kept in memory; the cache starts afresh beyond this.
     static constexpr std::size_t max_cached_keys = 20000;
@@ -60,6 +64,7 @@ public:
     // Drops held messages older than held_seconds; returns how many.
     std::size_t expire(std::int64_t now_seconds);
     std::size_t held_count() const { return m_held_total; }
+    std::size_t held_bytes() const { return m_held_bytes; }
 
     // An actor record that proves its own key: its id is derived from it.
     static bool self_certified(const Actor<KeyPublic>& actor);
@@ -71,7 +76,13 @@ private:
 
     KeyLookup m_lookup;
     std::unordered_map<std::string, KeyPublic> m_keys;
-    // Held messages by creator id text, oldest first.
-    std::unordered_map<std::string, std::deque<HeldMessage>> m_held;
+    struct SenderQueue {
+        std::deque<HeldMessage> messages; // oldest first
+        std::size_t bytes = 0;
+    };
+
+    // Held messages by creator id text.
+    std::unordered_map<std::string, SenderQueue> m_held;
     std::size_t m_held_total = 0;
+    std::size_t m_held_bytes = 0;
 };

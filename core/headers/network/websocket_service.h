@@ -30,6 +30,10 @@ public:
     // peer, which does not read, is closed with CantSend.
     static constexpr std::size_t max_queued_messages = 100000;
     static constexpr std::size_t max_queued_bytes = 64 * 1024 * 1024;
+    // The largest frame and message a peer may send: the largest wire message
+    // any node queues, sealed (nonce and MAC), with room to spare. Beyond it
+    // the web socket closes with 1009 (too much data) instead of buffering.
+    static constexpr quint64 max_incoming_message_bytes = max_queued_bytes + 64 * 1024;
     // An outgoing connection must be up within this time.
     static constexpr int connect_timeout_ms = 10000;
 

@@ -48,7 +48,7 @@ enum class PathErrorCode : std::uint32_t {
     TooLong = 1,
     InvalidComponent = 2,
     EmptyComponent = 3,
-    DriveWithoutSeparator = 4,
+    DriveWithoutSeparator = 4, // not produced here: there are no drive letters
 };
 
 struct PathError {

@@ -357,13 +357,22 @@ bool AccountController::import_phrase(const std::string& login, const std::strin
     return imported;
 }
 
-void AccountController::import_profile(const ImportedUser& user, const std::string& hash) {
+bool AccountController::import_profile(const ImportedUser& user, const std::string& hash) {
+    for (const auto* actors : {&user.actors_, &user.imports_}) {
+        for (const Actor<KeyPrivate>& actor : *actors) {
+            if (id_matches_key(actor)) continue;
+            LOG_MESSAGE(LogLevel::Warning, "[Accounts] Imported profile refused: actor {} does not belong to its key",
+                        actor.id_);
+            return false;
+        }
+    }
     PrivateProfile::import_user(user, hash, m_node);
     ActorIndex* index = m_node->actor_index();
     for (const Actor<KeyPrivate>& actor : user.actors_) index->add_actor(actor.public_actor());
     for (const Actor<KeyPrivate>& actor : user.imports_) index->add_actor(actor.public_actor());
     insert_profile_id(user.system_);
     LOG_MESSAGE(LogLevel::None, "[Accounts] Imported profile: {}", user.system_);
+    return true;
 }
 
 // ---------------------------------------------------------------------------

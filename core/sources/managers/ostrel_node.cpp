@@ -127,8 +127,8 @@ void OstrelNode::process() {
     connect(m_luminance_timer, &QTimer::timeout, this, &OstrelNode::timer_luminance_autoremove);
     m_luminance_timer->start(kLuminanceIntervalMs);
 
-    // The address and country lookup of the network manager fills m_ip and
-    // m_country here.
+    const auto [ip, country] = m_network_manager->request_country(QString(), false);
+    set_ip_and_country(ip, country);
 
     make_connections();
 
@@ -361,6 +361,7 @@ Utils::expected<std::string, ImportProfileError> OstrelNode::import_profile(cons
                                                                             const std::string& login,
                                                                             const std::string& password) {
     if (data.empty()) return Utils::unexpected(ImportProfileError::EmptyData);
+    if (!m_account_controller) return Utils::unexpected(ImportProfileError::NotStarted);
     const std::string credentials = login + password;
     if (credentials.empty()) return Utils::unexpected(ImportProfileError::EmptyCredentials);
     const std::string hash = Utils::calculate_hash(credentials);
@@ -378,7 +379,7 @@ Utils::expected<std::string, ImportProfileError> OstrelNode::import_profile(cons
             return Utils::unexpected(ImportProfileError::InvalidJson);
         }
         LOG_MESSAGE(LogLevel::None, "imported_user");
-        m_account_controller->import_profile(*user, hash);
+        if (!m_account_controller->import_profile(*user, hash)) return Utils::unexpected(ImportProfileError::InvalidJson);
     } else {
         auto plain = Cryptography::decrypt_with_password(bytes_of(data), hash, true);
         if (!plain) return Utils::unexpected(ImportProfileError::WrongCredentials);
@@ -435,8 +436,10 @@ OstrelNodeWrapper::~OstrelNodeWrapper() {
     const bool enabled = false;
     node_enabled.exchange(enabled);
     LOG_MESSAGE(LogLevel::None, "Set node_enabled to {}", enabled);
+    // The shared pools stop before the node's managers go, on both roads
+    // (the console runs the node on this thread).
+    ThreadPoolBoost::release_all();
     if (m_thread) {
-        ThreadPoolBoost::release_all();
         m_thread->quit();
         m_thread->wait();
         // The node came back to this thread as its own ended (see start), so

@@ -23,10 +23,13 @@
 #include "chain/section.h"
 #include "chain/section_sync.h"
 #include "chain/transaction.h"
+#include "dfs/request_reward.h"
 #include "managers/account_controller.h"
 #include "managers/luminance_manager.h"
 #include "managers/ostrel_node.h"
+#include "network/country_lookup.h"
 #include "network/isocket_service.h"
+#include "network/port_mapping.h"
 #include "network/sender_authenticator.h"
 #include "network/websocket_service.h"
 #include "utils/hash.h"
@@ -190,8 +193,17 @@ void NetworkManager::init_local_network() {
     LOG_MESSAGE(LogLevel::None, "[NetworkManager] Found local IP: {}", m_local_interface->ip().toString().toStdString());
     const bool in_subnet = m_local_interface->ip().isInSubnet(QHostAddress::parseSubnet("192.168.0.0/16"));
     LOG_MESSAGE(LogLevel::None, "Sub: {}", in_subnet);
-    // Port mapping on the gateway is switched off unless configured; no
-    // mapping objects exist here.
+    if (!in_subnet) return;
+    // The node talks to a device of the LAN only when that is switched on.
+    if (!PortMapping::enabled()) {
+        LOG_MESSAGE(LogLevel::None, "[NetworkManager] UPnP port mapping is switched off");
+        return;
+    }
+    m_port_mapping = std::make_unique<PortMapping>(m_local_interface, m_port);
+}
+
+std::pair<QString, QString> NetworkManager::request_country(const QString& ip, bool secondary) {
+    return CountryLookup(CountryLookup::services()).request(ip, secondary, QString::fromStdString(m_reported_ip));
 }
 
 void NetworkManager::load_first_node() {
@@ -1064,9 +1076,12 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
             if (decode_payload<std::string>(body, "for file sections response")) log_unhandled(body, "section files");
         }
         return;
-    case MessageType::CoinReward:
-        log_unhandled(body, "the mining reward service");
+    case MessageType::CoinReward: {
+        // Decoded at any status; only a request has a handler.
+        const auto reward = decode_payload<Dfs::Reward::RequestReward>(body, "for coin reward");
+        if (reward && status == MessageStatus::Request) log_unhandled(body, "the mining reward service");
         return;
+    }
     case MessageType::DfsStoreFile:
     case MessageType::DfsSyncDirs:
     case MessageType::DfsSyncDirsRows:

@@ -9,7 +9,7 @@
 SenderAuthenticator::SenderAuthenticator(KeyLookup lookup) : m_lookup(std::move(lookup)) {}
 
 bool SenderAuthenticator::self_certified(const Actor<KeyPublic>& actor) {
-    return !actor.id_.is_empty() && actor_id_from_public_key(actor.key_.public_key_) == actor.id_;
+    return id_matches_key(actor);
 }
 
 void SenderAuthenticator::remember(const ActorId& id, const KeyPublic& key) {
@@ -66,27 +66,33 @@ SenderAuthenticator::Verdict SenderAuthenticator::check(const NetworkPackageStor
 }
 
 bool SenderAuthenticator::hold(HeldMessage message, bool& first_for_sender) {
-    auto& queue = m_held[message.package.body.init_sender.text()];
-    first_for_sender = queue.empty();
-    if (m_held_total >= max_held || queue.size() >= max_held_per_sender) {
-        if (queue.empty()) m_held.erase(message.package.body.init_sender.text());
+    const std::string sender = message.package.body.init_sender.text();
+    auto& queue = m_held[sender];
+    first_for_sender = queue.messages.empty();
+    const std::size_t size = message.wire_size;
+    if (m_held_total >= max_held || queue.messages.size() >= max_held_per_sender ||
+        size > max_held_bytes - m_held_bytes || size > max_held_bytes_per_sender - queue.bytes) {
+        if (queue.messages.empty()) m_held.erase(sender);
         return false;
     }
-    queue.push_back(std::move(message));
+    queue.messages.push_back(std::move(message));
+    queue.bytes += size;
     ++m_held_total;
+    m_held_bytes += size;
     return true;
 }
 
 std::vector<SenderAuthenticator::HeldMessage> SenderAuthenticator::take_releasable() {
     std::vector<HeldMessage> ready;
     for (auto it = m_held.begin(); it != m_held.end();) {
-        const auto sender = ActorId::from_string(it->second.front().package.body.init_sender.text());
+        const auto sender = ActorId::from_string(it->second.messages.front().package.body.init_sender.text());
         if (!sender || !key_of(*sender)) {
             ++it;
             continue;
         }
-        m_held_total -= it->second.size();
-        for (auto& message : it->second) ready.push_back(std::move(message));
+        m_held_total -= it->second.messages.size();
+        m_held_bytes -= it->second.bytes;
+        for (auto& message : it->second.messages) ready.push_back(std::move(message));
         it = m_held.erase(it);
     }
     std::stable_sort(ready.begin(), ready.end(),
@@ -97,12 +103,14 @@ std::vector<SenderAuthenticator::HeldMessage> SenderAuthenticator::take_releasab
 std::size_t SenderAuthenticator::expire(std::int64_t now_seconds) {
     std::size_t dropped = 0;
     for (auto it = m_held.begin(); it != m_held.end();) {
-        auto& queue = it->second;
-        while (!queue.empty() && now_seconds - queue.front().held_at >= held_seconds) {
-            queue.pop_front();
+        SenderQueue& queue = it->second;
+        while (!queue.messages.empty() && now_seconds - queue.messages.front().held_at >= held_seconds) {
+            queue.bytes -= queue.messages.front().wire_size;
+            m_held_bytes -= queue.messages.front().wire_size;
+            queue.messages.pop_front();
             ++dropped;
         }
-        it = queue.empty() ? m_held.erase(it) : std::next(it);
+        it = queue.messages.empty() ? m_held.erase(it) : std::next(it);
     }
     m_held_total -= dropped;
     return dropped;

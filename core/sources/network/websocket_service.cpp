@@ -83,7 +83,15 @@ WebSocketService::~WebSocketService() {
 }
 
 void WebSocketService::connectSocketSignals() {
+    // Qt's own bound is about 2 GiB per message.
+    m_ws->setMaxAllowedIncomingFrameSize(max_incoming_message_bytes);
+    m_ws->setMaxAllowedIncomingMessageSize(max_incoming_message_bytes);
     connect(m_ws, &QWebSocket::connected, this, &WebSocketService::onConnected);
+    connect(m_ws, &QWebSocket::disconnected, this, [this] {
+        if (m_ws != nullptr && m_ws->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+            LOG_MESSAGE(LogLevel::Warning, "[WS] {} closed: a message beyond {} bytes", to_std(m_ip),
+                        max_incoming_message_bytes);
+    });
     connect(m_ws, &QWebSocket::disconnected, this, &WebSocketService::closeSocket);
     connect(this, &WebSocketService::closeSocketSig, this, &WebSocketService::closeSocket);
     connect(m_ws, &QWebSocket::textMessageReceived, this, &WebSocketService::onTextMessage, Qt::QueuedConnection);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <boost/json/value.hpp>
 #include <msgpack.hpp>
@@ -27,18 +29,29 @@ int hex_digit(char c) {
 
 // Base 10: leading '0' characters are dropped, the rest goes to cpp_int's
 // reader (optional '-', digits; it reads "-0x.." as hex and "-0.." as octal).
+// An optional '-', then decimal digits only. Leading zeros are dropped on
+// both sides of the sign, so the integer type's own text reader never sees an
+// octal ("012") or hexadecimal ("0x") prefix.
 bool read_decimal(const std::string& text, BigInt& out) {
-    const std::size_t start = text.find_first_not_of('0');
-    if (start == std::string::npos) {
+    std::string_view digits(text);
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (negative) {
+        digits.remove_prefix(1);
+        if (digits.empty()) return false;
+    }
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    const std::size_t start = digits.find_first_not_of('0');
+    if (start == std::string_view::npos) {
         out = 0;
         return true;
     }
     try {
-        out.assign(text.c_str() + start);
-        return true;
+        out.assign(std::string(digits.substr(start)));
     } catch (const std::exception&) {
         return false;
     }
+    if (negative) out = -out;
+    return true;
 }
 
 } // namespace

@@ -22,7 +22,6 @@ constexpr std::array<std::string_view, 22> kReservedNames = {
 
 constexpr bool is_separator(char c) { return c == '/' || c == '\\'; }
 
-constexpr bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // '\' is no separator for this platform's path class, so it becomes '/'.
 std::string with_platform_separators(std::string_view text) {
@@ -147,19 +146,17 @@ expected<void, PathError> validate_path(std::string_view path) {
     if (path.empty()) return unexpected(PathError{PathErrorCode::Empty, 0, std::nullopt});
     if (path.size() > kMaxPathLength) return unexpected(PathError{PathErrorCode::TooLong, kMaxPathLength, std::nullopt});
 
-    std::size_t start = 0;
-    if (path.size() >= 2 && is_ascii_letter(path[0]) && path[1] == ':') {
-        if (path.size() < 3 || !is_separator(path[2]))
-            return unexpected(PathError{PathErrorCode::DriveWithoutSeparator, 2, std::nullopt});
-        start = 2;
-    }
+    // This platform has no drive letters: a leading "C:" is a first component
+    // and fails the name rules (':' is forbidden), so a joined component can
+    // never carry a drive-like name into a path.
+    constexpr std::size_t start = 0;
 
     std::size_t component_start = start;
     for (std::size_t i = start; i <= path.size(); ++i) {
         if (i < path.size() && !is_separator(path[i])) continue;
         const std::string_view component = path.substr(component_start, i - component_start);
         if (component.empty()) {
-            // Only the root (a leading separator, or the one after a drive) may be empty.
+            // Only the root (a leading separator) may be empty.
             if (i != start) return unexpected(PathError{PathErrorCode::EmptyComponent, i, std::nullopt});
         } else if (auto valid = validate_file_name(component); !valid) {
             return unexpected(PathError{PathErrorCode::InvalidComponent, component_start, valid.error()});

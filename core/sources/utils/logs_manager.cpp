@@ -63,10 +63,12 @@ void LogsManager::open_log_file() {
     const std::string file_name =
         fmt::format("{}-{:04d}.{:02d}.{:02d}_{:02d}-{:02d}-{:02d}.log", m_base_name, local.tm_year + 1900,
                     local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    m_log_file_path = m_logs_folder + "/" + file_name;
-
     std::lock_guard lock(m_file_mutex);
-    if (!m_log_stream.is_open()) m_log_stream.open(m_log_file_path, std::ios::out | std::ios::app);
+    // A run keeps writing to the file it opened first; the path keeps naming
+    // that file (the log viewer reads it), never one that was not opened.
+    if (m_log_stream.is_open()) return;
+    m_log_file_path = m_logs_folder + "/" + file_name;
+    m_log_stream.open(m_log_file_path, std::ios::out | std::ios::app);
 }
 
 void LogsManager::remove_old_logs(int days) {

@@ -166,6 +166,8 @@ TEST_F(ConsoleCommands, ExportFileWritesTheProfile) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         ++files;
         EXPECT_GT(fs::file_size(entry.path()), 0u);
+        // For its owner only, whatever the umask.
+        EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     }
     EXPECT_EQ(files, 1u);
 }

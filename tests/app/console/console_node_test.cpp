@@ -10,9 +10,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
+#include "chain/actor.h"
+#include "chain/private_profile.h"
+#include "managers/account_controller.h"
 #include "support/temp_dir.h"
 #include "support/pty_process.h"
+#include "utils/hash.h"
 
 namespace fs = std::filesystem;
 using test_support::PtyProcess;
@@ -299,6 +304,71 @@ TEST_F(ConsoleNode, ShowPhrasePrintsTheSameSeed) {
     EXPECT_EQ(all_logs().find(phrase), std::string::npos);
 }
 
+TEST_F(ConsoleNode, WithoutAProfileCommandsAnswerAndTheNodeRuns) {
+    // --init-tarvel starts without logging in: no profile is current.
+    std::vector<std::string> args = credentials();
+    args.push_back("--init-tarvel");
+    auto node = start(args);
+    ASSERT_TRUE(node->wait_for("> ")) << node->output();
+    for (const std::string line :
+         {"wallet list", "wallet add", "wallet add named", "wallet rename 0000000000000000000000000000000000000001 x"}) {
+        node->mark();
+        node->type(line + "\r");
+        EXPECT_TRUE(node->wait_for("No profile is logged in", std::chrono::seconds(20))) << line << node->output();
+    }
+    node->mark();
+    node->type("export phrase\r");
+    EXPECT_TRUE(node->wait_for("Please, use export file <file>", std::chrono::seconds(20))) << node->output();
+    node->type("section count\r");
+    EXPECT_TRUE(node->wait_for("Sections count:", std::chrono::seconds(20))) << node->output();
+    node->type("quit\r");
+    EXPECT_EQ(node->wait_exit(), 0) << node->output();
+    EXPECT_EQ(node->output().find("Fatal"), std::string::npos) << node->output();
+}
+
+TEST_F(ConsoleNode, AFullProfileHasNoSeedToShowAndExportsPrivately) {
+    // A profile in its full form (keys in the profile file, no seed), as an
+    // import of a full export leaves it.
+    ASSERT_GE(sodium_init(), 0);
+    const std::string hash = Utils::calculate_hash("a" + std::string(kPassword));
+    Actor<KeyPrivate> system;
+    system.create(ActorType::User);
+    Actor<KeyPrivate> main;
+    main.create(ActorType::User);
+    fs::create_directories(data() / "profiles");
+    {
+        test_support::CurrentDirGuard cwd(data());
+        PrivateProfile::create(system, main, hash, nullptr, true);
+        AccountController::insert_profile_id(system.id_);
+    }
+    const fs::path out_dir = m_dir / "export";
+    fs::create_directories(out_dir);
+    for (const std::string option : {"--show-phrase", "--show-hex"}) {
+        std::vector<std::string> args = credentials();
+        args.push_back(option);
+        auto node = start(args);
+        ASSERT_TRUE(node->wait_for("> ")) << node->output();
+        EXPECT_NE(node->output().find("Login successfully"), std::string::npos) << node->output();
+        // Never the phrase of an all-zero seed, which restores an unrelated empty wallet.
+        EXPECT_EQ(node->output().find("Mnemonic phrase"), std::string::npos) << node->output();
+        EXPECT_EQ(node->output().find("Hex (encrypted"), std::string::npos) << node->output();
+        EXPECT_NE(node->output().find("Please, use export file <file>"), std::string::npos) << node->output();
+        node->mark();
+        node->type("export file " + out_dir.string() + "\r");
+        EXPECT_TRUE(node->wait_for("Exported profile to file Mirelk_")) << node->output();
+        node->type("\x03");
+        EXPECT_EQ(node->wait_exit(), 0);
+    }
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(out_dir)) {
+        ++files;
+        // An export is an offline password-guessing target: for its owner only.
+        EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+            << entry.path();
+    }
+    EXPECT_GE(files, 1u);
+}
+
 TEST_F(ConsoleNode, ClearDataWipesTheNodeData) {
     run_to_prompt(credentials());
     std::ofstream(data() / "dag" / "leftover").put('x');
@@ -313,6 +383,39 @@ TEST_F(ConsoleNode, ClearDataWipesTheNodeData) {
     EXPECT_NE(all_logs().find("Make wipe..."), std::string::npos);
     // The root choice is forgotten.
     EXPECT_EQ(read_text(settings_file()).find("dataRootPath"), std::string::npos) << read_text(settings_file());
+}
+
+TEST_F(ConsoleNode, NoWipeWhereTheDataDirectoryCouldNotBeEntered) {
+    // Neither the configured root nor the default one can hold a data
+    // directory (a plain file stands where their folders should be), so the
+    // program stays in the folder it was started from: that folder is not
+    // the node's to wipe, whether the option or a marker asks.
+    const fs::path blocker = m_dir / "blocker";
+    std::ofstream(blocker).put('b');
+    const fs::path start = m_dir / "start";
+    fs::create_directories(start);
+    std::ofstream(start / "keep").put('k');
+    std::ofstream(start / "wipe").close();
+    std::map<std::string, std::string> env = environment();
+    env["TARVEL_DATA_ROOT"] = (blocker / "root").string();
+    env["XDG_DATA_HOME"] = (blocker / "share").string();
+    std::vector<std::string> args = credentials();
+    args.push_back("--clear-data");
+    PtyProcess node(MIRELK_PROGRAM, args, env, start.string());
+    ASSERT_TRUE(node.wait_for("> ")) << node.output();
+    node.type("\x03");
+    EXPECT_EQ(node.wait_exit(), 0) << node.output();
+    EXPECT_NE(node.output().find("Wipe refused: the data directory is not in use"), std::string::npos)
+        << node.output();
+    EXPECT_NE(node.output().find("[Info]"), std::string::npos);
+    EXPECT_NE(node.output().find("Can't create data directory: "), std::string::npos) << node.output();
+    EXPECT_TRUE(fs::exists(start / "keep"));
+    EXPECT_TRUE(fs::exists(start / "wipe"));
+    // The reason reaches the log file, which opened after it.
+    std::string logs;
+    for (const auto& entry : fs::directory_iterator(start / "logs")) logs += read_text(entry.path());
+    EXPECT_NE(logs.find("Can't create data directory: " + (blocker / "share").string()), std::string::npos) << logs;
+    EXPECT_NE(logs.find("Wipe refused"), std::string::npos) << logs;
 }
 
 TEST_F(ConsoleNode, WipeMarkerWipesOnceAndGoes) {

@@ -154,7 +154,8 @@ TEST_F(Shell, WipeKeepsOnlyLogsAndLock) {
     fs::create_directory_symlink(m_dir / "outside", data / "link");
     fs::current_path(data);
 
-    EXPECT_TRUE(DataPathConfig::wipeAtStart(false));
+    const QString dir = QString::fromStdString(data.string());
+    EXPECT_TRUE(DataPathConfig::wipeAtStart(false, dir));
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(data)) left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
@@ -163,8 +164,41 @@ TEST_F(Shell, WipeKeepsOnlyLogsAndLock) {
     EXPECT_TRUE(fs::exists(m_dir / "outside" / "keep")) << "a link is removed, not followed";
     // Without the marker or the option nothing happens.
     std::ofstream(data / ".settings").put('s');
-    EXPECT_FALSE(DataPathConfig::wipeAtStart(false));
+    EXPECT_FALSE(DataPathConfig::wipeAtStart(false, dir));
     EXPECT_TRUE(fs::exists(data / ".settings"));
+}
+
+TEST_F(Shell, WipeOnlyInTheDataDirectoryInUse) {
+    // A start-up that could not enter its data directory passes none; one
+    // that entered it and then stands elsewhere is refused as well.
+    const fs::path data = m_dir / "data";
+    const fs::path elsewhere = m_dir / "elsewhere";
+    fs::create_directories(data);
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "keep").put('k');
+    std::ofstream(elsewhere / "wipe").close();
+    fs::current_path(elsewhere);
+    ASSERT_TRUE(DataPathConfig::apply(false, QString::fromStdString((m_dir / "r").string())));
+    fs::current_path(elsewhere);
+    for (const QString& applied : {QString(), QString::fromStdString(data.string())}) {
+        EXPECT_FALSE(DataPathConfig::wipeAtStart(true, applied)) << applied.toStdString();
+        EXPECT_FALSE(DataPathConfig::wipeDataDirectory(applied)) << applied.toStdString();
+        EXPECT_TRUE(fs::exists(elsewhere / "keep"));
+        EXPECT_TRUE(fs::exists(elsewhere / "wipe")) << "the marker stays for a start that can wipe";
+        EXPECT_TRUE(QSettings().contains("dataRootPath")) << "the root choice stays";
+    }
+}
+
+TEST_F(Shell, ApplyGivesItsFailure) {
+    const fs::path blocker = m_dir / "blocker";
+    std::ofstream(blocker).put('b');
+    ::setenv("TARVEL_DATA_ROOT", (blocker / "root").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (blocker / "share").c_str(), 1);
+    QString failure;
+    EXPECT_FALSE(DataPathConfig::apply(false, QString(), &failure));
+    EXPECT_TRUE(failure.startsWith("Can't create data directory: " + QString::fromStdString((blocker / "share").string())))
+        << failure.toStdString();
+    EXPECT_EQ(fs::current_path(), m_previous);
 }
 
 TEST_F(Shell, LockIsExclusiveBetweenProcesses) {

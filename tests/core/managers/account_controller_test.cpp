@@ -452,3 +452,52 @@ TEST(AccountController, LookupsWithoutAProfileAreFatal) {
         },
         testing::KilledBySignal(SIGABRT), "No system actor");
 }
+
+TEST(AccountController, FullProfileLoginRegistersItsActorsAndCountsMatches) {
+    // Profile files in their full form, written before the node knows any of
+    // their actors (as a copied data folder or an import leaves them).
+    TempDir dir;
+    const std::string hash = hash_of(kLogin, kPassword);
+    const auto write_full_profile = [&](const Actor<KeyPrivate>& system, const Actor<KeyPrivate>& main) {
+        test_support::CurrentDirGuard cwd(dir.path());
+        fs::create_directories("profiles");
+        PrivateProfile::create(system, main, hash, nullptr, true);
+        AccountController::insert_profile_id(system.id_);
+    };
+    Actor<KeyPrivate> system, main, other_system, other_main;
+    for (Actor<KeyPrivate>* actor : {&system, &main, &other_system, &other_main}) actor->create(ActorType::User);
+
+    write_full_profile(system, main);
+    node_test::run_isolated([&] {
+        ConsoleNode started(dir.path());
+        ActorIndex& index = *started.node().actor_index();
+        ASSERT_FALSE(index.exists(system.id_));
+        AccountController& accounts = started.accounts();
+        ASSERT_TRUE(accounts.login(hash));
+        EXPECT_EQ(accounts.profile_kind(), 0);
+        EXPECT_EQ(accounts.system_actor().id_, system.id_);
+        // Every actor of the profile is in the index now, with its own key.
+        for (const Actor<KeyPrivate>* actor : {&system, &main}) {
+            EXPECT_TRUE(index.exists(actor->id_)) << actor->id_.text();
+            const auto stored = index.get_actor(actor->id_, false);
+            ASSERT_TRUE(stored.has_value());
+            EXPECT_EQ(stored->key_.public_key_, actor->key_.public_key());
+        }
+    });
+
+    // A second full profile under the same login and password: neither loads.
+    write_full_profile(other_system, other_main);
+    node_test::run_isolated([&] {
+        ConsoleNode started(dir.path());
+        AccountController& accounts = started.accounts();
+        auto result = accounts.login(hash);
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error(), LoginError::MultipleMatches);
+        EXPECT_FALSE(accounts.has_current_profile());
+        EXPECT_EQ(accounts.matching_profiles(hash), (std::set<ActorId>{system.id_, other_system.id_}));
+        // Other credentials still find nothing among them.
+        auto wrong = accounts.login(hash_of(kLogin, "wrong"));
+        ASSERT_FALSE(wrong);
+        EXPECT_EQ(wrong.error(), LoginError::NoMatch);
+    });
+}

@@ -26,6 +26,7 @@
 #include "support/temp_dir.h"
 #include "utils/encoding.h"
 #include "utils/ostrel_settings.h"
+#include "utils/thread_pool_boost.h"
 
 namespace fs = std::filesystem;
 using node_test::ConsoleNode;
@@ -410,6 +411,9 @@ TEST(OstrelNodeWrapper, DestroyedUnstartedItDeletesTheNodeAtOnce) {
             auto exported = wrapper.node()->export_profile();
             ASSERT_FALSE(exported);
             EXPECT_EQ(exported.error(), ImportError::EmptyProfile);
+            auto imported = wrapper.node()->import_profile(std::string(120, 'x'), "a", "b");
+            ASSERT_FALSE(imported);
+            EXPECT_EQ(imported.error(), ImportProfileError::NotStarted);
             EXPECT_EQ(wrapper.node()->dag(), nullptr);
         }
         EXPECT_TRUE(destroyed);
@@ -448,4 +452,33 @@ TEST(OstrelNodeWrapper, CleanUpRunsWhenTheThreadEnds) {
         EXPECT_LT(wrapper_line, flag_line);
         EXPECT_LT(flag_line, node_line);
     });
+}
+
+TEST(OstrelNodeWrapper, BothRoadsReleaseTheWorkerPools) {
+    // The console runs the node on the caller's thread, the GUI on a thread
+    // of its own: either way the shared pools go with the node.
+    for (const bool in_thread : {false, true}) {
+        SCOPED_TRACE(in_thread ? "own thread" : "caller's thread");
+        node_test::run_isolated([&] {
+            TempDir dir;
+            CurrentDirGuard cwd(dir.path());
+            std::shared_ptr<ThreadPoolBoost> held;
+            {
+                OstrelNodeWrapper wrapper(nullptr, !in_thread, true, 17593);
+                bool initialised = false;
+                QObject::connect(wrapper.node(), &OstrelNode::nodeInitialised, qApp, [&] { initialised = true; });
+                wrapper.start(in_thread);
+                ASSERT_TRUE(spin_until([&] { return initialised; }));
+                held = ThreadPoolBoost::chain_pool(1);
+                EXPECT_EQ(held->thread_count(), 4u);
+            }
+            // A stopped pool runs nothing more, and the next user makes a new one.
+            std::atomic<bool> ran{false};
+            held->post([&] { ran = true; });
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            EXPECT_FALSE(ran.load());
+            EXPECT_EQ(ThreadPoolBoost::chain_pool(1)->thread_count(), 1u);
+            EXPECT_EQ(ThreadPoolBoost::dfs_pool(2)->thread_count(), 2u);
+        });
+    }
 }

@@ -249,6 +249,23 @@ TEST(ProfileTransfer, ImportErrorsOfDecodedData) {
             ImportProfileError error;
         };
         const std::string system(40, 'a');
+        // A record that binds somebody else's id to a key of its own, among its
+        // actors or its imported actors: the actor index would then drop the
+        // real owner's messages as forged.
+        Actor<KeyPrivate> owner;
+        owner.create(ActorType::User);
+        Actor<KeyPrivate> victim;
+        victim.create(ActorType::User);
+        Actor<KeyPrivate> stolen = owner;
+        stolen.id_ = victim.id_;
+        const auto record = [&](std::vector<Actor<KeyPrivate>> actors, std::vector<Actor<KeyPrivate>> imports) {
+            ImportedUser user;
+            user.system_ = owner.id_;
+            user.main_ = owner.id_;
+            user.actors_ = std::move(actors);
+            user.imports_ = std::move(imports);
+            return sealed_text(json_convert::to_json_string(user), hash, false);
+        };
         const Case cases[] = {
             {"empty data", "", kLogin, kPassword, ImportProfileError::EmptyData},
             {"empty credentials", "x", "", "", ImportProfileError::EmptyCredentials},
@@ -260,6 +277,8 @@ TEST(ProfileTransfer, ImportErrorsOfDecodedData) {
              sealed_text("{\"system\":\"" + system + "\",\"actors\":[],\"padding\":\"" + std::string(40, 'p') + "\"}",
                          hash, false),
              kLogin, kPassword, ImportProfileError::InvalidJson},
+            {"stolen actor id", record({owner, stolen}, {}), kLogin, kPassword, ImportProfileError::InvalidJson},
+            {"stolen import id", record({owner}, {stolen}), kLogin, kPassword, ImportProfileError::InvalidJson},
         };
         for (const Case& c : cases) {
             LogCapture log;
@@ -272,6 +291,9 @@ TEST(ProfileTransfer, ImportErrorsOfDecodedData) {
         }
         EXPECT_FALSE(fs::exists("profiles/profiles"));
         EXPECT_FALSE(fs::exists(fs::path("profiles") / (system + ".profile")));
+        EXPECT_FALSE(fs::exists(fs::path("profiles") / (owner.id_.text() + ".profile")));
+        EXPECT_TRUE(started.node().actor_index()->read_actor_data(victim.id_).empty());
+        EXPECT_TRUE(started.node().actor_index()->read_actor_data(owner.id_).empty());
         EXPECT_EQ(import_profile_error_message(ImportProfileError::InvalidJson), "Json data is empty");
         EXPECT_EQ(import_profile_error_message(static_cast<ImportProfileError>(9)), "Unknown import error");
     });

@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "chain/actor_index.h"
+#include "chain/dag.h"
+#include "chain/dag_packets.h"
+#include "chain/section_sync.h"
+#include "chain/transaction.h"
 #include "manager_harness.h"
 #include "network/custom_message.h"
 #include "network/responder.h"
@@ -43,6 +47,37 @@ struct CustomRecorder {
                          });
     }
     std::vector<std::string> data;
+};
+
+// A connection the test places in the manager's set itself: active, with
+// the identifier and mode it is given, recording what it is sent.
+class RecordingSocket : public SocketService {
+public:
+    RecordingSocket(SocketHost* host, const std::string& identifier, SocketMode mode) : SocketService(host, nullptr) {
+        m_identifier = QString::fromStdString(identifier);
+        m_ip = QStringLiteral("127.0.0.9");
+        m_mode = mode;
+    }
+    QString protocolName() const override { return QStringLiteral("Recording"); }
+    Network::Protocol protocol() const override { return Network::Protocol::WebSocket; }
+    bool isActive() const override { return true; }
+    quint16 port() const override { return 0; }
+    quint16 serverPort() const override { return 0; }
+    void flush() override {}
+    void sendMessage(const QByteArray& wire, int) override { sent.push_back(wire.toStdString()); }
+
+    // The custom payloads this connection was sent.
+    std::vector<std::string> customs() const {
+        std::vector<std::string> out;
+        for (const std::string& wire : sent) {
+            const auto body = MessagePack::deserialize<MessageBody>(wire.data(), wire.size() - message_signature_size);
+            if (!body || body->type != MessageType::Custom) continue;
+            if (const auto message = MessagePack::deserialize<CustomMessage>(body->data)) out.push_back(message->data);
+        }
+        return out;
+    }
+
+    std::vector<std::string> sent;
 };
 
 bool verifies_under(const manager_test::Delivery& delivery, const KeyPrivate& key) {
@@ -134,6 +169,53 @@ TEST(NetworkManagerTest, SendModesChooseTheirConnections) {
                         .empty());
         EXPECT_NE(log.text().find("empty message id or receiver identifiers for response message"),
                   std::string::npos);
+    });
+}
+
+TEST(NetworkManagerTest, LightConnectionsEmptyTargetsAndTwinIdentifiers) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        NetworkManager& manager = node.manager();
+        RecordingSocket one(&manager, peer_identifier('1'), SocketMode::Regular);
+        RecordingSocket light(&manager, peer_identifier('3'), SocketMode::Light);
+        RecordingSocket twin_a(&manager, peer_identifier('4'), SocketMode::Regular);
+        RecordingSocket twin_b(&manager, peer_identifier('4'), SocketMode::Regular);
+        const std::vector<RecordingSocket*> sockets = {&one, &light, &twin_a, &twin_b};
+        {
+            auto view = manager.connections();
+            for (RecordingSocket* socket : sockets) view->insert(socket);
+        }
+        const auto to = [&](const std::string& identifier) {
+            Responder responder;
+            if (!identifier.empty()) responder.receiver_identifiers.insert(identifier);
+            responder.network_manager = &manager;
+            return responder;
+        };
+        manager.send(custom("neighbours"), MessageType::Custom, SendMode::Neighbours, MessageStatus::NoStatus, to(""));
+        manager.send(custom("broadcast"), MessageType::Custom, SendMode::Broadcast, MessageStatus::NoStatus, to(""));
+        // An empty target differs from every identifier.
+        manager.send(custom("except nobody"), MessageType::Custom, SendMode::Except, MessageStatus::NoStatus, to(""));
+        manager.send(custom("except one"), MessageType::Custom, SendMode::Except, MessageStatus::NoStatus,
+                     to(peer_identifier('1')));
+        manager.send(custom("focused light"), MessageType::Custom, SendMode::Focused, MessageStatus::NoStatus,
+                     to(peer_identifier('3')));
+        manager.send(custom("focused twins"), MessageType::Custom, SendMode::Focused, MessageStatus::NoStatus,
+                     to(peer_identifier('4')));
+        {
+            auto view = manager.connections();
+            for (RecordingSocket* socket : sockets) view->erase(socket);
+        }
+
+        using Texts = std::vector<std::string>;
+        const Texts all = {"neighbours", "broadcast", "except nobody"};
+        EXPECT_EQ(one.customs(), all);
+        // A light connection hears Focused messages only.
+        EXPECT_EQ(light.customs(), Texts{"focused light"});
+        // Focused stops at the first connection of the set that matches.
+        RecordingSocket& first = std::less<SocketService*>()(&twin_a, &twin_b) ? twin_a : twin_b;
+        RecordingSocket& second = &first == &twin_a ? twin_b : twin_a;
+        EXPECT_EQ(first.customs(), (Texts{"neighbours", "broadcast", "except nobody", "except one", "focused twins"}));
+        EXPECT_EQ(second.customs(), (Texts{"neighbours", "broadcast", "except nobody", "except one"}));
     });
 }
 
@@ -327,6 +409,7 @@ TEST(NetworkManagerTest, UnsupportedAndUnbuiltTypesAreLogged) {
         a.send(a.wire(true, MessageType::DfsTempSyncAll, SendMode::Neighbours, MessageStatus::NoStatus));
         // A payload that does not decode logs its row's warning.
         a.send(a.wire(true, MessageType::DagIntervalHash, SendMode::Neighbours, MessageStatus::NoStatus));
+        a.send(a.wire(true, MessageType::CoinReward, SendMode::Neighbours, MessageStatus::Request));
         // Exactly a signature's length: no envelope.
         a.send(std::string(message_signature_size, 'x'));
         spin_for(600);
@@ -336,6 +419,8 @@ TEST(NetworkManagerTest, UnsupportedAndUnbuiltTypesAreLogged) {
         EXPECT_NE(text.find("Unhandled type MessageType::DfsTempSyncAll"), std::string::npos);
         EXPECT_NE(text.find("MessageType::DagIntervalHash deserialization failed for hash interval"),
                   std::string::npos);
+        EXPECT_NE(text.find("MessageType::CoinReward deserialization failed for coin reward"), std::string::npos);
+        EXPECT_EQ(text.find("Unhandled type MessageType::CoinReward"), std::string::npos);
         EXPECT_NE(text.find("can't deserialize message body"), std::string::npos);
     });
 }
@@ -463,5 +548,85 @@ TEST(NetworkManagerTest, CreatorsThatAreNoActorIdsGoNoFurther) {
         EXPECT_FALSE(node.actors().get_actor(odd, false).has_value());
         odd.assign_unchecked("../actors");
         EXPECT_FALSE(node.actors().exists(odd));
+    });
+}
+
+TEST(NetworkManagerTest, ForgedChainMessagesAndTamperedRelaysAreDropped) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        CustomRecorder recorder(node.manager());
+        // A is the network id's node; B relays; an impostor signs for A.
+        TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
+        ASSERT_TRUE(join_all(node, {&a, &b}, true));
+        node.actors().set_network_id(a.system.id_);
+        ASSERT_EQ(node.node().network_id(), a.system.id_);
+        Actor<KeyPrivate> impostor;
+        impostor.create(ActorType::User);
+        const auto signed_as_a = [&](const std::string& payload, MessageType type, MessageStatus status,
+                                     const KeyPrivate& key) {
+            auto body = make_init_message(payload, SendMode::Neighbours, type, status, a.system.id_, {},
+                                          a.identifier());
+            return *body->wire_message(key);
+        };
+
+        // A transaction of the node waiting for the network's verdict.
+        Transaction sent;
+        sent.set_type(TransactionType::Regular);
+        sent.set_sender(node.system().id_);
+        sent.set_receiver(a.system.id_);
+        sent.set_amount(BigNumberFloat("1", NumeralBase::Decimal));
+        sent.set_section(BigNumber("1", NumeralBase::Decimal));
+        ASSERT_TRUE(sent.sign(node.system()));
+        node.node().dag()->add_sent_transaction(sent);
+        int verdicts = 0;
+        QObject::connect(&node.node(), &OstrelNode::dagTxNotApproved, [&] { ++verdicts; });
+        QObject::connect(&node.node(), &OstrelNode::dagTxApproved, [&] { ++verdicts; });
+        TransactionResult refused;
+        refused.section = sent.section();
+        refused.hash = sent.hash();
+        refused.error = TransactionProveError::Duplicate;
+        const std::string result = MessagePack::serialize(refused);
+        const std::string light = MessagePack::serialize(DagLightPackage{});
+
+        // A's broadcast as B passes it on, with its payload changed on the way.
+        std::string relayed;
+        {
+            auto body = make_init_message(MessagePack::serialize(custom("from a")), SendMode::Broadcast,
+                                          MessageType::Custom, MessageStatus::NoStatus, a.system.id_, {},
+                                          a.identifier());
+            const auto bytes = body->sign(a.system.key_);
+            ASSERT_TRUE(bytes);
+            const std::string signature(bytes->begin(), bytes->end());
+            body->sender = b.system.id_;
+            body->passed.insert(b.identifier());
+            body->data = MessagePack::serialize(custom("from b"));
+            relayed = body->pack() + signature;
+        }
+
+        LogCapture log;
+        b.send(signed_as_a(result, MessageType::DagTransactionResult, MessageStatus::NoStatus, impostor.key_));
+        b.send(signed_as_a(light, MessageType::DagLightData, MessageStatus::Response, impostor.key_));
+        b.send(relayed);
+        spin_for(600);
+        EXPECT_EQ(verdicts, 0);
+        EXPECT_TRUE(recorder.data.empty());
+        // Each forgery is logged, and none reached its handler.
+        const std::string& text = log.text();
+        std::size_t drops = 0;
+        for (std::size_t at = 0; (at = text.find("signature check failed", at)) != std::string::npos; ++at) ++drops;
+        EXPECT_EQ(drops, 3u) << text;
+        EXPECT_EQ(text.find("light data intake"), std::string::npos) << text;
+
+        // The honest peers stay connected, and A's real messages still count.
+        EXPECT_EQ(node.manager().active_connections_count(), 2);
+        EXPECT_TRUE(node.manager().is_connected_to(b.identifier()));
+        LogCapture honest;
+        a.send(signed_as_a(result, MessageType::DagTransactionResult, MessageStatus::NoStatus, a.system.key_));
+        a.send(signed_as_a(light, MessageType::DagLightData, MessageStatus::Response, a.system.key_));
+        b.send(b.wire(custom("from b"), MessageType::Custom, SendMode::Neighbours, MessageStatus::NoStatus));
+        ASSERT_TRUE(spin_until([&] { return verdicts == 1 && recorder.data.size() == 1; }));
+        spin_for(200);
+        EXPECT_NE(honest.text().find("light data intake"), std::string::npos) << honest.text();
+        EXPECT_EQ(recorder.data[0], "from b");
     });
 }

@@ -158,3 +158,26 @@ TEST_F(WebSocketLimitsTest, BackPressureHoldsTheQueuesUntilTheWebSocketDrains) {
     reader_thread.quit();
     reader_thread.wait();
 }
+
+TEST_F(WebSocketLimitsTest, AMessageBeyondTheLargestOneClosesTheConnection) {
+    // Whole in one frame (the frame bound) and in Qt's default frames (the
+    // message bound); a large message below the bound arrives whole.
+    for (const bool one_frame : {false, true}) {
+        SCOPED_TRACE(one_frame ? "one frame" : "many frames");
+        NodeServer server("node-b");
+        RawPeer peer;
+        ASSERT_TRUE(peer.join(server.port(), handshake_for("peer")));
+        ASSERT_TRUE(wait_until([&] { return server.socket() != nullptr && server.sock().isActive(); }));
+        const QByteArray large(4 * 1024 * 1024, 'l');
+        peer.send_sealed_binary(large);
+        ASSERT_TRUE(wait_until([&] { return server.host.received().size() == 1; }));
+        EXPECT_EQ(server.host.received()[0].message.size(), static_cast<std::size_t>(large.size()));
+
+        if (one_frame) peer.ws().setOutgoingFrameSize(WebSocketService::max_incoming_message_bytes * 2);
+        peer.send_binary(QByteArray(static_cast<qsizetype>(WebSocketService::max_incoming_message_bytes + 1), 'x'));
+        ASSERT_TRUE(peer.wait_closed());
+        EXPECT_EQ(peer.close_code(), QWebSocketProtocol::CloseCodeTooMuchData);
+        EXPECT_TRUE(wait_until([&] { return server.host.disconnects() == 1; }));
+        EXPECT_EQ(server.host.received().size(), 1u);
+    }
+}

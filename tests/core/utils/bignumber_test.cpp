@@ -64,8 +64,8 @@ TEST(BigNumber, ReadsDecimalText) {
     };
     for (const Case& c : {Case{"000", "0"}, Case{"", "0"}, Case{"0042", "42"}, Case{"42", "42"}, Case{"-42", "-42"},
                           Case{"123456789012345678901234567890", "123456789012345678901234567890"},
-                          // The integer reader's own prefixes after a sign.
-                          Case{"-012", "-10"}, Case{"-0x1f", "-31"}}) {
+                          // Leading zeros after a sign are decimal too, not an octal prefix.
+                          Case{"-012", "-12"}, Case{"-0042", "-42"}, Case{"-000", "0"}, Case{"-0", "0"}}) {
         EXPECT_EQ(dec(c.text).to_string(NumeralBase::Decimal), c.value) << c.text;
         const auto created = BigNumber::create(c.text, NumeralBase::Decimal);
         ASSERT_TRUE(created.has_value()) << c.text;
@@ -94,6 +94,11 @@ TEST(BigNumber, UnreadableTextLogsAndGivesTheFallbackValue) {
              {"12a", NumeralBase::Decimal},
              {" 12", NumeralBase::Decimal},
              {"+5", NumeralBase::Decimal},
+             // A decimal reader reads decimal digits only: no hex prefix.
+             {"-0x10", NumeralBase::Decimal},
+             {"0x10", NumeralBase::Decimal},
+             {"-", NumeralBase::Decimal},
+             {"--1", NumeralBase::Decimal},
              {"x", NumeralBase::Hexadecimal},
              {"+", NumeralBase::Hexadecimal},
              {"+ff", NumeralBase::Hexadecimal},

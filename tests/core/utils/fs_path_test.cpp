@@ -129,22 +129,24 @@ TEST(FsPathValidation, RulesWithCodesAndPositions) {
         {"docs/a.txt", true, {}, 0, {}},
         {"\\docs\\a.txt", true, {}, 0, {}},
         {"/docs/a.txt", true, {}, 0, {}},
-        {"C:\\docs\\a.txt", true, {}, 0, {}},
-        {"c:/docs", true, {}, 0, {}},
         {"a", true, {}, 0, {}},
         {"", false, PathErrorCode::Empty, 0, {}},
-        {"C:docs", false, PathErrorCode::DriveWithoutSeparator, 2, {}},
-        {"C:", false, PathErrorCode::DriveWithoutSeparator, 2, {}},
+        // There are no drives here: "C:" is a name like any other, and ':'
+        // is forbidden in names.
+        {"C:\\docs\\a.txt", false, PathErrorCode::InvalidComponent, 0, NameError{NameErrorCode::ForbiddenCharacter, 1}},
+        {"c:/docs", false, PathErrorCode::InvalidComponent, 0, NameError{NameErrorCode::ForbiddenCharacter, 1}},
+        {"C:docs", false, PathErrorCode::InvalidComponent, 0, NameError{NameErrorCode::ForbiddenCharacter, 1}},
+        {"C:", false, PathErrorCode::InvalidComponent, 0, NameError{NameErrorCode::ForbiddenCharacter, 1}},
         {"a//b", false, PathErrorCode::EmptyComponent, 2, {}},
         {"a\\/b", false, PathErrorCode::EmptyComponent, 2, {}},
         {"a/", false, PathErrorCode::EmptyComponent, 2, {}},
-        {"C:\\", false, PathErrorCode::EmptyComponent, 3, {}},
+        {"C:\\", false, PathErrorCode::InvalidComponent, 0, NameError{NameErrorCode::ForbiddenCharacter, 1}},
         {"\\", false, PathErrorCode::EmptyComponent, 1, {}},
         {"\\\\server\\share", false, PathErrorCode::EmptyComponent, 1, {}},
         {"a/../b", false, PathErrorCode::InvalidComponent, 2, NameError{NameErrorCode::TrailingDotOrSpace, 1}},
         {"./a", false, PathErrorCode::InvalidComponent, 0, NameError{NameErrorCode::TrailingDotOrSpace, 0}},
         {"x/y/con", false, PathErrorCode::InvalidComponent, 4, NameError{NameErrorCode::ReservedName, 0}},
-        {"C:\\a\\b:c", false, PathErrorCode::InvalidComponent, 5, NameError{NameErrorCode::ForbiddenCharacter, 1}},
+        {"a\\b:c", false, PathErrorCode::InvalidComponent, 2, NameError{NameErrorCode::ForbiddenCharacter, 1}},
         {"1:/a", false, PathErrorCode::InvalidComponent, 0, NameError{NameErrorCode::ForbiddenCharacter, 1}},
         {"dir/bad|name", false, PathErrorCode::InvalidComponent, 4, NameError{NameErrorCode::ForbiddenCharacter, 3}},
         {"dir/" + std::string(256, 'n'), false, PathErrorCode::InvalidComponent, 4,
@@ -246,6 +248,9 @@ TEST(FsPathConversion, AppendPath) {
     EXPECT_EQ(Utils::append_path(path, "..").error(), ConversionError::ValidationError);
     EXPECT_EQ(Utils::append_path(path, "").error(), ConversionError::ValidationError);
     EXPECT_EQ(Utils::append_path(path, "\xc3").error(), ConversionError::ConversionFailed);
+    // A drive-like first component is a name with a forbidden ':'.
+    EXPECT_EQ(Utils::append_path(path, "C:/evil").error(), ConversionError::ValidationError);
+    EXPECT_EQ(Utils::append_path(path, "c:\\evil").error(), ConversionError::ValidationError);
     EXPECT_EQ(path, before);
 
     fs::path empty;

@@ -102,6 +102,8 @@ TEST(LogsManager, LogFileIsNamedByStartTimeAndOpenedOnce) {
         logs.enable_file_output();
         EXPECT_EQ(logs.log_file_path(), first);
         logs.open_log_file();
+        // The path still names the open file, which the log viewer reads.
+        EXPECT_EQ(logs.log_file_path(), first);
         LOG_MESSAGE(LogLevel::None, "two");
 
         EXPECT_EQ(log_files(dir / "logs").size(), 1u);

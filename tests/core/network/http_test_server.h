@@ -1,0 +1,154 @@
+#pragma once
+
+// A small HTTP/1.1 server of the test's own, on a loopback address (or an
+// address inside a namespace the test made): it records every request and
+// answers with what the test's handler returns, at once, in pieces, byte by
+// byte or never. One request per connection.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace http_test {
+
+struct Request {
+    QByteArray method;
+    QByteArray path;
+    std::map<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray body;
+
+    QByteArray header(const QByteArray& name) const {
+        const auto found = headers.find(name.toLower());
+        return found == headers.end() ? QByteArray() : found->second;
+    }
+};
+
+struct Response {
+    int status = 200;
+    QByteArray body;
+    QByteArray content_type = "text/xml; charset=\"utf-8\"";
+    // Written one after the other with a pause between (body unused then).
+    std::vector<QByteArray> pieces;
+    int pause_ms = 0;
+    // Never answers.
+    bool silent = false;
+    // Announces a long body and sends one byte per pause_ms, never ending.
+    bool trickle = false;
+
+    static Response of(int status, QByteArray body, QByteArray content_type = "text/xml; charset=\"utf-8\"") {
+        Response response;
+        response.status = status;
+        response.body = std::move(body);
+        response.content_type = std::move(content_type);
+        return response;
+    }
+};
+
+class Server {
+public:
+    using Handler = std::function<Response(const Request&)>;
+
+    explicit Server(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0) {
+        m_server.listen(address, port);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) accept(socket);
+        });
+    }
+
+    bool listening() const { return m_server.isListening(); }
+    quint16 port() const { return m_server.serverPort(); }
+    QString base() const { return QStringLiteral("http://%1:%2").arg(m_server.serverAddress().toString()).arg(port()); }
+
+    Handler handler = [](const Request&) { return Response::of(404, "not here"); };
+    std::vector<Request> requests;
+
+private:
+    static QByteArray reason(int status) {
+        switch (status) {
+        case 200: return "OK";
+        case 404: return "Not Found";
+        case 500: return "Internal Server Error";
+        default: return "Status";
+        }
+    }
+
+    static QByteArray head(const Response& response, qsizetype length) {
+        return "HTTP/1.1 " + QByteArray::number(response.status) + " " + reason(response.status) +
+               "\r\nContent-Type: " + response.content_type + "\r\nContent-Length: " + QByteArray::number(length) +
+               "\r\nConnection: close\r\n\r\n";
+    }
+
+    void accept(QTcpSocket* socket) {
+        socket->setParent(&m_server);
+        auto buffer = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            const qsizetype end = buffer->indexOf("\r\n\r\n");
+            if (end < 0) return;
+            Request request = parse(buffer->left(end));
+            const qsizetype length = request.header("content-length").toLongLong();
+            if (buffer->size() < end + 4 + length) return;
+            request.body = buffer->mid(end + 4, length);
+            buffer->clear();
+            requests.push_back(request);
+            answer(socket, handler(request));
+        });
+    }
+
+    static Request parse(const QByteArray& head_text) {
+        Request request;
+        const QList<QByteArray> lines = head_text.split('\n');
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        request.method = first.value(0);
+        request.path = first.value(1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon > 0) request.headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
+        }
+        return request;
+    }
+
+    void answer(QTcpSocket* socket, const Response& response) {
+        if (response.silent) return;
+        if (response.trickle) {
+            socket->write(head(response, 1 << 20));
+            auto* timer = new QTimer(socket);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+            timer->start(response.pause_ms);
+            return;
+        }
+        if (response.pieces.empty()) {
+            socket->write(head(response, response.body.size()) + response.body);
+            socket->disconnectFromHost();
+            return;
+        }
+        qsizetype length = 0;
+        for (const QByteArray& piece : response.pieces) length += piece.size();
+        socket->write(head(response, length));
+        write_pieces(socket, std::make_shared<std::vector<QByteArray>>(response.pieces), 0, response.pause_ms);
+    }
+
+    static void write_pieces(QTcpSocket* socket, std::shared_ptr<std::vector<QByteArray>> pieces, std::size_t next,
+                             int pause_ms) {
+        socket->write(pieces->at(next));
+        socket->flush();
+        if (next + 1 == pieces->size()) {
+            socket->disconnectFromHost();
+            return;
+        }
+        QTimer::singleShot(pause_ms, socket,
+                           [socket, pieces, next, pause_ms] { write_pieces(socket, pieces, next + 1, pause_ms); });
+    }
+
+    QTcpServer m_server;
+};
+
+} // namespace http_test
