@@ -1,6 +1,7 @@
 # libFuzzer targets, one per decoder: tests/fuzz/<name>.cpp becomes
 # fuzz_<name> (in <build>/fuzz), with its seed corpus in
-# tests/fuzz/corpus/<name>/. Needs clang (CC=clang CXX=clang++); the whole
+# tests/fuzz/corpus/<name>/. Targets named app_* fuzz the application's
+# decoders and link its library as well. Needs clang (CC=clang CXX=clang++); the whole
 # build is then instrumented for coverage, AddressSanitizer and
 # UndefinedBehaviorSanitizer. scripts/fuzz.sh configures, builds and runs it.
 #
@@ -32,6 +33,9 @@ if(MIRELK_FUZZ)
       add_executable(fuzz_${_name} "${_source}")
       target_include_directories(fuzz_${_name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/fuzz")
       target_link_libraries(fuzz_${_name} PRIVATE mirelk_options mirelk_core tarvel_vpn_standin)
+      if(_name MATCHES "^app_")
+        target_link_libraries(fuzz_${_name} PRIVATE mirelk_app)
+      endif()
       target_link_options(fuzz_${_name} PRIVATE -fsanitize=fuzzer)
       set_target_properties(fuzz_${_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
     endforeach()

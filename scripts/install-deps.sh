@@ -12,6 +12,7 @@ packages=(
   libboost1.81-dev libboost-json1.81-dev libboost-system1.81-dev
   librust-blake3-dev b3sum python3-mnemonic
   libgtest-dev libgmock-dev libbenchmark-dev
+  libmaxminddb-dev mmdb-bin
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-websockets-dev qt6-svg-dev qt6-5compat-dev qt6-multimedia-dev qt6-l10n-tools

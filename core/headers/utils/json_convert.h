@@ -188,6 +188,12 @@ boost::json::value to_json_impl(const T& record) {
     return object;
 }
 
+// What a failure log shows of an input: the text itself, or its first
+// kLoggedInputBytes bytes and its size when it is longer (peer input may be
+// up to a MiB).
+inline constexpr std::size_t kLoggedInputBytes = 256;
+std::string logged_input(std::string_view text);
+
 // Parses with the library's defaults (nesting depth 32, no comments, no
 // trailing commas, invalid UTF-8 refused); throws on failure.
 boost::json::value parse(std::string_view text);
@@ -207,7 +213,7 @@ Utils::expected<T, std::string> from_json_string(std::string_view text) {
         error = "unknown error";
     }
     // Records that hold secret keys keep their input out of the log.
-    const std::string_view shown = ostrel_magic::carries_secret<T>() ? std::string_view() : text;
+    const std::string shown = ostrel_magic::carries_secret<T>() ? std::string() : detail::logged_input(text);
     LOG_MESSAGE(LogLevel::Warning, "Json deserialize error: {}, data: {}", error, shown);
     return Utils::unexpected(std::move(error));
 }

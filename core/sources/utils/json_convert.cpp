@@ -69,6 +69,11 @@ boost::json::value write_bytes(const std::uint8_t* data, std::size_t size) {
     return boost::json::value(Utils::to_base64url(std::string(reinterpret_cast<const char*>(data), size)));
 }
 
+std::string logged_input(std::string_view text) {
+    if (text.size() <= kLoggedInputBytes) return std::string(text);
+    return fmt::format("{}... ({} bytes)", text.substr(0, kLoggedInputBytes), text.size());
+}
+
 boost::json::value parse(std::string_view text) {
     boost::json::error_code ec;
     boost::json::value value = boost::json::parse(text, ec);

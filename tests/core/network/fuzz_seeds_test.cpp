@@ -7,9 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,14 +16,14 @@
 #include "chain/transaction.h"
 #include "network/message_body.h"
 #include "support/payload_families.h"
+#include "support/seed_corpus.h"
 #include "utils/message_pack.h"
 
-namespace fs = std::filesystem;
 using MessagePack::serialize;
 
 namespace {
 
-using Seeds = std::map<std::string, std::string>; // file name -> bytes
+using Seeds = fuzz::SeedFiles;
 
 Actor<KeyPrivate> seeded_actor(std::int32_t index) {
     Cryptography::Seed seed{};
@@ -221,42 +219,10 @@ bool decodes(const std::string& target, const std::string& seed) {
     return false;
 }
 
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
 } // namespace
 
 TEST(FuzzSeeds, CommittedSeedsAreRealEncodedMessages) {
-    const fs::path corpus = fs::path(MIRELK_SOURCE_DIR) / "tests" / "fuzz" / "corpus";
-    const auto seeds = all_seeds();
-    const char* write = std::getenv("MIRELK_WRITE_FUZZ_SEEDS");
-    for (const auto& [target, files] : seeds) {
-        const fs::path folder = corpus / target;
-        if (write && std::string(write) == "1") {
-            fs::remove_all(folder);
-            fs::create_directories(folder);
-            for (const auto& [name, bytes] : files) {
-                std::ofstream(folder / name, std::ios::binary).write(bytes.data(),
-                                                                     static_cast<std::streamsize>(bytes.size()));
-            }
-        }
-        ASSERT_TRUE(fs::is_directory(folder)) << folder;
-        std::size_t committed = 0;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            ++committed;
-            const std::string name = entry.path().filename().string();
-            const std::string bytes = read_bytes(entry.path());
-            EXPECT_TRUE(decodes(target, bytes)) << target << "/" << name;
-            const auto built = files.find(name);
-            ASSERT_NE(built, files.end()) << target << "/" << name << " is not built by this test";
-            EXPECT_EQ(bytes, built->second) << target << "/" << name;
-        }
-        EXPECT_EQ(committed, files.size()) << target;
-    }
+    fuzz::check_committed_seeds(all_seeds(), decodes);
 }
 
 TEST(FuzzSeeds, FamiliesCoverTheirDecoders) {
