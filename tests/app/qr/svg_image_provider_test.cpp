@@ -104,7 +104,15 @@ TEST(SvgImageProvider, GeneratorsComeAndGoWhileImagesAreDrawn) {
     QThreadPool::globalInstance()->waitForDone();
 }
 
+// Qt 6.4's pixmap reader may still hold a finished image when the engine
+// goes, which the leak check then reports as Qt's own; the child runs
+// without it, every other sanitizer error still fails the test. The
+// provider's own allocations are leak-checked by the direct cases above.
 TEST(SvgImageProvider, QmlImageLoadsFromAGenerator) {
+    if (!qr_test::inChild()) {
+        EXPECT_TRUE(qr_test::runCurrentTestInChild({{QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0")}}));
+        return;
+    }
     QQmlEngine engine;
     engine.addImageProvider(QStringLiteral("qr"), new SvgImageProvider);
     QQmlComponent component(&engine);

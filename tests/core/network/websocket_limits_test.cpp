@@ -119,13 +119,30 @@ TEST_F(WebSocketLimitsTest, BackPressureHoldsTheQueuesUntilTheWebSocketDrains) {
     QMetaObject::invokeMethod(
         &reader_context, [&] { server = std::make_unique<NodeServer>("node-b"); }, Qt::BlockingQueuedConnection);
     const quint16 port = server->port();
+    // The server belongs to the reader thread: it goes there on every way out,
+    // a failed assertion included.
+    std::binary_semaphore resume(0);
+    bool resumed = true;
+    struct ServerOnItsThread {
+        std::binary_semaphore& resume;
+        bool& resumed;
+        QObject& context;
+        QThread& thread;
+        std::unique_ptr<NodeServer>& server;
+        ~ServerOnItsThread() {
+            if (!resumed) resume.release();
+            QMetaObject::invokeMethod(&context, [this] { server.reset(); }, Qt::BlockingQueuedConnection);
+            thread.quit();
+            thread.wait();
+        }
+    } server_guard{resume, resumed, reader_context, reader_thread, server};
 
     NodeClient client("node-a");
     client.open(QStringLiteral("127.0.0.1"), port);
     ASSERT_TRUE(wait_until([&] { return client.sock().isActive(); }));
     ASSERT_TRUE(wait_until([&] { return server->host.activations() == 1; }));
 
-    std::binary_semaphore resume(0);
+    resumed = false;
     QMetaObject::invokeMethod(&reader_context, [&] { resume.acquire(); }, Qt::QueuedConnection);
 
     constexpr int kMessages = 48;
@@ -145,7 +162,9 @@ TEST_F(WebSocketLimitsTest, BackPressureHoldsTheQueuesUntilTheWebSocketDrains) {
     EXPECT_LT(server->host.received().size(), static_cast<std::size_t>(kMessages));
 
     resume.release();
-    ASSERT_TRUE(wait_until([&] { return server->host.received().size() == kMessages + 1; }, 60000));
+    resumed = true;
+    // 48 MiB through the sanitizer build on a busy machine: a generous bound.
+    ASSERT_TRUE(wait_until([&] { return server->host.received().size() == kMessages + 1; }, 240000));
     const auto received = server->host.received();
     for (int i = 0; i < kMessages; ++i) {
         EXPECT_EQ(received[static_cast<std::size_t>(i)].message.size(), static_cast<std::size_t>(size) + std::to_string(i).size());
@@ -153,10 +172,6 @@ TEST_F(WebSocketLimitsTest, BackPressureHoldsTheQueuesUntilTheWebSocketDrains) {
     }
     EXPECT_EQ(received.back().message, "after");
     EXPECT_TRUE(client.host.errors().empty());
-
-    QMetaObject::invokeMethod(&reader_context, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
-    reader_thread.quit();
-    reader_thread.wait();
 }
 
 TEST_F(WebSocketLimitsTest, AMessageBeyondTheLargestOneClosesTheConnection) {
