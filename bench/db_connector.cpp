@@ -1,9 +1,8 @@
 // Inserts and selects per second through DbConnector next to the same work on
 // raw SQLite prepared statements, with one and with four threads. Every
-// thread has its own database file; DbConnector still serialises all of
-// them on its one process-wide mutex, the raw connections do not, so the
-// four-thread rows show what that mutex costs. Every connector call also
-// prepares its statement anew and reads the table's columns for binding.
+// thread has its own database file, so the four-thread rows show whether
+// connections to different databases wait for each other (they should not:
+// the lock is per database), given four free cores.
 
 #include <benchmark/benchmark.h>
 

@@ -133,6 +133,10 @@ private:
     // The reason an actor from a peer is refused, logged; none when accepted.
     static Utils::expected<void, ActorIndexError> check_peer_actor(const Actor<KeyPublic>& actor);
     void remove_actor_file(const ActorId& id);
+    // Stores actors from one message that came after the first
+    // synchronisation: each file, then its row, all rows in one transaction,
+    // so the message's actors share one commit.
+    void store_arrivals(const std::vector<const Actor<KeyPublic>*>& actors);
     Digest local_digest() const;
     void end_first_sync();
     bool stopping() const;

@@ -24,6 +24,7 @@
 #include <boost/json/fwd.hpp>
 
 #include "chain/key_private.h"
+#include "encryption/box_key.h"
 #include "network/socket_types.h"
 
 class SocketHost;
@@ -98,6 +99,8 @@ public:
     QByteArray prepareSendMessage(const QByteArray& plain);
     // The opened plaintext, or empty when the frame does not open.
     QByteArray prepareReceiveMessage(const QByteArray& frame);
+    // prepareReceiveMessage into a string, as the dispatcher takes it.
+    std::string prepareReceiveText(const QByteArray& frame);
 
 public slots:
     virtual void closeSocket();
@@ -146,6 +149,9 @@ protected:
     KeyPrivate m_socket_keys;
     Cryptography::PublicKey m_peer_key{};
     bool m_peer_key_received = false;
+    // The box key of this socket's secret key and the peer key, agreed once
+    // when the peer key arrives; every frame of the connection uses it.
+    Cryptography::BoxKey m_box_key;
     std::atomic<bool> m_closed{false};
 };
 

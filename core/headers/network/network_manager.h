@@ -144,6 +144,8 @@ public:
     // --- SocketHost ----------------------------------------------------------
 
     void message_received(const std::string& message, const std::string& ip, const std::string& identifier) override;
+    // Starts the signature checks of a peer's run of messages on worker threads.
+    void messages_arriving(const std::vector<std::string>& messages) override;
     quint16 listening_port() const override { return m_port; }
     std::string node_identifier() override;
     ActorId network_id() override;

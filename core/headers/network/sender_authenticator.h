@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,10 @@
 #include "chain/actor_id.h"
 #include "chain/key_public.h"
 #include "network/message_body.h"
+
+namespace boost::asio {
+class thread_pool;
+}
 
 class SenderAuthenticator {
 public:
@@ -52,8 +57,20 @@ public:
     using KeyLookup = std::function<std::optional<KeyPublic>(const ActorId&)>;
 
     explicit SenderAuthenticator(KeyLookup lookup);
+    ~SenderAuthenticator();
+    SenderAuthenticator(const SenderAuthenticator&) = delete;
+    SenderAuthenticator& operator=(const SenderAuthenticator&) = delete;
 
     Verdict check(const NetworkPackageStorage& package);
+
+    // Starts the signature checks of these wire messages on worker threads,
+    // for check() to find done when their turn comes; it waits for one still
+    // running and does one not started yet itself. Messages whose creator's
+    // key is not known yet are left to check(). Checks started by an earlier
+    // call that no check() took are dropped.
+    void precheck(const std::vector<std::string>& wire_messages);
+    // Threads of the signature checks.
+    static constexpr unsigned max_check_threads = 4;
 
     // Keeps the message until its creator is known; false when it had to be
     // dropped (bounds reached). `first_for_sender` tells whether the actor
@@ -74,8 +91,16 @@ private:
     std::optional<KeyPublic> key_in_payload(const MessageBody& body) const;
     void remember(const ActorId& id, const KeyPublic& key);
 
+    struct Precheck;
+    // The verdict of a started check of this package under this key, or
+    // none when no such check was started.
+    std::optional<bool> prechecked(const NetworkPackageStorage& package, const KeyPublic& key);
+
     KeyLookup m_lookup;
     std::unordered_map<std::string, KeyPublic> m_keys;
+    // Started checks by signature bytes; the workers share only the entries.
+    std::unordered_map<std::string, std::shared_ptr<Precheck>> m_prechecks;
+    std::unique_ptr<boost::asio::thread_pool> m_pool;
     struct SenderQueue {
         std::deque<HeldMessage> messages; // oldest first
         std::size_t bytes = 0;

@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include <QtGlobal>
 
@@ -32,6 +33,11 @@ public:
     // A decrypted wire message from the peer at `ip` with node `identifier`.
     virtual void message_received(const std::string& message, const std::string& ip,
                                   const std::string& identifier) = 0;
+    // A run of decrypted wire messages of one peer that is about to be
+    // handed in, one message_received call each, in this order. The node may
+    // start work on all of them at once (their signature checks on other
+    // threads); it must not handle any of them here.
+    virtual void messages_arriving(const std::vector<std::string>& messages) { (void)messages; }
     // The port the node listens on.
     virtual quint16 listening_port() const = 0;
 

@@ -3,10 +3,12 @@
 // A peer connection carried by a QWebSocket: text frames for the key,
 // handshake and error frames, binary frames for sealed wire messages.
 // Frames that arrive before activation wait in a cache; outgoing wire
-// messages wait in three priority queues and leave one per event-loop turn
-// while the web socket has room, sealed only as they leave.
+// messages wait in three priority queues and leave in bounded runs per
+// event-loop turn, in priority order, while the web socket has room, sealed
+// only as they leave.
 
 #include <deque>
+#include <vector>
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -34,6 +36,12 @@ public:
     // any node queues, sealed (nonce and MAC), with room to spare. Beyond it
     // the web socket closes with 1009 (too much data) instead of buffering.
     static constexpr quint64 max_incoming_message_bytes = max_queued_bytes + 64 * 1024;
+    // One turn of the socket's event loop sends at most this many queued
+    // messages, or this many bytes, before other events run.
+    static constexpr std::size_t max_messages_per_turn = 256;
+    static constexpr std::size_t max_bytes_per_turn = 4 * 1024 * 1024;
+    // Received frames one turn of the socket's event loop handles at most.
+    static constexpr std::size_t max_frames_per_turn = 256;
     // An outgoing connection must be up within this time.
     static constexpr int connect_timeout_ms = 10000;
 
@@ -78,12 +86,28 @@ private:
     void sendError(Network::SocketServiceError code);
     void processCachedMessages();
     void processMessage(const QByteArray& frame);
+    // Received frames wait in the inbox, in arrival order, for the next turn
+    // of the event loop, which handles them in that order; a run of binary
+    // frames is opened and announced to the host together.
+    void enqueueFrame(QString text, QByteArray binary, bool is_text);
+    void processInbox();
+    void processBinaryRun(std::vector<QByteArray>& frames);
     // Raises on the socket's own thread, wherever the caller runs.
     void raise_on_own_thread(Network::SocketServiceError code);
     void request_dequeue();
     bool transport_connected() const;
+    // Connected, without error, and less than max_unsent_bytes unsent.
+    bool transport_has_room() const;
 
     QWebSocket* m_ws = nullptr;
+    struct InboxFrame {
+        QString text;
+        QByteArray binary;
+        bool is_text = false;
+    };
+    // Used on the socket's thread only.
+    std::deque<InboxFrame> m_inbox;
+    bool m_inbox_scheduled = false;
     // Guarded by the queue mutex.
     std::deque<QByteArray> m_cache;
     std::size_t m_cached_bytes = 0;

@@ -1,12 +1,17 @@
 #pragma once
 
 // The program's only gateway to SQLite. One object is one database file,
-// opened and closed explicitly. Statements of every connection in the process
-// run under one process-wide recursive mutex, so two connections never run
-// statements at the same time; values reach SQLite only as bound parameters.
+// opened and closed explicitly. Statements of every connection to one
+// database file run under that file's recursive mutex, so two connections
+// never run statements on one database at the same time, while connections
+// to different files do not wait for each other. Each connection keeps its
+// recently used statements prepared and the declared column types of the
+// tables it binds for; values reach SQLite only as bound parameters.
 
 #include <cstdint>
 #include <filesystem>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -47,8 +52,11 @@ public:
     DbConnector& operator=(const DbConnector&) = delete;
     ~DbConnector();
 
-    // The mutex every statement of every connection runs under.
-    static std::recursive_mutex& database_mutex();
+    // The mutex every statement of every connection to this database file
+    // runs under (one per file, found by its absolute path).
+    std::recursive_mutex& database_mutex() const { return *m_mutex; }
+    // Statements a connection keeps prepared, least recently used dropped first.
+    static constexpr std::size_t statement_cache_size = 32;
 
     bool open();
     // Opens an existing file for reading only: no statement can change it,
@@ -91,6 +99,24 @@ public:
     bool implementation_prepare(const std::string& table, const DbRow& row, sqlite3_stmt*& statement);
 
 private:
+    // A prepared statement of the cache (reset and unbound when the use
+    // ends) or, when it cannot be kept, its own (finalised at the end).
+    class StatementUse;
+    struct CachedStatement {
+        std::string sql;
+        sqlite3_stmt* statement = nullptr;
+        bool in_use = false;
+    };
+
+    // The statement of the text, from the cache or newly prepared; null and
+    // the SQLite code when preparing failed. Called under the mutex.
+    StatementUse use_statement(const std::string& sql, int& rc);
+    // implementation_prepare without finalising: false leaves the statement
+    // to its owner.
+    bool bind_row(const std::string& table, const DbRow& row, sqlite3_stmt* statement);
+    void clear_statement_cache();
+    // table_columns, kept per table until the schema changes.
+    const std::vector<DBColumn>& declared_columns(const std::string& table);
     void unpack_working_copy(const std::string& compressed_name);
     bool pack_working_copy();
     std::string compressed_name() const;
@@ -101,4 +127,12 @@ private:
     bool m_read_only = false;
     sqlite3* m_db = nullptr;
     DbConnectorType m_type = DbConnectorType::Regular;
+    std::shared_ptr<std::recursive_mutex> m_mutex;
+
+    // Guarded by the mutex: most recently used first.
+    using StatementList = std::list<CachedStatement>;
+    StatementList m_statements;
+    std::unordered_map<std::string, StatementList::iterator> m_statement_index;
+    std::unordered_map<std::string, std::vector<DBColumn>> m_columns;
+    std::int64_t m_columns_schema = -1;
 };

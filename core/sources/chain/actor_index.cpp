@@ -364,10 +364,48 @@ void ActorIndex::network_actors(const std::vector<Actor<KeyPublic>>& actors) {
 
     // Buffered actors a failed save left behind are stored first.
     if (pending_count() != 0) (void)save_pending_actors();
-    for (const auto* actor : accepted) {
-        (void)add_actor(*actor);
-        if (!node_enabled.load()) break;
+    store_arrivals(accepted);
+}
+
+void ActorIndex::store_arrivals(const std::vector<const Actor<KeyPublic>*>& actors) {
+    if (actors.empty()) return;
+    if (actors.size() == 1) {
+        (void)add_actor(*actors.front());
+        return;
     }
+    std::vector<ActorId> stored;
+    {
+        std::lock_guard store(store_mutex_);
+        DbConnector db(store_file(actors_folder_));
+        // Without the table no actor can be stored whole; none is.
+        if (!db.open()) return;
+        db.query("BEGIN TRANSACTION");
+        long long inserted = 0;
+        for (const auto* actor : actors) {
+            if (save_actor_file(*actor, actor->toJsonArray())) {
+                const RowResult row = write_row(db, *actor);
+                if (row == RowResult::Failed) {
+                    LOG_MESSAGE(LogLevel::Critical, "db actor insert error");
+                    remove_actor_file(actor->id_);
+                } else {
+                    if (row == RowResult::Inserted) ++inserted;
+                    stored.push_back(actor->id_);
+                }
+            }
+            if (!node_enabled.load()) break;
+        }
+        if (!db.query("COMMIT")) {
+            // The rows are gone: so must the files be, or the actors would
+            // count as stored without being indexed.
+            db.query("ROLLBACK");
+            for (const ActorId& id : stored) remove_actor_file(id);
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        actor_count_ += inserted;
+        known_ids_.insert(stored.begin(), stored.end());
+    }
+    for (const ActorId& id : stored) emit actorSaved(id);
 }
 
 void ActorIndex::end_first_sync() {

@@ -43,6 +43,9 @@ void SocketService::set_peer_key(const std::string& key_bytes) {
     m_peer_key.fill(0);
     std::memcpy(m_peer_key.data(), key_bytes.data(), std::min(key_bytes.size(), m_peer_key.size()));
     m_peer_key_received = true;
+    // An all-zero key seals nothing; a key that does not convert fails every frame.
+    m_box_key.clear();
+    if (!Utils::is_zero32(m_peer_key)) m_box_key.agree(m_socket_keys.secret_key_, m_peer_key);
 }
 
 void SocketService::set_ip(const QString& ip) {
@@ -150,25 +153,46 @@ bool SocketService::checkHandshakeMessage(const HandshakeMessage& handshake) {
 }
 
 QByteArray SocketService::prepareSendMessage(const QByteArray& plain) {
-    if (Utils::is_zero32(m_peer_key) || plain.isEmpty()) return {};
-    const auto sealed = m_socket_keys.encrypt_to(
-        Cryptography::ByteView(reinterpret_cast<const std::uint8_t*>(plain.constData()),
-                               static_cast<std::size_t>(plain.size())),
-        m_peer_key);
-    if (!sealed) return {};
-    m_outgoing_bytes += static_cast<std::uint32_t>(sealed->size());
-    return QByteArray(reinterpret_cast<const char*>(sealed->data()), static_cast<qsizetype>(sealed->size()));
+    if (!m_box_key.ready() || plain.isEmpty()) return {};
+    const auto size = static_cast<std::size_t>(plain.size());
+    QByteArray body(static_cast<qsizetype>(size + Cryptography::BoxKey::overhead), Qt::Uninitialized);
+    if (!m_box_key.seal_into(Cryptography::ByteView(reinterpret_cast<const std::uint8_t*>(plain.constData()), size),
+                             reinterpret_cast<std::uint8_t*>(body.data())))
+        return {};
+    m_outgoing_bytes += static_cast<std::uint32_t>(body.size());
+    return body;
 }
 
+namespace {
+
+// Opens a frame into a buffer of the plaintext's size; empty when it does not
+// open or holds nothing.
+template <typename Buffer>
+Buffer open_frame(const QByteArray& frame, const Cryptography::BoxKey& key) {
+    const auto size = static_cast<std::size_t>(frame.size());
+    if (size <= Cryptography::BoxKey::overhead) return {};
+    Buffer plain;
+    plain.resize(static_cast<decltype(plain.size())>(size - Cryptography::BoxKey::overhead));
+    if (!key.open_into(Cryptography::ByteView(reinterpret_cast<const std::uint8_t*>(frame.constData()), size),
+                       reinterpret_cast<std::uint8_t*>(plain.data())))
+        return {};
+    return plain;
+}
+
+} // namespace
+
 QByteArray SocketService::prepareReceiveMessage(const QByteArray& frame) {
-    if (Utils::is_zero32(m_peer_key)) return {};
-    const auto opened = m_socket_keys.decrypt_from(
-        Cryptography::ByteView(reinterpret_cast<const std::uint8_t*>(frame.constData()),
-                               static_cast<std::size_t>(frame.size())),
-        m_peer_key);
-    if (!opened || opened->empty()) return {};
+    QByteArray plain = open_frame<QByteArray>(frame, m_box_key);
+    if (plain.isEmpty()) return {};
     m_incoming_bytes += static_cast<std::uint32_t>(frame.size());
-    return QByteArray(reinterpret_cast<const char*>(opened->data()), static_cast<qsizetype>(opened->size()));
+    return plain;
+}
+
+std::string SocketService::prepareReceiveText(const QByteArray& frame) {
+    std::string plain = open_frame<std::string>(frame, m_box_key);
+    if (plain.empty()) return {};
+    m_incoming_bytes += static_cast<std::uint32_t>(frame.size());
+    return plain;
 }
 
 // ---------------------------------------------------------------------------

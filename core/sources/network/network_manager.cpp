@@ -837,6 +837,10 @@ bool NetworkManager::checkMsgCount(const std::string& message) {
     return true;
 }
 
+void NetworkManager::messages_arriving(const std::vector<std::string>& messages) {
+    if (node_enabled) m_authenticator->precheck(messages);
+}
+
 void NetworkManager::message_received(const std::string& message, const std::string& ip,
                                       const std::string& identifier) {
     if (!node_enabled) return;

@@ -1,12 +1,89 @@
 #include "network/sender_authenticator.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <utility>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include "utils/logs_manager.h"
 #include "utils/message_pack.h"
 
+// One started check: the signed hash, the key and the signature, and its
+// state (0 waiting, 1 taken, 2 valid, 3 not valid).
+struct SenderAuthenticator::Precheck {
+    std::string hash;
+    KeyPublic key;
+    Cryptography::Signature signature{};
+    std::atomic<int> state{0};
+
+    static constexpr int waiting = 0;
+    static constexpr int taken = 1;
+    static constexpr int valid = 2;
+    static constexpr int not_valid = 3;
+
+    // Runs the check unless another thread has taken it; true when this call ran it.
+    bool run() {
+        int expected = waiting;
+        if (!state.compare_exchange_strong(expected, taken)) return false;
+        const auto verdict = key.verify(hash, signature);
+        state.store(verdict && *verdict ? valid : not_valid);
+        state.notify_all();
+        return true;
+    }
+    bool result() {
+        if (!run()) {
+            for (int now = state.load(); now < valid; now = state.load()) state.wait(now);
+        }
+        return state.load() == valid;
+    }
+};
+
 SenderAuthenticator::SenderAuthenticator(KeyLookup lookup) : m_lookup(std::move(lookup)) {}
+
+SenderAuthenticator::~SenderAuthenticator() {
+    if (m_pool) m_pool->join();
+}
+
+void SenderAuthenticator::precheck(const std::vector<std::string>& wire_messages) {
+    m_prechecks.clear();
+    // One message gains nothing from another thread.
+    if (wire_messages.size() < 2) return;
+    if (!m_pool) {
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, max_check_threads);
+        m_pool = std::make_unique<boost::asio::thread_pool>(threads);
+    }
+    for (const std::string& wire : wire_messages) {
+        if (wire.size() <= message_signature_size) continue;
+        const std::size_t body_size = wire.size() - message_signature_size;
+        const auto body = MessagePack::deserialize<MessageBody>(wire.data(), body_size);
+        if (!body) continue;
+        const auto creator = ActorId::from_string(body->init_sender.text());
+        if (!creator || creator->is_empty()) continue;
+        const auto key = key_of(*creator);
+        if (!key) continue;
+        auto started = std::make_shared<Precheck>();
+        started->hash = body->calculate_hash();
+        started->key = *key;
+        std::copy(wire.begin() + static_cast<std::ptrdiff_t>(body_size), wire.end(), started->signature.begin());
+        std::string signature = wire.substr(body_size);
+        if (!m_prechecks.emplace(std::move(signature), started).second) continue;
+        boost::asio::post(*m_pool, [started] { started->run(); });
+    }
+}
+
+std::optional<bool> SenderAuthenticator::prechecked(const NetworkPackageStorage& package, const KeyPublic& key) {
+    if (m_prechecks.empty()) return std::nullopt;
+    const auto found = m_prechecks.find(package.signature);
+    if (found == m_prechecks.end()) return std::nullopt;
+    const std::shared_ptr<Precheck> started = std::move(found->second);
+    m_prechecks.erase(found);
+    // The check stands for this message only when it covered the same hash under the same key.
+    if (started->key.public_key_ != key.public_key_ || started->hash != package.body.calculate_hash()) return std::nullopt;
+    return started->result();
+}
 
 bool SenderAuthenticator::self_certified(const Actor<KeyPublic>& actor) {
     return id_matches_key(actor);
@@ -60,7 +137,9 @@ SenderAuthenticator::Verdict SenderAuthenticator::check(const NetworkPackageStor
     const bool from_payload = !key;
     if (!key) key = key_in_payload(body);
     if (!key) return Verdict::UnknownSender;
-    if (!body.verify(package.signature, *key)) return Verdict::Forged;
+    // A check that failed runs again in full, for its log line.
+    if (prechecked(package, *key) != std::optional<bool>(true) && !body.verify(package.signature, *key))
+        return Verdict::Forged;
     if (from_payload) remember(*creator, *key);
     return Verdict::Verified;
 }

@@ -94,9 +94,12 @@ void WebSocketService::connectSocketSignals() {
     });
     connect(m_ws, &QWebSocket::disconnected, this, &WebSocketService::closeSocket);
     connect(this, &WebSocketService::closeSocketSig, this, &WebSocketService::closeSocket);
-    connect(m_ws, &QWebSocket::textMessageReceived, this, &WebSocketService::onTextMessage, Qt::QueuedConnection);
-    connect(m_ws, &QWebSocket::binaryMessageReceived, this, &WebSocketService::onBinaryMessage,
-            Qt::QueuedConnection);
+    // Both kinds wait in one inbox for a later turn, so they are handled in
+    // the order they arrived.
+    connect(m_ws, &QWebSocket::textMessageReceived, this,
+            [this](const QString& message) { enqueueFrame(message, QByteArray(), true); });
+    connect(m_ws, &QWebSocket::binaryMessageReceived, this,
+            [this](const QByteArray& message) { enqueueFrame(QString(), message, false); });
     connect(
         this, &SocketService::close, this, [this](SocketServiceError code) { raise(code); }, Qt::DirectConnection);
     connect(m_ws, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
@@ -295,6 +298,85 @@ void WebSocketService::onBinaryMessage(const QByteArray& message) {
     LOG_MESSAGE(LogLevel::None, "[WS] Message cached until activation. Cache size: {}", cached);
 }
 
+void WebSocketService::enqueueFrame(QString text, QByteArray binary, bool is_text) {
+    if (m_closed) return;
+    m_inbox.push_back(InboxFrame{std::move(text), std::move(binary), is_text});
+    if (m_inbox_scheduled) return;
+    m_inbox_scheduled = true;
+    QMetaObject::invokeMethod(this, &WebSocketService::processInbox, Qt::QueuedConnection);
+}
+
+void WebSocketService::processInbox() {
+    m_inbox_scheduled = false;
+    std::size_t handled = 0;
+    while (!m_inbox.empty() && handled < max_frames_per_turn) {
+        // Frames that arrived before the socket closed are not looked at.
+        if (m_closed) {
+            m_inbox.clear();
+            return;
+        }
+        if (m_inbox.front().is_text) {
+            const QString text = std::move(m_inbox.front().text);
+            m_inbox.pop_front();
+            ++handled;
+            onTextMessage(text);
+            continue;
+        }
+        std::vector<QByteArray> run;
+        while (!m_inbox.empty() && !m_inbox.front().is_text && handled < max_frames_per_turn) {
+            run.push_back(std::move(m_inbox.front().binary));
+            m_inbox.pop_front();
+            ++handled;
+        }
+        processBinaryRun(run);
+    }
+    if (m_closed) {
+        m_inbox.clear();
+        return;
+    }
+    if (!m_inbox.empty() && !m_inbox_scheduled) {
+        m_inbox_scheduled = true;
+        QMetaObject::invokeMethod(this, &WebSocketService::processInbox, Qt::QueuedConnection);
+    }
+}
+
+void WebSocketService::processBinaryRun(std::vector<QByteArray>& frames) {
+    if (!m_activated || frames.size() == 1) {
+        for (const QByteArray& frame : frames) {
+            if (m_closed) return;
+            onBinaryMessage(frame);
+        }
+        return;
+    }
+    // Opened all at once, so that the host can start on all of them; a frame
+    // that does not open ends the run after the ones before it were handed in.
+    std::vector<std::string> plains;
+    plains.reserve(frames.size());
+    bool failed = false;
+    for (const QByteArray& frame : frames) {
+        std::string plain = prepareReceiveText(frame);
+        if (!node_enabled) continue;
+        if (plain.empty()) {
+            failed = true;
+            break;
+        }
+        plains.push_back(std::move(plain));
+    }
+    if (!plains.empty()) {
+        const std::string ip = to_std(m_ip);
+        const std::string identifier = to_std(m_identifier);
+        m_host->messages_arriving(plains);
+        for (const std::string& plain : plains) {
+            if (m_closed || !m_activated) return;
+            m_host->message_received(plain, ip, identifier);
+        }
+    }
+    if (failed && !m_closed) {
+        LOG_MESSAGE(LogLevel::Critical, "[WS] Message is empty after prepare");
+        raise(SocketServiceError::EmptyMessage);
+    }
+}
+
 void WebSocketService::processCachedMessages() {
     for (;;) {
         QByteArray frame;
@@ -317,14 +399,14 @@ void WebSocketService::processCachedMessages() {
 }
 
 void WebSocketService::processMessage(const QByteArray& frame) {
-    const QByteArray plain = prepareReceiveMessage(frame);
+    const std::string plain = prepareReceiveText(frame);
     if (!node_enabled) return;
-    if (plain.isEmpty()) {
+    if (plain.empty()) {
         LOG_MESSAGE(LogLevel::Critical, "[WS] Message is empty after prepare");
         raise(SocketServiceError::EmptyMessage);
         return;
     }
-    m_host->message_received(to_std(plain), to_std(m_ip), to_std(m_identifier));
+    m_host->message_received(plain, to_std(m_ip), to_std(m_identifier));
 }
 
 void WebSocketService::onSocketError(QAbstractSocket::SocketError error) {
@@ -397,33 +479,49 @@ void WebSocketService::request_dequeue() {
     if (!m_dequeue_requested.exchange(true)) emit needToTryDequeue();
 }
 
+bool WebSocketService::transport_has_room() const {
+    return transport_connected() && m_ws->error() == QAbstractSocket::UnknownSocketError &&
+           m_ws->bytesToWrite() < max_unsent_bytes;
+}
+
 void WebSocketService::tryDequeueMessage() {
     m_dequeue_requested = false;
     if (m_closed) return;
-    if (!transport_connected() || m_ws->error() != QAbstractSocket::UnknownSocketError ||
-        m_ws->bytesToWrite() >= max_unsent_bytes) {
+    if (!transport_has_room()) {
         // The web socket's next bytesWritten resumes the queues.
         m_waiting_for_transport = true;
         return;
     }
     m_waiting_for_transport = false;
-    QByteArray message;
-    bool more = false;
-    {
-        const std::lock_guard lock(m_queue_mutex);
-        for (std::deque<QByteArray>* queue : {&m_high_queue, &m_normal_queue, &m_low_queue}) {
-            if (queue->empty()) continue;
-            message = std::move(queue->front());
-            queue->pop_front();
-            m_queued_bytes -= static_cast<std::size_t>(message.size());
-            break;
+    // A turn sends a bounded run of messages, each the oldest of the first
+    // non-empty queue at that moment, while the web socket has room; then
+    // other events get their turn. Small messages would otherwise pay a full
+    // event-loop turn each.
+    std::size_t sent_bytes = 0;
+    for (std::size_t sent = 0; sent < max_messages_per_turn && sent_bytes < max_bytes_per_turn; ++sent) {
+        QByteArray message;
+        bool more = false;
+        {
+            const std::lock_guard lock(m_queue_mutex);
+            for (std::deque<QByteArray>* queue : {&m_high_queue, &m_normal_queue, &m_low_queue}) {
+                if (queue->empty()) continue;
+                message = std::move(queue->front());
+                queue->pop_front();
+                m_queued_bytes -= static_cast<std::size_t>(message.size());
+                break;
+            }
+            more = !m_high_queue.empty() || !m_normal_queue.empty() || !m_low_queue.empty();
         }
-        more = !m_high_queue.empty() || !m_normal_queue.empty() || !m_low_queue.empty();
+        if (message.isEmpty()) return;
+        sent_bytes += static_cast<std::size_t>(message.size());
+        sendMessageInternalSlot(message);
+        if (!more || m_closed) return;
+        if (!transport_has_room()) {
+            m_waiting_for_transport = true;
+            return;
+        }
     }
-    if (message.isEmpty()) return;
-    // Queued behind the send, so the next look at the fill level follows the write.
-    emit sendMessageInternal(message);
-    if (more) request_dequeue();
+    request_dequeue();
 }
 
 void WebSocketService::sendMessageInternalSlot(const QByteArray& wire) {
@@ -455,6 +553,8 @@ void WebSocketService::closeSocket() {
         m_queued_bytes = 0;
         m_cached_bytes = 0;
     }
+
+    m_inbox.clear();
 
     // Taken out first: closing the web socket may report its disconnection
     // at once, which comes back here.

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <system_error>
 
 #include <blake3.h>
@@ -119,19 +121,84 @@ bool replace_file(const std::string& name, const QByteArray& content) {
 
 } // namespace
 
-std::recursive_mutex& DbConnector::database_mutex() {
-    static std::recursive_mutex mutex;
+namespace {
+
+// One mutex per database file, shared by every connection to it while any
+// holds it. Keyed by the absolute, normalised path, so two spellings of one
+// file share theirs.
+std::shared_ptr<std::recursive_mutex> mutex_of_file(const std::string& file_name) {
+    static std::mutex registry_mutex;
+    static std::unordered_map<std::string, std::weak_ptr<std::recursive_mutex>> registry;
+    std::error_code ec;
+    fs::path path = fs::weakly_canonical(fs::absolute(file_name, ec), ec);
+    if (ec) path = fs::absolute(file_name, ec).lexically_normal();
+    const std::string key = ec ? file_name : path.string();
+
+    const std::lock_guard lock(registry_mutex);
+    auto& slot = registry[key];
+    if (auto mutex = slot.lock()) return mutex;
+    auto mutex = std::make_shared<std::recursive_mutex>();
+    slot = mutex;
+    // Files no connection uses any more leave the registry now and then.
+    static std::size_t prune_at = 64;
+    if (registry.size() >= prune_at) {
+        std::erase_if(registry, [](const auto& entry) { return entry.second.expired(); });
+        prune_at = std::max<std::size_t>(64, registry.size() * 2);
+    }
     return mutex;
 }
+
+} // namespace
+
+// A statement for the length of one operation: a cached one is reset and
+// its bindings cleared at the end (they point into the caller's row), one
+// of its own is finalised.
+class DbConnector::StatementUse {
+public:
+    StatementUse() = default;
+    explicit StatementUse(sqlite3_stmt* own) : m_statement(own) {}
+    explicit StatementUse(DbConnector::CachedStatement& cached) : m_statement(cached.statement), m_cached(&cached) {
+        cached.in_use = true;
+    }
+    StatementUse(StatementUse&& other) noexcept
+        : m_statement(std::exchange(other.m_statement, nullptr)), m_cached(std::exchange(other.m_cached, nullptr)) {}
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    StatementUse& operator=(StatementUse&&) = delete;
+    ~StatementUse() {
+        if (m_cached != nullptr) {
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+            m_cached->in_use = false;
+        } else {
+            sqlite3_finalize(m_statement);
+        }
+    }
+
+    sqlite3_stmt* operator*() const { return m_statement; }
+    // After a failed bind the statement goes no further.
+    void discard() {
+        if (m_cached == nullptr) {
+            sqlite3_finalize(m_statement);
+            m_statement = nullptr;
+        }
+    }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+    DbConnector::CachedStatement* m_cached = nullptr;
+};
 
 DbConnector::DbConnector(const std::string& file_name, DbConnectorType type) {
     if (file_name.empty()) LOG_FATAL("[DbConnector] Empty file name");
     m_type = type == DbConnectorType::Compressed ? DbConnectorType::Compressed : DbConnectorType::Regular;
     if (m_type == DbConnectorType::Regular) {
         m_file_name = file_name;
+        m_mutex = mutex_of_file(m_file_name);
         return;
     }
     m_file_name = file_name + std::string(kWorkingCopySuffix);
+    m_mutex = mutex_of_file(m_file_name);
     unpack_working_copy(file_name);
 }
 
@@ -227,8 +294,76 @@ bool DbConnector::open_with(int flags) {
     return true;
 }
 
+DbConnector::StatementUse DbConnector::use_statement(const std::string& sql, int& rc) {
+    if (const auto found = m_statement_index.find(sql); found != m_statement_index.end()) {
+        // The same text already running further up this thread's stack gets
+        // a statement of its own.
+        if (!found->second->in_use) {
+            m_statements.splice(m_statements.begin(), m_statements, found->second);
+            rc = SQLITE_OK;
+            return StatementUse(*found->second);
+        }
+        sqlite3_stmt* own = nullptr;
+        rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &own, nullptr);
+        return StatementUse(own);
+    }
+    sqlite3_stmt* statement = nullptr;
+    rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (rc != SQLITE_OK || statement == nullptr) return StatementUse(statement);
+    m_statements.push_front(CachedStatement{sql, statement, false});
+    m_statement_index.emplace(sql, m_statements.begin());
+    // Drop the least recently used statement that is not running.
+    if (m_statements.size() > statement_cache_size) {
+        for (auto it = std::prev(m_statements.end()); it != m_statements.begin(); --it) {
+            if (it->in_use) continue;
+            m_statement_index.erase(it->sql);
+            sqlite3_finalize(it->statement);
+            m_statements.erase(it);
+            break;
+        }
+    }
+    return StatementUse(m_statements.front());
+}
+
+void DbConnector::clear_statement_cache() {
+    for (auto& cached : m_statements) sqlite3_finalize(cached.statement);
+    m_statements.clear();
+    m_statement_index.clear();
+    m_columns.clear();
+    m_columns_schema = -1;
+}
+
+const std::vector<DBColumn>& DbConnector::declared_columns(const std::string& table) {
+    // Any change of any table's definition, by any connection, moves the
+    // schema version; then every kept column list is read again.
+    std::int64_t schema = -1;
+    {
+        int rc = SQLITE_OK;
+        StatementUse statement = use_statement("PRAGMA schema_version", rc);
+        if (rc == SQLITE_OK && *statement && sqlite3_step(*statement) == SQLITE_ROW)
+            schema = sqlite3_column_int64(*statement, 0);
+    }
+    if (schema < 0 || schema != m_columns_schema) {
+        m_columns.clear();
+        m_columns_schema = schema;
+    }
+    if (const auto found = m_columns.find(table); found != m_columns.end()) return found->second;
+    auto columns = table_columns(table);
+    // A table that does not exist (yet) is not remembered.
+    if (columns.empty() || schema < 0) {
+        static thread_local std::vector<DBColumn> uncached;
+        uncached = std::move(columns);
+        return uncached;
+    }
+    return m_columns.emplace(table, std::move(columns)).first->second;
+}
+
 bool DbConnector::close() {
     if (!m_opened) return true;
+    {
+        const std::lock_guard lock(*m_mutex);
+        clear_statement_cache();
+    }
     if (sqlite3_close_v2(m_db) != SQLITE_OK) {
         LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}", sqlite3_errmsg(m_db));
         return false;
@@ -246,7 +381,7 @@ bool DbConnector::close() {
 
 bool DbConnector::query(std::string sql) {
     if (!m_opened) LOG_FATAL("[DbConnector] Database not open");
-    std::lock_guard lock(database_mutex());
+    std::lock_guard lock(*m_mutex);
     Statement statement;
     int rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement.get(), nullptr);
     if (rc == SQLITE_OK) rc = *statement ? sqlite3_step(*statement) : SQLITE_MISUSE;
@@ -288,15 +423,16 @@ bool DbConnector::implementation_insert(const std::string& table, const DbRow& r
     const std::string sql =
         fmt::format("INSERT OR {} INTO {} ({}) VALUES ({})", replace ? "REPLACE" : "IGNORE", table, columns, values);
 
-    std::lock_guard lock(database_mutex());
-    Statement statement;
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement.get(), nullptr) != SQLITE_OK ||
-        !*statement) {
+    std::lock_guard lock(*m_mutex);
+    int rc = SQLITE_OK;
+    StatementUse statement = use_statement(sql, rc);
+    if (rc != SQLITE_OK || !*statement) {
         LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}(false): {}", m_file_name, sql);
         LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationInsert: prepare failed: {}", sqlite3_errmsg(m_db));
         return false;
     }
-    if (!implementation_prepare(table, row, statement.get())) {
+    if (!bind_row(table, row, *statement)) {
+        statement.discard();
         LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationInsert: Bind failed: {}", sqlite3_errmsg(m_db));
         LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}(false): {}", m_file_name, sql);
         return false;
@@ -310,14 +446,17 @@ bool DbConnector::implementation_insert(const std::string& table, const DbRow& r
 }
 
 bool DbConnector::implementation_prepare(const std::string& table, const DbRow& row, sqlite3_stmt*& statement) {
-    const auto fail = [&statement] {
-        sqlite3_finalize(statement);
-        statement = nullptr;
-        return false;
-    };
-    if (!statement) return fail();
+    if (!statement) return false;
+    std::lock_guard lock(*m_mutex);
+    if (bind_row(table, row, statement)) return true;
+    sqlite3_finalize(statement);
+    statement = nullptr;
+    return false;
+}
 
-    const auto columns = table_columns(table);
+bool DbConnector::bind_row(const std::string& table, const DbRow& row, sqlite3_stmt* statement) {
+    if (!statement) return false;
+    const auto& columns = declared_columns(table);
     int index = 1;
     for (const auto& entry : row) {
         const auto& key = entry.first;
@@ -325,11 +464,11 @@ bool DbConnector::implementation_prepare(const std::string& table, const DbRow& 
         const auto column = std::find_if(columns.begin(), columns.end(), [&key](const DBColumn& c) { return c.name == key; });
         if (column == columns.end()) {
             LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationPrepare: Column find error");
-            return fail();
+            return false;
         }
         const std::string& type = column->type;
         int rc = SQLITE_OK;
-        // The row's own buffers are bound; the row outlives the statement.
+        // The row's own buffers are bound; the row outlives the statement's use.
         if (type == "BLOB") {
             rc = sqlite3_bind_blob64(statement, index, value.data(), value.size(), SQLITE_STATIC);
         } else if (type == "TEXT" || type == "JSON") {
@@ -342,9 +481,9 @@ bool DbConnector::implementation_prepare(const std::string& table, const DbRow& 
             rc = sqlite3_bind_double(statement, index, std::stod(value));
         } else {
             LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationPrepare: Column type not supported");
-            return fail();
+            return false;
         }
-        if (rc != SQLITE_OK) return fail();
+        if (rc != SQLITE_OK) return false;
         ++index;
     }
     return true;
@@ -352,11 +491,12 @@ bool DbConnector::implementation_prepare(const std::string& table, const DbRow& 
 
 std::vector<DbRow> DbConnector::select(std::string sql, std::string table, const DbRow& bind) {
     if (!m_opened) LOG_FATAL("[DbConnector] Database '{}' not open", m_file_name);
-    std::lock_guard lock(database_mutex());
-    Statement statement;
-    const int prepared = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement.get(), nullptr);
+    std::lock_guard lock(*m_mutex);
+    int prepared = SQLITE_OK;
+    StatementUse statement = use_statement(sql, prepared);
     if (!bind.empty()) {
-        if (prepared != SQLITE_OK || !implementation_prepare(table, bind, statement.get())) {
+        if (prepared != SQLITE_OK || !*statement || !bind_row(table, bind, *statement)) {
+            statement.discard();
             LOG_MESSAGE(LogLevel::Warning, "[DbConnector] Select bind error");
             return {};
         }
@@ -364,12 +504,32 @@ std::vector<DbRow> DbConnector::select(std::string sql, std::string table, const
 
     std::vector<DbRow> rows;
     int rc = prepared == SQLITE_OK && *statement ? sqlite3_step(*statement) : SQLITE_ERROR;
-    while (rc == SQLITE_ROW) {
-        DbRow row;
+    // The result's column names, read once. A name that repeats keeps the
+    // value of its first column that is not NULL in the row.
+    enum : char { NoName, UniqueName, RepeatedName };
+    std::vector<std::string> names;
+    std::vector<char> kinds;
+    if (rc == SQLITE_ROW) {
         const int columns = sqlite3_column_count(*statement);
+        names.reserve(static_cast<std::size_t>(columns));
         for (int i = 0; i < columns; ++i) {
             const char* name = sqlite3_column_name(*statement, i);
-            if (!name || row.contains(name)) continue;
+            names.emplace_back(name != nullptr ? name : "");
+            kinds.push_back(name != nullptr ? UniqueName : NoName);
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (std::size_t j = i + 1; j < names.size(); ++j) {
+                if (kinds[i] != NoName && kinds[j] != NoName && names[i] == names[j]) kinds[i] = kinds[j] = RepeatedName;
+            }
+        }
+    }
+    while (rc == SQLITE_ROW) {
+        DbRow row;
+        row.reserve(names.size());
+        for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+            const char kind = kinds[static_cast<std::size_t>(i)];
+            const std::string& name = names[static_cast<std::size_t>(i)];
+            if (kind == NoName || (kind == RepeatedName && row.contains(name))) continue;
             switch (sqlite3_column_type(*statement, i)) {
             case SQLITE_INTEGER:
                 row.emplace(name, std::to_string(sqlite3_column_int64(*statement, i)));
@@ -443,7 +603,7 @@ std::pair<std::string, std::int64_t> DbConnector::content_hash(const std::string
         counted += static_cast<std::int64_t>(size);
     };
 
-    std::lock_guard lock(database_mutex());
+    std::lock_guard lock(*m_mutex);
     for (const auto& table : table_names()) {
         feed(table.data(), table.size());
         const auto columns = table_columns(table);

@@ -324,6 +324,56 @@ TEST_F(ActorSyncTest, AfterTheFirstSyncActorsAreStoredOneByOne) {
     EXPECT_EQ(seen.new_saved, 0);
 }
 
+TEST_F(ActorSyncTest, AfterTheFirstSyncAMessagesActorsAreStoredTogether) {
+    NodeEnabled enabled;
+    ActorIndex index(nullptr);
+    Signals seen(index);
+    index.network_actors_hash(0, {}, Responder{});
+    ASSERT_TRUE(index.first_sync_done());
+    const auto actors = make_actors(5);
+    ASSERT_TRUE(index.add_actor(actors[0]));
+    // One stored already and one twice in the message: each is stored once.
+    index.network_actors({actors[0], actors[1], actors[2], actors[3], actors[2], actors[4]});
+    EXPECT_EQ(index.actors_count(), 5);
+    EXPECT_EQ(seen.saved, 5);
+    for (const auto& actor : actors) {
+        EXPECT_TRUE(index.exists(actor.id_));
+        EXPECT_EQ(index.ids_in_buckets({ActorIndex::bucket_of(actor.id_.text())}).size(), 1u);
+    }
+    ActorIndex reopened(nullptr);
+    EXPECT_EQ(reopened.actors_count(), 5);
+    EXPECT_EQ(reopened.actor_ids().size(), 5u);
+}
+
+TEST_F(ActorSyncTest, AMessageWhoseRowsCannotBeWrittenStoresNoneOfIt) {
+    NodeEnabled enabled;
+    ActorIndex index(nullptr);
+    Signals seen(index);
+    index.network_actors_hash(0, {}, Responder{});
+    const auto actors = make_actors(3);
+    {
+        DbConnector db(std::string("actors/actors"));
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(db.query("DROP TABLE Actors"));
+    }
+    {
+        LogCapture log;
+        index.network_actors(actors);
+        EXPECT_NE(log.text().find("db actor insert error"), std::string::npos);
+    }
+    EXPECT_EQ(index.actors_count(), 0);
+    EXPECT_EQ(seen.saved, 0);
+    for (const auto& actor : actors) EXPECT_FALSE(fs::exists(index.actor_file_path(actor.id_)));
+    {
+        DbConnector db(std::string("actors/actors"));
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(db.query("CREATE TABLE Actors (id TEXT PRIMARY KEY NOT NULL, type INT NOT NULL)"));
+    }
+    index.network_actors(actors);
+    EXPECT_EQ(index.actors_count(), 3);
+    EXPECT_EQ(seen.saved, 3);
+}
+
 TEST_F(ActorSyncTest, AStoppingNodeStoresNoMoreThanOneActorPerBatch) {
     node_enabled.store(false);
     ActorIndex index(nullptr);

@@ -1,10 +1,13 @@
 // The handshake's JSON form, its checks and the frame seal, on sockets
 // without transport.
 
+#include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include "network_harness.h"
 
@@ -419,6 +422,66 @@ TEST(FrameSeal, BothEndsOpenWhatTheOtherSeals) {
 
     // A fresh nonce per frame.
     EXPECT_NE(a.prepareSendMessage(plain), body);
+}
+
+TEST(FrameSeal, FramesAreTheBoxesOfAKeyAgreementPerFrame) {
+    // The key is agreed once per connection; every frame must still be, byte
+    // for byte, what crypto_box_easy makes from the two converted keys with
+    // the frame's nonce, and boxes sealed that way must open.
+    TestHost host("self");
+    BareSocket a(&host);
+    BareSocket b(&host);
+    a.take_peer_key(b.own_public_key());
+    b.take_peer_key(a.own_public_key());
+    std::array<unsigned char, crypto_box_SECRETKEYBYTES> a_curve_secret{};
+    std::array<unsigned char, crypto_box_PUBLICKEYBYTES> b_curve_public{};
+    ASSERT_EQ(crypto_sign_ed25519_sk_to_curve25519(a_curve_secret.data(), a.own_keys().secret_key_.data()), 0);
+    ASSERT_EQ(crypto_sign_ed25519_pk_to_curve25519(b_curve_public.data(), b.own_public_key().data()), 0);
+
+    for (const int size : {1, 64, 1000, 70000, 262144}) {
+        QByteArray plain(size, Qt::Uninitialized);
+        randombytes_buf(plain.data(), static_cast<std::size_t>(size));
+        const QByteArray body = a.prepareSendMessage(plain);
+        ASSERT_EQ(body.size(), size + 40) << size;
+        const auto* frame = reinterpret_cast<const unsigned char*>(body.constData());
+        std::vector<unsigned char> expected(static_cast<std::size_t>(size) + crypto_box_MACBYTES);
+        ASSERT_EQ(crypto_box_easy(expected.data(), reinterpret_cast<const unsigned char*>(plain.constData()),
+                                  static_cast<unsigned long long>(size), frame, b_curve_public.data(),
+                                  a_curve_secret.data()),
+                  0);
+        EXPECT_EQ(std::memcmp(frame + crypto_box_NONCEBYTES, expected.data(), expected.size()), 0) << size;
+
+        // A box sealed with the key agreed for that one call opens at a.
+        const auto old_box = Cryptography::encrypt_to(
+            Cryptography::ByteView(reinterpret_cast<const std::uint8_t*>(plain.constData()),
+                                   static_cast<std::size_t>(size)),
+            b.own_keys().secret_key_, a.own_public_key());
+        ASSERT_TRUE(old_box.has_value());
+        const QByteArray old_frame(reinterpret_cast<const char*>(old_box->data()),
+                                   static_cast<qsizetype>(old_box->size()));
+        EXPECT_EQ(a.prepareReceiveMessage(old_frame), plain) << size;
+        EXPECT_EQ(a.prepareReceiveText(old_frame), net_test::to_std(plain)) << size;
+        EXPECT_EQ(b.prepareReceiveMessage(body), plain) << size;
+    }
+}
+
+TEST(FrameSeal, ANewPeerKeyReplacesTheAgreedKey) {
+    TestHost host("self");
+    BareSocket a(&host);
+    BareSocket b(&host);
+    BareSocket c(&host);
+    b.take_peer_key(a.own_public_key());
+    c.take_peer_key(a.own_public_key());
+    a.take_peer_key(b.own_public_key());
+    const QByteArray for_b = a.prepareSendMessage("to b");
+    a.take_peer_key(c.own_public_key());
+    const QByteArray for_c = a.prepareSendMessage("to c");
+    EXPECT_EQ(b.prepareReceiveMessage(for_b), "to b");
+    EXPECT_TRUE(b.prepareReceiveMessage(for_c).isEmpty());
+    EXPECT_EQ(c.prepareReceiveMessage(for_c), "to c");
+    // A zero key afterwards seals nothing.
+    a.take_peer_key(Cryptography::PublicKey{});
+    EXPECT_TRUE(a.prepareSendMessage("none").isEmpty());
 }
 
 TEST(FrameSeal, FailuresGiveEmptyAndCountNothing) {

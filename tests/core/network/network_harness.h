@@ -92,6 +92,15 @@ public:
         const std::lock_guard lock(m_mutex);
         m_received.push_back({message, ip, identifier});
     }
+    void messages_arriving(const std::vector<std::string>& messages) override {
+        const std::lock_guard lock(m_mutex);
+        m_announced.insert(m_announced.end(), messages.begin(), messages.end());
+    }
+    // The messages announced ahead of their message_received calls.
+    std::vector<std::string> announced() const {
+        const std::lock_guard lock(m_mutex);
+        return m_announced;
+    }
     quint16 listening_port() const override { return port; }
     std::string node_identifier() override { return m_identifier; }
     ActorId network_id() override {
@@ -170,6 +179,7 @@ private:
     ActorId m_network_id;
     Connections m_connections;
     std::vector<Received> m_received;
+    std::vector<std::string> m_announced;
     std::vector<RaisedError> m_errors;
     std::vector<std::string> m_reported_ips;
     std::vector<std::string> m_profile_sends;
@@ -207,6 +217,7 @@ public:
     }
     void take_peer_key_bytes(const std::string& bytes) { set_peer_key(bytes); }
     const Cryptography::PublicKey& own_public_key() const { return m_socket_keys.public_key(); }
+    const KeyPrivate& own_keys() const { return m_socket_keys; }
 };
 
 inline std::string to_std(const QByteArray& bytes) {

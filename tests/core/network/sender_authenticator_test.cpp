@@ -157,3 +157,54 @@ TEST(SenderAuthenticator, KnownCreatorsReleaseTheirMessagesInArrivalOrder) {
     EXPECT_EQ(authenticator.held_count(), 1u);
     EXPECT_EQ(authenticator.held_bytes(), 100u);
 }
+
+namespace {
+
+std::string wire_of(const SenderAuthenticator::HeldMessage& message) {
+    return message.package.body.pack() + message.package.signature;
+}
+
+} // namespace
+
+TEST(SenderAuthenticator, PrecheckedRunsGiveTheVerdictsOfCheckAlone) {
+    KnownKeys known;
+    SenderAuthenticator authenticator(known.lookup());
+    Creator a, b, stranger, impostor;
+    known.learn(a);
+    known.learn(b);
+
+    std::vector<SenderAuthenticator::HeldMessage> messages;
+    for (int i = 0; i < 40; ++i) messages.push_back(held_message(i % 2 == 0 ? a : b, 10, kNow, "m" + std::to_string(i)));
+    // Named as A, signed by another key.
+    auto forged = held_message(impostor, 10, kNow, "forged");
+    forged.package.body.init_sender = a.actor.id_;
+    messages.push_back(forged);
+    const auto unknown = held_message(stranger, 10, kNow, "unknown");
+    messages.push_back(unknown);
+    std::vector<std::string> wires;
+    for (const auto& message : messages) wires.push_back(wire_of(message));
+    // Not a message at all, and a signature alone: passed over.
+    wires.push_back("short");
+    wires.push_back(std::string(64, 's'));
+
+    authenticator.precheck(wires);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(authenticator.check(messages[static_cast<std::size_t>(i)].package),
+                  SenderAuthenticator::Verdict::Verified)
+            << i;
+    EXPECT_EQ(authenticator.check(forged.package), SenderAuthenticator::Verdict::Forged);
+    EXPECT_EQ(authenticator.check(unknown.package), SenderAuthenticator::Verdict::UnknownSender);
+
+    // A prechecked signature does not vouch for another payload under it.
+    authenticator.precheck(wires);
+    auto tampered = messages[0];
+    tampered.package.body.data = "changed";
+    EXPECT_EQ(authenticator.check(tampered.package), SenderAuthenticator::Verdict::Forged);
+    // Nor for the same payload named as another creator.
+    auto renamed = messages[1];
+    renamed.package.body.init_sender = a.actor.id_;
+    EXPECT_EQ(authenticator.check(renamed.package), SenderAuthenticator::Verdict::Forged);
+    // The rest still verify, started or not.
+    for (std::size_t i = 2; i < 40; ++i)
+        EXPECT_EQ(authenticator.check(messages[i].package), SenderAuthenticator::Verdict::Verified) << i;
+}

@@ -424,6 +424,30 @@ TEST_F(WebSocketTest, QueuedMessagesLeaveByPriorityThenInOrder) {
     EXPECT_TRUE(pair.client.host.errors().empty());
 }
 
+TEST_F(WebSocketTest, ABurstLongerThanOneTurnArrivesWholeAndInPriorityOrder) {
+    ActivePair pair;
+    ASSERT_TRUE(pair.connect());
+    // Several turns' worth of small messages, with high-priority ones among
+    // them: those queued before the first turn lead, the rest keep their order.
+    constexpr std::size_t kMessages = 3 * WebSocketService::max_messages_per_turn + 7;
+    for (std::size_t i = 0; i < kMessages; ++i) pair.a().sendMessage(QByteArray::number(qulonglong(i)), 1);
+    pair.a().sendMessage("urgent", 2);
+    ASSERT_TRUE(wait_until([&] { return pair.server.host.received().size() >= kMessages + 1; }));
+    net_test::settle();
+    const auto received = pair.server.host.received();
+    ASSERT_EQ(received.size(), kMessages + 1);
+    EXPECT_EQ(received[0].message, "urgent");
+    for (std::size_t i = 0; i < kMessages; ++i) EXPECT_EQ(received[i + 1].message, std::to_string(i));
+    EXPECT_TRUE(pair.client.host.errors().empty());
+    // Frames that arrived together were announced together first, in the order they were handed in.
+    const auto announced = pair.server.host.announced();
+    EXPECT_FALSE(announced.empty());
+    std::size_t next = 0;
+    for (const auto& r : received)
+        if (next < announced.size() && announced[next] == r.message) ++next;
+    EXPECT_EQ(next, announced.size());
+}
+
 TEST_F(WebSocketTest, MessagesFromOtherThreadsArrive) {
     ActivePair pair;
     ASSERT_TRUE(pair.connect());

@@ -449,19 +449,21 @@ TEST(DbConnectorFileTest, CompressedWriteFailureKeepsBothCopies) {
     EXPECT_FALSE(fs::exists(name + ".temp"));
 }
 
-TEST(DbConnectorFileTest, StatementsOfAllConnectionsShareOneMutex) {
+TEST(DbConnectorFileTest, StatementsOfOneDatabaseShareItsMutex) {
     TempDir folder;
     DbConnector db(file_in(folder, "m.db"));
     ASSERT_TRUE(db.open());
     ASSERT_TRUE(db.query("CREATE TABLE t (id INTEGER)"));
+    // A second connection to the same file, named another way, shares the mutex.
+    DbConnector same((folder / "." / "m.db").string());
+    EXPECT_EQ(&same.database_mutex(), &db.database_mutex());
     std::atomic<bool> ran{false};
     std::thread other;
     {
-        std::lock_guard lock(DbConnector::database_mutex());
+        std::lock_guard lock(db.database_mutex());
         other = std::thread([&] {
-            DbConnector second(file_in(folder, "n.db"));
-            ASSERT_TRUE(second.open()); // open takes no lock
-            EXPECT_TRUE(second.query("CREATE TABLE u (id INTEGER)"));
+            ASSERT_TRUE(same.open()); // open takes no lock
+            EXPECT_TRUE(same.insert("t", {{"id", "2"}}));
             ran = true;
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -471,6 +473,112 @@ TEST(DbConnectorFileTest, StatementsOfAllConnectionsShareOneMutex) {
     }
     other.join();
     EXPECT_TRUE(ran.load());
+    EXPECT_EQ(db.count("t"), 2);
+}
+
+TEST(DbConnectorFileTest, StatementsOfOtherDatabasesDoNotWait) {
+    TempDir folder;
+    DbConnector db(file_in(folder, "m.db"));
+    DbConnector elsewhere(file_in(folder, "n.db"));
+    EXPECT_NE(&db.database_mutex(), &elsewhere.database_mutex());
+    ASSERT_TRUE(db.open());
+    std::atomic<bool> ran{false};
+    {
+        std::lock_guard lock(db.database_mutex());
+        std::thread other([&] {
+            ASSERT_TRUE(elsewhere.open());
+            EXPECT_TRUE(elsewhere.query("CREATE TABLE u (id INTEGER)"));
+            EXPECT_TRUE(elsewhere.insert("u", {{"id", "1"}}));
+            ran = true;
+        });
+        // Joined while the first database's mutex is still held.
+        other.join();
+    }
+    EXPECT_TRUE(ran.load());
+}
+
+TEST(DbConnectorFileTest, KeptStatementsFollowSchemaChanges) {
+    TempDir folder;
+    DbConnector db(file_in(folder, "s.db"));
+    DbConnector other(file_in(folder, "s.db"));
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(db.query("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)"));
+    ASSERT_TRUE(db.insert("t", {{"id", "1"}, {"v", "007"}}));
+    EXPECT_EQ(db.select("SELECT v FROM t WHERE id = ?", "t", {{"id", "1"}}).at(0).at("v"), "007");
+
+    // Another connection redeclares the column: binding follows the new type.
+    ASSERT_TRUE(other.query("DROP TABLE t"));
+    ASSERT_TRUE(other.query("CREATE TABLE t (id INTEGER PRIMARY KEY, v INTEGER)"));
+    ASSERT_TRUE(db.insert("t", {{"id", "1"}, {"v", "007"}}));
+    const auto rows = db.select("SELECT v, typeof(v) AS kind FROM t WHERE id = ?", "t", {{"id", "1"}});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("v"), "7");
+    EXPECT_EQ(rows[0].at("kind"), "integer");
+
+    // A column that is gone is refused, as with a fresh statement.
+    ASSERT_TRUE(other.query("DROP TABLE t"));
+    ASSERT_TRUE(other.query("CREATE TABLE t (id INTEGER PRIMARY KEY)"));
+    {
+        LogCapture log;
+        EXPECT_FALSE(db.insert("t", {{"id", "2"}, {"v", "1"}}));
+        EXPECT_NE(log.text().find("Column find error"), std::string::npos);
+    }
+    EXPECT_TRUE(db.select("SELECT v FROM t WHERE id = ?", "t", {{"id", "1"}}).empty());
+    EXPECT_TRUE(db.insert("t", {{"id", "2"}}));
+    EXPECT_EQ(db.count("t"), 1);
+}
+
+TEST(DbConnectorFileTest, MoreStatementsThanTheCacheHolds) {
+    TempDir folder;
+    DbConnector db(file_in(folder, "k.db"));
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(db.query("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)"));
+    const std::size_t texts = 3 * DbConnector::statement_cache_size;
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < texts; ++i) {
+            const std::string id = std::to_string(i);
+            if (round == 0) {
+                ASSERT_TRUE(db.insert("t", {{"id", id}, {"v", "v" + id}}));
+            }
+            // Each text its own statement; bound values of one use never leak into the next.
+            const auto rows = db.select("SELECT v FROM t WHERE id = ? AND " + id + " = " + id, "t", {{"id", id}});
+            ASSERT_EQ(rows.size(), 1u) << i;
+            EXPECT_EQ(rows[0].at("v"), "v" + id);
+        }
+    }
+    // A kept statement with unbound parameters binds NULL, as a fresh one does.
+    EXPECT_TRUE(db.select("SELECT v FROM t WHERE id = ?", "t", {{"id", "3"}}).size() == 1);
+    EXPECT_TRUE(db.select("SELECT v FROM t WHERE id = ?").empty());
+    ASSERT_TRUE(db.close());
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(db.count("t"), static_cast<std::int64_t>(texts));
+}
+
+TEST(DbConnectorFileTest, ThreadsOnOneDatabaseStayCorrect) {
+    // Readers and writers share one connection and, through a second, one file.
+    TempDir folder;
+    DbConnector db(file_in(folder, "r.db"));
+    DbConnector second(file_in(folder, "r.db"));
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(second.open());
+    ASSERT_TRUE(db.query("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)"));
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            DbConnector& mine = t % 2 == 0 ? db : second;
+            for (int i = 0; i < 100; ++i) {
+                const std::string id = std::to_string(t * 1000 + i);
+                if (!mine.insert("t", {{"id", id}, {"v", "value-" + id}})) ++mismatches;
+                const auto rows = mine.select("SELECT v FROM t WHERE id = ?", "t", {{"id", id}});
+                if (rows.size() != 1 || rows[0].at("v") != "value-" + id) ++mismatches;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
+    EXPECT_EQ(db.count("t"), 400);
 }
 
 TEST(DbConnectorFileTest, ConcurrentInsertsFromManyThreads) {
