@@ -351,6 +351,11 @@ bool DbConnector::implementation_prepare(const std::string& table, const DbRow& 
 }
 
 std::vector<DbRow> DbConnector::select(std::string sql, std::string table, const DbRow& bind) {
+    auto rows = select_checked(std::move(sql), std::move(table), bind);
+    return rows ? std::move(*rows) : std::vector<DbRow>();
+}
+
+std::optional<std::vector<DbRow>> DbConnector::select_checked(std::string sql, std::string table, const DbRow& bind) {
     if (!m_opened) LOG_FATAL("[DbConnector] Database '{}' not open", m_file_name);
     std::lock_guard lock(database_mutex());
     Statement statement;
@@ -358,7 +363,7 @@ std::vector<DbRow> DbConnector::select(std::string sql, std::string table, const
     if (!bind.empty()) {
         if (prepared != SQLITE_OK || !implementation_prepare(table, bind, statement.get())) {
             LOG_MESSAGE(LogLevel::Warning, "[DbConnector] Select bind error");
-            return {};
+            return std::nullopt;
         }
     }
 
@@ -395,7 +400,7 @@ std::vector<DbRow> DbConnector::select(std::string sql, std::string table, const
     if (rc != SQLITE_DONE) {
         LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {} ({}) {} {} error: {}", m_file_name, m_type, sql, table,
                     sqlite3_errmsg(m_db));
-        return {};
+        return std::nullopt;
     }
     return rows;
 }
