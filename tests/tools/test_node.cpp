@@ -12,11 +12,13 @@
 //   SEEDED <stored actors>
 //   DFS_SEEDED <catalogue rows>
 //   DFS_ROWS <catalogue rows>
+//   DFS_SIZE <bytes held here> <largest size a peer reported>
 //
 // Commands: "broadcast <data>", "flood <count> <bytes>", "count", "actors",
 // "seed-actors <count>" (stores that many new random actors at once),
 // "dfs-seed <count>" (that many signed catalogue rows of the system actor, one
-// chain, stored at once), "dfs-rows", "quit".
+// chain, stored at once and marked held here), "dfs-rows", "dfs-size",
+// "quit".
 
 #include <unistd.h>
 
@@ -104,8 +106,12 @@ public:
             previous = row.file_id;
             rows.push_back(std::move(row));
         }
-        (void)Dfs::Tables::DirsFile::ActorSpace::add_dir_rows(m_node.dfs_controller()->dirs_db(), rows);
-        m_node.dfs_controller()->dirs_manager().update_dirs(owner.id_, now + count);
+        DfsController& dfs = *m_node.dfs_controller();
+        (void)Dfs::Tables::DirsFile::ActorSpace::add_dir_rows(dfs.dirs_db(), rows);
+        // Counted as held here, so that the size exchange reports them.
+        (void)dfs.dirs_db()->query("UPDATE ActorsFiles SET state = 2 WHERE owner_id = '" + owner.id_.text() + "'");
+        (void)dfs.update_size();
+        dfs.dirs_manager().update_dirs(owner.id_, now + count);
     }
 
     void run_command(const std::string& line) {
@@ -143,6 +149,9 @@ public:
             in >> count;
             seed_rows(count);
             say("DFS_SEEDED " + std::to_string(catalogue_rows()));
+        } else if (command == "dfs-size") {
+            say("DFS_SIZE " + std::to_string(m_node.dfs_controller()->local_size()) + " " +
+                std::to_string(NetworkManager::largest_dfs_size()));
         } else if (command == "dfs-rows") {
             say("DFS_ROWS " + std::to_string(catalogue_rows()));
         } else if (command == "quit") {

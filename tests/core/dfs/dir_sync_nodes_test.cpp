@@ -1,6 +1,7 @@
 // Two nodes as processes, each in a network namespace of its own on the node
 // port: once connected and their actors synchronised, each asks the other
-// for all its catalogue rows and stores them.
+// for all its catalogue rows and stores them, and each learns the other's
+// store size.
 
 #include <memory>
 #include <sstream>
@@ -27,6 +28,19 @@ public:
 
     bool wait_ready() { return m_process.wait_line("READY ").has_value(); }
     LineProcess& process() { return m_process; }
+
+    // The largest size a peer reported, asked until it reaches `wanted`.
+    long long wait_largest(long long wanted, int limit_ms) {
+        long long largest = -1;
+        for (int waited = 0; waited < limit_ms; waited += 250) {
+            m_process.send("dfs-size");
+            const auto line = m_process.wait_line("DFS_SIZE ", 5000);
+            if (line) largest = std::stoll(line->substr(line->rfind(' ') + 1));
+            if (largest >= wanted) return largest;
+            m_process.drain(250);
+        }
+        return largest;
+    }
 
     // The catalogue's row count, asked until it reaches `wanted`.
     long long wait_rows(long long wanted, int limit_ms) {
@@ -63,4 +77,9 @@ TEST(DirectorySync, TwoNamespacedNodesExchangeTheirCatalogues) {
     // A's synchronisation brings B's 300 rows; B's brings A's 20.
     EXPECT_EQ(a.wait_rows(320, 60000), 320);
     EXPECT_EQ(b.wait_rows(320, 60000), 320);
+
+    // On connecting each asked the other for its size: the answer is the
+    // bytes held there (B: 300 rows of 1000 + i bytes, A: 20).
+    EXPECT_EQ(a.wait_largest(344850, 30000), 344850);
+    EXPECT_EQ(b.wait_largest(20190, 30000), 20190);
 }
