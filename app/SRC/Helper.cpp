@@ -34,6 +34,7 @@
 #include "chain/actor.h"
 #include "chain/actor_id.h"
 #include "chain/dag.h"
+#include "dfs/dfs_controller.h"
 #include "chain/transaction.h"
 #include "encryption/encryption_tools.h"
 #include "managers/account_controller.h"
@@ -137,9 +138,13 @@ void printSeedLines(AccountController& accounts) {
     ConsoleOutput::print("Hex (encrypted with login and password): " + accounts.seed_hex() + "\n");
 }
 
-// The file-store controller is not on the node yet; its mode lives in the
-// node settings, where the controller reads it when it starts.
-void setDfsMode(DfsMode mode) {
+// The file-store controller keeps the mode and writes it into the node
+// settings.
+void setDfsMode(OstrelNode* node, DfsMode mode) {
+    if (node->dfs_controller()) {
+        node->dfs_controller()->set_mode(mode);
+        return;
+    }
     Utils::update_settings([mode](OstrelSettings& settings) { settings.dfs_mode = mode; });
 }
 
@@ -325,17 +330,17 @@ int runConsoleTarvel(int argc, char** argv) {
     bool dagLight = isLight(parser->value(options.dagMode));
     bool dfsLight = isLight(parser->value(options.dfsMode));
     node->dag()->set_mode(dagLight ? DagMode::Light : DagMode::Full);
-    setDfsMode(dfsLight ? DfsMode::Light : DfsMode::Full);
+    setDfsMode(node, dfsLight ? DfsMode::Light : DfsMode::Full);
     const double freeGb = static_cast<double>(consoleAvailableDiskBytes()) / kBytesPerGb;
     if (freeGb < kBothLightBelowGb) {
         LOG_MESSAGE(LogLevel::Info, "Warning: available only {} GB, set Dag and Dfs to light mode", freeGb);
         dagLight = dfsLight = true;
         node->dag()->set_mode(DagMode::Light);
-        setDfsMode(DfsMode::Light);
+        setDfsMode(node, DfsMode::Light);
     } else if (freeGb < kDfsLightBelowGb) {
         LOG_MESSAGE(LogLevel::Info, "Warning: available only {} GB, set Dfs to light mode", freeGb);
         dfsLight = true;
-        setDfsMode(DfsMode::Light);
+        setDfsMode(node, DfsMode::Light);
     }
     LOG_MESSAGE(LogLevel::Info, "Dag Mode: {}. Dfs Mode: {}", modeName(dagLight), modeName(dfsLight));
 

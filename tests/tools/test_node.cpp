@@ -10,9 +10,14 @@
 //   ACTORS <stored actors>
 //   SYNCED <stored actors>            (the first actor synchronisation ended)
 //   SEEDED <stored actors>
+//   DFS_SEEDED <catalogue rows>
+//   DFS_ROWS <catalogue rows>
+//   DFS_SIZE <bytes held here> <largest size a peer reported>
 //
 // Commands: "broadcast <data>", "flood <count> <bytes>", "count", "actors",
 // "seed-actors <count>" (stores that many new random actors at once),
+// "dfs-seed <count>" (that many signed catalogue rows of the system actor, one
+// chain, stored at once and marked held here), "dfs-rows", "dfs-size",
 // "quit".
 
 #include <unistd.h>
@@ -29,6 +34,9 @@
 #include <QTimer>
 
 #include "chain/actor_index.h"
+#include "dfs/dfs_controller.h"
+#include "dfs/dirs_file.h"
+#include "dfs/dirs_manager.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "network/custom_message.h"
@@ -53,6 +61,7 @@ struct Options {
     std::string data;
     std::string first_node;
     bool custom = true;
+    std::size_t dfs_seed = 0; // catalogue rows stored before the network starts
 };
 
 Options parse(int argc, char** argv) {
@@ -63,6 +72,7 @@ Options parse(int argc, char** argv) {
         if (name == "--data") options.data = value;
         if (name == "--first-node" && value != "-") options.first_node = value;
         if (name == "--custom") options.custom = value != "0";
+        if (name == "--dfs-seed") options.dfs_seed = std::stoul(value);
     }
     return options;
 }
@@ -70,6 +80,39 @@ Options parse(int argc, char** argv) {
 class Driver {
 public:
     Driver(OstrelNode& node) : m_node(node) {}
+
+    // One chain of signed file rows, linked as add_dir_row links them.
+    void seed_rows(std::size_t count) {
+        const Actor<KeyPrivate>& owner = m_node.account_controller()->system_actor();
+        std::vector<Dfs::DirRow> rows;
+        rows.reserve(count);
+        std::string previous = Dfs::Tables::DirsFile::ActorSpace::read_last_file_id(
+            m_node.dfs_controller()->dirs_db(), owner.id_);
+        const auto now = static_cast<std::uint64_t>(now_us() / 1000);
+        for (std::size_t i = 0; i < count; ++i) {
+            Dfs::DirRow row;
+            row.actor_id = owner.id_;
+            row.owner_id = owner.id_;
+            row.file_id = Utils::calculate_hash(owner.id_.text() + "row" + std::to_string(now) + std::to_string(i));
+            if (!previous.empty()) row.prev_file_id = previous;
+            row.hash = Utils::calculate_hash(row.file_id);
+            row.name = "file-" + std::to_string(i) + ".bin";
+            row.size = 1000 + i;
+            row.created = now + i;
+            row.last_modified = now + i;
+            row.state = Dfs::FileState::Known;
+            const auto sign = owner.key_.sign(row.signing_hash(owner.id_));
+            if (sign) row.sign = *sign;
+            previous = row.file_id;
+            rows.push_back(std::move(row));
+        }
+        DfsController& dfs = *m_node.dfs_controller();
+        (void)Dfs::Tables::DirsFile::ActorSpace::add_dir_rows(dfs.dirs_db(), rows);
+        // Counted as held here, so that the size exchange reports them.
+        (void)dfs.dirs_db()->query("UPDATE ActorsFiles SET state = 2 WHERE owner_id = '" + owner.id_.text() + "'");
+        (void)dfs.update_size();
+        dfs.dirs_manager().update_dirs(owner.id_, now + count);
+    }
 
     void run_command(const std::string& line) {
         std::istringstream in(line);
@@ -101,12 +144,24 @@ public:
             }
             m_node.actor_index()->network_actors(actors);
             say("SEEDED " + std::to_string(m_node.actor_index()->actors_count()));
+        } else if (command == "dfs-seed") {
+            std::size_t count = 0;
+            in >> count;
+            seed_rows(count);
+            say("DFS_SEEDED " + std::to_string(catalogue_rows()));
+        } else if (command == "dfs-size") {
+            say("DFS_SIZE " + std::to_string(m_node.dfs_controller()->local_size()) + " " +
+                std::to_string(NetworkManager::largest_dfs_size()));
+        } else if (command == "dfs-rows") {
+            say("DFS_ROWS " + std::to_string(catalogue_rows()));
         } else if (command == "quit") {
             QCoreApplication::exit(0);
         }
     }
 
 private:
+    std::int64_t catalogue_rows() { return m_node.dfs_controller()->dirs_db()->count("ActorsFiles"); }
+
     void send_custom(NetworkManager& network, const std::string& data) {
         CustomMessage message;
         message.actor = m_node.account_controller()->system_actor().id_;
@@ -153,9 +208,10 @@ int main(int argc, char** argv) {
     });
 
     node.account_controller()->create_profile(Utils::calculate_hash(std::string("test-node")), ActorType::User);
+    Driver driver(node);
+    if (options.dfs_seed > 0) driver.seed_rows(options.dfs_seed);
     node.post_login();
 
-    Driver driver(node);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     std::string pending;
     QObject::connect(&input, &QSocketNotifier::activated, [&] {

@@ -49,6 +49,11 @@ struct DirRow {
     FileState state = FileState::Known;
     std::array<std::uint8_t, 64> sign{};
 
+    // The 64 hex digits that `sign` signs: BLAKE3 over the owner and the
+    // row's fields, without size and last_modified for vectors and
+    // dictionaries, with "removed" for a removed row.
+    std::string signing_hash(const ActorId& owner) const;
+
     OSTREL_REFLECT(DirRow, actor_id, owner_id, file_id, prev_file_id, hash, folder, name, size, created,
                    last_modified, type, encryption, state, sign)
 };

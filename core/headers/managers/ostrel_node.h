@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,6 +34,7 @@
 class AccountController;
 class ActorIndex;
 class Dag;
+class DfsController;
 class LuminanceManager;
 class NetworkManager;
 class NodeDagEvents;
@@ -98,6 +100,7 @@ public:
     LuminanceManager* luminance_manager() const { return m_luminance_manager.get(); }
     NetworkManager* network_manager() const { return m_network_manager; }
     Dag* dag() const { return m_dag.get(); }
+    DfsController* dfs_controller() const { return m_dfs_controller; }
     QTimer* reward_timer() const { return m_reward_timer; }
     QTimer* info_timer() const { return m_info_timer; }
     QTimer* luminance_timer() const { return m_luminance_timer; }
@@ -142,6 +145,9 @@ private slots:
     void timer_reward_request();
     void timer_luminance_autoremove();
     void timer_info_print();
+    // The first actor synchronisation ended: the peers that became active
+    // before it start their file-store synchronisation now.
+    void first_sync_ended();
 
 private:
     void prepare_folders();
@@ -162,6 +168,7 @@ private:
     NetworkManager* m_network_manager = nullptr; // Qt child, deleted before the members it uses
     std::unique_ptr<NodeDagEvents> m_dag_events; // outlives the DAG that calls it
     std::unique_ptr<Dag> m_dag;
+    DfsController* m_dfs_controller = nullptr; // Qt child, deleted before the members it uses
 
     QTimer* m_reward_timer = nullptr; // Qt children
     QTimer* m_info_timer = nullptr;
@@ -174,6 +181,10 @@ private:
     QString m_country;
     std::function<void()> m_destroy_callback;
     std::string m_node_identifier;
+
+    // Peers (address to identifier) that became active before the first
+    // actor synchronisation ended; node thread only.
+    std::map<std::string, std::string> m_pending_syncs;
 
     std::mutex m_announce_mutex;
     std::vector<Actor<KeyPublic>> m_announce_queue;

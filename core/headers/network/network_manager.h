@@ -116,6 +116,9 @@ public:
     // rejects this copy.
     bool checkMsgCount(const std::string& message);
 
+    // The largest file-store size any peer has reported (ResponseDfsSize).
+    static std::uint64_t largest_dfs_size();
+
     // --- connections ---------------------------------------------------------
 
     Connections::View connections() override;

@@ -13,6 +13,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -70,6 +71,8 @@ public:
     // Runs the first statement of the text; true when it ran to completion.
     bool query(std::string sql);
     bool execute(const std::string& sql);
+    // `select` that tells a failed statement (no value) from one without rows.
+    std::optional<std::vector<DbRow>> select_checked(std::string sql, std::string table = {}, const DbRow& bind = {});
     // `query` with every run of white space made one blank.
     bool query_compacted(const std::string& sql);
 
@@ -85,6 +88,12 @@ public:
     // Bind values go to parameters 1, 2, ... in the map's iteration order,
     // converted by the declared types of `table`'s columns.
     std::vector<DbRow> select(std::string sql, std::string table = {}, const DbRow& bind = {});
+    // A reflected record as one row and back (utils/dbrow_convert.h);
+    // records with a row form of their own specialise them.
+    template <typename T>
+    static DbRow to_row(const T& record);
+    template <typename T>
+    static std::optional<T> from_row(const DbRow& row);
     std::vector<DbRow> select_all(const std::string& table, int limit = 0);
     std::int64_t count(const std::string& table, const std::string& condition = {});
     std::vector<std::string> table_names();

@@ -71,3 +71,13 @@ std::optional<T> from_dbrow(const DbRow& row) {
 }
 
 } // namespace Utils
+
+template <typename T>
+DbRow DbConnector::to_row(const T& record) {
+    return Utils::to_dbrow(record);
+}
+
+template <typename T>
+std::optional<T> DbConnector::from_row(const DbRow& row) {
+    return Utils::from_dbrow<T>(row);
+}

@@ -19,6 +19,7 @@
 #include "chain/actor_index.h"
 #include "chain/dag.h"
 #include "chain/section.h"
+#include "dfs/dfs_controller.h"
 #include "managers/account_controller.h"
 #include "managers/imported_user.h"
 #include "managers/luminance_manager.h"
@@ -85,6 +86,7 @@ OstrelNode::OstrelNode(bool keep_flag, bool custom_messages, quint16 port)
 OstrelNode::~OstrelNode() {
     node_enabled.exchange(false);
     release_network();
+    delete std::exchange(m_dfs_controller, nullptr);
     LOG_MESSAGE(LogLevel::None, "OstrelNode::~OstrelNode");
     if (m_destroy_callback) m_destroy_callback();
 }
@@ -114,8 +116,9 @@ void OstrelNode::process() {
     m_dag->set_network(m_network_manager);
     m_dag_events = std::make_unique<NodeDagEvents>(*this);
     m_dag->set_events(m_dag_events.get());
-    // Then, in this order: the file-store controller, the mining manager,
-    // the token manager, the chat and the push service.
+    m_dfs_controller = new DfsController(this);
+    // Then, in this order: the mining manager, the token manager, the chat
+    // and the push service.
 
     m_reward_timer = new QTimer(this);
     connect(m_reward_timer, &QTimer::timeout, this, &OstrelNode::timer_reward_request);
@@ -153,8 +156,16 @@ void OstrelNode::make_connections() {
         Qt::DirectConnection);
     connect(this, &OstrelNode::ready, m_network_manager, &NetworkManager::start_network);
     connect(m_network_manager, &NetworkManager::newSocketActivatedWithParams, this, &OstrelNode::peer_activated);
-    // The first-sync handlers come with the DAG synchronisation and the
-    // file-store controller.
+    connect(
+        m_network_manager, &NetworkManager::newSocketActivated, this,
+        [this] {
+            if (m_dfs_controller && m_account_controller && m_account_controller->has_current_profile())
+                m_dfs_controller->request_dfs_size(m_account_controller->system_actor().id_);
+        },
+        Qt::DirectConnection);
+    // The DAG's part of the first-sync handler comes with its synchronisation.
+    connect(m_actor_index.get(), &ActorIndex::firstSyncEnded, this, &OstrelNode::first_sync_ended,
+            Qt::DirectConnection);
     connect(this, &OstrelNode::dagTimerStart, this, &OstrelNode::dagTimerStarting, Qt::QueuedConnection);
     connect(this, &OstrelNode::dagTimerStop, this, &OstrelNode::dagTimerStoping, Qt::QueuedConnection);
 }
@@ -164,6 +175,7 @@ void OstrelNode::cleanUp() {
     for (QTimer* timer : {m_reward_timer, m_info_timer, m_luminance_timer})
         if (timer) timer->stop();
     release_network();
+    delete std::exchange(m_dfs_controller, nullptr);
     m_dag.reset();
 }
 
@@ -177,8 +189,9 @@ void OstrelNode::release_network() {
     delete std::exchange(m_network_manager, nullptr);
 }
 
-void OstrelNode::peer_activated(std::string, std::string identifier) {
+void OstrelNode::peer_activated(std::string ip, std::string identifier) {
     if (!m_network_manager || !m_actor_index) return;
+    LOG_MESSAGE(LogLevel::None, "[WS] Start sync...");
     for (const Actor<KeyPublic>& actor : take_actor_announcements())
         m_network_manager->send(actor, MessageType::NewActor);
     Responder peer;
@@ -186,6 +199,16 @@ void OstrelNode::peer_activated(std::string, std::string identifier) {
     peer.network_manager = m_network_manager;
     m_actor_index->send_profile_actors(peer);
     m_actor_index->start_sync(peer);
+    if (m_actor_index->first_sync_done()) {
+        if (m_dfs_controller) m_dfs_controller->start_sync(identifier);
+    } else {
+        m_pending_syncs.emplace(ip, identifier);
+    }
+}
+
+void OstrelNode::first_sync_ended() {
+    if (!m_dfs_controller) return;
+    for (const auto& [ip, identifier] : m_pending_syncs) m_dfs_controller->start_sync(identifier);
 }
 
 void OstrelNode::post_login() {

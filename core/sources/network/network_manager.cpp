@@ -1,6 +1,7 @@
 #include "network/network_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <numeric>
 #include <random>
 #include <system_error>
+#include <tuple>
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -23,6 +25,13 @@
 #include "chain/section.h"
 #include "chain/section_sync.h"
 #include "chain/transaction.h"
+#include "dfs/dfs_controller.h"
+#include "dfs/dirs_manager.h"
+#include "dfs/dirs_row.h"
+#include "dfs/file_data.h"
+#include "dfs/file_link.h"
+#include "dfs/historical_collection_row.h"
+#include "dfs/packets.h"
 #include "dfs/request_reward.h"
 #include "managers/account_controller.h"
 #include "managers/luminance_manager.h"
@@ -53,6 +62,9 @@ constexpr qint64 kSlowSendMs = 5;
 // most max_connections of them, so a longer list is not followed past that.
 constexpr std::size_t kMaxSharedDials = NetworkManager::max_connections;
 constexpr const char* kLegacyFirstNodeFile = ".first_node";
+
+// The largest file-store size any peer has reported, for the whole process.
+std::atomic<std::uint64_t> g_largest_dfs_size{0};
 
 std::int64_t now_ms() {
     using namespace std::chrono;
@@ -975,6 +987,8 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     const bool from_first_node = !m_first_node.empty() && responder.ip == m_first_node;
     ActorIndex* actors = m_node ? m_node->actor_index() : nullptr;
     Dag* dag = m_node ? m_node->dag() : nullptr;
+    DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
+    DirsManager* dirs = dfs ? &dfs->dirs_manager() : nullptr;
 
     switch (body.type) {
     case MessageType::Custom: {
@@ -1087,26 +1101,96 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
         return;
     }
     case MessageType::DfsStoreFile:
-    case MessageType::DfsSyncDirs:
-    case MessageType::DfsSyncDirsRows:
-    case MessageType::DfsSyncDirRows:
-    case MessageType::DfsFileState:
-    case MessageType::DfsFileExistNotification:
-    case MessageType::DfsFileRequest:
-    case MessageType::DfsFileFragment:
+        if (decode_payload<Dfs::FileData>(body, "for file data")) log_unhandled(body, "stored file announcements");
+        resend_broadcast(package);
+        return;
     case MessageType::DfsFileRemove:
-    case MessageType::DfsFileRequestContinueUpload:
-    case MessageType::DfsCollectionRequest:
-    case MessageType::DfsCollectionContent:
-    case MessageType::DfsCollectionHistory:
-    case MessageType::DfsCollectionRowChange:
+        if (decode_payload<Dfs::Packets::RemoveFile>(body, "for file remove")) log_unhandled(body, "file removal");
+        resend_broadcast(package);
+        return;
     case MessageType::DfsVectorCreation:
-    case MessageType::DfsVectorContent:
+        if (decode_payload<Dfs::Packets::DfsVectorContentPackage>(body, "for vector creation"))
+            log_unhandled(body, "vectors");
+        resend_broadcast(package);
+        return;
     case MessageType::DfsVectorAdd:
+        if (decode_payload<Dfs::Packets::VectorRowAdd>(body, "for vector row")) log_unhandled(body, "vectors");
+        resend_broadcast(package);
+        return;
+    case MessageType::DfsSyncDirs:
+        if (status == MessageStatus::Request) {
+            if (dirs) dirs->network_request_sync(responder);
+        } else if (status == MessageStatus::Response) {
+            const auto mark = decode_payload<std::uint64_t>(body, "for last modified");
+            if (mark && dirs) dirs->network_response_sync(*mark, responder);
+        }
+        return;
+    case MessageType::DfsSyncDirsRows:
+        (void)decode_payload<std::vector<Dfs::Tables::DirsFile::DirsSpace::DirsRow>>(body, "for dirs rows");
+        return;
+    case MessageType::DfsSyncDirRows:
+        if (status == MessageStatus::Request) {
+            (void)decode_payload<std::string>(body, "for dirs row");
+        } else if (status == MessageStatus::Response) {
+            const auto rows = decode_payload<std::vector<DirsManager::OwnerRows>>(body, "for dir rows");
+            if (rows && dirs) dirs->network_sync_dir_rows(*rows, responder);
+        }
+        return;
     case MessageType::DfsTempSyncAll:
-    case MessageType::RequestDfsSize:
-    case MessageType::ResponseDfsSize:
-        log_unhandled(body, "the file store");
+        if (decode_payload<bool>(body, "for sync all") && dirs) dirs->network_temp_sync_all(responder);
+        return;
+    case MessageType::RequestDfsSize: {
+        const auto request = decode_payload<Dfs::Packets::RequestDfsSize>(body, "for dfs size request");
+        if (request && dfs) dfs->network_request_dfs_size(request->actor, responder);
+        return;
+    }
+    case MessageType::ResponseDfsSize: {
+        const auto answer = decode_payload<Dfs::Packets::ResponseDfsSize>(body, "for dfs size response");
+        if (!answer) return;
+        std::uint64_t largest = g_largest_dfs_size.load();
+        while (answer->size > largest && !g_largest_dfs_size.compare_exchange_weak(largest, answer->size)) {
+        }
+        return;
+    }
+    case MessageType::DfsFileState:
+        if (status == MessageStatus::Request) {
+            if (decode_payload<Dfs::FileLink>(body, "for file link")) log_unhandled(body, "file states");
+        } else if (status == MessageStatus::Response) {
+            if (decode_payload<Dfs::Packets::FileState>(body, "for file state")) log_unhandled(body, "file states");
+        }
+        return;
+    case MessageType::DfsFileExistNotification:
+        if (decode_payload<Dfs::Packets::FileState>(body, "for file state")) log_unhandled(body, "file states");
+        return;
+    case MessageType::DfsFileRequest:
+        if (decode_payload<Dfs::FileLinkFragment>(body, "for file request")) log_unhandled(body, "file download");
+        return;
+    case MessageType::DfsFileFragment:
+        if (decode_payload<Dfs::Packets::FragmentData>(body, "for FragmentData")) log_unhandled(body, "file download");
+        return;
+    case MessageType::DfsFileRequestContinueUpload:
+        if (decode_payload<Dfs::FileLink>(body, "for continue upload")) log_unhandled(body, "file download");
+        return;
+    case MessageType::DfsCollectionRequest:
+        if (decode_payload<std::pair<ActorId, std::string>>(body, "for collection request"))
+            log_unhandled(body, "collections");
+        return;
+    case MessageType::DfsCollectionContent:
+        if (decode_payload<std::tuple<ActorId, std::string, std::vector<DbRow>>>(body, "for collection content"))
+            log_unhandled(body, "collections");
+        return;
+    case MessageType::DfsCollectionHistory:
+        if (decode_payload<std::tuple<ActorId, std::string, std::vector<HistoricalCollectionRow>>>(
+                body, "for collection history"))
+            log_unhandled(body, "collections");
+        return;
+    case MessageType::DfsCollectionRowChange:
+        if (decode_payload<std::tuple<ActorId, std::string, HistoricalCollectionRow>>(body, "for collection row"))
+            log_unhandled(body, "collections");
+        return;
+    case MessageType::DfsVectorContent:
+        if (decode_payload<Dfs::Packets::DfsVectorContentPackage>(body, "for vector content"))
+            log_unhandled(body, "vectors");
         return;
     case MessageType::ShareConnections:
         if (status == MessageStatus::Request)
@@ -1158,3 +1242,5 @@ void NetworkManager::share_connections_response(const NetworkPackageStorage& pac
         emit connect_to_node(QString::fromStdString(*ip), Network::Protocol::WebSocket, false, false, false);
     }
 }
+
+std::uint64_t NetworkManager::largest_dfs_size() { return g_largest_dfs_size.load(); }

@@ -490,6 +490,11 @@ bool DbConnector::bind_row(const std::string& table, const DbRow& row, sqlite3_s
 }
 
 std::vector<DbRow> DbConnector::select(std::string sql, std::string table, const DbRow& bind) {
+    auto rows = select_checked(std::move(sql), std::move(table), bind);
+    return rows ? std::move(*rows) : std::vector<DbRow>();
+}
+
+std::optional<std::vector<DbRow>> DbConnector::select_checked(std::string sql, std::string table, const DbRow& bind) {
     if (!m_opened) LOG_FATAL("[DbConnector] Database '{}' not open", m_file_name);
     std::lock_guard lock(*m_mutex);
     int prepared = SQLITE_OK;
@@ -498,7 +503,7 @@ std::vector<DbRow> DbConnector::select(std::string sql, std::string table, const
         if (prepared != SQLITE_OK || !*statement || !bind_row(table, bind, *statement)) {
             statement.discard();
             LOG_MESSAGE(LogLevel::Warning, "[DbConnector] Select bind error");
-            return {};
+            return std::nullopt;
         }
     }
 
@@ -555,7 +560,7 @@ std::vector<DbRow> DbConnector::select(std::string sql, std::string table, const
     if (rc != SQLITE_DONE) {
         LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {} ({}) {} {} error: {}", m_file_name, m_type, sql, table,
                     sqlite3_errmsg(m_db));
-        return {};
+        return std::nullopt;
     }
     return rows;
 }

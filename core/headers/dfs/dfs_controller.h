@@ -1,0 +1,143 @@
+#pragma once
+
+// The front object of the distributed file store: one per node, on the
+// node's thread. It owns the directory manager (the catalogue connection and
+// directory synchronisation) and the download manager, keeps the store's
+// size counters and mode, the sets of (owner, file) pairs that steer
+// downloads, and emits the signals through which the storage models and the
+// node's services learn of changes. Work arriving from the network that
+// touches many files goes to the store's worker pool.
+//
+// The counters, sets and name cache are reached from the node thread, pool
+// threads and user-interface threads; one mutex of the controller guards them.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <QObject>
+
+#include "chain/actor_id.h"
+#include "dfs/dfs_mode.h"
+#include "dfs/dir_row.h"
+#include "dfs/historical_collection_row.h"
+#include "utils/db_connector.h"
+#include "utils/ostrel_magic.h"
+
+class DirsManager;
+class LoadManager;
+class OstrelNode;
+class Responder;
+
+namespace Dfs {
+
+// Result of a size query: bytes of every catalogued row, and of the Ready ones.
+struct DfsSize {
+    std::uint64_t all = 0;
+    std::uint64_t local = 0;
+
+    OSTREL_REFLECT(DfsSize, all, local)
+};
+
+} // namespace Dfs
+
+class DfsController : public QObject {
+    Q_OBJECT
+
+public:
+    using FilePair = std::pair<ActorId, std::string>;
+
+    static constexpr std::uint64_t default_max_size = 10995116277760ull; // 10 TiB
+
+    explicit DfsController(OstrelNode* node);
+    ~DfsController() override;
+
+    DfsController(const DfsController&) = delete;
+    DfsController& operator=(const DfsController&) = delete;
+
+    // Stores the mode and writes it into ".settings".
+    void set_mode(DfsMode mode);
+    DfsMode mode() const { return m_mode.load(); }
+
+    DirsManager& dirs_manager() { return *m_dirs_manager; }
+    LoadManager& load_manager() { return *m_load_manager; }
+    std::shared_ptr<DbConnector> dirs_db() const;
+    OstrelNode* node() const { return m_node; }
+
+    std::optional<std::vector<Dfs::DirRow>> folder_files(const ActorId& owner, const std::string& folder_id);
+    std::optional<std::vector<Dfs::DirRow>> files_of_type(const ActorId& owner);
+
+    // Recomputes the counters from the catalogue.
+    Dfs::DfsSize update_size();
+    std::uint64_t local_size() const;
+    std::uint64_t total_size() const;
+    std::uint64_t max_size() const { return m_max_size; }
+
+    void request_dfs_size(const ActorId& actor);
+    void network_request_dfs_size(const ActorId& actor, const Responder& responder);
+
+    // Queues the start of a synchronisation with a newly active peer.
+    void start_sync(std::string peer_identifier);
+    // Asks for the state of every row whose content this node should hold
+    // and does not; the body of the one-time step of start_sync.
+    void check_stored_files(const std::string& peer_identifier);
+
+    void add_awaited_file(const ActorId& owner, const std::string& file_id);
+    bool is_synchronized(const ActorId& owner);
+    void add_synchronized_owner(const ActorId& owner);
+
+    // Sets the row Known, deletes the stored copy (a missing one is no
+    // error; a refused deletion throws) and emits localRemoved.
+    void remove_local_copy(const ActorId& owner, const std::string& file_id);
+    // Asks the neighbours for a file.
+    void request_file(const ActorId& owner, const std::string& file_id);
+
+    // Copies of the pair sets, for the download manager and tests.
+    std::set<FilePair> requested_files() const;
+    std::set<FilePair> priority_files() const;
+    std::set<FilePair> awaited_files() const;
+    std::set<ActorId> synchronized_owners() const;
+    bool take_requested_file(const FilePair& pair);
+
+signals:
+    void stored(ActorId owner_id, Dfs::DirRow dir_row);
+    void added(ActorId owner_id, Dfs::DirRow dir_row);
+    void updated(ActorId owner_id, Dfs::DirRow dir_row);
+    void removed(ActorId owner_id, std::string file_id);
+    void localRemoved(ActorId owner_id, std::string file_id);
+    void uploaded(ActorId owner_id, Dfs::DirRow dir_row);
+    void uploadProgress(ActorId owner_id, std::string file_id, int progress);
+    void downloaded(ActorId owner_id, Dfs::DirRow dir_row);
+    void downloadProgress(ActorId owner_id, std::string file_id, int progress);
+    void waitDownloaded(ActorId owner_id, Dfs::DirRow dir_row);
+    void collectionDownloaded();
+    void collectionChanged(ActorId owner_id, Dfs::DirRow dir_row, HistoricalCollectionRow historical_row);
+    void vectorRowAdded(ActorId owner_id, Dfs::DirRow dir_row, DbRow row);
+    void vectorRowRemoved(ActorId owner_id, Dfs::DirRow dir_row, DbRow row);
+
+private:
+    void on_downloaded(const ActorId& owner, const Dfs::DirRow& row);
+
+    OstrelNode* m_node;
+    std::uint64_t m_max_size = default_max_size;
+    mutable std::mutex m_mutex; // guards the counters, the sets and the name cache
+    std::uint64_t m_local_size = 0;
+    std::uint64_t m_total_size = 0;
+    std::set<ActorId> m_synchronized_owners;
+    std::set<FilePair> m_priority_files;
+    std::atomic<DfsMode> m_mode{DfsMode::Light};
+    std::set<FilePair> m_requested_files;
+    std::unique_ptr<DirsManager> m_dirs_manager;
+    std::unique_ptr<LoadManager> m_load_manager;
+    std::unordered_map<std::string, Dfs::DirRow> m_name_cache;
+    std::set<FilePair> m_awaited_files;
+};
+
+Q_DECLARE_METATYPE(Dfs::DirRow)

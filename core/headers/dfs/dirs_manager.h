@@ -1,0 +1,73 @@
+#pragma once
+
+// Owns the catalogue connection and brings the catalogue up to date with the
+// peers': asks a peer for all its rows, merges what it receives (only rows
+// whose signature verifies against their owner's key), removes local copies
+// of files the owner removed and hands missing files to the download
+// manager. It answers the same requests from peers and keeps the Dirs
+// table, whose newest time is the node's synchronisation mark. Its
+// constructor also converts the older per-owner catalogue files once.
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QObject>
+
+#include "chain/actor_id.h"
+#include "dfs/dir_row.h"
+#include "utils/db_connector.h"
+
+class OstrelNode;
+class Responder;
+
+class DirsManager : public QObject {
+    Q_OBJECT
+
+public:
+    // One element of a DfsSyncDirRows answer: an owner and its rows.
+    using OwnerRows = std::pair<ActorId, std::vector<Dfs::DirRow>>;
+
+    explicit DirsManager(OstrelNode* node);
+    ~DirsManager() override;
+
+    DirsManager(const DirsManager&) = delete;
+    DirsManager& operator=(const DirsManager&) = delete;
+
+    std::shared_ptr<DbConnector> dirs_db() const { return m_dirs_db; }
+
+    void request_sync_all(const std::string& peer_identifier);
+    void update_dirs(const ActorId& owner, std::uint64_t time);
+
+    void network_temp_sync_all(const Responder& responder);
+    void network_sync_dir_rows(const std::vector<OwnerRows>& rows, const Responder& responder);
+    void network_request_sync(const Responder& responder);
+    void network_response_sync(std::uint64_t time, const Responder& responder);
+
+    // The bodies of the two pool jobs, run on the calling thread.
+    std::vector<OwnerRows> collect_all_rows();
+    void merge_rows(const std::vector<OwnerRows>& rows, const std::string& peer_identifier);
+
+    // The one-time copy of the per-owner ".dir" files into the catalogue.
+    void old_dfs_to_new_dfs_converter();
+    bool convert_dir_file(const std::filesystem::path& dir_file, const std::string& owner);
+
+    // Rows merged since construction, for progress reports and tests.
+    std::uint64_t merged_rows() const { return m_merged_rows.load(); }
+
+signals:
+    void convertion_started();
+    void convertion_finished();
+
+private:
+    // The received rows of one owner that carry the owner's valid signature.
+    std::vector<Dfs::DirRow> verified_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows);
+
+    std::shared_ptr<DbConnector> m_dirs_db;
+    OstrelNode* m_node;
+    std::atomic<std::uint64_t> m_merged_rows{0};
+};

@@ -1,0 +1,106 @@
+#include "dfs/dfs_utils.h"
+
+#include <chrono>
+#include <mutex>
+
+#include <fmt/format.h>
+
+#include "utils/db_connector.h"
+#include "utils/file_io.h"
+#include "utils/json_convert.h"
+#include "utils/logs_manager.h"
+
+namespace Dfs {
+
+namespace {
+
+std::mutex g_owner_mutex;
+ActorId g_synchronized_owner;
+
+} // namespace
+
+ActorId synchronized_owner() {
+    std::lock_guard lock(g_owner_mutex);
+    return g_synchronized_owner;
+}
+
+void set_synchronized_owner(const ActorId& owner) {
+    std::lock_guard lock(g_owner_mutex);
+    g_synchronized_owner = owner;
+}
+
+bool is_valid_file_id(std::string_view file_id) {
+    if (file_id.size() != 64) return false;
+    for (const char c : file_id)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+std::filesystem::path actor_dir_path(const ActorId& owner) {
+    return std::filesystem::path(std::string(store_folder) + Utils::path_separator() + owner.text());
+}
+
+std::filesystem::path actor_file_path(const ActorId& owner, const std::string& file_id) {
+    if (!is_valid_file_id(file_id)) return {};
+    const std::string separator = Utils::path_separator();
+    return std::filesystem::path(std::string(store_folder) + separator + owner.text() + separator + file_id);
+}
+
+Utils::expected<std::filesystem::path, Utils::ConversionError> stored_file_path(const ActorId& owner,
+                                                                                const std::string& file_id) {
+    if (!is_valid_file_id(file_id)) return Utils::unexpected(Utils::ConversionError::InvalidPath);
+    return Utils::to_path(fmt::format("{}/{}/{}", store_folder, owner.text(), file_id));
+}
+
+void create_actor_dir(const ActorId& owner) {
+    const std::filesystem::path folder = actor_dir_path(owner);
+    if (!std::filesystem::exists(folder)) std::filesystem::create_directories(folder);
+}
+
+Utils::expected<std::vector<std::uint8_t>, DfsError> read_stored_file(const ActorId& owner,
+                                                                      const std::string& file_id) {
+    const auto path = stored_file_path(owner, file_id);
+    if (!path) {
+        LOG_MESSAGE(LogLevel::None, "Invalid path");
+        return Utils::unexpected(DfsError::NotReadable);
+    }
+    auto content = Utils::read_file(*path);
+    if (!content || content->empty()) return Utils::unexpected(DfsError::NotReadable);
+    LOG_MESSAGE(LogLevel::None, "[Dfs] Read {} bytes from actor {} and file {}", content->size(), owner, file_id);
+    return std::move(*content);
+}
+
+std::optional<CollectionTemplate> read_template_file(const ActorId& owner, const std::string& file_id) {
+    const auto path = stored_file_path(owner, file_id);
+    if (!path) {
+        LOG_MESSAGE(LogLevel::None, "Invalid path");
+        return std::nullopt;
+    }
+    const auto content = Utils::read_file(*path);
+    if (!content) return std::nullopt;
+    auto read = Utils::from_json<CollectionTemplate>(std::string_view(
+        reinterpret_cast<const char*>(content->data()), content->size()));
+    if (!read) return std::nullopt;
+    CollectionTemplate result = *read;
+    result.m_owner_id = owner;
+    result.m_file_id = file_id;
+    return result;
+}
+
+std::pair<std::string, std::int64_t> stored_database_hash(const ActorId& owner, const std::string& file_id,
+                                                          const std::string& order_column) {
+    const auto path = stored_file_path(owner, file_id);
+    if (!path) return {std::string(), 0};
+    DbConnector database(*path, DbConnectorType::Regular);
+    if (!database.open()) return {std::string(), 0};
+    auto digest = database.content_hash(order_column);
+    database.close();
+    return digest;
+}
+
+std::uint64_t now_ms() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+} // namespace Dfs

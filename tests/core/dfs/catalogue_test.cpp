@@ -1,0 +1,359 @@
+// The catalogue file: schema, the row record's JSON and row forms, the
+// signing hash, and every query and update over ActorsFiles and Dirs.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/dfs/dfs_test_support.h"
+#include "dfs/dfs_utils.h"
+#include "dfs/dir_row_forms.h"
+#include "dfs/dirs_file.h"
+#include "support/log_capture.h"
+#include "utils/encoding.h"
+#include "utils/json_convert.h"
+
+namespace {
+
+using namespace Dfs::Tables::DirsFile;
+using dfs_test::file_id;
+using dfs_test::file_row;
+using dfs_test::make_actor;
+using dfs_test::raw_row;
+using dfs_test::Store;
+using test_support::LogCapture;
+
+TEST(DfsCatalogue, OpeningTwiceKeepsTheSchemaAndRefusesUnknownStates) {
+    Store store;
+    auto again = open();
+    ASSERT_TRUE(again.has_value());
+    const auto tables = (*again)->table_names();
+    EXPECT_EQ(tables, (std::vector<std::string>{"ActorsFiles", "Dirs"}));
+    const auto indexes = (*again)->select("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'");
+    EXPECT_EQ(indexes.size(), 5u);
+    const auto columns = (*again)->table_columns("ActorsFiles");
+    ASSERT_EQ(columns.size(), 14u);
+    EXPECT_EQ(columns[0].name, "owner_id");
+    EXPECT_EQ(columns[13].name, "sign");
+
+    // The CHECK constraint keeps Unknown (100) out of the table.
+    const Actor<KeyPrivate> owner = make_actor();
+    Dfs::DirRow row = file_row(owner, "a");
+    row.state = Dfs::FileState::Unknown;
+    EXPECT_FALSE(store.db()->insert("ActorsFiles", DbConnector::to_row(row)));
+    EXPECT_EQ(store.db()->count("ActorsFiles"), 0);
+}
+
+TEST(DfsCatalogue, OpeningWithoutTheStoreFolderFails) {
+    test_support::TempDir dir;
+    test_support::CurrentDirGuard cwd(dir.path());
+    LogCapture log;
+    const auto db = open();
+    ASSERT_FALSE(db.has_value());
+    EXPECT_EQ(db.error(), Dfs::DfsError::NotExists);
+    EXPECT_NE(log.text().find("[DirsFile] Can't open dirs file"), std::string::npos);
+}
+
+TEST(DfsCatalogue, RowFormsReadBackAsTheRecord) {
+    const Actor<KeyPrivate> owner = make_actor();
+    Dfs::DirRow row = file_row(owner, "forms");
+    row.sign[0] = 7;
+    DbRow cells = DbConnector::to_row(row);
+    EXPECT_FALSE(cells.contains("prev_file_id"));
+    EXPECT_FALSE(cells.contains("folder"));
+    EXPECT_EQ(cells.at("type"), "10");
+    EXPECT_EQ(cells.at("state"), "2");
+    EXPECT_EQ(cells.at("encryption"), "0");
+    EXPECT_EQ(cells.at("sign").size(), 88u);
+
+    // Cell kinds as a table of cases.
+    struct Case {
+        std::string cell;
+        bool encryption;
+    };
+    for (const Case& c : {Case{"1", true}, Case{"true", true}, Case{"0", false}}) {
+        DbRow copy = cells;
+        copy["encryption"] = c.cell;
+        const auto back = DbConnector::from_row<Dfs::DirRow>(copy);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->encryption, c.encryption) << c.cell;
+        EXPECT_EQ(back->type, Dfs::FileType::File);
+        EXPECT_EQ(back->state, Dfs::FileState::Ready);
+        EXPECT_EQ(back->sign, row.sign);
+        EXPECT_FALSE(back->prev_file_id.has_value());
+    }
+    // An empty prev_file_id counts as absent; a base64url sign reads too.
+    DbRow copy = cells;
+    copy["prev_file_id"] = "";
+    copy["sign"] = Utils::to_base64url(std::string(row.sign.begin(), row.sign.end()));
+    const auto back = DbConnector::from_row<Dfs::DirRow>(copy);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_FALSE(back->prev_file_id.has_value());
+    EXPECT_EQ(back->sign, row.sign);
+    // A bad actor id gives no record.
+    copy["actor_id"] = "not an id";
+    EXPECT_FALSE(DbConnector::from_row<Dfs::DirRow>(copy).has_value());
+}
+
+TEST(DfsCatalogue, JsonTypeReadsFromNumberOrDecimalText) {
+    const Actor<KeyPrivate> owner = make_actor();
+    const std::string base = "{\"actor_id\":\"" + owner.id_.text() + "\",\"type\":";
+    const auto number = Utils::from_json<Dfs::DirRow>(base + "30}");
+    const auto text = Utils::from_json<Dfs::DirRow>(base + "\"30\"}");
+    ASSERT_TRUE(number.has_value());
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(number->type, Dfs::FileType::Vector);
+    EXPECT_EQ(text->type, Dfs::FileType::Vector);
+    EXPECT_EQ(text->state, Dfs::FileState::Known); // absent keys keep the defaults
+    LogCapture log;
+    EXPECT_FALSE(Utils::from_json<Dfs::DirRow>(base + "\"vector\"}").has_value());
+    EXPECT_NE(log.text().find("Json deserialize error"), std::string::npos);
+    // The JSON form keeps the Part's key order and omits absent optionals.
+    Dfs::DirRow row = file_row(owner, "json");
+    const std::string json = json_convert::to_json_string(row);
+    EXPECT_EQ(json.rfind("{\"actor_id\":", 0), 0u);
+    EXPECT_EQ(json.find("prev_file_id"), std::string::npos);
+    EXPECT_LT(json.find("\"hash\""), json.find("\"name\""));
+}
+
+TEST(DfsCatalogue, SigningHashCoversTheFieldsThePartNames) {
+    const Actor<KeyPrivate> owner = make_actor();
+    Dfs::DirRow row = file_row(owner, "hash");
+    row.created = 5;
+    row.last_modified = 6;
+    const std::string expected = Utils::calculate_hash(owner.id_.text() + owner.id_.text() + row.file_id + row.hash +
+                                                       row.name + "1000" + "5" + "6" + "10" + "0");
+    EXPECT_EQ(row.signing_hash(owner.id_), expected);
+
+    Dfs::DirRow bigger = row;
+    bigger.size = 2000;
+    EXPECT_NE(bigger.signing_hash(owner.id_), row.signing_hash(owner.id_));
+    Dfs::DirRow vector = row;
+    vector.type = Dfs::FileType::Vector;
+    Dfs::DirRow vector_changed = vector;
+    vector_changed.size = 1;
+    vector_changed.last_modified = 99;
+    EXPECT_EQ(vector.signing_hash(owner.id_), vector_changed.signing_hash(owner.id_));
+    Dfs::DirRow removed = row;
+    removed.state = Dfs::FileState::Removed;
+    EXPECT_NE(removed.signing_hash(owner.id_), row.signing_hash(owner.id_));
+    Dfs::DirRow known = row;
+    known.state = Dfs::FileState::Known;
+    EXPECT_EQ(known.signing_hash(owner.id_), row.signing_hash(owner.id_)); // state is hashed only as "removed"
+}
+
+TEST(DfsCatalogue, ErrorTextsNameTheValue) {
+    EXPECT_EQ(fmt::format("{}", Dfs::DfsError::NotExists), "DfsError::NotExists");
+    EXPECT_EQ(fmt::format("{}", static_cast<Dfs::DfsError>(23)), "DfsError::");
+    EXPECT_EQ(fmt::format("{}", Dfs::FileType::Folder), "FileType::Folder");
+    EXPECT_EQ(fmt::format("{}", Dfs::FileState::Ready), "FileState::Ready");
+}
+
+TEST(DfsStoredFiles, PathsAreFormedOnlyFromValidFileIds) {
+    Store store;
+    const Actor<KeyPrivate> owner = make_actor();
+    const std::string good = file_id("good");
+    const auto path = Dfs::stored_file_path(owner.id_, good);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(path->filename().string(), good);
+    EXPECT_EQ(Dfs::actor_file_path(owner.id_, good), std::filesystem::path("dfs/" + owner.id_.text() + "/" + good));
+    for (const std::string& bad : {good.substr(1), good + "0", "A" + good.substr(1), good.substr(1) + "/",
+                                   good.substr(1) + "\\", good.substr(1) + ".", std::string("../") + good.substr(3)}) {
+        const auto refused = Dfs::stored_file_path(owner.id_, bad);
+        ASSERT_FALSE(refused.has_value()) << bad;
+        EXPECT_EQ(static_cast<int>(refused.error()), 1);
+        EXPECT_TRUE(Dfs::actor_file_path(owner.id_, bad).empty()) << bad;
+    }
+
+    // Stored content: read whole; empty and missing files are not readable.
+    Dfs::create_actor_dir(owner.id_);
+    EXPECT_TRUE(std::filesystem::is_directory(Dfs::actor_dir_path(owner.id_)));
+    std::ofstream(*path, std::ios::binary) << "stored bytes";
+    const auto content = Dfs::read_stored_file(owner.id_, good);
+    ASSERT_TRUE(content.has_value());
+    EXPECT_EQ(std::string(content->begin(), content->end()), "stored bytes");
+    std::ofstream(*Dfs::stored_file_path(owner.id_, file_id("empty")), std::ios::binary);
+    EXPECT_EQ(Dfs::read_stored_file(owner.id_, file_id("empty")).error(), Dfs::DfsError::NotReadable);
+    EXPECT_EQ(Dfs::read_stored_file(owner.id_, file_id("missing")).error(), Dfs::DfsError::NotReadable);
+    EXPECT_EQ(Dfs::read_stored_file(owner.id_, "x").error(), Dfs::DfsError::NotReadable);
+    EXPECT_TRUE(Dfs::stored_database_hash(owner.id_, "x", "actor").first.empty());
+}
+
+TEST(DfsChain, RowsOfOneOwnerFormAChain) {
+    Store store;
+    const Actor<KeyPrivate> owner = make_actor();
+    std::string log_text;
+    std::vector<Dfs::DirRow> rows;
+    {
+        LogCapture log;
+        EXPECT_EQ(ActorSpace::read_last_file_id(store.db(), owner.id_), "");
+        for (const char* label : {"one", "two", "three"}) {
+            Dfs::DirRow row = file_row(owner, label);
+            ASSERT_TRUE(ActorSpace::add_dir_row(store.db(), owner.id_, row, owner));
+            rows.push_back(row);
+        }
+        log_text = log.text();
+    }
+    EXPECT_EQ(log_text.find("chain ends"), std::string::npos);
+    EXPECT_NE(log_text.find("[add_dir_row] owner=" + owner.id_.text() + ", name=one.txt, file_id=" + rows[0].file_id +
+                            ", prev_file_id=Some(), result=true"),
+              std::string::npos);
+    EXPECT_FALSE(raw_row(*store.db(), rows[0].file_id).contains("prev_file_id")); // NULL
+    EXPECT_EQ(raw_row(*store.db(), rows[1].file_id).at("prev_file_id"), rows[0].file_id);
+    EXPECT_EQ(raw_row(*store.db(), rows[2].file_id).at("prev_file_id"), rows[1].file_id);
+    EXPECT_EQ(ActorSpace::read_last_file_id(store.db(), owner.id_), rows[2].file_id);
+    EXPECT_GT(rows[0].created, 0u);
+
+    // Each stored row verifies against its signer's key.
+    const auto stored = ActorSpace::read_rows_since(store.db(), owner.id_, 0, "");
+    ASSERT_EQ(stored->size(), 3u);
+    for (const Dfs::DirRow& row : *stored) {
+        const auto valid = owner.public_actor().key_.verify(row.signing_hash(owner.id_), row.sign);
+        ASSERT_TRUE(valid.has_value());
+        EXPECT_TRUE(*valid);
+    }
+}
+
+TEST(DfsChain, TwoChainEndsFallBackToTheNewestRow) {
+    Store store;
+    const Actor<KeyPrivate> owner = make_actor();
+    Dfs::DirRow first = file_row(owner, "first");
+    first.created = 100;
+    Dfs::DirRow second = file_row(owner, "second");
+    second.created = 200;
+    ASSERT_TRUE(store.db()->insert("ActorsFiles", DbConnector::to_row(first)));
+    ASSERT_TRUE(store.db()->insert("ActorsFiles", DbConnector::to_row(second)));
+    LogCapture log;
+    EXPECT_EQ(ActorSpace::read_last_file_id(store.db(), owner.id_), second.file_id);
+    EXPECT_NE(log.text().find("[DFS] read_last_file_id: owner " + owner.id_.text() + " has 2 chain ends (expected 1)"),
+              std::string::npos);
+    EXPECT_NE(log.text().find("[DFS] read_last_file_id: owner " + owner.id_.text() + " - used fallback, got " +
+                              second.file_id),
+              std::string::npos);
+}
+
+TEST(DfsQueries, FindByNameFoldersAndQuotesAreBoundValues) {
+    Store store;
+    const Actor<KeyPrivate> owner = make_actor();
+    Dfs::DirRow folder = file_row(owner, "folder");
+    folder.type = Dfs::FileType::Folder;
+    folder.name = "it's a folder";
+    folder.hash = "";
+    Dfs::DirRow inside = file_row(owner, "inside");
+    inside.name = "o'brien.txt";
+    inside.folder = folder.file_id;
+    Dfs::DirRow top = file_row(owner, "top");
+    top.name = "o'brien.txt";
+    top.created = 1; // older: found second
+    Dfs::DirRow gone = file_row(owner, "gone");
+    gone.name = "gone.txt";
+    gone.state = Dfs::FileState::Removed;
+    Dfs::DirRow gone_folder = file_row(owner, "gone folder");
+    gone_folder.type = Dfs::FileType::Folder;
+    gone_folder.state = Dfs::FileState::Removed;
+    for (Dfs::DirRow* row : {&folder, &inside, &top, &gone, &gone_folder})
+        ASSERT_TRUE(ActorSpace::add_dir_row(store.db(), owner.id_, *row, owner));
+
+    const auto in_folder = ActorSpace::find_by_name(store.db(), owner.id_, folder.file_id, "o'brien.txt");
+    ASSERT_TRUE(in_folder.has_value());
+    EXPECT_EQ(in_folder->file_id, inside.file_id);
+    const auto anywhere = ActorSpace::find_by_name(store.db(), owner.id_, "", "o'brien.txt");
+    ASSERT_TRUE(anywhere.has_value());
+    EXPECT_EQ(anywhere->name, "o'brien.txt");
+    EXPECT_EQ(ActorSpace::find_by_name(store.db(), owner.id_, "", "gone.txt").error(), Dfs::DfsError::NotExists);
+    EXPECT_EQ(ActorSpace::find_by_name(store.db(), owner.id_, "' OR '1'='1", "o'brien.txt").error(),
+              Dfs::DfsError::NotExists);
+
+    const auto files = ActorSpace::read_folder_files(store.db(), owner.id_, folder.file_id);
+    ASSERT_EQ(files->size(), 1u);
+    EXPECT_EQ(files->front().file_id, inside.file_id);
+    const auto folders = ActorSpace::read_folders(store.db(), owner.id_);
+    ASSERT_EQ(folders->size(), 1u);
+    EXPECT_EQ(folders->front().name, "it's a folder");
+    EXPECT_TRUE(*ActorSpace::is_folder(store.db(), owner.id_, folder.file_id));
+    EXPECT_FALSE(*ActorSpace::is_folder(store.db(), owner.id_, top.file_id));
+    EXPECT_EQ(ActorSpace::is_folder(store.db(), owner.id_, file_id("none")).error(), Dfs::DfsError::NotExists);
+    EXPECT_EQ(ActorSpace::read_row(store.db(), owner.id_, file_id("none"), "file_id").error(), Dfs::DfsError::DirError);
+    EXPECT_EQ(ActorSpace::read_row(store.db(), owner.id_, top.name, "name; DROP TABLE Dirs").error(),
+              Dfs::DfsError::DirError);
+    const auto ready = ActorSpace::read_rows_since(store.db(), owner.id_, 0, "AND state = 2 ORDER by created DESC");
+    EXPECT_EQ(ready->size(), 3u);
+}
+
+TEST(DfsQueries, PeerRowsAreStoredOnceAndAsKnown) {
+    Store store;
+    const Actor<KeyPrivate> owner = make_actor();
+    Dfs::DirRow ready = file_row(owner, "ready");
+    Dfs::DirRow folder = file_row(owner, "folder");
+    folder.type = Dfs::FileType::Folder;
+    folder.state = Dfs::FileState::Ready;
+    folder.prev_file_id = ready.file_id;
+    Dfs::DirRow no_hash = file_row(owner, "no hash");
+    no_hash.hash = "";
+    const auto inserted = ActorSpace::add_dir_rows(store.db(), {ready, folder, no_hash});
+    ASSERT_EQ(inserted.size(), 2u);
+    EXPECT_EQ(inserted[0].state, Dfs::FileState::Ready); // returned as received
+    EXPECT_EQ(raw_row(*store.db(), ready.file_id).at("state"), "1");
+    EXPECT_EQ(raw_row(*store.db(), folder.file_id).at("state"), "2");
+    EXPECT_TRUE(raw_row(*store.db(), no_hash.file_id).empty());
+    EXPECT_TRUE(ActorSpace::add_dir_rows(store.db(), {ready}).empty());
+}
+
+TEST(DfsQueries, UpdatesChangeOnlyTheirColumns) {
+    Store store;
+    const Actor<KeyPrivate> owner = make_actor();
+    Dfs::DirRow row = file_row(owner, "vector");
+    ASSERT_TRUE(ActorSpace::add_dir_row(store.db(), owner.id_, row, owner));
+    const DbRow before = raw_row(*store.db(), row.file_id);
+
+    Dfs::DirRow changed = row;
+    changed.hash = Utils::calculate_hash("new");
+    changed.size = 5;
+    changed.last_modified = 77;
+    changed.name = "ignored";
+    EXPECT_TRUE(ActorSpace::update_file_after_stored(store.db(), changed));
+    DbRow after = raw_row(*store.db(), row.file_id);
+    EXPECT_EQ(after.at("hash"), changed.hash);
+    EXPECT_EQ(after.at("size"), "5");
+    EXPECT_EQ(after.at("last_modified"), "77");
+    for (const char* kept : {"sign", "name", "state"}) EXPECT_EQ(after.at(kept), before.at(kept)) << kept;
+
+    ActorSpace::update_state(store.db(), owner.id_, row.file_id, Dfs::FileState::Removed);
+    std::array<std::uint8_t, 64> sign{};
+    sign.fill(0xfb);
+    ActorSpace::update_file_after_stored_remove(store.db(), owner.id_, row.file_id, sign, 99);
+    after = raw_row(*store.db(), row.file_id);
+    EXPECT_EQ(after.at("state"), "0");
+    EXPECT_EQ(after.at("name"), "");
+    EXPECT_EQ(after.at("hash"), "");
+    EXPECT_EQ(after.at("size"), "0");
+    EXPECT_EQ(after.at("last_modified"), "99");
+    EXPECT_FALSE(after.contains("folder"));
+    EXPECT_EQ(after.at("sign"), Utils::to_base64url(std::string(sign.begin(), sign.end())));
+    const auto back = ActorSpace::read_row(store.db(), owner.id_, row.file_id, "file_id");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->sign, sign);
+}
+
+TEST(DfsQueries, DirsTableTimes) {
+    Store store;
+    using namespace Dfs::Tables::DirsFile::DirsSpace;
+    EXPECT_EQ(*read_max_last_modified(store.db()), 0u);
+    const Actor<KeyPrivate> a = make_actor();
+    const Actor<KeyPrivate> b = make_actor();
+    update(store.db(), a.id_, 250000);
+    update(store.db(), b.id_, 900000);
+    update(store.db(), a.id_, 300000); // replaces
+    EXPECT_EQ(*read_max_last_modified(store.db()), 900000u);
+    EXPECT_EQ(read_all(store.db())->size(), 2u);
+    EXPECT_EQ(read_rows_since(store.db(), 300000)->size(), 1u); // strictly greater
+    EXPECT_EQ(read_rows_since(store.db(), 299999)->size(), 2u);
+    ASSERT_TRUE(store.db()->query("INSERT INTO Dirs VALUES ('x', 'not a number')"));
+    EXPECT_EQ(read_max_last_modified(store.db()).error(), Dfs::DfsError::NotFile);
+}
+
+} // namespace
