@@ -156,8 +156,14 @@ bool writePipeMessage(int fd, std::string_view body, std::string& error, PipeDea
                                      static_cast<unsigned char>((size >> 8) & 0xffu),
                                      static_cast<unsigned char>((size >> 16) & 0xffu),
                                      static_cast<unsigned char>((size >> 24) & 0xffu)};
+    // A small frame goes out in one piece, so the peer's read sees it whole.
+    if (body.size() <= kReadChunk) {
+        std::string frame(reinterpret_cast<const char*>(length), sizeof length);
+        frame.append(body);
+        return writePipeBytes(fd, frame.data(), frame.size(), error, deadline);
+    }
     if (!writePipeBytes(fd, length, sizeof length, error, deadline)) return false;
-    return body.empty() || writePipeBytes(fd, body.data(), body.size(), error, deadline);
+    return writePipeBytes(fd, body.data(), body.size(), error, deadline);
 }
 
 bool readPipeMessage(int fd, std::string& body, std::string& error, PipeDeadline deadline) {
