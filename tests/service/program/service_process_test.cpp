@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -313,6 +314,24 @@ TEST_F(ServiceTest, ClientsAreServedInParallelAndAnIdleOneIsClosed) {
     ::close(idle);
     EXPECT_TRUE(waitFor([&] { return log().find("; connection closed\n") != std::string::npos; },
                         std::chrono::seconds(2)));
+}
+
+TEST_F(ServiceTest, AtMost64ConnectionsAreServedAtOnce) {
+    auto service = startService();
+    ASSERT_TRUE(service->listening()) << service->errors();
+    std::vector<int> idle;
+    for (int i = 0; i < 64; ++i) idle.push_back(connectTo(socketPath));
+    ASSERT_EQ(std::count(idle.begin(), idle.end(), -1), 0);
+    // The 65th waits in the backlog until one of the 64 is done.
+    std::atomic<bool> answered{false};
+    std::thread late([&] { answered = SingBoxNamedPipeClient::ping(socketPath, 1000, nullptr); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(answered);
+    ::close(idle.back());
+    idle.pop_back();
+    late.join();
+    EXPECT_TRUE(answered);
+    for (const int fd : idle) ::close(fd);
 }
 
 TEST_F(ServiceTest, SigintStopsEveryInstanceAndExitsZero) {
