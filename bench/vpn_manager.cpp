@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include "support/own_netns.h"
-#include "support/recording_backend.h"
 #include "support/vpn_documents.h"
 #include "vpn_manager_singbox.h"
 
@@ -22,6 +21,19 @@ using tarvel::vpn::VPNManagerSingBox;
 using WorkingType = VPNManager::WorkingType;
 
 bool g_ownNetns = false;
+
+// Starts nothing; keeps only the size of the last document.
+class NullBackend final : public tarvel::vpn::SingBoxBackend {
+public:
+    StartResult start(const std::string& config) override {
+        lastSize = config.size();
+        return {true, next++, {}};
+    }
+    Result stop(int) override { return {true, {}}; }
+    Result stopAll() override { return {true, {}}; }
+    std::size_t lastSize = 0;
+    int next = 1;
+};
 
 tarvel::vpn::TunnelEndpoints endpoints() {
     return {"camouflage-a.test", "camouflage-b.test", "doh.test", "10.213.250.1", "10.213.250.2"};
@@ -46,8 +58,9 @@ VPNManager::Config chain(WorkingType role, const std::string& nextKey) {
 
 void BM_BuildDocument(benchmark::State& state) {
     const auto role = static_cast<WorkingType>(state.range(0));
-    auto record = std::make_shared<test_support::BackendRecord>();
-    VPNManagerSingBox manager(std::make_unique<test_support::RecordingBackend>(record));
+    auto backend = std::make_unique<NullBackend>();
+    NullBackend* null = backend.get();
+    VPNManagerSingBox manager(std::move(backend));
     manager.setTunnelEndpoints(endpoints());
     const VPNManager::Config config = chain(role, test_support::make_reality_keys().publicKey);
     for (auto _ : state) {
@@ -58,7 +71,7 @@ void BM_BuildDocument(benchmark::State& state) {
         manager.disconnect(config.chainIndex);
     }
     state.SetLabel(tarvel::vpn::workingTypeName(role));
-    state.counters["documentBytes"] = record->documents().empty() ? 0.0 : double(record->documents().back().size());
+    state.counters["documentBytes"] = static_cast<double>(null->lastSize);
 }
 BENCHMARK(BM_BuildDocument)
     ->Arg(static_cast<int>(WorkingType::CLIENT))

@@ -1,7 +1,8 @@
 # libFuzzer targets, one per decoder: tests/fuzz/<name>.cpp becomes
 # fuzz_<name> (in <build>/fuzz), with its seed corpus in
 # tests/fuzz/corpus/<name>/. Targets named app_* fuzz the application's
-# decoders and link its library as well. Needs clang (CC=clang CXX=clang++); the whole
+# decoders and link its library as well; service_* link the VPN service's.
+# Needs clang (CC=clang CXX=clang++); the whole
 # build is then instrumented for coverage, AddressSanitizer and
 # UndefinedBehaviorSanitizer. scripts/fuzz.sh configures, builds and runs it.
 #
@@ -35,6 +36,10 @@ if(MIRELK_FUZZ)
       target_link_libraries(fuzz_${_name} PRIVATE mirelk_options mirelk_core tarvel_vpn_standin)
       if(_name MATCHES "^app_")
         target_link_libraries(fuzz_${_name} PRIVATE mirelk_app)
+      endif()
+      # Targets named service_* fuzz the VPN service's request handling and pipe.
+      if(_name MATCHES "^service_")
+        target_link_libraries(fuzz_${_name} PRIVATE tarvel_vpn_service)
       endif()
       target_link_options(fuzz_${_name} PRIVATE -fsanitize=fuzzer)
       set_target_properties(fuzz_${_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")

@@ -1,13 +1,11 @@
 #pragma once
 
-// A VPN core backend that runs nothing: it records every start, stop and
-// stopAll, hands out instance ids in order from a chosen first one, and fails
-// the calls a test asks it to fail. Shares its record with the test through
-// a shared pointer, so the record outlives the manager that owns the backend.
+// A VPN core backend that records every call and answers from a script: the
+// next start results and stop results queued by the test, else success with
+// fresh ids from 1 up. Safe to call from several threads.
 
-#include <memory>
+#include <deque>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,55 +13,70 @@
 
 namespace test_support {
 
-struct BackendRecord {
-    mutable std::mutex mutex;
-    std::vector<std::string> starts; // the documents, in order
-    std::vector<int> stops;
-    int stopAlls = 0;
-    int nextId = 0;
-    bool failStarts = false;
-    bool failStopAll = false;
-    std::set<int> failingStops;
-
-    std::vector<std::string> documents() const {
-        std::lock_guard lock(mutex);
-        return starts;
-    }
-    std::vector<int> stopped() const {
-        std::lock_guard lock(mutex);
-        return stops;
-    }
-    int stopAllCount() const {
-        std::lock_guard lock(mutex);
-        return stopAlls;
-    }
-};
-
 class RecordingBackend final : public tarvel::vpn::SingBoxBackend {
 public:
-    explicit RecordingBackend(std::shared_ptr<BackendRecord> record) : m_record(std::move(record)) {}
-
     StartResult start(const std::string& config) override {
-        std::lock_guard lock(m_record->mutex);
-        m_record->starts.push_back(config);
-        if (m_record->failStarts) return {false, -1, "start refused by the test"};
-        return {true, m_record->nextId++, {}};
+        std::lock_guard lock(m_mutex);
+        m_calls.push_back("start");
+        m_configs.push_back(config);
+        if (!m_startResults.empty()) {
+            StartResult result = m_startResults.front();
+            m_startResults.pop_front();
+            return result;
+        }
+        return {true, m_nextId++, ""};
     }
     Result stop(int instanceId) override {
-        std::lock_guard lock(m_record->mutex);
-        m_record->stops.push_back(instanceId);
-        if (m_record->failingStops.count(instanceId) != 0) return {false, "stop refused by the test"};
-        return {true, {}};
+        std::lock_guard lock(m_mutex);
+        m_calls.push_back("stop " + std::to_string(instanceId));
+        return next(m_stopResults);
     }
     Result stopAll() override {
-        std::lock_guard lock(m_record->mutex);
-        ++m_record->stopAlls;
-        if (m_record->failStopAll) return {false, "stopAll refused by the test"};
-        return {true, {}};
+        std::lock_guard lock(m_mutex);
+        m_calls.push_back("stopAll");
+        return next(m_stopAllResults);
+    }
+
+    void queueStart(StartResult result) {
+        std::lock_guard lock(m_mutex);
+        m_startResults.push_back(std::move(result));
+    }
+    void queueStop(Result result) {
+        std::lock_guard lock(m_mutex);
+        m_stopResults.push_back(std::move(result));
+    }
+    void queueStopAll(Result result) {
+        std::lock_guard lock(m_mutex);
+        m_stopAllResults.push_back(std::move(result));
+    }
+    std::vector<std::string> calls() const {
+        std::lock_guard lock(m_mutex);
+        return m_calls;
+    }
+    std::vector<std::string> configs() const {
+        std::lock_guard lock(m_mutex);
+        return m_configs;
+    }
+    void clearCalls() {
+        std::lock_guard lock(m_mutex);
+        m_calls.clear();
     }
 
 private:
-    std::shared_ptr<BackendRecord> m_record;
+    static Result next(std::deque<Result>& queue) {
+        if (queue.empty()) return {true, ""};
+        Result result = queue.front();
+        queue.pop_front();
+        return result;
+    }
+
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_calls;
+    std::vector<std::string> m_configs;
+    std::deque<StartResult> m_startResults;
+    std::deque<Result> m_stopResults;
+    std::deque<Result> m_stopAllResults;
+    int m_nextId = 1;
 };
 
 } // namespace test_support

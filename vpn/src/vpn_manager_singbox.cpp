@@ -11,6 +11,7 @@
 #include <boost/json/serialize.hpp>
 
 #include "engine/singbox_inprocess_backend.h"
+#include "engine/singbox_named_pipe_client.h"
 #include "port_wait.h"
 #include "random_generator.h"
 #include "singbox_filter_rules.h"
@@ -84,7 +85,7 @@ bool VPNManagerSingBox::inProcessRequested(const char* value) { return value != 
 
 std::unique_ptr<SingBoxBackend> VPNManagerSingBox::makeDefaultBackend() {
     if (inProcessRequested(std::getenv("TARVEL_VPN_INPROCESS"))) return std::make_unique<SingBoxInProcessBackend>();
-    return nullptr; // the service's socket client comes with the service
+    return makeNamedPipeClient({});
 }
 
 bool VPNManagerSingBox::createKeys() { return fillKeyPool(*m_generator); }

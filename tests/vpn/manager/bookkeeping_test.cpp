@@ -17,14 +17,15 @@ using namespace manager_test;
 TEST_F(ManagerTest, UnknownIndexIsSilent) {
     manager->disconnect(42);
     EXPECT_TRUE(capture->messages().empty()) << capture->all();
-    EXPECT_TRUE(record->stopped().empty());
-    EXPECT_EQ(record->stopAllCount(), 0);
+    EXPECT_TRUE(stopped().empty());
+    EXPECT_EQ(stopAllCount(), 0);
 }
 
 TEST_F(ManagerTest, TwoExitChainsShareInstanceSeven) {
+    record->queueStart({true, 7, ""});
     manager->connectAsServer(exitConfig(1), {true, true});
     manager->connectAsServer(exitConfig(2), {true, true});
-    EXPECT_EQ(record->documents().size(), 1u);
+    EXPECT_EQ(documents().size(), 1u);
     ASSERT_TRUE(manager->chainSingBoxConfig(1) && manager->chainSingBoxConfig(2));
     EXPECT_EQ(manager->chainSingBoxConfig(1)->instanceId, 7);
     EXPECT_EQ(*manager->chainSingBoxConfig(2), *manager->chainSingBoxConfig(1));
@@ -41,7 +42,7 @@ TEST_F(ManagerTest, TwoExitChainsShareInstanceSeven) {
     capture->clear();
     manager->disconnect(1);
     EXPECT_EQ(capture->containing("Server not stopped, active server connections:  1").size(), 1u) << capture->all();
-    EXPECT_TRUE(record->stopped().empty());
+    EXPECT_TRUE(stopped().empty());
     EXPECT_EQ(manager->workingType(), WorkingType::SERVER);
     EXPECT_EQ(manager->activeChainIndexes(), std::set<int>{2});
 
@@ -52,25 +53,26 @@ TEST_F(ManagerTest, TwoExitChainsShareInstanceSeven) {
     manager->disconnect(1);
 
     manager->disconnect(2);
-    EXPECT_EQ(record->stopped(), std::vector<int>{7});
+    EXPECT_EQ(stopped(), std::vector<int>{7});
     EXPECT_EQ(manager->workingType(), WorkingType::OFF);
     EXPECT_TRUE(manager->activeChainIndexes().empty());
     EXPECT_FALSE(manager->statisticsApi(2));
 }
 
 TEST_F(ManagerTest, FailedProxyStopStopsEverything) {
-    manager->connectAsProxy(proxyConfig(1, nextHop.publicKey), {true, false}, {true, false}); // instance 7
-    manager->connectAsProxy(proxyConfig(2, nextHop.publicKey), {true, false}, {true, false}); // 8
-    manager->connectAsServer(exitConfig(3), {true, true});                                   // 9
+    manager->connectAsProxy(proxyConfig(1, nextHop.publicKey), {true, false}, {true, false}); // instance 1
+    manager->connectAsProxy(proxyConfig(2, nextHop.publicKey), {true, false}, {true, false}); // 2
+    manager->connectAsServer(exitConfig(3), {true, true});                                   // 3
     EXPECT_EQ(manager->workingType(), WorkingType::PROXY_SERVER);
-    record->failingStops = {7};
+    record->queueStop({false, "stop refused by the test"});
 
     capture->clear();
     manager->disconnect(1);
-    EXPECT_EQ(record->stopped(), std::vector<int>{7});
-    EXPECT_EQ(record->stopAllCount(), 1);
-    EXPECT_EQ(capture->containing("failed to stop instanceID:  7").size(), 1u) << capture->all();
-    EXPECT_EQ(capture->containing("Failed to stop gracefully instance:  7").size(), 1u);
+    EXPECT_EQ(stopped(), std::vector<int>{1});
+    EXPECT_EQ(stopAllCount(), 1);
+    EXPECT_EQ(capture->containing("failed to stop instanceID:  1 stop refused by the test").size(), 1u)
+        << capture->all();
+    EXPECT_EQ(capture->containing("Failed to stop gracefully instance:  1").size(), 1u);
     EXPECT_EQ(capture->containing("Failed to stop gracefully, trying force stop all...").size(), 1u);
     EXPECT_FALSE(manager->chainSingBoxConfig(1) || manager->chainSingBoxConfig(2) || manager->chainSingBoxConfig(3));
     EXPECT_EQ(manager->countRole(WorkingType::PROXY) + manager->countRole(WorkingType::SERVER), 0);
@@ -89,7 +91,7 @@ TEST_F(ManagerTest, EightProxiesFillTheProxyRole) {
     EXPECT_TRUE(manager->canActAsServer());
     manager->connectAsProxy(proxyConfig(8, nextHop.publicKey), {true, false}, {false, true});
     EXPECT_FALSE(manager->chainSingBoxConfig(8));
-    EXPECT_EQ(record->documents().size(), 8u);
+    EXPECT_EQ(documents().size(), 8u);
     EXPECT_EQ(manager->workingType(), WorkingType::PROXY);
     manager->connectAsServer(exitConfig(20), {true, false});
     EXPECT_EQ(manager->workingType(), WorkingType::PROXY_SERVER);
@@ -105,18 +107,18 @@ TEST_F(ManagerTest, ClientRefusesBothRelayRoles) {
     // A second client while one runs does nothing either.
     manager->connectAsClient(clientConfig(6, nextHop.publicKey), {true, false});
     EXPECT_EQ(manager->activeChainIndexes(), std::set<int>{3});
-    EXPECT_EQ(record->documents().size(), 1u);
+    EXPECT_EQ(documents().size(), 1u);
 }
 
 TEST_F(ManagerTest, DisconnectWithoutIndexAgainstDisconnectAll) {
-    manager->connectAsProxy(proxyConfig(1, nextHop.publicKey), {true, false}, {true, false}); // 7
-    manager->connectAsServer(exitConfig(2), {true, true});                                   // 8
-    manager->connectAsServer(exitConfig(3), {true, true});                                   // shares 8
+    manager->connectAsProxy(proxyConfig(1, nextHop.publicKey), {true, false}, {true, false}); // 1
+    manager->connectAsServer(exitConfig(2), {true, true});                                   // 2
+    manager->connectAsServer(exitConfig(3), {true, true});                                   // shares 2
     capture->clear();
     manager->disconnect();
     // Each instance is stopped once, the shared exit included.
-    EXPECT_EQ(record->stopped(), (std::vector<int>{7, 8}));
-    EXPECT_EQ(record->stopAllCount(), 0);
+    EXPECT_EQ(stopped(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(stopAllCount(), 0);
     EXPECT_TRUE(manager->activeChainIndexes().empty());
     EXPECT_EQ(manager->workingType(), WorkingType::OFF);
     EXPECT_EQ(capture->containing("disconnect(all) active roles: proxy=0 server=0 state=OFF").size(), 1u)
@@ -125,7 +127,7 @@ TEST_F(ManagerTest, DisconnectWithoutIndexAgainstDisconnectAll) {
     manager->connectAsProxy(proxyConfig(1, nextHop.publicKey), {true, false}, {true, false});
     manager->connectAsServer(exitConfig(2), {true, true});
     EXPECT_TRUE(manager->disconnectAll());
-    EXPECT_EQ(record->stopAllCount(), 1);
+    EXPECT_EQ(stopAllCount(), 1);
     EXPECT_EQ(manager->workingType(), WorkingType::OFF);
     EXPECT_FALSE(manager->chainSingBoxConfig(1) || manager->chainSingBoxConfig(2));
     EXPECT_EQ(manager->activeChainIndexes(), (std::set<int>{1, 2}));
@@ -143,7 +145,7 @@ TEST_F(ManagerTest, DisconnectWithoutIndexAgainstDisconnectAll) {
 }
 
 TEST_F(ManagerTest, DisconnectAllReportsABackendFailure) {
-    record->failStopAll = true;
+    record->queueStopAll({false, "stopAll refused by the test"});
     EXPECT_FALSE(manager->disconnectAll());
     EXPECT_EQ(capture->containing("disconnectAll, failed to stop all instances: ").size(), 1u) << capture->all();
 }

@@ -52,7 +52,7 @@ TEST_F(ManagerTest, ClientServerNameAndResolverFollowTheAccessHost) {
         manager->connectAsClient(config, c.access);
         ASSERT_EQ(manager->workingType(), WorkingType::CLIENT) << capture->all();
         const json::object document = lastDocument();
-        expectNoPlaceholder(record->documents().back());
+        expectNoPlaceholder(documents().back());
 
         const json::object& api = obj(obj(document.at("experimental")).at("clash_api"));
         EXPECT_EQ(str(api.at("external_controller")), "127.0.0.1:52905");
@@ -106,7 +106,7 @@ TEST_F(ManagerTest, ClientWithoutAHostOrResolverIsNotBuilt) {
     manager->connectAsClient(config, {true, false});
     EXPECT_EQ(capture->containing("config has empty shortIDs").size(), 1u);
 
-    EXPECT_TRUE(record->documents().empty());
+    EXPECT_TRUE(documents().empty());
     EXPECT_TRUE(manager->activeChainIndexes().empty());
     EXPECT_EQ(manager->workingType(), WorkingType::OFF);
 }
@@ -142,7 +142,7 @@ TEST_F(ManagerTest, ProxyDocument) {
     auto config = proxyConfig(12, nextHop.publicKey);
     manager->connectAsProxy(config, {false, true}, {true, false});
     ASSERT_EQ(manager->workingType(), WorkingType::PROXY) << capture->all();
-    expectNoPlaceholder(record->documents().back());
+    expectNoPlaceholder(documents().back());
     const json::object document = lastDocument();
     EXPECT_EQ(str(obj(obj(document.at("experimental")).at("clash_api")).at("external_controller")), "127.0.0.1:52912");
     const json::object& in = obj(document.at("inbounds").as_array()[0]);
@@ -160,7 +160,7 @@ TEST_F(ManagerTest, ProxyDocument) {
     EXPECT_EQ(str(obj(obj(out.at("tls")).at("reality")).at("short_id")), "a1b2c3d4e5f6");
     EXPECT_EQ(capture->containing("Private key index set: 0").size(), 1u);
     EXPECT_EQ(capture->containing("Starting PROXY VPN...").size(), 1u);
-    EXPECT_EQ(*manager->chainSingBoxConfig(12), (VPNManager::SingBoxConfig{7, config.singBox.inboundUuid,
+    EXPECT_EQ(*manager->chainSingBoxConfig(12), (VPNManager::SingBoxConfig{1, config.singBox.inboundUuid,
                                                                            config.singBox.inboundShortIds,
                                                                            config.singBox.outboundPublicKey,
                                                                            config.singBox.outboundShortIds,
@@ -187,7 +187,7 @@ TEST_F(ManagerTest, ProxyListenPortMustBeAPort) {
             << port;
         EXPECT_TRUE(manager->activeChainIndexes().empty()) << port;
     }
-    EXPECT_TRUE(record->documents().empty());
+    EXPECT_TRUE(documents().empty());
     auto config = proxyConfig(3, nextHop.publicKey);
     config.listenPort = "65535";
     EXPECT_TRUE(manager->connect(config, WorkingType::PROXY, {true, false}, {true, false}));
@@ -202,7 +202,7 @@ TEST_F(ManagerTest, ChainIndexOutsideTheRangeIsRefused) {
         EXPECT_FALSE(manager->connect(exitConfig(chain), WorkingType::SERVER, {true, false}, {true, false}));
     }
     EXPECT_TRUE(manager->activeChainIndexes().empty());
-    EXPECT_TRUE(record->documents().empty());
+    EXPECT_TRUE(documents().empty());
     EXPECT_TRUE(manager->connect(exitConfig(99), WorkingType::SERVER, {true, false}, {true, false}));
 }
 
@@ -225,7 +225,7 @@ TEST_F(ManagerTest, ExitKeepsTheInboundsItsHostsAllow) {
         manager->connectAsServer(exitConfig(4), c.access);
         ASSERT_EQ(manager->workingType(), WorkingType::SERVER) << capture->all();
         EXPECT_EQ(capture->containing(c.logText).size(), 1u) << capture->all();
-        expectNoPlaceholder(record->documents().back());
+        expectNoPlaceholder(documents().back());
         const json::object document = lastDocument();
         EXPECT_EQ(str(obj(obj(document.at("experimental")).at("clash_api")).at("external_controller")),
                   "127.0.0.1:53000");
@@ -273,11 +273,10 @@ TEST_F(ManagerTest, SuppliedKeyPairIsPooledOnceTheStartSucceeded) {
 
     // A failed start leaves the pool as it was.
     const auto before = manager->realityKeyPairs();
-    record->failStarts = true;
+    record->queueStart({false, -1, "start refused by the test"});
     manager->connectAsServer(config, {true, false});
     EXPECT_EQ(manager->realityKeyPairs(), before);
     EXPECT_FALSE(manager->chainSingBoxConfig(3));
-    record->failStarts = false;
 
     manager->connectAsServer(config, {true, false});
     ASSERT_TRUE(manager->chainSingBoxConfig(3)) << capture->all();
@@ -298,14 +297,14 @@ TEST_F(ManagerTest, SuppliedKeyPairMustBelongTogether) {
     const auto before = manager->realityKeyPairs();
     EXPECT_FALSE(manager->connect(config, WorkingType::PROXY, {true, false}, {true, false}));
     EXPECT_EQ(capture->containing("supplied inbound public key does not belong to its private key").size(), 1u);
-    EXPECT_TRUE(record->documents().empty());
+    EXPECT_TRUE(documents().empty());
     EXPECT_TRUE(manager->activeChainIndexes().empty());
     EXPECT_EQ(manager->realityKeyPairs(), before);
     for (const auto& message : capture->messages()) EXPECT_EQ(message.text.find(b.privateKey), std::string::npos);
 }
 
 TEST_F(ManagerTest, BackendRefusalLeavesNoEntry) {
-    record->failStarts = true;
+    record->queueStart({false, -1, "start refused by the test"});
     EXPECT_FALSE(manager->connect(proxyConfig(1, nextHop.publicKey), WorkingType::PROXY, {true, false}, {true, false}));
     EXPECT_EQ(capture->containing("Failed to start VPN with type:  PROXY start refused by the test").size(), 1u)
         << capture->all();
@@ -327,8 +326,8 @@ TEST_F(ManagerTest, ChainIndexAlreadyExists) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "VPNManagerLinux::connect, chain index already exists!");
     }
-    EXPECT_EQ(manager->chainSingBoxConfig(1)->instanceId, 7);
-    EXPECT_EQ(record->documents().size(), 1u);
+    EXPECT_EQ(manager->chainSingBoxConfig(1)->instanceId, 1);
+    EXPECT_EQ(documents().size(), 1u);
 }
 
 TEST_F(ManagerTest, DocumentsOfOneTemplateAreIndependent) {
@@ -353,7 +352,7 @@ TEST_F(ManagerTest, PortHeldOverThreeSecondsFailsWithoutEntry) {
               1u)
         << capture->all();
     EXPECT_TRUE(manager->activeChainIndexes().empty());
-    EXPECT_TRUE(record->documents().empty());
+    EXPECT_TRUE(documents().empty());
     ::close(holder);
     EXPECT_TRUE(manager->connect(proxyConfig(8, nextHop.publicKey), WorkingType::PROXY, {true, false}, {true, false}));
 }

@@ -109,7 +109,7 @@ TEST_F(ManagerTest, PoolHoldsEightDistinctPairs) {
 TEST_F(ManagerTest, PrivateKeysAreNeverLogged) {
     capture.reset();
     test_support::QtMessageCapture construction;
-    VPNManagerSingBox other(std::make_unique<test_support::RecordingBackend>(record));
+    VPNManagerSingBox other(share(record));
     EXPECT_EQ(construction.containing("Created PublicKey:").size(), 8u);
     EXPECT_EQ(construction.containing("VPN Public and Private keys created.").size(), 1u);
     for (const auto& [publicKey, privateKey] : other.realityKeyPairs()) {

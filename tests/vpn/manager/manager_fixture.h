@@ -11,6 +11,7 @@
 
 #include "support/qt_message_capture.h"
 #include "support/recording_backend.h"
+#include "support/shared_backend.h"
 #include "support/vpn_documents.h"
 #include "vpn_manager_singbox.h"
 
@@ -58,12 +59,13 @@ inline VPNManager::Config exitConfig(int chain) {
     return config;
 }
 
+using test_support::share;
+
 class ManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        record = std::make_shared<test_support::BackendRecord>();
-        record->nextId = 7;
-        manager = std::make_unique<VPNManagerSingBox>(std::make_unique<test_support::RecordingBackend>(record));
+        record = std::make_shared<test_support::RecordingBackend>();
+        manager = std::make_unique<VPNManagerSingBox>(share(record));
         manager->setTunnelEndpoints(testEndpoints());
         manager->setVpnPermission(VPNPermission::PROXY_SERVER);
         capture = std::make_unique<test_support::QtMessageCapture>();
@@ -73,13 +75,27 @@ protected:
         manager.reset();
     }
 
+    std::vector<std::string> documents() const { return record->configs(); }
+    // The ids the backend was asked to stop, in order.
+    std::vector<int> stopped() const {
+        std::vector<int> ids;
+        for (const std::string& call : record->calls())
+            if (call.rfind("stop ", 0) == 0) ids.push_back(std::stoi(call.substr(5)));
+        return ids;
+    }
+    int stopAllCount() const {
+        int count = 0;
+        for (const std::string& call : record->calls()) count += call == "stopAll" ? 1 : 0;
+        return count;
+    }
+
     boost::json::object lastDocument() const {
-        const auto documents = record->documents();
+        const auto documents = record->configs();
         if (documents.empty()) return {};
         return boost::json::parse(documents.back()).as_object();
     }
 
-    std::shared_ptr<test_support::BackendRecord> record;
+    std::shared_ptr<test_support::RecordingBackend> record;
     std::unique_ptr<VPNManagerSingBox> manager;
     std::unique_ptr<test_support::QtMessageCapture> capture;
     test_support::RealityKeys nextHop = test_support::make_reality_keys();

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "manager_fixture.h"
+#include "support/frame_server.h"
+#include "support/temp_dir.h"
 #include "vpn_manager_mobile.h"
 
 namespace {
@@ -119,7 +121,7 @@ TEST(IPLocalInterfaceTest, ReadsAndChecksInFieldOrder) {
 }
 
 TEST_F(ManagerTest, PermissionDecidesTheRelayRoles) {
-    auto fresh = std::make_unique<VPNManagerSingBox>(std::make_unique<test_support::RecordingBackend>(record));
+    auto fresh = std::make_unique<VPNManagerSingBox>(share(record));
     EXPECT_EQ(fresh->vpnPermission(), VPNPermission::CLIENT);
     EXPECT_FALSE(fresh->canActAsProxy());
     EXPECT_FALSE(fresh->canActAsServer());
@@ -171,6 +173,38 @@ TEST(VpnManagerMobileTest, KeepsBookkeepingAndStartsNothing) {
     EXPECT_FALSE(mobile.newInboundAccess());
     EXPECT_FALSE(mobile.getSignBoxActiveData(1));
     mobile.disconnect();
+}
+
+} // namespace
+
+namespace {
+
+// Any value but "1" reaches the service over its socket (TARVEL_VPN_PIPE).
+TEST(VpnManagerFactory, OtherValuesUseTheServiceSocket) {
+    test_support::TempDir folder;
+    const std::string path = (folder / "s.sock").string();
+    test_support::FrameServer server(path, [](const std::string&) {
+        return std::optional<std::string>(R"({"version":1,"ok":true,"payload":{}})");
+    });
+    ASSERT_TRUE(server.listening());
+    ::setenv("TARVEL_VPN_PIPE", path.c_str(), 1);
+    std::size_t expected = 0;
+    for (const char* value : {"true", "01", " 1", "", static_cast<const char*>(nullptr)}) {
+        if (value) ::setenv("TARVEL_VPN_INPROCESS", value, 1);
+        else ::unsetenv("TARVEL_VPN_INPROCESS");
+        // A missing in-process core would make the in-process choice throw.
+        ::setenv("TARVEL_VPN_CORE", "/nonexistent/libtarvel-vpn-core.so", 1);
+        {
+            VPNManagerSingBox manager;
+            manager.disconnectAll();
+        }
+        expected += 2; // disconnectAll here and in the destructor
+        const auto requests = server.requests();
+        ASSERT_EQ(requests.size(), expected) << (value ? value : "unset");
+        EXPECT_NE(requests.back().find("\"command\":\"stopAll\""), std::string::npos) << requests.back();
+    }
+    ::unsetenv("TARVEL_VPN_PIPE");
+    ::setenv("TARVEL_VPN_CORE", MIRELK_VPN_CORE, 1);
 }
 
 } // namespace

@@ -1,0 +1,337 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include "owner_process.h"
+#include "singbox_named_pipe_server.h"
+#include "support/recording_backend.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using tarvel::vpn::OwnerProcess;
+using tarvel::vpn::SingBoxBackend;
+using tarvel::vpn::SingBoxNamedPipeServer;
+using Caller = SingBoxNamedPipeServer::Caller;
+
+class ThrowingBackend final : public SingBoxBackend {
+public:
+    StartResult start(const std::string&) override { throw std::runtime_error("core went away"); }
+    Result stop(int) override { throw std::runtime_error("stop threw"); }
+    Result stopAll() override { return {true, ""}; }
+};
+
+struct Fixture {
+    std::shared_ptr<test_support::RecordingBackend> backend = std::make_shared<test_support::RecordingBackend>();
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    SingBoxNamedPipeServer server{"", backend, [this](const std::string& line) {
+                                      std::lock_guard lock(mutex);
+                                      lines.push_back(line);
+                                  }};
+
+    std::string ask(const std::string& text, const Caller& caller = {}) { return server.handleRequest(text, caller); }
+    std::vector<std::string> log() {
+        std::lock_guard lock(mutex);
+        return lines;
+    }
+    bool logged(const std::string& line) {
+        for (const std::string& entry : log())
+            if (entry == line) return true;
+        return false;
+    }
+};
+
+TEST(RequestHandling, EmptyNameMeansTheDefaultPipe) {
+    Fixture f;
+    EXPECT_EQ(f.server.pipeName(), R"(\\.\pipe\TarvelVpnService)");
+    SingBoxNamedPipeServer named("/tmp/x.sock", f.backend, {});
+    EXPECT_EQ(named.pipeName(), "/tmp/x.sock");
+}
+
+TEST(RequestHandling, EveryMalformedRequestGetsItsReply) {
+    Fixture f;
+    f.backend->queueStart({false, -1, ""});
+    f.backend->queueStart({false, -7, "CreateSingBoxInstance failed"});
+    f.backend->queueStop({false, ""});
+    f.backend->queueStop({false, "StopSingBoxInstance failed. Result: 3"});
+    f.backend->queueStopAll({false, ""});
+    struct Case {
+        std::string request;
+        std::string reply;
+    };
+    const std::string err = R"({"version":1,"requestId":5,"ok":false,"error":{"message":")";
+    for (const Case& c : {
+             Case{"not json", R"({"version":1,"ok":false,"error":{"message":"syntax error"}})"},
+             Case{"", R"({"version":1,"ok":false,"error":{"message":"incomplete JSON"}})"},
+             Case{R"([{"requestId":5}])", R"({"version":1,"ok":false,"error":{"message":"Request is not an object"}})"},
+             Case{R"({"requestId":5})", err + R"(Request command is missing"}})"},
+             Case{R"({"requestId":5,"command":7})", err + R"(Request command is missing"}})"},
+             Case{R"({"requestId":5,"command":""})", err + R"(Request command is missing"}})"},
+             Case{R"({"requestId":5,"command":"Start"})", err + R"(Unknown command: Start"}})"},
+             Case{R"({"requestId":5,"command":"start","payload":[1]})", err + R"(Start command misses config"}})"},
+             Case{R"({"requestId":5,"command":"start"})", err + R"(Start command misses config"}})"},
+             Case{R"({"requestId":5,"command":"start","payload":{"config":""}})",
+                  err + R"(Start command misses config"}})"},
+             Case{R"({"requestId":5,"command":"start","payload":{"config":{}}})",
+                  err + R"(Start command misses config"}})"},
+             Case{R"({"requestId":5,"command":"start","payload":{"config":"{}"}})",
+                  err + R"(Failed to start sing-box"}})"},
+             Case{R"({"requestId":5,"command":"start","payload":{"config":"{}"}})",
+                  err + R"(CreateSingBoxInstance failed"}})"},
+             Case{R"({"requestId":5,"command":"stop","payload":{"instanceId":"3"}})",
+                  err + R"(Stop command misses instance id"}})"},
+             Case{R"({"requestId":5,"command":"stop","payload":{"instanceId":3.0}})",
+                  err + R"(Stop command misses instance id"}})"},
+             Case{R"({"requestId":5,"command":"stop","payload":{"instanceId":-2}})",
+                  err + R"(Stop command misses instance id"}})"},
+             Case{R"({"requestId":5,"command":"stop"})", err + R"(Stop command misses instance id"}})"},
+             Case{R"({"requestId":5,"command":"stop","payload":{"instanceId":3}})", err + R"(Failed to stop sing-box"}})"},
+             Case{R"({"requestId":5,"command":"stop","payload":{"instanceId":3}})",
+                  err + R"(StopSingBoxInstance failed. Result: 3"}})"},
+             Case{R"({"requestId":5,"command":"stopAll"})", err + R"(Failed to stop sing-box instances"}})"},
+         }) {
+        EXPECT_EQ(f.ask(c.request), c.reply) << c.request;
+    }
+    // Only the requests that passed their checks reached the backend.
+    EXPECT_EQ(f.backend->calls(), (std::vector<std::string>{"start", "start", "stop 3", "stop 3", "stopAll"}));
+    EXPECT_TRUE(f.server.owners().empty());
+}
+
+TEST(RequestHandling, RequestIdIsEchoedWhateverItsType) {
+    Fixture f;
+    for (const std::string id : {"5", R"("five")", R"({"a":[1,2]})", "-3", "null", "true"}) {
+        const std::string reply = f.ask(R"({"requestId":)" + id + R"(,"command":"ping","payload":[1]})");
+        EXPECT_EQ(reply, R"({"version":1,"requestId":)" + id + R"(,"ok":true,"payload":{"status":"ok"}})");
+    }
+    EXPECT_EQ(f.ask(R"({"command":"ping","payload":{"x":1}})"), R"({"version":1,"ok":true,"payload":{"status":"ok"}})");
+    EXPECT_TRUE(f.backend->calls().empty());
+}
+
+TEST(RequestHandling, ThePingOfANewClientByteForByte) {
+    Fixture f;
+    EXPECT_EQ(f.ask(R"({"version":1,"requestId":1,"command":"ping","payload":{}})"),
+              R"({"version":1,"requestId":1,"ok":true,"payload":{"status":"ok"}})");
+}
+
+TEST(RequestHandling, ExceptionsWhileACommandRunsAreAnswered) {
+    auto backend = std::make_shared<ThrowingBackend>();
+    SingBoxNamedPipeServer server("", backend, {});
+    EXPECT_EQ(server.handleRequest(R"({"requestId":2,"command":"start","payload":{"config":"{}"}})", {}),
+              R"({"version":1,"requestId":2,"ok":false,"error":{"message":"core went away"}})");
+    EXPECT_EQ(server.handleRequest(R"({"requestId":3,"command":"stop","payload":{"instanceId":1}})", {}),
+              R"({"version":1,"requestId":3,"ok":false,"error":{"message":"stop threw"}})");
+}
+
+TEST(RequestHandling, TheFourCommands) {
+    Fixture f;
+    const Caller me{0, ::getpid(), nullptr};
+    EXPECT_EQ(f.ask(R"({"requestId":1,"command":"start","payload":{"config":"{\"a\":1}","ownerProcessId":4242}})", me),
+              R"({"version":1,"requestId":1,"ok":true,"payload":{"instanceId":1}})");
+    EXPECT_EQ(f.backend->configs().at(0), R"({"a":1})");
+    ASSERT_EQ(f.server.owners().size(), 1u);
+    // The owner is the connection's peer; the request's own field is ignored.
+    EXPECT_EQ(f.server.owners().at(1).pid, ::getpid());
+    EXPECT_TRUE(f.logged("Started sing-box instance 1"));
+
+    EXPECT_EQ(f.ask(R"({"requestId":2,"command":"stop","payload":{"instanceId":1}})", me),
+              R"({"version":1,"requestId":2,"ok":true,"payload":{}})");
+    EXPECT_TRUE(f.server.owners().empty());
+    EXPECT_TRUE(f.logged("Stopped sing-box instance 1"));
+
+    // Stopping an id nobody started succeeds, as the backend says.
+    EXPECT_EQ(f.ask(R"({"requestId":3,"command":"stop","payload":{"instanceId":77}})", me),
+              R"({"version":1,"requestId":3,"ok":true,"payload":{}})");
+    EXPECT_TRUE(f.logged("Stopped sing-box instance 77"));
+
+    f.ask(R"({"command":"start","payload":{"config":"{}"}})", me);
+    EXPECT_EQ(f.ask(R"({"requestId":4,"command":"stopAll","payload":{}})", me),
+              R"({"version":1,"requestId":4,"ok":true,"payload":{}})");
+    EXPECT_TRUE(f.server.owners().empty());
+    EXPECT_TRUE(f.logged("Stopped all sing-box instances"));
+    EXPECT_EQ(f.backend->calls(), (std::vector<std::string>{"start", "stop 1", "stop 77", "start", "stopAll"}));
+}
+
+TEST(RequestHandling, ACallerReachesOnlyItsOwnInstances) {
+    Fixture f;
+    const Caller alice{1000, 11, nullptr}, bob{2000, 22, nullptr}, root{0, 33, nullptr};
+    const auto start = [&](const Caller& caller) {
+        const boost::json::value reply =
+            boost::json::parse(f.ask(R"({"command":"start","payload":{"config":"{}"}})", caller));
+        return static_cast<int>(reply.at("payload").at("instanceId").as_int64());
+    };
+    const int a1 = start(alice), a2 = start(alice), b1 = start(bob), r1 = start(root);
+    EXPECT_EQ(f.server.owners().at(a1).uid, 1000u);
+    EXPECT_EQ(f.server.owners().at(b1).uid, 2000u);
+    f.backend->clearCalls();
+
+    const auto stop = [&](int id, const Caller& caller) {
+        return f.ask(R"({"command":"stop","payload":{"instanceId":)" + std::to_string(id) + "}}", caller);
+    };
+    EXPECT_EQ(stop(b1, alice), R"({"version":1,"ok":false,"error":{"message":"Instance belongs to another user"}})");
+    EXPECT_EQ(stop(r1, alice), R"({"version":1,"ok":false,"error":{"message":"Instance belongs to another user"}})");
+    EXPECT_TRUE(f.backend->calls().empty());
+
+    // Alice's stopAll ends her two instances only.
+    f.backend->queueStop({true, ""});
+    f.backend->queueStop({false, "busy"});
+    EXPECT_EQ(f.ask(R"({"command":"stopAll"})", alice), R"({"version":1,"ok":false,"error":{"message":"busy"}})");
+    EXPECT_EQ(f.backend->calls(), (std::vector<std::string>{"stop " + std::to_string(a1), "stop " + std::to_string(a2)}));
+    EXPECT_FALSE(f.server.owners().contains(a1));
+    EXPECT_TRUE(f.server.owners().contains(a2)); // its stop failed: still hers
+    EXPECT_EQ(f.ask(R"({"command":"stopAll"})", alice), R"({"version":1,"ok":true,"payload":{}})");
+    EXPECT_TRUE(f.logged("Stopped all sing-box instances of uid 1000"));
+    EXPECT_EQ(f.server.owners().size(), 2u);
+
+    // Root reaches everything; a failed stopAll forgets nobody.
+    EXPECT_EQ(stop(b1, root), R"({"version":1,"ok":true,"payload":{}})");
+    f.backend->queueStopAll({false, ""});
+    EXPECT_EQ(f.ask(R"({"command":"stopAll"})", root),
+              R"({"version":1,"ok":false,"error":{"message":"Failed to stop sing-box instances"}})");
+    EXPECT_EQ(f.server.owners().size(), 1u);
+    EXPECT_EQ(f.ask(R"({"command":"stopAll"})", root), R"({"version":1,"ok":true,"payload":{}})");
+    EXPECT_TRUE(f.server.owners().empty());
+}
+
+TEST(RequestHandling, RootServiceRefusesRiskyDocumentsOfOtherUsers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the refusals apply to a service running as root";
+    test_support::TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string own = (dir / "own.srs").string(), roots = (dir / "root.srs").string(),
+                      link = (dir / "link.srs").string();
+    std::ofstream(own) << "SRS\x01";
+    std::ofstream(roots) << "SRS\x01";
+    ASSERT_EQ(::chown(own.c_str(), 1000, 1000), 0);
+    ASSERT_EQ(::symlink(own.c_str(), link.c_str()), 0);
+
+    const auto document = [](const std::string& controller, const std::string& log, const std::string& ruleSet) {
+        boost::json::object doc;
+        doc["experimental"] = {{"clash_api", {{"external_controller", controller}, {"secret", "s"}}}};
+        doc["log"] = boost::json::parse(log);
+        if (!ruleSet.empty())
+            doc["route"] = {{"rule_set", boost::json::array{{{"tag", "t"}, {"type", "local"}, {"path", ruleSet}}}}};
+        boost::json::object request{{"command", "start"}, {"payload", {{"config", boost::json::serialize(doc)}}}};
+        return boost::json::serialize(request);
+    };
+    struct Case {
+        std::string request;
+        std::string refusal; // empty: started
+    };
+    Fixture f;
+    const Caller user{1000, 44, nullptr}, root{0, 45, nullptr};
+    for (const Case& c : {
+             Case{document("127.0.0.1:9090", "{}", own), ""},
+             Case{document("0.0.0.0:9090", "{}", ""), "Configuration refused: the statistics API must listen on 127.0.0.1"},
+             Case{document("127.0.0.1:9090", R"({"output":"/etc/cron.d/x"})", ""),
+                  "Configuration refused: a log output file is not allowed"},
+             Case{document("127.0.0.1:9090", "{}", "/etc/shadow"),
+                  "Configuration refused: rule set /etc/shadow is not a regular file of the caller"},
+             Case{document("127.0.0.1:9090", "{}", roots),
+                  "Configuration refused: rule set " + roots + " is not a regular file of the caller"},
+             Case{document("127.0.0.1:9090", "{}", link),
+                  "Configuration refused: rule set " + link + " is not a regular file of the caller"},
+             Case{document("127.0.0.1:9090", "{}", dir.path().string()),
+                  "Configuration refused: rule set " + dir.path().string() + " is not a regular file of the caller"},
+         }) {
+        const boost::json::object reply = boost::json::parse(f.ask(c.request, user)).as_object();
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(reply.at("ok").as_bool()) << c.request;
+        } else {
+            EXPECT_EQ(reply.at("error").at("message"), c.refusal.c_str()) << c.request;
+        }
+        // Root asks for itself: nothing is refused.
+        EXPECT_TRUE(boost::json::parse(f.ask(c.request, root)).at("ok").as_bool()) << c.request;
+    }
+    EXPECT_EQ(f.backend->calls().size(), 8u);
+}
+
+pid_t sleeper() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    return child;
+}
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
+
+TEST(OwnerWatch, AnInstanceEndsWithItsOwner) {
+    // The server in this process needs a socket folder of its own.
+    test_support::TempDir folder;
+    auto backend = std::make_shared<test_support::RecordingBackend>();
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    SingBoxNamedPipeServer server((folder / "s.sock").string(), backend, [&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        lines.push_back(line);
+    });
+    std::atomic<bool> stop{false};
+    std::thread running([&] { server.run(stop); });
+
+    const pid_t owner = sleeper(), other = sleeper();
+    const Caller ownerCaller{0, owner, OwnerProcess::ofPid(owner)};
+    const Caller otherCaller{0, other, OwnerProcess::ofPid(other)};
+    ASSERT_TRUE(ownerCaller.process->pinned());
+    server.handleRequest(R"({"command":"start","payload":{"config":"{}"}})", ownerCaller);
+    server.handleRequest(R"({"command":"start","payload":{"config":"{}"}})", otherCaller);
+    // The first stop fails: the entry stays and the next cycle tries again.
+    backend->queueStop({false, "busy"});
+    ::kill(owner, SIGKILL);
+    ::waitpid(owner, nullptr, 0);
+    const std::string gone = "Owner process " + std::to_string(owner) + " is gone; stopping sing-box instance 1";
+    EXPECT_TRUE(waitFor([&] { return !server.owners().contains(1); }, std::chrono::milliseconds(4000)));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), gone), 2);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Stopping sing-box instance 1 failed: busy"), lines.end());
+    }
+    const std::vector<std::string> calls = backend->calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "stop 1"), 2);
+    EXPECT_TRUE(server.owners().contains(2)); // its owner lives
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "stop 2"), 0);
+
+    const auto stopAsked = std::chrono::steady_clock::now();
+    stop = true;
+    running.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopAsked, std::chrono::milliseconds(1500));
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+}
+
+TEST(OwnerProcess, AProcessIsGoneOnceItEnds) {
+    const pid_t child = sleeper();
+    const auto process = OwnerProcess::ofPid(child);
+    EXPECT_TRUE(process->pinned());
+    EXPECT_FALSE(process->gone());
+    ::kill(child, SIGKILL);
+    // Ended but not yet reaped already counts as gone.
+    EXPECT_TRUE(waitFor([&] { return process->gone(); }, std::chrono::milliseconds(2000)));
+    ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(process->gone());
+}
+
+} // namespace

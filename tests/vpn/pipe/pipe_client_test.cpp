@@ -1,0 +1,223 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/service_pipe_protocol.h"
+#include "engine/singbox_named_pipe_client.h"
+#include "support/frame_server.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using tarvel::vpn::SingBoxNamedPipeClient;
+using Clock = std::chrono::steady_clock;
+
+boost::json::object parsed(const std::string& text) { return boost::json::parse(text).as_object(); }
+
+TEST(PipeClient, NoServiceMeansUnavailableAfterTheTimeOut) {
+    test_support::TempDir dir;
+    const std::string path = (dir / "none.sock").string();
+    std::string error;
+    const auto begun = Clock::now();
+    EXPECT_FALSE(SingBoxNamedPipeClient::ping(path, 250, &error));
+    const auto took = Clock::now() - begun;
+    EXPECT_GE(took, std::chrono::milliseconds(240));
+    EXPECT_LT(took, std::chrono::milliseconds(1500));
+    EXPECT_EQ(error.rfind("VPN service pipe is unavailable: 2: ", 0), 0u) << error;
+    EXPECT_FALSE(SingBoxNamedPipeClient::ping(path, 50, nullptr)); // no error pointer: still false
+}
+
+TEST(PipeClient, TimeOutZeroStillTriesOnce) {
+    test_support::TempDir dir;
+    const std::string path = (dir / "s.sock").string();
+    std::string error;
+    const auto begun = Clock::now();
+    EXPECT_FALSE(SingBoxNamedPipeClient::ping(path, 0, &error));
+    EXPECT_LT(Clock::now() - begun, std::chrono::milliseconds(100));
+    EXPECT_EQ(error.rfind("VPN service pipe is unavailable: 2: ", 0), 0u) << error;
+
+    test_support::FrameServer server(path, [](const std::string&) {
+        return std::optional<std::string>(R"({"version":1,"requestId":1,"ok":true,"payload":{"status":"ok"}})");
+    });
+    ASSERT_TRUE(server.listening());
+    EXPECT_TRUE(SingBoxNamedPipeClient::ping(path, 0, &error)) << error;
+}
+
+TEST(PipeClient, ASocketFileWithoutListenerIsRetriedAsRefused) {
+    test_support::TempDir dir;
+    const std::string path = (dir / "s.sock").string();
+    { test_support::FrameServer gone(path, [](const std::string&) { return std::nullopt; }); }
+    std::string error;
+    EXPECT_FALSE(SingBoxNamedPipeClient::ping(path, 120, &error));
+    EXPECT_EQ(error.rfind("VPN service pipe is unavailable: 111: ", 0), 0u) << error;
+}
+
+TEST(PipeClient, OtherConnectErrorsFailAtOnce) {
+    test_support::TempDir dir;
+    const std::string notASocket = (dir / "plain").string();
+    ::close(::open(notASocket.c_str(), O_CREAT | O_WRONLY, 0600));
+    std::string error;
+    const auto begun = Clock::now();
+    EXPECT_FALSE(SingBoxNamedPipeClient::ping(notASocket + "/s.sock", 2000, &error));
+    EXPECT_LT(Clock::now() - begun, std::chrono::milliseconds(500));
+    EXPECT_EQ(error, "connect failed. System error 20: Not a directory");
+}
+
+TEST(PipeClient, RepliesAreReadByTheirOkFlag) {
+    test_support::TempDir dir;
+    const std::string path = (dir / "s.sock").string();
+    std::string reply;
+    test_support::FrameServer server(path, [&](const std::string&) { return std::optional<std::string>(reply); });
+    ASSERT_TRUE(server.listening());
+    struct Case {
+        std::string reply;
+        bool ok;
+        std::string message;
+        int instanceId;
+    };
+    for (const Case& c : {
+             Case{R"({"ok":"yes"})", false, "Service response misses ok flag", -1},
+             Case{R"({"version":1})", false, "Service response misses ok flag", -1},
+             Case{R"({"ok":false,"error":"boom"})", false, "boom", -1},
+             Case{R"({"ok":false,"error":{"message":"Start command misses config"}})", false,
+                  "Start command misses config", -1},
+             Case{R"({"ok":false,"error":{}})", false, "Service returned an error", -1},
+             Case{R"({"ok":false,"error":{"message":""}})", false, "Service returned an error", -1},
+             Case{R"({"ok":false,"error":5})", false, "Service returned an error", -1},
+             Case{R"({"ok":false})", false, "Service returned an error", -1},
+             Case{R"([true])", false, "Service response is not an object", -1},
+             Case{R"(not json)", false, "syntax error", -1},
+             Case{R"({"ok":true})", true, "", -1},
+             Case{R"({"ok":true,"payload":{"instanceId":"4"}})", true, "", -1},
+             Case{R"({"ok":true,"payload":{"instanceId":4}})", true, "", 4},
+             Case{R"({"ok":true,"payload":{"instanceId":4294967297}})", true, "", 1},
+             Case{R"({"ok":true,"payload":[4]})", true, "", -1},
+         }) {
+        reply = c.reply;
+        SingBoxNamedPipeClient client(path, 1000);
+        const SingBoxNamedPipeClient::Response response = client.sendCommand("start", {});
+        EXPECT_TRUE(response.delivered) << c.reply;
+        EXPECT_EQ(response.ok, c.ok) << c.reply;
+        EXPECT_EQ(response.message, c.message) << c.reply;
+        EXPECT_EQ(response.instanceId, c.instanceId) << c.reply;
+        const auto started = client.start("{}");
+        EXPECT_EQ(started.ok, c.ok) << c.reply;
+        EXPECT_EQ(started.error, c.message) << c.reply;
+        EXPECT_EQ(started.instanceId, c.ok ? c.instanceId : -1) << c.reply;
+        EXPECT_EQ(client.stop(3).ok, c.ok) << c.reply;
+        EXPECT_EQ(client.stopAll().error, c.message) << c.reply;
+    }
+}
+
+TEST(PipeClient, RequestsCarryIdsInOrderAlsoAfterAFailure) {
+    test_support::TempDir dir;
+    const std::string path = (dir / "s.sock").string();
+    int served = 0;
+    test_support::FrameServer server(path, [&](const std::string&) -> std::optional<std::string> {
+        // The second request is read and left unanswered.
+        if (++served == 2) return std::nullopt;
+        return R"({"ok":true,"payload":{"instanceId":9}})";
+    });
+    ASSERT_TRUE(server.listening());
+    SingBoxNamedPipeClient client(path, 1000);
+    EXPECT_TRUE(client.start("{\"a\":\"ü\"}").ok);
+    const auto stopped = client.stop(9);
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_EQ(stopped.error, tarvel::vpn::kPipeClosedReadingText);
+    EXPECT_TRUE(client.stopAll().ok);
+
+    const std::vector<std::string> requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    const boost::json::object first = parsed(requests[0]);
+    EXPECT_EQ(first.at("requestId"), 1);
+    EXPECT_EQ(first.at("version"), 1);
+    EXPECT_EQ(first.at("command"), "start");
+    EXPECT_EQ(first.at("payload").at("config"), "{\"a\":\"ü\"}");
+    EXPECT_EQ(first.at("payload").at("ownerProcessId"), static_cast<std::uint64_t>(::getpid()));
+    EXPECT_EQ(requests[1], R"({"version":1,"requestId":2,"command":"stop","payload":{"instanceId":9}})");
+    EXPECT_EQ(requests[2], R"({"version":1,"requestId":3,"command":"stopAll","payload":{}})");
+}
+
+TEST(PipeClient, AServiceThatDoesNotAnswerTimesOut) {
+    test_support::TempDir dir;
+    const std::string path = (dir / "s.sock").string();
+    test_support::FrameServer server(path, [](const std::string&) -> std::optional<std::string> {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5600));
+        return std::nullopt;
+    });
+    ASSERT_TRUE(server.listening());
+    std::string error;
+    const auto begun = Clock::now();
+    EXPECT_FALSE(SingBoxNamedPipeClient::ping(path, 250, &error));
+    EXPECT_GE(Clock::now() - begun, std::chrono::milliseconds(4900));
+    EXPECT_EQ(error, "VPN service did not answer");
+}
+
+TEST(PipeClient, EmptyNameFollowsTarvelVpnPipe) {
+    test_support::TempDir dir;
+    const std::string path = (dir / "env.sock").string();
+    ::setenv("TARVEL_VPN_PIPE", path.c_str(), 1);
+    EXPECT_EQ(SingBoxNamedPipeClient("", 0).socketPath(), path);
+    EXPECT_EQ(tarvel::vpn::makeNamedPipeClient("")->socketPath(), path);
+    EXPECT_EQ(SingBoxNamedPipeClient(R"(\\.\pipe\Other)", 0).socketPath(), "/run/tarvel-vpn/Other.sock");
+    ::setenv("TARVEL_VPN_PIPE", "relative.sock", 1);
+    std::string error;
+    EXPECT_FALSE(SingBoxNamedPipeClient::ping("", 0, &error));
+    EXPECT_EQ(error, "TARVEL_VPN_PIPE must be an absolute path: relative.sock");
+    ::unsetenv("TARVEL_VPN_PIPE");
+    EXPECT_EQ(SingBoxNamedPipeClient("", 0).socketPath(), "/run/tarvel-vpn/TarvelVpnService.sock");
+    EXPECT_FALSE(SingBoxNamedPipeClient::ping("/" + std::string(200, 'x'), 0, &error));
+    EXPECT_EQ(error.rfind("Socket path is too long: ", 0), 0u);
+}
+
+// A server of another uid is not trusted, and learns nothing of the request.
+TEST(PipeClient, AServerOfAnotherUidIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a server as another uid";
+    test_support::TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    const std::string path = (dir / "squat.sock").string();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener, 4) != 0)
+            ::_exit(3);
+        if (::write(ready[1], "r", 1) != 1) ::_exit(4);
+        const int client = ::accept(listener, nullptr, nullptr);
+        char byte = 0;
+        // Exit 0 only when the client closed without sending a byte.
+        ::_exit(client >= 0 && ::read(client, &byte, 1) == 0 ? 0 : 5);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    SingBoxNamedPipeClient client(path, 1000);
+    const auto started = client.start("{\"private_key\":\"secret\"}");
+    EXPECT_FALSE(started.ok);
+    EXPECT_EQ(started.error, "VPN service is not trusted: uid 65534");
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+// The backend that runs VPN core instances in TarvelVpnService: every start,
+// stop and stopAll is one request over the service's Unix socket. Each call
+// opens its own connection, so the client holds nothing open between calls
+// and may be used from several threads at once.
+//
+// Before it writes a byte the client checks who serves the socket: only root
+// or its own uid is trusted, since a start request carries private keys.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <boost/json/object.hpp>
+
+#include "engine/singbox_backend.h"
+
+namespace tarvel::vpn {
+
+class SingBoxNamedPipeClient final : public SingBoxBackend {
+public:
+    struct Response {
+        bool delivered = false; // a reply frame was received
+        bool ok = false;        // the reply said "ok": true
+        std::string message;    // empty on success
+        int instanceId = -1;    // from the reply's payload; -1 when none
+    };
+
+    static constexpr std::int64_t kDefaultConnectTimeoutMs = 5000;
+    // How long a reply may take once the request is written: a start waits
+    // for the core to come up (15 s) on the service's side.
+    static constexpr std::int64_t kStartReplyTimeoutMs = 30000;
+    static constexpr std::int64_t kReplyTimeoutMs = 5000;
+
+    // An empty name means TARVEL_VPN_PIPE when that is an absolute path, else
+    // the default pipe name, whose socket lies in the system runtime folder.
+    SingBoxNamedPipeClient(std::string pipeName, std::int64_t connectTimeoutMs);
+
+    StartResult start(const std::string& config) override;
+    Result stop(int instanceId) override;
+    Result stopAll() override;
+
+    // One exchange.
+    Response sendCommand(const std::string& command, const boost::json::object& payload);
+
+    // Whether the service answers a ping within the time-out; on false the
+    // reason goes to error when it is not null.
+    static bool ping(std::string pipeName, std::int64_t timeoutMs, std::string* error);
+
+    // The socket path this client connects to; empty when the name cannot be
+    // mapped (the reason is then what every exchange reports).
+    const std::string& socketPath() const { return m_socketPath; }
+
+private:
+    Response exchange(int fd, const std::string& command, const boost::json::object& payload);
+
+    std::string m_pipeName;
+    std::int64_t m_connectTimeoutMs;
+    std::atomic<std::int64_t> m_nextRequestId{1};
+    std::string m_socketPath;
+    std::string m_pathError;
+};
+
+// The VPN manager's client: the given name (empty for the default) and a
+// connect time-out of 5000 ms.
+std::unique_ptr<SingBoxNamedPipeClient> makeNamedPipeClient(std::string pipeName);
+
+} // namespace tarvel::vpn

@@ -1,0 +1,217 @@
+#include "engine/service_pipe_protocol.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+namespace tarvel::vpn {
+
+namespace {
+
+// Bytes read into the body per step: a peer must send what it announces
+// before the body grows by more.
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+// Waits until fd is ready for the given events or the deadline passes.
+// Returns 1 when ready, 0 on time-out, -1 on error (errno set).
+int waitReady(int fd, short events, const PipeDeadline& deadline) {
+    for (;;) {
+        int timeoutMs = -1;
+        if (deadline) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return 0;
+            timeoutMs = static_cast<int>(std::min<std::int64_t>(left.count(), 60000));
+        }
+        pollfd entry{fd, events, 0};
+        const int result = ::poll(&entry, 1, timeoutMs);
+        if (result > 0) return 1;
+        if (result < 0 && errno != EINTR) return -1;
+        // Time-out of one step (the deadline is checked again) or a signal.
+        if (!deadline && result == 0) continue;
+    }
+}
+
+} // namespace
+
+std::string systemErrorMessage(int code) {
+    char buffer[256];
+    // The GNU strerror_r returns the text, not always in the buffer.
+    const char* text = ::strerror_r(code, buffer, sizeof buffer);
+    return std::to_string(code) + ": " + text;
+}
+
+std::string formatSystemError(std::string_view operation, int code) {
+    return std::string(operation) + " failed. System error " + systemErrorMessage(code);
+}
+
+std::string serviceRuntimeFolder(bool root) {
+    if (root) return std::string(kSystemRuntimeFolder);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || runtime[0] != '/') return {};
+    std::string folder(runtime);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder + "/" + std::string(kUserRuntimeSubfolder);
+}
+
+std::string pipeSocketPath(std::string_view pipeName, bool root, std::string& error) {
+    if (pipeName.empty()) pipeName = kDefaultPipeName;
+    if (pipeName.front() == '/') return std::string(pipeName);
+    if (!pipeName.starts_with(kPipeNamePrefix)) {
+        error = "Pipe name must be an absolute path or " + std::string(kPipeNamePrefix) + "NAME: " + std::string(pipeName);
+        return {};
+    }
+    const std::string_view name = pipeName.substr(kPipeNamePrefix.size());
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos) {
+        error = "Pipe name is not usable: " + std::string(pipeName);
+        return {};
+    }
+    const std::string folder = serviceRuntimeFolder(root);
+    if (folder.empty()) {
+        error = "No runtime folder for the pipe: XDG_RUNTIME_DIR is not set";
+        return {};
+    }
+    return folder + "/" + std::string(name) + ".sock";
+}
+
+bool writePipeBytes(int fd, const void* data, std::size_t count, std::string& error, PipeDeadline deadline) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    while (count > 0) {
+        const int ready = waitReady(fd, POLLOUT, deadline);
+        if (ready == 0) {
+            error = kPipeTimedOutText;
+            return false;
+        }
+        if (ready < 0) {
+            error = formatSystemError("poll", errno);
+            return false;
+        }
+        const ssize_t sent = ::send(fd, bytes, count, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+            if (errno == EPIPE || errno == ECONNRESET) {
+                error = kPipeClosedWritingText;
+                return false;
+            }
+            error = formatSystemError("send", errno);
+            return false;
+        }
+        if (sent == 0) {
+            error = kPipeClosedWritingText;
+            return false;
+        }
+        bytes += sent;
+        count -= static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+bool readPipeBytes(int fd, void* data, std::size_t count, std::string& error, PipeDeadline deadline) {
+    auto* bytes = static_cast<unsigned char*>(data);
+    while (count > 0) {
+        const int ready = waitReady(fd, POLLIN, deadline);
+        if (ready == 0) {
+            error = kPipeTimedOutText;
+            return false;
+        }
+        if (ready < 0) {
+            error = formatSystemError("poll", errno);
+            return false;
+        }
+        const ssize_t got = ::read(fd, bytes, count);
+        if (got < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
+            if (errno == ECONNRESET) {
+                error = kPipeClosedReadingText;
+                return false;
+            }
+            error = formatSystemError("read", errno);
+            return false;
+        }
+        if (got == 0) {
+            error = kPipeClosedReadingText;
+            return false;
+        }
+        bytes += got;
+        count -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool writePipeMessage(int fd, std::string_view body, std::string& error, PipeDeadline deadline) {
+    if (body.size() > kMaxPipeMessageSize) {
+        error = kPipeTooLargeText;
+        return false;
+    }
+    const auto size = static_cast<std::uint32_t>(body.size());
+    const unsigned char length[4] = {static_cast<unsigned char>(size & 0xffu),
+                                     static_cast<unsigned char>((size >> 8) & 0xffu),
+                                     static_cast<unsigned char>((size >> 16) & 0xffu),
+                                     static_cast<unsigned char>((size >> 24) & 0xffu)};
+    // A small frame goes out in one piece, so the peer's read sees it whole.
+    if (body.size() <= kReadChunk) {
+        std::string frame(reinterpret_cast<const char*>(length), sizeof length);
+        frame.append(body);
+        return writePipeBytes(fd, frame.data(), frame.size(), error, deadline);
+    }
+    if (!writePipeBytes(fd, length, sizeof length, error, deadline)) return false;
+    return writePipeBytes(fd, body.data(), body.size(), error, deadline);
+}
+
+bool readPipeMessage(int fd, std::string& body, std::string& error, PipeDeadline deadline) {
+    unsigned char length[4];
+    body.clear();
+    if (!readPipeBytes(fd, length, sizeof length, error, deadline)) return false;
+    const std::uint32_t size = static_cast<std::uint32_t>(length[0]) | (static_cast<std::uint32_t>(length[1]) << 8) |
+                               (static_cast<std::uint32_t>(length[2]) << 16) |
+                               (static_cast<std::uint32_t>(length[3]) << 24);
+    if (size > kMaxPipeMessageSize) {
+        error = kPipeTooLargeText;
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < size) {
+        const std::size_t step = std::min<std::size_t>(kReadChunk, size - done);
+        body.resize(done + step);
+        if (!readPipeBytes(fd, body.data() + done, step, error, deadline)) {
+            body.clear();
+            return false;
+        }
+        done += step;
+    }
+    return true;
+}
+
+std::optional<boost::json::value> parsePipeJson(std::string_view text, std::string& error) {
+    boost::json::parse_options options;
+    options.max_depth = 32;
+    options.allow_comments = false;
+    options.allow_trailing_commas = false;
+    boost::system::error_code code;
+    boost::json::value value = boost::json::parse(text, code, {}, options);
+    if (code) {
+        // The code's message alone: its full text would carry source paths.
+        error = code.message();
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string makePipeRequest(std::int64_t requestId, std::string_view command, const boost::json::object& payload) {
+    boost::json::object request;
+    request["version"] = 1u;
+    request["requestId"] = static_cast<std::uint64_t>(requestId);
+    request["command"] = command;
+    request["payload"] = payload;
+    return boost::json::serialize(request);
+}
+
+} // namespace tarvel::vpn

@@ -1,0 +1,200 @@
+#include "engine/singbox_named_pipe_client.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <utility>
+
+#include "engine/service_pipe_protocol.h"
+
+namespace tarvel::vpn {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string jsonString(const boost::json::object& object, std::string_view key) {
+    const boost::json::value* value = object.if_contains(key);
+    return value != nullptr && value->is_string() ? std::string(value->get_string()) : std::string();
+}
+
+int jsonInt(const boost::json::object& object, std::string_view key, int fallback) {
+    const boost::json::value* value = object.if_contains(key);
+    if (value == nullptr) return fallback;
+    // The low 32 bits, as the service reads them.
+    if (value->is_int64()) return static_cast<int>(static_cast<std::uint32_t>(value->get_int64()));
+    if (value->is_uint64()) return static_cast<int>(static_cast<std::uint32_t>(value->get_uint64()));
+    return fallback;
+}
+
+std::string responseErrorMessage(const boost::json::object& reply) {
+    static const std::string kFallback = "Service returned an error";
+    const boost::json::value* error = reply.if_contains("error");
+    if (error == nullptr) return kFallback;
+    if (error->is_string()) return std::string(error->get_string());
+    if (error->is_object()) {
+        std::string message = jsonString(error->get_object(), "message");
+        return message.empty() ? kFallback : message;
+    }
+    return kFallback;
+}
+
+// Closes the descriptor on every way out of an exchange.
+class SocketGuard {
+public:
+    explicit SocketGuard(int fd) : m_fd(fd) {}
+    ~SocketGuard() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    SocketGuard(const SocketGuard&) = delete;
+    SocketGuard& operator=(const SocketGuard&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+SingBoxNamedPipeClient::SingBoxNamedPipeClient(std::string pipeName, std::int64_t connectTimeoutMs)
+    : m_pipeName(std::move(pipeName)), m_connectTimeoutMs(connectTimeoutMs) {
+    std::string name = m_pipeName;
+    if (name.empty()) {
+        if (const char* configured = std::getenv("TARVEL_VPN_PIPE"); configured != nullptr && *configured != '\0') {
+            if (configured[0] != '/') {
+                m_pathError = std::string("TARVEL_VPN_PIPE must be an absolute path: ") + configured;
+                return;
+            }
+            name = configured;
+        } else {
+            name = kDefaultPipeName;
+        }
+        m_pipeName = name;
+    }
+    // The installed service runs as root, so a pipe name maps into the
+    // system runtime folder; a service run by a user is reached by its path.
+    m_socketPath = pipeSocketPath(name, true, m_pathError);
+    if (!m_socketPath.empty() && m_socketPath.size() >= sizeof(sockaddr_un{}.sun_path)) {
+        m_pathError = "Socket path is too long: " + m_socketPath;
+        m_socketPath.clear();
+    }
+}
+
+SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::sendCommand(const std::string& command,
+                                                                     const boost::json::object& payload) {
+    if (m_socketPath.empty()) return {false, false, m_pathError, -1};
+
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::copy(m_socketPath.begin(), m_socketPath.end(), address.sun_path);
+
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max<std::int64_t>(m_connectTimeoutMs, 0));
+    int lastError = 0;
+    bool first = true;
+    for (;;) {
+        // One attempt is made even with a time-out of 0.
+        if (!first && Clock::now() > deadline) break;
+        first = false;
+        // Non-blocking, so that a full backlog answers EAGAIN at once rather
+        // than blocking past the deadline.
+        SocketGuard socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        if (socket.get() < 0) return {false, false, formatSystemError("socket", errno), -1};
+        if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            return exchange(socket.get(), command, payload);
+        lastError = errno;
+        if (lastError != ENOENT && lastError != ECONNREFUSED && lastError != EAGAIN)
+            return {false, false, formatSystemError("connect", lastError), -1};
+        const auto now = Clock::now();
+        if (now >= deadline) break;
+        const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+        // A busy listener is tried again sooner than a missing one.
+        const std::int64_t pause = lastError == EAGAIN ? std::clamp<std::int64_t>(remaining, 1, 250)
+                                                       : std::min<std::int64_t>(remaining, 100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+    }
+    return {false, false, "VPN service pipe is unavailable: " + systemErrorMessage(lastError), -1};
+}
+
+SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::exchange(int fd, const std::string& command,
+                                                                  const boost::json::object& payload) {
+    // The id is taken before anything can fail, so ids stay in call order.
+    const std::int64_t requestId = m_nextRequestId.fetch_add(1);
+
+    ucred server{};
+    socklen_t size = sizeof server;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &server, &size) != 0)
+        return {false, false, formatSystemError("getsockopt(SO_PEERCRED)", errno), -1};
+    if (server.uid != 0 && server.uid != ::geteuid())
+        return {false, false, "VPN service is not trusted: uid " + std::to_string(server.uid), -1};
+
+    const std::string request = makePipeRequest(requestId, command, payload);
+    std::string error;
+    if (!writePipeMessage(fd, request, error)) return {false, false, error, -1};
+
+    const std::int64_t replyTimeoutMs = command == "start" ? kStartReplyTimeoutMs : kReplyTimeoutMs;
+    std::string body;
+    if (!readPipeMessage(fd, body, error, Clock::now() + std::chrono::milliseconds(replyTimeoutMs))) {
+        if (error == kPipeTimedOutText) return {false, false, "VPN service did not answer", -1};
+        return {false, false, error, -1};
+    }
+
+    std::optional<boost::json::value> parsed = parsePipeJson(body, error);
+    if (!parsed) return {true, false, error, -1};
+    if (!parsed->is_object()) return {true, false, "Service response is not an object", -1};
+    const boost::json::object& reply = parsed->get_object();
+    const boost::json::value* ok = reply.if_contains("ok");
+    if (ok == nullptr || !ok->is_bool()) return {true, false, "Service response misses ok flag", -1};
+    if (!ok->get_bool()) return {true, false, responseErrorMessage(reply), -1};
+    int instanceId = -1;
+    if (const boost::json::value* replyPayload = reply.if_contains("payload");
+        replyPayload != nullptr && replyPayload->is_object())
+        instanceId = jsonInt(replyPayload->get_object(), "instanceId", -1);
+    return {true, true, "", instanceId};
+}
+
+SingBoxBackend::StartResult SingBoxNamedPipeClient::start(const std::string& config) {
+    boost::json::object payload;
+    payload["config"] = config;
+    // The service takes the owner from the socket's credentials; the field
+    // stays for the protocol's sake.
+    payload["ownerProcessId"] = static_cast<std::uint64_t>(::getpid());
+    Response response = sendCommand("start", payload);
+    if (response.delivered && response.ok) return {true, response.instanceId, ""};
+    return {false, -1, std::move(response.message)};
+}
+
+SingBoxBackend::Result SingBoxNamedPipeClient::stop(int instanceId) {
+    boost::json::object payload;
+    payload["instanceId"] = instanceId;
+    Response response = sendCommand("stop", payload);
+    if (response.delivered && response.ok) return {true, ""};
+    return {false, std::move(response.message)};
+}
+
+SingBoxBackend::Result SingBoxNamedPipeClient::stopAll() {
+    Response response = sendCommand("stopAll", boost::json::object());
+    if (response.delivered && response.ok) return {true, ""};
+    return {false, std::move(response.message)};
+}
+
+bool SingBoxNamedPipeClient::ping(std::string pipeName, std::int64_t timeoutMs, std::string* error) {
+    SingBoxNamedPipeClient client(std::move(pipeName), timeoutMs);
+    Response response = client.sendCommand("ping", boost::json::object());
+    if (response.delivered && response.ok) return true;
+    if (error != nullptr) *error = std::move(response.message);
+    return false;
+}
+
+std::unique_ptr<SingBoxNamedPipeClient> makeNamedPipeClient(std::string pipeName) {
+    return std::make_unique<SingBoxNamedPipeClient>(std::move(pipeName),
+                                                    SingBoxNamedPipeClient::kDefaultConnectTimeoutMs);
+}
+
+} // namespace tarvel::vpn
