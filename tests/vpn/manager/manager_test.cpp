@@ -52,6 +52,7 @@ TEST(VpnManagerFactory, InProcessOnlyForExactlyOne) {
 }
 
 TEST(VpnManagerTypes, VpnTypeIsAQtMetatypeAndDisconnectASlot) {
+    const tarvel::vpn::VPNManagerMobile manager; // a manager registers the type
     EXPECT_TRUE(QMetaType::fromName("tarvel::vpn::VPNManager::VPNType").isValid());
     const QMetaObject& meta = VPNManager::staticMetaObject;
     EXPECT_GE(meta.indexOfSlot("disconnect(std::optional<int>)"), 0);
