@@ -1,0 +1,103 @@
+#pragma once
+
+// The VPN manager the system runs: every tunnel is one VPN core instance,
+// started through a backend (the VPN service over its socket by default, or
+// the core inside this process when TARVEL_VPN_INPROCESS is "1"). Keeps per
+// chain which instance serves it, in which role, and where its statistics
+// API listens with which secret.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include <boost/json/object.hpp>
+
+#include "engine/singbox_backend.h"
+#include "engine/singbox_templates.h"
+#include "vpn_manager.h"
+
+namespace tarvel::vpn {
+
+class VPNManagerSingBox : public VPNManager {
+public:
+    // Where a chain's instance answers traffic requests; the secret never
+    // leaves the process except in the document and the request.
+    struct StatisticsApi {
+        std::uint16_t port = 0;
+        std::string secret;
+    };
+
+    static constexpr int kFirstApiPort = 52900; // + chain index
+    // The shared exit instance outlives the chain that started it, so its
+    // API has a port no chain index gives.
+    static constexpr int kExitApiPort = 53000;
+    static constexpr int kMaxChainIndex = 99;
+    static constexpr int kPortWaitMs = 3000;
+    static constexpr int kServiceConnectTimeoutMs = 5000;
+
+    // Chooses the backend from TARVEL_VPN_INPROCESS; throws when it, the
+    // random source or the key pool cannot be made.
+    explicit VPNManagerSingBox(QObject* parent = nullptr);
+    // Runs its tunnels on the given backend.
+    explicit VPNManagerSingBox(std::unique_ptr<SingBoxBackend> backend, QObject* parent = nullptr);
+    ~VPNManagerSingBox() override;
+
+    // True only for the value "1" exactly.
+    static bool inProcessRequested(const char* value);
+    // The backend TARVEL_VPN_INPROCESS asks for.
+    static std::unique_ptr<SingBoxBackend> makeDefaultBackend();
+
+    void connectAsClient(const Config& config, AccessHost access) override;
+    void connectAsProxy(const Config& config, const AccessHost& requester, const AccessHost& next) override;
+    void connectAsServer(const Config& config, AccessHost access) override;
+    bool canActAsServer() override;
+    bool canActAsProxy() override;
+    std::optional<SingBoxConfig> chainSingBoxConfig(int chainIndex) override;
+    std::optional<SingBoxConfig> newInboundAccess() override;
+    std::optional<SingBoxActiveData> getSignBoxActiveData(const int chainIndex) override;
+    void disconnect(std::optional<int> proxyChainIndex = std::nullopt) override;
+    bool createKeys() override;
+
+    // Builds the chain's document for the role and starts it. True when an
+    // instance serves the chain (for an exit possibly a shared one); false on
+    // every reported failure, leaving no entry of its own. Throws
+    // std::runtime_error when the chain index is already registered.
+    bool connect(const Config& config, WorkingType type, const AccessHost& first, const AccessHost& second);
+
+    int countRole(WorkingType role);
+    bool disconnectInstance(int instanceId);
+    // The backend's stopAll; forgets every instance and role, keeps the
+    // chain configurations.
+    bool disconnectAll();
+    void eraseChainConfig(int chainIndex);
+    std::optional<StatisticsApi> statisticsApi(int chainIndex);
+
+private:
+    struct Build; // one connect's working state
+
+    bool buildClient(Build& build);
+    bool buildProxy(Build& build);
+    bool buildExit(Build& build);
+    // The exit instance already serving other chains, if any.
+    bool joinRunningExit(Build& build);
+    // A camouflage host of the endpoints, or empty when `access` allows
+    // none that is configured.
+    std::string reachableHost(const AccessHost& access) const;
+    void writePendingKeys(const Build& build);
+    bool fail(const Build& build);
+    void recomputeWorkingType();
+    void logRoles(const char* where);
+
+    std::unique_ptr<RandomGenerator> m_generator;
+    std::unique_ptr<SingBoxBackend> m_backend;
+    std::mutex m_instancesMutex; // guards the three maps below
+    std::map<int, SingBoxConfig> m_chainInstances;
+    std::map<int, WorkingType> m_chainRoles;
+    std::map<int, StatisticsApi> m_chainApis;
+    std::unique_ptr<SingBoxTemplates> m_templates;
+};
+
+} // namespace tarvel::vpn

@@ -1,0 +1,569 @@
+#include "vpn_manager_singbox.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include <QDebug>
+#include <boost/json/serialize.hpp>
+
+#include "engine/singbox_inprocess_backend.h"
+#include "engine/singbox_named_pipe_client.h"
+#include "port_wait.h"
+#include "random_generator.h"
+#include "singbox_filter_rules.h"
+
+namespace tarvel::vpn {
+
+namespace json = boost::json;
+
+namespace {
+
+constexpr const char* kNoHostProvider =
+    "VPNManagerSingBox::connect, cannot connect because no access to any host providers.";
+constexpr const char* kEmptyShortIds = "VPNManagerSingBox::connect, config has empty shortIDs";
+
+json::array stringArray(const std::vector<std::string>& values) {
+    json::array array;
+    for (const std::string& value : values) array.emplace_back(value);
+    return array;
+}
+
+// A decimal port 1-65535, nothing else.
+std::optional<int> parsePort(const std::string& text) {
+    if (text.empty() || text.size() > 5 || !std::all_of(text.begin(), text.end(), [](unsigned char c) {
+            return std::isdigit(c) != 0;
+        }))
+        return std::nullopt;
+    const int port = std::stoi(text);
+    if (port < 1 || port > 65535) return std::nullopt;
+    return port;
+}
+
+json::object& at(json::object& object, std::string_view key) { return object.at(key).as_object(); }
+json::object& first(json::object& object, std::string_view key) {
+    return object.at(key).as_array().at(0).as_object();
+}
+
+} // namespace
+
+struct VPNManagerSingBox::Build {
+    const Config& config;
+    WorkingType type;
+    AccessHost first;
+    AccessHost second;
+    TunnelEndpoints endpoints;
+    SingBoxConfig singBox;       // what is recorded for the chain
+    StatisticsApi api;           // where the new instance's API listens
+    bool keysSupplied = false;
+    std::size_t chainsBefore = 0;
+    bool writeFirstPair = false; // the proxy and exit inbounds use pair 0
+    json::object document;
+};
+
+VPNManagerSingBox::VPNManagerSingBox(QObject* parent) : VPNManagerSingBox(makeDefaultBackend(), parent) {}
+
+VPNManagerSingBox::VPNManagerSingBox(std::unique_ptr<SingBoxBackend> backend, QObject* parent)
+    : VPNManager(parent), m_generator(), m_backend(std::move(backend)) {
+    m_generator = std::make_unique<RandomGenerator>();
+    if (!createKeys())
+        throw std::runtime_error("VPNManagerSingBox::VPNManagerSingBox, cannot generate Public and Private keys!");
+    qDebug() << "VPN Public and Private keys created.";
+    m_templates = std::make_unique<SingBoxTemplates>();
+    m_vpnType.store(VPNType::SINGBOX);
+}
+
+VPNManagerSingBox::~VPNManagerSingBox() {
+    disconnectAll();
+    m_workingType.store(WorkingType::OFF);
+}
+
+bool VPNManagerSingBox::inProcessRequested(const char* value) { return value != nullptr && std::string(value) == "1"; }
+
+std::unique_ptr<SingBoxBackend> VPNManagerSingBox::makeDefaultBackend() {
+    if (inProcessRequested(std::getenv("TARVEL_VPN_INPROCESS"))) return std::make_unique<SingBoxInProcessBackend>();
+    return makeNamedPipeClient({});
+}
+
+bool VPNManagerSingBox::createKeys() { return fillKeyPool(*m_generator); }
+
+std::optional<VPNManager::SingBoxConfig> VPNManagerSingBox::newInboundAccess() {
+    SingBoxConfig access;
+    access.inboundUuid = m_generator->uuidV4();
+    for (int i = 0; i < 3; ++i) access.inboundShortIds.push_back(m_generator->randomHex(6));
+    return access;
+}
+
+std::optional<VPNManager::SingBoxActiveData> VPNManagerSingBox::getSignBoxActiveData(const int) {
+    // Traffic totals are asked of the instance's statistics API by the
+    // statistics request (see statisticsApi); without it there are none.
+    return std::nullopt;
+}
+
+// --- bookkeeping -----------------------------------------------------------
+
+int VPNManagerSingBox::countRole(WorkingType role) {
+    std::lock_guard lock(m_instancesMutex);
+    return static_cast<int>(std::count_if(m_chainRoles.begin(), m_chainRoles.end(),
+                                          [role](const auto& entry) { return entry.second == role; }));
+}
+
+bool VPNManagerSingBox::canActAsServer() {
+    return m_vpnPermission.load() == VPNPermission::PROXY_SERVER && m_workingType.load() != WorkingType::CLIENT &&
+           countRole(WorkingType::SERVER) < maxServerInstances;
+}
+
+bool VPNManagerSingBox::canActAsProxy() {
+    const VPNPermission permission = m_vpnPermission.load();
+    return (permission == VPNPermission::PROXY || permission == VPNPermission::PROXY_SERVER) &&
+           m_workingType.load() != WorkingType::CLIENT && countRole(WorkingType::PROXY) < maxProxyInstances;
+}
+
+std::optional<VPNManager::SingBoxConfig> VPNManagerSingBox::chainSingBoxConfig(int chainIndex) {
+    std::lock_guard lock(m_instancesMutex);
+    const auto found = m_chainInstances.find(chainIndex);
+    if (found == m_chainInstances.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<VPNManagerSingBox::StatisticsApi> VPNManagerSingBox::statisticsApi(int chainIndex) {
+    std::lock_guard lock(m_instancesMutex);
+    const auto found = m_chainApis.find(chainIndex);
+    if (found == m_chainApis.end()) return std::nullopt;
+    return found->second;
+}
+
+void VPNManagerSingBox::eraseChainConfig(int chainIndex) {
+    std::lock_guard lock(m_chainsMutex);
+    m_chainConfigs.erase(chainIndex);
+}
+
+void VPNManagerSingBox::recomputeWorkingType() {
+    bool client = false, proxy = false, server = false;
+    {
+        std::lock_guard lock(m_instancesMutex);
+        for (const auto& entry : m_chainRoles) {
+            client = client || entry.second == WorkingType::CLIENT;
+            proxy = proxy || entry.second == WorkingType::PROXY;
+            server = server || entry.second == WorkingType::SERVER;
+        }
+    }
+    m_workingType.store(client            ? WorkingType::CLIENT
+                        : proxy && server ? WorkingType::PROXY_SERVER
+                        : proxy           ? WorkingType::PROXY
+                        : server          ? WorkingType::SERVER
+                                          : WorkingType::OFF);
+}
+
+void VPNManagerSingBox::logRoles(const char* where) {
+    const int proxies = countRole(WorkingType::PROXY);
+    const int servers = countRole(WorkingType::SERVER);
+    qDebug().noquote().nospace() << "VPNManagerSingBox::" << where << " active roles: proxy=" << proxies
+                                 << " server=" << servers << " state=" << workingTypeName(m_workingType.load());
+}
+
+// --- stopping --------------------------------------------------------------
+
+bool VPNManagerSingBox::disconnectInstance(int instanceId) {
+    if (!m_backend) return false;
+    qDebug() << "VPNManagerSingBox::disconnectInstance, stopping instanceID: " << instanceId;
+    const SingBoxBackend::Result result = m_backend->stop(instanceId);
+    if (result.ok) {
+        qDebug() << "VPNManagerSingBox::disconnectInstance, stopped instanceID: " << instanceId;
+        return true;
+    }
+    qDebug() << "VPNManagerSingBox::disconnectInstance, failed to stop instanceID: " << instanceId
+             << result.error.c_str();
+    return false;
+}
+
+bool VPNManagerSingBox::disconnectAll() {
+    bool ok = false;
+    if (m_backend) {
+        const SingBoxBackend::Result result = m_backend->stopAll();
+        ok = result.ok;
+        if (!ok) qDebug() << "VPNManagerSingBox::disconnectAll, failed to stop all instances: " << result.error.c_str();
+    }
+    {
+        std::lock_guard lock(m_instancesMutex);
+        m_chainInstances.clear();
+        m_chainRoles.clear();
+        m_chainApis.clear();
+    }
+    m_workingType.store(WorkingType::OFF);
+    logRoles("disconnectAll");
+    return ok;
+}
+
+void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
+    if (!proxyChainIndex) {
+        // Stop each instance once, without holding the lock over the backend.
+        std::vector<int> instances;
+        {
+            std::lock_guard lock(m_instancesMutex);
+            for (const auto& entry : m_chainInstances)
+                if (std::find(instances.begin(), instances.end(), entry.second.instanceId) == instances.end())
+                    instances.push_back(entry.second.instanceId);
+            m_chainInstances.clear();
+            m_chainRoles.clear();
+            m_chainApis.clear();
+        }
+        for (const int instance : instances) disconnectInstance(instance);
+        {
+            std::lock_guard lock(m_chainsMutex);
+            m_chainConfigs.clear();
+        }
+        m_workingType.store(WorkingType::OFF);
+        logRoles("disconnect(all)");
+        return;
+    }
+
+    const int chain = *proxyChainIndex;
+    WorkingType role{};
+    SingBoxConfig running;
+    {
+        std::lock_guard lock(m_instancesMutex);
+        const auto roleEntry = m_chainRoles.find(chain);
+        const auto instanceEntry = m_chainInstances.find(chain);
+        if (roleEntry != m_chainRoles.end() && instanceEntry != m_chainInstances.end()) {
+            role = roleEntry->second;
+            running = instanceEntry->second;
+        } else {
+            role = WorkingType::OFF;
+        }
+    }
+    if (role == WorkingType::OFF) {
+        // Not running; a configuration left behind by disconnectAll goes, so
+        // the index can be used again.
+        eraseChainConfig(chain);
+        return;
+    }
+
+    if (role == WorkingType::CLIENT || role == WorkingType::PROXY) {
+        const bool ok = disconnectInstance(running.instanceId);
+        if (!ok) qDebug() << "VPNManagerSingBox::disconnect, Failed to stop gracefully instance: " << running.instanceId;
+        {
+            std::lock_guard lock(m_instancesMutex);
+            m_chainInstances.erase(chain);
+            m_chainRoles.erase(chain);
+            m_chainApis.erase(chain);
+        }
+        eraseChainConfig(chain);
+        if (!ok) {
+            qDebug() << "VPNManagerSingBox::disconnect, Failed to stop gracefully, trying force stop all...";
+            disconnectAll();
+        }
+        recomputeWorkingType();
+        logRoles("disconnect(chain)");
+    } else if (role == WorkingType::SERVER) {
+        bool serverLeft = false;
+        {
+            std::lock_guard lock(m_instancesMutex);
+            m_chainInstances.erase(chain);
+            m_chainRoles.erase(chain);
+            m_chainApis.erase(chain);
+            serverLeft = std::any_of(m_chainRoles.begin(), m_chainRoles.end(),
+                                     [](const auto& entry) { return entry.second == WorkingType::SERVER; });
+        }
+        eraseChainConfig(chain);
+        if (!serverLeft) {
+            disconnectInstance(running.instanceId);
+        } else {
+            qDebug() << "VPNManagerSingBox::disconnect, Server not stopped, active server connections: "
+                     << countRole(WorkingType::SERVER);
+        }
+        recomputeWorkingType();
+        logRoles("disconnect(chain)");
+    }
+}
+
+// --- starting --------------------------------------------------------------
+
+void VPNManagerSingBox::connectAsClient(const Config& config, AccessHost access) {
+    if (m_workingType.load() != WorkingType::OFF) return;
+    if (connect(config, WorkingType::CLIENT, AccessHost{true, false}, access)) m_workingType.store(WorkingType::CLIENT);
+}
+
+void VPNManagerSingBox::connectAsProxy(const Config& config, const AccessHost& requester, const AccessHost& next) {
+    if (!canActAsProxy()) return;
+    if (connect(config, WorkingType::PROXY, requester, next)) recomputeWorkingType();
+}
+
+void VPNManagerSingBox::connectAsServer(const Config& config, AccessHost access) {
+    if (!canActAsServer()) return;
+    if (connect(config, WorkingType::SERVER, access, AccessHost{true, false})) recomputeWorkingType();
+}
+
+std::string VPNManagerSingBox::reachableHost(const AccessHost& access) const {
+    const TunnelEndpoints endpoints = tunnelEndpoints();
+    if (access.google && !endpoints.camouflageHost1.empty()) return endpoints.camouflageHost1;
+    if (access.yandex && !endpoints.camouflageHost2.empty()) return endpoints.camouflageHost2;
+    return {};
+}
+
+bool VPNManagerSingBox::fail(const Build& build) {
+    eraseChainConfig(build.config.chainIndex);
+    return false;
+}
+
+void VPNManagerSingBox::writePendingKeys(const Build& build) {
+    if (!build.keysSupplied) return;
+    replaceKeyPair(build.chainsBefore, build.config.inboundPublicKey, build.config.inboundPrivateKey);
+    if (build.writeFirstPair) replaceKeyPair(0, build.config.inboundPublicKey, build.config.inboundPrivateKey);
+}
+
+bool VPNManagerSingBox::connect(const Config& config, WorkingType type, const AccessHost& first,
+                                const AccessHost& second) {
+    const int chain = config.chainIndex;
+    if (chain < 0 || chain > kMaxChainIndex) {
+        qDebug() << "VPNManagerSingBox::connect, chain index out of range:" << chain;
+        return false;
+    }
+    const bool exit = type == WorkingType::SERVER;
+    const auto chainPort = static_cast<std::uint16_t>(kFirstApiPort + chain);
+    // An exit's port is that of the shared instance, waited for only when a
+    // new one is to start.
+    if (!exit && !waitForFreePort(chainPort, kPortWaitMs)) {
+        qDebug() << "VPNManagerSingBox::connect, clash api port still busy:" << chainPort
+                 << "- the previous instance has not released it";
+        return false;
+    }
+
+    qDebug() << "MUTEX linux 2";
+    Build build{config, type, first, second, tunnelEndpoints(), config.singBox, {}, false, 0, false, {}};
+    {
+        std::lock_guard lock(m_chainsMutex);
+        build.chainsBefore = m_chainConfigs.size();
+        if (m_chainConfigs.count(chain) != 0) throw std::runtime_error("VPNManagerLinux::connect, chain index already exists!");
+        m_chainConfigs.emplace(chain, config);
+    }
+
+    build.keysSupplied = !config.inboundPublicKey.empty() && !config.inboundPrivateKey.empty();
+    if (build.keysSupplied && !RandomGenerator::keysMatch(config.inboundPublicKey, config.inboundPrivateKey)) {
+        qDebug() << "VPNManagerSingBox::connect, supplied inbound public key does not belong to its private key";
+        return fail(build);
+    }
+    build.writeFirstPair = build.keysSupplied && (type == WorkingType::PROXY || exit);
+
+    if (exit && joinRunningExit(build)) return true;
+
+    build.api.port = exit ? static_cast<std::uint16_t>(kExitApiPort) : chainPort;
+    build.api.secret = m_generator->randomHex(16);
+    if (exit && !waitForFreePort(build.api.port, kPortWaitMs)) {
+        qDebug() << "VPNManagerSingBox::connect, clash api port still busy:" << build.api.port
+                 << "- the previous instance has not released it";
+        return fail(build);
+    }
+
+    bool built = false;
+    switch (type) {
+    case WorkingType::CLIENT: built = buildClient(build); break;
+    case WorkingType::PROXY: built = buildProxy(build); break;
+    case WorkingType::SERVER: built = buildExit(build); break;
+    default: break;
+    }
+    if (!built) return fail(build);
+
+    const std::string text = json::serialize(build.document);
+    build.document = {}; // holds a private key
+    if (!m_backend) {
+        qDebug() << "VPNManagerSingBox::connect, sing-box backend is not initialized";
+        return fail(build);
+    }
+    const SingBoxBackend::StartResult started = m_backend->start(text);
+    if (!started.ok) {
+        qDebug() << "VPNManagerSingBox::connect, Failed to start VPN with type: " << workingTypeName(type)
+                 << started.error.c_str();
+        return fail(build);
+    }
+    qDebug() << "VPNManagerSingBox::connect, started with instanceID: " << started.instanceId;
+
+    build.singBox.instanceId = started.instanceId;
+    {
+        std::lock_guard lock(m_instancesMutex);
+        m_chainInstances.emplace(chain, build.singBox);
+        m_chainRoles.emplace(chain, type);
+        m_chainApis.emplace(chain, build.api);
+    }
+    writePendingKeys(build);
+    logRoles("connect");
+    return true;
+}
+
+bool VPNManagerSingBox::joinRunningExit(Build& build) {
+    const int chain = build.config.chainIndex;
+    {
+        std::lock_guard lock(m_instancesMutex);
+        const auto shared = std::find_if(m_chainRoles.begin(), m_chainRoles.end(), [this](const auto& entry) {
+            return entry.second == WorkingType::SERVER && m_chainInstances.count(entry.first) != 0;
+        });
+        if (shared == m_chainRoles.end()) return false;
+        const SingBoxConfig running = m_chainInstances.at(shared->first);
+        const auto api = m_chainApis.find(shared->first);
+        m_chainInstances.emplace(chain, running);
+        m_chainRoles.emplace(chain, WorkingType::SERVER);
+        if (api != m_chainApis.end()) m_chainApis.emplace(chain, api->second);
+        build.singBox = running;
+    }
+    writePendingKeys(build);
+    qDebug() << "VPNManagerSingBox::connect, server already exist. Proceed with instanceID: "
+             << build.singBox.instanceId;
+    logRoles("connect(reuse-server)");
+    return true;
+}
+
+namespace {
+
+void setApi(json::object& document, const VPNManagerSingBox::StatisticsApi& api) {
+    json::object& clash = document.at("experimental").as_object().at("clash_api").as_object();
+    clash["external_controller"] = "127.0.0.1:" + std::to_string(api.port);
+    clash["secret"] = api.secret;
+}
+
+void setOutbound(json::object& outbound, const VPNManager::SingBoxConfig& singBox, const std::string& serverName) {
+    outbound["server"] = singBox.outboundAddress;
+    outbound["server_port"] = singBox.outboundPort;
+    outbound["uuid"] = singBox.outboundUuid;
+    json::object& tls = at(outbound, "tls");
+    tls["server_name"] = serverName;
+    json::object& reality = at(tls, "reality");
+    reality["public_key"] = singBox.outboundPublicKey;
+    reality["short_id"] = singBox.outboundShortIds.front();
+}
+
+void setInbound(json::object& inbound, int port, const std::string& uuid, const std::string& privateKey,
+                const std::vector<std::string>& shortIds, const std::string& host) {
+    inbound["listen_port"] = port;
+    first(inbound, "users")["uuid"] = uuid;
+    json::object& tls = at(inbound, "tls");
+    tls["server_name"] = host;
+    json::object& reality = at(tls, "reality");
+    reality["handshake"].as_object()["server"] = host;
+    reality["private_key"] = privateKey;
+    reality["short_id"] = stringArray(shortIds);
+}
+
+} // namespace
+
+bool VPNManagerSingBox::buildClient(Build& build) {
+    build.document = m_templates->client();
+    json::object& document = build.document;
+    setApi(document, build.api);
+
+    const bool firstResolver = build.second.google && !build.endpoints.camouflageHost1.empty();
+    const std::string& resolver = firstResolver ? build.endpoints.resolver1 : build.endpoints.resolver2;
+    if (resolver.empty()) {
+        qDebug() << "VPNManagerSingBox::connect, cannot connect, no DNS resolver configured";
+        return false;
+    }
+    json::array& servers = at(document, "dns").at("servers").as_array();
+    json::object& main = servers.at(0).as_object();
+    const std::string doh = dnsProvider().first;
+    if (!doh.empty()) {
+        main["server"] = doh;
+        // Resolved by the plain server of the document; the DoH queries
+        // themselves go through the tunnel (detour "proxy").
+        main["domain_resolver"] = "dns-resolver";
+    } else {
+        main["server"] = resolver;
+        main.erase("domain_resolver");
+    }
+    servers.at(1).as_object()["server"] = resolver;
+
+    json::object& tun = document.at("inbounds").as_array().at(1).as_object();
+    tun["interface_name"] = build.config.interfaceName;
+    tun["address"].as_array().at(0) = build.config.localInterface.toString() + "/28";
+
+    const std::string serverName = reachableHost(build.second);
+    if (serverName.empty()) {
+        qCritical() << kNoHostProvider;
+        return false;
+    }
+    if (build.singBox.outboundShortIds.empty()) {
+        qDebug() << kEmptyShortIds;
+        return false;
+    }
+    setOutbound(first(document, "outbounds"), build.singBox, serverName);
+
+    const std::vector<std::string> domains = allowedDomains();
+    const std::string folder = filterFolder();
+    const std::vector<std::string> lists = filterLists();
+    injectFilterRuleSets(document, lists, folder, domains);
+    qDebug() << "VPNManagerSingBox::connect, Starting CLIENT VPN," << filterLists().size() << "filter lists";
+    return true;
+}
+
+bool VPNManagerSingBox::buildProxy(Build& build) {
+    build.document = m_templates->relay();
+    json::object& document = build.document;
+    setApi(document, build.api);
+
+    const std::optional<int> port = parsePort(build.config.listenPort);
+    if (!port) {
+        qDebug() << "VPNManagerSingBox::connect, listen port is not a port number:" << build.config.listenPort.c_str();
+        return false;
+    }
+    qDebug() << "Private key index set: 0";
+    const std::string privateKey =
+        build.keysSupplied ? build.config.inboundPrivateKey : realityKeyPair(0).value_or(std::pair<std::string, std::string>{}).second;
+    const std::string inboundHost = reachableHost(build.first);
+    if (inboundHost.empty()) {
+        qCritical() << kNoHostProvider;
+        return false;
+    }
+    setInbound(first(document, "inbounds"), *port, build.singBox.inboundUuid, privateKey,
+               build.singBox.inboundShortIds, inboundHost);
+
+    const std::string serverName = reachableHost(build.second);
+    if (serverName.empty()) {
+        qCritical() << kNoHostProvider;
+        return false;
+    }
+    if (build.singBox.outboundShortIds.empty()) {
+        qDebug() << kEmptyShortIds;
+        return false;
+    }
+    setOutbound(first(document, "outbounds"), build.singBox, serverName);
+    qDebug() << "VPNManagerSingBox::connect, Starting PROXY VPN...";
+    return true;
+}
+
+bool VPNManagerSingBox::buildExit(Build& build) {
+    build.document = m_templates->exit();
+    json::object& document = build.document;
+    setApi(document, build.api);
+
+    SingBoxConfig& singBox = build.singBox;
+    if (singBox.inboundUuid.empty()) singBox.inboundUuid = m_generator->uuidV4();
+    const std::string privateKey =
+        build.keysSupplied ? build.config.inboundPrivateKey : realityKeyPair(0).value_or(std::pair<std::string, std::string>{}).second;
+    if (singBox.inboundShortIds.empty())
+        for (int i = 0; i < 3; ++i) singBox.inboundShortIds.push_back(m_generator->randomHex(6));
+
+    const bool google = build.first.google && !build.endpoints.camouflageHost1.empty();
+    const bool yandex = build.first.yandex && !build.endpoints.camouflageHost2.empty();
+    if (!google && !yandex) {
+        qCritical() << kNoHostProvider;
+        return false;
+    }
+    json::array& inbounds = document.at("inbounds").as_array();
+    setInbound(inbounds.at(0).as_object(), 51900, singBox.inboundUuid, privateKey, singBox.inboundShortIds,
+               build.endpoints.camouflageHost1);
+    setInbound(inbounds.at(1).as_object(), 51901, singBox.inboundUuid, privateKey, singBox.inboundShortIds,
+               build.endpoints.camouflageHost2);
+    const char* kept = "";
+    if (google && !yandex) {
+        inbounds.erase(inbounds.begin() + 1);
+        kept = "YANDEX";
+    } else if (!google && yandex) {
+        inbounds.erase(inbounds.begin());
+        kept = " AND GOOGLE";
+    }
+    qDebug().noquote().nospace() << "VPNManagerSingBox::connect, Starting SERVER VPN (" << kept << ")...";
+    return true;
+}
+
+} // namespace tarvel::vpn
