@@ -117,7 +117,7 @@ void AppsFlyerClient::handleReply(QNetworkReply* reply, int kind, const QJsonObj
                                   std::optional<std::uint64_t> queued) {
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray shown = reply->read(kLoggedBodyBytes);
+    const QByteArray shown = reply->isOpen() ? reply->read(kLoggedBodyBytes) : QByteArray();
     if (status >= 200 && status <= 299) {
         qDebug().noquote() << "[AF]" << kindName(kind) << status;
         if (kind == FirstOpen) {
@@ -127,8 +127,9 @@ void AppsFlyerClient::handleReply(QNetworkReply* reply, int kind, const QJsonObj
         if (queued) {
             const auto entry = findEntry(*queued);
             if (entry != m_queue.end()) m_queue.erase(entry);
+            sendScheduled();
         }
-        if (hasWaitingEntries()) QTimer::singleShot(0, &m_manager, [this] { flushQueue(); });
+        if (hasWaitingEntries() && !flushRunning()) QTimer::singleShot(0, &m_manager, [this] { flushQueue(); });
         return;
     }
     qWarning().noquote() << "[AF]" << kindName(kind) << "failed:" << status << QString::fromUtf8(shown);
@@ -141,6 +142,7 @@ void AppsFlyerClient::handleReply(QNetworkReply* reply, int kind, const QJsonObj
         } else {
             entry->inFlight = false;
         }
+        sendScheduled();
         return;
     }
     m_queue.push_back(Entry{m_nextId++, kind, body, 0, false});
@@ -152,15 +154,27 @@ void AppsFlyerClient::handleReply(QNetworkReply* reply, int kind, const QJsonObj
 }
 
 void AppsFlyerClient::flushQueue() {
-    if (!hasWaitingEntries()) return;
+    if (flushRunning() || !hasWaitingEntries()) return;
     qDebug().noquote() << "[AF] Flushing" << m_queue.size() << "queued requests";
     // Entries already on their way wait for their own answers.
-    std::vector<std::uint64_t> ids;
+    for (Entry& entry : m_queue)
+        if (!entry.inFlight) entry.scheduled = true;
+    sendScheduled();
+}
+
+void AppsFlyerClient::sendScheduled() {
+    int inFlight = 0;
     for (const Entry& entry : m_queue)
-        if (!entry.inFlight) ids.push_back(entry.id);
+        if (entry.inFlight) ++inFlight;
+    std::vector<std::uint64_t> ids;
+    for (const Entry& entry : m_queue) {
+        if (inFlight + static_cast<int>(ids.size()) >= kFlushWindow) break;
+        if (entry.scheduled) ids.push_back(entry.id);
+    }
     for (const std::uint64_t id : ids) {
         const auto entry = findEntry(id);
         if (entry == m_queue.end()) continue;
+        entry->scheduled = false;
         entry->inFlight = true;
         ++entry->retries;
         post(entry->kind, entry->body, id);
@@ -172,5 +186,10 @@ std::deque<AppsFlyerClient::Entry>::iterator AppsFlyerClient::findEntry(std::uin
 }
 
 bool AppsFlyerClient::hasWaitingEntries() const {
-    return std::any_of(m_queue.begin(), m_queue.end(), [](const Entry& entry) { return !entry.inFlight; });
+    return std::any_of(m_queue.begin(), m_queue.end(),
+                       [](const Entry& entry) { return !entry.inFlight && !entry.scheduled; });
+}
+
+bool AppsFlyerClient::flushRunning() const {
+    return std::any_of(m_queue.begin(), m_queue.end(), [](const Entry& entry) { return entry.scheduled; });
 }

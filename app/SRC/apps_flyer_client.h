@@ -29,6 +29,9 @@ public:
     static constexpr int kMaxRetries = 3;
     // What a log line shows of a reply body.
     static constexpr qsizetype kLoggedBodyBytes = 512;
+    // Entries of one flush on their way at once; the rest follow as answers
+    // come (as many as the network layer opens connections to one host).
+    static constexpr int kFlushWindow = 6;
 
     struct Timings {
         int transferTimeoutMs = 30000;
@@ -73,12 +76,15 @@ private:
         QJsonObject body;
         int retries = 0;
         bool inFlight = false;
+        bool scheduled = false; // part of the running flush, not sent yet
     };
 
     void post(int kind, const QJsonObject& body, std::optional<std::uint64_t> queued);
     void handleReply(QNetworkReply* reply, int kind, const QJsonObject& body, std::optional<std::uint64_t> queued);
     std::deque<Entry>::iterator findEntry(std::uint64_t id);
     bool hasWaitingEntries() const;
+    bool flushRunning() const;
+    void sendScheduled();
 
     QString m_developerKey;
     QString m_appId;

@@ -106,7 +106,16 @@ void MixpanelClient::loadQueue() {
     }
 }
 
+void MixpanelClient::storeQueueSoon() {
+    if (m_storeScheduled) return;
+    m_storeScheduled = true;
+    QTimer::singleShot(0, &m_manager, [this] {
+        if (m_storeScheduled) storeQueue();
+    });
+}
+
 void MixpanelClient::storeQueue() {
+    m_storeScheduled = false;
     QJsonArray stored;
     for (const Entry& entry : m_queue)
         stored.append(QJsonObject{{QStringLiteral("event"), entry.event}, {QStringLiteral("retry"), entry.retry}});
@@ -169,7 +178,7 @@ void MixpanelClient::handleReply(QNetworkReply* reply, const QJsonObject& event,
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // A verdict is a few bytes; more is not an answer of the service.
-    const QByteArray body = reply->read(64 * 1024);
+    const QByteArray body = reply->isOpen() ? reply->read(64 * 1024) : QByteArray();
     const QString shown = QString::fromUtf8(body.left(kLoggedBodyBytes));
     qDebug().noquote() << "[MP] response" << status << shown;
     if (isAccepted(status, body)) {
@@ -178,10 +187,11 @@ void MixpanelClient::handleReply(QNetworkReply* reply, const QJsonObject& event,
             const auto entry = findEntry(*queued);
             if (entry != m_queue.end()) {
                 m_queue.erase(entry);
-                storeQueue();
+                storeQueueSoon();
             }
+            sendScheduled();
         }
-        if (hasWaitingEntries() && !m_flushing) QTimer::singleShot(0, &m_manager, [this] { flushQueue(); });
+        if (hasWaitingEntries() && !flushRunning()) QTimer::singleShot(0, &m_manager, [this] { flushQueue(); });
         return;
     }
     qWarning().noquote() << "[MP] track failed:" << status << shown;
@@ -191,7 +201,8 @@ void MixpanelClient::handleReply(QNetworkReply* reply, const QJsonObject& event,
         qWarning().noquote() << "[MP] dropping event (retries:" << retryCount << "queue:" << m_queue.size() << ")";
         if (queued) {
             m_queue.erase(entry);
-            storeQueue();
+            storeQueueSoon();
+            sendScheduled();
         }
         return;
     }
@@ -199,6 +210,7 @@ void MixpanelClient::handleReply(QNetworkReply* reply, const QJsonObject& event,
         entry->retry = retryCount + 1;
         entry->inFlight = false;
         storeQueue();
+        sendScheduled();
         return;
     }
     if (static_cast<int>(m_queue.size()) >= kMaxQueued) {
@@ -210,19 +222,29 @@ void MixpanelClient::handleReply(QNetworkReply* reply, const QJsonObject& event,
 }
 
 void MixpanelClient::flushQueue() {
-    if (m_flushing || !hasWaitingEntries()) return;
-    m_flushing = true;
+    if (flushRunning() || !hasWaitingEntries()) return;
     qDebug().noquote() << "[MP] Flushing" << m_queue.size() << "queued events";
-    std::vector<std::uint64_t> ids;
+    for (Entry& entry : m_queue)
+        if (!entry.inFlight) entry.scheduled = true;
+    sendScheduled();
+}
+
+void MixpanelClient::sendScheduled() {
+    int inFlight = 0;
     for (const Entry& entry : m_queue)
-        if (!entry.inFlight) ids.push_back(entry.id);
+        if (entry.inFlight) ++inFlight;
+    std::vector<std::uint64_t> ids;
+    for (const Entry& entry : m_queue) {
+        if (inFlight + static_cast<int>(ids.size()) >= kFlushWindow) break;
+        if (entry.scheduled) ids.push_back(entry.id);
+    }
     for (const std::uint64_t id : ids) {
         const auto entry = findEntry(id);
         if (entry == m_queue.end()) continue;
+        entry->scheduled = false;
         entry->inFlight = true;
         post(entry->event, entry->retry, id);
     }
-    m_flushing = false;
 }
 
 void MixpanelClient::setUserProperties(const QJsonObject& properties) {
@@ -246,5 +268,10 @@ std::deque<MixpanelClient::Entry>::iterator MixpanelClient::findEntry(std::uint6
 }
 
 bool MixpanelClient::hasWaitingEntries() const {
-    return std::any_of(m_queue.begin(), m_queue.end(), [](const Entry& entry) { return !entry.inFlight; });
+    return std::any_of(m_queue.begin(), m_queue.end(),
+                       [](const Entry& entry) { return !entry.inFlight && !entry.scheduled; });
+}
+
+bool MixpanelClient::flushRunning() const {
+    return std::any_of(m_queue.begin(), m_queue.end(), [](const Entry& entry) { return entry.scheduled; });
 }

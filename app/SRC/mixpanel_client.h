@@ -29,6 +29,10 @@ public:
     // An event is dropped when it fails with a retry count above this.
     static constexpr int kMaxRetryCount = 2;
     static constexpr qsizetype kLoggedBodyBytes = 512;
+    // Events of one flush on their way at once; the rest follow as answers
+    // come, so a long queue neither stalls the main thread nor floods the
+    // service (as many as the network layer opens connections to one host).
+    static constexpr int kFlushWindow = 6;
 
     struct Timings {
         int transferTimeoutMs = 30000;
@@ -67,6 +71,7 @@ private:
         QJsonObject event;
         int retry = 0;
         bool inFlight = false;
+        bool scheduled = false; // part of the running flush, not sent yet
     };
 
     QJsonObject baseProperties() const;
@@ -75,8 +80,13 @@ private:
                      std::optional<std::uint64_t> queued);
     void loadQueue();
     void storeQueue();
+    // Stores the queue once the current event-loop turn has ended (for
+    // removals: a removal not yet stored only sends an event twice).
+    void storeQueueSoon();
+    void sendScheduled();
     std::deque<Entry>::iterator findEntry(std::uint64_t id);
     bool hasWaitingEntries() const;
+    bool flushRunning() const;
     QUrl endpoint(const QString& path) const;
 
     QString m_token;
@@ -87,7 +97,7 @@ private:
     bool m_active = false;
     QNetworkAccessManager m_manager;
     QSettings m_settings;
-    bool m_flushing = false;
+    bool m_storeScheduled = false;
     std::deque<Entry> m_queue;
     std::uint64_t m_nextId = 1;
 };

@@ -152,7 +152,7 @@ TEST_F(ProductAnalyticsTest, AFailingEventIsRetriedThreeTimesThenDropped) {
     }
     ASSERT_TRUE(waitUntil([&] { return messages.contains(QStringLiteral("[MP] dropping event (retries: 3")); }));
     EXPECT_EQ(client->queuedCount(), 0);
-    EXPECT_TRUE(storedQueue().isEmpty());
+    EXPECT_TRUE(waitUntil([] { return storedQueue().isEmpty(); }));
     EXPECT_EQ(server.requests.size(), 4u);
 }
 
@@ -216,6 +216,24 @@ TEST_F(ProductAnalyticsTest, QueuedEventsStayStoredWhileOnTheirWay) {
     answer = http_test::Response::of(200, "1");
     auto next = make();
     EXPECT_EQ(next->queuedCount(), 2);
+}
+
+TEST_F(ProductAnalyticsTest, AFlushSendsAFewAtATimeAndTheRestAsAnswersCome) {
+    QJsonArray queue;
+    for (int i = 0; i < 20; ++i) queue.append(storedEvent(QStringLiteral("q%1").arg(i), 1));
+    storeQueue(queue);
+    answer.silent = true;
+    auto client = make(2500);
+    client->flushQueue();
+    ASSERT_TRUE(waitUntil([&] { return server.requests.size() == MixpanelClient::kFlushWindow; }));
+    outside_test::spin(200);
+    EXPECT_EQ(server.requests.size(), static_cast<std::size_t>(MixpanelClient::kFlushWindow));
+    // Time-outs make room for the next ones; every event is tried once.
+    answer = http_test::Response::of(200, "1");
+    ASSERT_TRUE(waitUntil([&] { return client->queuedCount() == 0; }, 10000));
+    // The first ones timed out once and went again after the next success.
+    EXPECT_EQ(server.requests.size(), 20u + MixpanelClient::kFlushWindow);
+    EXPECT_TRUE(waitUntil([] { return storedQueue().isEmpty(); }));
 }
 
 TEST_F(ProductAnalyticsTest, WithoutATokenNothingIsSentAndTheWarningNamesTheKey) {
