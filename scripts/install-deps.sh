@@ -24,7 +24,7 @@ packages=(
   qml6-module-qt-labs-qmlmodels qml6-module-qt5compat-graphicaleffects qml6-module-qtcore
   qml6-module-qtmultimedia qml6-module-qtwebsockets qml6-module-qttest
   qtkeychain-qt6-dev libsecret-1-0 libzxing-dev libqrencode-dev
-  xvfb xauth iproute2 procps util-linux
+  xvfb xauth x11-utils libgl1-mesa-dri qt6-qpa-plugins iproute2 procps util-linux
 )
 
 missing=()

@@ -252,13 +252,6 @@ qint64 consoleAvailableDiskBytes() {
     return Utils::available_disk_space();
 }
 
-int runTarvel(int, char**) {
-    ConsoleOutput::print("The graphical interface is not part of this build yet. Start the console node with its "
-                         "options (mirelk --help lists them), for example: mirelk --login <login> --password "
-                         "<password>\n");
-    return 2;
-}
-
 // --- Console start-up -------------------------------------------------------
 
 int runConsoleTarvel(int argc, char** argv) {

@@ -1,6 +1,17 @@
 #include "SRC/client_registration.h"
 
+#include <string>
+#include <utility>
+
 #include <QQmlEngine>
+#include <QString>
+
+#include "chain/actor_id.h"
+#include "chain/transaction.h"
+#include "dfs/dir_row.h"
+#include "network/socket_types.h"
+#include "utils/bignumber.h"
+#include "vpn_manager.h"
 
 #include "SRC/image_picker.h"
 #include "SRC/menu_selector.h"
@@ -24,4 +35,15 @@ void registerClientTypes() {
     qmlRegisterType<ImagePicker>(kUri, kMajor, kMinor, "ImagePicker");
     qmlRegisterType<QrCodeGenerator>(kUri, kMajor, kMinor, "QrCodeGenerator");
     qRegisterMetaType<WalletUri>("WalletUri");
+    // What the queued signals between the node's threads and the client
+    // layer carry.
+    qRegisterMetaType<ActorId>();
+    qRegisterMetaType<Transaction>();
+    qRegisterMetaType<Dfs::DirRow>();
+    qRegisterMetaType<BigNumber>("SectionId");
+    qRegisterMetaType<std::string>();
+    qRegisterMetaType<std::pair<QString, QString>>();
+    qRegisterMetaType<Network::Protocol>();
+    qRegisterMetaType<Network::SocketServiceError>();
+    qRegisterMetaType<tarvel::vpn::VPNManager::VPNType>();
 }

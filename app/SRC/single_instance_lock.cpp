@@ -4,21 +4,30 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 SingleInstanceLock::~SingleInstanceLock() {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = -1;
-    m_held = false;
+    for (const auto& [dir, fd] : m_fds) ::close(fd);
+    m_fds.clear();
 }
 
+QString SingleInstanceLock::key(const QString& dir) {
+    const QString folder = dir.isEmpty() ? QDir::tempPath() : dir;
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
+bool SingleInstanceLock::holds(const QString& dir) const { return m_fds.count(key(dir)) != 0; }
+
 bool SingleInstanceLock::tryLock(const QString& dir) {
-    if (m_held) return true;
     const QString folder = dir.isEmpty() ? QDir::tempPath() : dir;
     QDir().mkpath(folder);
+    const QString name = key(folder);
+    if (m_fds.count(name) != 0) return true;
     const QByteArray path = QFile::encodeName(folder + "/" + kFileName);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return true;
@@ -27,8 +36,7 @@ bool SingleInstanceLock::tryLock(const QString& dir) {
         ::close(fd);
         return error != EWOULDBLOCK;
     }
-    m_fd = fd;
-    m_held = true;
+    m_fds.emplace(name, fd);
     return true;
 }
 

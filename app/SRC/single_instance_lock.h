@@ -4,6 +4,8 @@
 // (flock) on ".Mirelk.single-instance.lock", held until the process ends.
 // The file itself is never removed; only the open, locked handle counts.
 
+#include <map>
+
 #include <QString>
 
 class SingleInstanceLock {
@@ -13,10 +15,12 @@ public:
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
     ~SingleInstanceLock();
 
-    // False only when another process holds the lock. A folder that cannot
-    // hold the file gives true without holding anything.
+    // False only when another process holds the lock on that folder. A
+    // folder that cannot hold the file gives true without holding anything.
+    // Each folder is locked on its own: holding one says nothing of another.
     bool tryLock(const QString& dir);
-    bool held() const { return m_held; }
+    bool held() const { return !m_fds.empty(); }
+    bool holds(const QString& dir) const;
 
     static constexpr const char* kFileName = ".Mirelk.single-instance.lock";
 
@@ -25,6 +29,7 @@ public:
     static SingleInstanceLock& forGui();
 
 private:
-    bool m_held = false;
-    int m_fd = -1;
+    static QString key(const QString& dir);
+
+    std::map<QString, int> m_fds; // folder -> locked descriptor
 };

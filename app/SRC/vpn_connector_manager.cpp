@@ -40,3 +40,8 @@ void VPNConnectorManager::clearAddressSeenByPeers() {
     std::lock_guard lock(m_mutex);
     m_addressSeenByPeers.clear();
 }
+
+void VPNConnectorManager::send_vpns_request() {
+    // The peer messages of the VPN offers come with the chain negotiation.
+    LOG_MESSAGE(LogLevel::None, "[VPN] Requesting VPN offers is not built yet");
+}

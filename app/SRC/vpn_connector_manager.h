@@ -8,8 +8,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QObject>
+#include <QString>
+
+#include "chain/actor_id.h"
 
 #include "vpn_manager.h"
 
@@ -35,6 +39,16 @@ public:
 public slots:
     // Runs once on the connector's thread when it starts.
     void Init();
+    // Asks the peers for their VPN offers.
+    void send_vpns_request();
+
+signals:
+    void vpnRecoveryStarted();
+    void vpnConnected(std::pair<QString, QString> addressAndCountry, bool proxy);
+    void addressSeenByPeersChanged(QString address, QString country, bool tunnelled);
+    void disconnectVpn();
+    void country_update(std::string country, ActorId vpn_actor, bool status, tarvel::vpn::VPNManager::VPNType type);
+    void closeApp();
 
 private:
     mutable std::mutex m_mutex; // guards the manager, the pending role and the address

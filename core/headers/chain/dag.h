@@ -140,6 +140,10 @@ public:
     Utils::expected<Transaction, TransactionError> send_transaction(const Transaction& transaction,
                                                                     const Actor<KeyPrivate>& actor);
     void add_sent_transaction(const Transaction& transaction);
+    // Copies from the records of own sent and of own not approved
+    // transactions, taken under their lock; callable from any thread.
+    std::optional<Transaction> sent_transaction(const std::string& hash);
+    std::optional<Transaction> not_approved_transaction(const std::string& hash);
     // A verdict from the network id's node on one of the own transactions.
     void network_transaction_result(const TransactionResult& result);
     // Hands a stored transaction of the profile's actors to the history.
@@ -222,7 +226,7 @@ private:
     // One control generation at a time.
     std::atomic<bool> controls_busy_{false};
 
-    // Guards sent_transactions_ and last_timestamp_.
+    // Guards sent_transactions_, not_approved_transactions_ and last_timestamp_.
     std::mutex sent_mutex_;
     std::uint64_t last_timestamp_ = 0;
     // Guards last_transaction_time_.

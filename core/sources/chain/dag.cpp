@@ -875,6 +875,20 @@ void Dag::add_sent_transaction(const Transaction& transaction) {
     events().dag_tx_sended(transaction.section(), transaction.hash());
 }
 
+std::optional<Transaction> Dag::sent_transaction(const std::string& hash) {
+    std::lock_guard lock(sent_mutex_);
+    const auto it = sent_transactions_.find(hash);
+    if (it == sent_transactions_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<Transaction> Dag::not_approved_transaction(const std::string& hash) {
+    std::lock_guard lock(sent_mutex_);
+    const auto it = not_approved_transactions_.find(hash);
+    if (it == not_approved_transactions_.end()) return std::nullopt;
+    return it->second;
+}
+
 void Dag::network_transaction_result(const TransactionResult& result) {
     std::optional<Transaction> sent;
     {
@@ -888,6 +902,10 @@ void Dag::network_transaction_result(const TransactionResult& result) {
     const std::string hash = sent->hash();
 
     if (result.error != TransactionProveError::NoError) {
+        {
+            std::lock_guard lock(sent_mutex_);
+            not_approved_transactions_.insert_or_assign(hash, *sent);
+        }
         LOG_MESSAGE(LogLevel::None, "[Dag] Our transaction not approved: 0x{} ({}) / {}, {}", hex(n), decimal(n), hash,
                     result.error);
         events().dag_tx_not_approved(n, hash);

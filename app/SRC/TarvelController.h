@@ -1,0 +1,191 @@
+#pragma once
+
+// The root object of the graphical application (QML "tarvelController").
+// It enters the data directory, opens the run's log file, owns the node and
+// its thread, shows QML placeholder objects until the node is initialised,
+// then makes the real UI controllers and models and wires them to the node.
+
+#include <memory>
+#include <string>
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include "chain/actor_id.h"
+#include "chain/dag_types.h"
+#include "dfs/dir_row.h"
+#include "network/socket_types.h"
+#include "utils/bignumber.h"
+#include "utils/bignumber_float.h"
+#include "vpn_manager.h"
+
+class ClientController;
+class ConnectController;
+class DfsFileFilterModel;
+class DfsFolderModel;
+class EtUtils;
+class KeyChainClass;
+class LogModel;
+class NotificationController;
+class OstrelNode;
+class OstrelNodeWrapper;
+class QQmlEngine;
+class QSortFilterProxyModel;
+class TrackerHelper;
+class VPNConnectorManagerWrapper;
+class WalletUIController;
+class WindowsHelloUtils;
+
+using SectionId = BigNumber;
+
+class TarvelController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString mainActor READ mainActor WRITE setMainActor NOTIFY mainActorChanged)
+    Q_PROPERTY(bool isAvailbaleFullMode READ isAvailbaleFullMode NOTIFY isAvailbaleFullModeChanged)
+    Q_PROPERTY(double fullDagModeMinSize READ fullDagModeMinSize CONSTANT)
+    Q_PROPERTY(QString availableGB READ availableGB NOTIFY availableGBChanged)
+
+public:
+    static constexpr const char* kApplicationVersion = "0.5.2.5";
+    static constexpr const char* kCoreVersion = "0.25.0";
+    static constexpr const char* kBuildDate = "09.03";
+    static constexpr quint16 kNodePort = 17593;
+    static constexpr double kLightModeBelowGb = 15.5;
+    static constexpr double kFullModeBandEndGb = 35.0;
+
+    // `dataDirApplied` false: the start-up could not enter a data directory,
+    // so no node is made (it would write into whatever folder is current).
+    explicit TarvelController(QQmlEngine* engine, bool dataDirApplied = true);
+    ~TarvelController() override;
+
+    QString mainActor() const { return m_mainActor; }
+    void setMainActor(const QString& mainActor);
+    bool isAvailbaleFullMode() const { return m_isAvailbaleFullMode; }
+    double fullDagModeMinSize() const { return kLightModeBelowGb; }
+    QString availableGB() const { return m_availableGB; }
+
+    // The objects behind the context properties (null where not made yet).
+    OstrelNodeWrapper* nodeWrapper() const { return m_nodeWrapper.get(); }
+    OstrelNode* node() const;
+    ConnectController* connectController() const { return m_connectController; }
+    ClientController* uiController() const { return m_uiController.get(); }
+    WalletUIController* walletUIController() const { return m_walletUIController.get(); }
+    NotificationController* notificationController() const { return m_notificationController.get(); }
+    DfsFileFilterModel* dfsFileFilterModel() const { return m_dfsFileFilterModel.get(); }
+    DfsFileFilterModel* dfsDirFilterModel() const { return m_dfsDirFilterModel.get(); }
+    DfsFolderModel* dfsFolderModel() const { return m_dfsFolderModel.get(); }
+    VPNConnectorManagerWrapper* vpnConnector() const { return m_vpnConnector; }
+    LogModel* logModel() const { return m_logModel.get(); }
+    std::shared_ptr<EtUtils> etUtils() const { return m_etUtils; }
+    bool nodeInitialised() const { return m_nodeInitialised; }
+
+    // The free space of the data directory's volume in bytes;
+    // MIRELK_AVAILABLE_DISK_BYTES replaces it (tests).
+    static qint64 dataDirAvailableBytes();
+
+public slots:
+    Network::Protocol getNetworkProtocol() const { return Network::Protocol::WebSocket; }
+    void kill();
+    void verifyWithBiometric(QString reason = {});
+    bool isBiometricAvailable() const;
+    bool isConverted() const;
+    void sendTransactionFromUi(ActorId reciever, BigNumberFloat actor, ActorId token);
+    void availableFullModeInit();
+
+    // Handlers the wiring installs.
+    void onNodeInitialised();
+    void onConnectionError(Network::SocketServiceError error, QString ip, QString identifier, QString errorData);
+    void onRegistrationStarted(QByteArray hash);
+    void onDagTxSended(SectionId section, std::string hash);
+    void onDagTxApproved(SectionId section, std::string hash);
+    void onDagTxNotApproved(SectionId section, std::string hash);
+    void onCountryUpdate(std::string country, ActorId vpnActor, bool status,
+                         tarvel::vpn::VPNManager::VPNType type);
+    void onDfsDownloaded(ActorId ownerId, Dfs::DirRow dirRow);
+
+public:
+    Q_INVOKABLE int statusHeight() const { return 0; }
+    Q_INVOKABLE void requestClose() { emit closeRequested(); }
+    Q_INVOKABLE bool isBatteryOptimized() const { return false; }
+    Q_INVOKABLE void requestBatteryExemption() {}
+    Q_INVOKABLE void retranslate();
+    Q_INVOKABLE void appActivated() {}
+    Q_INVOKABLE void logEvent(QString eventName, QVariantMap params = {});
+    Q_INVOKABLE void logEvent2(QString afName, QString mixpanelName, QVariantMap params = {});
+    Q_INVOKABLE void setUserProperties(QVariantMap props);
+
+signals:
+    void installedAppsReady(QVariantList apps);
+    void dnsCheckResult(QString address, bool reachable);
+    void walletCreated();
+    void decryptedKeystore(bool hashLoaded = false, QString message = {});
+    void exportImportKeystore(QString message = {});
+    void showMessageErrorBox(QString title, QString message);
+    void createTxError(QString error);
+    void sendedTx();
+    void failedTxCreate(QString error);
+    void mainActorChanged();
+    void errorNameTokenExist(QString name);
+    void errorSymbolTokenExist(QString symbol);
+    void addedToken();
+    void wipeData(int type, QString title, QString message);
+    void updateHash(QString hash);
+    void fileRemoved();
+    void dagSyncFinish();
+    void dagControlStarted();
+    void dagControlEnded();
+    void dagSearchControlStarted();
+    void dagSearchControlEnded();
+    void dagTxSended(QString hash);
+    void dagTxApproved(QString hash);
+    void dagTxNotApproved(QString hash);
+    void actorsStarted();
+    void actorsEnded();
+    void actorsProgress(int progress, int all);
+    void registrationProfileCreated(QString actorId);
+    void isAvailbaleFullModeChanged();
+    void availableGBChanged();
+    void filterStatusChanged();
+    void closeRequested();
+    void convertionStarted();
+    void biometricAvailableChanged();
+    void biometricAuth(bool result);
+
+private:
+    void connectNodeSignals();
+    void setContextObject(const char* name, QObject* object);
+    void relayOwnTransaction(const std::string& hash, bool notApproved, void (TarvelController::*relay)(QString));
+
+    QQmlEngine* m_engine;
+    ConnectController* m_connectController = nullptr;      // Qt child of the engine
+    std::unique_ptr<OstrelNodeWrapper> m_nodeWrapper;      // owns the node and its thread
+    std::shared_ptr<EtUtils> m_etUtils;                    // shared with the ClientController
+    std::unique_ptr<ClientController> m_uiController;
+    std::unique_ptr<DfsFileFilterModel> m_dfsDirFilterModel;
+    std::unique_ptr<DfsFileFilterModel> m_dfsFileFilterModel;
+    std::unique_ptr<DfsFolderModel> m_dfsFolderModel;
+    std::unique_ptr<LogModel> m_logModel;
+    std::unique_ptr<QSortFilterProxyModel> m_sortFilterLogModel;
+    TrackerHelper* m_trackerHelper = nullptr; // Qt child
+    bool m_isWiped = false;
+    QString m_mainActor;
+    std::unique_ptr<WalletUIController> m_walletUIController;
+    KeyChainClass* m_keyChain = nullptr; // Qt child
+    std::unique_ptr<NotificationController> m_notificationController;
+    VPNConnectorManagerWrapper* m_vpnConnector = nullptr; // Qt child
+    WindowsHelloUtils* m_windowsHello = nullptr;          // Qt child
+    bool m_isAvailbaleFullMode = false;
+    QString m_availableGB;
+    bool m_nodeInitialised = false;
+
+    // What QML sees until the node is initialised; released (deleteLater)
+    // once the six names point to the real objects.
+    std::unique_ptr<ClientController> m_placeholderUiController;
+    std::unique_ptr<WalletUIController> m_placeholderWalletUIController;
+    std::unique_ptr<DfsFileFilterModel> m_placeholderDfsModel;
+
+    // "Usernames" of the network id arrived as vector and as template.
+    bool m_userNamesVector = false;
+    bool m_userNamesTemplate = false;
+};

@@ -1,0 +1,28 @@
+#include "SRC/client_wiring.h"
+
+#include "SRC/client_controller.h"
+#include "SRC/connect_controller.h"
+#include "SRC/notification_controller.h"
+#include "SRC/vpn_connector_manager.h"
+#include "SRC/wallet_ui_controller.h"
+#include "managers/ostrel_node.h"
+#include "network/network_manager.h"
+
+namespace ClientWiring {
+
+void connectClientLayer(const Objects& o) {
+    NetworkManager* network = o.node->network_manager();
+    QObject::connect(o.ui, &ClientController::connectToNode, network, &NetworkManager::connect_to_node);
+    QObject::connect(network, &NetworkManager::connectionStatusChanged, o.ui, &ClientController::setNetworkStatus);
+    QObject::connect(network, &NetworkManager::connectionsCountChanged, o.ui, &ClientController::setNetworkSockets);
+    QObject::connect(o.ui, &ClientController::sendNotificationToken, o.node, &OstrelNode::notificationToken);
+    QObject::connect(o.ui, &ClientController::networkSocketsChanged, o.vpnPage,
+                     &ConnectController::setCountSocketConnections);
+    QObject::connect(o.ui, &ClientController::sendVpnsRequest, o.connector, &VPNConnectorManager::send_vpns_request);
+    QObject::connect(o.wallet, &WalletUIController::notificationTx, o.notifications,
+                     &NotificationController::newTransactionForNotification);
+    QObject::connect(o.node, &OstrelNode::actorRenamed, o.wallet, &WalletUIController::renamedWallet);
+    QObject::connect(o.node, &OstrelNode::actorRenamedLoaded, o.wallet, &WalletUIController::renamesLoad);
+}
+
+} // namespace ClientWiring

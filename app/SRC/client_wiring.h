@@ -1,0 +1,29 @@
+#pragma once
+
+// The connections between the node's objects and the client layer's
+// objects: the client controller to the network and the node, the socket
+// count to the VPN page, the VPN offers request, and the wallet page to the
+// notifications and to the node's wallet names. The root controller makes
+// them once the node is initialised; tests make the same ones.
+
+class ClientController;
+class ConnectController;
+class NotificationController;
+class OstrelNode;
+class VPNConnectorManager;
+class WalletUIController;
+
+namespace ClientWiring {
+
+struct Objects {
+    OstrelNode* node;
+    ClientController* ui;
+    WalletUIController* wallet;
+    NotificationController* notifications;
+    ConnectController* vpnPage;
+    VPNConnectorManager* connector;
+};
+
+void connectClientLayer(const Objects& objects);
+
+} // namespace ClientWiring

@@ -1,0 +1,218 @@
+#include "SRC/gui_startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSettings>
+
+#include "SRC/Helper.h"
+#include "SRC/TarvelController.h"
+#include "SRC/app_controller.h"
+#include "SRC/app_identity.h"
+#include "SRC/blurhash_image_provider.h"
+#include "SRC/client_controller.h"
+#include "SRC/client_registration.h"
+#include "SRC/connect_status.h"
+#include "SRC/data_path_config.h"
+#include "SRC/qr_share.h"
+#include "SRC/quit_signals.h"
+#include "SRC/qzxing.h"
+#include "SRC/root_controller_holder.h"
+#include "SRC/screenbrightness.h"
+#include "SRC/single_instance_lock.h"
+#include "SRC/statusbarhelper.h"
+#include "SRC/svg_image_provider.h"
+#include "SRC/tarvel_file_picker.h"
+#include "SRC/wallet_uri_parser.h"
+#include "SRC/window_agent.h"
+#include "utils/logs_manager.h"
+#include "utils/system_info.h"
+
+namespace {
+
+constexpr const char* kUri = "Mirelk";
+
+ScreenBrightness& screenBrightness() {
+    static ScreenBrightness instance;
+    return instance;
+}
+
+} // namespace
+
+GuiStartup::GuiStartup() = default;
+
+GuiStartup::~GuiStartup() { shutdown(); }
+
+TarvelController* GuiStartup::controller() const { return m_holder ? m_holder->get() : nullptr; }
+
+void GuiStartup::registerTypes() {
+    // QML registrations are process-wide: once, however many start-ups run.
+    static const bool registered = [] {
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/UI/Colors.qml")), kUri, 1, 0, "Colors");
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/UI/UiSettings.qml")), kUri, 1, 0, "UiSettings");
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/UI/Fonts.qml")), kUri, 1, 0, "Montserrat");
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/UI/IcoMoonSettings.qml")), kUri, 1, 0, "IcoMoon");
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/UI/Utils.qml")), kUri, 1, 0, "Utils");
+        registerClientTypes();
+        qmlRegisterType<ConnectStatus>(kUri, 1, 0, "ConnectStatus");
+        return true;
+    }();
+    (void)registered;
+}
+
+void GuiStartup::prepare() {
+    QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
+    QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
+    // The organisation domain (the product's web site) is left unset: it
+    // does not decide where the settings live.
+    QCoreApplication::setApplicationVersion(TarvelController::kApplicationVersion);
+    AppIdentity::migrateSettings(AppIdentity::kLegacyGuiApplication);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/UI/Images/tarvel_logo.png")));
+
+    registerTypes();
+
+    {
+        QSettings settings;
+        // Software rendering is never switched on; a stored request is dropped.
+        if (settings.value(QStringLiteral("softwareRendering"), false).toBool())
+            settings.setValue(QStringLiteral("softwareRendering"), false);
+    }
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QZXing::registerQMLTypes();
+    QZXing::registerQMLImageProvider(*m_engine);
+    m_engine->addImageProvider(QStringLiteral("blurhash"), new BlurHashImageProvider);
+    m_engine->addImageProvider(QStringLiteral("qr"), new SvgImageProvider);
+
+    QQmlContext* context = m_engine->rootContext();
+    auto* uriParser = new WalletUriParser(m_engine.get());
+    uriParser->installUrlHandlers();
+    context->setContextProperty(QStringLiteral("walletUriParser"), uriParser);
+    context->setContextProperty(QStringLiteral("qrShare"), new QrShare(m_engine.get()));
+
+    Utils::data_folder_name("public-data");
+
+    context->setContextProperty(QStringLiteral("isSoftwareRendering"), false);
+    context->setContextProperty(QStringLiteral("isTablet"), false);
+    m_statusBarHelper = std::make_unique<StatusBarHelper>();
+    context->setContextProperty(QStringLiteral("statusBarHelper"), m_statusBarHelper.get());
+    context->setContextProperty(QStringLiteral("screenBrightness"), &screenBrightness());
+    QWK::registerTypes(m_engine.get());
+    context->setContextProperty(QStringLiteral("isMessenger"), false);
+
+    m_holder = std::make_unique<RootControllerHolder>(m_engine.get());
+    takeDataDirectory();
+
+    if (m_firstWindow != FirstWindow::Message) {
+        if (m_firstWindow == FirstWindow::Main) m_holder->create(m_dataDirApplied);
+        context->setContextProperty(QStringLiteral("filePicker"), TarvelFilePicker::instance());
+    }
+
+    QObject::connect(
+        m_engine.get(), &QQmlApplicationEngine::objectCreationFailed, QCoreApplication::instance(),
+        [](const QUrl& url) {
+            LOG_MESSAGE(LogLevel::Critical, "Could not create {}", url.toString().toStdString());
+            QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+
+    ClientController::installTranslator(QSettings().value(QStringLiteral("lang")).toString());
+
+    m_appController = std::make_unique<AppController>(
+        m_engine.get(), [this](const QString& folder) { deferredStart(folder); });
+    m_quitSignals = std::make_unique<QuitSignals>();
+}
+
+// The data directory is entered first and then locked, so the lock always
+// guards the folder the node will write to.
+void GuiStartup::takeDataDirectory() {
+    SingleInstanceLock& lock = SingleInstanceLock::forGui();
+    if (DataPathConfig::configuredRoot().isEmpty()) {
+        // Nothing is entered before the user has chosen; the default folder
+        // is what a second instance would use, so it is the one locked.
+        if (!lock.tryLock(DataPathConfig::dataDir())) {
+            m_firstWindow = FirstWindow::Message;
+            m_document = QUrl(QString::fromLatin1(kMessageDocument));
+            return;
+        }
+        m_firstWindow = FirstWindow::SelectRoot;
+        m_document = QUrl(QString::fromLatin1(kSelectRootDocument));
+        m_engine->rootContext()->setContextProperty(QStringLiteral("defaultDataRoot"), DataPathConfig::defaultRoot());
+        return;
+    }
+    QString failure;
+    m_dataDirApplied = DataPathConfig::apply(false, QString(), &failure);
+    if (!m_dataDirApplied) {
+        LOG_MESSAGE(LogLevel::Critical, "{}", failure.toStdString());
+    } else if (!lock.tryLock(QDir::currentPath())) {
+        m_firstWindow = FirstWindow::Message;
+        m_document = QUrl(QString::fromLatin1(kMessageDocument));
+        return;
+    }
+    m_firstWindow = FirstWindow::Main;
+    m_document = QUrl(QString::fromLatin1(kMainDocument));
+}
+
+void GuiStartup::deferredStart(const QString& folder) {
+    if (controller()) return;
+    QString failure;
+    m_dataDirApplied = DataPathConfig::apply(true, folder, &failure);
+    if (!m_dataDirApplied) {
+        LOG_MESSAGE(LogLevel::Critical, "{}", failure.toStdString());
+    } else if (!SingleInstanceLock::forGui().tryLock(QDir::currentPath())) {
+        m_firstWindow = FirstWindow::Message;
+        m_document = QUrl(QString::fromLatin1(kMessageDocument));
+        m_engine->load(m_document);
+        return;
+    }
+    m_holder->create(m_dataDirApplied);
+    m_firstWindow = FirstWindow::Main;
+    m_document = QUrl(QString::fromLatin1(kMainDocument));
+    m_engine->load(m_document);
+}
+
+void GuiStartup::load() {
+    m_engine->load(m_document);
+    const QList<QObject*> roots = m_engine->rootObjects();
+    if (roots.isEmpty()) return;
+    if (m_firstWindow == FirstWindow::SelectRoot)
+        QObject::connect(roots.first(), SIGNAL(folderSelected(QString)), m_appController.get(),
+                         SLOT(onFolderSelected(QString)));
+    // The caption colours are the window manager's on Linux.
+}
+
+int GuiStartup::exec() { return QCoreApplication::exec(); }
+
+void GuiStartup::shutdown() {
+    if (m_shutDown) return;
+    m_shutDown = true;
+    m_quitSignals.reset();
+    m_appController.reset();
+    m_document.clear();
+    if (m_engine) {
+        // The windows first: no binding may run while what it reads goes.
+        const QList<QObject*> roots = m_engine->rootObjects();
+        for (QObject* root : roots) delete root;
+    }
+    m_statusBarHelper.reset();
+    m_holder.reset();
+    m_engine.reset();
+}
+
+// --- Program entry -------------------------------------------------------------
+
+int runTarvel(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    int code = 0;
+    {
+        GuiStartup startup;
+        startup.prepare();
+        startup.load();
+        code = startup.exec();
+    }
+    return code;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// The GUI start-up: what the QML user interface needs before its first
+// document (identity, settings, QML types and singletons, the engine with its
+// image providers and context properties), the data directory and its lock,
+// the choice of the first window, the root controller, and, after the event
+// loop, the teardown in a fixed order. runTarvel drives it; tests drive the
+// same steps in-process.
+
+#include <memory>
+
+#include <QString>
+#include <QUrl>
+
+class AppController;
+class QQmlApplicationEngine;
+class QuitSignals;
+class RootControllerHolder;
+class StatusBarHelper;
+class TarvelController;
+
+class GuiStartup {
+public:
+    enum class FirstWindow { Message, SelectRoot, Main };
+
+    // The QGuiApplication must exist.
+    GuiStartup();
+    ~GuiStartup();
+    GuiStartup(const GuiStartup&) = delete;
+    GuiStartup& operator=(const GuiStartup&) = delete;
+
+    // Everything up to the first document; chooses it.
+    void prepare();
+    // Loads the chosen document and connects the selection window.
+    void load();
+    // Runs the event loop and returns its exit code.
+    int exec();
+    // After the loop: windows, root controller (client objects, connector,
+    // node), engine, in that order. Also done by the destructor.
+    void shutdown();
+
+    FirstWindow firstWindow() const { return m_firstWindow; }
+    QUrl document() const { return m_document; }
+    QQmlApplicationEngine* engine() const { return m_engine.get(); }
+    TarvelController* controller() const;
+    AppController* appController() const { return m_appController.get(); }
+
+    static constexpr const char* kMainDocument = "qrc:/Main.qml";
+    static constexpr const char* kMessageDocument = "qrc:/UI/MessageWindow.qml";
+    static constexpr const char* kSelectRootDocument = "qrc:/UI/SelectRootWindow.qml";
+
+private:
+    void registerTypes();
+    void takeDataDirectory();
+    void deferredStart(const QString& folder);
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<StatusBarHelper> m_statusBarHelper;
+    std::unique_ptr<RootControllerHolder> m_holder;
+    std::unique_ptr<AppController> m_appController;
+    std::unique_ptr<QuitSignals> m_quitSignals;
+    FirstWindow m_firstWindow = FirstWindow::Main;
+    QUrl m_document;
+    bool m_dataDirApplied = false;
+    bool m_shutDown = false;
+};

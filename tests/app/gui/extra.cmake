@@ -1,0 +1,13 @@
+# The windows under the tests' own Xvfb (the xvfb fixture), rendered by Mesa;
+# grabbed images are kept in gui_output below the build tree. Leak checks are
+# off here: Mesa unloads its driver at exit and its allocations can no longer
+# be attributed (the root controller's own tests check leaks offscreen).
+target_link_libraries(${TEST_TARGET} PRIVATE mirelk_client Qt6::Test Qt6::Qml Qt6::Quick)
+set(_gui_output "${CMAKE_CURRENT_BINARY_DIR}/gui_output")
+target_compile_definitions(${TEST_TARGET} PRIVATE
+  MIRELK_PROGRAM="$<TARGET_FILE:mirelk>"
+  MIRELK_XVFB_DISPLAY_FILE="${MIRELK_XVFB_DIR}/display"
+  MIRELK_GUI_OUTPUT="${_gui_output}")
+add_dependencies(${TEST_TARGET} mirelk)
+set(TEST_EXTRA_PROPERTIES FIXTURES_REQUIRED xvfb
+  ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

@@ -1,0 +1,51 @@
+#pragma once
+
+// Helpers of the window tests: the event loop run until a condition holds,
+// and the "not blank" test of a grabbed window.
+
+#include <chrono>
+#include <functional>
+#include <set>
+#include <thread>
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace gui_test {
+
+inline bool& xAvailable() {
+    static bool available = true;
+    return available;
+}
+
+inline bool spinUntil(const std::function<bool()>& done, int limitMs = 30000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// At least two colours in the image, and the text's area not all the
+// background colour.
+inline bool notBlank(const QImage& image, const QRect& textArea, QColor background) {
+    if (image.isNull()) return false;
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() < 2; y += 2)
+        for (int x = 0; x < image.width() && colours.size() < 2; x += 2) colours.insert(image.pixel(x, y) | 0xff000000u);
+    if (colours.size() < 2) return false;
+    const QRgb back = background.rgb() | 0xff000000u;
+    const QRect area = textArea.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) | 0xff000000u) != back) return true;
+    return false;
+}
+
+} // namespace gui_test

@@ -1,0 +1,136 @@
+// The user interface's resources: the module definition and its copy, the
+// folder definitions, the assets, the translations, and the compiled units
+// the engine takes instead of the documents' sources.
+
+#include <mutex>
+#include <set>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTranslator>
+#include <QUrl>
+#include <QtQml/qqmlprivate.h>
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+QByteArray resource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// Every document the engine looked for among compiled units and found in
+// none registered before this hook: those it loads from source.
+std::mutex g_mutex;
+std::set<QString> g_fromSource;
+
+const QQmlPrivate::CachedQmlUnit* recordLookup(const QUrl& url) {
+    std::lock_guard lock(g_mutex);
+    g_fromSource.insert(url.toString());
+    return nullptr;
+}
+
+void installRecorder() {
+    static const bool installed = [] {
+        QQmlPrivate::RegisterQmlUnitCacheHook hook;
+        hook.structVersion = 0;
+        hook.lookupCachedQmlUnit = &recordLookup;
+        QQmlPrivate::qmlregister(QQmlPrivate::QmlUnitCacheHookRegistration, &hook);
+        return true;
+    }();
+    (void)installed;
+}
+
+bool loadedFromSource(const QString& url) {
+    std::lock_guard lock(g_mutex);
+    for (const QString& seen : g_fromSource)
+        if (QUrl(seen).adjusted(QUrl::NormalizePathSegments) == QUrl(url).adjusted(QUrl::NormalizePathSegments))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(Resources, ModuleDefinitionAndItsCopy) {
+    const QByteArray expected = "module App\n"
+                                "typeinfo Mirelk.qmltypes\n"
+                                "prefer :/\n"
+                                "Main 254.0 Main.qml\n"
+                                "Colors 254.0 UI/Colors.qml\n"
+                                "MessageWindow 254.0 UI/MessageWindow.qml\n"
+                                "SelectRootWindow 254.0 UI/SelectRootWindow.qml\n"
+                                "depends QtQuick\n";
+    EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
+    EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
+    for (const char* document : {":/Main.qml", ":/UI/Colors.qml", ":/UI/MessageWindow.qml", ":/UI/SelectRootWindow.qml"})
+        EXPECT_TRUE(QFile::exists(document)) << document;
+}
+
+TEST(Resources, FolderDefinitionsPreferTheResources) {
+    for (const char* folder : {"UI", "UI/Controls", "UI/Delegates", "UI/Dialogs", "UI/Fonts", "UI/Pages",
+                               "UI/Pages/Wallet", "UI/Video"})
+        EXPECT_EQ(resource(QStringLiteral(":/%1/qmldir").arg(folder)), "prefer :/\n") << folder;
+}
+
+TEST(Resources, AssetsAndWindowIcon) {
+    for (const char* path : {":/UI/Colors.qml", ":/UI/Fonts.qml", ":/UI/IcoMoonSettings.qml", ":/UI/UiSettings.qml",
+                             ":/UI/Utils.qml", ":/UI/MessageWindow.qml", ":/UI/Images/bg.svg"})
+        EXPECT_TRUE(QFile::exists(path)) << path;
+    const QImage icon(":/images/UI/Images/tarvel_logo.png");
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(256, 256));
+    // Drawn, not empty: the middle differs from the corner.
+    EXPECT_NE(icon.pixel(128, 128), icon.pixel(0, 0));
+}
+
+TEST(Resources, TwentyTwoTranslations) {
+    const QStringList codes = {"ar", "bn", "cs", "de", "es", "fr", "hi", "id", "it", "ja", "ko",
+                               "nl", "pl", "pt", "ru", "sk", "sl", "th", "tr", "uk", "vi", "zh"};
+    const QStringList files = QDir(":/translations").entryList({"*.qm"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files.size(), 22);
+    for (const QString& code : codes) {
+        QTranslator translator;
+        EXPECT_TRUE(translator.load(":/translations/Mirelk_" + code + ".qm")) << code.toStdString();
+        EXPECT_EQ(translator.language(), code) << code.toStdString();
+    }
+}
+
+TEST(Resources, CompiledUnitsServeTheModulesDocuments) {
+    installRecorder();
+    const test_support::TempDir dir;
+    const QString local = QString::fromStdString((dir / "Local.qml").string());
+    {
+        QFile file(local);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQml\nQtObject { property int answer: 42 }\n");
+    }
+    QQmlEngine engine;
+    const QString viaUi = "qrc:/UI/../Main.qml";
+    const QString colors = "qrc:/UI/Colors.qml";
+    const QString fonts = "qrc:/UI/Fonts.qml";
+    const QString file = QUrl::fromLocalFile(local).toString();
+    for (const QString& url : {viaUi, file}) {
+        QQmlComponent component(&engine, QUrl(url));
+        EXPECT_TRUE(component.isReady()) << url.toStdString() << ": " << component.errorString().toStdString();
+    }
+    // A singleton's document is compiled when looked up, then refused as a
+    // component of its own.
+    for (const QString& url : {colors, fonts}) {
+        QQmlComponent component(&engine, QUrl(url));
+        EXPECT_TRUE(component.isError()) << url.toStdString();
+    }
+    // Main (reached through UI and back) and Colors came compiled; the
+    // singleton source outside the module and the local file did not.
+    EXPECT_FALSE(loadedFromSource(viaUi));
+    EXPECT_FALSE(loadedFromSource("qrc:/Main.qml"));
+    EXPECT_FALSE(loadedFromSource(colors));
+    EXPECT_TRUE(loadedFromSource(fonts));
+    EXPECT_TRUE(loadedFromSource(file));
+}
