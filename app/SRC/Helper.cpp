@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include "SRC/app_identity.h"
+#include "SRC/app_version.h"
 #include "SRC/console_input.h"
 #include "network/network_manager.h"
 #include "SRC/console_output.h"
@@ -53,8 +54,8 @@
 
 namespace {
 
-constexpr const char* kApplicationVersion = "0.5.2.5";
-constexpr const char* kCoreVersion = "0.25.0";
+constexpr const char* kApplicationVersion = AppVersion::kApplication;
+constexpr const char* kCoreVersion = AppVersion::kCore;
 constexpr quint16 kNodePort = 17593;
 constexpr double kBytesPerGb = 1073741824.0;
 constexpr double kBothLightBelowGb = 16.5;
