@@ -319,3 +319,25 @@ TEST(DagLedgerStorage, FoldersLeftByAnInterruptedClearingGoAtTheNextStart) {
     }
     EXPECT_FALSE(std::filesystem::exists("dag/0_del_1a2b"));
 }
+
+TEST(DagLedgerStorage, TheDuplicateSearchSeesEveryWrite) {
+    DagRig rig;
+    const auto a = new_actor();
+    rig.dag->add_transaction(make_transaction(TransactionType::Reward, a.id_, a.id_, "1", kToken, 0));
+    const Transaction t = make_transaction(TransactionType::Reward, a.id_, a.id_, "2", kToken, 1);
+    // Searched before its section exists, then stored, removed, stored again
+    // by synchronisation, and cleared.
+    EXPECT_FALSE(rig.dag->find_transaction(t.hash(), 100));
+    ASSERT_TRUE(rig.dag->add_transaction(t));
+    EXPECT_TRUE(rig.dag->find_transaction(t.hash(), 100));
+    ASSERT_TRUE(rig.dag->remove_transaction(num(1), t.hash()));
+    EXPECT_FALSE(rig.dag->find_transaction(t.hash(), 100));
+    ASSERT_TRUE(rig.dag->save_transactions({t}));
+    EXPECT_TRUE(rig.dag->find_transaction(t.hash(), 100));
+    const auto recent = rig.dag->recent_section(num(1));
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(recent->section.transactions, rig.dag->section(num(1))->transactions);
+    rig.dag->clear();
+    EXPECT_FALSE(rig.dag->find_transaction(t.hash(), 0));
+    EXPECT_FALSE(rig.dag->recent_section(num(1)));
+}
