@@ -1,9 +1,11 @@
 // Transaction verification against raw Ed25519 verification on one core, the
-// whole proof of a received transfer, and balances for 10 000 actors.
+// whole proof of a received transfer on DAGs of 120 and 10 000 sections, and
+// balances for 10 000 actors.
 //
 // Run as bench_dag; the VerifyAgainstRaw line reports both rates measured in
 // the same loop and their ratio (the goal is a ratio of 0.8 or more).
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -148,8 +150,10 @@ void BM_VerifyAgainstRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_VerifyAgainstRaw)->Unit(benchmark::kMillisecond);
 
-// The whole proof of a received transfer on a DAG of 120 sections with 20
-// transfers each: the duplicate search reads up to 101 section files.
+// The whole proof of a received transfer on a DAG of N sections with 20
+// transfers each, beside raw Ed25519 verifications in the same loop: the
+// proof's cost should not grow with the DAG (duplicate search and balance
+// come from memory and the cache) and stay within twice a raw verification.
 void BM_ProveTransfer(benchmark::State& state) {
     LogsManager::instance().set_console_echo(false);
     BenchFolder folder;
@@ -160,23 +164,53 @@ void BM_ProveTransfer(benchmark::State& state) {
     const Actor<KeyPrivate> b = new_actor();
     network.actors[a.id_] = a.public_actor();
     network.actors[b.id_] = b.public_actor();
-    std::set<Transaction> history;
-    Transaction mint;
-    mint.set_type(TransactionType::Reward);
-    mint.set_sender(a.id_);
-    mint.set_receiver(a.id_);
-    mint.set_token(kToken);
-    mint.set_amount(BigNumberFloat(1000000));
-    mint.set_section(num(0));
-    history.insert(mint);
-    for (long long s = 1; s < 120; ++s)
-        for (int i = 0; i < 20; ++i) history.insert(transfer(a, b.id_, s, static_cast<std::uint64_t>(s * 100 + i)));
-    dag.save_transactions(history);
-    const Transaction t = transfer(a, b.id_, 120, 999999);
-    for (auto _ : state) benchmark::DoNotOptimize(dag.prove_transaction(t, {}));
-    state.SetItemsProcessed(state.iterations());
+    const long long sections = state.range(0);
+    {
+        std::set<Transaction> history;
+        Transaction mint;
+        mint.set_type(TransactionType::Reward);
+        mint.set_sender(a.id_);
+        mint.set_receiver(a.id_);
+        mint.set_token(kToken);
+        mint.set_amount(BigNumberFloat(1000000));
+        mint.set_section(num(0));
+        history.insert(mint);
+        dag.save_transactions(history);
+    }
+    for (long long from = 1; from < sections; from += 500) {
+        std::set<Transaction> history;
+        for (long long s = from; s < std::min(sections, from + 500); ++s)
+            for (int i = 0; i < 20; ++i) history.insert(transfer(a, b.id_, s, static_cast<std::uint64_t>(s * 100 + i)));
+        dag.save_transactions(history);
+    }
+    const Transaction t = transfer(a, b.id_, sections, 99999999);
+    const auto signature = t.signature();
+    const std::string message = t.hash();
+    const auto& key = a.key_.public_key();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration raw{};
+    Clock::duration proofs{};
+    constexpr int kBatch = 16;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kBatch; ++i)
+            benchmark::DoNotOptimize(crypto_sign_verify_detached(
+                signature.data(), reinterpret_cast<const unsigned char*>(message.data()), message.size(), key.data()));
+        const auto t1 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(dag.prove_transaction(t, {}));
+        const auto t2 = Clock::now();
+        raw += t1 - t0;
+        proofs += t2 - t1;
+    }
+    const double count = static_cast<double>(state.iterations()) * kBatch;
+    const double raw_rate = count / std::chrono::duration<double>(raw).count();
+    const double proof_rate = count / std::chrono::duration<double>(proofs).count();
+    state.counters["raw_per_s"] = raw_rate;
+    state.counters["proofs_per_s"] = proof_rate;
+    state.counters["ratio"] = proof_rate / raw_rate;
+    if (dag.prove_transaction(t, {}) != TransactionProveError::NoError) state.SkipWithError("the transfer is refused");
 }
-BENCHMARK(BM_ProveTransfer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProveTransfer)->Arg(120)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Balances of 10 000 actors: cached rows for all of them plus 15 later
 // sections to replay.

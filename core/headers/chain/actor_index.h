@@ -9,11 +9,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QObject>
@@ -115,6 +117,14 @@ public:
     Utils::expected<void, ActorIndexError> save_pending_actors();
     std::size_t pending_count() const;
     std::uint64_t largest_announced_count() const;
+    // Actors buffered from peers during the first synchronisation; beyond it
+    // new ones are dropped, and a peer's announced count counts only up to
+    // what the store and the buffer can hold.
+    static constexpr std::size_t kPendingLimit = 200000;
+    void set_pending_limit(std::size_t limit);
+    // Called at each write step of an actor ("file", "row"); tests end the
+    // process there to check what a restart finds.
+    void set_step_hook(std::function<void(std::string_view)> hook) { step_hook_ = std::move(hook); }
 
     // Stops answering peers: waits for the answer tasks running now; queued
     // ones do nothing when they run. Called before the network goes away.
@@ -154,6 +164,8 @@ private:
     std::uint64_t largest_announced_count_ = 0;
     bool first_sync_done_ = false;
     std::map<std::string, Actor<KeyPublic>> pending_actors_;
+    std::size_t pending_limit_ = kPendingLimit;
     std::recursive_mutex store_mutex_;
     std::shared_ptr<SendTasks> send_tasks_;
+    std::function<void(std::string_view)> step_hook_;
 };

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "chain/dag_packets.h"
 #include "chain/dag_records.h"
 #include "chain/dag_types.h"
+#include "chain/section.h"
 #include "chain/transaction.h"
 #include "chain/transaction_cache.h"
 #include "managers/transaction_error.h"
@@ -34,7 +37,6 @@ class DagEvents;
 class DagNetwork;
 class OstrelNode;
 class QTimer;
-struct Section;
 
 namespace Dfs {
 class DictionaryLookup;
@@ -49,6 +51,12 @@ extern const BigNumber kSectionsPerFolderNumber;
 
 } // namespace chain
 
+// A stored section held in memory with the set of its transactions' hashes.
+struct RecentSection {
+    Section section;
+    std::unordered_set<std::string> hashes;
+};
+
 class Dag {
 public:
     explicit Dag(OstrelNode* node);
@@ -58,6 +66,12 @@ public:
 
     // The stored section n, or nothing when it is missing or unreadable.
     std::optional<Section> section(const BigNumber& n);
+    // The same from memory for the sections near the top, which the proof
+    // of every transaction reads: null when missing or unreadable. Kept in
+    // step with every write of a section.
+    std::shared_ptr<const RecentSection> recent_section(const BigNumber& n);
+    // Sections below the top by more than this leave the memory.
+    static constexpr int kRecentSections = 256;
     // "dag/" + hex(n / 10000), and that folder + "/" + hex(n).
     static std::string section_folder(const BigNumber& n);
     static std::string section_path(const BigNumber& n);
@@ -88,8 +102,11 @@ public:
     void set_events(DagEvents* events);
     // The file store's dictionaries; without one every dictionary is missing.
     void set_dictionary_lookup(const Dfs::DictionaryLookup* lookup);
-    // Deployment configuration: the only sender allowed to mint.
+    // The only sender allowed to mint: the id set here or by the setting
+    // "minting_authority", else the network id (the system actor of the
+    // node that signed section 0).
     void set_minting_authority(const ActorId& id);
+    ActorId minting_authority() const;
     // The time source (milliseconds since the Unix epoch) of the rate limit
     // and of own transactions; the system clock unless replaced.
     void set_clock(std::function<std::uint64_t()> clock);
@@ -121,7 +138,10 @@ public:
     // The lowest and highest section stored; empty for an empty set or when a
     // section failed (the others stay stored).
     std::optional<std::pair<SectionId, SectionId>> save_transactions(const std::set<Transaction>& transactions);
+    // Keeps a transaction for the replay; beyond kMaxCachedTransactions new
+    // ones are dropped.
     void add_to_cached_tx(const Transaction& transaction);
+    std::size_t cached_transactions_count();
     // Replays the transactions kept while the DAG was not ready.
     void process_cached(bool keep_status);
 
@@ -159,8 +179,15 @@ public:
     // Drops the transaction with this hash; true whenever the section exists.
     bool remove_transaction(const BigNumber& section, const std::string& hash);
 
-    // Least time between two Regular transactions of one sender.
+    // Least time between two Regular transactions of one sender, and between
+    // two Rewards of one sender (the reward interval of the mining flow),
+    // both measured by the time of receipt.
     static constexpr std::uint64_t kRateLimitMs = 4500;
+    static constexpr std::uint64_t kRewardIntervalMs = 50000;
+    // Senders remembered by the rate limit before the stale ones are dropped.
+    static constexpr std::size_t kMaxRateEntries = 100000;
+    // Transactions kept while the DAG is not ready.
+    static constexpr std::size_t kMaxCachedTransactions = 10000;
     // How far a transaction's section may lie from the current one; also the
     // window in which seen transactions raise the synchronisation target.
     static constexpr int kSectionDistance = 15;
@@ -185,6 +212,12 @@ private:
     void set_network_id(const ActorId& id);
     Actor<KeyPublic> actor_requesting(const ActorId& id) const;
     std::uint64_t clock_now() const;
+    // Refuses a Regular or Reward transaction that comes too soon after the
+    // sender's previous one; `accepted` records the time of receipt.
+    bool too_often(const Transaction& transaction, std::uint64_t now);
+    void record_receipt(const Transaction& transaction, std::uint64_t now);
+    bool token_has_supply(const ActorId& token, const std::set<Transaction>& stored);
+    void remove_leftover_folders();
     std::uint64_t next_timestamp();
     void apply_first_saved_rule(const BigNumber& n);
     TransactionProveError prove(const Transaction& transaction, const std::set<Transaction>& stored,
@@ -205,6 +238,10 @@ private:
     std::atomic<DagMode> mode_{DagMode::Full};
     std::atomic<DagStatus> status_{DagStatus::Started};
     std::unique_ptr<QTimer> timer_;
+    // Guards recent_; taken after sections_lock_ is released, never before.
+    std::mutex recent_mutex_;
+    std::map<BigNumber, std::shared_ptr<const RecentSection>> recent_;
+    void remember_section(const BigNumber& n, std::shared_ptr<const RecentSection> section);
     std::shared_mutex cached_transactions_lock_;
     std::set<Transaction> cached_transactions_;
 
@@ -213,7 +250,7 @@ private:
     DagEvents* events_ = nullptr;
     const Dfs::DictionaryLookup* dictionary_ = nullptr;
     // Guarded by state_mutex_, like the section numbers.
-    ActorId minting_authority_;
+    std::optional<ActorId> minting_authority_;
     BigNumber network_section_;
     std::function<std::uint64_t()> clock_;
     std::unordered_map<std::string, DagLastInfo> last_infos_;

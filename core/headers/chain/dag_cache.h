@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -94,12 +95,38 @@ public:
     // transaction that leaves its sender below zero; returns those senders.
     std::set<ActorId> remove_overdrawn_transactions(const BigNumber& start, const BalanceMap& balances);
 
+    // The lowest balance of (actor, token), without `transaction`, from the
+    // place the transaction takes in the order in which the cache folds
+    // sections up to `top`: what the transaction may spend without leaving
+    // the actor below zero at any later point of the fold. `own_section`
+    // holds the stored transactions of the transaction's section.
+    BigNumberFloat spendable_balance(const Transaction& transaction, const ActorId& actor, const ActorId& token,
+                                     const BigNumber& top, const BigNumber& first_saved_section,
+                                     const std::set<Transaction>& own_section);
+    // True when a folded row of the token exists: the token has a supply.
+    bool token_has_rows(const ActorId& token);
+    // Applies a transaction stored into an already folded section to the
+    // folded rows, so that it is counted. The caller holds lock().
+    void take_in(const Transaction& transaction);
+    // The folded-section mark committed with the balances; empty for a file
+    // that has none.
+    std::optional<BigNumber> stored_cached_section();
+    // Held while the Dag stores into a section the cache may be folding.
+    std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(mutex_); }
+    // Called at each write step of a move ("rows", "commit", "range"); tests
+    // end the process there to check what a restart finds.
+    void set_step_hook(std::function<void(std::string_view)> hook) { step_hook_ = std::move(hook); }
+
     // The balance rule of every transaction type, and its exact inverse.
     static void apply_transaction(const Transaction& transaction, BalanceMap& balances);
     static void revert_transaction(const Transaction& transaction, BalanceMap& balances);
 
 private:
     bool open_database_locked();
+    void write_mark(const BigNumber& section);
+    void step(std::string_view name) const {
+        if (step_hook_) step_hook_(name);
+    }
 
     OstrelNode* node_;
     Dag* dag_;
@@ -108,4 +135,5 @@ private:
     std::unique_ptr<DbConnector> connection_;
     bool initialised_ = false;
     std::recursive_mutex mutex_;
+    std::function<void(std::string_view)> step_hook_;
 };

@@ -23,8 +23,9 @@ struct OstrelSettings {
     std::optional<DagMode> dag_mode;
     std::optional<DfsMode> dfs_mode;
     std::optional<std::string> node_identifier; // 64 lower-case hex digits, made once per data folder
+    std::optional<std::string> minting_authority; // actor id allowed to mint; the network id when unset
 
-    OSTREL_REFLECT(OstrelSettings, first_node, dag_mode, dfs_mode, node_identifier)
+    OSTREL_REFLECT(OstrelSettings, first_node, dag_mode, dfs_mode, node_identifier, minting_authority)
 };
 
 namespace Utils {

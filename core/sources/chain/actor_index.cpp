@@ -1,6 +1,7 @@
 #include "chain/actor_index.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -11,6 +12,9 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -189,30 +193,68 @@ std::vector<ActorId> ActorIndex::actor_ids() const {
     return ids;
 }
 
+namespace {
+
+// Writes the whole file beside its place, flushes it to the disk and renames
+// it over the place: a crash leaves the old state or the new file, never a
+// part of it.
+bool write_whole_file(const std::string& path, const std::string& bytes,
+                      const std::function<void(std::string_view)>& step) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    std::size_t written = 0;
+    while (ok && written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else written += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && step) step("temporary");
+    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
+}
+
+// The file holds this actor whole: it parses and names the same id.
+bool whole_actor_file(const std::string& bytes, const ActorId& id) {
+    if (bytes.empty()) return false;
+    try {
+        const auto actor = Actor<KeyPublic>::fromJson(bytes);
+        return actor && actor->id_ == id && !Utils::is_zero32(actor->key_.public_key_);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
 Utils::expected<void, ActorIndexError> ActorIndex::save_actor_file(const Actor<KeyPublic>& actor,
                                                                    const std::string& json) {
     if (!is_file_name(actor.id_)) return Utils::unexpected(ActorIndexError::Unknown);
+    std::lock_guard store(store_mutex_);
     const std::string path = actor_file_path(actor.id_);
     const std::string folder = path.substr(0, path.find_last_of('/'));
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (std::filesystem::exists(path, ec)) return Utils::unexpected(static_cast<ActorIndexError>(2));
-    // Exclusive creation: of two writers of one actor only one succeeds.
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
-    if (!file) {
-        if (std::filesystem::exists(path, ec)) return Utils::unexpected(static_cast<ActorIndexError>(2));
+    // A stored actor stays; a cut or unreadable file is replaced by the
+    // next verified copy.
+    if (std::filesystem::exists(path, ec) && whole_actor_file(read_actor_data(actor.id_), actor.id_))
+        return Utils::unexpected(static_cast<ActorIndexError>(2));
+    if (!write_whole_file(path, json, step_hook_)) {
         LOG_MESSAGE(LogLevel::None, "[ActorIndex] Can't save file {}: not opened", path);
         return Utils::unexpected(static_cast<ActorIndexError>(3));
     }
-    const bool written = std::fwrite(json.data(), 1, json.size(), file) == json.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        // A cut file would read as a stored actor that is not there.
-        std::filesystem::remove(path, ec);
-        LOG_MESSAGE(LogLevel::None, "[ActorIndex] Can't save file {}: not written", path);
-        return Utils::unexpected(static_cast<ActorIndexError>(3));
-    }
+    if (step_hook_) step_hook_("file");
     return {};
+}
+
+void ActorIndex::set_pending_limit(std::size_t limit) {
+    std::lock_guard lock(mutex_);
+    pending_limit_ = limit;
 }
 
 void ActorIndex::remove_actor_file(const ActorId& id) {
@@ -242,7 +284,19 @@ Utils::expected<void, ActorIndexError> ActorIndex::add_actor(const Actor<KeyPubl
     if (Utils::is_zero32(actor.key_.public_key_)) return Utils::unexpected(ActorIndexError::Unknown);
     {
         std::lock_guard store(store_mutex_);
-        if (auto saved = save_actor_file(actor, actor.toJsonArray()); !saved) return saved;
+        if (auto saved = save_actor_file(actor, actor.toJsonArray()); !saved) {
+            bool known = true;
+            {
+                std::lock_guard lock(mutex_);
+                known = known_ids_.contains(actor.id_);
+            }
+            // A file without its row (the process ended between the two):
+            // the row is written now, so the actor is whole again.
+            if (known || saved.error() != static_cast<ActorIndexError>(2) || !insert_actor_row(actor)) return saved;
+            std::lock_guard lock(mutex_);
+            known_ids_.insert(actor.id_);
+            return saved;
+        }
         if (!insert_actor_row(actor)) {
             // Without its row the actor would stay unknown for good, since
             // its file marks it as stored; taking the file back lets a later
@@ -250,6 +304,7 @@ Utils::expected<void, ActorIndexError> ActorIndex::add_actor(const Actor<KeyPubl
             remove_actor_file(actor.id_);
             return Utils::unexpected(ActorIndexError::Unknown);
         }
+        if (step_hook_) step_hook_("row");
         std::lock_guard lock(mutex_);
         known_ids_.insert(actor.id_);
     }
@@ -346,8 +401,13 @@ void ActorIndex::network_actors(const std::vector<Actor<KeyPublic>>& actors) {
         std::lock_guard lock(mutex_);
         done = first_sync_done_;
         if (!done) {
-            // A later actor of the same id replaces the earlier one.
-            for (const auto* actor : accepted) pending_actors_.insert_or_assign(actor->id_.text(), *actor);
+            // A later actor of the same id replaces the earlier one; the
+            // buffer holds at most pending_limit_ actors.
+            for (const auto* actor : accepted) {
+                const auto it = pending_actors_.find(actor->id_.text());
+                if (it != pending_actors_.end()) it->second = *actor;
+                else if (pending_actors_.size() < pending_limit_) pending_actors_.emplace(actor->id_.text(), *actor);
+            }
             const std::uint64_t have =
                 saturating_add(saturating_add(pending_actors_.size(), as_count(actor_count_)), batch_margin);
             if (have >= largest_announced_count_) {
@@ -418,7 +478,11 @@ void ActorIndex::network_actors_hash(std::uint64_t peer_count, const std::vector
                                      const Responder& request) {
     {
         std::lock_guard lock(mutex_);
-        largest_announced_count_ = std::max(largest_announced_count_, peer_count);
+        // A peer's count is its claim: only what the buffer can bring counts,
+        // so a huge claim cannot keep the first synchronisation open.
+        const std::uint64_t reachable =
+            saturating_add(saturating_add(as_count(actor_count_), pending_limit_), batch_margin);
+        largest_announced_count_ = std::max(largest_announced_count_, std::min(peer_count, reachable));
     }
     const Digest remote = digest_from_bytes(digest);
     const std::vector<std::uint8_t> differing = digest_difference(local_digest(), remote);

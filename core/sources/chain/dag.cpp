@@ -103,16 +103,28 @@ Dag::Dag(OstrelNode* node)
       first_saved_section_(number(-1)), timer_(std::make_unique<QTimer>()) {
     migrate_folders();
 
+    remove_leftover_folders();
+
     const OstrelSettings settings = Utils::load_settings();
     if (settings.dag_mode)
         mode_ = *settings.dag_mode;
     else
         set_mode(DagMode::Light);
+    if (settings.minting_authority) {
+        if (auto authority = ActorId::from_string(*settings.minting_authority))
+            minting_authority_ = std::move(*authority);
+        else
+            LOG_MESSAGE(LogLevel::Warning, "[Dag] The minting authority {} is not an actor id",
+                        *settings.minting_authority);
+    }
 
     load_range();
 
     transaction_cache_.ensure_database();
     cache_.open_database();
+    // The mark committed with the balances is the truth: the range file is
+    // written after them and may be behind after a crash.
+    if (const auto mark = cache_.stored_cached_section()) cache_.set_cached_section(*mark, true);
 
     if (const auto genesis = section(number(0)); genesis && genesis->transactions.size() == 1) {
         if (auto* index = node_ ? node_->actor_index() : nullptr)
@@ -191,6 +203,30 @@ std::optional<Section> Dag::section(const BigNumber& n) {
     }
 }
 
+std::shared_ptr<const RecentSection> Dag::recent_section(const BigNumber& n) {
+    std::lock_guard lock(recent_mutex_);
+    if (const auto it = recent_.find(n); it != recent_.end()) return it->second;
+    // Loaded under the lock: a write that lands meanwhile replaces the entry
+    // after this one, never before it.
+    std::shared_ptr<const RecentSection> loaded;
+    if (auto stored = section(n)) {
+        auto entry = std::make_shared<RecentSection>();
+        entry->section = std::move(*stored);
+        for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
+        loaded = std::move(entry);
+    }
+    if (n + kRecentSections >= current_section()) recent_.emplace(n, loaded);
+    return loaded;
+}
+
+void Dag::remember_section(const BigNumber& n, std::shared_ptr<const RecentSection> section) {
+    const BigNumber floor = current_section() - kRecentSections;
+    std::lock_guard lock(recent_mutex_);
+    recent_.insert_or_assign(n, std::move(section));
+    // The sections far below the top are rarely read again.
+    while (!recent_.empty() && recent_.begin()->first < floor) recent_.erase(recent_.begin());
+}
+
 BigNumber Dag::current_section() const {
     std::lock_guard lock(state_mutex_);
     return current_section_;
@@ -241,6 +277,10 @@ void Dag::clear() {
         }
     }
 
+    {
+        std::lock_guard recent(recent_mutex_);
+        recent_.clear();
+    }
     std::unique_lock lock(cached_transactions_lock_);
     cached_transactions_.clear();
     {
@@ -255,6 +295,23 @@ void Dag::clear() {
     // before would make later moves skip the sections it claims to hold.
     cache_.set_cached_section(number(-1), true);
     LOG_MESSAGE(LogLevel::None, "[Dag] Cleared");
+}
+
+// Block folders moved aside by a clearing whose removal the end of the
+// process cut short.
+void Dag::remove_leftover_folders() {
+    std::error_code ec;
+    for (fs::directory_iterator it(std::string(chain::kDagFolder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.find("_del_") == std::string::npos) continue;
+        std::error_code type_ec;
+        if (!it->is_directory(type_ec)) continue;
+        try {
+            remove_detached(it->path());
+        } catch (const std::system_error&) {
+            fs::remove_all(it->path(), type_ec);
+        }
+    }
 }
 
 void Dag::migrate_folders() {
@@ -338,6 +395,14 @@ void Dag::set_minting_authority(const ActorId& id) {
     minting_authority_ = id;
 }
 
+ActorId Dag::minting_authority() const {
+    {
+        std::lock_guard lock(state_mutex_);
+        if (minting_authority_) return *minting_authority_;
+    }
+    return network_id();
+}
+
 DagEvents& Dag::events() const { return events_ ? *events_ : no_events(); }
 
 ActorId Dag::network_id() const { return node_ ? node_->network_id() : ActorId(); }
@@ -383,7 +448,16 @@ std::optional<bool> Dag::save_section(const Section& section) {
 
     const auto path = Utils::to_path(section_path(section.number));
     if (!path) return std::nullopt;
-    if (!write_file_atomically(*path, json_convert::to_json_string(section))) return std::nullopt;
+    const std::string text = json_convert::to_json_string(section);
+    if (!write_file_atomically(*path, text)) return std::nullopt;
+    lock.unlock();
+    // What a later read of the file gives: the text parsed back.
+    auto entry = std::make_shared<RecentSection>();
+    entry->section.number = section.number;
+    entry->section.transactions = section.transactions;
+    entry->section.control = section.control;
+    for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
+    remember_section(section.number, std::move(entry));
     update_range();
     return true;
 }
@@ -494,26 +568,15 @@ Utils::expected<void, TransactionProveError> Dag::network_transaction(const Tran
     // The sender's signature is checked once here for Regular transactions
     // and the verdict reused by the proof below.
     std::optional<bool> signature;
+    const std::uint64_t now = clock_now();
+    if (transaction.type() == TransactionType::Regular || transaction.type() == TransactionType::Reward) {
+        if (too_often(transaction, now)) return Utils::unexpected(TransactionProveError::TooOften);
+    }
     if (transaction.type() == TransactionType::Regular) {
-        const std::pair<ActorId, std::string> key{transaction.sender(), std::string()};
-        const std::uint64_t now = clock_now();
-        {
-            std::lock_guard lock(rate_mutex_);
-            const auto it = last_transaction_time_.find(key);
-            // Unsigned: a stored time later than now never blocks.
-            if (it != last_transaction_time_.end() && now - it->second < kRateLimitMs) {
-                LOG_MESSAGE(LogLevel::None, "[Dag] Ignore transaction from {}, diff: {} ms", key.first,
-                            now - it->second);
-                return Utils::unexpected(TransactionProveError::TooOften);
-            }
-        }
         // Only a transaction its sender really signed may hold the sender's
         // slot: a forged one would otherwise lock the sender out.
-        signature = transaction.verify(actor_requesting(key.first));
-        if (*signature) {
-            std::lock_guard lock(rate_mutex_);
-            last_transaction_time_[key] = transaction.timestamp();
-        }
+        signature = transaction.verify(actor_requesting(transaction.sender()));
+        if (*signature) record_receipt(transaction, now);
     }
 
     const DagStatus current_status = status();
@@ -558,28 +621,66 @@ Utils::expected<void, TransactionProveError> Dag::network_transaction(const Tran
 
     if (network_) network_->broadcast_transaction_result(result);
     if (error != TransactionProveError::NoError) return Utils::unexpected(error);
+    // A Reward holds its sender's slot only once it is stored.
+    if (transaction.type() == TransactionType::Reward) record_receipt(transaction, now);
     process_own_transaction(transaction);
     return {};
+}
+
+namespace {
+
+std::string rate_slot(TransactionType type) { return type == TransactionType::Reward ? "reward" : std::string(); }
+
+} // namespace
+
+bool Dag::too_often(const Transaction& transaction, std::uint64_t now) {
+    const bool reward = transaction.type() == TransactionType::Reward;
+    const std::pair<ActorId, std::string> key{transaction.sender(), rate_slot(transaction.type())};
+    const std::uint64_t limit = reward ? kRewardIntervalMs : kRateLimitMs;
+    std::lock_guard lock(rate_mutex_);
+    const auto it = last_transaction_time_.find(key);
+    // Unsigned: a stored time later than now never blocks.
+    if (it == last_transaction_time_.end() || now - it->second >= limit) return false;
+    LOG_MESSAGE(LogLevel::None, "[Dag] Ignore transaction from {}, diff: {} ms", key.first, now - it->second);
+    return true;
+}
+
+void Dag::record_receipt(const Transaction& transaction, std::uint64_t now) {
+    std::lock_guard lock(rate_mutex_);
+    if (last_transaction_time_.size() >= kMaxRateEntries) {
+        // Entries older than the longest interval no longer block anybody.
+        std::erase_if(last_transaction_time_,
+                      [now](const auto& entry) { return now - entry.second >= kRewardIntervalMs; });
+    }
+    // The time of receipt: a sender's own timestamp could be set back.
+    last_transaction_time_[{transaction.sender(), rate_slot(transaction.type())}] = now;
 }
 
 bool Dag::add_transaction(const Transaction& transaction) {
     const BigNumber n = transaction.section();
     bool created = false;
     bool saved = false;
+    // A move of the cache cannot run between the write and the test of the
+    // folded section below (the cache's lock comes before the Dag's).
+    auto folding = cache_.lock();
     {
         // Additions to one section are a read and a write; this keeps two of
         // them from losing each other's transaction. No cache call is made
         // while it is held (the cache takes it through remove_transaction).
         std::lock_guard write(write_mutex_);
         if (auto stored = section(n)) {
-            stored->transactions.insert(transaction);
+            const bool added = stored->transactions.insert(transaction).second;
             stored->control.reset();
             saved = save_section(*stored).has_value();
+            // A section the cache has folded already: the cache takes the
+            // transaction in, so that it is counted.
+            if (saved && added && n <= cache_.cached_section()) cache_.take_in(transaction);
         } else {
             created = true;
             raise_current_section(n);
             update_range();
             saved = save_section(Section{n, {transaction}, std::nullopt}).has_value();
+            if (saved && n <= cache_.cached_section()) cache_.take_in(transaction);
         }
     }
     // The cache moves after the section is on disk, so that a fold that
@@ -609,15 +710,20 @@ std::optional<std::pair<SectionId, SectionId>> Dag::save_transactions(const std:
         bool created = false;
         bool saved = false;
         {
+            auto folding = cache_.lock();
             std::lock_guard write(write_mutex_);
             auto stored = section(n);
             created = !stored;
             Section target = created ? Section{n, {}, std::nullopt} : std::move(*stored);
-            bool added = false;
-            for (auto it = run; it != run_end; ++it) added = target.transactions.insert(*it).second || added;
-            if (target.control && added) target.control.reset();
+            std::vector<const Transaction*> added;
+            for (auto it = run; it != run_end; ++it)
+                if (target.transactions.insert(*it).second) added.push_back(&*it);
+            if (target.control && !added.empty()) target.control.reset();
             raise_current_section(n);
             saved = save_section(target).has_value();
+            // Counted once also when they land in a section already folded.
+            if (saved && n <= cache_.cached_section())
+                for (const Transaction* t : added) cache_.take_in(*t);
         }
         if (created) {
             cache_.update_and_announce();
@@ -635,6 +741,11 @@ std::optional<std::pair<SectionId, SectionId>> Dag::save_transactions(const std:
     return std::make_pair(low, high);
 }
 
+std::size_t Dag::cached_transactions_count() {
+    std::shared_lock lock(cached_transactions_lock_);
+    return cached_transactions_.size();
+}
+
 void Dag::add_to_cached_tx(const Transaction& transaction) {
     try {
         {
@@ -642,6 +753,11 @@ void Dag::add_to_cached_tx(const Transaction& transaction) {
             if (cached_transactions_.contains(transaction)) return;
         }
         std::unique_lock lock(cached_transactions_lock_);
+        // Peers decide how many arrive; what is kept is bounded.
+        if (cached_transactions_.size() >= kMaxCachedTransactions) {
+            LOG_MESSAGE(LogLevel::None, "[Dag] Kept transactions are full, dropped {}", transaction.hash());
+            return;
+        }
         try {
             cached_transactions_.insert(transaction);
         } catch (const std::system_error& e) {
@@ -717,6 +833,11 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
 
     if (type == TransactionType::Genesis) {
         if (!(t.section() == 0) || !(amount == 0)) return E::GenesisOnlyZeroSection;
+        // One genesis per chain: section 0 holds a single transaction, whose
+        // sender names the network.
+        if (!stored.empty()) return E::GenesisOnlyZeroSection;
+        if (const auto genesis = recent_section(BigNumber()); genesis && !genesis->section.transactions.empty())
+            return E::GenesisOnlyZeroSection;
         if (!authorised()) return E::GenesisOnlyZeroSection;
         return signature_valid() ? E::NoError : E::InvalidSignature;
     }
@@ -727,6 +848,10 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     }
 
     if ((current_section() - t.section()).abs() > kSectionDistance) return E::TooSectionDiff;
+    // A section the balance cache has folded already would never count the
+    // transaction: its sender could spend the same coins again above it.
+    if (const BigNumber cached = cache_.cached_section(); !(cached == -1) && t.section() <= cached)
+        return E::TooSectionDiff;
     if (amount == 0) return E::AmountZero;
     if (amount < 0) return E::AmountLessZero;
     if (t.calculate_hash() != t.hash()) return E::WrongHash;
@@ -743,12 +868,8 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     if (!exists(actor_requesting(receiver))) return E::ReceiverNotExists;
 
     if (type == TransactionType::Minting) {
-        ActorId authority;
-        {
-            std::lock_guard lock(state_mutex_);
-            authority = minting_authority_;
-        }
-        if (!(sender == authority)) return E::InvalidSignature;
+        const ActorId authority = minting_authority();
+        if (authority.is_empty() || !(sender == authority)) return E::InvalidSignature;
         if (token.text() != chain::kNativeCoinTokenId) return E::RewardInvalidToken;
         if (sender == receiver) return E::IdenticalSenderReceiver;
         return signature_valid() ? E::NoError : E::InvalidSignature;
@@ -765,39 +886,29 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     if (type == TransactionType::Reward) return amount > kRewardLimit ? E::BigReward : E::NoError;
     if (type == TransactionType::InitContract) {
         static const BigNumberFloat token_issue_limit("1000000000000", NumeralBase::Decimal);
-        return (amount < 0 || !(amount < token_issue_limit)) ? E::InvalidTokenCount : E::NoError;
+        if (amount < 0 || !(amount < token_issue_limit)) return E::InvalidTokenCount;
+        // A token is created once, and the native coin only by minting.
+        if (token.is_empty() || token.text() == chain::kNativeCoinTokenId || token_has_supply(token, stored))
+            return E::RewardInvalidToken;
+        return E::NoError;
     }
+    // What the transaction spends: its token, or a conversion's source token.
+    ActorId spent = token;
     if (type == TransactionType::Conversion) {
         const auto meta = t.meta();
         if (!meta) return E::ConversionIncorrectFromToken;
-        const auto from_token = ActorId::from_string(*meta);
+        auto from_token = ActorId::from_string(*meta);
         if (!from_token) return E::ConversionIncorrectFromToken;
-        return *from_token == token ? E::ConversionEqualToken : E::NoError;
+        if (*from_token == token) return E::ConversionEqualToken;
+        spent = std::move(*from_token);
     }
 
-    // The balance check. The stored transactions of t's section are counted
-    // twice: once by the cache (which includes t's section) and once here.
-    const BalanceMap balances = cache_.calculate_balances({sender}, current_section(), first_saved_section(), t.section());
-    const auto own = balances.find({sender, token});
-    BigNumberFloat balance = own != balances.end() ? own->second : BigNumberFloat();
-    const std::string hash = t.hash();
-    for (const Transaction& e : stored) {
-        if (e.hash() == hash || !(e.token() == token)) continue;
-        const TransactionType e_type = e.type();
-        const bool from_sender = e.sender() == sender;
-        if ((e_type == TransactionType::Reward || e_type == TransactionType::InitContract) && from_sender) {
-            balance += e.amount();
-        } else if (e_type == TransactionType::Conversion && from_sender) {
-            if (const auto meta = e.meta()) {
-                const auto from_token = ActorId::from_string(*meta);
-                if (from_token && *from_token == token) balance -= e.amount();
-                balance += e.amount();
-            }
-        } else {
-            if (from_sender) balance -= e.amount();
-            if (e.receiver() == sender) balance += e.amount();
-        }
-    }
+    // The balance check: the sender's balance from the place the transaction
+    // takes in the fold order up to the top, each stored transaction counted
+    // once, must cover the amount at every later point; otherwise the coins
+    // could be spent twice.
+    const BigNumberFloat balance =
+        cache_.spendable_balance(t, sender, spent, current_section(), first_saved_section(), stored);
     if (balance < amount) return E::SenderBalanceBelowZero;
 
     if (type == TransactionType::Regular && network_set && dictionary_) {
@@ -814,15 +925,34 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     return E::NoError;
 }
 
+bool Dag::token_has_supply(const ActorId& token, const std::set<Transaction>& stored) {
+    if (cache_.token_has_rows(token)) return true;
+    const auto names = [&token](const std::set<Transaction>& transactions) {
+        return std::any_of(transactions.begin(), transactions.end(),
+                           [&token](const Transaction& e) { return e.token() == token; });
+    };
+    if (names(stored)) return true;
+    const BigNumber cached = cache_.cached_section();
+    const BigNumber top = current_section();
+    for (BigNumber s = cached == -1 ? first_saved_section() : cached + 1; s <= top; ++s) {
+        if (s < 0) continue;
+        if (const auto recent = recent_section(s); recent && names(recent->section.transactions)) return true;
+    }
+    return false;
+}
+
 std::optional<Transaction> Dag::find_transaction(const std::string& hash, int limit) {
     BigNumber n = current_section() + 1;
     const BigNumber first = first_saved_section();
     int counted = 0;
     for (; n >= first; n--) {
-        const auto stored = section(n);
-        if (!stored || stored->transactions.empty() || n < 0) continue;
-        for (const Transaction& transaction : stored->transactions)
-            if (transaction.hash() == hash) return transaction;
+        if (n < 0) continue;
+        const auto stored = recent_section(n);
+        if (!stored || stored->section.transactions.empty()) continue;
+        if (stored->hashes.contains(hash)) {
+            for (const Transaction& transaction : stored->section.transactions)
+                if (transaction.hash() == hash) return transaction;
+        }
         ++counted;
         if (limit != 0 && counted > limit) return std::nullopt;
     }

@@ -35,6 +35,13 @@ constexpr std::string_view kSelectPairs =
     "SELECT * FROM balance_cache WHERE (actor_id, token_id) IN "
     "(SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]') FROM json_each(?1))";
 
+// The folded-section mark, kept in the same file as the balances so that
+// one SQL transaction commits both.
+constexpr std::string_view kStateTable = "cache_state";
+constexpr const char* kCreateCacheState = "CREATE TABLE IF NOT EXISTS cache_state (key TEXT PRIMARY KEY NOT NULL, "
+                                          "value TEXT NOT NULL)";
+constexpr std::string_view kMarkKey = "cached_section";
+
 BigNumber minus_one() { return BigNumber() - 1; }
 
 bool is_native_empty(const ActorId& id) { return id.is_empty(); }
@@ -96,7 +103,7 @@ bool DagCache::open_database_locked() {
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to open cache database");
         return false;
     }
-    if (!connection_->query(kCreateBalanceCache)) {
+    if (!connection_->query(kCreateBalanceCache) || !connection_->query(kCreateCacheState)) {
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to create cache table");
         return false;
     }
@@ -307,10 +314,12 @@ void DagCache::write_cached_balances(const BalanceMap& balances, const std::opti
     }
     connection_->query("BEGIN TRANSACTION");
     for (const auto& [key, balance] : balances) write_cached_balance(key.first, key.second, balance);
+    // A package for section 0 carries no folded history yet.
+    const BigNumber candidate = section ? (*section == 0 ? minus_one() : *section) : minus_one();
+    if (section && cached_section() < candidate) write_mark(candidate);
     connection_->query("COMMIT");
     if (section) {
-        // A package for section 0 carries no folded history yet.
-        set_cached_section(*section == 0 ? minus_one() : *section, false);
+        set_cached_section(candidate, false);
         LOG_MESSAGE(LogLevel::None, "[DagCache] Updated cache section to {}", *section);
     }
     LOG_MESSAGE(LogLevel::None, "[DagCache] Wrote {} balances to cache", balances.size());
@@ -419,10 +428,16 @@ std::pair<bool, BigNumber> DagCache::update_to_genesis_section(const BigNumber& 
         const auto it = current->balances.find(key);
         if (it != current->balances.end()) write_cached_balance(key.first, key.second, it->second);
     }
+    // The mark goes with the rows: a crash before the range file is written
+    // must not fold these sections a second time on the next start.
+    write_mark(safe_genesis_section);
+    step("rows");
     connection_->query("COMMIT");
+    step("commit");
 
     set_cached_section(safe_genesis_section, false);
     dag_->update_range();
+    step("range");
     return {true, start};
 }
 
@@ -436,9 +451,17 @@ std::set<ActorId> DagCache::remove_overdrawn_transactions(const BigNumber& start
         for (const Transaction& transaction : section->transactions) {
             apply_transaction(transaction, work);
             const TransactionType type = transaction.type();
-            if (transaction.section() <= 1 || type == TransactionType::Reward || type == TransactionType::Conversion)
-                continue;
-            const auto entry = work.find({transaction.sender(), transaction.token()});
+            if (transaction.section() <= 1 || type == TransactionType::Reward) continue;
+            // A conversion spends its source token.
+            ActorId spent = transaction.token();
+            if (type == TransactionType::Conversion) {
+                const auto meta = transaction.meta();
+                if (!meta) continue;
+                auto from_token = ActorId::from_string(*meta);
+                if (!from_token) continue;
+                spent = std::move(*from_token);
+            }
+            const auto entry = work.find({transaction.sender(), spent});
             if (entry == work.end() || !(entry->second < 0)) continue;
             revert_transaction(transaction, work);
             dag_->remove_transaction(s, transaction.hash());
@@ -447,4 +470,110 @@ std::set<ActorId> DagCache::remove_overdrawn_transactions(const BigNumber& start
     }
     if (!removed.empty()) LOG_MESSAGE(LogLevel::None, "[Dag] Removed for actors: {}", fmt::join(removed, ", "));
     return removed;
+}
+
+// ---------------------------------------------------------------------------
+// What the proof of a transaction asks.
+
+void DagCache::write_mark(const BigNumber& section) {
+    connection_->replace(std::string(kStateTable),
+                         DbRow{{"key", std::string(kMarkKey)}, {"value", section.to_string(NumeralBase::Hexadecimal)}});
+}
+
+std::optional<BigNumber> DagCache::stored_cached_section() {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) return std::nullopt;
+    const auto rows = connection_->select("SELECT value FROM cache_state WHERE key = ?1", std::string(kStateTable),
+                                          DbRow{{"key", std::string(kMarkKey)}});
+    if (rows.empty()) return std::nullopt;
+    const auto value = rows.front().find("value");
+    if (value == rows.front().end()) return std::nullopt;
+    auto mark = BigNumber::create(value->second, NumeralBase::Hexadecimal);
+    if (!mark) return std::nullopt;
+    return std::move(*mark);
+}
+
+bool DagCache::token_has_rows(const ActorId& token) {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) return false;
+    return !connection_
+                ->select("SELECT actor_id FROM balance_cache WHERE token_id = ?1 LIMIT 1", std::string(kTable),
+                         DbRow{{"token_id", token.text()}})
+                .empty();
+}
+
+void DagCache::take_in(const Transaction& transaction) {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) return;
+    std::vector<std::pair<ActorId, ActorId>> keys{{transaction.sender(), transaction.token()},
+                                                  {transaction.receiver(), transaction.token()}};
+    if (transaction.type() == TransactionType::Conversion) {
+        if (const auto meta = transaction.meta()) {
+            if (auto from_token = ActorId::from_string(*meta)) keys.emplace_back(transaction.sender(), *from_token);
+        }
+    }
+    connection_->query("BEGIN TRANSACTION");
+    auto current = read_cached_balance(keys);
+    if (!current) {
+        connection_->query("ROLLBACK");
+        return;
+    }
+    apply_transaction(transaction, current->balances);
+    for (const auto& key : keys) {
+        const auto it = current->balances.find(key);
+        if (it != current->balances.end() && !key.first.is_empty() && !key.second.is_empty())
+            write_cached_balance(key.first, key.second, it->second);
+    }
+    connection_->query("COMMIT");
+}
+
+BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const ActorId& actor, const ActorId& token,
+                                           const BigNumber& top, const BigNumber& first_saved_section,
+                                           const std::set<Transaction>& own_section) {
+    BalanceMap balances;
+    BigNumber start;
+    {
+        std::lock_guard lock(mutex_);
+        const BigNumber cached = cached_section();
+        if (cached == -1) {
+            start = first_saved_section;
+        } else {
+            start = cached + 1;
+            if (auto rows = get_cached_balances_for_actors({actor})) balances = std::move(*rows);
+        }
+    }
+    const std::pair<ActorId, ActorId> key{actor, token};
+    const BigNumber own = transaction.section();
+    const std::string hash = transaction.hash();
+    std::optional<BigNumberFloat> lowest;
+    const auto track = [&] {
+        const BigNumberFloat& now = balances[key];
+        if (!lowest || now < *lowest) lowest = now;
+    };
+    const auto visit = [&](const std::set<Transaction>& transactions, bool is_own) {
+        for (const Transaction& e : transactions) {
+            // The transaction itself takes its place before the first stored
+            // one that does not sort below it.
+            if (is_own && !lowest && !(e < transaction)) track();
+            if (e.hash() == hash) continue;
+            if (!(e.sender() == actor) && !(e.receiver() == actor)) continue;
+            apply_transaction(e, balances);
+            if (lowest) track();
+        }
+        if (is_own && !lowest) track();
+    };
+    for (BigNumber s = start; s <= top || s <= own; ++s) {
+        if (s < 0) continue;
+        if (s == own) {
+            visit(own_section, true);
+            continue;
+        }
+        if (s > own && !lowest) track();
+        if (s > top) continue;
+        const auto recent = dag_->recent_section(s);
+        if (!recent || recent->section.transactions.empty()) continue;
+        visit(recent->section.transactions, false);
+    }
+    if (!lowest) track();
+    return *lowest;
 }

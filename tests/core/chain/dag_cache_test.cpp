@@ -180,16 +180,29 @@ TEST(DagCacheMoves, OverdrawingTransactionsAreRemovedWhileFolding) {
     EXPECT_TRUE(balance_of(rows, c, kToken) == BigNumberFloat(16));
 }
 
-TEST(DagCacheMoves, RewardsAndConversionsAreNeverRemoved) {
+TEST(DagCacheMoves, RewardsStayAndConversionsThatOverdrawTheirSourceGo) {
     DagRig rig;
     const ActorId a = id('a');
-    Transaction conversion = make_transaction(TransactionType::Conversion, a, a, "4", kToken, 3);
-    conversion.set_meta(kOtherToken.text());
-    rig.store({make_transaction(TransactionType::Reward, a, a, "3", kToken, 0), conversion});
+    const ActorId d = id('d');
+    const auto convert = [](const ActorId& who) {
+        Transaction t = make_transaction(TransactionType::Conversion, who, who, "4", kToken, 3);
+        t.set_meta(kOtherToken.text());
+        return t;
+    };
+    // a holds 10 of the other token and converts 4; d converts 4 it never had.
+    rig.store({make_transaction(TransactionType::Reward, a, a, "3", kToken, 0),
+               make_transaction(TransactionType::InitContract, a, id('b'), "10", kOtherToken, 2), convert(a),
+               convert(d)});
     for (long long s = 4; s <= 35; ++s) store_rewards(rig, id('c'), s, 1);
-    EXPECT_EQ(rig.dag->section(num(3))->transactions.size(), 1u);
+    const auto kept = rig.dag->section(num(3))->transactions;
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.begin()->sender(), a);
+    EXPECT_EQ(rig.dag->section(num(0))->transactions.size(), 1u);
     const auto rows = rig.dag->cache().read_cached_balances().balances;
-    EXPECT_TRUE(balance_of(rows, a, kOtherToken) == BigNumberFloat(-4));
+    EXPECT_TRUE(balance_of(rows, a, kOtherToken) == BigNumberFloat(6));
+    EXPECT_TRUE(balance_of(rows, a, kToken) == BigNumberFloat(7));
+    EXPECT_TRUE(balance_of(rows, d, kOtherToken) == BigNumberFloat(0));
+    EXPECT_TRUE(balance_of(rows, d, kToken) == BigNumberFloat(0));
 }
 
 TEST(DagCacheRows, ManyActorsAreReadInBatches) {

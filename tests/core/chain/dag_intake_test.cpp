@@ -61,14 +61,15 @@ TEST(DagIntake, RefusalIsAnnouncedAndChangesNothing) {
 
 TEST(DagIntake, RegularSendersAreLimitedToOneTransactionPer4500Ms) {
     struct Case {
-        std::uint64_t after; // ms from the first transfer's timestamp to the second's arrival
+        std::uint64_t after; // ms from the first transfer's arrival to the second's
         bool limited;
     };
     for (const Case& c : {Case{0, true}, Case{4499, true}, Case{4500, false}, Case{100000, false}}) {
         Funded rig;
-        const std::uint64_t now = 1800000000000;
-        rig.dag->set_clock([now] { return now; });
-        ASSERT_TRUE(rig.dag->network_transaction(rig.transfer("1", now - c.after))) << c.after;
+        std::uint64_t now = 1800000000000;
+        rig.dag->set_clock([&now] { return now; });
+        ASSERT_TRUE(rig.dag->network_transaction(rig.transfer("1", now))) << c.after;
+        now += c.after;
         const auto second = rig.dag->network_transaction(rig.transfer("1.5", now));
         if (c.limited) {
             ASSERT_FALSE(second) << c.after;
@@ -82,11 +83,25 @@ TEST(DagIntake, RegularSendersAreLimitedToOneTransactionPer4500Ms) {
     }
 }
 
-TEST(DagIntake, TimestampsInTheFutureDoNotBlock) {
-    Funded rig;
-    rig.dag->set_clock([] { return std::uint64_t{1800000000000}; });
-    ASSERT_TRUE(rig.dag->network_transaction(rig.transfer("1", 1800000060000)));
-    EXPECT_TRUE(rig.dag->network_transaction(rig.transfer("1.5", 1800000000000)));
+TEST(DagIntake, TheSendersTimestampsDoNotMoveTheLimit) {
+    struct Case {
+        std::uint64_t first_stamp;
+        std::uint64_t second_stamp;
+    };
+    const std::uint64_t start = 1800000000000;
+    // In the future, back-dated, equal: only the times of arrival count.
+    for (const Case& c : {Case{start + 60000, start}, Case{start - 60000, start - 50000}, Case{start, start}}) {
+        Funded rig;
+        std::uint64_t now = start;
+        rig.dag->set_clock([&now] { return now; });
+        ASSERT_TRUE(rig.dag->network_transaction(rig.transfer("1", c.first_stamp)));
+        now += 4499;
+        const auto soon = rig.dag->network_transaction(rig.transfer("1.5", c.second_stamp));
+        ASSERT_FALSE(soon);
+        EXPECT_EQ(soon.error(), TransactionProveError::TooOften);
+        now += 1;
+        EXPECT_TRUE(rig.dag->network_transaction(rig.transfer("1.5", c.second_stamp + 1)));
+    }
 }
 
 TEST(DagIntake, OnlyVerifiedSignaturesTakeTheSendersSlot) {
@@ -110,10 +125,27 @@ TEST(DagIntake, OtherTypesAreNeverRateLimited) {
     const std::uint64_t now = 1800000000000;
     rig.dag->set_clock([now] { return now; });
     for (int i = 0; i < 3; ++i) {
-        const Transaction reward =
-            signed_transaction(TransactionType::Reward, rig.a, rig.a.id_, "1", kToken, 1, now + static_cast<std::uint64_t>(i));
-        EXPECT_TRUE(rig.dag->network_transaction(reward)) << i;
+        const Transaction burn = signed_transaction(TransactionType::Burn, rig.a, ActorId(), "1", kToken, 1,
+                                                    now + static_cast<std::uint64_t>(i));
+        EXPECT_TRUE(rig.dag->network_transaction(burn)) << i;
     }
+}
+
+TEST(DagIntake, RewardsAreLimitedToOnePerSenderInTheRewardInterval) {
+    Funded rig;
+    std::uint64_t now = 1800000000000;
+    rig.dag->set_clock([&now] { return now; });
+    const auto reward = [&](std::uint64_t stamp) {
+        return rig.dag->network_transaction(signed_transaction(TransactionType::Reward, rig.a, rig.a.id_, "1", kToken,
+                                                               1, stamp));
+    };
+    ASSERT_TRUE(reward(now));
+    now += Dag::kRewardIntervalMs - 1;
+    const auto soon = reward(now);
+    ASSERT_FALSE(soon);
+    EXPECT_EQ(soon.error(), TransactionProveError::TooOften);
+    now += 1;
+    EXPECT_TRUE(reward(now));
 }
 
 TEST(DagIntake, WhileSyncingLightModeKeepsTransactionsAndReplaysThem) {

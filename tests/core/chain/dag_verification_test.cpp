@@ -133,7 +133,7 @@ std::vector<Case> verdict_cases(World& w) {
         {"conversion without source", conversion(std::nullopt), E::ConversionIncorrectFromToken},
         {"conversion from a bad id", conversion("ABC"), E::ConversionIncorrectFromToken},
         {"conversion from the same token", conversion(kToken.text()), E::ConversionEqualToken},
-        {"conversion", conversion(kOtherToken.text()), E::NoError},
+        {"conversion from a token never held", conversion(kOtherToken.text()), E::SenderBalanceBelowZero},
         {"transfer beyond the balance", tx(T::Regular, w.a, w.b.id_, "1000", kToken, 21),
          E::SenderBalanceBelowZero},
         {"transfer into the allocation", tx(T::Regular, w.locked, w.b.id_, "10", kToken, 21),
@@ -141,12 +141,12 @@ std::vector<Case> verdict_cases(World& w) {
         {"repeatable ignores allocations", tx(T::Repeatable, w.locked, w.b.id_, "10", kToken, 21), E::NoError},
         {"transfer up to the allocation", tx(T::Regular, w.unlocked, w.b.id_, "10", kToken, 21), E::NoError},
         {"empty allocation value", tx(T::Regular, w.blank, w.b.id_, "100", kToken, 21), E::NoError},
-        {"genesis", tx(T::Genesis, w.network, w.b.id_, "0", kToken, 0), E::NoError},
-        {"genesis to itself", tx(T::Genesis, w.a, w.a.id_, "0", kToken, 0), E::NoError},
+        {"a second genesis", tx(T::Genesis, w.network, w.b.id_, "0", kToken, 0), E::GenesisOnlyZeroSection},
+        {"a second genesis to itself", tx(T::Genesis, w.a, w.a.id_, "0", kToken, 0), E::GenesisOnlyZeroSection},
         {"genesis by another", tx(T::Genesis, w.a, w.b.id_, "0", kToken, 0), E::GenesisOnlyZeroSection},
         {"genesis above section 0", tx(T::Genesis, w.network, w.b.id_, "0", kToken, 3), E::GenesisOnlyZeroSection},
         {"genesis with an amount", tx(T::Genesis, w.network, w.b.id_, "1", kToken, 0), E::GenesisOnlyZeroSection},
-        {"forged genesis", forged_genesis, E::InvalidSignature},
+        {"forged second genesis", forged_genesis, E::GenesisOnlyZeroSection},
         {"balance", tx(T::Balance, w.network, w.b.id_, "5", kToken, 1), E::NoError},
         {"balance above section 1", tx(T::Balance, w.network, w.b.id_, "5", kToken, 2), E::BalanceOnlyFirstSection},
         {"balance by another", tx(T::Balance, w.a, w.b.id_, "5", kToken, 1), E::GenesisOnlyZeroSection},
@@ -210,6 +210,13 @@ TEST(DagVerification, WithoutANetworkIdAnyoneMayFoundTheChain) {
     rig.network.know(a);
     const Transaction genesis = signed_transaction(TransactionType::Genesis, a, b.id_, "0", kToken, 0);
     EXPECT_EQ(rig.dag->prove_transaction(genesis, {}), TransactionProveError::NoError);
+    Transaction forged = make_transaction(TransactionType::Genesis, a.id_, b.id_, "0", kToken, 0);
+    forged.sign(impostor(a.id_));
+    EXPECT_EQ(rig.dag->prove_transaction(forged, {}), TransactionProveError::InvalidSignature);
+    // Once section 0 holds it, no second one.
+    rig.dag->add_transaction(genesis);
+    EXPECT_EQ(rig.dag->prove_transaction(signed_transaction(TransactionType::Genesis, a, a.id_, "0", kToken, 0), {}),
+              TransactionProveError::GenesisOnlyZeroSection);
 }
 
 TEST(DagVerification, UnknownActorsAreRequestedFromPeers) {
@@ -227,7 +234,7 @@ TEST(DagVerification, UnknownActorsAreRequestedFromPeers) {
     EXPECT_EQ(rig.dag->prove_transaction(t, {}), TransactionProveError::NoError);
 }
 
-TEST(DagVerification, BalanceCountsTheStoredTransactionsOfTheSectionTwice) {
+TEST(DagVerification, BalanceCountsTheStoredTransactionsOfTheSectionOnce) {
     DagRig rig;
     const auto a = new_actor();
     const auto b = new_actor();
@@ -235,12 +242,13 @@ TEST(DagVerification, BalanceCountsTheStoredTransactionsOfTheSectionTwice) {
     rig.network.know(b);
     const Transaction reward = signed_transaction(TransactionType::Reward, a, a.id_, "3", kToken, 2);
     rig.dag->add_transaction(reward);
-    // The cache sees 3 (section 2 included) and the section adds 3 again.
     const auto stored = rig.dag->section(num(2))->transactions;
-    EXPECT_EQ(rig.dag->prove_transaction(signed_transaction(TransactionType::Regular, a, b.id_, "6", kToken, 2), stored),
-              TransactionProveError::NoError);
-    EXPECT_EQ(rig.dag->prove_transaction(signed_transaction(TransactionType::Regular, a, b.id_, "6.5", kToken, 2), stored),
-              TransactionProveError::SenderBalanceBelowZero);
+    const auto transfer = [&](const std::string& value) {
+        return signed_transaction(TransactionType::Regular, a, b.id_, value, kToken, 2, reward.timestamp() + 1);
+    };
+    EXPECT_EQ(rig.dag->prove_transaction(transfer("3"), stored), TransactionProveError::NoError);
+    EXPECT_EQ(rig.dag->prove_transaction(transfer("3.5"), stored), TransactionProveError::SenderBalanceBelowZero);
+    EXPECT_EQ(rig.dag->prove_transaction(transfer("6"), stored), TransactionProveError::SenderBalanceBelowZero);
 }
 
 TEST(DagVerification, DuplicateSearchCoversTheLast101SectionsWithTransactions) {

@@ -1,0 +1,151 @@
+// What a restart finds after the process is killed at each write step of a
+// move of the balance cache and of storing an actor, and the bounds of what
+// peers feed the actor index.
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "chain/actor_index.h"
+#include "chain/chain_ids.h"
+#include "chain/dag.h"
+#include "dag_test_support.h"
+#include "network/responder.h"
+
+using namespace dag_test;
+
+namespace {
+
+const ActorId kToken(std::string(chain::kNativeCoinTokenId));
+
+ActorId id(char c) { return ActorId(std::string(40, c)); }
+
+Transaction payment(long long section) {
+    return make_transaction(TransactionType::Regular, id('a'), id('b'), "1", kToken, section);
+}
+
+// Section 0 gives a 100 coins, every later section pays one to b.
+void build_up_to(long long top) {
+    Dag dag(nullptr);
+    dag.add_transaction(make_transaction(TransactionType::Reward, id('a'), id('a'), "100", kToken, 0));
+    for (long long s = 1; s <= top; ++s) dag.add_transaction(payment(s));
+}
+
+void kill_at(std::string_view wanted, std::string_view step) {
+    if (step == wanted) ::raise(SIGKILL);
+}
+
+Actor<KeyPublic> public_actor() {
+    Actor<KeyPrivate> actor;
+    actor.create(ActorType::User);
+    return actor.public_actor();
+}
+
+} // namespace
+
+TEST(LedgerCrash, ACacheMoveKilledAtEachWriteStepKeepsTheBalances) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const std::string step : {"rows", "commit", "range"}) {
+        DataFolder folder(DagMode::Full);
+        build_up_to(54);
+        EXPECT_EXIT(
+            {
+                Dag dag(nullptr);
+                ASSERT_EQ(dag.cache().cached_section(), num(20));
+                dag.cache().set_step_hook([&step](std::string_view at) { kill_at(step, at); });
+                // The top reaches 55: the cache moves to 40.
+                dag.add_transaction(payment(55));
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(SIGKILL), "")
+            << step;
+        Dag dag(nullptr);
+        EXPECT_EQ(dag.current_section(), num(55)) << step;
+        const BalanceMap balances = dag.calculate_balances({id('a'), id('b')}, std::nullopt);
+        EXPECT_EQ(balances.at({id('a'), kToken}), amount("45")) << step;
+        EXPECT_EQ(balances.at({id('b'), kToken}), amount("55")) << step;
+        // The next move goes on from where the store stands.
+        for (long long s = 56; s <= 75; ++s) dag.add_transaction(payment(s));
+        EXPECT_EQ(dag.cache().cached_section(), num(60)) << step;
+        const BalanceMap later = dag.calculate_balances({id('a')}, std::nullopt);
+        EXPECT_EQ(later.at({id('a'), kToken}), amount("25")) << step;
+    }
+}
+
+TEST(LedgerCrash, AnActorKilledAtEachWriteStepIsReadableAfterTheRestart) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const std::string step : {"temporary", "file", "row"}) {
+        test_support::TempDir dir;
+        test_support::CurrentDirGuard in_dir(dir.path());
+        std::filesystem::create_directory("actors");
+        const Actor<KeyPublic> actor = public_actor();
+        EXPECT_EXIT(
+            {
+                ActorIndex index(nullptr);
+                index.set_step_hook([&step](std::string_view at) { kill_at(step, at); });
+                (void)index.add_actor(actor);
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(SIGKILL), "")
+            << step;
+        ActorIndex index(nullptr);
+        // The peer announces it again: the actor is stored whole.
+        (void)index.add_actor(actor);
+        EXPECT_TRUE(index.exists(actor.id_)) << step;
+        ASSERT_TRUE(index.get_actor(actor.id_, false)) << step;
+        EXPECT_EQ(index.get_actor(actor.id_, false)->key_.public_key_, actor.key_.public_key_) << step;
+        EXPECT_EQ(index.actor_ids(), std::vector<ActorId>{actor.id_}) << step;
+        ActorIndex reopened(nullptr);
+        EXPECT_EQ(reopened.actors_count(), 1) << step;
+    }
+}
+
+TEST(LedgerCrash, ACutActorFileIsReplacedByTheNextAnnouncement) {
+    for (const bool empty : {true, false}) {
+        test_support::TempDir dir;
+        test_support::CurrentDirGuard in_dir(dir.path());
+        std::filesystem::create_directory("actors");
+        ActorIndex index(nullptr);
+        const Actor<KeyPublic> actor = public_actor();
+        const std::string whole = actor.toJsonArray();
+        const std::string path = index.actor_file_path(actor.id_);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << (empty ? std::string() : whole.substr(0, whole.size() / 2));
+        ASSERT_FALSE(index.exists(actor.id_)) << empty;
+        EXPECT_TRUE(index.add_actor(actor)) << empty;
+        EXPECT_TRUE(index.exists(actor.id_)) << empty;
+        // A whole file is never replaced.
+        EXPECT_FALSE(index.add_actor(actor)) << empty;
+        EXPECT_EQ(index.actors_count(), 1) << empty;
+    }
+}
+
+TEST(LedgerBounds, PendingActorsAndAnnouncedCountsAreCapped) {
+    test_support::TempDir dir;
+    test_support::CurrentDirGuard in_dir(dir.path());
+    std::filesystem::create_directory("actors");
+    ActorIndex index(nullptr);
+    index.set_pending_limit(40);
+    // A peer claims every actor there could be.
+    index.network_actors_hash(std::numeric_limits<std::uint64_t>::max(), {}, Responder{});
+    EXPECT_EQ(index.largest_announced_count(), 40u + ActorIndex::batch_margin);
+    std::vector<Actor<KeyPublic>> batch;
+    for (int i = 0; i < 30; ++i) batch.push_back(public_actor());
+    index.network_actors(batch);
+    EXPECT_FALSE(index.first_sync_done());
+    EXPECT_EQ(index.pending_count(), 30u);
+    batch.clear();
+    for (int i = 0; i < 30; ++i) batch.push_back(public_actor());
+    // The buffer fills at 40 and the first synchronisation ends.
+    index.network_actors(batch);
+    EXPECT_TRUE(index.first_sync_done());
+    EXPECT_EQ(index.actors_count(), 40);
+}
