@@ -202,8 +202,8 @@ std::vector<DirRow> add_dir_rows(Db db, const std::vector<DirRow>& rows) {
     std::vector<DirRow> inserted;
     // One transaction for the batch: a synchronisation brings many rows, and
     // a statement per transaction would sync the file once per row. The
-    // process-wide mutex keeps other statements out of it.
-    std::lock_guard lock(DbConnector::database_mutex());
+    // database's mutex keeps other connections' statements out of it.
+    std::lock_guard lock(db->database_mutex());
     const bool in_transaction = db->query("BEGIN TRANSACTION");
     for (const DirRow& row : rows) {
         if (row.hash.empty()) continue;

@@ -314,7 +314,7 @@ bool DirsManager::convert_dir_file(const fs::path& dir_file, const std::string& 
     // look rather than being deleted as converted.
     if (!rows) return false;
 
-    std::lock_guard lock(DbConnector::database_mutex());
+    std::lock_guard lock(m_dirs_db->database_mutex());
     const bool in_transaction = m_dirs_db->query("BEGIN TRANSACTION");
     for (DbRow& row : *rows) {
         row["owner_id"] = owner;
