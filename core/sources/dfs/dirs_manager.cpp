@@ -219,7 +219,7 @@ void DirsManager::network_response_sync(std::uint64_t time, const Responder& res
 // Conversion of the older per-owner catalogue files
 
 void DirsManager::old_dfs_to_new_dfs_converter() {
-    const fs::path folder(std::string(Dfs::store_folder));
+    const fs::path folder{std::string(Dfs::store_folder)};
     std::error_code ec;
     const auto fail = [](const std::error_code& error) {
         LOG_MESSAGE(LogLevel::Critical, "DirsManager::old_dfs_to_new_dfs_converter, filesystem error: {}",
