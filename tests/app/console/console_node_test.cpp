@@ -514,16 +514,10 @@ TEST_F(ConsoleNode, ExportedProfileFileImportsElsewhere) {
     EXPECT_NE(out.find("Login successfully"), std::string::npos) << out;
 }
 
-TEST_F(ConsoleNode, NoArgumentTakesTheGuiRoad) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{}, std::vector<std::string>{"-qmljsdebugger=port:1234"}}) {
-        auto node = start(args);
-        EXPECT_NE(node->wait_exit(), 0);
-        EXPECT_NE(node->output().find("graphical interface is not part of this build"), std::string::npos)
-            << node->output();
-        EXPECT_FALSE(fs::exists(data()));
-    }
-    // A shorter beginning of the debugger's option is a console start.
+// Without arguments, or with the QML debugger's option, the program opens its
+// window (the window tests start it so). A shorter beginning of the
+// debugger's option is a console start.
+TEST_F(ConsoleNode, AShorterDebuggerOptionIsAConsoleStart) {
     auto node = start({"-qmljsdebug"});
     EXPECT_NE(node->wait_exit(), 0);
     EXPECT_EQ(node->output().find("graphical interface"), std::string::npos) << node->output();

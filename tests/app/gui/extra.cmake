@@ -9,5 +9,7 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
   MIRELK_XVFB_DISPLAY_FILE="${MIRELK_XVFB_DIR}/display"
   MIRELK_GUI_OUTPUT="${_gui_output}")
 add_dependencies(${TEST_TARGET} mirelk)
-set(TEST_EXTRA_PROPERTIES FIXTURES_REQUIRED xvfb
+# The cases share one display and find their windows by title, so they take
+# turns on it.
+set(TEST_EXTRA_PROPERTIES FIXTURES_REQUIRED xvfb RESOURCE_LOCK xvfb_display
   ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
