@@ -23,19 +23,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string jsonString(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    return value != nullptr && value->is_string() ? std::string(value->get_string()) : std::string();
-}
-
-int jsonInt(const boost::json::object& object, std::string_view key, int fallback) {
-    const boost::json::value* value = object.if_contains(key);
-    if (value == nullptr) return fallback;
-    if (value->is_int64()) return static_cast<int>(static_cast<std::uint32_t>(value->get_int64()));
-    if (value->is_uint64()) return static_cast<int>(static_cast<std::uint32_t>(value->get_uint64()));
-    return fallback;
-}
-
 boost::json::object makeBaseReply(const boost::json::object* request) {
     boost::json::object reply;
     reply["version"] = 1u;
@@ -119,14 +106,14 @@ std::string SingBoxNamedPipeServer::State::handleRequest(const std::string& text
 }
 
 std::string SingBoxNamedPipeServer::State::handleCommand(const boost::json::object& request, const Caller& caller) {
-    const std::string command = jsonString(request, "command");
+    const std::string command = pipeJsonString(request, "command");
     if (command.empty()) return makeErrorReply(&request, "Request command is missing");
     boost::json::object payload;
     if (const boost::json::value* value = request.if_contains("payload"); value != nullptr && value->is_object())
         payload = value->get_object();
 
     if (command == "start") {
-        const std::string config = jsonString(payload, "config");
+        const std::string config = pipeJsonString(payload, "config");
         if (config.empty()) return makeErrorReply(&request, "Start command misses config");
         // A core run as root acts with root's rights on what the document names.
         if (serviceUid == 0 && caller.uid != 0) {
@@ -147,7 +134,7 @@ std::string SingBoxNamedPipeServer::State::handleCommand(const boost::json::obje
         return makeOkReply(&request, std::move(reply));
     }
     if (command == "stop") {
-        const int id = jsonInt(payload, "instanceId", -1);
+        const int id = pipeJsonInt(payload, "instanceId", -1);
         if (id < 0) return makeErrorReply(&request, "Stop command misses instance id");
         return stopInstance(request, id, caller);
     }

@@ -71,4 +71,9 @@ std::optional<boost::json::value> parsePipeJson(std::string_view text, std::stri
 // {"version":1,"requestId":id,"command":command,"payload":payload}, compact.
 std::string makePipeRequest(std::int64_t requestId, std::string_view command, const boost::json::object& payload);
 
+// Fields of a request or reply as both ends read them: a missing or mistyped
+// string is empty; an integer is its low 32 bits, otherwise the fallback.
+std::string pipeJsonString(const boost::json::object& object, std::string_view key);
+int pipeJsonInt(const boost::json::object& object, std::string_view key, int fallback);
+
 } // namespace tarvel::vpn

@@ -214,4 +214,17 @@ std::string makePipeRequest(std::int64_t requestId, std::string_view command, co
     return boost::json::serialize(request);
 }
 
+std::string pipeJsonString(const boost::json::object& object, std::string_view key) {
+    const boost::json::value* value = object.if_contains(key);
+    return value != nullptr && value->is_string() ? std::string(value->get_string()) : std::string();
+}
+
+int pipeJsonInt(const boost::json::object& object, std::string_view key, int fallback) {
+    const boost::json::value* value = object.if_contains(key);
+    if (value == nullptr) return fallback;
+    if (value->is_int64()) return static_cast<int>(static_cast<std::uint32_t>(value->get_int64()));
+    if (value->is_uint64()) return static_cast<int>(static_cast<std::uint32_t>(value->get_uint64()));
+    return fallback;
+}
+
 } // namespace tarvel::vpn

@@ -20,27 +20,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string jsonString(const boost::json::object& object, std::string_view key) {
-    const boost::json::value* value = object.if_contains(key);
-    return value != nullptr && value->is_string() ? std::string(value->get_string()) : std::string();
-}
-
-int jsonInt(const boost::json::object& object, std::string_view key, int fallback) {
-    const boost::json::value* value = object.if_contains(key);
-    if (value == nullptr) return fallback;
-    // The low 32 bits, as the service reads them.
-    if (value->is_int64()) return static_cast<int>(static_cast<std::uint32_t>(value->get_int64()));
-    if (value->is_uint64()) return static_cast<int>(static_cast<std::uint32_t>(value->get_uint64()));
-    return fallback;
-}
-
 std::string responseErrorMessage(const boost::json::object& reply) {
     static const std::string kFallback = "Service returned an error";
     const boost::json::value* error = reply.if_contains("error");
     if (error == nullptr) return kFallback;
     if (error->is_string()) return std::string(error->get_string());
     if (error->is_object()) {
-        std::string message = jsonString(error->get_object(), "message");
+        std::string message = pipeJsonString(error->get_object(), "message");
         return message.empty() ? kFallback : message;
     }
     return kFallback;
@@ -155,7 +141,7 @@ SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::exchange(int fd, const 
     int instanceId = -1;
     if (const boost::json::value* replyPayload = reply.if_contains("payload");
         replyPayload != nullptr && replyPayload->is_object())
-        instanceId = jsonInt(replyPayload->get_object(), "instanceId", -1);
+        instanceId = pipeJsonInt(replyPayload->get_object(), "instanceId", -1);
     return {true, true, "", instanceId};
 }
 
