@@ -1,8 +1,6 @@
 #include "SRC/apps_flyer_client.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include <QDebug>
 #include <QJsonArray>
@@ -125,71 +123,46 @@ void AppsFlyerClient::handleReply(QNetworkReply* reply, int kind, const QJsonObj
             m_settings.sync();
         }
         if (queued) {
-            const auto entry = findEntry(*queued);
-            if (entry != m_queue.end()) m_queue.erase(entry);
+            m_queue.erase(*queued);
             sendScheduled();
         }
-        if (hasWaitingEntries() && !flushRunning()) QTimer::singleShot(0, &m_manager, [this] { flushQueue(); });
+        if (m_queue.hasWaiting() && !m_queue.flushRunning())
+            QTimer::singleShot(0, &m_manager, [this] { flushQueue(); });
         return;
     }
     qWarning().noquote() << "[AF]" << kindName(kind) << "failed:" << status << QString::fromUtf8(shown);
     if (queued) {
-        const auto entry = findEntry(*queued);
-        if (entry == m_queue.end()) return; // dropped meanwhile to make room
+        auto* entry = m_queue.find(*queued);
+        if (!entry) return; // dropped meanwhile to make room
         if (entry->retries >= kMaxRetries) {
             qWarning().noquote() << "[AF] dropping" << kindName(kind) << "after" << entry->retries << "retries";
-            m_queue.erase(entry);
+            m_queue.erase(*queued);
         } else {
             entry->inFlight = false;
         }
         sendScheduled();
         return;
     }
-    m_queue.push_back(Entry{m_nextId++, kind, body, 0, false});
-    if (static_cast<int>(m_queue.size()) > kMaxQueued) {
+    m_queue.push(Request{kind, body}, 0);
+    if (m_queue.size() > kMaxQueued) {
         qWarning().noquote() << "[AF] retry queue full (" << kMaxQueued << "), dropping the oldest"
-                             << kindName(m_queue.front().kind);
-        m_queue.pop_front();
+                             << kindName(m_queue.front().payload.kind);
+        m_queue.popFront();
     }
 }
 
 void AppsFlyerClient::flushQueue() {
-    if (flushRunning() || !hasWaitingEntries()) return;
+    if (m_queue.flushRunning() || !m_queue.hasWaiting()) return;
     qDebug().noquote() << "[AF] Flushing" << m_queue.size() << "queued requests";
     // Entries already on their way wait for their own answers.
-    for (Entry& entry : m_queue)
-        if (!entry.inFlight) entry.scheduled = true;
+    m_queue.scheduleAll();
     sendScheduled();
 }
 
 void AppsFlyerClient::sendScheduled() {
-    int inFlight = 0;
-    for (const Entry& entry : m_queue)
-        if (entry.inFlight) ++inFlight;
-    std::vector<std::uint64_t> ids;
-    for (const Entry& entry : m_queue) {
-        if (inFlight + static_cast<int>(ids.size()) >= kFlushWindow) break;
-        if (entry.scheduled) ids.push_back(entry.id);
-    }
-    for (const std::uint64_t id : ids) {
-        const auto entry = findEntry(id);
-        if (entry == m_queue.end()) continue;
-        entry->scheduled = false;
-        entry->inFlight = true;
+    for (const std::uint64_t id : m_queue.startScheduled(kFlushWindow)) {
+        auto* entry = m_queue.find(id);
         ++entry->retries;
-        post(entry->kind, entry->body, id);
+        post(entry->payload.kind, entry->payload.body, id);
     }
-}
-
-std::deque<AppsFlyerClient::Entry>::iterator AppsFlyerClient::findEntry(std::uint64_t id) {
-    return std::find_if(m_queue.begin(), m_queue.end(), [id](const Entry& entry) { return entry.id == id; });
-}
-
-bool AppsFlyerClient::hasWaitingEntries() const {
-    return std::any_of(m_queue.begin(), m_queue.end(),
-                       [](const Entry& entry) { return !entry.inFlight && !entry.scheduled; });
-}
-
-bool AppsFlyerClient::flushRunning() const {
-    return std::any_of(m_queue.begin(), m_queue.end(), [](const Entry& entry) { return entry.scheduled; });
 }

@@ -10,7 +10,6 @@
 // either missing the client sends nothing. Main thread only.
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 #include <QJsonObject>
@@ -18,6 +17,8 @@
 #include <QSettings>
 #include <QString>
 #include <QUrl>
+
+#include "SRC/retry_queue.h"
 
 class QNetworkReply;
 
@@ -62,7 +63,7 @@ public:
     // The device identifier (36 characters), empty before init.
     const QString& deviceId() const { return m_deviceId; }
     bool configured() const { return m_eventsUrl.isValid() && !m_developerKey.isEmpty(); }
-    int queuedCount() const { return static_cast<int>(m_queue.size()); }
+    int queuedCount() const { return m_queue.size(); }
 
     // A fresh body with the device and application fields.
     QJsonObject baseBody() const;
@@ -70,20 +71,13 @@ public:
     static QString kindName(int kind);
 
 private:
-    struct Entry {
-        std::uint64_t id = 0;
+    struct Request {
         int kind = InApp;
         QJsonObject body;
-        int retries = 0;
-        bool inFlight = false;
-        bool scheduled = false; // part of the running flush, not sent yet
     };
 
     void post(int kind, const QJsonObject& body, std::optional<std::uint64_t> queued);
     void handleReply(QNetworkReply* reply, int kind, const QJsonObject& body, std::optional<std::uint64_t> queued);
-    std::deque<Entry>::iterator findEntry(std::uint64_t id);
-    bool hasWaitingEntries() const;
-    bool flushRunning() const;
     void sendScheduled();
 
     QString m_developerKey;
@@ -95,6 +89,5 @@ private:
     bool m_notConfiguredLogged = false;
     QNetworkAccessManager m_manager;
     QSettings m_settings;
-    std::deque<Entry> m_queue;
-    std::uint64_t m_nextId = 1;
+    RetryQueue<Request> m_queue;
 };

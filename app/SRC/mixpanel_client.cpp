@@ -1,8 +1,6 @@
 #include "SRC/mixpanel_client.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include <QDateTime>
 #include <QDebug>
@@ -97,12 +95,12 @@ void MixpanelClient::loadQueue() {
         return;
     }
     for (const QJsonValue& element : document.array()) {
-        if (static_cast<int>(m_queue.size()) >= kMaxQueued) break;
+        if (m_queue.size() >= kMaxQueued) break;
         if (!element.isObject()) continue;
         const QJsonObject stored = element.toObject();
         const QJsonObject event = stored.value(QStringLiteral("event")).toObject();
         if (event.isEmpty()) continue;
-        m_queue.push_back(Entry{m_nextId++, event, stored.value(QStringLiteral("retry")).toInt(0), false});
+        m_queue.push(event, stored.value(QStringLiteral("retry")).toInt(0));
     }
 }
 
@@ -117,8 +115,8 @@ void MixpanelClient::storeQueueSoon() {
 void MixpanelClient::storeQueue() {
     m_storeScheduled = false;
     QJsonArray stored;
-    for (const Entry& entry : m_queue)
-        stored.append(QJsonObject{{QStringLiteral("event"), entry.event}, {QStringLiteral("retry"), entry.retry}});
+    for (const auto& entry : m_queue)
+        stored.append(QJsonObject{{QStringLiteral("event"), entry.payload}, {QStringLiteral("retry"), entry.retries}});
     m_settings.setValue(kQueueKey, QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
     m_settings.sync();
 }
@@ -184,66 +182,51 @@ void MixpanelClient::handleReply(QNetworkReply* reply, const QJsonObject& event,
     if (isAccepted(status, body)) {
         qDebug().noquote() << "[MP] track OK" << status;
         if (queued) {
-            const auto entry = findEntry(*queued);
-            if (entry != m_queue.end()) {
-                m_queue.erase(entry);
-                storeQueueSoon();
-            }
+            if (m_queue.erase(*queued)) storeQueueSoon();
             sendScheduled();
         }
-        if (hasWaitingEntries() && !flushRunning()) QTimer::singleShot(0, &m_manager, [this] { flushQueue(); });
+        if (m_queue.hasWaiting() && !m_queue.flushRunning())
+            QTimer::singleShot(0, &m_manager, [this] { flushQueue(); });
         return;
     }
     qWarning().noquote() << "[MP] track failed:" << status << shown;
-    const auto entry = queued ? findEntry(*queued) : m_queue.end();
-    if (queued && entry == m_queue.end()) return;
+    auto* entry = queued ? m_queue.find(*queued) : nullptr;
+    if (queued && !entry) return;
     if (retryCount > kMaxRetryCount) {
         qWarning().noquote() << "[MP] dropping event (retries:" << retryCount << "queue:" << m_queue.size() << ")";
         if (queued) {
-            m_queue.erase(entry);
+            m_queue.erase(*queued);
             storeQueueSoon();
             sendScheduled();
         }
         return;
     }
-    if (queued) {
-        entry->retry = retryCount + 1;
+    if (entry) {
+        entry->retries = retryCount + 1;
         entry->inFlight = false;
         storeQueue();
         sendScheduled();
         return;
     }
-    if (static_cast<int>(m_queue.size()) >= kMaxQueued) {
+    if (m_queue.size() >= kMaxQueued) {
         qWarning().noquote() << "[MP] dropping event (queue full:" << m_queue.size() << ")";
         return;
     }
-    m_queue.push_back(Entry{m_nextId++, event, retryCount + 1, false});
+    m_queue.push(event, retryCount + 1);
     storeQueue();
 }
 
 void MixpanelClient::flushQueue() {
-    if (flushRunning() || !hasWaitingEntries()) return;
+    if (m_queue.flushRunning() || !m_queue.hasWaiting()) return;
     qDebug().noquote() << "[MP] Flushing" << m_queue.size() << "queued events";
-    for (Entry& entry : m_queue)
-        if (!entry.inFlight) entry.scheduled = true;
+    m_queue.scheduleAll();
     sendScheduled();
 }
 
 void MixpanelClient::sendScheduled() {
-    int inFlight = 0;
-    for (const Entry& entry : m_queue)
-        if (entry.inFlight) ++inFlight;
-    std::vector<std::uint64_t> ids;
-    for (const Entry& entry : m_queue) {
-        if (inFlight + static_cast<int>(ids.size()) >= kFlushWindow) break;
-        if (entry.scheduled) ids.push_back(entry.id);
-    }
-    for (const std::uint64_t id : ids) {
-        const auto entry = findEntry(id);
-        if (entry == m_queue.end()) continue;
-        entry->scheduled = false;
-        entry->inFlight = true;
-        post(entry->event, entry->retry, id);
+    for (const std::uint64_t id : m_queue.startScheduled(kFlushWindow)) {
+        const auto* entry = m_queue.find(id);
+        post(entry->payload, entry->retries, id);
     }
 }
 
@@ -261,17 +244,4 @@ void MixpanelClient::setUserProperties(const QJsonObject& properties) {
                        << QString::fromUtf8(QJsonDocument(properties).toJson(QJsonDocument::Compact).left(512));
     QNetworkReply* reply = m_manager.post(request, body);
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-}
-
-std::deque<MixpanelClient::Entry>::iterator MixpanelClient::findEntry(std::uint64_t id) {
-    return std::find_if(m_queue.begin(), m_queue.end(), [id](const Entry& entry) { return entry.id == id; });
-}
-
-bool MixpanelClient::hasWaitingEntries() const {
-    return std::any_of(m_queue.begin(), m_queue.end(),
-                       [](const Entry& entry) { return !entry.inFlight && !entry.scheduled; });
-}
-
-bool MixpanelClient::flushRunning() const {
-    return std::any_of(m_queue.begin(), m_queue.end(), [](const Entry& entry) { return entry.scheduled; });
 }

@@ -12,7 +12,6 @@
 // without them the client is inactive. Main thread only.
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 #include <QJsonObject>
@@ -20,6 +19,8 @@
 #include <QSettings>
 #include <QString>
 #include <QUrl>
+
+#include "SRC/retry_queue.h"
 
 class QNetworkReply;
 
@@ -60,20 +61,12 @@ public:
 
     bool active() const { return m_active; }
     const QString& distinctId() const { return m_distinctId; }
-    int queuedCount() const { return static_cast<int>(m_queue.size()); }
+    int queuedCount() const { return m_queue.size(); }
 
     // The event object `track` would send (without sending it).
     QJsonObject buildEvent(const QString& name, const QJsonObject& parameters) const;
 
 private:
-    struct Entry {
-        std::uint64_t id = 0;
-        QJsonObject event;
-        int retry = 0;
-        bool inFlight = false;
-        bool scheduled = false; // part of the running flush, not sent yet
-    };
-
     QJsonObject baseProperties() const;
     void post(const QJsonObject& event, int retryCount, std::optional<std::uint64_t> queued);
     void handleReply(QNetworkReply* reply, const QJsonObject& event, int retryCount,
@@ -84,9 +77,6 @@ private:
     // removals: a removal not yet stored only sends an event twice).
     void storeQueueSoon();
     void sendScheduled();
-    std::deque<Entry>::iterator findEntry(std::uint64_t id);
-    bool hasWaitingEntries() const;
-    bool flushRunning() const;
     QUrl endpoint(const QString& path) const;
 
     QString m_token;
@@ -98,6 +88,6 @@ private:
     QNetworkAccessManager m_manager;
     QSettings m_settings;
     bool m_storeScheduled = false;
-    std::deque<Entry> m_queue;
-    std::uint64_t m_nextId = 1;
+    // Events with the retry count they go out with next.
+    RetryQueue<QJsonObject> m_queue;
 };

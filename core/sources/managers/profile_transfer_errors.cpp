@@ -6,7 +6,7 @@ std::string import_profile_error_message(ImportProfileError error) {
     case ImportProfileError::EmptyCredentials: return "Login and password is empty";
     case ImportProfileError::WrongCredentials: return "The username or password entered is incorrect. Please try again";
     case ImportProfileError::InvalidJson: return "Json data is empty";
-    case ImportProfileError::NotStarted: break;
+    case ImportProfileError::NotStarted: return "The node has not started yet";
     }
     return "Unknown import error";
 }

@@ -27,8 +27,6 @@ int hex_digit(char c) {
     return -1;
 }
 
-// Base 10: leading '0' characters are dropped, the rest goes to cpp_int's
-// reader (optional '-', digits; it reads "-0x.." as hex and "-0.." as octal).
 // An optional '-', then decimal digits only. Leading zeros are dropped on
 // both sides of the sign, so the integer type's own text reader never sees an
 // octal ("012") or hexadecimal ("0x") prefix.

@@ -295,6 +295,7 @@ TEST(ProfileTransfer, ImportErrorsOfDecodedData) {
         EXPECT_TRUE(started.node().actor_index()->read_actor_data(victim.id_).empty());
         EXPECT_TRUE(started.node().actor_index()->read_actor_data(owner.id_).empty());
         EXPECT_EQ(import_profile_error_message(ImportProfileError::InvalidJson), "Json data is empty");
+        EXPECT_EQ(import_profile_error_message(ImportProfileError::NotStarted), "The node has not started yet");
         EXPECT_EQ(import_profile_error_message(static_cast<ImportProfileError>(9)), "Unknown import error");
     });
 }

@@ -82,10 +82,17 @@ std::string pipeSocketPath(std::string_view pipeName, bool root, std::string& er
     return folder + "/" + std::string(name) + ".sock";
 }
 
-bool writePipeBytes(int fd, const void* data, std::size_t count, std::string& error, PipeDeadline deadline) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    while (count > 0) {
-        const int ready = waitReady(fd, POLLOUT, deadline);
+namespace {
+
+// Moves `count` bytes in steps as the descriptor becomes ready. `step` sends
+// or reads at most the bytes left from the given offset and answers as the
+// system call does; a peer that closed its end gives `closedText`.
+template <typename Step>
+bool pumpPipeBytes(int fd, short events, std::size_t count, PipeDeadline deadline, std::string& error,
+                   std::string_view call, std::string_view closedText, Step step) {
+    std::size_t done = 0;
+    while (done < count) {
+        const int ready = waitReady(fd, events, deadline);
         if (ready == 0) {
             error = kPipeTimedOutText;
             return false;
@@ -94,56 +101,35 @@ bool writePipeBytes(int fd, const void* data, std::size_t count, std::string& er
             error = formatSystemError("poll", errno);
             return false;
         }
-        const ssize_t sent = ::send(fd, bytes, count, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent < 0) {
+        const ssize_t moved = step(done, count - done);
+        if (moved < 0) {
             if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
-            if (errno == EPIPE || errno == ECONNRESET) {
-                error = kPipeClosedWritingText;
-                return false;
-            }
-            error = formatSystemError("send", errno);
+            error = errno == EPIPE || errno == ECONNRESET ? std::string(closedText) : formatSystemError(call, errno);
             return false;
         }
-        if (sent == 0) {
-            error = kPipeClosedWritingText;
+        if (moved == 0) {
+            error = closedText;
             return false;
         }
-        bytes += sent;
-        count -= static_cast<std::size_t>(sent);
+        done += static_cast<std::size_t>(moved);
     }
     return true;
 }
 
+} // namespace
+
+bool writePipeBytes(int fd, const void* data, std::size_t count, std::string& error, PipeDeadline deadline) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    return pumpPipeBytes(fd, POLLOUT, count, deadline, error, "send", kPipeClosedWritingText,
+                         [fd, bytes](std::size_t offset, std::size_t left) {
+                             return ::send(fd, bytes + offset, left, MSG_NOSIGNAL | MSG_DONTWAIT);
+                         });
+}
+
 bool readPipeBytes(int fd, void* data, std::size_t count, std::string& error, PipeDeadline deadline) {
     auto* bytes = static_cast<unsigned char*>(data);
-    while (count > 0) {
-        const int ready = waitReady(fd, POLLIN, deadline);
-        if (ready == 0) {
-            error = kPipeTimedOutText;
-            return false;
-        }
-        if (ready < 0) {
-            error = formatSystemError("poll", errno);
-            return false;
-        }
-        const ssize_t got = ::read(fd, bytes, count);
-        if (got < 0) {
-            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
-            if (errno == ECONNRESET) {
-                error = kPipeClosedReadingText;
-                return false;
-            }
-            error = formatSystemError("read", errno);
-            return false;
-        }
-        if (got == 0) {
-            error = kPipeClosedReadingText;
-            return false;
-        }
-        bytes += got;
-        count -= static_cast<std::size_t>(got);
-    }
-    return true;
+    return pumpPipeBytes(fd, POLLIN, count, deadline, error, "read", kPipeClosedReadingText,
+                         [fd, bytes](std::size_t offset, std::size_t left) { return ::read(fd, bytes + offset, left); });
 }
 
 bool writePipeMessage(int fd, std::string_view body, std::string& error, PipeDeadline deadline) {
