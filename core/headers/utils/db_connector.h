@@ -123,9 +123,15 @@ private:
     // implementation_prepare without finalising: false leaves the statement
     // to its owner.
     bool bind_row(const std::string& table, const DbRow& row, sqlite3_stmt* statement);
+    bool bind_columns(const std::vector<DBColumn>& columns, const DbRow& row, sqlite3_stmt* statement);
     void clear_statement_cache();
     // table_columns, kept per table until the schema changes.
     const std::vector<DBColumn>& declared_columns(const std::string& table);
+    // The kept column list of `table` as of the last schema check (none:
+    // null); for a select that checks the schema inside its own read.
+    const std::vector<DBColumn>* kept_columns(const std::string& table) const;
+    // The database's schema version (-1 when it cannot be read).
+    std::int64_t schema_version();
     void unpack_working_copy(const std::string& compressed_name);
     bool pack_working_copy();
     std::string compressed_name() const;

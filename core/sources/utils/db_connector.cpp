@@ -336,13 +336,7 @@ void DbConnector::clear_statement_cache() {
 const std::vector<DBColumn>& DbConnector::declared_columns(const std::string& table) {
     // Any change of any table's definition, by any connection, moves the
     // schema version; then every kept column list is read again.
-    std::int64_t schema = -1;
-    {
-        int rc = SQLITE_OK;
-        StatementUse statement = use_statement("PRAGMA schema_version", rc);
-        if (rc == SQLITE_OK && *statement && sqlite3_step(*statement) == SQLITE_ROW)
-            schema = sqlite3_column_int64(*statement, 0);
-    }
+    const std::int64_t schema = schema_version();
     if (schema < 0 || schema != m_columns_schema) {
         m_columns.clear();
         m_columns_schema = schema;
@@ -454,9 +448,25 @@ bool DbConnector::implementation_prepare(const std::string& table, const DbRow& 
     return false;
 }
 
+std::int64_t DbConnector::schema_version() {
+    int rc = SQLITE_OK;
+    StatementUse statement = use_statement("PRAGMA schema_version", rc);
+    if (rc == SQLITE_OK && *statement && sqlite3_step(*statement) == SQLITE_ROW) return sqlite3_column_int64(*statement, 0);
+    return -1;
+}
+
+const std::vector<DBColumn>* DbConnector::kept_columns(const std::string& table) const {
+    if (m_columns_schema < 0) return nullptr;
+    const auto found = m_columns.find(table);
+    return found == m_columns.end() ? nullptr : &found->second;
+}
+
 bool DbConnector::bind_row(const std::string& table, const DbRow& row, sqlite3_stmt* statement) {
     if (!statement) return false;
-    const auto& columns = declared_columns(table);
+    return bind_columns(declared_columns(table), row, statement);
+}
+
+bool DbConnector::bind_columns(const std::vector<DBColumn>& columns, const DbRow& row, sqlite3_stmt* statement) {
     int index = 1;
     for (const auto& entry : row) {
         const auto& key = entry.first;
@@ -499,16 +509,30 @@ std::optional<std::vector<DbRow>> DbConnector::select_checked(std::string sql, s
     std::lock_guard lock(*m_mutex);
     int prepared = SQLITE_OK;
     StatementUse statement = use_statement(sql, prepared);
+    const auto bind_failed = [&statement] {
+        statement.discard();
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] Select bind error");
+        return std::nullopt;
+    };
+    // With the table's columns kept, the values are bound by them at once and
+    // the schema is checked after the first step, inside the read the select
+    // holds open: one read per select instead of two. When the schema moved,
+    // the select runs again bound by the new columns.
+    const std::vector<DBColumn>* kept = bind.empty() ? nullptr : kept_columns(table);
     if (!bind.empty()) {
-        if (prepared != SQLITE_OK || !*statement || !bind_row(table, bind, *statement)) {
-            statement.discard();
-            LOG_MESSAGE(LogLevel::Warning, "[DbConnector] Select bind error");
-            return std::nullopt;
-        }
+        if (prepared != SQLITE_OK || !*statement) return bind_failed();
+        const bool bound = kept ? bind_columns(*kept, bind, *statement) : bind_row(table, bind, *statement);
+        if (!bound) return bind_failed();
     }
 
     std::vector<DbRow> rows;
     int rc = prepared == SQLITE_OK && *statement ? sqlite3_step(*statement) : SQLITE_ERROR;
+    if (kept && schema_version() != m_columns_schema) {
+        sqlite3_reset(*statement);
+        sqlite3_clear_bindings(*statement);
+        if (!bind_row(table, bind, *statement)) return bind_failed();
+        rc = sqlite3_step(*statement);
+    }
     // The result's column names, read once. A name that repeats keeps the
     // value of its first column that is not NULL in the row.
     enum : char { NoName, UniqueName, RepeatedName };

@@ -529,6 +529,40 @@ TEST(DbConnectorFileTest, KeptStatementsFollowSchemaChanges) {
     EXPECT_EQ(db.count("t"), 1);
 }
 
+TEST(DbConnectorFileTest, ASelectBoundByKeptColumnsSeesAnotherConnectionsSchemaChange) {
+    TempDir folder;
+    DbConnector db(file_in(folder, "r.db"));
+    DbConnector other(file_in(folder, "r.db"));
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(db.query("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)"));
+    ASSERT_TRUE(db.insert("t", {{"id", "1"}, {"v", "x"}}));
+    const std::string sql = "SELECT ?1 AS bound, typeof(?1) AS kind FROM t";
+    auto rows = db.select(sql, "t", {{"v", "007"}});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("bound"), "007");
+
+    // The kept columns say TEXT; the select must bind by the new declaration,
+    // with a row to read (the check inside the select's read) and without one.
+    ASSERT_TRUE(other.query("DROP TABLE t"));
+    ASSERT_TRUE(other.query("CREATE TABLE t (id INTEGER PRIMARY KEY, v INTEGER)"));
+    EXPECT_TRUE(db.select(sql, "t", {{"v", "007"}}).empty());
+    ASSERT_TRUE(other.query("INSERT INTO t (id, v) VALUES (1, 2)"));
+    ASSERT_TRUE(other.query("ALTER TABLE t ADD COLUMN w TEXT"));
+    rows = db.select(sql, "t", {{"v", "007"}});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("bound"), "7");
+    EXPECT_EQ(rows[0].at("kind"), "integer");
+
+    // A bound column that is gone fails the select, as a fresh one would.
+    ASSERT_TRUE(other.query("DROP TABLE t"));
+    ASSERT_TRUE(other.query("CREATE TABLE t (id INTEGER PRIMARY KEY)"));
+    ASSERT_TRUE(other.query("INSERT INTO t (id) VALUES (1)"));
+    LogCapture log;
+    EXPECT_FALSE(db.select_checked(sql, "t", {{"v", "1"}}).has_value());
+    EXPECT_NE(log.text().find("Column find error"), std::string::npos);
+}
+
 TEST(DbConnectorFileTest, MoreStatementsThanTheCacheHolds) {
     TempDir folder;
     DbConnector db(file_in(folder, "k.db"));
