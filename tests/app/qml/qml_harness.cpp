@@ -1,8 +1,5 @@
 #include "qml_harness.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -10,7 +7,6 @@
 #include <QVariantMap>
 
 #include "SRC/gui_startup.h"
-#include "support/temp_dir.h"
 #include "utils/variant_model.h"
 
 namespace {
@@ -38,21 +34,7 @@ QVariantMap windowMembers() {
 
 } // namespace
 
-QmlHarness::QmlHarness() = default;
-
-QmlHarness::~QmlHarness() = default;
-
-void QmlHarness::applicationAvailable() {
-    m_home = std::make_unique<test_support::TempDir>();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TARVEL_DATA_ROOT"}) {
-        const auto folder = *m_home / name;
-        std::filesystem::create_directories(folder);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-        ::setenv(name, folder.c_str(), 1);
-    }
-    ::setenv("HOME", m_home->path().c_str(), 1);
-    GuiStartup::registerTypes();
-}
+void QmlHarness::applicationAvailable() { GuiStartup::registerTypes(); }
 
 QObject* QmlHarness::createMock(QQmlEngine* engine, const QString& file) {
     QQmlComponent component(engine, QUrl::fromLocalFile(kMocks + file));

@@ -7,10 +7,7 @@
 // as its country model), etUtils, uiController, appSettings, the main
 // window's members (root, isMobile, ...), and `harness` itself, through which
 // a test changes a window member. Each mock keeps its calls with their
-// arguments and time (mocks/RecordingMock.qml). Every folder the program
-// might write to is a fresh one of the test's own.
-
-#include <memory>
+// arguments and time (mocks/RecordingMock.qml).
 
 #include <QObject>
 #include <QString>
@@ -19,16 +16,12 @@
 class QQmlEngine;
 class QQmlContext;
 class VariantModel;
-namespace test_support {
-class TempDir;
-}
 
 class QmlHarness : public QObject {
     Q_OBJECT
 
 public:
-    QmlHarness();
-    ~QmlHarness() override;
+    QmlHarness() = default;
 
     // Sets a window member (a context property) of the test's engine.
     Q_INVOKABLE void setWindowMember(const QString& name, const QVariant& value);
@@ -43,7 +36,6 @@ public slots:
 private:
     QObject* createMock(QQmlEngine* engine, const QString& file);
 
-    std::unique_ptr<test_support::TempDir> m_home;
     QQmlContext* m_context = nullptr;
     VariantModel* m_countryModel = nullptr;
 };
