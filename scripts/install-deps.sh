@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build and the tests need, then unpacks the
-# header-only msgpack-cxx beside the build tree. Quick when all is present.
+# header-only msgpack-cxx beside the build tree and installs the pinned font
+# packages there. Quick when all is present.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,7 +26,11 @@ packages=(
   qml6-module-qtmultimedia qml6-module-qtwebsockets qml6-module-qttest
   qtkeychain-qt6-dev libsecret-1-0 libzxing-dev libqrencode-dev
   xvfb xauth x11-utils libgl1-mesa-dri qt6-qpa-plugins iproute2 procps util-linux
+  python3-fonttools python3-brotli fonts-manrope
 )
+# npm installs the font packages; a machine that already has an npm of its
+# own keeps it.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -51,5 +56,15 @@ if [ ! -f "$third_party/msgpack/usr/include/msgpack.hpp" ]; then
     (cd "$tmp" && apt-get download libmsgpack-cxx-dev)
   fi
   dpkg-deb -x "$tmp"/libmsgpack-cxx-dev_*.deb "$third_party/msgpack"
+fi
+# The fonts' packages, exactly as the lock file pins them (no install scripts
+# run). Done again only when the lock file changes.
+fonts_src="$here/app/tools/fonts"
+fonts_dir="$third_party/fontsource"
+if ! cmp -s "$fonts_src/package-lock.json" "$fonts_dir/package-lock.json" || [ ! -d "$fonts_dir/node_modules" ]; then
+  rm -rf "$fonts_dir"
+  mkdir -p "$fonts_dir"
+  cp "$fonts_src/package.json" "$fonts_src/package-lock.json" "$fonts_dir/"
+  (cd "$fonts_dir" && npm ci --ignore-scripts --no-audit --no-fund)
 fi
 echo "Dependencies ready."

@@ -49,8 +49,11 @@ public:
     static constexpr const char* kMessageDocument = "qrc:/UI/MessageWindow.qml";
     static constexpr const char* kSelectRootDocument = "qrc:/UI/SelectRootWindow.qml";
 
+    // The theme singletons and the program's QML types under "Mirelk" 1.0,
+    // once per process (prepare calls it; so do the QML tests).
+    static void registerTypes();
+
 private:
-    void registerTypes();
     void takeDataDirectory();
     void deferredStart(const QString& folder);
 

@@ -5,13 +5,13 @@
 // write to (home, XDG folders, data root) a fresh one of the test's own.
 
 #include <cstdlib>
-#include <filesystem>
 
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
 #include "SRC/client_registration.h"
+#include "support/own_folders.h"
 #include "support/temp_dir.h"
 
 namespace test_support {
@@ -19,13 +19,7 @@ namespace test_support {
 inline int runGuiTests(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const TempDir home;
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TARVEL_DATA_ROOT"}) {
-        const auto folder = home / name;
-        std::filesystem::create_directories(folder);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-        ::setenv(name, folder.c_str(), 1);
-    }
-    ::setenv("HOME", home.path().c_str(), 1);
+    useOwnFolders(home);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     registerClientTypes();

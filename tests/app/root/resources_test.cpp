@@ -66,10 +66,16 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "Colors 254.0 UI/Colors.qml\n"
                                 "MessageWindow 254.0 UI/MessageWindow.qml\n"
                                 "SelectRootWindow 254.0 UI/SelectRootWindow.qml\n"
+                                "MonserratText 254.0 UI/Controls/MonserratText.qml\n"
+                                "DmsansText 254.0 UI/Controls/DmsansText.qml\n"
+                                "ManropeText 254.0 UI/Controls/ManropeText.qml\n"
+                                "IconText 254.0 UI/Fonts/IconText.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
-    for (const char* document : {":/Main.qml", ":/UI/Colors.qml", ":/UI/MessageWindow.qml", ":/UI/SelectRootWindow.qml"})
+    for (const char* document : {":/Main.qml", ":/UI/Colors.qml", ":/UI/MessageWindow.qml", ":/UI/SelectRootWindow.qml",
+                                 ":/UI/Controls/MonserratText.qml", ":/UI/Controls/DmsansText.qml",
+                                 ":/UI/Controls/ManropeText.qml", ":/UI/Fonts/IconText.qml"})
         EXPECT_TRUE(QFile::exists(document)) << document;
 }
 

@@ -1,0 +1,62 @@
+// The theme gallery under the tests' X server: every glyph and every palette
+// swatch drawn in the dark and the light theme. The pictures are kept in
+// gui_output for a person to look at.
+
+#include <memory>
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include "SRC/gui_startup.h"
+#include "gui_harness.h"
+
+namespace {
+
+QImage cell(const QImage& image, QQuickWindow* window, int index) {
+    const int margin = window->property("margin").toInt();
+    const int size = window->property("cellSize").toInt();
+    const int columns = window->property("columns").toInt();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect rect((margin + (index % columns) * size) * ratio, (margin + (index / columns) * size) * ratio,
+                     size * ratio, size * ratio);
+    return image.copy(rect);
+}
+
+} // namespace
+
+TEST(ThemeGallery, EverySwatchAndGlyphInBothThemes) {
+    if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
+    GuiStartup::registerTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl::fromLocalFile(MIRELK_SOURCE_DIR "/tests/app/gui/ThemeGallery.qml"));
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(object.get());
+    ASSERT_NE(window, nullptr);
+    const int glyphs = window->property("glyphCount").toInt();
+    EXPECT_EQ(glyphs, 114);
+
+    for (const bool dark : {true, false}) {
+        QMetaObject::invokeMethod(window, "setDarkTheme", Q_ARG(QVariant, dark));
+        const int before = window->property("framesDrawn").toInt();
+        ASSERT_TRUE(gui_test::spinUntil([&] { return window->property("framesDrawn").toInt() > before + 1; }));
+        const QImage image = window->grabWindow();
+        const QString file = QStringLiteral(MIRELK_GUI_OUTPUT "/theme_gallery_%1.png").arg(dark ? "dark" : "light");
+        EXPECT_TRUE(image.save(file));
+        const QColor background = dark ? QColor("#0D0A20") : QColor("#E3EDF2");
+        EXPECT_TRUE(gui_test::notBlank(image, QRect(0, 0, 1280, 800), background)) << (dark ? "dark" : "light");
+        EXPECT_EQ(image.pixelColor(2, 2).rgb(), background.rgb()) << "the window takes the palette's background";
+
+        const QImage empty = cell(image, window, glyphs);
+        for (int i = 0; i < glyphs; ++i)
+            EXPECT_NE(cell(image, window, i), empty) << "glyph cell " << i << (dark ? " dark" : " light");
+    }
+    QMetaObject::invokeMethod(window, "setDarkTheme", Q_ARG(QVariant, true));
+}

@@ -1,0 +1,24 @@
+import QtQml
+
+// appSettings: the main window's settings keys with their defaults; the
+// filter-list push is recorded.
+RecordingMock {
+    property bool isDarkTheme: true
+    property string lang: ""
+    property bool useProxy: true
+    property bool onboard_vpn_finished: false
+    property bool onboard_dfs_finished: false
+    property bool onboard_wallet_finished: false
+    property bool onboard_finished: false
+    property bool adBlockEnabled: false
+    property bool filterNsfw: false
+    property bool filterGambling: false
+    property bool filterMalware: false
+    property bool adsEnhanced: false
+    property bool nsfwEnhanced: false
+    property bool gamblingEnhanced: false
+    property bool malwareEnhanced: false
+    property int vpnModeIndex: 0
+
+    function pushFilterLists() { record("pushFilterLists", arguments) }
+}

@@ -1,0 +1,36 @@
+import QtQml
+
+// `root`, the main window, with its functions recorded, and the objects of
+// the window that controls reach by name (the notification tooltip, the
+// header, the page loader, the login and storage pages, the filter
+// catalogue). The harness puts the objects under their own names as well.
+RecordingMock {
+    id: window
+    property real width: 1000
+    property real height: 720
+
+    function showVideoTutorialFor(namePage) { record("showVideoTutorialFor", arguments) }
+    function startSystemMove() { record("startSystemMove", arguments) }
+    function reverseDevMode() { record("reverseDevMode", arguments) }
+
+    property QtObject notificationToolTip: RecordingMock {
+        function showMessage(message, type, description) { record("showMessage", arguments) }
+    }
+    property QtObject tarvelHeader: QtObject {
+        property bool visible: false
+        property real height: 0
+    }
+    property QtObject loader_Item: QtObject {
+        property var item: null
+    }
+    property QtObject loginPage: QtObject {
+        property real width: window.width
+    }
+    property QtObject dfsPage: QtObject {}
+    property var vpnFilterCatalog: ({
+        ads: { light: [], enhanced: [] },
+        nsfw: { light: [], enhanced: [] },
+        gambling: { light: [], enhanced: [] },
+        malware: { light: [], enhanced: [] }
+    })
+}

@@ -1,0 +1,74 @@
+#include "qml_harness.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QVariantMap>
+
+#include "SRC/gui_startup.h"
+#include "utils/variant_model.h"
+
+namespace {
+
+const QString kMocks = QStringLiteral(MIRELK_QML_TEST_DIR "/mocks/");
+
+// The main window's plain members and what they hold in a desktop window
+// that has finished its onboarding.
+QVariantMap windowMembers() {
+    return {
+        {"isMobile", false},
+        {"isDesktop", true},
+        {"sellected_window", 0},
+        {"onboarding_current_page", 0},
+        {"safeAreaMarginTop", 0.0},
+        {"securityState", false},
+        {"vpn_client_mode", true},
+        {"visibleTutorial", false},
+        {"isOnboardingState", false},
+        {"canScanQr", false},
+        {"isSoftwareRendering", false},
+        {"localModeSupported", true},
+    };
+}
+
+} // namespace
+
+void QmlHarness::applicationAvailable() { GuiStartup::registerTypes(); }
+
+QObject* QmlHarness::createMock(QQmlEngine* engine, const QString& file) {
+    QQmlComponent component(engine, QUrl::fromLocalFile(kMocks + file));
+    QObject* mock = component.create();
+    if (!mock) qFatal("mock %s: %s", qPrintable(file), qPrintable(component.errorString()));
+    mock->setParent(engine);
+    return mock;
+}
+
+void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
+    m_context = engine->rootContext();
+    m_countryModel = new VariantModel(engine, {"nameCountry", "count", "type"});
+    QObject* connect = createMock(engine, "MockConnectController.qml");
+    connect->setProperty("countryModel", QVariant::fromValue<QObject*>(m_countryModel));
+
+    m_context->setContextProperty("harness", this);
+    m_context->setContextProperty("tarvelController", createMock(engine, "MockTarvelController.qml"));
+    m_context->setContextProperty("connectController", connect);
+    m_context->setContextProperty("etUtils", createMock(engine, "MockEtUtils.qml"));
+    m_context->setContextProperty("uiController", createMock(engine, "MockUiController.qml"));
+    m_context->setContextProperty("appSettings", createMock(engine, "MockAppSettings.qml"));
+    m_context->setContextProperty("root", createMock(engine, "MockWindowObjects.qml"));
+    QObject* root = m_context->contextProperty("root").value<QObject*>();
+    for (const char* name : {"notificationToolTip", "tarvelHeader", "loader_Item", "loginPage", "dfsPage"})
+        m_context->setContextProperty(name, root->property(name));
+    m_context->setContextProperty("vpnFilterCatalog", root->property("vpnFilterCatalog"));
+    const QVariantMap members = windowMembers();
+    for (auto it = members.begin(); it != members.end(); ++it) m_context->setContextProperty(it.key(), it.value());
+}
+
+void QmlHarness::setWindowMember(const QString& name, const QVariant& value) {
+    if (m_context) m_context->setContextProperty(name, value);
+}
+
+QObject* QmlHarness::countryModel() const { return m_countryModel; }
+
+void QmlHarness::cleanupTestCase() {}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The set-up of the QML tests. Before any test document loads it registers
+// the program's singletons (from their qrc URLs) and QML types, as the GUI
+// start-up does, and puts recording mocks under the context names the
+// documents read: tarvelController, connectController (with a VariantModel
+// as its country model), etUtils, uiController, appSettings, the main
+// window's members (root, isMobile, ...), and `harness` itself, through which
+// a test changes a window member. Each mock keeps its calls with their
+// arguments and time (mocks/RecordingMock.qml).
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class QQmlEngine;
+class QQmlContext;
+class VariantModel;
+
+class QmlHarness : public QObject {
+    Q_OBJECT
+
+public:
+    QmlHarness() = default;
+
+    // Sets a window member (a context property) of the test's engine.
+    Q_INVOKABLE void setWindowMember(const QString& name, const QVariant& value);
+    // The country model of connectController, for tests to fill.
+    Q_INVOKABLE QObject* countryModel() const;
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine* engine);
+    void cleanupTestCase();
+
+private:
+    QObject* createMock(QQmlEngine* engine, const QString& file);
+
+    QQmlContext* m_context = nullptr;
+    VariantModel* m_countryModel = nullptr;
+};

@@ -1,0 +1,133 @@
+// The theme's pictures and font files in the resources, and their build.
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QRawFont>
+#include <QSize>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+QByteArray resource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// At least two colours: something is drawn on the transparent ground.
+bool drawn(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+    return colours.size() >= 2;
+}
+
+const char* const kTextFonts[] = {
+    "Montserrat/static/Montserrat-Medium.ttf",
+    "Montserrat/static/Montserrat-Bold.ttf",
+    "DM_Sans/DMSans-VariableFont_opsz,wght.ttf",
+    "DM_Sans/DMSans-Italic-VariableFont_opsz,wght.ttf",
+    "Manrope-VariableFont_wght.ttf",
+    "Manrope-ExtraLight.ttf",
+    "Manrope-Light.ttf",
+    "Manrope-Medium.ttf",
+    "Manrope-SemiBold.ttf",
+    "Manrope-Bold.ttf",
+    "Manrope-ExtraBold.ttf",
+};
+
+} // namespace
+
+TEST(ThemeAssets, PalettePicturesAreDrawn) {
+    const struct {
+        const char* path;
+        QSize size;
+    } pictures[] = {
+        {":/new_design/UI/Images/new_design/tarvel_logo_and_text.png", {480, 128}},
+        {":/new_design/UI/Images/new_design/tarvel_logo_and_text_wt.png", {480, 128}},
+        {":/new_design/UI/Images/new_design/mirelk_white.png", {360, 96}},
+        {":/new_design/UI/Images/new_design/mirelk_black.png", {360, 96}},
+        {":/images/UI/Images/new_design/tarvel_icon_coin.png", {128, 128}},
+    };
+    for (const auto& picture : pictures) {
+        const QImage image(picture.path);
+        ASSERT_FALSE(image.isNull()) << picture.path;
+        EXPECT_EQ(image.size(), picture.size) << picture.path;
+        EXPECT_TRUE(drawn(image)) << picture.path;
+    }
+    // The dark and light versions differ.
+    EXPECT_NE(QImage(":/new_design/UI/Images/new_design/mirelk_white.png"),
+              QImage(":/new_design/UI/Images/new_design/mirelk_black.png"));
+}
+
+TEST(ThemeAssets, FontFilesWithTheirLicences) {
+    for (const char* name : kTextFonts) {
+        const QString path = QStringLiteral(":/fonts/UI/Fonts/") + name;
+        const QRawFont font(resource(path), 16);
+        EXPECT_TRUE(font.isValid()) << name;
+    }
+    const QRawFont icons(resource(":/fonts/UI/Fonts/IcoMoon/fonts/icomoon.ttf"), 16);
+    ASSERT_TRUE(icons.isValid());
+    EXPECT_EQ(icons.familyName(), "icomoon");
+    for (const char* licence : {":/fonts/UI/Fonts/Montserrat/OFL.txt", ":/fonts/UI/Fonts/DM_Sans/OFL.txt",
+                                ":/fonts/UI/Fonts/Manrope-LICENSE.txt"})
+        EXPECT_TRUE(resource(licence).contains("Open Font License")) << licence;
+}
+
+TEST(ThemeAssets, EveryScriptSampleHasGlyphs) {
+    const QString samples[] = {
+        QStringLiteral("Съешь же ещё этих мягких французских булок"),
+        QStringLiteral("Zażółć gęślą jaźń, Şişli, Ğ, ő, ř, ů"),
+        QStringLiteral("Tiếng Việt có dấu: ặ ẩ ễ ộ ừ ỹ đ"),
+    };
+    for (const char* name : {"Manrope-VariableFont_wght.ttf", "Manrope-Bold.ttf", "Montserrat/static/Montserrat-Medium.ttf",
+                             "Montserrat/static/Montserrat-Bold.ttf"}) {
+        const QRawFont font(resource(QStringLiteral(":/fonts/UI/Fonts/") + name), 16);
+        ASSERT_TRUE(font.isValid()) << name;
+        for (const QString& sample : samples) {
+            for (const QChar c : sample) {
+                if (c.isSpace() || c.isPunct()) continue;
+                EXPECT_TRUE(font.supportsCharacter(c)) << name << " lacks U+" << std::hex << unsigned(c.unicode());
+            }
+        }
+    }
+    // Latin-extended text in DM Sans too (it has no Cyrillic).
+    const QRawFont dmsans(resource(":/fonts/UI/Fonts/DM_Sans/DMSans-VariableFont_opsz,wght.ttf"), 16);
+    for (const QChar c : samples[1]) {
+        if (c.isSpace() || c.isPunct()) continue;
+        EXPECT_TRUE(dmsans.supportsCharacter(c)) << "DM Sans lacks U+" << std::hex << unsigned(c.unicode());
+    }
+}
+
+// The build's scripts, run again on the same inputs, give the same bytes as
+// the resources hold.
+TEST(ThemeAssets, FontBuildIsReproducible) {
+    const test_support::TempDir dir;
+    const std::string out = (dir / "fonts").string();
+    const std::string scripts = std::string(MIRELK_SOURCE_DIR) + "/app/tools/fonts/";
+    const std::string text = std::string("'") + MIRELK_FONT_PYTHON + "' '" + scripts + "build_fonts.py' '" +
+                             MIRELK_FONTSOURCE_DIR + "' '" + MIRELK_MANROPE_DIR + "' '" + MIRELK_MANROPE_LICENCE +
+                             "' '" + out + "'";
+    ASSERT_EQ(std::system(text.c_str()), 0);
+    const std::string icons = std::string("'") + MIRELK_FONT_PYTHON + "' '" + scripts + "build_icon_font.py' '" +
+                              MIRELK_SOURCE_DIR + "/app/assets/icons/glyphs.txt' '" + MIRELK_SOURCE_DIR +
+                              "/app/assets/icons' '" + out + "/IcoMoon/fonts/icomoon.ttf'";
+    ASSERT_EQ(std::system(icons.c_str()), 0);
+    for (const char* name : kTextFonts) {
+        QFile built(QString::fromStdString(out) + "/" + name);
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(built.readAll(), resource(QStringLiteral(":/fonts/UI/Fonts/") + name)) << name;
+    }
+    QFile builtIcons(QString::fromStdString(out) + "/IcoMoon/fonts/icomoon.ttf");
+    ASSERT_TRUE(builtIcons.open(QIODevice::ReadOnly));
+    EXPECT_EQ(builtIcons.readAll(), resource(":/fonts/UI/Fonts/IcoMoon/fonts/icomoon.ttf"));
+}
