@@ -1,6 +1,7 @@
 #include "SRC/consolecommandprocessor.h"
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "chain/actor_id.h"
 #include "chain/chain_ids.h"
 #include "chain/dag.h"
+#include "dfs/dfs_controller.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "network/network_manager.h"
@@ -132,7 +134,14 @@ void ConsoleCommandProcessor::sectionCount() {
     LOG_MESSAGE(LogLevel::Info, "Sections count: {}", m_node->dag()->current_section().to_string(NumeralBase::Decimal));
 }
 
-void ConsoleCommandProcessor::dfsCountSize() { LOG_MESSAGE(LogLevel::Info, "{}", kNoFileStore); }
+void ConsoleCommandProcessor::dfsCountSize() {
+    DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
+    if (!dfs) {
+        LOG_MESSAGE(LogLevel::Info, "{}", kNoFileStore);
+        return;
+    }
+    LOG_MESSAGE(LogLevel::Info, "Total dfs size: {}", dfs->total_size());
+}
 
 void ConsoleCommandProcessor::help() {
     static constexpr std::array<const char*, 12> kLines = {
@@ -159,14 +168,41 @@ void ConsoleCommandProcessor::dfsAdd(const QString& line) {
     const std::string name = fileNameOf(path);
     LOG_MESSAGE(LogLevel::Info, "File path: {}", path);
     LOG_MESSAGE(LogLevel::Info, "File name: {}", name);
-    LOG_MESSAGE(LogLevel::Info, "Failed to add file: {}, error: {}", name, kNoFileStore);
+    DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
+    AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
+    if (!dfs || !accounts || !accounts->has_current_profile()) {
+        LOG_MESSAGE(LogLevel::Info, "Failed to add file: {}, error: {}", name, kNoFileStore);
+        return;
+    }
+    const auto main = accounts->current_profile().main();
+    if (!main) {
+        LOG_MESSAGE(LogLevel::Info, "Failed to add file: {}, error: {}", name,
+                    dfsErrorText(static_cast<std::int64_t>(Dfs::DfsError::NoOwnerActor)));
+        return;
+    }
+    const ActorId owner = main->get().id_;
+    const Dfs::DataSecurityVariant security = Dfs::DataSecuritySelf{owner};
+    const auto row = dfs->load_file(owner, owner, std::filesystem::path(path), "", name,
+                                    static_cast<int>(Dfs::DataSecurity::Self), &security);
+    if (row)
+        LOG_MESSAGE(LogLevel::Info, "File: {} added successfully", name);
+    else
+        LOG_MESSAGE(LogLevel::Info, "Failed to add file: {}, error: {}", name,
+                    dfsErrorText(static_cast<std::int64_t>(row.error())));
 }
 
 void ConsoleCommandProcessor::dfsRemove(const QString& line) {
     const QStringList args = arguments(line, "dfs remove", 1);
     if (args.isEmpty()) return;
-    LOG_MESSAGE(LogLevel::Info, "{}", kNoFileStore);
-    LOG_MESSAGE(LogLevel::Info, "Failed to remove file: {}", utf8(args.front()));
+    const std::string file_id = utf8(args.front());
+    DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
+    AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
+    const bool removed = dfs && accounts && accounts->has_current_profile() &&
+                         dfs->remove_file(accounts->current_profile().system().id_, file_id);
+    if (removed)
+        LOG_MESSAGE(LogLevel::Info, "File: {} deleted successfully", file_id);
+    else
+        LOG_MESSAGE(LogLevel::Info, "Failed to remove file: {}", file_id);
 }
 
 void ConsoleCommandProcessor::walletTransfer(const QString& line) {

@@ -13,17 +13,25 @@
 //   DFS_SEEDED <catalogue rows>
 //   DFS_ROWS <catalogue rows>
 //   DFS_SIZE <bytes held here> <largest size a peer reported>
+//   DFS_LOADED <file id> | DFS_LOAD_FAILED <DfsError value>
+//   DFS_EXPORTED | DFS_EXPORT_FAILED <ExportFileError value>
+//   DFS_STATE <FileState value, -1 without a row>
+//   DFS_DOWNLOADED <owner> <file id>
+//   DFS_UPLOAD <file id> <progress>
 //
 // Commands: "broadcast <data>", "flood <count> <bytes>", "count", "actors",
 // "seed-actors <count>" (stores that many new random actors at once),
 // "dfs-seed <count>" (that many signed catalogue rows of the system actor, one
 // chain, stored at once and marked held here), "dfs-rows", "dfs-size",
-// "quit".
+// "dfs-mode full|light", "dfs-load <path>" (a plain file of the system actor,
+// named as the path's last part), "dfs-export <owner> <file id> <folder>",
+// "dfs-state <owner> <file id>", "quit".
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -37,6 +45,7 @@
 #include "dfs/dfs_controller.h"
 #include "dfs/dirs_file.h"
 #include "dfs/dirs_manager.h"
+#include "dfs/dfs_utils.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "network/custom_message.h"
@@ -51,9 +60,10 @@ std::int64_t now_us() {
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// One write per line: the store's signals report from pool threads too.
 void say(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
+    const std::string text = line + '\n';
+    std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
 
@@ -62,6 +72,7 @@ struct Options {
     std::string first_node;
     bool custom = true;
     std::size_t dfs_seed = 0; // catalogue rows stored before the network starts
+    bool dfs_full = false;    // keep every owner's files, not only the profile's
 };
 
 Options parse(int argc, char** argv) {
@@ -73,6 +84,7 @@ Options parse(int argc, char** argv) {
         if (name == "--first-node" && value != "-") options.first_node = value;
         if (name == "--custom") options.custom = value != "0";
         if (name == "--dfs-seed") options.dfs_seed = std::stoul(value);
+        if (name == "--dfs-mode") options.dfs_full = value == "full";
     }
     return options;
 }
@@ -152,6 +164,36 @@ public:
         } else if (command == "dfs-size") {
             say("DFS_SIZE " + std::to_string(m_node.dfs_controller()->local_size()) + " " +
                 std::to_string(NetworkManager::largest_dfs_size()));
+        } else if (command == "dfs-mode") {
+            std::string mode;
+            in >> mode;
+            m_node.dfs_controller()->set_mode(mode == "full" ? DfsMode::Full : DfsMode::Light);
+            say("DFS_MODE " + mode);
+        } else if (command == "dfs-load") {
+            std::string path;
+            std::getline(in >> std::ws, path);
+            const ActorId owner = m_node.account_controller()->system_actor().id_;
+            const auto row = m_node.dfs_controller()->load_file(owner, owner, path, "",
+                                                                std::filesystem::path(path).filename().string(), 0,
+                                                                nullptr);
+            say(row ? "DFS_LOADED " + row->file_id
+                    : "DFS_LOAD_FAILED " + std::to_string(static_cast<int>(row.error())));
+        } else if (command == "dfs-export") {
+            std::string owner, file_id, folder;
+            in >> owner >> file_id >> folder;
+            const auto id = ActorId::from_string(owner);
+            const auto done = id ? m_node.dfs_controller()->export_file(*id, file_id, folder, std::nullopt)
+                                 : Utils::expected<void, ExportFileError>(Utils::unexpected(ExportFileError::Unknown));
+            say(done ? std::string("DFS_EXPORTED")
+                     : "DFS_EXPORT_FAILED " + std::to_string(static_cast<int>(done.error())));
+        } else if (command == "dfs-state") {
+            std::string owner, file_id;
+            in >> owner >> file_id;
+            const auto id = ActorId::from_string(owner);
+            const auto row = id ? Dfs::Tables::DirsFile::ActorSpace::read_row(m_node.dfs_controller()->dirs_db(), *id,
+                                                                              file_id, "file_id")
+                                : Utils::expected<Dfs::DirRow, Dfs::DfsError>(Utils::unexpected(Dfs::DfsError::Unknown));
+            say("DFS_STATE " + std::to_string(row ? static_cast<int>(row->state) : -1));
         } else if (command == "dfs-rows") {
             say("DFS_ROWS " + std::to_string(catalogue_rows()));
         } else if (command == "quit") {
@@ -208,6 +250,14 @@ int main(int argc, char** argv) {
     });
 
     node.account_controller()->create_profile(Utils::calculate_hash(std::string("test-node")), ActorType::User);
+    DfsController& dfs = *node.dfs_controller();
+    QObject::connect(&dfs, &DfsController::downloaded, [](const ActorId& owner, const Dfs::DirRow& row) {
+        say("DFS_DOWNLOADED " + owner.text() + " " + row.file_id);
+    });
+    QObject::connect(&dfs, &DfsController::uploadProgress, [](const ActorId&, const std::string& file_id, int progress) {
+        say("DFS_UPLOAD " + file_id + " " + std::to_string(progress));
+    });
+    if (options.dfs_full) dfs.set_mode(DfsMode::Full);
     Driver driver(node);
     if (options.dfs_seed > 0) driver.seed_rows(options.dfs_seed);
     node.post_login();

@@ -11,8 +11,10 @@
 // The counters, sets and name cache are reached from the node thread, pool
 // threads and user-interface threads; one mutex of the controller guards them.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,13 +27,20 @@
 #include <QObject>
 
 #include "chain/actor_id.h"
+#include "dfs/data_security.h"
+#include "dfs/dfs_error.h"
 #include "dfs/dfs_mode.h"
 #include "dfs/dir_row.h"
+#include "dfs/export_file_error.h"
 #include "dfs/historical_collection_row.h"
 #include "utils/db_connector.h"
+#include "utils/expected.h"
 #include "utils/ostrel_magic.h"
 
+template <typename Key>
+struct Actor;
 class DirsManager;
+class KeyPrivate;
 class LoadManager;
 class OstrelNode;
 class Responder;
@@ -46,6 +55,16 @@ struct DfsSize {
     OSTREL_REFLECT(DfsSize, all, local)
 };
 
+namespace Packets {
+struct FileState;
+}
+struct FileLink;
+
+// How a row from a peer is taken in; the network passes Network.
+enum class NetworkStoreFile : std::int32_t {
+    Network = 0,
+};
+
 } // namespace Dfs
 
 class DfsController : public QObject {
@@ -53,6 +72,11 @@ class DfsController : public QObject {
 
 public:
     using FilePair = std::pair<ActorId, std::string>;
+    using RowResult = Utils::expected<Dfs::DirRow, Dfs::DfsError>;
+    using NameResult = Utils::expected<std::pair<std::string, std::optional<std::string>>, Dfs::DfsError>;
+
+    // Largest file the store takes: 700 MiB.
+    static constexpr std::uint64_t max_file_size = 734003200ull;
 
     static constexpr std::uint64_t default_max_size = 10995116277760ull; // 10 TiB
 
@@ -93,11 +117,57 @@ public:
     bool is_synchronized(const ActorId& owner);
     void add_synchronized_owner(const ActorId& owner);
 
+    // --- local file operations ------------------------------------------------
+
+    // Adds a local file for the owner, written and signed by the actor, its
+    // content stored as the kind (Dfs::DataSecurity) says.
+    RowResult load_file(const ActorId& owner, const ActorId& actor, const std::filesystem::path& path,
+                        const std::string& folder, const std::string& name, int kind,
+                        const Dfs::DataSecurityVariant* security);
+    // Stores a byte buffer through a temporary file.
+    RowResult load_data(const ActorId& owner, const ActorId& actor, std::vector<std::uint8_t> data,
+                        const std::string& folder, const std::string& name, int kind,
+                        const Dfs::DataSecurityVariant* security);
+    // load_file into the kind folder of the type (1..4), else the top level.
+    RowResult load_typed_file(const ActorId& owner, const ActorId& actor, const std::filesystem::path& path, int type,
+                              const std::string& name, int kind, const Dfs::DataSecurityVariant* security);
+    RowResult create_folder(const ActorId& owner, const std::string& name, const std::optional<std::string>& parent,
+                            int kind, const Dfs::DataSecurityVariant* security);
+    // Copies (or decrypts) a Ready stored file into the output folder under
+    // its name; an existing file there is never replaced.
+    Utils::expected<void, ExportFileError> export_file(const ActorId& owner, const std::string& file_id,
+                                                       const std::filesystem::path& output,
+                                                       const std::optional<std::array<std::uint8_t, 32>>& key);
+    // Writes the owner's signed removal row, deletes the copy and tells the
+    // network.
+    bool remove_file(const ActorId& owner, const std::string& file_id);
     // Sets the row Known, deletes the stored copy (a missing one is no
     // error; a refused deletion throws) and emits localRemoved.
     void remove_local_copy(const ActorId& owner, const std::string& file_id);
     // Asks the neighbours for a file.
     void request_file(const ActorId& owner, const std::string& file_id);
+    // A file of the current profile's main actor by name, cached once Ready.
+    RowResult own_file_by_name(const std::string& name);
+    // By file id, plain name or self-decrypted name.
+    RowResult file_by_name(const ActorId& owner, const std::string& key);
+    RowResult find_by_name(const ActorId& owner, const std::string& name, const std::string& folder_id);
+    NameResult protect_name(const std::string& name, const std::optional<std::string>& folder, int kind,
+                            const Dfs::DataSecurityVariant* security);
+    // 64 hex digits from the text, the time in 100 ns ticks and a generator
+    // value seeded from it.
+    static std::string unique_file_id(const std::string& text);
+    // Whether the stored content of the file matches the hash.
+    bool verify_stored_file(const ActorId& owner, const std::string& file_id, const std::string& hash);
+    void announce_file(const ActorId& owner, const Dfs::DirRow& row);
+
+    // --- network file handlers ----------------------------------------------------
+
+    std::string network_store_file(const ActorId& owner, const Dfs::DirRow& row, Dfs::NetworkStoreFile mode);
+    void network_file_state_request(const ActorId& owner, const std::string& file_id, const Responder& responder);
+    void network_file_state_response(const Dfs::Packets::FileState& packet, const Responder& responder);
+    void network_file_remove(const ActorId& owner, const std::string& file_id, const std::array<std::uint8_t, 64>& sign,
+                             std::uint64_t timestamp);
+    void network_continue_upload(const Dfs::FileLink& link, const Responder& responder);
 
     // Copies of the pair sets, for the download manager and tests.
     std::set<FilePair> requested_files() const;
@@ -105,6 +175,8 @@ public:
     std::set<FilePair> awaited_files() const;
     std::set<ActorId> synchronized_owners() const;
     bool take_requested_file(const FilePair& pair);
+    // Adds to both size counters.
+    void add_sizes(std::uint64_t bytes);
 
 signals:
     void stored(ActorId owner_id, Dfs::DirRow dir_row);
@@ -124,6 +196,11 @@ signals:
 
 private:
     void on_downloaded(const ActorId& owner, const Dfs::DirRow& row);
+    // The actor of the current profile with that id, or null.
+    const Actor<KeyPrivate>* profile_actor(const ActorId& id) const;
+    // Seals or encrypts the name for the kind; base64url text.
+    Utils::expected<std::string, Dfs::DfsError> seal_name(const std::string& text, int kind,
+                                                          const Dfs::DataSecurityVariant* security);
 
     OstrelNode* m_node;
     std::uint64_t m_max_size = default_max_size;

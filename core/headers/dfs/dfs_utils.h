@@ -19,6 +19,9 @@
 #include "utils/expected.h"
 #include "utils/fs_path.h"
 
+enum class ActorIndexError : std::uint32_t;
+class Responder;
+
 namespace Dfs {
 
 inline constexpr std::string_view store_folder = "dfs";
@@ -58,6 +61,12 @@ std::optional<CollectionTemplate> read_template_file(const ActorId& owner, const
 // given column; an empty digest and 0 for an invalid file id.
 std::pair<std::string, std::int64_t> stored_database_hash(const ActorId& owner, const std::string& file_id,
                                                           const std::string& order_column);
+
+// "ActorIndexError::NoActor" and so on, as the store's log lines print it.
+const char* actor_index_error_text(ActorIndexError error);
+
+// The identifier of the peer a received message came from; empty when unknown.
+std::string first_receiver(const Responder& responder);
 
 // Milliseconds since 1970-01-01 UTC.
 std::uint64_t now_ms();

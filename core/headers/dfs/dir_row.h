@@ -53,6 +53,9 @@ struct DirRow {
     // row's fields, without size and last_modified for vectors and
     // dictionaries, with "removed" for a removed row.
     std::string signing_hash(const ActorId& owner) const;
+    // The row as its owner's removal writes it: content fields blanked,
+    // state Removed, the removal's time.
+    DirRow removal(std::uint64_t time) const;
 
     OSTREL_REFLECT(DirRow, actor_id, owner_id, file_id, prev_file_id, hash, folder, name, size, created,
                    last_modified, type, encryption, state, sign)

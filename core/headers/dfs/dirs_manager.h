@@ -56,6 +56,10 @@ public:
     void old_dfs_to_new_dfs_converter();
     bool convert_dir_file(const std::filesystem::path& dir_file, const std::string& owner);
 
+    // Whether the row names the owner and carries the owner's valid
+    // signature (the owner's key asked of the network when unknown).
+    bool is_signed_by_owner(const ActorId& owner, const Dfs::DirRow& row);
+
     // Rows merged since construction, for progress reports and tests.
     std::uint64_t merged_rows() const { return m_merged_rows.load(); }
 

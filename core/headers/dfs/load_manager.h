@@ -1,12 +1,29 @@
 #pragma once
 
-// Moves the content of stored files between nodes. This least form keeps
-// the queue of files that directory synchronisation hands over, after the
-// rules of which files are fetched at all; fetching their fragments is not
-// built yet.
+// Moves the content of stored files between nodes. A stored file is cut
+// into fragments of 256000 bytes, numbered from 1. Files announced as Ready
+// by peers wait in two queues (priority first); each pass asks connected
+// peers for missing fragments, at most five outstanding in all; received
+// fragments are written straight to their offsets on the store's pool, and
+// a complete file is checked against its row's hash before its row becomes
+// Ready. It also serves the fragment requests of other peers, one fragment
+// per 100 ms per request.
+//
+// A fragment is taken only for a file this node queued, from a peer it
+// asked, for a number it asked for, at the offset that number has inside
+// the announced size; a file whose local row is Ready is never written.
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QObject>
@@ -14,31 +31,103 @@
 #include "chain/actor_id.h"
 #include "dfs/dir_row.h"
 #include "dfs/file_link.h"
+#include "dfs/load_info.h"
+#include "dfs/packets.h"
 
 class OstrelNode;
+class QTimer;
+class Responder;
 
 class LoadManager : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr std::uint64_t fragment_size = 256000;
+    static constexpr std::size_t max_requested = 5;
+    static constexpr std::int32_t max_unanswered = 3;
+    static constexpr std::int64_t request_wait_ticks = 100000000; // 10 s in 100 ns ticks
+    static constexpr int timer_interval_ms = 5000;
+    static constexpr int upload_pause_ms = 100;
+
+    struct ReadStorage {
+        std::uint64_t fragments_count = 0;
+        std::set<std::uint64_t> received;
+    };
+
+    // A queued file as tests and reports see it.
     struct Queued {
-        Dfs::DirRow row; // the announced row, its state set Known
-        std::string peer;
+        Dfs::DirRow row;
+        std::string peer; // the first of its peers
         bool priority = false;
     };
 
-    LoadManager(OstrelNode* node, QObject* parent);
+    using Queue = std::unordered_map<Dfs::FileLink, LoadInfo>;
 
-    // The rows of one owner that a peer sent during directory
-    // synchronisation: every row not Removed and not a folder, in Light mode
-    // only those of priority owners or files; a file already queued once.
+    LoadManager(OstrelNode* node, QObject* parent);
+    ~LoadManager() override;
+
+    LoadManager(const LoadManager&) = delete;
+    LoadManager& operator=(const LoadManager&) = delete;
+
+    // Queues a file the peer reports as Ready.
+    void add_download(const ActorId& owner, const Dfs::DirRow& row, const std::string& peer, bool announce);
+    // The rows of one owner that a peer sent during directory synchronisation.
     void add_downloads(const ActorId& owner, const std::vector<Dfs::DirRow>& rows, const std::string& peer);
+
+    void network_file_request(const Dfs::FileLinkFragment& request, const Responder& responder);
+    void network_file_fragment(const Dfs::Packets::FragmentData& fragment, const std::string& sender);
+    // A peer answered that it holds a queued file; true when it was added.
+    bool network_continue_upload(const Dfs::FileLink& link, const std::string& sender);
+
+    // Offers a stored file to the neighbours.
+    void notify_file(const ActorId& owner, const std::string& file_id);
+    // Completes a file that arrived whole outside the fragment path.
+    void finish_download(const ActorId& owner, const Dfs::DirRow& row);
+    void cancel_download(const Dfs::FileLinkFragment& key);
+
+    // One pass over both queues; the trigger's entry skips the wait for its peers.
+    void process_queues(const Dfs::FileLink& trigger);
     bool is_priority(const Dfs::FileLink& link);
 
+    // Ends running uploads and waits for the pool jobs of this manager; the
+    // node calls it before its network goes.
+    void stop();
+
+    // Views for reports and tests.
     std::vector<Queued> queued() const;
+    std::optional<LoadInfo> entry(const Dfs::FileLink& link) const;
+    std::size_t requested_count() const;
+    bool has_read_storage(const Dfs::FileLink& link) const;
 
 private:
+    // Runs a job on the store's pool while the manager is alive; stop waits for it.
+    void post_job(std::function<void()> job);
+    bool process_queue(Queue& queue, std::recursive_mutex& mutex, const Dfs::FileLink& trigger);
+    void write_fragment(const Dfs::Packets::FragmentData& fragment, const std::string& sender);
+    void after_written(const Dfs::Packets::FragmentData& fragment, const std::string& sender,
+                       const ReadStorage& storage);
+    // Whether the fragment answers a request this node sent to that peer
+    // and fits the queued file's announced size.
+    bool accepts(const Dfs::Packets::FragmentData& fragment, const std::string& sender);
+    void upload(const std::string& peer, std::uint64_t count, const Dfs::FileLink& link,
+                const std::set<std::uint64_t>& numbers, const std::filesystem::path& path);
+    Queue& queue_of(bool priority) { return priority ? m_active_downloads_priority : m_active_downloads; }
+    std::recursive_mutex& mutex_of(bool priority) { return priority ? m_priority_mutex : m_downloads_mutex; }
+
     OstrelNode* m_node;
-    mutable std::mutex m_mutex;
-    std::vector<Queued> m_queue;
+    Queue m_active_downloads;
+    mutable std::recursive_mutex m_downloads_mutex;
+    Queue m_active_downloads_priority;
+    mutable std::recursive_mutex m_priority_mutex;
+    std::map<Dfs::FileLinkFragment, std::int64_t> m_requested_fragments;
+    mutable std::recursive_mutex m_requested_mutex;
+    std::unordered_map<Dfs::FileLink, ReadStorage> m_read_storages;
+    mutable std::recursive_mutex m_storages_mutex;
+    std::mutex m_write_mutex;
+    QTimer* m_timer = nullptr;
+
+    std::atomic<bool> m_stopping{false};
+    std::mutex m_jobs_mutex;
+    std::condition_variable m_jobs_done;
+    int m_jobs = 0;
 };

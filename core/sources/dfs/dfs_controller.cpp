@@ -1,15 +1,22 @@
 #include "dfs/dfs_controller.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <mutex>
 #include <system_error>
 
+#include <boost/random/mersenne_twister.hpp>
 #include <QMetaType>
 
 #include "chain/actor_index.h"
+#include "chain/actor.h"
 #include "dfs/dfs_utils.h"
+#include "dfs/dir_row_forms.h"
 #include "dfs/dirs_file.h"
 #include "dfs/dirs_manager.h"
+#include "dfs/file_data.h"
 #include "dfs/file_link.h"
 #include "dfs/load_manager.h"
 #include "dfs/packets.h"
@@ -17,6 +24,9 @@
 #include "managers/ostrel_node.h"
 #include "network/network_manager.h"
 #include "network/responder.h"
+#include "utils/encoding.h"
+#include "utils/fs_path.h"
+#include "utils/hash.h"
 #include "utils/logs_manager.h"
 #include "utils/ostrel_settings.h"
 #include "utils/system_info.h"
@@ -25,6 +35,8 @@
 namespace {
 
 using namespace Dfs::Tables::DirsFile;
+namespace fs = std::filesystem;
+using Dfs::DfsError;
 
 // The one-time step of the synchronisation job, shared by the process.
 std::once_flag g_check_once;
@@ -45,6 +57,28 @@ std::uint64_t read_cell(const DbRow& row, const char* name, bool& ok) {
         ok = false;
         return 0;
     }
+}
+
+Utils::unexpected<DfsError> fail(DfsError error) { return Utils::unexpected(error); }
+
+Cryptography::ByteView bytes_of(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string text_of(const Cryptography::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// Deletes a stored copy left behind by a failed addition; a copy that
+// cannot be deleted stays, without a row that names it.
+void discard_copy(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+// A name read from a row is joined to a folder only when it is a plain file
+// name: no separator, no "..", none of the portable name rules broken.
+bool joinable_name(const std::string& name) {
+    return Utils::validate_file_name(name).has_value() && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name != "." && name != "..";
 }
 
 } // namespace
@@ -279,4 +313,615 @@ void DfsController::on_downloaded(const ActorId& owner, const Dfs::DirRow& row) 
         if (m_awaited_files.erase({owner, row.file_id}) == 0) return;
     }
     emit waitDownloaded(owner, row);
+}
+
+void DfsController::add_sizes(std::uint64_t bytes) {
+    std::lock_guard lock(m_mutex);
+    m_local_size += bytes;
+    m_total_size += bytes;
+}
+
+// ---------------------------------------------------------------------------
+// Local file operations
+
+const Actor<KeyPrivate>* DfsController::profile_actor(const ActorId& id) const {
+    AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
+    if (!accounts || !accounts->has_current_profile()) return nullptr;
+    const auto found = accounts->current_profile().find_actor(id);
+    return found ? &found->get() : nullptr;
+}
+
+std::string DfsController::unique_file_id(const std::string& text) {
+    using namespace std::chrono;
+    // 100 ns ticks since 1970, whatever the clock's own resolution.
+    const std::int64_t ticks = duration_cast<duration<std::int64_t, std::ratio<1, 10000000>>>(
+                                   system_clock::now().time_since_epoch())
+                                   .count();
+    boost::random::mt11213b generator(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks)));
+    const std::uint32_t value = static_cast<std::uint32_t>(generator()) >> 1;
+    std::string joined = text + std::to_string(ticks);
+    for (int i = 0; i < 4; ++i) joined.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
+    return Utils::calculate_hash(joined);
+}
+
+Utils::expected<std::string, DfsError> DfsController::seal_name(const std::string& text, int kind,
+                                                                const Dfs::DataSecurityVariant* security) {
+    switch (static_cast<Dfs::DataSecurity>(kind)) {
+    case Dfs::DataSecurity::Self: {
+        const auto* self = security ? std::get_if<Dfs::DataSecuritySelf>(security) : nullptr;
+        if (!self) return fail(DfsError::IncorrectSecurityData);
+        const Actor<KeyPrivate>* actor = profile_actor(self->actor_id);
+        if (!actor) return fail(DfsError::Unknown);
+        const auto sealed = actor->key_.encrypt(bytes_of(text));
+        if (!sealed) return fail(DfsError::IncorrectEncryption);
+        return Utils::to_base64url(text_of(*sealed));
+    }
+    case Dfs::DataSecurity::Actor: {
+        const auto* pair = security ? std::get_if<Dfs::DataSecurityActor>(security) : nullptr;
+        if (!pair) return fail(DfsError::IncorrectSecurityData);
+        const Actor<KeyPrivate>* sender = profile_actor(pair->sender_id);
+        if (!sender) return fail(DfsError::Unknown);
+        ActorIndex* actors = m_node ? m_node->actor_index() : nullptr;
+        if (!actors) return fail(DfsError::IncorrectEncryption);
+        const Actor<KeyPublic> receiver = actors->get_actor_requesting(pair->receiver_id);
+        const auto sealed = sender->key_.encrypt_to(bytes_of(text), receiver.key_.public_key());
+        if (!sealed) return fail(DfsError::IncorrectEncryption);
+        return Utils::to_base64url(text_of(*sealed));
+    }
+    case Dfs::DataSecurity::Key: {
+        const auto* key = security ? std::get_if<Dfs::DataSecurityKey>(security) : nullptr;
+        if (!key) return fail(DfsError::IncorrectSecurityData);
+        const auto sealed = Cryptography::encrypt_symmetric(bytes_of(text), key->key, false);
+        if (!sealed) return fail(DfsError::IncorrectEncryption);
+        return Utils::to_base64url(text_of(*sealed));
+    }
+    default:
+        return text;
+    }
+}
+
+DfsController::NameResult DfsController::protect_name(const std::string& name,
+                                                      const std::optional<std::string>& folder, int kind,
+                                                      const Dfs::DataSecurityVariant* security) {
+    const auto kind_value = static_cast<Dfs::DataSecurity>(kind);
+    if (kind_value != Dfs::DataSecurity::Self && kind_value != Dfs::DataSecurity::Actor &&
+        kind_value != Dfs::DataSecurity::Key)
+        return std::pair{name, folder};
+    const auto sealed = seal_name(name, kind, security);
+    if (!sealed) return fail(sealed.error());
+    std::optional<std::string> sealed_folder = folder;
+    // The fixed kind folders (":Contracts" ...) stay readable.
+    if (folder && !folder->empty() && folder->front() != ':') {
+        const auto hidden = seal_name(*folder, kind, security);
+        if (!hidden) return fail(DfsError::IncorrectEncryption);
+        sealed_folder = *hidden;
+    }
+    return std::pair{*sealed, sealed_folder};
+}
+
+DfsController::RowResult DfsController::load_file(const ActorId& owner, const ActorId& actor, const fs::path& path,
+                                                  const std::string& folder, const std::string& name, int kind,
+                                                  const Dfs::DataSecurityVariant* security) {
+    const auto db = dirs_db();
+    if (folder.find('\'') != std::string::npos || name.find('\'') != std::string::npos)
+        return fail(DfsError::InvalidName);
+
+    if (kind == static_cast<int>(Dfs::DataSecurity::Self)) {
+        const auto found = file_by_name(owner, name);
+        if (found && found->folder && *found->folder == folder) return fail(DfsError::DirDuplicate);
+    } else if (ActorSpace::find_by_name(db, owner, folder, name)) {
+        return fail(DfsError::DirDuplicate);
+    }
+
+    const auto source = Utils::normalized_path(path);
+    if (!source) return fail(DfsError::NotFile);
+    const auto readable = Utils::is_readable(*source);
+    if (!readable || !*readable) return fail(DfsError::NotReadable);
+    const auto first_size = Utils::file_size(*source);
+    if (!first_size) return fail(DfsError::NotFile);
+    if (*first_size > max_file_size) return fail(DfsError::MaxFileSize);
+    if (!Utils::validate_file_name(name)) {
+        LOG_MESSAGE(LogLevel::None, "[Dfs] Can't load file: invalid name");
+        return fail(DfsError::InvalidName);
+    }
+    if (!Utils::path_exists(*source)) {
+        LOG_MESSAGE(LogLevel::None, "[Dfs] Can't load file: file doesn't exist");
+        return fail(DfsError::NotExists);
+    }
+    const auto regular = Utils::is_regular_file(*source);
+    if (!regular || !*regular) {
+        LOG_MESSAGE(LogLevel::None, "[Dfs] This is not a file");
+        return fail(DfsError::NotFile);
+    }
+    {
+        std::ifstream probe(*source, std::ios::binary);
+        if (!probe) {
+            LOG_MESSAGE(LogLevel::None, "[Dfs] Can't read file");
+            return fail(DfsError::NotReadable);
+        }
+    }
+    const auto source_size = Utils::file_size(*source);
+    if (!source_size) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dfs] Can't size file");
+        return fail(DfsError::NotReadable);
+    }
+
+    const std::string file_id = unique_file_id(path.string());
+    try {
+        Dfs::create_actor_dir(owner);
+    } catch (const std::exception& error) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dfs] Failed to create directory: {}", error.what());
+        return fail(DfsError::NotWritable);
+    }
+    const auto target = Dfs::stored_file_path(owner, file_id);
+    if (!target) return fail(DfsError::NotWritable);
+
+    switch (static_cast<Dfs::DataSecurity>(kind)) {
+    case Dfs::DataSecurity::None: {
+        std::error_code ec;
+        fs::copy_file(*source, *target, fs::copy_options::none, ec);
+        if (ec) {
+            LOG_MESSAGE(LogLevel::Warning, "[Dfs] Copy error: {}", ec.message());
+            return fail(DfsError::NotWritable);
+        }
+        break;
+    }
+    case Dfs::DataSecurity::Self: {
+        const auto* self = security ? std::get_if<Dfs::DataSecuritySelf>(security) : nullptr;
+        if (!self) return fail(DfsError::IncorrectSecurityData);
+        const Actor<KeyPrivate>* sealer = profile_actor(self->actor_id);
+        if (!sealer) return fail(DfsError::Unknown);
+        if (!sealer->key_.encrypt_file(*source, *target)) {
+            discard_copy(*target);
+            return fail(DfsError::IncorrectEncryption);
+        }
+        break;
+    }
+    case Dfs::DataSecurity::Actor: {
+        const auto* pair = security ? std::get_if<Dfs::DataSecurityActor>(security) : nullptr;
+        if (!pair) return fail(DfsError::IncorrectSecurityData);
+        const Actor<KeyPrivate>* sender = profile_actor(pair->sender_id);
+        if (!sender) return fail(DfsError::Unknown);
+        ActorIndex* actors = m_node ? m_node->actor_index() : nullptr;
+        if (!actors) return fail(DfsError::IncorrectEncryption);
+        const Actor<KeyPublic> receiver = actors->get_actor_requesting(pair->receiver_id);
+        if (!sender->key_.encrypt_file_to(*source, *target, receiver.key_.public_key())) {
+            discard_copy(*target);
+            return fail(DfsError::IncorrectEncryption);
+        }
+        break;
+    }
+    case Dfs::DataSecurity::Key: {
+        const auto* key = security ? std::get_if<Dfs::DataSecurityKey>(security) : nullptr;
+        if (!key) return fail(DfsError::IncorrectSecurityData);
+        if (!Cryptography::encrypt_file_symmetric(*source, *target, key->key, Cryptography::kFileChunkSize)) {
+            discard_copy(*target);
+            return fail(DfsError::IncorrectEncryption);
+        }
+        break;
+    }
+    default:
+        return fail(DfsError::IncorrectSecurityData);
+    }
+
+    // From here on a failure also removes the copy just written.
+    const auto protected_name = protect_name(name, folder.empty() ? std::nullopt : std::optional(folder), kind, security);
+    if (!protected_name) {
+        discard_copy(*target);
+        return fail(protected_name.error());
+    }
+    const auto hash = Utils::calculate_file_hash(*target);
+    const auto stored_size = Utils::file_size(*target);
+    if (!hash || !stored_size) {
+        discard_copy(*target);
+        return fail(DfsError::Unknown);
+    }
+
+    Dfs::DirRow row;
+    row.actor_id = actor;
+    row.owner_id = owner;
+    row.file_id = file_id;
+    row.prev_file_id = std::string();
+    row.hash = *hash;
+    row.folder = protected_name->second;
+    row.name = protected_name->first;
+    row.size = *stored_size;
+    row.type = Dfs::FileType::File;
+    row.encryption = kind != static_cast<int>(Dfs::DataSecurity::None);
+    row.state = Dfs::FileState::Ready;
+
+    const Actor<KeyPrivate>* author = profile_actor(actor);
+    if (!author) {
+        discard_copy(*target);
+        return fail(DfsError::NoAuthorActor);
+    }
+    if (!ActorSpace::add_dir_row(db, owner, row, *author)) {
+        discard_copy(*target);
+        return fail(DfsError::DirError);
+    }
+
+    add_sizes(*source_size);
+    m_dirs_manager->update_dirs(owner, row.last_modified);
+    emit stored(owner, row);
+    emit added(owner, row);
+    announce_file(owner, row);
+    m_load_manager->notify_file(owner, file_id);
+    emit uploadProgress(owner, file_id, 0);
+    return row;
+}
+
+DfsController::RowResult DfsController::load_data(const ActorId& owner, const ActorId& actor,
+                                                  std::vector<std::uint8_t> data, const std::string& folder,
+                                                  const std::string& name, int kind,
+                                                  const Dfs::DataSecurityVariant* security) {
+    const fs::path temporary = fmt::format("tmp/{}", unique_file_id("data"));
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            LOG_MESSAGE(LogLevel::Warning, "[Dfs] Can't create temp file {}", temporary.string());
+            return fail(DfsError::NotWritable);
+        }
+        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        out.close();
+        if (!out) {
+            // A short write would store a truncated file under the name.
+            discard_copy(temporary);
+            LOG_MESSAGE(LogLevel::Warning, "[Dfs] Can't create temp file {}", temporary.string());
+            return fail(DfsError::NotWritable);
+        }
+    }
+    RowResult result = fail(DfsError::Unknown);
+    try {
+        result = load_file(owner, actor, temporary, folder, name, kind, security);
+    } catch (...) {
+        discard_copy(temporary);
+        throw;
+    }
+    fs::remove(temporary);
+    return result;
+}
+
+DfsController::RowResult DfsController::load_typed_file(const ActorId& owner, const ActorId& actor,
+                                                        const fs::path& path, int type, const std::string& name,
+                                                        int kind, const Dfs::DataSecurityVariant* security) {
+    std::string folder;
+    switch (type) {
+    case 1: folder = Dfs::collection_folder; break;
+    case 2: folder = Dfs::collection_template_folder; break;
+    case 3: folder = Dfs::contracts_folder; break;
+    case 4: folder = Dfs::chat_folder; break;
+    default: break;
+    }
+    return load_file(owner, actor, path, folder, name, kind, security);
+}
+
+DfsController::RowResult DfsController::create_folder(const ActorId& owner, const std::string& name,
+                                                      const std::optional<std::string>& parent, int kind,
+                                                      const Dfs::DataSecurityVariant* security) {
+    const auto db = dirs_db();
+    if (name.empty() || name.find('\'') != std::string::npos) return fail(DfsError::InvalidFolderName);
+    if (!Utils::validate_file_name(name)) {
+        LOG_MESSAGE(LogLevel::None, "[Dfs] Can't create folder: invalid name");
+        return fail(DfsError::InvalidName);
+    }
+    if (parent && !parent->empty()) {
+        const auto folder = ActorSpace::is_folder(db, owner, *parent);
+        if (!folder) return fail(DfsError::FolderNotFound);
+        if (!*folder) return fail(DfsError::ParentNotFolder);
+    }
+    if (ActorSpace::find_by_name(db, owner, parent.value_or(""), name)) return fail(DfsError::DirDuplicate);
+    const std::string file_id = unique_file_id("folder:" + name);
+    const Actor<KeyPrivate>* owner_actor = profile_actor(owner);
+    if (!owner_actor) return fail(DfsError::NoOwnerActor);
+
+    std::string stored_name = name;
+    const bool sealed = kind == static_cast<int>(Dfs::DataSecurity::Self);
+    if (sealed) {
+        const auto* self = security ? std::get_if<Dfs::DataSecuritySelf>(security) : nullptr;
+        if (!self) return fail(DfsError::IncorrectSecurityData);
+        if (!profile_actor(self->actor_id)) return fail(DfsError::NoOwnerActor);
+        const auto hidden = seal_name(name, kind, security);
+        if (!hidden) return fail(DfsError::IncorrectEncryption);
+        stored_name = *hidden;
+    }
+
+    Dfs::DirRow row;
+    row.actor_id = owner;
+    row.owner_id = owner;
+    row.file_id = file_id;
+    row.hash = Utils::calculate_hash(fmt::format("folder:{}:{}:{}", owner.text(), name, parent.value_or("")));
+    row.folder = parent;
+    row.name = stored_name;
+    row.size = 0;
+    row.type = Dfs::FileType::Folder;
+    row.encryption = sealed;
+    row.state = Dfs::FileState::Ready;
+    if (!ActorSpace::add_dir_row(db, owner, row, *owner_actor)) return fail(DfsError::DirError);
+
+    m_dirs_manager->update_dirs(owner, row.last_modified);
+    emit stored(owner, row);
+    emit added(owner, row);
+    announce_file(owner, row);
+    LOG_MESSAGE(LogLevel::None, "[Dfs] Folder '{}' created with file_id {}", name, file_id);
+    return row;
+}
+
+Utils::expected<void, ExportFileError> DfsController::export_file(const ActorId& owner, const std::string& file_id,
+                                                                 const fs::path& output,
+                                                                 const std::optional<std::array<std::uint8_t, 32>>& key) {
+    using Error = ExportFileError;
+    const auto folder = Utils::is_directory(output);
+    if (!folder || !*folder) return Utils::unexpected(Error::OutupDirNotExits);
+    const auto writable = Utils::is_writable(output);
+    if (!writable || !*writable) return Utils::unexpected(Error::NoWritePermissions);
+
+    const auto row = ActorSpace::read_row(dirs_db(), owner, file_id, "file_id");
+    if (!row) return Utils::unexpected(Error::DirRowNotExists);
+    if (row->state != Dfs::FileState::Ready) return Utils::unexpected(Error::FileNotReadyState);
+    const auto copy = Dfs::stored_file_path(owner, file_id);
+    if (!copy) return Utils::unexpected(Error::IncorrectDfsPath);
+    if (!Utils::path_exists(*copy)) return Utils::unexpected(Error::LocalFileNotExists);
+    if (!verify_stored_file(owner, file_id, row->hash)) return Utils::unexpected(Error::LocalFileNotValid);
+
+    if (!row->encryption) {
+        // Names come from rows that peers wrote: only a plain file name is
+        // joined to the output folder.
+        if (!joinable_name(row->name)) return Utils::unexpected(Error::Unknown);
+        const fs::path target = output / row->name;
+        if (Utils::path_exists(target) || fs::is_symlink(target)) return Utils::unexpected(Error::OutputFileExists);
+        std::error_code ec;
+        fs::copy_file(*copy, target, fs::copy_options::none, ec);
+        if (ec) return Utils::unexpected(Error::CopyError);
+        return {};
+    }
+
+    const auto sealed_name = Utils::from_base64url(row->name);
+    if (!sealed_name) return Utils::unexpected(Error::Unknown);
+    std::string plain_name;
+    std::function<bool(const fs::path&)> decrypt_into;
+    const Actor<KeyPrivate>* holder = nullptr;
+    if (key) {
+        const auto opened = Cryptography::decrypt_symmetric(bytes_of(*sealed_name), *key, false);
+        if (!opened) return Utils::unexpected(Error::Unknown);
+        plain_name = text_of(*opened);
+        decrypt_into = [&](const fs::path& target) {
+            return Cryptography::decrypt_file_symmetric(*copy, target, *key, Cryptography::kFileChunkSize).has_value();
+        };
+    } else {
+        holder = profile_actor(owner);
+        if (!holder) return Utils::unexpected(Error::Unknown);
+        const auto opened = holder->key_.decrypt(bytes_of(*sealed_name));
+        if (!opened) return Utils::unexpected(Error::Unknown);
+        plain_name = text_of(*opened);
+        decrypt_into = [&](const fs::path& target) { return holder->key_.decrypt_file(*copy, target).has_value(); };
+    }
+    if (!joinable_name(plain_name)) return Utils::unexpected(Error::Unknown);
+    const fs::path target = output / plain_name;
+    if (Utils::path_exists(target) || fs::is_symlink(target)) return Utils::unexpected(Error::OutputFileExists);
+    if (!decrypt_into(target)) {
+        // A part-way failure would leave a partly decrypted file behind.
+        discard_copy(target);
+        return Utils::unexpected(Error::Unknown);
+    }
+    return {};
+}
+
+bool DfsController::remove_file(const ActorId& owner, const std::string& file_id) {
+    const auto db = dirs_db();
+    const auto row = ActorSpace::read_row(db, owner, file_id, "file_id");
+    if (!row) return false;
+    const Actor<KeyPrivate>* owner_actor = profile_actor(owner);
+    if (!owner_actor) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dfs] Can't remove file, because no owner");
+        return false;
+    }
+    const std::uint64_t now = Dfs::now_ms();
+    const Dfs::DirRow blanked = row->removal(now);
+    const auto sign = owner_actor->key_.sign(blanked.signing_hash(owner));
+    if (!sign) return false;
+
+    remove_local_copy(owner, file_id);
+    ActorSpace::update_state(db, owner, file_id, Dfs::FileState::Removed);
+    ActorSpace::update_file_after_stored_remove(db, owner, file_id, *sign, now);
+    DirsSpace::update(db, owner, now);
+    if (NetworkManager* network = m_node ? m_node->network_manager() : nullptr)
+        (void)network->send(Dfs::Packets::RemoveFile{owner, file_id, *sign, now}, MessageType::DfsFileRemove,
+                            SendMode::Broadcast, MessageStatus::NoStatus, Responder{});
+    {
+        std::lock_guard lock(m_mutex);
+        std::erase_if(m_name_cache, [&](const auto& entry) {
+            return entry.second.owner_id == owner && entry.second.file_id == file_id;
+        });
+    }
+    emit removed(owner, file_id);
+    return true;
+}
+
+DfsController::RowResult DfsController::own_file_by_name(const std::string& name) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (const auto cached = m_name_cache.find(name); cached != m_name_cache.end()) return cached->second;
+    }
+    AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
+    if (!accounts || !accounts->has_current_profile()) return fail(DfsError::NoOwnerActor);
+    const auto main = accounts->current_profile().main();
+    if (!main) return fail(DfsError::NoOwnerActor);
+    auto found = file_by_name(main->get().id_, name);
+    if (found && found->state == Dfs::FileState::Ready) {
+        std::lock_guard lock(m_mutex);
+        m_name_cache.insert_or_assign(name, *found);
+    }
+    return found;
+}
+
+DfsController::RowResult DfsController::file_by_name(const ActorId& owner, const std::string& key) {
+    const auto db = dirs_db();
+    if (auto by_id = ActorSpace::read_row(db, owner, key, "file_id")) return *by_id;
+    const Actor<KeyPrivate>* owner_actor = profile_actor(owner);
+    if (!owner_actor) return fail(DfsError::NoOwnerActor);
+    const auto rows = ActorSpace::read_rows_since(db, owner, 0, "");
+    if (!rows) return fail(DfsError::NotExists);
+    for (const Dfs::DirRow& row : *rows) {
+        if (row.name == key) return row;
+        const auto sealed = Utils::from_base64url(row.name);
+        if (!sealed || sealed->empty()) continue;
+        const auto opened = owner_actor->key_.decrypt(bytes_of(*sealed));
+        if (opened && text_of(*opened) == key) return row;
+    }
+    return fail(DfsError::NotExists);
+}
+
+DfsController::RowResult DfsController::find_by_name(const ActorId& owner, const std::string& name,
+                                                     const std::string& folder_id) {
+    return ActorSpace::find_by_name(dirs_db(), owner, folder_id, name);
+}
+
+bool DfsController::verify_stored_file(const ActorId& owner, const std::string& file_id, const std::string& hash) {
+    const auto path = Dfs::stored_file_path(owner, file_id);
+    if (!path)
+        LOG_MESSAGE(LogLevel::Warning, "[Dfs] Add file from network: incorrect dir row for owner {} and hash '{}'",
+                    owner, hash);
+    const auto row = ActorSpace::read_row(dirs_db(), owner, file_id, "file_id");
+    if (!row) return false;
+    if (row->type == Dfs::FileType::Folder) return row->hash == hash && row->state == Dfs::FileState::Ready;
+    if (!path || !Utils::path_exists(*path)) return false;
+    switch (row->type) {
+    case Dfs::FileType::File: {
+        const auto digest = Utils::calculate_file_hash(*path);
+        return digest && *digest == hash;
+    }
+    case Dfs::FileType::Collection:
+    case Dfs::FileType::Vector:
+    case Dfs::FileType::Dictionary:
+        return Dfs::stored_database_hash(owner, file_id, "actor").first == hash;
+    default:
+        return false;
+    }
+}
+
+void DfsController::announce_file(const ActorId& owner, const Dfs::DirRow& row) {
+    NetworkManager* network = m_node ? m_node->network_manager() : nullptr;
+    if (!network) return;
+    (void)network->send(Dfs::FileData{owner, row}, MessageType::DfsStoreFile, SendMode::Broadcast,
+                        MessageStatus::NoStatus, Responder{});
+}
+
+// ---------------------------------------------------------------------------
+// Network file handlers
+
+std::string DfsController::network_store_file(const ActorId& owner, const Dfs::DirRow& row,
+                                              Dfs::NetworkStoreFile mode) {
+    if (verify_stored_file(owner, row.file_id, row.hash)) {
+        LOG_MESSAGE(LogLevel::Success, "[Dfs] Ignoring file download: file already exists 👌😎👍");
+        return {};
+    }
+    // Only a row its owner signed, naming a file id a stored path can be
+    // formed from, is taken in; an older form of a row held here (a replayed
+    // announcement of a file removed since) does not replace the newer one.
+    if (!Dfs::is_valid_file_id(row.file_id) || !m_dirs_manager->is_signed_by_owner(owner, row)) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dfs] Announced row {}/{} dropped: not signed by its owner", owner,
+                    row.file_id);
+        return {};
+    }
+    const auto db = dirs_db();
+    if (const auto held = ActorSpace::read_row(db, owner, row.file_id, "file_id");
+        held && held->last_modified > row.last_modified) {
+        LOG_MESSAGE(LogLevel::None, "[Dfs] Announced row {}/{} is older than the one held", owner, row.file_id);
+        return {};
+    }
+
+    Dfs::DirRow stored_row = row;
+    const bool folder = row.type == Dfs::FileType::Folder;
+    stored_row.state = folder ? Dfs::FileState::Ready : Dfs::FileState::Known;
+    DbRow cells = DbConnector::to_row(stored_row);
+    if (const auto prev = cells.find("prev_file_id"); prev != cells.end() && prev->second.empty()) cells.erase(prev);
+    const bool written = db->replace(std::string(Dfs::file_table), cells);
+
+    if (folder) {
+        LOG_MESSAGE(LogLevel::None, "[addFolder] owner={}, name={}, file_id={}, result={}", owner, row.name,
+                    row.file_id, written);
+        if (!written) {
+            LOG_MESSAGE(LogLevel::None, "[Dfs] addFolder: insert failed");
+            return {};
+        }
+        m_dirs_manager->update_dirs(owner, row.last_modified);
+        emit added(owner, stored_row);
+        LOG_MESSAGE(LogLevel::None, "[Dfs] Folder {}/{} was synced from network", owner, row.file_id);
+        return row.file_id;
+    }
+
+    LOG_MESSAGE(LogLevel::None, "[addFile] owner={}, name={}, file_id={}, result={}", owner, row.name, row.file_id,
+                written);
+    if (!written) {
+        // The connection logged the database's own message with the failure.
+        LOG_MESSAGE(LogLevel::None, "[Dfs] addFile: insert failed:{} {}", "", Dfs::file_table);
+        return {};
+    }
+    m_dirs_manager->update_dirs(owner, row.last_modified);
+    const bool store_mode = mode == Dfs::NetworkStoreFile::Network;
+    if (row.type == Dfs::FileType::File && store_mode) emit stored(owner, row);
+    emit added(owner, row);
+    add_sizes(row.size);
+    LOG_MESSAGE(LogLevel::None, "[Dfs] File {}/{} was {}", owner, row.file_id, store_mode ? "stored" : "added");
+    return row.file_id;
+}
+
+void DfsController::network_file_state_request(const ActorId& owner, const std::string& file_id,
+                                               const Responder& responder) {
+    Dfs::Packets::FileState answer{owner, file_id, Dfs::FileState::Unknown, "", false};
+    if (const auto row = ActorSpace::read_row(dirs_db(), owner, file_id, "file_id")) {
+        answer.state = row->state;
+        answer.hash = row->hash;
+    }
+    (void)responder.send(answer, MessageType::DfsFileState, SendMode::Focused, MessageStatus::Response);
+}
+
+void DfsController::network_file_state_response(const Dfs::Packets::FileState& packet, const Responder& responder) {
+    if (packet.state != Dfs::FileState::Ready) return;
+    const auto row = ActorSpace::read_row(dirs_db(), packet.owner, packet.file_id, "file_id");
+    if (!row) return;
+    // A file's content hash is part of its signed row: a peer's answer
+    // naming another hash cannot make other content pass as this file.
+    if (row->type == Dfs::FileType::File && row->hash != packet.hash) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dfs] State of {}/{} ignored: the hash differs from the signed row",
+                    packet.owner, packet.file_id);
+        return;
+    }
+    Dfs::DirRow ready = *row;
+    ready.state = Dfs::FileState::Ready;
+    ready.hash = packet.hash;
+    const std::string peer =
+        Dfs::first_receiver(responder);
+    m_load_manager->add_download(packet.owner, ready, peer, packet.announce);
+}
+
+void DfsController::network_file_remove(const ActorId& owner, const std::string& file_id,
+                                        const std::array<std::uint8_t, 64>& sign, std::uint64_t timestamp) {
+    const auto db = dirs_db();
+    const auto row = ActorSpace::read_row(db, owner, file_id, "file_id");
+    if (!row) return;
+    ActorIndex* actors = m_node ? m_node->actor_index() : nullptr;
+    if (!actors) return;
+    const auto key = actors->get_actor(owner, true);
+    if (!key) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dfs] Can't remove file, because no owner {}", Dfs::actor_index_error_text(key.error()));
+        return;
+    }
+    const Dfs::DirRow blanked = row->removal(timestamp);
+    const auto valid = key->key_.verify(blanked.signing_hash(owner), sign);
+    if (!valid || !*valid) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dfs] Can't verify file remove {} / {}", owner, file_id);
+        return;
+    }
+    remove_local_copy(owner, file_id);
+    ActorSpace::update_state(db, owner, file_id, Dfs::FileState::Removed);
+    ActorSpace::update_file_after_stored_remove(db, owner, file_id, sign, timestamp);
+    DirsSpace::update(db, owner, timestamp);
+    emit removed(owner, file_id);
+}
+
+void DfsController::network_continue_upload(const Dfs::FileLink& link, const Responder& responder) {
+    if (!responder.network_manager) return;
+    if (!ActorSpace::read_row(dirs_db(), link.owner_id, link.file_id, "file_id")) return;
+    (void)responder.send(link, MessageType::DfsFileRequestContinueUpload, SendMode::Focused, MessageStatus::Response);
 }

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "chain/actor_index.h"
+#include "network/responder.h"
 #include "utils/db_connector.h"
 #include "utils/file_io.h"
 #include "utils/json_convert.h"
@@ -101,6 +103,22 @@ std::pair<std::string, std::int64_t> stored_database_hash(const ActorId& owner, 
 std::uint64_t now_ms() {
     using namespace std::chrono;
     return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+} // namespace Dfs
+
+namespace Dfs {
+
+std::string first_receiver(const Responder& responder) {
+    return responder.receiver_identifiers.empty() ? std::string() : *responder.receiver_identifiers.begin();
+}
+
+const char* actor_index_error_text(ActorIndexError error) {
+    switch (error) {
+    case ActorIndexError::NoActor: return "ActorIndexError::NoActor";
+    case ActorIndexError::ZeroActor: return "ActorIndexError::ZeroActor";
+    default: return "ActorIndexError::Unknown";
+    }
 }
 
 } // namespace Dfs

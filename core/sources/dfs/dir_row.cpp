@@ -28,6 +28,17 @@ std::string DirRow::signing_hash(const ActorId& owner) const {
     return Utils::calculate_hash(text);
 }
 
+DirRow DirRow::removal(std::uint64_t time) const {
+    DirRow blanked = *this;
+    blanked.hash.clear();
+    blanked.folder.reset();
+    blanked.name.clear();
+    blanked.size = 0;
+    blanked.state = FileState::Removed;
+    blanked.last_modified = time;
+    return blanked;
+}
+
 } // namespace Dfs
 
 template <>

@@ -26,18 +26,6 @@ namespace {
 constexpr std::uint64_t kMarkMarginMs = 300000;
 constexpr const char* kMarkerPath = "dfs/.converted";
 
-const char* error_name(ActorIndexError error) {
-    switch (error) {
-    case ActorIndexError::NoActor: return "ActorIndexError::NoActor";
-    case ActorIndexError::ZeroActor: return "ActorIndexError::ZeroActor";
-    default: return "ActorIndexError::Unknown";
-    }
-}
-
-std::string first_receiver(const Responder& responder) {
-    return responder.receiver_identifiers.empty() ? std::string() : *responder.receiver_identifiers.begin();
-}
-
 } // namespace
 
 // Owned by the controller as a member; no Qt parent, so that it is deleted once.
@@ -100,7 +88,11 @@ std::vector<DirsManager::OwnerRows> DirsManager::collect_all_rows() {
 }
 
 void DirsManager::network_sync_dir_rows(const std::vector<OwnerRows>& rows, const Responder& responder) {
-    ThreadPoolBoost::dfs_pool(1)->post([this, rows, peer = first_receiver(responder)] { merge_rows(rows, peer); });
+    ThreadPoolBoost::dfs_pool(1)->post([this, rows, peer = Dfs::first_receiver(responder)] { merge_rows(rows, peer); });
+}
+
+bool DirsManager::is_signed_by_owner(const ActorId& owner, const Dfs::DirRow& row) {
+    return !verified_rows(owner, {row}).empty();
 }
 
 std::vector<Dfs::DirRow> DirsManager::verified_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows) {
@@ -109,7 +101,7 @@ std::vector<Dfs::DirRow> DirsManager::verified_rows(const ActorId& owner, const 
     const auto key = actors->get_actor(owner, true);
     if (!key) {
         LOG_MESSAGE(LogLevel::Warning, "[DirsManager] {} rows of {} dropped: owner not known ({})", rows.size(), owner,
-                    error_name(key.error()));
+                    Dfs::actor_index_error_text(key.error()));
         return {};
     }
     std::vector<Dfs::DirRow> accepted;

@@ -1,12 +1,78 @@
 #include "dfs/load_manager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include <QTimer>
 
 #include "dfs/dfs_controller.h"
+#include "dfs/dfs_utils.h"
+#include "dfs/dirs_file.h"
 #include "managers/ostrel_node.h"
+#include "network/isocket_service.h"
+#include "network/message_body.h"
+#include "network/network_manager.h"
+#include "network/responder.h"
+#include "utils/file_io.h"
+#include "utils/fs_path.h"
 #include "utils/logs_manager.h"
+#include "utils/thread_pool_boost.h"
 
-LoadManager::LoadManager(OstrelNode* node, QObject* parent) : QObject(parent), m_node(node) {}
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Dfs::Tables::DirsFile;
+
+// System time in 100 ns ticks.
+std::int64_t now_ticks() {
+    using namespace std::chrono;
+    return duration_cast<duration<std::int64_t, std::ratio<1, 10000000>>>(system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::uint64_t fragment_count(std::uint64_t size) {
+    return (size + LoadManager::fragment_size - 1) / LoadManager::fragment_size;
+}
+
+const char* queue_suffix(bool priority) { return priority ? "_priority" : ""; }
+
+} // namespace
+
+LoadManager::LoadManager(OstrelNode* node, QObject* parent) : QObject(parent), m_node(node) {
+    m_timer = new QTimer(this);
+    m_timer->setInterval(timer_interval_ms);
+    connect(m_timer, &QTimer::timeout, this, [this] { process_queues(Dfs::FileLink{ActorId(), std::string()}); });
+    m_timer->start();
+}
+
+LoadManager::~LoadManager() { stop(); }
+
+void LoadManager::stop() {
+    m_stopping = true;
+    std::unique_lock lock(m_jobs_mutex);
+    // An upload ends within one pause; a write within one disk write.
+    m_jobs_done.wait_for(lock, std::chrono::seconds(10), [this] { return m_jobs == 0; });
+}
+
+void LoadManager::post_job(std::function<void()> job) {
+    if (m_stopping) return;
+    {
+        std::lock_guard lock(m_jobs_mutex);
+        ++m_jobs;
+    }
+    // The token ends the job's count whether the pool runs the job or drops it.
+    auto token = std::shared_ptr<void>(nullptr, [this](void*) {
+        std::lock_guard lock(m_jobs_mutex);
+        --m_jobs;
+        m_jobs_done.notify_all();
+    });
+    ThreadPoolBoost::dfs_pool(1)->post([this, token, job = std::move(job)] {
+        if (!m_stopping) job();
+    });
+}
 
 bool LoadManager::is_priority(const Dfs::FileLink& link) {
     DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
@@ -14,31 +80,453 @@ bool LoadManager::is_priority(const Dfs::FileLink& link) {
     return dfs->is_synchronized(link.owner_id) || dfs->priority_files().contains({link.owner_id, link.file_id});
 }
 
-void LoadManager::add_downloads(const ActorId& owner, const std::vector<Dfs::DirRow>& rows, const std::string& peer) {
+// ---------------------------------------------------------------------------
+// Queueing
+
+void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, const std::string& peer, bool announce) {
     DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
-    if (!dfs || !node_enabled) return;
-    std::size_t added = 0;
-    for (const Dfs::DirRow& row : rows) {
-        if (row.state == Dfs::FileState::Removed || row.type == Dfs::FileType::Folder) continue;
-        const bool priority = is_priority({owner, row.file_id});
-        if (dfs->mode() == DfsMode::Light && !priority) continue;
-        Queued entry{row, peer, priority};
-        entry.row.state = Dfs::FileState::Known;
-        std::lock_guard lock(m_mutex);
-        // A second announcement of a queued file adds nothing.
-        const bool queued = std::any_of(m_queue.begin(), m_queue.end(), [&](const Queued& q) {
-            return q.row.owner_id == row.owner_id && q.row.file_id == row.file_id;
-        });
-        if (queued) continue;
-        m_queue.push_back(std::move(entry));
-        ++added;
+    if (!dfs) return;
+    const Dfs::FileLink link{owner, row.file_id};
+    const DfsController::FilePair pair{owner, row.file_id};
+    const bool requested = dfs->requested_files().contains(pair);
+    const bool priority = is_priority(link);
+    if (!node_enabled || row.type == Dfs::FileType::Folder) return;
+    if (requested) (void)dfs->take_requested_file(pair);
+
+    {
+        std::lock_guard lock(mutex_of(priority));
+        Queue& queue = queue_of(priority);
+        if (queue.contains(link)) {
+            // A second announcement of a queued file adds nothing.
+            if (!requested) return;
+            queue.erase(link);
+        }
     }
-    if (added > 0)
-        LOG_MESSAGE(LogLevel::None, "[LoadManager] {} files of {} queued; fetching fragments is not built yet", added,
-                    owner);
+    if (dfs->mode() == DfsMode::Light && !dfs->is_synchronized(owner) && !requested) return;
+
+    const auto path = Dfs::stored_file_path(owner, row.file_id);
+    const auto local = ActorSpace::read_row(dfs->dirs_db(), owner, row.file_id, "file_id");
+    if (local && (local->state == Dfs::FileState::Ready || local->state == Dfs::FileState::Partial)) {
+        if (!path) return;
+        if (local->type == Dfs::FileType::File && Utils::path_exists(*path)) {
+            const auto size = Utils::file_size(*path);
+            if (size && *size == local->size) return;
+            if (local->last_modified > row.last_modified) return;
+        }
+        // Vectors and dictionaries compare their template and content
+        // hashes once their handles exist; until then their rows are
+        // fetched whole.
+    }
+    if (dfs->verify_stored_file(owner, row.file_id, row.hash)) return;
+
+    try {
+        fs::create_directories(fmt::format("{}/{}", Dfs::store_folder, owner.text()));
+    } catch (const fs::filesystem_error& error) {
+        LOG_MESSAGE(LogLevel::Warning, "[LoadManager] Failed to create directory: {}", error.what());
+        return;
+    }
+
+    LoadInfo info;
+    info.row = row;
+    info.row.state = Dfs::FileState::Known;
+    info.announce = announce;
+    info.known_peers.insert(peer);
+    info.peers.push_back(LoadInfo::Peer{peer, 0, 0});
+    std::lock_guard lock(mutex_of(priority));
+    auto [entry, inserted] = queue_of(priority).try_emplace(link, std::move(info));
+    if (inserted) {
+        LOG_MESSAGE(LogLevel::None, "m_active_downloads{}->emplace: {}", queue_suffix(priority), link);
+    } else if (entry->second.known_peers.insert(peer).second) {
+        entry->second.peers.push_back(LoadInfo::Peer{peer, 0, 0});
+    }
 }
 
+void LoadManager::add_downloads(const ActorId& owner, const std::vector<Dfs::DirRow>& rows, const std::string& peer) {
+    DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
+    if (!dfs) return;
+    for (const Dfs::DirRow& row : rows) {
+        if (row.state == Dfs::FileState::Removed) continue;
+        if (dfs->mode() == DfsMode::Light && !is_priority({owner, row.file_id})) continue;
+        add_download(owner, row, peer, false);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Asking for fragments
+
+void LoadManager::process_queues(const Dfs::FileLink& trigger) {
+    if (!node_enabled || m_stopping) return;
+    {
+        std::lock_guard lock(m_requested_mutex);
+        const std::int64_t now = now_ticks();
+        std::erase_if(m_requested_fragments,
+                      [now](const auto& entry) { return now - entry.second >= request_wait_ticks + 1; });
+    }
+    if (process_queue(m_active_downloads_priority, m_priority_mutex, trigger))
+        (void)process_queue(m_active_downloads, m_downloads_mutex, trigger);
+}
+
+bool LoadManager::process_queue(Queue& queue, std::recursive_mutex& mutex, const Dfs::FileLink& trigger) {
+    NetworkManager* network = m_node ? m_node->network_manager() : nullptr;
+    if (!network) return true;
+    const auto requested_count_now = [this] {
+        std::lock_guard lock(m_requested_mutex);
+        return m_requested_fragments.size();
+    };
+
+    std::lock_guard lock(mutex);
+    if (queue.empty() || requested_count_now() > max_requested) return true;
+
+    for (auto it = queue.begin(); it != queue.end();) {
+        if (requested_count_now() >= max_requested) return false;
+        const Dfs::FileLink& link = it->first;
+        LoadInfo& info = it->second;
+        const bool triggered = link == trigger;
+
+        std::erase_if(info.peers, [&](const LoadInfo::Peer& peer) { return !network->is_connected_to(peer.identifier); });
+        if (info.peers.empty()) {
+            LOG_MESSAGE(LogLevel::None, "[LoadManager] No active identifiers for file {}, asking neighbours",
+                        link.file_id);
+            info.known_peers.clear();
+            {
+                const auto view = network->connections();
+                for (SocketService* socket : *view) {
+                    if (!socket->isActive()) continue;
+                    const std::string identifier = socket->identifier().toStdString();
+                    if (identifier.empty() || !info.known_peers.insert(identifier).second) continue;
+                    info.peers.push_back(LoadInfo::Peer{identifier, 0, 0});
+                }
+            }
+            if (info.peers.empty()) {
+                LOG_MESSAGE(LogLevel::None, "[LoadManager] No connections available for file {}, removing from queue",
+                            link.file_id);
+                it = queue.erase(it);
+                continue;
+            }
+        }
+
+        for (LoadInfo::Peer& peer : info.peers) {
+            if (requested_count_now() >= max_requested) return false;
+            if (!network->is_connected_to(peer.identifier) || peer.requests >= max_unanswered) continue;
+            const std::int64_t now = now_ticks();
+            if (peer.requests != 0 && now - peer.last_request <= request_wait_ticks && !triggered) break;
+            if (peer.requests == 1 && info.peers.size() == 1)
+                (void)network->send(link, MessageType::DfsFileRequestContinueUpload, SendMode::Neighbours,
+                                    MessageStatus::Request, Responder{});
+            ++peer.requests;
+            peer.last_request = now;
+
+            Dfs::FileLinkFragment request{link, {}};
+            {
+                std::lock_guard requested_lock(m_requested_mutex);
+                if (info.fragments_count == 0) {
+                    request.fragments.insert(1);
+                    m_requested_fragments[Dfs::FileLinkFragment{link, {1}}] = now;
+                } else {
+                    for (const std::uint64_t number : info.pending) {
+                        if (m_requested_fragments.size() >= max_requested) break;
+                        // A fragment asked for already is not asked again
+                        // while that request is outstanding.
+                        if (!m_requested_fragments.try_emplace(Dfs::FileLinkFragment{link, {number}}, now).second)
+                            continue;
+                        request.fragments.insert(number);
+                    }
+                }
+            }
+            if (request.fragments.empty()) continue;
+            Responder target;
+            if (!peer.identifier.empty()) target.receiver_identifiers.insert(peer.identifier);
+            target.message_id = generate_message_id();
+            (void)network->send(request, MessageType::DfsFileRequest, SendMode::Focused, MessageStatus::NoStatus,
+                                target);
+            break; // one request per entry and pass
+        }
+        ++it;
+    }
+    return true;
+}
+
+bool LoadManager::network_continue_upload(const Dfs::FileLink& link, const std::string& sender) {
+    const bool priority = is_priority(link);
+    std::lock_guard lock(mutex_of(priority));
+    Queue& queue = queue_of(priority);
+    const auto found = queue.find(link);
+    if (found == queue.end() || !found->second.known_peers.insert(sender).second) return false;
+    found->second.peers.push_back(LoadInfo::Peer{sender, 0, 0});
+    LOG_MESSAGE(LogLevel::None, "m_active_downloads{} update list: {} || {}", queue_suffix(priority),
+                std::hash<Dfs::FileLink>{}(link), sender);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Receiving fragments
+
+bool LoadManager::accepts(const Dfs::Packets::FragmentData& fragment, const std::string& sender) {
+    const Dfs::FileLink link{fragment.owner_id, fragment.file_id};
+    const bool priority = is_priority(link);
+    std::lock_guard lock(mutex_of(priority));
+    const Queue& queue = queue_of(priority);
+    const auto found = queue.find(link);
+    if (found == queue.end()) return false;
+    const LoadInfo& info = found->second;
+    const bool asked = std::any_of(info.peers.begin(), info.peers.end(), [&](const LoadInfo::Peer& peer) {
+        return peer.identifier == sender && peer.last_request != 0;
+    });
+    if (!asked) return false;
+    {
+        std::lock_guard requested_lock(m_requested_mutex);
+        if (!m_requested_fragments.contains(Dfs::FileLinkFragment{link, {fragment.number}})) return false;
+    }
+    const std::uint64_t size = info.row.size;
+    const std::uint64_t count = fragment_count(size);
+    if (fragment.number < 1 || fragment.number > count || fragment.count != count) return false;
+    const std::uint64_t offset = (fragment.number - 1) * fragment_size;
+    const std::uint64_t length = std::min<std::uint64_t>(fragment_size, size - offset);
+    return fragment.offset == offset && fragment.size == length && fragment.data.size() == length;
+}
+
+void LoadManager::network_file_fragment(const Dfs::Packets::FragmentData& fragment, const std::string& sender) {
+    if (!accepts(fragment, sender)) {
+        LOG_MESSAGE(LogLevel::Warning, "[LoadManager] Fragment {} of {}/{} from {} dropped: not asked for or out of bounds",
+                    fragment.number, fragment.owner_id, fragment.file_id, sender);
+        return;
+    }
+    {
+        std::lock_guard lock(m_requested_mutex);
+        m_requested_fragments.erase(Dfs::FileLinkFragment{{fragment.owner_id, fragment.file_id}, {fragment.number}});
+    }
+    post_job([this, fragment, sender] { write_fragment(fragment, sender); });
+}
+
+void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, const std::string& sender) {
+    DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
+    if (!dfs) return;
+    const Dfs::FileLink link{fragment.owner_id, fragment.file_id};
+    {
+        std::lock_guard lock(m_storages_mutex);
+        auto found = m_read_storages.find(link);
+        if (found != m_read_storages.end() && found->second.received.contains(fragment.number)) return;
+        if (found == m_read_storages.end()) m_read_storages.emplace(link, ReadStorage{fragment.count, {}});
+    }
+    const auto path = Dfs::stored_file_path(link.owner_id, link.file_id);
+    if (!path) {
+        process_queues(link);
+        return;
+    }
+    // Content held here already is never written over.
+    if (const auto local = ActorSpace::read_row(dfs->dirs_db(), link.owner_id, link.file_id, "file_id");
+        local && local->state == Dfs::FileState::Ready) {
+        LOG_MESSAGE(LogLevel::Warning, "[LoadManager] Fragment of {}/{} dropped: the file is Ready here",
+                    link.owner_id, link.file_id);
+        return;
+    }
+    bool written = false;
+    {
+        std::lock_guard write_lock(m_write_mutex);
+        written = Utils::write_file_at(*path, fragment.data, fragment.offset).has_value();
+        if (written) {
+            std::lock_guard lock(m_storages_mutex);
+            auto found = m_read_storages.find(link);
+            if (found != m_read_storages.end()) found->second.received.insert(fragment.number);
+        }
+    }
+    if (!written) {
+        process_queues(link);
+        return;
+    }
+    ReadStorage storage;
+    {
+        std::lock_guard lock(m_storages_mutex);
+        const auto found = m_read_storages.find(link);
+        if (found == m_read_storages.end()) return;
+        storage = found->second;
+    }
+    after_written(fragment, sender, storage);
+}
+
+// The bookkeeping runs under the queue's lock; the signals and the next
+// pass run after it is released, so that two pool threads finishing
+// fragments of files in different queues never wait for each other.
+void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, const std::string& sender,
+                                const ReadStorage& storage) {
+    DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
+    if (!dfs) return;
+    const Dfs::FileLink link{fragment.owner_id, fragment.file_id};
+    const bool priority = is_priority(link);
+    std::optional<LoadInfo> finished;
+    {
+        std::lock_guard lock(mutex_of(priority));
+        Queue& queue = queue_of(priority);
+        const auto found = queue.find(link);
+        if (found == queue.end()) return;
+        LoadInfo& info = found->second;
+        for (LoadInfo::Peer& peer : info.peers) {
+            if (peer.identifier != sender) continue;
+            --peer.requests;
+            break;
+        }
+        if (storage.received.size() == storage.fragments_count) {
+            {
+                std::lock_guard storages_lock(m_storages_mutex);
+                m_read_storages.erase(link);
+            }
+            if (dfs->verify_stored_file(link.owner_id, link.file_id, info.row.hash)) {
+                finished = std::move(info);
+                queue.erase(found);
+            } else {
+                LOG_MESSAGE(LogLevel::None, "[Fragment] Ooops, something wrong. File not downloaded. File link: {}",
+                            link);
+                info.pending.clear();
+            }
+        } else {
+            info.last_activity = now_ticks();
+            if (info.fragments_count == 0) {
+                info.fragments_count = fragment.count;
+                for (std::uint64_t number = 1; number <= fragment.count; ++number)
+                    if (number != fragment.number) info.pending.insert(number);
+            } else {
+                info.pending.erase(fragment.number);
+            }
+        }
+    }
+    if (finished) {
+        LOG_MESSAGE(LogLevel::None, "[LoadManager] Finish {} / {}", link.owner_id, link.file_id);
+        ActorSpace::update_state(dfs->dirs_db(), link.owner_id, link.file_id, Dfs::FileState::Ready);
+        emit dfs->added(link.owner_id, finished->row);
+        emit dfs->downloaded(link.owner_id, finished->row);
+        if (finished->announce) notify_file(link.owner_id, link.file_id);
+    }
+    process_queues(link);
+}
+
+// ---------------------------------------------------------------------------
+// Serving fragments
+
+void LoadManager::network_file_request(const Dfs::FileLinkFragment& request, const Responder& responder) {
+    DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
+    if (!dfs) return;
+    const Dfs::FileLink& link = request.link;
+    const auto path = Dfs::stored_file_path(link.owner_id, link.file_id);
+    if (!path) return;
+    const auto row = ActorSpace::read_row(dfs->dirs_db(), link.owner_id, link.file_id, "file_id");
+    if (!row) return;
+    const auto size = Utils::file_size(*path);
+    if (!size) return;
+    switch (row->type) {
+    case Dfs::FileType::File: {
+        // Only content held whole is served: a partial copy would fail the
+        // asker's check after the whole transfer.
+        if (row->state != Dfs::FileState::Ready) return;
+        const std::string peer =
+            Dfs::first_receiver(responder);
+        const std::uint64_t count = fragment_count(*size);
+        post_job([this, peer, count, link, numbers = request.fragments, file = *path] {
+            upload(peer, count, link, numbers, file);
+        });
+        return;
+    }
+    default:
+        // Collections, vectors and dictionaries travel whole through their
+        // own messages, which this node does not serve yet.
+        return;
+    }
+}
+
+void LoadManager::upload(const std::string& peer, std::uint64_t count, const Dfs::FileLink& link,
+                         const std::set<std::uint64_t>& numbers, const fs::path& path) {
+    DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
+    NetworkManager* network = m_node ? m_node->network_manager() : nullptr;
+    if (!dfs || !network) return;
+    for (const std::uint64_t number : numbers) {
+        if (m_stopping || number == 0) return;
+        const std::uint64_t offset = (number - 1) * fragment_size;
+        auto data = Utils::read_file_part(path, offset, fragment_size);
+        if (!data) return;
+        if (!network->has_active_connection()) return;
+        Dfs::Packets::FragmentData fragment;
+        fragment.owner_id = link.owner_id;
+        fragment.file_id = link.file_id;
+        fragment.size = data->size();
+        fragment.data = std::move(*data);
+        fragment.offset = offset;
+        fragment.number = number;
+        fragment.count = count;
+        Responder target;
+        if (!peer.empty()) target.receiver_identifiers.insert(peer);
+        (void)network->send(fragment, MessageType::DfsFileFragment, SendMode::Focused, MessageStatus::NoStatus, target);
+        emit dfs->uploadProgress(link.owner_id, link.file_id, static_cast<int>(number * 100 / count));
+        std::this_thread::sleep_for(std::chrono::milliseconds(upload_pause_ms));
+    }
+    emit dfs->uploadProgress(link.owner_id, link.file_id, 100);
+}
+
+// ---------------------------------------------------------------------------
+// Offering, finishing, cancelling
+
+void LoadManager::notify_file(const ActorId& owner, const std::string& file_id) {
+    DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
+    NetworkManager* network = m_node ? m_node->network_manager() : nullptr;
+    if (!dfs) return;
+    if (!Dfs::stored_file_path(owner, file_id)) return;
+    const auto row = ActorSpace::read_row(dfs->dirs_db(), owner, file_id, "file_id");
+    if (!row) return;
+    if (row->type == Dfs::FileType::File && network) {
+        (void)network->send(Dfs::Packets::FileState{owner, file_id, row->state, row->hash, true},
+                            MessageType::DfsFileExistNotification, SendMode::Neighbours, MessageStatus::NoStatus,
+                            Responder{});
+    }
+    // Collections, vectors and dictionaries are offered through their own
+    // messages, which this node does not send yet.
+}
+
+void LoadManager::finish_download(const ActorId& owner, const Dfs::DirRow& row) {
+    DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
+    if (!dfs) return;
+    LOG_MESSAGE(LogLevel::None, "[LoadManager] Finish {} / {}", owner, row.file_id);
+    ActorSpace::update_state(dfs->dirs_db(), owner, row.file_id, Dfs::FileState::Ready);
+    emit dfs->added(owner, row);
+    emit dfs->downloaded(owner, row);
+}
+
+void LoadManager::cancel_download(const Dfs::FileLinkFragment& key) {
+    const bool priority = is_priority(key.link);
+    {
+        std::lock_guard lock(mutex_of(priority));
+        queue_of(priority).erase(key.link);
+    }
+    std::lock_guard lock(m_requested_mutex);
+    m_requested_fragments.erase(key);
+}
+
+// ---------------------------------------------------------------------------
+// Views
+
 std::vector<LoadManager::Queued> LoadManager::queued() const {
-    std::lock_guard lock(m_mutex);
-    return m_queue;
+    std::vector<Queued> entries;
+    for (const bool priority : {true, false}) {
+        std::lock_guard lock(priority ? m_priority_mutex : m_downloads_mutex);
+        for (const auto& [link, info] : priority ? m_active_downloads_priority : m_active_downloads)
+            entries.push_back(Queued{info.row, info.peers.empty() ? std::string() : info.peers.front().identifier,
+                                     priority});
+    }
+    return entries;
+}
+
+std::optional<LoadInfo> LoadManager::entry(const Dfs::FileLink& link) const {
+    for (const bool priority : {true, false}) {
+        std::lock_guard lock(priority ? m_priority_mutex : m_downloads_mutex);
+        const Queue& queue = priority ? m_active_downloads_priority : m_active_downloads;
+        if (const auto found = queue.find(link); found != queue.end()) return found->second;
+    }
+    return std::nullopt;
+}
+
+std::size_t LoadManager::requested_count() const {
+    std::lock_guard lock(m_requested_mutex);
+    return m_requested_fragments.size();
+}
+
+bool LoadManager::has_read_storage(const Dfs::FileLink& link) const {
+    std::lock_guard lock(m_storages_mutex);
+    return m_read_storages.contains(link);
 }

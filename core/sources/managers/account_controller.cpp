@@ -14,6 +14,7 @@
 #include <boost/json.hpp>
 
 #include "chain/actor_index.h"
+#include "dfs/dfs_controller.h"
 #include "managers/imported_user.h"
 #include "managers/ostrel_node.h"
 #include "utils/encoding.h"
@@ -294,8 +295,11 @@ bool AccountController::login_to(const ActorId& system_id, const std::string& ha
     if (opened.is_valid()) {
         Cryptography::wipe(*key);
         ActorIndex* index = m_node->actor_index();
+        DfsController* dfs = m_node->dfs_controller();
         for (const Actor<KeyPrivate>& actor : opened.actors()) {
             if (index->read_actor_data(actor.id_).empty()) index->add_actor(actor.public_actor());
+            // This node keeps the files of every actor of a profile it opened.
+            if (dfs) dfs->add_synchronized_owner(actor.id_);
         }
         add_loaded(std::move(opened));
         // This profile has no seed: one held from an earlier profile would

@@ -20,6 +20,7 @@
 #include "chain/dag.h"
 #include "chain/section.h"
 #include "dfs/dfs_controller.h"
+#include "dfs/load_manager.h"
 #include "managers/account_controller.h"
 #include "managers/imported_user.h"
 #include "managers/luminance_manager.h"
@@ -184,6 +185,8 @@ void OstrelNode::release_network() {
     if (m_dag) m_dag->set_network(nullptr);
     // Batches of actors still queued on the chain pool send through the manager.
     if (m_actor_index) m_actor_index->stop_sending();
+    // Uploads and fragment writes on the store's pool send through it too.
+    if (m_dfs_controller) m_dfs_controller->load_manager().stop();
     // Closing its peers calls back into the manager and the actor index, so
     // it goes while the members it uses still exist.
     delete std::exchange(m_network_manager, nullptr);

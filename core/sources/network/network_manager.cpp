@@ -26,11 +26,13 @@
 #include "chain/section_sync.h"
 #include "chain/transaction.h"
 #include "dfs/dfs_controller.h"
+#include "dfs/dfs_utils.h"
 #include "dfs/dirs_manager.h"
 #include "dfs/dirs_row.h"
 #include "dfs/file_data.h"
 #include "dfs/file_link.h"
 #include "dfs/historical_collection_row.h"
+#include "dfs/load_manager.h"
 #include "dfs/packets.h"
 #include "dfs/request_reward.h"
 #include "managers/account_controller.h"
@@ -1100,14 +1102,18 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
         if (reward && status == MessageStatus::Request) log_unhandled(body, "the mining reward service");
         return;
     }
-    case MessageType::DfsStoreFile:
-        if (decode_payload<Dfs::FileData>(body, "for file data")) log_unhandled(body, "stored file announcements");
+    case MessageType::DfsStoreFile: {
+        const auto data = decode_payload<Dfs::FileData>(body, "for file data");
+        if (data && dfs) (void)dfs->network_store_file(data->owner, data->row, Dfs::NetworkStoreFile::Network);
         resend_broadcast(package);
         return;
-    case MessageType::DfsFileRemove:
-        if (decode_payload<Dfs::Packets::RemoveFile>(body, "for file remove")) log_unhandled(body, "file removal");
+    }
+    case MessageType::DfsFileRemove: {
+        const auto removal = decode_payload<Dfs::Packets::RemoveFile>(body, "for file remove");
+        if (removal && dfs) dfs->network_file_remove(removal->owner, removal->file_id, removal->sign, removal->timestamp);
         resend_broadcast(package);
         return;
+    }
     case MessageType::DfsVectorCreation:
         if (decode_payload<Dfs::Packets::DfsVectorContentPackage>(body, "for vector creation"))
             log_unhandled(body, "vectors");
@@ -1154,23 +1160,37 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     }
     case MessageType::DfsFileState:
         if (status == MessageStatus::Request) {
-            if (decode_payload<Dfs::FileLink>(body, "for file link")) log_unhandled(body, "file states");
+            const auto link = decode_payload<Dfs::FileLink>(body, "for file link");
+            if (link && dfs) dfs->network_file_state_request(link->owner_id, link->file_id, responder);
         } else if (status == MessageStatus::Response) {
-            if (decode_payload<Dfs::Packets::FileState>(body, "for file state")) log_unhandled(body, "file states");
+            const auto state = decode_payload<Dfs::Packets::FileState>(body, "for file state");
+            if (state && dfs) dfs->network_file_state_response(*state, responder);
         }
         return;
-    case MessageType::DfsFileExistNotification:
-        if (decode_payload<Dfs::Packets::FileState>(body, "for file state")) log_unhandled(body, "file states");
+    case MessageType::DfsFileExistNotification: {
+        const auto state = decode_payload<Dfs::Packets::FileState>(body, "for file state");
+        if (state && dfs) dfs->network_file_state_response(*state, responder);
         return;
-    case MessageType::DfsFileRequest:
-        if (decode_payload<Dfs::FileLinkFragment>(body, "for file request")) log_unhandled(body, "file download");
+    }
+    case MessageType::DfsFileRequest: {
+        const auto request = decode_payload<Dfs::FileLinkFragment>(body, "for file request");
+        if (request && dfs) dfs->load_manager().network_file_request(*request, responder);
         return;
-    case MessageType::DfsFileFragment:
-        if (decode_payload<Dfs::Packets::FragmentData>(body, "for FragmentData")) log_unhandled(body, "file download");
+    }
+    case MessageType::DfsFileFragment: {
+        const auto fragment = decode_payload<Dfs::Packets::FragmentData>(body, "for FragmentData");
+        if (fragment && dfs) dfs->load_manager().network_file_fragment(*fragment, Dfs::first_receiver(responder));
         return;
-    case MessageType::DfsFileRequestContinueUpload:
-        if (decode_payload<Dfs::FileLink>(body, "for continue upload")) log_unhandled(body, "file download");
+    }
+    case MessageType::DfsFileRequestContinueUpload: {
+        const auto link = decode_payload<Dfs::FileLink>(body, "for continue upload");
+        if (!link || !dfs) return;
+        if (status == MessageStatus::Request)
+            dfs->network_continue_upload(*link, responder);
+        else if (status == MessageStatus::Response)
+            (void)dfs->load_manager().network_continue_upload(*link, Dfs::first_receiver(responder));
         return;
+    }
     case MessageType::DfsCollectionRequest:
         if (decode_payload<std::pair<ActorId, std::string>>(body, "for collection request"))
             log_unhandled(body, "collections");

@@ -182,8 +182,11 @@ TEST(DirsManager, MergeStoresOnlyRowsSignedByTheirOwner) {
         EXPECT_EQ(dfs.dirs_db()->count("ActorsFiles"), 3);
         queued = dfs.load_manager().queued();
         ASSERT_EQ(queued.size(), 2u);
-        EXPECT_EQ(queued[1].row.file_id, held.file_id);
-        EXPECT_EQ(queued[1].peer, "peer-2");
+        const auto held_entry = dfs.load_manager().entry({owner.id_, held.file_id});
+        ASSERT_TRUE(held_entry.has_value());
+        ASSERT_FALSE(held_entry->peers.empty());
+        EXPECT_EQ(held_entry->peers.front().identifier, "peer-2");
+        EXPECT_EQ(dfs.load_manager().entry({owner.id_, ready.file_id})->peers.front().identifier, "peer-1");
         EXPECT_EQ(*DirsSpace::read_max_last_modified(dfs.dirs_db()), 5000u);
     });
 }

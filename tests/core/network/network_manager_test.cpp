@@ -408,8 +408,8 @@ TEST(NetworkManagerTest, UnsupportedAndUnbuiltTypesAreLogged) {
         a.send(a.wire(true, static_cast<MessageType>(77), SendMode::Neighbours, MessageStatus::NoStatus));
         a.send(a.wire(true, static_cast<MessageType>(200), SendMode::Neighbours, MessageStatus::NoStatus));
         // A file-store type whose handler is not built: decoded, then logged.
-        a.send(a.wire(Dfs::FileLink{ActorId(std::string(40, 'c')), std::string(64, 'd')},
-                      MessageType::DfsFileRequestContinueUpload, SendMode::Neighbours, MessageStatus::Request));
+        a.send(a.wire(std::pair<ActorId, std::string>{ActorId(std::string(40, 'c')), std::string(64, 'd')},
+                      MessageType::DfsCollectionRequest, SendMode::Neighbours, MessageStatus::Request));
         // A payload that does not decode logs its row's warning.
         a.send(a.wire(true, MessageType::DagIntervalHash, SendMode::Neighbours, MessageStatus::NoStatus));
         a.send(a.wire(true, MessageType::CoinReward, SendMode::Neighbours, MessageStatus::Request));
@@ -419,7 +419,7 @@ TEST(NetworkManagerTest, UnsupportedAndUnbuiltTypesAreLogged) {
         const std::string& text = log.text();
         EXPECT_NE(text.find("Not supported message type: MessageType::DfsDictionaryContent (77)"), std::string::npos);
         EXPECT_NE(text.find("Not supported message type: MessageType:: (200)"), std::string::npos);
-        EXPECT_NE(text.find("Unhandled type MessageType::DfsFileRequestContinueUpload"), std::string::npos);
+        EXPECT_NE(text.find("Unhandled type MessageType::DfsCollectionRequest"), std::string::npos);
         EXPECT_NE(text.find("MessageType::DagIntervalHash deserialization failed for hash interval"),
                   std::string::npos);
         EXPECT_NE(text.find("MessageType::CoinReward deserialization failed for coin reward"), std::string::npos);

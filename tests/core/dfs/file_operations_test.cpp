@@ -1,0 +1,455 @@
+// The store's local file operations in a running node with a profile:
+// adding plain and sealed files, buffers and folders, exporting them again,
+// removing them, finding them by name; and the handlers of the file
+// messages peers send (announcements, state answers, removals).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "chain/actor_index.h"
+#include "core/dfs/dfs_test_support.h"
+#include "core/managers/node_harness.h"
+#include "dfs/dfs_controller.h"
+#include "dfs/dfs_utils.h"
+#include "dfs/dir_row_forms.h"
+#include "dfs/dirs_file.h"
+#include "dfs/load_manager.h"
+#include "dfs/packets.h"
+#include "managers/account_controller.h"
+#include "network/responder.h"
+#include "support/log_capture.h"
+#include "utils/hash.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Dfs::Tables::DirsFile;
+using Dfs::DfsError;
+using dfs_test::make_actor;
+using node_test::ConsoleNode;
+using node_test::read_text;
+using node_test::write_text;
+using test_support::LogCapture;
+using test_support::TempDir;
+
+constexpr int kPlain = 0;
+constexpr int kSelf = 111;
+constexpr int kActor = 222;
+constexpr int kKey = 333;
+
+// A node with a profile whose main actor owns and writes the files.
+struct ProfileNode {
+    explicit ProfileNode(const fs::path& folder) : started(folder) {
+        started.accounts().create_profile(Utils::calculate_hash(std::string("user") + "pass"), ActorType::User);
+        owner = started.accounts().current_profile().main()->get().id_;
+    }
+    DfsController& dfs() { return *started.node().dfs_controller(); }
+
+    ConsoleNode started;
+    ActorId owner;
+};
+
+std::string content_of_size(std::size_t size) {
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 131 + 7) % 251);
+    return text;
+}
+
+TEST(DfsFileOperations, UniqueFileIdsAreHexAndDifferForTheSameText) {
+    const std::string a = DfsController::unique_file_id("same");
+    const std::string b = DfsController::unique_file_id("same");
+    EXPECT_TRUE(Dfs::is_valid_file_id(a));
+    EXPECT_TRUE(Dfs::is_valid_file_id(b));
+    EXPECT_NE(a, b);
+}
+
+TEST(DfsFileOperations, PlainFileIsStoredSignedAnnouncedAndExportedByteForByte) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const fs::path source = dir.path() / "source.bin";
+        const std::string content = content_of_size(700000);
+        write_text(source, content);
+
+        std::vector<std::string> events;
+        QObject::connect(&dfs, &DfsController::stored, [&](ActorId, Dfs::DirRow) { events.push_back("stored"); });
+        QObject::connect(&dfs, &DfsController::added, [&](ActorId, Dfs::DirRow) { events.push_back("added"); });
+        QObject::connect(&dfs, &DfsController::uploadProgress,
+                         [&](ActorId, std::string, int p) { events.push_back("upload " + std::to_string(p)); });
+        const std::uint64_t local_before = dfs.local_size();
+
+        const auto row = dfs.load_file(n.owner, n.owner, source, "", "report.bin", kPlain, nullptr);
+        ASSERT_TRUE(row.has_value()) << static_cast<int>(row.error());
+        EXPECT_EQ((std::vector<std::string>{"stored", "added", "upload 0"}), events);
+        EXPECT_EQ(row->state, Dfs::FileState::Ready);
+        EXPECT_EQ(row->type, Dfs::FileType::File);
+        EXPECT_FALSE(row->encryption);
+        EXPECT_FALSE(row->folder.has_value());
+        EXPECT_EQ(row->name, "report.bin");
+        EXPECT_EQ(row->size, content.size());
+        EXPECT_EQ(row->hash, *Utils::calculate_file_hash(source));
+        EXPECT_NE(row->created, 0u);
+        EXPECT_EQ(dfs.local_size(), local_before + content.size());
+        const auto key = n.started.node().actor_index()->get_actor(n.owner, false);
+        ASSERT_TRUE(key.has_value());
+        EXPECT_TRUE(*key->key_.verify(row->signing_hash(n.owner), row->sign));
+        EXPECT_EQ(read_text(*Dfs::stored_file_path(n.owner, row->file_id)), content);
+        EXPECT_TRUE(dfs.verify_stored_file(n.owner, row->file_id, row->hash));
+        EXPECT_FALSE(dfs.verify_stored_file(n.owner, row->file_id, Utils::calculate_hash("other")));
+
+        // The same name again in the same folder is a duplicate.
+        EXPECT_EQ(dfs.load_file(n.owner, n.owner, source, "", "report.bin", kPlain, nullptr).error(),
+                  DfsError::DirDuplicate);
+
+        const fs::path out = dir.path() / "out";
+        fs::create_directories(out);
+        ASSERT_TRUE(dfs.export_file(n.owner, row->file_id, out, std::nullopt).has_value());
+        EXPECT_EQ(read_text(out / "report.bin"), content);
+        EXPECT_EQ(dfs.export_file(n.owner, row->file_id, out, std::nullopt).error(), ExportFileError::OutputFileExists);
+        EXPECT_EQ(dfs.export_file(n.owner, row->file_id, dir.path() / "missing", std::nullopt).error(),
+                  ExportFileError::OutupDirNotExits);
+        EXPECT_EQ(dfs.export_file(n.owner, dfs_test::file_id("none"), out, std::nullopt).error(),
+                  ExportFileError::DirRowNotExists);
+
+        // A changed copy no longer exports.
+        write_text(*Dfs::stored_file_path(n.owner, row->file_id), "changed");
+        const fs::path out2 = dir.path() / "out2";
+        fs::create_directories(out2);
+        EXPECT_EQ(dfs.export_file(n.owner, row->file_id, out2, std::nullopt).error(),
+                  ExportFileError::LocalFileNotValid);
+    });
+}
+
+TEST(DfsFileOperations, RefusalsComeInTheirOrderAndStoreNothing) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const fs::path source = dir.path() / "a.txt";
+        write_text(source, "hello");
+        const fs::path big = dir.path() / "big.bin";
+        { std::ofstream(big, std::ios::binary).put('x'); }
+        fs::resize_file(big, DfsController::max_file_size + 1); // sparse
+        const ActorId stranger = make_actor().id_;
+        const Dfs::DataSecurityVariant wrong = Dfs::DataSecurityKey{};
+
+        struct Case {
+            const char* what;
+            fs::path path;
+            std::string folder;
+            std::string name;
+            int kind;
+            const Dfs::DataSecurityVariant* security;
+            ActorId actor;
+            DfsError error;
+        };
+        const std::vector<Case> cases = {
+            {"quote in folder", source, "x'y", "a.txt", kPlain, nullptr, n.owner, DfsError::InvalidName},
+            {"quote in name", source, "", "a'.txt", kPlain, nullptr, n.owner, DfsError::InvalidName},
+            {"missing source", dir.path() / "none", "", "a.txt", kPlain, nullptr, n.owner, DfsError::NotReadable},
+            {"folder as source", dir.path(), "", "a.txt", kPlain, nullptr, n.owner, DfsError::NotFile},
+            {"above 700 MiB", big, "", "big.bin", kPlain, nullptr, n.owner, DfsError::MaxFileSize},
+            {"reserved name", source, "", "con.txt", kPlain, nullptr, n.owner, DfsError::InvalidName},
+            {"forbidden character", source, "", "a<b.txt", kPlain, nullptr, n.owner, DfsError::InvalidName},
+            {"self without its data", source, "", "a.txt", kSelf, &wrong, n.owner, DfsError::IncorrectSecurityData},
+            {"key without its data", source, "", "a.txt", kKey, nullptr, n.owner, DfsError::IncorrectSecurityData},
+            {"author not in the profile", source, "", "a.txt", kPlain, nullptr, stranger, DfsError::NoAuthorActor},
+        };
+        for (const Case& c : cases) {
+            const auto result = dfs.load_file(n.owner, c.actor, c.path, c.folder, c.name, c.kind, c.security);
+            ASSERT_FALSE(result.has_value()) << c.what;
+            EXPECT_EQ(result.error(), c.error) << c.what;
+        }
+        EXPECT_EQ(dfs.dirs_db()->count("ActorsFiles"), 0);
+        // No copy stays behind a refused addition.
+        std::size_t copies = 0;
+        for (const auto& entry : fs::directory_iterator(Dfs::actor_dir_path(n.owner))) copies += entry.is_regular_file();
+        EXPECT_EQ(copies, 0u);
+    });
+}
+
+TEST(DfsFileOperations, SealedFilesHideTheirNamesAndExportWithTheirKeys) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const fs::path source = dir.path() / "secret.txt";
+        const std::string content = content_of_size(130000); // three chunks
+        write_text(source, content);
+
+        const Dfs::DataSecurityVariant self = Dfs::DataSecuritySelf{n.owner};
+        const auto sealed = dfs.load_file(n.owner, n.owner, source, "private", "secret.txt", kSelf, &self);
+        ASSERT_TRUE(sealed.has_value()) << static_cast<int>(sealed.error());
+        EXPECT_TRUE(sealed->encryption);
+        EXPECT_NE(sealed->name, "secret.txt");
+        EXPECT_EQ(sealed->name.find('='), std::string::npos);
+        ASSERT_TRUE(sealed->folder.has_value());
+        EXPECT_NE(*sealed->folder, "private");
+        EXPECT_NE(read_text(*Dfs::stored_file_path(n.owner, sealed->file_id)), content);
+        const auto by_name = dfs.own_file_by_name("secret.txt");
+        ASSERT_TRUE(by_name.has_value());
+        EXPECT_EQ(by_name->file_id, sealed->file_id);
+        // A kind folder stays readable.
+        const auto contract = dfs.load_typed_file(n.owner, n.owner, source, 3, "terms.txt", kSelf, &self);
+        ASSERT_TRUE(contract.has_value());
+        EXPECT_EQ(contract->folder, std::optional<std::string>(":Contracts"));
+        EXPECT_EQ(dfs.load_typed_file(n.owner, n.owner, source, 3, "terms.txt", kSelf, &self).error(),
+                  DfsError::DirDuplicate);
+
+        const fs::path out = dir.path() / "out";
+        fs::create_directories(out);
+        ASSERT_TRUE(dfs.export_file(n.owner, sealed->file_id, out, std::nullopt).has_value());
+        EXPECT_EQ(read_text(out / "secret.txt"), content);
+
+        Dfs::DataSecurityKey key;
+        for (std::size_t i = 0; i < key.key.size(); ++i) key.key[i] = static_cast<std::uint8_t>(i * 7 + 1);
+        const Dfs::DataSecurityVariant with_key = key;
+        const auto keyed = dfs.load_file(n.owner, n.owner, source, "", "keyed.txt", kKey, &with_key);
+        ASSERT_TRUE(keyed.has_value());
+        ASSERT_TRUE(dfs.export_file(n.owner, keyed->file_id, out, key.key).has_value());
+        EXPECT_EQ(read_text(out / "keyed.txt"), content);
+        std::array<std::uint8_t, 32> wrong_key{};
+        const fs::path out2 = dir.path() / "out2";
+        fs::create_directories(out2);
+        EXPECT_EQ(dfs.export_file(n.owner, keyed->file_id, out2, wrong_key).error(), ExportFileError::Unknown);
+
+        // Sealed for another actor: this profile cannot open it, and no
+        // partly decrypted file is left behind.
+        const Actor<KeyPrivate> peer = make_actor();
+        ASSERT_TRUE(n.started.node().actor_index()->add_actor(peer.public_actor()));
+        const Dfs::DataSecurityVariant to_peer = Dfs::DataSecurityActor{n.owner, peer.id_};
+        const auto shared = dfs.load_file(n.owner, n.owner, source, "", "shared.txt", kActor, &to_peer);
+        ASSERT_TRUE(shared.has_value());
+        EXPECT_EQ(dfs.export_file(n.owner, shared->file_id, out2, std::nullopt).error(), ExportFileError::Unknown);
+        EXPECT_TRUE(fs::is_empty(out2));
+    });
+}
+
+TEST(DfsFileOperations, BuffersFoldersAndRemovals) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const auto temporary_files = [] {
+            std::size_t count = 0;
+            for (const auto& entry : fs::directory_iterator("tmp")) count += entry.is_regular_file();
+            return count;
+        };
+        const std::size_t temporary_before = temporary_files();
+        const std::vector<std::uint8_t> data{1, 2, 3, 4, 5};
+        const auto first = dfs.load_data(n.owner, n.owner, data, "", "one.bin", kPlain, nullptr);
+        const auto second = dfs.load_data(n.owner, n.owner, data, "", "two.bin", kPlain, nullptr);
+        ASSERT_TRUE(first.has_value());
+        ASSERT_TRUE(second.has_value());
+        EXPECT_NE(first->file_id, second->file_id);
+        EXPECT_EQ(read_text(*Dfs::stored_file_path(n.owner, first->file_id)), std::string("\1\2\3\4\5"));
+        EXPECT_EQ(temporary_files(), temporary_before); // the temporary copies are gone
+
+        // Folders.
+        EXPECT_EQ(dfs.create_folder(n.owner, "", std::nullopt, kPlain, nullptr).error(), DfsError::InvalidFolderName);
+        EXPECT_EQ(dfs.create_folder(n.owner, "a'b", std::nullopt, kPlain, nullptr).error(), DfsError::InvalidFolderName);
+        EXPECT_EQ(dfs.create_folder(n.owner, "nul", std::nullopt, kPlain, nullptr).error(), DfsError::InvalidName);
+        EXPECT_EQ(dfs.create_folder(n.owner, "sub", dfs_test::file_id("x"), kPlain, nullptr).error(),
+                  DfsError::FolderNotFound);
+        EXPECT_EQ(dfs.create_folder(n.owner, "sub", first->file_id, kPlain, nullptr).error(), DfsError::ParentNotFolder);
+        const auto folder = dfs.create_folder(n.owner, "Photos", std::nullopt, kPlain, nullptr);
+        ASSERT_TRUE(folder.has_value());
+        EXPECT_EQ(folder->type, Dfs::FileType::Folder);
+        EXPECT_EQ(folder->hash, Utils::calculate_hash("folder:" + n.owner.text() + ":Photos:"));
+        EXPECT_EQ(dfs.create_folder(n.owner, "Photos", std::nullopt, kPlain, nullptr).error(), DfsError::DirDuplicate);
+        const auto child = dfs.create_folder(n.owner, "2026", folder->file_id, kPlain, nullptr);
+        ASSERT_TRUE(child.has_value());
+        EXPECT_EQ(child->folder, std::optional<std::string>(folder->file_id));
+        EXPECT_EQ(dfs.create_folder(make_actor().id_, "x", std::nullopt, kPlain, nullptr).error(),
+                  DfsError::NoOwnerActor);
+
+        // Removal: the copy goes, the row stays blanked and signed.
+        std::vector<std::string> removed;
+        QObject::connect(&dfs, &DfsController::removed, [&](ActorId, std::string id) { removed.push_back(id); });
+        EXPECT_FALSE(dfs.remove_file(n.owner, dfs_test::file_id("unknown")));
+        ASSERT_TRUE(dfs.remove_file(n.owner, first->file_id));
+        EXPECT_EQ(removed, std::vector<std::string>{first->file_id});
+        EXPECT_FALSE(fs::exists(*Dfs::stored_file_path(n.owner, first->file_id)));
+        const auto row = ActorSpace::read_row(dfs.dirs_db(), n.owner, first->file_id, "file_id");
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->state, Dfs::FileState::Removed);
+        EXPECT_EQ(row->name, "");
+        const auto key = n.started.node().actor_index()->get_actor(n.owner, false);
+        EXPECT_TRUE(*key->key_.verify(row->signing_hash(n.owner), row->sign));
+
+        // Another owner's file cannot be removed here.
+        const Actor<KeyPrivate> other = make_actor();
+        Dfs::DirRow foreign = dfs_test::file_row(other, "foreign");
+        ASSERT_TRUE(dfs.dirs_db()->insert("ActorsFiles", DbConnector::to_row(foreign)));
+        LogCapture log;
+        EXPECT_FALSE(dfs.remove_file(other.id_, foreign.file_id));
+        EXPECT_NE(log.text().find("[Dfs] Can't remove file, because no owner"), std::string::npos);
+    });
+}
+
+// --- handlers of peers' file messages ---------------------------------------
+
+Dfs::DirRow signed_file(const Actor<KeyPrivate>& owner, const std::string& label, std::uint64_t time) {
+    Dfs::DirRow row = dfs_test::file_row(owner, label);
+    row.created = time;
+    row.last_modified = time;
+    row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+    return row;
+}
+
+TEST(DfsFileMessages, AnnouncementsAreStoredKnownWhenTheOwnerSignedThem) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const Actor<KeyPrivate> owner = make_actor();
+        const Actor<KeyPrivate> forger = make_actor();
+        ASSERT_TRUE(n.started.node().actor_index()->add_actor(owner.public_actor()));
+        ASSERT_TRUE(n.started.node().actor_index()->add_actor(forger.public_actor()));
+        const std::uint64_t total_before = dfs.total_size();
+
+        const Dfs::DirRow row = signed_file(owner, "announced", 5000);
+        EXPECT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+        auto held = ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id");
+        ASSERT_TRUE(held.has_value());
+        EXPECT_EQ(held->state, Dfs::FileState::Known);
+        EXPECT_EQ(dfs.total_size(), total_before + row.size);
+        // Announced again while Known: replaced, and counted again.
+        EXPECT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+        EXPECT_EQ(dfs.total_size(), total_before + 2 * row.size);
+
+        Dfs::DirRow forged = signed_file(owner, "forged", 5000);
+        forged.sign = *forger.key_.sign(forged.signing_hash(owner.id_));
+        EXPECT_EQ(dfs.network_store_file(owner.id_, forged, Dfs::NetworkStoreFile::Network), "");
+        EXPECT_FALSE(ActorSpace::read_row(dfs.dirs_db(), owner.id_, forged.file_id, "file_id").has_value());
+
+        // An older signed form of a row held here changes nothing.
+        const Dfs::DirRow newer = signed_file(owner, "announced", 9000);
+        EXPECT_EQ(dfs.network_store_file(owner.id_, newer, Dfs::NetworkStoreFile::Network), row.file_id);
+        EXPECT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), "");
+        held = ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id");
+        EXPECT_EQ(held->last_modified, 9000u);
+
+        // A folder is stored Ready; the same folder again changes nothing.
+        Dfs::DirRow folder = signed_file(owner, "folder", 6000);
+        folder.type = Dfs::FileType::Folder;
+        folder.size = 0;
+        folder.sign = *owner.key_.sign(folder.signing_hash(owner.id_));
+        EXPECT_EQ(dfs.network_store_file(owner.id_, folder, Dfs::NetworkStoreFile::Network), folder.file_id);
+        EXPECT_EQ(ActorSpace::read_row(dfs.dirs_db(), owner.id_, folder.file_id, "file_id")->state,
+                  Dfs::FileState::Ready);
+        LogCapture log;
+        EXPECT_EQ(dfs.network_store_file(owner.id_, folder, Dfs::NetworkStoreFile::Network), "");
+        EXPECT_NE(log.text().find("[Dfs] Ignoring file download: file already exists"), std::string::npos);
+    });
+}
+
+TEST(DfsFileMessages, StateAnswersQueueOnlyReadyFilesWithTheSignedHash) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        dfs.set_mode(DfsMode::Full);
+        const Actor<KeyPrivate> owner = make_actor();
+        ASSERT_TRUE(n.started.node().actor_index()->add_actor(owner.public_actor()));
+        const Dfs::DirRow row = signed_file(owner, "wanted", 5000);
+        ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+
+        Responder from_peer;
+        from_peer.receiver_identifiers.insert("peer-a");
+        const Dfs::FileLink link{owner.id_, row.file_id};
+        dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Known, row.hash, false}, from_peer);
+        EXPECT_FALSE(dfs.load_manager().entry(link).has_value());
+        dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, Utils::calculate_hash("x"), false},
+                                        from_peer);
+        EXPECT_FALSE(dfs.load_manager().entry(link).has_value());
+        dfs.network_file_state_response(
+            {owner.id_, dfs_test::file_id("no row"), Dfs::FileState::Ready, row.hash, false}, from_peer);
+        EXPECT_TRUE(dfs.load_manager().queued().empty());
+
+        dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, true}, from_peer);
+        auto entry = dfs.load_manager().entry(link);
+        ASSERT_TRUE(entry.has_value());
+        EXPECT_EQ(entry->row.state, Dfs::FileState::Known);
+        EXPECT_TRUE(entry->announce);
+        ASSERT_EQ(entry->peers.size(), 1u);
+        EXPECT_EQ(entry->peers[0].identifier, "peer-a");
+        // A second announcement adds nothing, not even its peer; a peer that
+        // answers a continue-upload request is added.
+        Responder other;
+        other.receiver_identifiers.insert("peer-b");
+        dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, other);
+        EXPECT_EQ(dfs.load_manager().entry(link)->peers.size(), 1u);
+        EXPECT_TRUE(dfs.load_manager().network_continue_upload(link, "peer-b"));
+        EXPECT_FALSE(dfs.load_manager().network_continue_upload(link, "peer-b"));
+        EXPECT_EQ(dfs.load_manager().entry(link)->peers.size(), 2u);
+        // A requested file replaces its queued entry.
+        dfs.request_file(owner.id_, row.file_id);
+        dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, other);
+        entry = dfs.load_manager().entry(link);
+        ASSERT_EQ(entry->peers.size(), 1u);
+        EXPECT_EQ(entry->peers[0].identifier, "peer-b");
+        EXPECT_TRUE(dfs.requested_files().empty());
+
+        // Fragments nobody asked for are not written.
+        Dfs::Packets::FragmentData fragment{owner.id_, row.file_id, std::string(1000, 'x'), 0, 1000, 1, 1};
+        LogCapture log;
+        dfs.load_manager().network_file_fragment(fragment, "peer-b");
+        EXPECT_NE(log.text().find("dropped: not asked for or out of bounds"), std::string::npos);
+        EXPECT_FALSE(fs::exists(*Dfs::stored_file_path(owner.id_, row.file_id)));
+        EXPECT_FALSE(dfs.load_manager().has_read_storage(link));
+    });
+}
+
+TEST(DfsFileMessages, RemovalsTakeEffectOnlyWithTheOwnersSignature) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const Actor<KeyPrivate> owner = make_actor();
+        const Actor<KeyPrivate> forger = make_actor();
+        ASSERT_TRUE(n.started.node().actor_index()->add_actor(owner.public_actor()));
+        Dfs::DirRow row = signed_file(owner, "to remove", 5000);
+        row.state = Dfs::FileState::Ready;
+        ASSERT_TRUE(dfs.dirs_db()->insert("ActorsFiles", DbConnector::to_row(row)));
+        Dfs::create_actor_dir(owner.id_);
+        const fs::path copy = *Dfs::stored_file_path(owner.id_, row.file_id);
+        write_text(copy, "content");
+
+        const std::uint64_t when = 8000;
+        const Dfs::DirRow blanked = row.removal(when);
+        {
+            LogCapture log;
+            dfs.network_file_remove(owner.id_, row.file_id, *forger.key_.sign(blanked.signing_hash(owner.id_)), when);
+            EXPECT_NE(log.text().find("[Dfs] Can't verify file remove " + owner.id_.text() + " / " + row.file_id),
+                      std::string::npos);
+            EXPECT_TRUE(fs::exists(copy));
+        }
+        {
+            const Actor<KeyPrivate> unknown = make_actor();
+            Dfs::DirRow theirs = signed_file(unknown, "theirs", 1);
+            ASSERT_TRUE(dfs.dirs_db()->insert("ActorsFiles", DbConnector::to_row(theirs)));
+            LogCapture log;
+            dfs.network_file_remove(unknown.id_, theirs.file_id, theirs.sign, when);
+            EXPECT_NE(log.text().find("[Dfs] Can't remove file, because no owner ActorIndexError::NoActor"),
+                      std::string::npos);
+        }
+        std::vector<std::string> removed;
+        QObject::connect(&dfs, &DfsController::removed, [&](ActorId, std::string id) { removed.push_back(id); });
+        const auto sign = *owner.key_.sign(blanked.signing_hash(owner.id_));
+        dfs.network_file_remove(owner.id_, row.file_id, sign, when);
+        EXPECT_FALSE(fs::exists(copy));
+        EXPECT_EQ(removed, std::vector<std::string>{row.file_id});
+        const auto held = ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id");
+        EXPECT_EQ(held->state, Dfs::FileState::Removed);
+        EXPECT_EQ(held->sign, sign);
+        EXPECT_EQ(held->last_modified, when);
+    });
+}
+
+} // namespace
