@@ -176,7 +176,7 @@ private:
     void checkSockets();
     void stopWorkerThread();
     void onNewSocket(const std::string& ip, const std::string& identifier);
-    void addWorker(VPNConfigStorage::VPNWorkers worker);
+    void addRestoredWorker(const VPNConfigStorage::VPNWorkers& worker, NodeRole role);
     std::pair<int, int> proxyAndServerCounts();
     std::string protectKey(const std::string& key) const;
     std::optional<std::string> unprotectKey(const std::string& stored) const;

@@ -189,9 +189,16 @@ void VPNConnectorManager::runStartupRecovery() {
     abort("[VPN][RECOVERY] Startup recovery failed. No saved workers were restored.");
 }
 
-void VPNConnectorManager::addWorker(VPNWorkers worker) {
-    const std::string uuid = worker.uuid;
-    vpnWorkers.lock()->insert_or_assign(uuid, std::move(worker));
+void VPNConnectorManager::addRestoredWorker(const VPNWorkers& w, NodeRole role) {
+    VPNWorkers copy = w;
+    const std::int64_t now = nowMs();
+    copy.lastUpdateRequesterTS = now;
+    copy.lastInternetReachableTS = now;
+    // A restored client waits for usable internet before it counts as up.
+    copy.restoredTS = role == NodeRole::CLIENT ? now : -1;
+    copy.role = role;
+    vpnWorkers.lock()->insert_or_assign(copy.uuid, copy);
+    setCurrentRole(role);
 }
 
 std::pair<int, int> VPNConnectorManager::proxyAndServerCounts() {
@@ -231,14 +238,7 @@ bool VPNConnectorManager::restoreClientWorker(const VPNWorkers& w) {
         return false;
     }
     vpnIsClient.store(true);
-    setCurrentRole(NodeRole::CLIENT);
-    VPNWorkers copy = w;
-    const std::int64_t now = nowMs();
-    copy.lastUpdateRequesterTS = now;
-    copy.lastInternetReachableTS = now;
-    copy.restoredTS = now;
-    copy.role = NodeRole::CLIENT;
-    addWorker(std::move(copy));
+    addRestoredWorker(w, NodeRole::CLIENT);
     handshakeInProgress.store(false);
     blockedSenders.lock()->clear();
     emit vpnRecoveryStarted();
@@ -278,14 +278,7 @@ bool VPNConnectorManager::restoreProxyWorker(const VPNWorkers& w) {
         LOG_MESSAGE(LogLevel::Warning, "[VPN][RECOVERY] PROXY restore failed during connectAsProxy. uuid={}", w.uuid);
         return false;
     }
-    VPNWorkers copy = w;
-    const std::int64_t now = nowMs();
-    copy.lastUpdateRequesterTS = now;
-    copy.lastInternetReachableTS = now;
-    copy.restoredTS = -1;
-    copy.role = NodeRole::PROXY;
-    addWorker(std::move(copy));
-    setCurrentRole(NodeRole::PROXY);
+    addRestoredWorker(w, NodeRole::PROXY);
     const auto [proxies, servers] = proxyAndServerCounts();
     LOG_MESSAGE(LogLevel::None,
                 "[VPN][STATE] PROXY restored. uuid={}, chainIndex={}, requesterID={}, nextNodeID={}, nextNodeIP={}, "
@@ -321,14 +314,7 @@ bool VPNConnectorManager::restoreServerWorker(const VPNWorkers& w) {
         LOG_MESSAGE(LogLevel::Warning, "[VPN][RECOVERY] SERVER restore failed during connectAsServer. uuid={}", w.uuid);
         return false;
     }
-    VPNWorkers copy = w;
-    const std::int64_t now = nowMs();
-    copy.lastUpdateRequesterTS = now;
-    copy.lastInternetReachableTS = now;
-    copy.restoredTS = -1;
-    copy.role = NodeRole::SERVER;
-    addWorker(std::move(copy));
-    setCurrentRole(NodeRole::SERVER);
+    addRestoredWorker(w, NodeRole::SERVER);
     const auto [proxies, servers] = proxyAndServerCounts();
     LOG_MESSAGE(LogLevel::None,
                 "[VPN][STATE] SERVER restored. uuid={}, chainIndex={}, requesterID={}, activeProxy={}, activeServer={}",
