@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include "SRC/vpn_message.h"
+#include "vpn_manager.h"
 
 namespace VPNConfigStorage {
 
@@ -51,6 +53,30 @@ struct VPNWorkers {
     NodeRole role = NodeRole::CLIENT;
 
     friend bool operator==(const VPNWorkers&, const VPNWorkers&) = default;
+};
+
+// A handshake this node answered as exit or forwarded as proxy, kept until
+// it turns into a connection or goes stale.
+struct VPNHandhakeCache {
+    bool is_sended = false;
+    std::string uuid;
+    std::string uuidTempForServer;
+    std::string messageId;
+    std::string senderID; // verified system actor id of the previous node
+    std::string requesterPublicIP;
+    std::string requestId;
+    tarvel::vpn::VPNManager::AccessHost requesterAccess;
+    std::string nextNodeIP;
+    std::string nextNodeNetworkIdentifier;
+    std::string nextNodeID;
+    NodeRole nextNodeType = NodeRole::CLIENT;
+    tarvel::vpn::VPNManager::AccessHost nextAccess;
+    int chainIndex = 0;
+    QDateTime time;
+    std::string localIP;
+    std::vector<std::string> allIPsToSet;
+    std::string requesterPublicKey;
+    std::string nextPublicKey;
 };
 
 } // namespace VPNConfigStorage

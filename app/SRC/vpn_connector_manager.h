@@ -1,29 +1,80 @@
 #pragma once
 
-// The node's VPN connector: negotiates VPN chains with other nodes and
-// drives the VPN manager that runs the tunnels. Lives on a thread of its
-// own (see VPNConnectorManagerWrapper).
+// The node's VPN connector: negotiates VPN chains with other nodes, keeps
+// the tables of that negotiation, drives the VPN manager that runs the
+// tunnels, and mirrors the roles it holds into the recovery store. Lives on
+// a thread of its own (see VPNConnectorManagerWrapper); tables that other
+// threads touch are LockedShared, flags are atomics.
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QObject>
 #include <QString>
 
 #include "chain/actor_id.h"
-
+#include "SRC/locked_shared.h"
+#include "SRC/vpn_config_storage.h"
+#include "SRC/vpn_country_messages.h"
+#include "SRC/vpn_message.h"
+#include "SRC/vpn_recovery_store.h"
 #include "vpn_manager.h"
 
 class OstrelNode;
+class QTimer;
+class QThread;
+class TcpRestHandler;
+class VPNWorkerThread;
 
 class VPNConnectorManager : public QObject {
     Q_OBJECT
 
 public:
+    // The connector's intervals, one table. The program uses the defaults;
+    // in-process tests may scale them.
+    struct Timings {
+        int probeTimeoutMs = 5000;      // camouflage-host probe
+        int socketCheckMs = 5000;       // availability reset of peer sockets while no tunnel runs
+        int handshakeExpiryMs = 10000;  // untouched handshake bookkeeping is dropped
+        int clientSettleMs = 2000;      // a client tunnel settles before its state is read
+        int workerPauseMs = 2000;       // pause of the worker thread between passes
+    };
+    // Makes the VPN manager in Init; the program's makes the sing-box one.
+    using ManagerFactory = std::function<std::shared_ptr<tarvel::vpn::VPNManager>()>;
+    struct Options {
+        Timings timings;
+        ManagerFactory makeManager;
+        quint16 restPort = 12345;
+        // The recovery store; empty: "mirelk"/"vpnnet" in the user's scope.
+        QString recoveryFile;
+        // The outside endpoints; without them the application's settings
+        // ("vpn/camouflageHost1" ...) give them.
+        std::optional<tarvel::vpn::TunnelEndpoints> endpoints;
+    };
+    static constexpr int kMaxLiveHandshakesPerSender = 2;
+
+    struct WaitingHandshake {
+        std::string countryEndpoint;
+        bool direct = false;
+        std::optional<VPNMessage> response;
+    };
+
     explicit VPNConnectorManager(OstrelNode* node);
+    VPNConnectorManager(OstrelNode* node, Options options);
     ~VPNConnectorManager() override;
 
     // Forwards the node's VPN role to the VPN manager; callable from any
@@ -36,24 +87,141 @@ public:
     std::string addressSeenByPeers() const;
     void clearAddressSeenByPeers();
 
+    // --- admission and handshake state ---------------------------------------
+
+    // May a handshake of this sender (its verified system actor id) be taken
+    // on? A sender already in the cache may have a second live entry; a
+    // third is refused; a new sender needs fewer than `limit` live entries.
+    bool CheckVPNHandshakeAccess(const std::string& identifier, int limit);
+    void resetHandshakeAttempt();
+    LockedShared<QList<VPNConfigStorage::VPNHandhakeCache>>& handshakes() { return handshakeCache; }
+    LockedShared<std::map<int, QDateTime>>& lockedChainIndexes() { return blockedChainIndexes; }
+    LockedShared<std::map<std::string, VPNConfigStorage::VPNWorkers>>& workers() { return vpnWorkers; }
+    std::set<std::string> blockedSenderIds() const;
+    bool clientHandshakeInProgress() const { return handshakeInProgress.load(); }
+    void setVpnIsClient(bool client) { vpnIsClient.store(client); }
+    bool isVpnClient() const { return vpnIsClient.load(); }
+    std::optional<NodeRole> currentRole() const;
+    void setCurrentRole(std::optional<NodeRole> role);
+
+    // The worker thread's pass, after its scan of the workers: stale
+    // handshake bookkeeping goes.
+    void cleanHandshakeCache();
+    void cleanBlockedChainIndexes();
+    const Timings& timings() const { return m_options.timings; }
+
+    // --- roles ---------------------------------------------------------------
+
+    bool setClient(const VPNMessage& message, const std::string& exitId);
+    bool setProxy(const VPNMessage& answer, const std::string& id, tarvel::vpn::VPNManager::VPNType type,
+                  tarvel::vpn::VPNManager::AccessHost requesterAccess, tarvel::vpn::VPNManager::AccessHost nextAccess,
+                  tarvel::vpn::VPNManager::SingBoxConfig& singBoxConfig, VPNConfigStorage::VPNWorkers& worker);
+    bool setServer(const VPNMessage& request, const std::string& id, tarvel::vpn::VPNManager::VPNType type,
+                   tarvel::vpn::VPNManager::SingBoxConfig& singBoxConfig);
+    std::optional<tarvel::vpn::VPNManager::Config> buildProxyConfig(const VPNConfigStorage::VPNWorkers& worker);
+    std::optional<tarvel::vpn::VPNManager::Config> buildServerConfig(const VPNConfigStorage::VPNWorkers& worker);
+    // Each well-formed IPv4 address as "/32" and as its IPv4-mapped IPv6
+    // "/128"; anything else is dropped with a Warning.
+    static std::vector<std::string> ipv4RouteRanges(const std::vector<std::string>& addresses);
+    bool canTakeRole(NodeRole role, tarvel::vpn::VPNManager::VPNType type);
+    tarvel::vpn::VPNManager::AccessHost ownAccessHost() const;
+    // The multiplier last handed to the node's mining manager ("1", "1.25"
+    // or "1.75"): it follows the strongest role this node still holds.
+    std::string rewardMultiplier() const;
+    // Recomputes the multiplier from the workers table, counting `adding`
+    // (a role just set up, not yet in the table) as held.
+    void updateRewardMultiplier(std::optional<NodeRole> adding = std::nullopt);
+
+    // --- recovery store --------------------------------------------------------
+
+    QJsonArray realityKeyPairsToJson() const;
+    bool loadRealityKeyPairs(const QJsonArray& array);
+    void saveRecoveryState();
+    void runStartupRecovery();
+    bool restoreClientWorker(const VPNConfigStorage::VPNWorkers& worker);
+    bool restoreProxyWorker(const VPNConfigStorage::VPNWorkers& worker);
+    bool restoreServerWorker(const VPNConfigStorage::VPNWorkers& worker);
+    VpnRecoveryStore& recoveryStore() { return *settings; }
+
+    // Stops what lives on the connector's thread (worker thread, timer, REST
+    // channel) and hands the connector to `target`. Runs on the connector's
+    // own thread, before that thread ends.
+    void shutDownOnOwnThread(QThread* target);
+
+    static bool probeAccessHost(const QString& host, int timeoutMs);
+    // The port the REST channel listens on (0 before Init or when it failed).
+    quint16 restListeningPort() const;
+    bool workerThreadRunning() const;
+
 public slots:
     // Runs once on the connector's thread when it starts.
     void Init();
     // Asks the peers for their VPN offers.
     void send_vpns_request();
+    void clearRecoveryState();
 
 signals:
+    void shutdownAll();
+    void country_update(std::string country, ActorId vpn_actor, bool status,
+                        tarvel::vpn::VPNManager::VPNType type = tarvel::vpn::VPNManager::VPNType::SINGBOX);
     void vpnRecoveryStarted();
     void vpnConnected(std::pair<QString, QString> addressAndCountry, bool proxy);
     void addressSeenByPeersChanged(QString address, QString country, bool tunnelled);
     void disconnectVpn();
-    void country_update(std::string country, ActorId vpn_actor, bool status, tarvel::vpn::VPNManager::VPNType type);
     void closeApp();
 
 private:
-    mutable std::mutex m_mutex; // guards the manager, the pending role and the address
+    void initTcpServer();
+    tarvel::vpn::TunnelEndpoints tunnelEndpointsFromSettings() const;
+    void checkSockets();
+    void stopWorkerThread();
+    void onNewSocket(const std::string& ip, const std::string& identifier);
+    void addRestoredWorker(const VPNConfigStorage::VPNWorkers& worker, NodeRole role);
+    std::pair<int, int> proxyAndServerCounts();
+    std::string protectKey(const std::string& key) const;
+    std::optional<std::string> unprotectKey(const std::string& stored) const;
+
+    Options m_options;
+
+    LockedShared<QList<VPNConfigStorage::VPNHandhakeCache>> handshakeCache;
+    std::atomic<bool> vpnIsClient{false};
+    LockedShared<std::map<std::string, VPNConfigStorage::VPNWorkers>> vpnWorkers;
+    // -1 for none, else a NodeRole; written on several threads.
+    std::atomic<int> activeRole{-1};
     std::shared_ptr<tarvel::vpn::VPNManager> m_vpnManager;
-    std::optional<tarvel::vpn::VPNPermission> m_pendingPermission;
+    LockedShared<std::set<std::string>> blockedSenders;
+    // The address strings are written on the node's thread and the
+    // connector's, so they share one mutex.
+    mutable std::mutex m_addressMutex;
     std::string m_addressSeenByPeers;
-    OstrelNode* m_node;
+    std::string addressSeenByPeersCountry;
+    std::string homeAddress;
+    std::string previousTunnelAddress;
+    std::atomic<bool> exitAddressKnown{false};
+    std::atomic<int> leakRestartAttempts{0};
+    std::atomic<std::int64_t> lastPeerSocketRestart{0};
+    LockedShared<std::set<std::string>> peersAtHomeAddress;
+    std::unique_ptr<VPNWorkerThread> workerThread;
+    OstrelNode* node;
+    std::unique_ptr<VpnRecoveryStore> settings;
+    LockedShared<std::unordered_map<std::string, std::function<void(std::string)>>> pendingPeerCallbacks;
+    QTimer* socketCheckTimer = nullptr;
+    LockedShared<std::vector<std::string>> knownNodeIps;
+    std::atomic<bool> handshakeInProgress{false};
+    QElapsedTimer handshakeTimer;
+    LockedShared<std::map<int, QDateTime>> blockedChainIndexes;
+    LockedShared<std::map<std::string, WaitingHandshake>> waitingHandshakes;
+    std::function<void(bool)> connectCallback;
+    std::map<std::string, std::map<ActorId, VPNStatus>> countries;
+    std::map<ActorId, bool> actorAccessMatch;
+    TcpRestHandler* tcpRestHandler = nullptr;
+    quint16 restPort;
+    std::atomic<bool> firstAccessHostReachable{false};
+    std::atomic<bool> secondAccessHostReachable{false};
+
+    std::atomic<bool> m_shuttingDown{false};
+    mutable std::mutex m_mutex; // guards m_vpnManager and the pending role
+    std::optional<tarvel::vpn::VPNPermission> m_pendingPermission;
+    mutable std::mutex m_rewardMutex;
+    std::string m_rewardMultiplier = "1";
 };

@@ -6,7 +6,10 @@
 #include "utils/logs_manager.h"
 
 VPNConnectorManagerWrapper::VPNConnectorManagerWrapper(OstrelNode* node, QObject* parent)
-    : QObject(parent), m_manager(new VPNConnectorManager(node)), m_thread(new QThread()) {
+    : VPNConnectorManagerWrapper(new VPNConnectorManager(node), parent) {}
+
+VPNConnectorManagerWrapper::VPNConnectorManagerWrapper(VPNConnectorManager* manager, QObject* parent)
+    : QObject(parent), m_manager(manager), m_thread(new QThread()) {
     m_manager->moveToThread(m_thread);
     connect(m_thread, &QThread::started, m_manager, &VPNConnectorManager::Init);
     m_thread->start(QThread::InheritPriority);
@@ -14,10 +17,17 @@ VPNConnectorManagerWrapper::VPNConnectorManagerWrapper(OstrelNode* node, QObject
 
 VPNConnectorManagerWrapper::~VPNConnectorManagerWrapper() {
     LOG_MESSAGE(LogLevel::None, "[VPN] VPNConnectorManagerWrapper::~VPNConnectorManagerWrapper");
+    // Timers, the REST server and its sockets belong to the connector's
+    // thread and must stop there, while its event loop still runs; the
+    // connector then comes back to this thread to be deleted here.
+    if (m_thread->isRunning()) {
+        QThread* here = QThread::currentThread();
+        VPNConnectorManager* manager = m_manager;
+        QMetaObject::invokeMethod(
+            m_manager, [manager, here] { manager->shutDownOnOwnThread(here); }, Qt::BlockingQueuedConnection);
+    }
     m_thread->quit();
     m_thread->wait();
-    // The thread has ended, so no event loop is left to run a deferred
-    // deletion of either object: both go now.
     delete m_manager;
     delete m_thread;
 }

@@ -13,6 +13,9 @@ class VPNConnectorManagerWrapper : public QObject {
 
 public:
     VPNConnectorManagerWrapper(OstrelNode* node, QObject* parent);
+    // Takes ownership of a connector made by the caller (tests give theirs
+    // options of their own).
+    VPNConnectorManagerWrapper(VPNConnectorManager* manager, QObject* parent);
     ~VPNConnectorManagerWrapper() override;
 
     VPNConnectorManager* manager() const { return m_manager; }

@@ -85,11 +85,12 @@ public:
         // Decimal text.
         std::string listenPort;
         // Platform network set-up; carried with the chain, not run by the manager.
+        // Each command is a program and its arguments, one element each.
         std::string routingTable;
-        std::list<std::string> upCommands;
-        std::list<std::string> postUpCommands;
-        std::list<std::string> preDownCommands;
-        std::list<std::string> downCommands;
+        std::list<std::vector<std::string>> upCommands;
+        std::list<std::vector<std::string>> postUpCommands;
+        std::list<std::vector<std::string>> preDownCommands;
+        std::list<std::vector<std::string>> downCommands;
         std::list<Peer> peers;
         SingBoxConfig singBox;
     };

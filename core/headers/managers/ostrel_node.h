@@ -34,6 +34,7 @@
 class AccountController;
 class ActorIndex;
 class Dag;
+class DataMiningManager;
 class DfsController;
 class LuminanceManager;
 class NetworkManager;
@@ -101,6 +102,8 @@ public:
     NetworkManager* network_manager() const { return m_network_manager; }
     Dag* dag() const { return m_dag.get(); }
     DfsController* dfs_controller() const { return m_dfs_controller; }
+    // Null until process() has made it.
+    DataMiningManager* data_mining_manager() const { return m_data_mining_manager.get(); }
     QTimer* reward_timer() const { return m_reward_timer; }
     QTimer* info_timer() const { return m_info_timer; }
     QTimer* luminance_timer() const { return m_luminance_timer; }
@@ -169,6 +172,7 @@ private:
     std::unique_ptr<NodeDagEvents> m_dag_events; // outlives the DAG that calls it
     std::unique_ptr<Dag> m_dag;
     DfsController* m_dfs_controller = nullptr; // Qt child, deleted before the members it uses
+    std::unique_ptr<DataMiningManager> m_data_mining_manager;
 
     QTimer* m_reward_timer = nullptr; // Qt children
     QTimer* m_info_timer = nullptr;

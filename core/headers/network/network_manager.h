@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <shared_mutex>
 #include <string>
@@ -140,6 +141,11 @@ public:
 
     bool set_first_node(std::string_view address);
     std::string first_node() const { return m_first_node; }
+    // Copies that any thread may take: the address the node is known by
+    // (geo-IP result, else the first address a peer reported, else empty)
+    // and the first-node address.
+    std::string public_address() const;
+    std::string first_node_address() const;
     void reconnect_first_nodes();
     const std::set<std::string>& ignored_addresses() const { return m_ignored_addresses; }
     const std::map<std::string, ReconnectEntry>& reconnect_list() const { return m_reconnect_list; }
@@ -235,6 +241,7 @@ private:
     std::string m_reported_ip;
     std::vector<std::string> m_seed_nodes;
     std::string m_first_node;
+    mutable std::mutex m_first_node_mutex; // m_first_node is read by other threads
     quint16 m_port;
     std::unique_ptr<SenderAuthenticator> m_authenticator;
 };

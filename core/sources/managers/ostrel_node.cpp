@@ -22,6 +22,7 @@
 #include "dfs/dfs_controller.h"
 #include "dfs/load_manager.h"
 #include "managers/account_controller.h"
+#include "managers/data_mining_manager.h"
 #include "managers/imported_user.h"
 #include "managers/luminance_manager.h"
 #include "managers/node_dag_events.h"
@@ -118,8 +119,8 @@ void OstrelNode::process() {
     m_dag_events = std::make_unique<NodeDagEvents>(*this);
     m_dag->set_events(m_dag_events.get());
     m_dfs_controller = new DfsController(this);
-    // Then, in this order: the mining manager, the token manager, the chat
-    // and the push service.
+    m_data_mining_manager = std::make_unique<DataMiningManager>();
+    // Then, in this order: the token manager, the chat and the push service.
 
     m_reward_timer = new QTimer(this);
     connect(m_reward_timer, &QTimer::timeout, this, &OstrelNode::timer_reward_request);

@@ -157,7 +157,10 @@ NetworkManager::NetworkManager(OstrelNode* node, quint16 port)
     qRegisterMetaType<CustomMessage>();
     qRegisterMetaType<Responder>();
 
-    if (!m_seed_nodes.empty()) m_first_node = m_seed_nodes.front();
+    if (!m_seed_nodes.empty()) {
+        std::lock_guard lock(m_first_node_mutex);
+        m_first_node = m_seed_nodes.front();
+    }
     m_authenticator = std::make_unique<SenderAuthenticator>([this](const ActorId& id) -> std::optional<KeyPublic> {
         ActorIndex* index = m_node ? m_node->actor_index() : nullptr;
         if (!index) return std::nullopt;
@@ -224,6 +227,7 @@ void NetworkManager::load_first_node() {
     const OstrelSettings settings = Utils::load_settings();
     if (settings.first_node) {
         if (is_address_or_domain(*settings.first_node)) {
+            std::lock_guard lock(m_first_node_mutex);
             m_first_node = *settings.first_node;
         } else if (!m_first_node.empty()) {
             set_first_node(m_first_node);
@@ -502,6 +506,15 @@ std::pair<std::uint64_t, std::uint64_t> NetworkManager::total_traffic() const {
     return total;
 }
 
+std::string NetworkManager::public_address() const {
+    return m_node ? m_node->ip_and_country().first.toStdString() : std::string();
+}
+
+std::string NetworkManager::first_node_address() const {
+    std::lock_guard lock(m_first_node_mutex);
+    return m_first_node;
+}
+
 void NetworkManager::set_reported_ip(const std::string& address) {
     if (address.empty()) return;
     QHostAddress parsed;
@@ -538,7 +551,10 @@ bool NetworkManager::set_first_node(std::string_view address) {
         LOG_MESSAGE(LogLevel::Warning, "[Network] Incorrect first node: {}", address);
         return false;
     }
-    m_first_node = std::string(address);
+    {
+        std::lock_guard lock(m_first_node_mutex);
+        m_first_node = std::string(address);
+    }
     const std::string first = m_first_node;
     if (!Utils::update_settings([&](OstrelSettings& settings) { settings.first_node = first; })) {
         LOG_MESSAGE(LogLevel::Warning, "[Network] First node settings write error");

@@ -1,0 +1,4 @@
+# The connector talks HTTP through Qt's network module and seals keys with
+# libsodium; its role tests run the VPN manager over a recording backend.
+set_target_properties(${TEST_TARGET} PROPERTIES AUTOMOC ON)
+target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Core Qt6::Network Qt6::Test PkgConfig::SODIUM mirelk_vpn)
