@@ -618,7 +618,11 @@ TEST(NetworkManagerTest, ForgedChainMessagesAndTamperedRelaysAreDropped) {
         std::size_t drops = 0;
         for (std::size_t at = 0; (at = text.find("signature check failed", at)) != std::string::npos; ++at) ++drops;
         EXPECT_EQ(drops, 3u) << text;
-        EXPECT_EQ(text.find("light data intake"), std::string::npos) << text;
+        const auto applied = [](const std::string& log_text) {
+            return log_text.find("[Dag] Light sync completed") != std::string::npos ||
+                   log_text.find("[Dag] Balances updated") != std::string::npos;
+        };
+        EXPECT_FALSE(applied(text)) << text;
 
         // The honest peers stay connected, and A's real messages still count.
         EXPECT_EQ(node.manager().active_connections_count(), 2);
@@ -628,8 +632,8 @@ TEST(NetworkManagerTest, ForgedChainMessagesAndTamperedRelaysAreDropped) {
         a.send(signed_as_a(light, MessageType::DagLightData, MessageStatus::Response, a.system.key_));
         b.send(b.wire(custom("from b"), MessageType::Custom, SendMode::Neighbours, MessageStatus::NoStatus));
         ASSERT_TRUE(spin_until([&] { return verdicts == 1 && recorder.data.size() == 1; }));
-        spin_for(200);
-        EXPECT_NE(honest.text().find("light data intake"), std::string::npos) << honest.text();
+        // The light package from the network id's node is applied.
+        EXPECT_TRUE(spin_until([&] { return applied(honest.text()); })) << honest.text();
         EXPECT_EQ(recorder.data[0], "from b");
     });
 }
