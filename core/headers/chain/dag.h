@@ -5,6 +5,7 @@
 // and the two caches beside them. Created once by the node at start-up.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,14 +28,17 @@
 #include "chain/dag_records.h"
 #include "chain/dag_types.h"
 #include "chain/section.h"
+#include "chain/section_sync.h"
 #include "chain/transaction.h"
 #include "chain/transaction_cache.h"
 #include "managers/transaction_error.h"
+#include "network/responder.h"
 #include "utils/bignumber.h"
 #include "utils/expected.h"
 
 class DagEvents;
 class DagNetwork;
+class ThreadPoolBoost;
 class OstrelNode;
 class QTimer;
 
@@ -178,6 +182,48 @@ public:
     void check_controls(bool regenerate, int notify);
     // Drops the transaction with this hash; true whenever the section exists.
     bool remove_transaction(const BigNumber& section, const std::string& hash);
+    // Asks the peers for their controls below `from` (the control search).
+    void control_search(const BigNumber& from, const Responder& responder);
+    void network_control_range_response(const DagControlRangeResponse& response, const Responder& responder);
+    void network_interval_hash(const HashInterval& interval, const Responder& responder);
+    // Deletes the stored sections from the current one down to `from`.
+    void clear_from(const BigNumber& from);
+
+    // --- Synchronisation with the network.
+    // A check cycle when Ready, otherwise a sync cycle.
+    void start_sync_check();
+    // A peer's DagLastInfo answer; the first useful one of a cycle decides.
+    void network_sync_last_info(const DagLastInfo& info, const Responder& responder);
+    // The Dag timer ran out: the running cycle stalled.
+    void timer_tick();
+    bool sync_requested() const { return sync_requested_.load(); }
+
+    // --- Sections between nodes.
+    void request_file_sections(const BigNumber& from, const BigNumber& to, const Responder& responder);
+    void network_request_file_sections(const BigNumber& from, const BigNumber& to, const Responder& responder);
+    void network_file_sections(const std::string& payload, const Responder& responder);
+    void network_request_sections(const BigNumber& from, const BigNumber& to, const Responder& responder);
+    void network_sections(const std::string& payload, const Responder& responder);
+    void network_request_light_data(const Responder& responder);
+    void network_light_data(const DagLightPackage& package, const Responder& responder);
+
+    // --- What this node answers from its own sections.
+    // The last section, the last control and the status, as peers read them.
+    DagLastInfo last_info();
+    void network_request_sync_last_info(const Responder& responder);
+    void network_control_range_request(const ControlRangeRequest& request, const Responder& responder);
+    // Waits until the jobs the Dag posted to the worker pools have ended.
+    void wait_jobs();
+
+    // Sections one file-sections request asks for beyond its first.
+    static constexpr int kDownloadBatch = 2100;
+    // Longest range a sections request is served for; longer ones are cut.
+    static constexpr int kSectionsServeLimit = 2500;
+    // Sections a control search window spans below its top.
+    static constexpr int kControlSearchWindow = 300;
+    // Longest section range whose controls one answer lists.
+    static constexpr int kControlAnswerLimit = 2000;
+    static constexpr std::uint64_t kControlSearchLimitMs = 120000;
 
     // Least time between two Regular transactions of one sender, and between
     // two Rewards of one sender (the reward interval of the mining flow),
@@ -222,6 +268,22 @@ private:
     void apply_first_saved_rule(const BigNumber& n);
     TransactionProveError prove(const Transaction& transaction, const std::set<Transaction>& stored,
                                 std::optional<bool> known_signature);
+    // Decides on the first useful answer of a cycle.
+    void sync();
+    // The node whose system actor signed section 0 is Ready by itself.
+    bool ready_as_founder();
+    // A transaction from a peer carries its own hash and its sender's
+    // signature; received sections and packages are stored only then.
+    bool received_transaction_sound(const Transaction& transaction, const BigNumber& section);
+    std::string send(const std::string& packed, MessageType type, SendMode mode, MessageStatus status,
+                     const Responder& responder);
+    void send_light_data_request(const Responder& responder);
+    void set_current_section(const BigNumber& section);
+    void forget_recent_from(const BigNumber& n);
+    // Runs the task on the pool and counts it until it ends.
+    void post_job(const std::shared_ptr<ThreadPoolBoost>& pool, std::function<void()> task);
+    void file_sections_job(const std::string& payload, const Responder& responder);
+    void light_data_job(const DagLightPackage& package, const Responder& responder);
 
     OstrelNode* node_;
     TransactionCache transaction_cache_;
@@ -262,6 +324,14 @@ private:
     std::atomic<std::uint64_t> control_search_started_{0};
     // One control generation at a time.
     std::atomic<bool> controls_busy_{false};
+    // Serialises the steps of the synchronisation cycles (dispatch thread,
+    // the node's timer and the pool jobs), so that a cycle's status, flags,
+    // answers and target change together.
+    std::recursive_mutex sync_mutex_;
+    // Jobs posted to the worker pools and not yet ended.
+    std::mutex jobs_mutex_;
+    std::condition_variable jobs_done_;
+    int jobs_ = 0;
 
     // Guards sent_transactions_, not_approved_transactions_ and last_timestamp_.
     std::mutex sent_mutex_;

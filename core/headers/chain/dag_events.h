@@ -26,6 +26,12 @@ public:
     virtual void dag_control_ended() {}
     virtual void dag_control_progress(const BigNumber& /*section*/) {}
     virtual void dag_search_control_ended() {}
+    virtual void dag_search_control_started() {}
+    // A batch of a download has arrived up to this section.
+    virtual void dag_sync_progress(const BigNumber& /*section*/) {}
+    // True on the node whose system actor signed section 0: its sections
+    // are the network's own, so it has nobody to catch up with.
+    virtual bool founding_node() const { return false; }
 
     // An own transaction went out, was approved or was refused.
     virtual void dag_tx_sended(const BigNumber& /*section*/, const std::string& /*hash*/) {}

@@ -5,8 +5,13 @@
 // The network manager and the actor index provide it; the DAG only holds a
 // pointer, so its behaviour can be tested with a recording fake.
 
+#include <string>
+
 #include "chain/actor.h"
 #include "chain/actor_id.h"
+#include "network/message_body.h"
+
+class Responder;
 
 class Transaction;
 struct TransactionResult;
@@ -27,4 +32,13 @@ public:
     // The stored public actor, or an empty actor after the index has asked
     // its peers for it.
     virtual Actor<KeyPublic> actor_requesting(const ActorId& id) = 0;
+    // A packed payload to the peer the responder names (its first
+    // identifier, else the connection its message id came on) or, for the
+    // modes that name none, to the neighbours; requests and answers of the
+    // synchronisation travel this way. The message id, empty when the send
+    // was refused.
+    virtual std::string send_packed(const std::string& /*packed*/, MessageType /*type*/, SendMode /*mode*/,
+                                    MessageStatus /*status*/, const Responder& /*responder*/) {
+        return {};
+    }
 };

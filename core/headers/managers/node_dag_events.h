@@ -23,6 +23,9 @@ public:
     void dag_control_ended() override;
     void dag_control_progress(const BigNumber& section) override;
     void dag_search_control_ended() override;
+    void dag_search_control_started() override;
+    void dag_sync_progress(const BigNumber& section) override;
+    bool founding_node() const override;
     void dag_tx_sended(const BigNumber& section, const std::string& hash) override;
     void dag_tx_approved(const BigNumber& section, const std::string& hash) override;
     void dag_tx_not_approved(const BigNumber& section, const std::string& hash) override;

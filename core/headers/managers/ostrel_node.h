@@ -118,6 +118,7 @@ public slots:
     void notificationToken(QString os, QString actorId, QString token);
     void dagTimerStarting(int ms);
     void dagTimerStoping();
+    void dagTimerTick();
 
 signals:
     void nodeInitialised();

@@ -168,6 +168,8 @@ public:
     void send_hash_interval(const HashInterval& interval) override;
     void request_sync_last_info() override;
     Actor<KeyPublic> actor_requesting(const ActorId& id) override;
+    std::string send_packed(const std::string& packed, MessageType type, SendMode mode, MessageStatus status,
+                            const Responder& responder) override;
 
 public slots:
     void start_network();

@@ -140,7 +140,8 @@ Dag::Dag(OstrelNode* node)
     LOG_MESSAGE(LogLevel::None, "[Dag] Started. Mode: {}", mode());
 }
 
-Dag::~Dag() = default;
+// Jobs on the pools hold a pointer to this Dag.
+Dag::~Dag() { wait_jobs(); }
 
 void Dag::load_range() {
     std::ifstream file(std::string(chain::kRangeFile), std::ios::binary | std::ios::ate);
@@ -516,6 +517,8 @@ void Dag::force_light_mode() {
 }
 
 void Dag::request_sync() {
+    std::lock_guard cycle(sync_mutex_);
+    if (ready_as_founder()) return;
     if (status() == DagStatus::Sync) return;
     events().dag_timer_start(15001);
     status_ = DagStatus::Sync;

@@ -23,6 +23,17 @@ void NodeDagEvents::dag_control_progress(const BigNumber& section) { emit m_node
 
 void NodeDagEvents::dag_search_control_ended() { emit m_node.dagSearchControlEnded(); }
 
+void NodeDagEvents::dag_search_control_started() { emit m_node.dagSearchControlStarted(); }
+
+void NodeDagEvents::dag_sync_progress(const BigNumber& section) { emit m_node.dagSyncProgress(section); }
+
+bool NodeDagEvents::founding_node() const {
+    const AccountController* accounts = m_node.account_controller();
+    if (!accounts || !accounts->has_current_profile()) return false;
+    const ActorId network = m_node.network_id();
+    return !network.is_empty() && accounts->system_actor().id_ == network;
+}
+
 void NodeDagEvents::dag_tx_sended(const BigNumber& section, const std::string& hash) {
     emit m_node.dagTxSended(section, hash);
 }

@@ -165,11 +165,11 @@ void OstrelNode::make_connections() {
                 m_dfs_controller->request_dfs_size(m_account_controller->system_actor().id_);
         },
         Qt::DirectConnection);
-    // The DAG's part of the first-sync handler comes with its synchronisation.
     connect(m_actor_index.get(), &ActorIndex::firstSyncEnded, this, &OstrelNode::first_sync_ended,
             Qt::DirectConnection);
     connect(this, &OstrelNode::dagTimerStart, this, &OstrelNode::dagTimerStarting, Qt::QueuedConnection);
     connect(this, &OstrelNode::dagTimerStop, this, &OstrelNode::dagTimerStoping, Qt::QueuedConnection);
+    if (m_dag) connect(m_dag->timer(), &QTimer::timeout, this, &OstrelNode::dagTimerTick, Qt::QueuedConnection);
 }
 
 void OstrelNode::cleanUp() {
@@ -199,11 +199,14 @@ void OstrelNode::peer_activated(std::string ip, std::string identifier) {
     for (const Actor<KeyPublic>& actor : take_actor_announcements())
         m_network_manager->send(actor, MessageType::NewActor);
     Responder peer;
-    peer.receiver_identifiers.insert(identifier);
+    if (!identifier.empty()) peer.receiver_identifiers.insert(identifier);
     peer.network_manager = m_network_manager;
     m_actor_index->send_profile_actors(peer);
     m_actor_index->start_sync(peer);
     if (m_actor_index->first_sync_done()) {
+        // The first node's connection coming back is the moment to see
+        // whether the DAG fell behind meanwhile.
+        if (m_dag && ip == m_network_manager->first_node()) m_dag->start_sync_check();
         if (m_dfs_controller) m_dfs_controller->start_sync(identifier);
     } else {
         m_pending_syncs.emplace(ip, identifier);
@@ -211,6 +214,7 @@ void OstrelNode::peer_activated(std::string ip, std::string identifier) {
 }
 
 void OstrelNode::first_sync_ended() {
+    if (m_dag) m_dag->start_sync_check();
     if (!m_dfs_controller) return;
     for (const auto& [ip, identifier] : m_pending_syncs) m_dfs_controller->start_sync(identifier);
 }
@@ -304,6 +308,10 @@ void OstrelNode::dagTimerStarting(int ms) {
 
 void OstrelNode::dagTimerStoping() {
     if (m_dag) m_dag->timer()->stop();
+}
+
+void OstrelNode::dagTimerTick() {
+    if (m_dag) m_dag->timer_tick();
 }
 
 void OstrelNode::timer_reward_request() {

@@ -699,6 +699,12 @@ void NetworkManager::request_sync_last_info() {
     send(true, MessageType::DagSyncLastInfo, SendMode::Neighbours, MessageStatus::Request, Responder{});
 }
 
+std::string NetworkManager::send_packed(const std::string& packed, MessageType type, SendMode mode,
+                                        MessageStatus status, const Responder& responder) {
+    if (!check_send(type, mode, status, responder)) return {};
+    return send_data(packed, type, mode, status, responder);
+}
+
 Actor<KeyPublic> NetworkManager::actor_requesting(const ActorId& id) {
     ActorIndex* index = m_node ? m_node->actor_index() : nullptr;
     return index ? index->get_actor_requesting(id) : Actor<KeyPublic>();
@@ -1074,42 +1080,63 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     case MessageType::DagSections:
         if (status == MessageStatus::Request) {
             const auto range = decode_payload<SectionRange>(body, "for dag sync vector");
-            if (range && hex_range(*range)) log_unhandled(body, "section serving");
+            if (!range || !hex_range(*range) || !dag) return;
+            dag->network_request_sections(*BigNumber::create(range->first, NumeralBase::Hexadecimal),
+                                          *BigNumber::create(range->last, NumeralBase::Hexadecimal), responder);
         } else if (status == MessageStatus::Response) {
-            if (decode_payload<std::string>(body, "for dag sync vector")) log_unhandled(body, "section intake");
+            // Sections from a peer rewrite stored ones: only the nodes the
+            // synchronisation trusts may send them.
+            if (!from_network_id && !from_first_node) return;
+            const auto payload = decode_payload<std::string>(body, "for dag sync vector");
+            if (payload && dag) dag->network_sections(*payload, responder);
         }
         return;
     case MessageType::DagLightData:
         if (status == MessageStatus::Request) {
-            if (!from_network_id) return;
-            if (decode_payload<bool>(body, "for dag sync vector")) log_unhandled(body, "light data serving");
+            // Served to any verified peer: a network of these nodes has no
+            // other node to give a joining one its balances.
+            if (decode_payload<bool>(body, "for dag sync vector") && dag) dag->network_request_light_data(responder);
         } else if (status == MessageStatus::Response) {
-            if (decode_payload<DagLightPackage>(body, "for dag sync light")) log_unhandled(body, "light data intake");
+            if (!from_network_id && !from_first_node) return;
+            const auto light = decode_payload<DagLightPackage>(body, "for dag sync light");
+            if (light && dag) dag->network_light_data(*light, responder);
         }
         return;
-    case MessageType::DagIntervalHash:
-        if (decode_payload<HashInterval>(body, "for hash interval")) log_unhandled(body, "control hashes");
+    case MessageType::DagIntervalHash: {
+        const auto interval = decode_payload<HashInterval>(body, "for hash interval");
+        if (interval && dag) dag->network_interval_hash(*interval, responder);
         return;
+    }
     case MessageType::DagSyncLastInfo:
-        if (!from_network_id && !from_first_node) return;
         if (status == MessageStatus::Request) {
-            (void)decode_payload<bool>(body, "for dag sync vector");
+            if (decode_payload<bool>(body, "for dag sync vector") && dag) dag->network_request_sync_last_info(responder);
         } else if (status == MessageStatus::Response) {
-            if (decode_payload<DagLastInfo>(body, "for dag sync vector")) log_unhandled(body, "DAG synchronisation");
+            if (!from_network_id && !from_first_node) return;
+            const auto info = decode_payload<DagLastInfo>(body, "for dag sync vector");
+            if (info && dag) dag->network_sync_last_info(*info, responder);
         }
         return;
-    case MessageType::DagControlRangeRequest:
+    case MessageType::DagControlRangeRequest: {
+        const auto request = MessagePack::deserialize<ControlRangeRequest>(body.data);
+        if (request && dag) dag->network_control_range_request(*request, responder);
         return;
-    case MessageType::DagControlRangeResponse:
+    }
+    case MessageType::DagControlRangeResponse: {
         if (!from_network_id) return;
-        if (decode_payload<DagControlRangeResponse>(body, "for dag control")) log_unhandled(body, "control ranges");
+        const auto response = decode_payload<DagControlRangeResponse>(body, "for dag control");
+        if (response && dag) dag->network_control_range_response(*response, responder);
         return;
+    }
     case MessageType::DagFileSections:
         if (status == MessageStatus::Request) {
             const auto range = decode_payload<SectionRange>(body, "for file sections request");
-            if (range && hex_range(*range)) log_unhandled(body, "section file serving");
+            if (!range || !hex_range(*range) || !dag) return;
+            dag->network_request_file_sections(*BigNumber::create(range->first, NumeralBase::Hexadecimal),
+                                               *BigNumber::create(range->last, NumeralBase::Hexadecimal), responder);
         } else if (status == MessageStatus::Response) {
-            if (decode_payload<std::string>(body, "for file sections response")) log_unhandled(body, "section files");
+            if (!from_network_id && !from_first_node) return;
+            const auto payload = decode_payload<std::string>(body, "for file sections response");
+            if (payload && dag) dag->network_file_sections(*payload, responder);
         }
         return;
     case MessageType::CoinReward: {

@@ -44,6 +44,15 @@ inline Actor<KeyPrivate> new_actor() {
     return actor;
 }
 
+// One message the DAG sent through the network.
+struct Sent {
+    std::string packed;
+    MessageType type = MessageType::Unknown;
+    SendMode mode = SendMode::Broadcast;
+    MessageStatus status = MessageStatus::NoStatus;
+    Responder responder;
+};
+
 // Records every message the DAG sends and serves the actors it was given.
 class RecordingNetwork : public DagNetwork {
 public:
@@ -71,6 +80,21 @@ public:
         return {};
     }
 
+    std::string send_packed(const std::string& packed, MessageType type, SendMode mode, MessageStatus status,
+                            const Responder& responder) override {
+        std::lock_guard lock(mutex);
+        sent.push_back(Sent{packed, type, mode, status, responder});
+        return "sent" + std::to_string(sent.size());
+    }
+    // The packed payloads of the sends of one type.
+    std::vector<Sent> sent_of(MessageType type) {
+        std::lock_guard lock(mutex);
+        std::vector<Sent> found;
+        for (const Sent& s : sent)
+            if (s.type == type) found.push_back(s);
+        return found;
+    }
+
     void know(const Actor<KeyPrivate>& actor) {
         std::lock_guard lock(mutex);
         actors[actor.id_] = actor.public_actor();
@@ -82,6 +106,7 @@ public:
     std::vector<Transaction> transactions;
     std::vector<TransactionResult> results;
     std::vector<HashInterval> intervals;
+    std::vector<Sent> sent;
     int sync_requests = 0;
 };
 
@@ -92,6 +117,10 @@ public:
     void dag_sync_start(const BigNumber& from, const BigNumber& to) override { sync_starts.emplace_back(from, to); }
     void dag_timer_start(int ms) override { timer_starts.push_back(ms); }
     void dag_timer_stop() override { ++timer_stops; }
+    void dag_sync_progress(const BigNumber& section) override { progress.push_back(section); }
+    void dag_search_control_started() override { ++searches_started; }
+    void dag_search_control_ended() override { ++searches_ended; }
+    bool founding_node() const override { return founder; }
     void dag_tx_sended(const BigNumber& section, const std::string& hash) override { sended.emplace_back(section, hash); }
     void dag_tx_approved(const BigNumber& section, const std::string& hash) override {
         approved.emplace_back(section, hash);
@@ -107,6 +136,10 @@ public:
     std::vector<std::pair<BigNumber, BigNumber>> sync_starts;
     std::vector<int> timer_starts;
     int timer_stops = 0;
+    std::vector<BigNumber> progress;
+    int searches_started = 0;
+    int searches_ended = 0;
+    bool founder = false;
     std::vector<std::pair<BigNumber, std::string>> sended;
     std::vector<std::pair<BigNumber, std::string>> approved;
     std::vector<std::pair<BigNumber, std::string>> not_approved;

@@ -4,6 +4,7 @@
 // connection lists, and the manager's maps, limits and status reactions.
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <string>
 #include <vector>
@@ -606,6 +607,13 @@ TEST(NetworkManagerTest, ForgedChainMessagesAndTamperedRelaysAreDropped) {
             relayed = body->pack() + signature;
         }
 
+        std::atomic<int> readies{0};
+        QObject::connect(
+            &node.node(), &OstrelNode::dagStatus, &node.node(),
+            [&](DagStatus status) {
+                if (status == DagStatus::Ready) ++readies;
+            },
+            Qt::DirectConnection);
         LogCapture log;
         b.send(signed_as_a(result, MessageType::DagTransactionResult, MessageStatus::NoStatus, impostor.key_));
         b.send(signed_as_a(light, MessageType::DagLightData, MessageStatus::Response, impostor.key_));
@@ -618,7 +626,8 @@ TEST(NetworkManagerTest, ForgedChainMessagesAndTamperedRelaysAreDropped) {
         std::size_t drops = 0;
         for (std::size_t at = 0; (at = text.find("signature check failed", at)) != std::string::npos; ++at) ++drops;
         EXPECT_EQ(drops, 3u) << text;
-        EXPECT_EQ(text.find("light data intake"), std::string::npos) << text;
+        // An applied light package ends in Ready, told from the job's thread.
+        EXPECT_EQ(readies.load(), 0);
 
         // The honest peers stay connected, and A's real messages still count.
         EXPECT_EQ(node.manager().active_connections_count(), 2);
@@ -628,8 +637,8 @@ TEST(NetworkManagerTest, ForgedChainMessagesAndTamperedRelaysAreDropped) {
         a.send(signed_as_a(light, MessageType::DagLightData, MessageStatus::Response, a.system.key_));
         b.send(b.wire(custom("from b"), MessageType::Custom, SendMode::Neighbours, MessageStatus::NoStatus));
         ASSERT_TRUE(spin_until([&] { return verdicts == 1 && recorder.data.size() == 1; }));
-        spin_for(200);
-        EXPECT_NE(honest.text().find("light data intake"), std::string::npos) << honest.text();
+        // The light package from the network id's node is applied.
+        EXPECT_TRUE(spin_until([&] { return readies.load() > 0; })) << honest.text();
         EXPECT_EQ(recorder.data[0], "from b");
     });
 }

@@ -1,0 +1,97 @@
+// DAG synchronisation between two node processes, each in a network
+// namespace of its own: A founds a chain of 50 000 sections, B starts empty
+// in Full mode with A as its first node. Measures from B's start until B is
+// Ready at A's top (sections per second), next to copying the same section
+// files on the same disk, and reports the ratio. Needs root for the
+// namespaces; skips otherwise.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "support/netns.h"
+#include "support/node_process.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using test_support::LineProcess;
+
+std::unique_ptr<LineProcess> start_node(const std::string& ns, const test_support::TempDir& folder,
+                                        const std::string& first_node, long long found) {
+    return std::make_unique<LineProcess>(std::vector<std::string>{
+        "ip", "netns", "exec", ns, MIRELK_DAG_SYNC_NODE, "--data", folder.path().string(), "--first-node",
+        first_node.empty() ? std::string("-") : first_node, "--found", std::to_string(found), "--raw", "1", "--mode", "full"});
+}
+
+// Section files per second of a plain copy of the founder's section files
+// into a fresh folder on the same disk.
+double copied_sections_per_second(const fs::path& dag, long long& copied) {
+    test_support::TempDir target;
+    const auto start = std::chrono::steady_clock::now();
+    copied = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dag)) {
+        const fs::path relative = fs::relative(entry.path(), dag);
+        if (relative == "range" || relative.string().rfind("cache", 0) == 0) continue;
+        if (entry.is_directory()) {
+            fs::create_directories(target.path() / relative);
+        } else if (entry.is_regular_file()) {
+            fs::create_directories(target.path() / relative.parent_path());
+            fs::copy_file(entry.path(), target.path() / relative);
+            ++copied;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds > 0 ? static_cast<double>(copied) / seconds : 0;
+}
+
+void BM_DagSyncBetweenNodes(benchmark::State& state) {
+    const auto top = state.range(0);
+    test_support::NetnsLab lab(2);
+    std::string a_address, b_address;
+    if (lab.available()) std::tie(a_address, b_address) = lab.link(0, 1);
+    if (!lab.available()) {
+        state.SkipWithError(("network namespaces unavailable: " + lab.error()).c_str());
+        return;
+    }
+    test_support::TempDir folder_a, folder_b;
+    auto a = start_node(lab.ns(0), folder_a, "", top);
+    if (!a->wait_line("FOUNDED ", 3600000) || !a->wait_line("READY ", 60000)) {
+        state.SkipWithError("node A could not found its chain");
+        return;
+    }
+
+    double synced_per_second = 0;
+    bool ready = false;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto b = start_node(lab.ns(1), folder_b, a_address, -1);
+        const std::string wanted = "STATUS 1 " + std::to_string(top);
+        ready = b->wait_for([&](const std::string& line) { return line == wanted; }, 1800000).has_value();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        synced_per_second = ready && seconds > 0 ? static_cast<double>(top + 1) / seconds : 0;
+        b->send("quit");
+    }
+    long long copied = 0;
+    const double copy = copied_sections_per_second(folder_a.path() / "dag", copied);
+    state.counters["synced_sections_per_s"] = synced_per_second;
+    state.counters["copied_sections_per_s"] = copy;
+    state.counters["sync_to_copy_ratio"] = copy > 0 ? synced_per_second / copy : 0;
+    state.counters["copied_files"] = static_cast<double>(copied);
+    state.counters["reached_ready"] = ready ? 1 : 0;
+    a->send("quit");
+}
+
+} // namespace
+
+BENCHMARK(BM_DagSyncBetweenNodes)->Arg(50000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,839 @@
+// The Dag's side of keeping in step with the network: the sync and check
+// cycles driven by the peers' last infos and the Dag timer, the control
+// search that finds where two DAGs part, the download of section files in
+// batches, light packages of balances, and the answers this node gives
+// peers from its own sections.
+
+#include "chain/dag.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include <QByteArray>
+#include <QTimer>
+
+#include "chain/chain_constants.h"
+#include "chain/dag_events.h"
+#include "chain/dag_network.h"
+#include "network/message_body.h"
+#include "utils/file_io.h"
+#include "utils/fs_path.h"
+#include "utils/json_convert.h"
+#include "utils/logs_manager.h"
+#include "utils/message_pack.h"
+#include "utils/thread_pool_boost.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kDagPoolThreads = 8;
+constexpr std::size_t kChainPoolThreads = 4;
+
+BigNumber number(long long value) {
+    BigNumber n;
+    n = value;
+    return n;
+}
+
+std::string hex(const BigNumber& n) { return n.to_string(NumeralBase::Hexadecimal); }
+std::string decimal(const BigNumber& n) { return n.to_string(NumeralBase::Decimal); }
+
+std::uint64_t now_ms() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+const BigNumber& min_of(const BigNumber& a, const BigNumber& b) { return b < a ? b : a; }
+const BigNumber& max_of(const BigNumber& a, const BigNumber& b) { return a < b ? b : a; }
+
+// A copy of the responder whose message starts a new exchange.
+Responder fresh(const Responder& responder) {
+    Responder copy = responder;
+    copy.message_id = generate_message_id();
+    return copy;
+}
+
+// qCompress form of the packed record, as one msgpack text.
+std::string compressed_text(const std::string& packed) {
+    const QByteArray compressed =
+        qCompress(reinterpret_cast<const uchar*>(packed.data()), static_cast<qsizetype>(packed.size()));
+    return MessagePack::serialize(std::string(compressed.constData(), static_cast<std::size_t>(compressed.size())));
+}
+
+// The record packed inside a section response, or nothing.
+std::optional<std::string> uncompressed(const std::string& payload) {
+    if (payload.size() < 4) return std::nullopt;
+    const QByteArray plain = qUncompress(reinterpret_cast<const uchar*>(payload.data()),
+                                         static_cast<qsizetype>(payload.size()));
+    if (plain.isEmpty()) return std::nullopt;
+    return std::string(plain.constData(), static_cast<std::size_t>(plain.size()));
+}
+
+} // namespace
+
+// ===========================================================================
+// Plumbing.
+
+std::string Dag::send(const std::string& packed, MessageType type, SendMode mode, MessageStatus status,
+                      const Responder& responder) {
+    return network_ ? network_->send_packed(packed, type, mode, status, responder) : std::string();
+}
+
+void Dag::post_job(const std::shared_ptr<ThreadPoolBoost>& pool, std::function<void()> task) {
+    {
+        std::lock_guard lock(jobs_mutex_);
+        ++jobs_;
+    }
+    pool->post([this, task = std::move(task)] {
+        try {
+            task();
+        } catch (const std::exception& e) {
+            LOG_MESSAGE(LogLevel::Critical, "[Dag] Synchronisation job failed: {}", e.what());
+        }
+        std::lock_guard lock(jobs_mutex_);
+        if (--jobs_ == 0) jobs_done_.notify_all();
+    });
+}
+
+void Dag::wait_jobs() {
+    std::unique_lock lock(jobs_mutex_);
+    // A stopped pool drops what it has queued: its jobs never come.
+    jobs_done_.wait_for(lock, std::chrono::seconds(30), [this] { return jobs_ == 0; });
+}
+
+void Dag::set_current_section(const BigNumber& section) {
+    std::lock_guard lock(state_mutex_);
+    current_section_ = section;
+}
+
+void Dag::forget_recent_from(const BigNumber& n) {
+    std::lock_guard lock(recent_mutex_);
+    recent_.erase(recent_.lower_bound(n), recent_.end());
+}
+
+bool Dag::ready_as_founder() {
+    if (!events().founding_node()) return false;
+    if (status() != DagStatus::Ready) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] This node signed section 0: its sections need no catching up");
+        sync_phase_ = 0;
+        check_phase_ = 0;
+        process_cached(false);
+    }
+    return true;
+}
+
+bool Dag::received_transaction_sound(const Transaction& transaction, const BigNumber& section) {
+    if (!(transaction.section() == section)) return false;
+    if (transaction.calculate_hash() != transaction.hash()) return false;
+    return transaction.verify(actor_requesting(transaction.sender()));
+}
+
+// ===========================================================================
+// Cycles.
+
+void Dag::start_sync_check() {
+    std::lock_guard cycle(sync_mutex_);
+    if (ready_as_founder()) return;
+    if (status() != DagStatus::Ready) {
+        request_sync();
+        return;
+    }
+    {
+        std::lock_guard lock(state_mutex_);
+        last_infos_.clear();
+    }
+    check_phase_ = 1;
+    if (network_) network_->request_sync_last_info();
+    LOG_MESSAGE(LogLevel::None, "BC 9 start_check");
+}
+
+void Dag::network_sync_last_info(const DagLastInfo& info, const Responder& responder) {
+    if (responder.luminance <= 1) return;
+    std::lock_guard cycle(sync_mutex_);
+    if (sync_phase_ != 1 && check_phase_ != 1) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dag] Sync responce: not last info status");
+        return;
+    }
+    if (info.status != DagStatus::Ready) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dag] Sync responce: last info not ready");
+        return;
+    }
+    const std::string key = responder.receiver_identifiers.empty() ? std::string()
+                                                                   : *responder.receiver_identifiers.begin();
+    {
+        std::lock_guard lock(state_mutex_);
+        last_infos_.try_emplace(key, info);
+    }
+    if (sync_phase_ == 1) {
+        sync_phase_ = 2;
+        check_phase_ = 0;
+        LOG_MESSAGE(LogLevel::None, "BC 6 sync status");
+        sync();
+    } else if (check_phase_ == 1) {
+        check_phase_ = 2;
+        LOG_MESSAGE(LogLevel::None, "BC 7 check status");
+        sync();
+    }
+}
+
+void Dag::sync() {
+    events().dag_timer_stop();
+    const BigNumber current = current_section();
+    const std::optional<Section> cur = current < 0 ? std::nullopt : section(current);
+    auto lc = last_control(number(-1), false);
+    std::vector<std::pair<std::string, DagLastInfo>> infos;
+    {
+        std::lock_guard lock(state_mutex_);
+        infos.assign(last_infos_.begin(), last_infos_.end());
+    }
+
+    bool need = false;
+    bool any_data = false;
+    if (cur) {
+        for (const auto& [id, info] : infos) {
+            if (info.last_section > cur->number) {
+                need = true;
+                break;
+            }
+            if (!lc) {
+                events().dag_control_started();
+                check_controls(true, 1);
+                lc = last_control(number(-1), false);
+                if (!lc) {
+                    need = true;
+                    break;
+                }
+            }
+            LOG_MESSAGE(LogLevel::None, "____ {} {} {} {}", lc->section_id, info.control_section, lc->control,
+                        info.control_hash);
+            LOG_MESSAGE(LogLevel::None, "____ {} {} {} {}", decimal(lc->section_id), decimal(info.control_section),
+                        lc->control, info.control_hash);
+            if (lc->section_id < info.control_section && info.control_section <= current) {
+                need = true;
+                break;
+            }
+            if (lc->section_id == info.control_section && lc->control != info.control_hash) {
+                need = true;
+                break;
+            }
+        }
+    } else {
+        any_data = std::any_of(infos.begin(), infos.end(), [](const auto& entry) { return entry.second.last_section >= 0; });
+        if (any_data && mode() == DagMode::Full) need = true;
+    }
+
+    if (!need && mode() == DagMode::Full && (cur || !any_data)) {
+        sync_phase_ = 0;
+        check_phase_ = 0;
+        process_cached(false);
+        LOG_MESSAGE(LogLevel::None, "BC 4");
+        return;
+    }
+
+    const std::pair<std::string, DagLastInfo>* chosen = nullptr;
+    for (const auto& entry : infos) {
+        if (entry.second.last_section < 0) continue;
+        if (!chosen || chosen->second.last_section < entry.second.last_section) chosen = &entry;
+    }
+    if (!chosen) {
+        LOG_MESSAGE(LogLevel::None, "BC 3");
+        sync_phase_ = 0;
+        check_phase_ = 0;
+        process_cached(false);
+        return;
+    }
+
+    if (sync_phase_ != 2) {
+        request_sync();
+        LOG_MESSAGE(LogLevel::None, "BC 1");
+        return;
+    }
+
+    LOG_MESSAGE(LogLevel::None, "BC 2");
+    Responder peer;
+    if (!chosen->first.empty()) peer.receiver_identifiers.insert(chosen->first);
+    const BigNumber from = cur ? cur->number + 1 : number(0);
+    BigNumber target;
+    {
+        std::lock_guard lock(state_mutex_);
+        network_section_ = chosen->second.last_section;
+        target = network_section_;
+    }
+
+    if (need && mode() == DagMode::Full) {
+        if (!lc) {
+            lc = last_control(current, true);
+            if (!lc && !(current == -1)) {
+                LOG_MESSAGE(LogLevel::Critical, "[Dag] Sync fatal error");
+                return;
+            }
+        }
+        if (lc && !(current == -1)) {
+            control_search(lc->section_id, peer);
+            return;
+        }
+    }
+
+    if (!cur || current < target) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] sync_last_index: 0x{} / {} sections", hex(target), decimal(target));
+        if (mode() == DagMode::Full) {
+            request_file_sections(current, min_of(current + kDownloadBatch, target), peer);
+        } else {
+            send_light_data_request(peer);
+        }
+        check_phase_ = 0;
+        events().dag_sync_start(from, target);
+        events().dag_timer_start(30000);
+        LOG_MESSAGE(LogLevel::None, "syncStart, timer 30 secs");
+        return;
+    }
+
+    LOG_MESSAGE(LogLevel::None, "[Dag] Not need sync");
+    status_ = DagStatus::Ready;
+    events().dag_status(DagStatus::Ready);
+    events().dag_timer_stop();
+    sync_phase_ = 0;
+    check_phase_ = 0;
+}
+
+void Dag::timer_tick() {
+    std::lock_guard cycle(sync_mutex_);
+    LOG_MESSAGE(LogLevel::None, "[Dag] Timer tick");
+    if (control_search_running_) {
+        const std::uint64_t started = control_search_started_;
+        const std::uint64_t elapsed = started == 0 ? kControlSearchLimitMs : now_ms() - started;
+        if (started != 0 && elapsed < kControlSearchLimitMs) {
+            LOG_MESSAGE(LogLevel::None, "[Dag] Timer tick while control search runs, {} ms elapsed", elapsed);
+            events().dag_timer_start(static_cast<int>(kControlSearchLimitMs - elapsed));
+            return;
+        }
+        LOG_MESSAGE(LogLevel::None, "[Dag] Timer tick clears a stuck control search");
+        control_search_running_ = false;
+        control_search_started_ = 0;
+        events().dag_timer_stop();
+        events().dag_search_control_ended();
+    }
+    if (timer_) timer_->stop();
+    status_ = DagStatus::Timered;
+    events().dag_status(DagStatus::Timered);
+    sync_phase_ = 0;
+    request_sync();
+}
+
+void Dag::send_light_data_request(const Responder& responder) {
+    send(MessagePack::serialize(true), MessageType::DagLightData, SendMode::Focused, MessageStatus::Request,
+         fresh(responder));
+    sync_requested_ = true;
+}
+
+// ===========================================================================
+// Control search.
+
+void Dag::control_search(const BigNumber& from, const Responder& responder) {
+    std::lock_guard cycle(sync_mutex_);
+    if (control_search_running_) {
+        const std::uint64_t started = control_search_started_;
+        const std::uint64_t elapsed = started == 0 ? kControlSearchLimitMs : now_ms() - started;
+        if (started != 0 && elapsed < kControlSearchLimitMs) {
+            LOG_MESSAGE(LogLevel::None, "[Dag] Control search already in progress, {} ms elapsed", elapsed);
+            return;
+        }
+        LOG_MESSAGE(LogLevel::None, "[Dag] Control search timed out after {} ms, restarting", elapsed);
+        control_search_running_ = false;
+        control_search_started_ = 0;
+        events().dag_timer_stop();
+        events().dag_search_control_ended();
+    }
+    const BigNumber current = current_section();
+    const BigNumber top = align_down20(min_of(from, current));
+    const BigNumber start = top < kControlSearchWindow ? number(0) : top - kControlSearchWindow;
+    control_search_running_ = true;
+    control_search_started_ = now_ms();
+    events().dag_search_control_started();
+    events().dag_sync_start(current, current);
+
+    const Responder request = fresh(responder);
+    const SendMode mode = !request.receiver_identifiers.empty() || !request.message_id.empty() ? SendMode::Focused
+                                                                                               : SendMode::Neighbours;
+    send(MessagePack::serialize(ControlRangeRequest{start, top}), MessageType::DagControlRangeRequest, mode,
+         MessageStatus::Request, request);
+    events().dag_timer_start(static_cast<int>(kControlSearchLimitMs));
+}
+
+void Dag::network_control_range_response(const DagControlRangeResponse& response, const Responder& responder) {
+    std::lock_guard cycle(sync_mutex_);
+    if (!(response.from % chain::kControlSectionSpacing == 0) || !(response.to % chain::kControlSectionSpacing == 0) ||
+        response.to < response.from) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] network_request_control_section Can't read control from {} to {}",
+                    response.from, response.to);
+        stop_control_search();
+        return;
+    }
+    if (responder.luminance <= 1) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Control response discarded, luminance: {}", responder.luminance);
+        return;
+    }
+
+    BigNumber s = number(-1);
+    bool first_bad = false;
+    for (std::size_t i = 0; i < response.controls.size(); ++i) {
+        const DagControl& theirs = response.controls[i];
+        if (const auto ours = section_control(theirs.section_id)) {
+            if (ours->control == theirs.control) continue;
+            s = theirs.section_id;
+            first_bad = i == 0;
+            break;
+        }
+        if (i == 0) {
+            first_bad = true;
+            break;
+        }
+        s = theirs.section_id;
+    }
+
+    const BigNumber current = current_section();
+    if (s == -1 && !first_bad) {
+        if (network_section() <= current) {
+            stop_control_search();
+            process_cached(false);
+            return;
+        }
+        s = current;
+    }
+
+    if (first_bad) {
+        if (!(response.from > 0)) return;
+        const BigNumber p = response.from < chain::kControlSectionSpacing ? number(0)
+                                                                           : response.from - chain::kControlSectionSpacing;
+        const BigNumber start = p < kControlSearchWindow ? number(0) : p - kControlSearchWindow;
+        events().dag_control_progress(start);
+        send(MessagePack::serialize(ControlRangeRequest{start, p}), MessageType::DagControlRangeRequest,
+             SendMode::Neighbours, MessageStatus::Request, fresh(responder));
+        control_search_started_ = now_ms();
+        events().dag_timer_start(static_cast<int>(kControlSearchLimitMs));
+        return;
+    }
+
+    LOG_MESSAGE(LogLevel::None, "[Dag] Direct request: requesting sections [{}, {}]", s, response.to);
+    const BigNumber p = max_of(number(0), s - 50);
+    stop_control_search();
+    clear_from(p);
+    check_phase_ = 0;
+    const BigNumber target = network_section();
+    events().dag_sync_start(p, target);
+    request_file_sections(p, min_of(s + kDownloadBatch, target), fresh(responder));
+}
+
+void Dag::network_interval_hash(const HashInterval& interval, const Responder& responder) {
+    if (status() != DagStatus::Ready) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Hash interval check: ignore {}", struct_to_string(interval));
+        return;
+    }
+    if (responder.luminance <= 1) return;
+    auto lc = last_control(interval.to, false);
+    if (!lc) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dag] Hash interval check: no last control");
+        check_controls(true, 1);
+        lc = last_control(interval.to, false);
+        if (!lc) return;
+    }
+    const BigNumber current = current_section();
+    if (interval.to > current) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Hash interval check: ignore #2");
+    } else if (interval.to + 100 < current) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Hash interval check: ignore #3");
+    } else if (!(lc->section_id == interval.to)) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Hash interval check: ignore #4");
+    } else if (lc->control == interval.hash) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Hash interval check: true. {}", struct_to_string(interval));
+    } else {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Hash interval check: false. Hash interval: {}, last control: {}. Need sync",
+                    struct_to_string(interval), lc);
+    }
+}
+
+void Dag::clear_from(const BigNumber& from) {
+    cache_.set_cached_section(align_down20(from), true);
+    const BigNumber old = current_section();
+    const BigNumber kept = max_of(number(0), from);
+    set_current_section(kept);
+    update_range();
+    LOG_MESSAGE(LogLevel::None, "[Dag] Clear from {}", kept);
+    {
+        std::unique_lock lock(sections_lock_);
+        for (BigNumber q = old; q >= kept; --q) {
+            if (const auto path = Utils::to_path(section_path(q))) {
+                std::error_code ec;
+                fs::remove(*path, ec);
+            }
+            if (q % chain::kSectionsPerFolder == 0) {
+                std::error_code ec;
+                fs::remove_all(section_folder(q), ec);
+            }
+        }
+    }
+    forget_recent_from(kept);
+}
+
+// ===========================================================================
+// Requesting and serving sections.
+
+void Dag::request_file_sections(const BigNumber& from, const BigNumber& to, const Responder& responder) {
+    if (mode() == DagMode::Light) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Skip file sections request: light mode");
+        return;
+    }
+    const SectionRange range{from == -1 ? std::string("0") : hex(from), hex(to), std::string()};
+    send(MessagePack::serialize(range), MessageType::DagFileSections, SendMode::Focused, MessageStatus::Request,
+         fresh(responder));
+    LOG_MESSAGE(LogLevel::None, "[Dag] Request file sections from {} to {}", range.first, range.last);
+}
+
+void Dag::network_request_file_sections(const BigNumber& from, const BigNumber& requested_to,
+                                        const Responder& responder) {
+    const BigNumber current = current_section();
+    if (current < from) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Send file sections error: {} < {}", current, from);
+        return;
+    }
+    if (from < first_saved_section()) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] File sections: from {} < first_saved {}", from, first_saved_section());
+        return;
+    }
+    if (requested_to < from) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Send file sections error: {} < {}", requested_to, from);
+        return;
+    }
+    // One answer carries a batch at most; the asker goes on after its end.
+    const BigNumber to = min_of(requested_to, from + kDownloadBatch);
+    post_job(ThreadPoolBoost::dag_pool(kDagPoolThreads), [this, from, to, responder] {
+        FileSectionsSync sync;
+        sync.range_end = to;
+        for (BigNumber n = from; n <= to; ++n) {
+            const auto path = Utils::to_path(section_path(n));
+            if (!path || !Utils::path_exists(*path)) continue;
+            const auto bytes = Utils::read_file(*path);
+            if (!bytes) continue;
+            sync.section_files.emplace_back(n, std::string(bytes->begin(), bytes->end()));
+        }
+        sync.sender_last = current_section();
+        send(compressed_text(MessagePack::serialize(sync)), MessageType::DagFileSections, SendMode::Focused,
+             MessageStatus::Response, responder);
+    });
+}
+
+void Dag::network_request_sections(const BigNumber& from, const BigNumber& requested_to, const Responder& responder) {
+    const BigNumber current = current_section();
+    if (current < from) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Send sections error: {} < {}", current, from);
+        return;
+    }
+    if (from < first_saved_section()) return;
+    if (requested_to < from) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Send sections error: {} < {}", requested_to, from);
+        return;
+    }
+    const BigNumber to = min_of(requested_to, from + kSectionsServeLimit);
+    SectionSync sync;
+    sync.range_end = to;
+    for (BigNumber n = from; n <= to; ++n) {
+        auto stored = section(n);
+        if (!stored) continue;
+        if (stored->control) sync.section_controls.push_back(DagControl{n, *stored->control});
+        sync.section_transactions.insert(stored->transactions.begin(), stored->transactions.end());
+    }
+    send(compressed_text(MessagePack::serialize(sync)), MessageType::DagSections, SendMode::Focused,
+         MessageStatus::Response, responder);
+}
+
+void Dag::network_request_light_data(const Responder& responder) {
+    post_job(ThreadPoolBoost::dag_pool(kDagPoolThreads), [this, responder] {
+        const auto started = std::chrono::steady_clock::now();
+        const BigNumber current = current_section();
+        if (cache_.cached_section() == -1 && current > 100) return;
+        CachedBalances cached = cache_.read_cached_balances();
+        const BigNumber c = cached.section;
+
+        DagLightPackage package;
+        package.light_balances = std::move(cached.balances);
+        package.light_section = c;
+        const auto take = [&](const BigNumber& n) {
+            auto stored = section(n);
+            if (!stored) return;
+            if (stored->control) package.light_controls.emplace_back(n, *stored->control);
+            package.light_transactions.insert(stored->transactions.begin(), stored->transactions.end());
+        };
+        take(number(0));
+        for (BigNumber n = c; n <= current; ++n) {
+            if (n < 0) continue;
+            take(n);
+        }
+        if (const BigNumber back = c - chain::kControlSectionSpacing; back >= 0) {
+            if (const auto control = section_control(back)) package.light_controls.emplace_back(back, control->control);
+        }
+        if (package.light_transactions.empty()) {
+            LOG_MESSAGE(LogLevel::None, "[Dag] No transactions to send in light mode");
+            return;
+        }
+        const std::size_t count = package.light_transactions.size();
+        send(MessagePack::serialize(package), MessageType::DagLightData, SendMode::Focused, MessageStatus::Response,
+             responder);
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        LOG_MESSAGE(LogLevel::None, "[Dag] Sent light data: cache section {}, transactions count: {}, time: {}", c,
+                    count, elapsed);
+    });
+}
+
+// ===========================================================================
+// Receiving sections.
+
+void Dag::network_file_sections(const std::string& payload, const Responder& responder) {
+    events().dag_timer_stop();
+    post_job(ThreadPoolBoost::dag_pool(kDagPoolThreads),
+             [this, payload, responder] { file_sections_job(payload, responder); });
+}
+
+void Dag::file_sections_job(const std::string& payload, const Responder& responder) {
+    if (mode() == DagMode::Light) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Skip file sections response: light mode");
+        return;
+    }
+    std::optional<FileSectionsSync> sync;
+    if (const auto plain = uncompressed(payload)) {
+        if (auto decoded = MessagePack::deserialize<FileSectionsSync>(*plain)) sync = std::move(*decoded);
+    }
+    if (!sync) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] File sections sync: failed to deserialize");
+        return;
+    }
+
+    // Every file must hold its own section's transactions, each with its
+    // own hash and its sender's signature, before any of them is written.
+    for (const auto& [n, bytes] : sync->section_files) {
+        const auto parsed = json_convert::from_json_string<Section>(bytes);
+        bool sound = parsed && n >= 0 && (!parsed->control || n % chain::kControlSectionSpacing == 0);
+        if (sound) {
+            for (const Transaction& t : parsed->transactions) {
+                if (!received_transaction_sound(t, n)) {
+                    sound = false;
+                    break;
+                }
+            }
+        }
+        if (!sound) {
+            LOG_MESSAGE(LogLevel::Warning, "[Dag] File sections sync: section {} refused, nothing written", n);
+            // The timer stopped on arrival: it starts the cycle anew.
+            events().dag_timer_start(15002);
+            return;
+        }
+    }
+
+    for (const auto& [n, bytes] : sync->section_files) {
+        if (mode() == DagMode::Light) {
+            LOG_MESSAGE(LogLevel::None, "[Dag] Skip file section write: light mode");
+            return;
+        }
+        std::unique_lock lock(sections_lock_);
+        const std::string folder = section_folder(n);
+        std::error_code ec;
+        if (!fs::exists(folder, ec) && !fs::create_directories(folder, ec)) {
+            LOG_MESSAGE(LogLevel::Critical, "[Dag] File sections sync: can't create {}: {}", folder, ec.message());
+            return;
+        }
+        if (const auto path = Utils::to_path(section_path(n))) (void)Utils::write_file(*path, bytes);
+    }
+    if (!sync->section_files.empty()) forget_recent_from(sync->section_files.front().first);
+
+    for (const auto& entry : sync->section_files) {
+        const BigNumber& n = entry.first;
+        std::lock_guard lock(state_mutex_);
+        if (first_saved_section_ == -1 || n < first_saved_section_) first_saved_section_ = n;
+        if (n > current_section_) current_section_ = n;
+    }
+    update_range();
+
+    const BigNumber to = sync->range_end;
+    BigNumber target;
+    bool raised = false;
+    {
+        std::lock_guard lock(state_mutex_);
+        if (sync->sender_last > network_section_) {
+            network_section_ = sync->sender_last;
+            raised = true;
+        }
+        target = network_section_;
+    }
+    if (raised) events().dag_sync_start(current_section(), target);
+
+    if (to < target - 1) {
+        events().dag_sync_progress(to);
+        events().dag_timer_start(15002);
+        request_file_sections(to + 1, min_of(to + kDownloadBatch, target), responder);
+        return;
+    }
+
+    LOG_MESSAGE(LogLevel::None, "[Dag] File sync completed");
+    if (status() != DagStatus::Ready) {
+        check_controls(false, 1);
+        process_cached(true);
+        cache_.close_database();
+        send_light_data_request(responder);
+    }
+}
+
+void Dag::network_sections(const std::string& payload, const Responder& responder) {
+    events().dag_timer_stop();
+    post_job(ThreadPoolBoost::dag_pool(kDagPoolThreads), [this, payload, responder] {
+        std::optional<SectionSync> sync;
+        if (const auto plain = uncompressed(payload)) {
+            if (auto decoded = MessagePack::deserialize<SectionSync>(*plain)) sync = std::move(*decoded);
+        }
+        if (!sync) return;
+        sync->sender_last = number(0);
+        for (const Transaction& t : sync->section_transactions) {
+            if (!received_transaction_sound(t, t.section())) {
+                LOG_MESSAGE(LogLevel::Warning, "[Dag] Sections sync: transaction {} refused, nothing stored", t.hash());
+                events().dag_timer_start(15002);
+                return;
+            }
+        }
+        if (!sync->section_transactions.empty() && !save_transactions(sync->section_transactions)) return;
+
+        const BigNumber to = sync->range_end;
+        const BigNumber target = network_section();
+        if (to < target - 1) {
+            events().dag_sync_progress(to);
+            {
+                std::lock_guard lock(state_mutex_);
+                if (current_section_ < to) current_section_ = to;
+            }
+            events().dag_timer_start(15002);
+            request_file_sections(to, min_of(to + kDownloadBatch, target), responder);
+            return;
+        }
+        LOG_MESSAGE(LogLevel::None, "[Dag] Sync completed, processing cached transactions");
+        if (status() == DagStatus::Ready) return;
+        check_controls(false, 1);
+        if (mode() == DagMode::Light) {
+            process_cached(false);
+            return;
+        }
+        process_cached(true);
+        cache_.close_database();
+        send_light_data_request(responder);
+    });
+}
+
+void Dag::network_light_data(const DagLightPackage& package, const Responder& responder) {
+    post_job(ThreadPoolBoost::chain_pool(kChainPoolThreads),
+             [this, package, responder] { light_data_job(package, responder); });
+}
+
+void Dag::light_data_job(const DagLightPackage& package, const Responder&) {
+    for (const Transaction& t : package.light_transactions) {
+        if (!received_transaction_sound(t, t.section())) {
+            LOG_MESSAGE(LogLevel::Warning, "[Dag] Light data: transaction {} refused, nothing applied", t.hash());
+            events().dag_timer_start(15002);
+            return;
+        }
+    }
+    for (const auto& [n, control] : package.light_controls) {
+        if (!(n % chain::kControlSectionSpacing == 0) || n < 0) {
+            LOG_MESSAGE(LogLevel::Warning, "[Dag] Light data: control for section {} refused, nothing applied", n);
+            events().dag_timer_start(15002);
+            return;
+        }
+    }
+
+    const BigNumber c = package.light_section;
+    cache_.close_database();
+    cache_.open_database();
+    cache_.write_cached_balances(package.light_balances, c);
+    // The balances count the transactions up to the package's section
+    // already: those are stored without being taken into the cache again.
+    std::map<BigNumber, std::vector<const Transaction*>> counted;
+    std::set<Transaction> later;
+    for (const Transaction& t : package.light_transactions) {
+        if (t.section() <= c) counted[t.section()].push_back(&t);
+        else later.insert(t);
+    }
+    for (const auto& [n, transactions] : counted) {
+        {
+            auto folding = cache_.lock();
+            std::lock_guard write(write_mutex_);
+            Section target = section(n).value_or(Section{n, {}, std::nullopt});
+            bool added = false;
+            for (const Transaction* t : transactions) added = target.transactions.insert(*t).second || added;
+            if (added) {
+                target.control.reset();
+                raise_current_section(n);
+                (void)save_section(target);
+            }
+        }
+        apply_first_saved_rule(n);
+    }
+    if (!later.empty()) (void)save_transactions(later);
+    if (c == -1 || c == 0) {
+        std::lock_guard lock(state_mutex_);
+        first_saved_section_ = number(0);
+    }
+    if (mode() == DagMode::Light) {
+        for (const auto& [n, control] : package.light_controls) (void)set_control(n, control);
+    }
+    update_range();
+    if (mode() == DagMode::Light) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Light sync completed: cache section {}, saved sections from {} to {}", c,
+                    first_saved_section(), current_section());
+    } else {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Balances updated");
+        check_controls(true, 1);
+    }
+    sync_requested_ = false;
+    process_cached(false);
+}
+
+// ===========================================================================
+// Answers of this node.
+
+DagLastInfo Dag::last_info() {
+    DagLastInfo info;
+    info.last_section = current_section();
+    info.control_section = number(-1);
+    if (const auto lc = last_control(number(-1), false)) {
+        info.control_section = lc->section_id;
+        info.control_hash = lc->control;
+    }
+    info.status = status();
+    return info;
+}
+
+void Dag::network_request_sync_last_info(const Responder& responder) {
+    {
+        // A founder asked before its own first cycle answers as Ready.
+        std::lock_guard cycle(sync_mutex_);
+        ready_as_founder();
+    }
+    send(MessagePack::serialize(last_info()), MessageType::DagSyncLastInfo, SendMode::Focused, MessageStatus::Response,
+         responder);
+}
+
+void Dag::network_control_range_request(const ControlRangeRequest& request, const Responder& responder) {
+    if (request.from < 0 || request.to < request.from) return;
+    const BigNumber from = align_down20(request.from);
+    const BigNumber to = align_down20(min_of(request.to, from + kControlAnswerLimit));
+    DagControlRangeResponse response{from, to, {}};
+    for (BigNumber s = from; s <= to; s += chain::kControlSpacing) {
+        if (auto control = section_control(s)) response.controls.push_back(std::move(*control));
+    }
+    send(MessagePack::serialize(response), MessageType::DagControlRangeResponse, SendMode::Focused,
+         MessageStatus::Response, responder);
+}

@@ -1,0 +1,477 @@
+// The synchronisation of one Dag with recording fakes of the network: the
+// decision on the peers' last infos, the timer, the control search, the
+// serving of section files, sections, controls and light packages, and the
+// intake of what peers answer (checked before anything is written).
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chain/chain_ids.h"
+#include "chain/dag.h"
+#include "chain/section.h"
+#include "chain/section_sync.h"
+#include "dag_test_support.h"
+#include "utils/json_convert.h"
+#include "utils/message_pack.h"
+
+#include <QByteArray>
+
+using namespace dag_test;
+
+namespace {
+
+const ActorId kToken(std::string(chain::kNativeCoinTokenId));
+
+Responder peer(const std::string& identifier, int luminance = 10) {
+    Responder responder;
+    responder.receiver_identifiers.insert(identifier);
+    responder.message_id = "abc";
+    responder.luminance = luminance;
+    return responder;
+}
+
+DagLastInfo info(long long last, long long control, const std::string& hash, DagStatus status = DagStatus::Ready) {
+    return DagLastInfo{num(last), num(control), hash, 0, status};
+}
+
+// Sections from..to with one signed reward each, by `actor`.
+void store_signed(DagRig& rig, const Actor<KeyPrivate>& actor, long long from, long long to) {
+    rig.network.know(actor);
+    for (long long s = from; s <= to; ++s)
+        rig.dag->add_transaction(signed_transaction(TransactionType::Reward, actor, actor.id_, "1", kToken, s,
+                                                    1700000000000 + static_cast<std::uint64_t>(s)));
+}
+
+template <typename T>
+T unpack(const std::string& packed) {
+    auto value = MessagePack::deserialize<T>(packed);
+    EXPECT_TRUE(value.has_value());
+    return value ? std::move(*value) : T{};
+}
+
+// The record inside a section answer: a msgpack text of qCompress bytes.
+template <typename T>
+T uncompress(const std::string& packed) {
+    const std::string text = unpack<std::string>(packed);
+    const QByteArray plain = qUncompress(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    return unpack<T>(std::string(plain.constData(), static_cast<std::size_t>(plain.size())));
+}
+
+SectionRange range_of(const Sent& sent) { return unpack<SectionRange>(sent.packed); }
+
+// What a founder with sections 0 .. top serves for file requests.
+struct Served {
+    std::vector<std::string> payloads; // the texts that travel in the answers, one per range
+    std::map<long long, std::string> files;
+};
+
+Served serve_files(const Actor<KeyPrivate>& actor, long long top,
+                   const std::vector<std::pair<long long, long long>>& ranges) {
+    DagRig source;
+    store_signed(source, actor, 0, top);
+    for (const auto& [from, to] : ranges) source.dag->network_request_file_sections(num(from), num(to), peer("asker"));
+    source.dag->wait_jobs();
+    Served served;
+    const auto sent = source.network.sent_of(MessageType::DagFileSections);
+    EXPECT_EQ(sent.size(), ranges.size());
+    for (const Sent& answer : sent) {
+        served.payloads.push_back(unpack<std::string>(answer.packed));
+        for (const auto& [n, bytes] : uncompress<FileSectionsSync>(answer.packed).section_files)
+            served.files[std::stoll(n.to_string(NumeralBase::Decimal))] = bytes;
+    }
+    return served;
+}
+
+std::string compressed(const FileSectionsSync& sync) {
+    const std::string packed = MessagePack::serialize(sync);
+    const QByteArray bytes =
+        qCompress(reinterpret_cast<const uchar*>(packed.data()), static_cast<qsizetype>(packed.size()));
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Deciding on the last infos.
+
+TEST(DagSync, AnEmptyFullDagAsksTheOnlyPeerForItsFilesInOneBatch) {
+    DagRig rig;
+    rig.dag->start_sync_check();
+    EXPECT_EQ(rig.dag->status(), DagStatus::Sync);
+    EXPECT_EQ(rig.network.sync_requests, 1);
+    ASSERT_FALSE(rig.events.timer_starts.empty());
+    EXPECT_EQ(rig.events.timer_starts.front(), 15001);
+
+    rig.dag->network_sync_last_info(info(57, 40, "h"), peer("p1"));
+    const auto requests = rig.network.sent_of(MessageType::DagFileSections);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].status, MessageStatus::Request);
+    EXPECT_EQ(requests[0].mode, SendMode::Focused);
+    EXPECT_EQ(*requests[0].responder.receiver_identifiers.begin(), "p1");
+    EXPECT_NE(requests[0].responder.message_id, "abc");
+    EXPECT_EQ(range_of(requests[0]).first, "0");
+    EXPECT_EQ(range_of(requests[0]).last, "39"); // 57
+    ASSERT_FALSE(rig.events.sync_starts.empty());
+    EXPECT_EQ(rig.events.sync_starts.back(), std::make_pair(num(0), num(57)));
+    EXPECT_EQ(rig.events.timer_starts.back(), 30000);
+    EXPECT_EQ(rig.dag->network_section(), num(57));
+
+    // A second answer of the same cycle is dropped.
+    rig.dag->network_sync_last_info(info(99, 80, "h"), peer("p2"));
+    EXPECT_EQ(rig.network.sent_of(MessageType::DagFileSections).size(), 1u);
+    EXPECT_EQ(rig.dag->network_section(), num(57));
+}
+
+TEST(DagSync, AnEmptyLightDagAsksTheChosenPeerForALightPackage) {
+    DagRig rig(DagMode::Light);
+    rig.dag->request_sync();
+    rig.dag->network_sync_last_info(info(300, 280, "h"), peer("p1"));
+    const auto requests = rig.network.sent_of(MessageType::DagLightData);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].packed, std::string("\xc3"));
+    EXPECT_EQ(requests[0].mode, SendMode::Focused);
+    EXPECT_EQ(*requests[0].responder.receiver_identifiers.begin(), "p1");
+    EXPECT_TRUE(rig.dag->sync_requested());
+    EXPECT_TRUE(rig.network.sent_of(MessageType::DagFileSections).empty());
+}
+
+TEST(DagSync, AnswersThatCannotDecideAreNotHeard) {
+    struct Case {
+        const char* name;
+        DagLastInfo answer;
+        int luminance;
+        bool in_cycle;
+    };
+    const std::vector<Case> cases = {
+        {"low luminance", info(57, 40, "h"), 1, true},
+        {"peer not ready", info(57, 40, "h", DagStatus::Sync), 10, true},
+        {"outside a cycle", info(57, 40, "h"), 10, false},
+    };
+    for (const Case& c : cases) {
+        DagRig rig;
+        if (c.in_cycle) rig.dag->request_sync();
+        rig.dag->network_sync_last_info(c.answer, peer("p1", c.luminance));
+        EXPECT_TRUE(rig.network.sent.empty()) << c.name;
+        EXPECT_EQ(rig.dag->network_section(), num(0)) << c.name;
+    }
+}
+
+TEST(DagSync, ADagThatAgreesWithItsPeerOrHasNobodyToFollowBecomesReady) {
+    const Actor<KeyPrivate> actor = new_actor();
+    {
+        DagRig rig;
+        store_signed(rig, actor, 0, 60);
+        const auto lc = rig.dag->last_control(num(-1), false);
+        ASSERT_TRUE(lc);
+        rig.dag->request_sync();
+        rig.dag->network_sync_last_info(info(60, std::stoll(lc->section_id.to_string(NumeralBase::Decimal)), lc->control),
+                                        peer("p1"));
+        EXPECT_EQ(rig.dag->status(), DagStatus::Ready);
+        EXPECT_TRUE(rig.network.sent.empty());
+    }
+    // A peer without sections: nothing to fetch in either mode.
+    for (DagMode mode : {DagMode::Full, DagMode::Light}) {
+        DagRig rig(mode);
+        rig.dag->request_sync();
+        rig.dag->network_sync_last_info(info(-1, -1, ""), peer("p1"));
+        EXPECT_EQ(rig.dag->status(), DagStatus::Ready) << static_cast<int>(mode);
+        EXPECT_TRUE(rig.network.sent.empty()) << static_cast<int>(mode);
+    }
+}
+
+TEST(DagSync, ADifferentControlHashStartsAControlSearchBelowIt) {
+    const Actor<KeyPrivate> actor = new_actor();
+    DagRig rig;
+    store_signed(rig, actor, 0, 60);
+    const auto lc = rig.dag->last_control(num(-1), false);
+    ASSERT_TRUE(lc);
+    rig.dag->request_sync();
+    rig.dag->network_sync_last_info(info(60, std::stoll(lc->section_id.to_string(NumeralBase::Decimal)), "other"),
+                                    peer("p1"));
+    const auto requests = rig.network.sent_of(MessageType::DagControlRangeRequest);
+    ASSERT_EQ(requests.size(), 1u);
+    const auto request = unpack<ControlRangeRequest>(requests[0].packed);
+    EXPECT_EQ(request.from, num(0));
+    EXPECT_EQ(request.to, lc->section_id);
+    EXPECT_EQ(requests[0].mode, SendMode::Focused);
+    EXPECT_EQ(rig.events.searches_started, 1);
+    EXPECT_EQ(rig.events.timer_starts.back(), 120000);
+}
+
+TEST(DagSync, TheTimerStartsANewCycleAndTheFounderNeedsNone) {
+    DagRig rig;
+    rig.dag->request_sync();
+    rig.dag->timer_tick();
+    EXPECT_EQ(rig.network.sync_requests, 2);
+    EXPECT_EQ(rig.dag->status(), DagStatus::Sync);
+    EXPECT_NE(std::find(rig.events.statuses.begin(), rig.events.statuses.end(), DagStatus::Timered),
+              rig.events.statuses.end());
+
+    DagRig founder;
+    founder.events.founder = true;
+    founder.dag->start_sync_check();
+    EXPECT_EQ(founder.dag->status(), DagStatus::Ready);
+    EXPECT_EQ(founder.network.sync_requests, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Control search.
+
+TEST(DagSync, ControlRangeAnswersEndTheSearchSearchLowerOrClearAndDownload) {
+    const Actor<KeyPrivate> actor = new_actor();
+    DagRig rig;
+    store_signed(rig, actor, 0, 130);
+    const BigNumber top = rig.dag->current_section();
+    std::vector<DagControl> ours;
+    for (long long s = 0; s <= 100; s += 20)
+        if (auto control = rig.dag->section_control(num(s))) ours.push_back(*control);
+    ASSERT_GE(ours.size(), 5u);
+
+    // Every control agrees and the target is not above the top: Ready.
+    rig.dag->control_search(num(100), peer("p1"));
+    rig.dag->network_control_range_response(DagControlRangeResponse{num(0), num(100), ours}, peer("p1"));
+    EXPECT_EQ(rig.dag->status(), DagStatus::Ready);
+    EXPECT_EQ(rig.events.searches_ended, 1);
+
+    // The first control differs and the range starts at 20: ask for [0, 0].
+    std::vector<DagControl> differing = {DagControl{num(20), "x"}};
+    rig.dag->control_search(num(100), peer("p1"));
+    rig.dag->network_control_range_response(DagControlRangeResponse{num(20), num(20), differing}, peer("p1"));
+    const auto lower = rig.network.sent_of(MessageType::DagControlRangeRequest);
+    ASSERT_EQ(lower.size(), 3u);
+    const auto request = unpack<ControlRangeRequest>(lower.back().packed);
+    EXPECT_EQ(request.from, num(0));
+    EXPECT_EQ(request.to, num(0));
+    EXPECT_EQ(lower.back().mode, SendMode::Neighbours);
+
+    // A later control differs: the sections from 50 below it go and come again.
+    std::vector<DagControl> later = ours;
+    later[4].control = "changed"; // section 80
+    rig.dag->network_control_range_response(DagControlRangeResponse{num(0), num(100), later}, peer("p1", 1));
+    EXPECT_EQ(rig.dag->current_section(), top) << "a low-luminance answer changes nothing";
+    rig.dag->network_control_range_response(DagControlRangeResponse{num(0), num(100), later}, peer("p1"));
+    EXPECT_EQ(rig.dag->current_section(), num(30));
+    EXPECT_FALSE(rig.dag->section(num(31)));
+    EXPECT_TRUE(rig.dag->section(num(29)));
+    const auto files = rig.network.sent_of(MessageType::DagFileSections);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(range_of(files[0]).first, "1e"); // 30
+
+    // A malformed range ends the search.
+    const int ended = rig.events.searches_ended;
+    rig.dag->network_control_range_response(DagControlRangeResponse{num(5), num(100), ours}, peer("p1"));
+    EXPECT_EQ(rig.events.searches_ended, ended + 1);
+}
+
+TEST(DagSync, ClearFromDeletesDownToItAndForcesTheCachedSection) {
+    const Actor<KeyPrivate> actor = new_actor();
+    DagRig rig;
+    store_signed(rig, actor, 0, 200);
+    rig.dag->clear_from(num(130));
+    EXPECT_EQ(rig.dag->current_section(), num(130));
+    EXPECT_EQ(rig.dag->cache().cached_section(), num(120));
+    EXPECT_FALSE(rig.dag->section(num(130)));
+    EXPECT_FALSE(rig.dag->section(num(200)));
+    EXPECT_FALSE(rig.dag->recent_section(num(150)));
+    EXPECT_TRUE(rig.dag->section(num(129)));
+}
+
+// ---------------------------------------------------------------------------
+// Serving.
+
+TEST(DagSync, FileSectionsAreServedByteForByteWithinTheirRange) {
+    const Actor<KeyPrivate> actor = new_actor();
+    DagRig rig;
+    store_signed(rig, actor, 0, 10);
+
+    rig.dag->network_request_file_sections(num(5), num(3), peer("p1"));
+    rig.dag->network_request_file_sections(num(11), num(12), peer("p1"));
+    rig.dag->wait_jobs();
+    EXPECT_TRUE(rig.network.sent_of(MessageType::DagFileSections).empty());
+
+    std::filesystem::remove(Dag::section_path(num(0)));
+    rig.dag->network_request_file_sections(num(0), num(100000), peer("p1"));
+    rig.dag->wait_jobs();
+    const auto answers = rig.network.sent_of(MessageType::DagFileSections);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].status, MessageStatus::Response);
+    const auto sync = uncompress<FileSectionsSync>(answers[0].packed);
+    EXPECT_EQ(sync.range_end, num(2100)) << "one batch at most";
+    EXPECT_EQ(sync.sender_last, num(10));
+    ASSERT_EQ(sync.section_files.size(), 10u);
+    EXPECT_EQ(sync.section_files.front().first, num(1));
+    std::ifstream in(Dag::section_path(num(1)), std::ios::binary);
+    EXPECT_EQ(sync.section_files.front().second, std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+TEST(DagSync, SectionsControlsLastInfoAndLightDataAreAnsweredFromTheOwnDag) {
+    const Actor<KeyPrivate> actor = new_actor();
+    DagRig rig;
+    store_signed(rig, actor, 0, 70);
+    rig.make_ready();
+
+    rig.dag->network_request_sections(num(0), num(30), peer("p1"));
+    auto sections = rig.network.sent_of(MessageType::DagSections);
+    ASSERT_EQ(sections.size(), 1u);
+    const auto sync = uncompress<SectionSync>(sections[0].packed);
+    EXPECT_EQ(sync.section_transactions.size(), 31u);
+    EXPECT_EQ(sync.section_controls.size(), 2u); // 0 and 20
+
+    rig.dag->network_request_sync_last_info(peer("p1"));
+    const auto infos = rig.network.sent_of(MessageType::DagSyncLastInfo);
+    ASSERT_EQ(infos.size(), 1u);
+    const auto last = unpack<DagLastInfo>(infos[0].packed);
+    EXPECT_EQ(last.last_section, num(70));
+    EXPECT_EQ(last.status, DagStatus::Ready);
+    const auto lc = rig.dag->last_control(num(-1), false);
+    ASSERT_TRUE(lc);
+    EXPECT_EQ(last.control_section, lc->section_id);
+    EXPECT_EQ(last.control_hash, lc->control);
+
+    rig.dag->network_control_range_request(ControlRangeRequest{num(0), num(60)}, peer("p1"));
+    const auto controls = rig.network.sent_of(MessageType::DagControlRangeResponse);
+    ASSERT_EQ(controls.size(), 1u);
+    const auto response = unpack<DagControlRangeResponse>(controls[0].packed);
+    EXPECT_EQ(response.from, num(0));
+    EXPECT_EQ(response.to, num(60));
+    ASSERT_GE(response.controls.size(), 3u);
+    EXPECT_EQ(response.controls[1].control, rig.dag->section_control(num(20))->control);
+
+    rig.dag->network_request_light_data(peer("p1"));
+    rig.dag->wait_jobs();
+    const auto light = rig.network.sent_of(MessageType::DagLightData);
+    ASSERT_EQ(light.size(), 1u);
+    const auto package = unpack<DagLightPackage>(light[0].packed);
+    const BigNumber c = rig.dag->cache().cached_section();
+    EXPECT_EQ(package.light_section, c);
+    const long long cached = std::stoll(c.to_string(NumeralBase::Decimal));
+    EXPECT_EQ(package.light_transactions.size(), static_cast<std::size_t>(70 - cached + 2)); // 0 and c .. 70
+    EXPECT_FALSE(package.light_balances.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Receiving.
+
+TEST(DagSync, FileSectionsArriveInBatchesAndEndWithALightRequest) {
+    const Actor<KeyPrivate> founder = new_actor();
+    // The batches are served in parallel jobs; their order does not matter.
+    const Served served = serve_files(founder, 60, {{0, 30}, {31, 60}});
+    ASSERT_EQ(served.files.size(), 61u);
+    ASSERT_EQ(served.payloads.size(), 2u);
+    std::string first = served.payloads[0];
+    std::string second = served.payloads[1];
+    if (uncompress<FileSectionsSync>(MessagePack::serialize(first)).range_end > num(30)) std::swap(first, second);
+
+    DagRig rig;
+    rig.network.know(founder);
+    rig.dag->request_sync();
+    rig.dag->network_sync_last_info(info(60, 40, "h"), peer("p1"));
+    rig.dag->network_file_sections(first, peer("p1"));
+    rig.dag->wait_jobs();
+    EXPECT_EQ(rig.dag->current_section(), num(30));
+    EXPECT_EQ(rig.dag->first_saved_section(), num(0));
+    // Not at the target yet: the next batch follows on from 31.
+    const auto requests = rig.network.sent_of(MessageType::DagFileSections);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(range_of(requests[1]).first, "1f");
+    EXPECT_EQ(range_of(requests[1]).last, "3c");
+    ASSERT_FALSE(rig.events.progress.empty());
+    EXPECT_EQ(rig.events.progress.back(), num(30));
+    EXPECT_EQ(rig.events.timer_starts.back(), 15002);
+
+    rig.dag->network_file_sections(second, peer("p1"));
+    rig.dag->wait_jobs();
+    EXPECT_EQ(rig.dag->current_section(), num(60));
+    for (const auto& [n, bytes] : served.files) {
+        std::ifstream in(Dag::section_path(num(n)), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << n;
+    }
+    EXPECT_EQ(rig.network.sent_of(MessageType::DagLightData).size(), 1u);
+    EXPECT_TRUE(rig.dag->sync_requested());
+}
+
+TEST(DagSync, SectionsWithAForgedOrUnknownTransactionAreNotWritten) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const Served served = serve_files(founder, 10, {{0, 10}});
+    FileSectionsSync forged;
+    forged.range_end = num(10);
+    forged.sender_last = num(10);
+    for (const auto& [n, bytes] : served.files) {
+        std::string text = bytes;
+        if (n == 7) {
+            // Another amount under the same signature, with its hash made anew.
+            auto section = json_convert::from_json_string<Section>(text);
+            ASSERT_TRUE(section);
+            Transaction t = *section->transactions.begin();
+            t.set_amount(amount("9"));
+            t.update_hash();
+            section->transactions = {t};
+            text = json_convert::to_json_string(*section);
+        }
+        forged.section_files.emplace_back(num(n), text);
+    }
+
+    struct Case {
+        const char* name;
+        std::string payload;
+        bool know_founder;
+    };
+    for (const Case& c : {Case{"changed amount", compressed(forged), true},
+                          Case{"unknown sender", served.payloads.at(0), false}}) {
+        DagRig rig;
+        if (c.know_founder) rig.network.know(founder);
+        rig.dag->network_file_sections(c.payload, peer("p1"));
+        rig.dag->wait_jobs();
+        EXPECT_EQ(rig.dag->current_section(), num(-1)) << c.name;
+        EXPECT_FALSE(rig.dag->section(num(0))) << c.name;
+        ASSERT_FALSE(rig.events.timer_starts.empty()) << c.name;
+        EXPECT_EQ(rig.events.timer_starts.back(), 15002) << c.name;
+    }
+}
+
+TEST(DagSync, ALightPackageFillsTheCacheAndMakesTheDagReady) {
+    const Actor<KeyPrivate> founder = new_actor();
+    std::string packed;
+    {
+        DagRig source;
+        store_signed(source, founder, 0, 70);
+        source.dag->network_request_light_data(peer("p1"));
+        source.dag->wait_jobs();
+        const auto light = source.network.sent_of(MessageType::DagLightData);
+        ASSERT_EQ(light.size(), 1u);
+        packed = light[0].packed;
+    }
+    const DagLightPackage package = unpack<DagLightPackage>(packed);
+
+    DagRig rig(DagMode::Light);
+    rig.network.know(founder);
+    rig.dag->request_sync();
+    rig.dag->network_light_data(package, peer("p1"));
+    rig.dag->wait_jobs();
+    EXPECT_EQ(rig.dag->status(), DagStatus::Ready);
+    EXPECT_FALSE(rig.dag->sync_requested());
+    EXPECT_EQ(rig.dag->cache().cached_section(), package.light_section);
+    EXPECT_EQ(rig.dag->current_section(), num(70));
+    const auto balances = rig.dag->calculate_balances({founder.id_}, std::nullopt);
+    EXPECT_EQ(balances.at({founder.id_, kToken}), amount("71"));
+
+    // A package with a changed transaction is refused whole.
+    DagLightPackage forged = package;
+    Transaction changed = *forged.light_transactions.begin();
+    changed.set_amount(amount("500"));
+    forged.light_transactions.erase(forged.light_transactions.begin());
+    forged.light_transactions.insert(changed);
+    DagRig other(DagMode::Light);
+    other.network.know(founder);
+    other.dag->network_light_data(forged, peer("p1"));
+    other.dag->wait_jobs();
+    EXPECT_NE(other.dag->status(), DagStatus::Ready);
+    EXPECT_EQ(other.dag->current_section(), num(-1));
+}

@@ -1,0 +1,187 @@
+// A node for the DAG synchronisation tests and benchmark, run as a process
+// of its own in a network namespace on the node port. It creates a profile,
+// optionally founds a chain (section 0 with its genesis transaction signed by
+// the system actor, then sections 1 .. N with one signed reward each), names
+// its first node, and reports on standard output:
+//
+//   FOUNDED <current section> <milliseconds>
+//   READY <system actor id> <node identifier>
+//   STATUS <DagStatus number> <current section, decimal>
+//   DAG <DagStatus number> <current section> <first saved section> <cached section>
+//
+// Commands: "dag" (prints the DAG line), "quit".
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include "chain/actor_index.h"
+#include "chain/chain_ids.h"
+#include "chain/dag.h"
+#include "chain/section.h"
+#include "managers/account_controller.h"
+#include "managers/ostrel_node.h"
+#include "network/network_manager.h"
+#include "utils/hash.h"
+#include "utils/json_convert.h"
+#include "utils/logs_manager.h"
+#include "utils/ostrel_settings.h"
+
+namespace {
+
+void say(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+struct Options {
+    std::string data;
+    std::string first_node;
+    long long found = -1; // sections above section 0 of a founded chain
+    bool raw = false;     // founded sections written straight to their files
+    DagMode mode = DagMode::Full;
+};
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const std::string value = argv[i + 1];
+        if (name == "--data") options.data = value;
+        if (name == "--first-node" && value != "-") options.first_node = value;
+        if (name == "--found") options.found = std::stoll(value);
+        if (name == "--mode") options.mode = value == "light" ? DagMode::Light : DagMode::Full;
+        if (name == "--raw") options.raw = value == "1";
+    }
+    return options;
+}
+
+std::string dec(const BigNumber& n) { return n.to_string(NumeralBase::Decimal); }
+
+// Section 0 with the genesis transaction, then one reward per section. The
+// raw way writes the later sections' files without the per-section fsyncs
+// and cache moves of the intake, then folds the cache once: the same files,
+// made fast enough for a benchmark chain.
+bool found_chain(OstrelNode& node, long long sections, bool raw) {
+    Dag& dag = *node.dag();
+    const Actor<KeyPrivate>& system = node.account_controller()->system_actor();
+    const ActorId token(std::string(chain::kNativeCoinTokenId));
+    Transaction genesis;
+    genesis.set_type(TransactionType::Genesis);
+    genesis.set_sender(system.id_);
+    genesis.set_receiver(system.id_);
+    genesis.set_token(token);
+    const auto first = dag.prepare_transaction(genesis, system, true);
+    if (!first || !dag.add_transaction(*first)) return false;
+    node.actor_index()->set_network_id(system.id_);
+    for (long long s = 1; s <= sections; ++s) {
+        Transaction reward;
+        reward.set_type(TransactionType::Reward);
+        reward.set_sender(system.id_);
+        reward.set_receiver(system.id_);
+        reward.set_token(token);
+        reward.set_amount(BigNumberFloat("1", NumeralBase::Decimal));
+        const auto prepared = dag.prepare_transaction(reward, system, false);
+        if (!prepared) return false;
+        if (!raw) {
+            if (!dag.add_transaction(*prepared)) return false;
+            continue;
+        }
+        const BigNumber n = prepared->section();
+        std::error_code ec;
+        std::filesystem::create_directories(Dag::section_folder(n), ec);
+        std::ofstream file(Dag::section_path(n), std::ios::binary | std::ios::trunc);
+        file << json_convert::to_json_string(Section{n, {*prepared}, std::nullopt});
+        if (!file.good()) return false;
+        file.close();
+        dag.raise_current_section(n);
+    }
+    if (raw) {
+        dag.update_range();
+        dag.cache().update_and_announce();
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const Options options = parse(argc, argv);
+    if (options.data.empty() || ::chdir(options.data.c_str()) != 0) {
+        std::fprintf(stderr, "usage: %s --data <folder> [--first-node <ip>] [--found <sections>] [--raw 0|1] [--mode full|light]\n",
+                     argv[0]);
+        return 2;
+    }
+    LogsManager::instance().set_console_echo(false);
+    {
+        OstrelSettings settings = Utils::load_settings();
+        settings.dag_mode = options.mode;
+        Utils::save_settings(settings);
+    }
+
+    auto wrapper = std::make_unique<OstrelNodeWrapper>(nullptr, false, false, 17593);
+    wrapper->start(false);
+    OstrelNode& node = *wrapper->node();
+    NetworkManager& network = *node.network_manager();
+    Dag& dag = *node.dag();
+    if (!options.first_node.empty() && !network.set_first_node(options.first_node)) return 2;
+
+    const auto dag_line = [&] {
+        return std::to_string(static_cast<int>(dag.status())) + " " + dec(dag.current_section()) + " " +
+               dec(dag.first_saved_section()) + " " + dec(dag.cache().cached_section());
+    };
+    QObject::connect(&node, &OstrelNode::dagStatus, [&](DagStatus status) {
+        say("STATUS " + std::to_string(static_cast<int>(status)) + " " + dec(dag.current_section()));
+    });
+    QObject::connect(&node, &OstrelNode::ready, [&] {
+        QTimer::singleShot(0, [&] {
+            say("READY " + node.account_controller()->system_actor().id_.text() + " " + node.node_identifier());
+        });
+    });
+
+    node.account_controller()->create_profile(Utils::calculate_hash(std::string("dag-sync-node")), ActorType::User);
+    if (options.found >= 0) {
+        const auto started = std::chrono::steady_clock::now();
+        if (!found_chain(node, options.found, options.raw)) {
+            say("FOUND_FAILED");
+            return 3;
+        }
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        say("FOUNDED " + dec(dag.current_section()) + " " + std::to_string(ms));
+    }
+    node.post_login();
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    std::string pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[1024];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        pending.append(buffer, static_cast<std::size_t>(got));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (line == "dag") say("DAG " + dag_line());
+            if (line == "quit") QCoreApplication::exit(0);
+        }
+    });
+    const int status = QCoreApplication::exec();
+    wrapper.reset();
+    return status;
+}
