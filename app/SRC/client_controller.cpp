@@ -63,19 +63,20 @@ bool hasProfile(OstrelNode* node) {
 
 ClientController::ClientController(QObject* parent)
     : QObject(parent), m_welcomePage(std::make_shared<WelcomePage>()) {
-    m_updater = std::make_unique<Updater>(UpdaterEvents{
-        [this](qlonglong received, qlonglong total) { emit updaterDownloadProgress(received, total); },
-        [this](bool success) { emit updaterDownloadFinished(success); }});
+    m_updater = std::make_unique<Updater>(updaterEvents());
     construct();
 }
 
 ClientController::ClientController(UpdaterSettings updaterSettings, Updater::Limits updaterLimits, QObject* parent)
     : QObject(parent), m_welcomePage(std::make_shared<WelcomePage>()) {
-    m_updater = std::make_unique<Updater>(
-        UpdaterEvents{[this](qlonglong received, qlonglong total) { emit updaterDownloadProgress(received, total); },
-                      [this](bool success) { emit updaterDownloadFinished(success); }},
-        std::move(updaterSettings), updaterLimits);
+    m_updater = std::make_unique<Updater>(updaterEvents(), std::move(updaterSettings), updaterLimits);
     construct();
+}
+
+UpdaterEvents ClientController::updaterEvents() {
+    // The download reports through this controller's signals.
+    return UpdaterEvents{[this](qlonglong received, qlonglong total) { emit updaterDownloadProgress(received, total); },
+                         [this](bool success) { emit updaterDownloadFinished(success); }};
 }
 
 void ClientController::construct() {
@@ -608,38 +609,28 @@ void ClientController::setBlockchainLight(bool isLight) {
     emit miningActiveChanged();
 }
 
-void ClientController::forceFullDagMode() {
-    if (!m_node) return;
-    OstrelNode* node = m_node;
-    QPointer<ClientController> self(this);
-    // The reward timer and the DAG belong to the node's thread.
-    QMetaObject::invokeMethod(
-        node,
-        [node, self] {
-            node->start_mining();
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [self] {
-                    if (!self) return;
-                    self->m_miningActive = true;
-                    emit self->miningActiveChanged();
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
-}
+void ClientController::forceFullDagMode() { switchMining(true); }
 
-void ClientController::forceLightDagMode() {
+void ClientController::forceLightDagMode() { switchMining(false); }
+
+void ClientController::switchMining(bool on) {
     if (!m_node) return;
     OstrelNode* node = m_node;
     QPointer<ClientController> self(this);
+    // The reward timer and the DAG belong to the node's thread; the switch is
+    // reported here once it is done.
     QMetaObject::invokeMethod(
         node,
-        [node, self] {
-            node->stop_mining();
+        [node, self, on] {
+            if (on)
+                node->start_mining();
+            else
+                node->stop_mining();
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [self] {
+                QCoreApplication::instance(),
+                [self, on] {
                     if (!self) return;
-                    self->m_miningActive = false;
+                    self->m_miningActive = on;
                     emit self->miningActiveChanged();
                 },
                 Qt::QueuedConnection);

@@ -225,6 +225,8 @@ private:
     enum class LoginKind { Manual, Auto, Chosen };
 
     void construct();
+    UpdaterEvents updaterEvents();
+    void switchMining(bool on);
     void startLogin(LoginKind kind, std::string first, std::string second, std::optional<ActorId> chosen = {});
     void loginArrived(LoginKind kind, const LoginOutcome& outcome);
     void finishLogin(bool success, bool profilesListed);

@@ -5,13 +5,11 @@
 // object beside it, and the controller given both once the node is
 // initialised. A recording analytics provider stands in for the platform's.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QCoreApplication>
@@ -24,6 +22,7 @@
 #include "SRC/client_controller.h"
 #include "SRC/etutils.h"
 #include "SRC/i_app_analytics_provider.h"
+#include "core/managers/node_harness.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "support/temp_dir.h"
@@ -34,22 +33,10 @@
 namespace session_test {
 
 inline bool spinUntil(const std::function<bool()>& done, int limitMs = 30000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return node_test::spin_until(done, limitMs);
 }
 
-inline void spinFor(int ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < until) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
+inline void spinFor(int ms) { node_test::spin_for(ms); }
 
 // Every event the facade hands to it, in order.
 class RecordingProvider : public IAppAnalyticsProvider {
