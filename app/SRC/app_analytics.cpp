@@ -24,6 +24,8 @@ std::atomic<MixpanelClient*> g_mixpanel{nullptr};
 // Calls handed to the main thread and not yet run: while there are any, a
 // call on the main thread queues behind them, so the order holds.
 std::atomic<int> g_pending{0};
+// A provider put in place of the platform's one (tests record with it).
+std::atomic<IAppAnalyticsProvider*> g_override{nullptr};
 
 template <typename Work>
 void onMainThread(Work work) {
@@ -55,8 +57,11 @@ MixpanelClient* AppAnalytics::mixpanelClient() { return g_mixpanel.load(); }
 
 IAppAnalyticsProvider* AppAnalytics::provider() {
     static AppAnalyticsProviderDesktop desktop;
-    return &desktop;
+    IAppAnalyticsProvider* chosen = g_override.load();
+    return chosen ? chosen : &desktop;
 }
+
+void AppAnalytics::setProvider(IAppAnalyticsProvider* provider) { g_override.store(provider); }
 
 void AppAnalytics::setup() {
     const QSettings store;

@@ -28,6 +28,9 @@ public:
     static void setup();
 
     static IAppAnalyticsProvider* provider();
+    // Puts another provider (not owned) in place of the platform's; null
+    // restores it.
+    static void setProvider(IAppAnalyticsProvider* provider);
 
     static void logEvent(const QString& appsFlyerName, const QString& mixpanelName, const QJsonObject& params);
     static void logEvent(const QString& name, const QJsonObject& params = {});

@@ -1,18 +1,38 @@
 #pragma once
 
-// The main UI controller (QML "uiController"). The root controller makes one
-// without a node at start, for QML to bind to until the node is initialised,
-// and the real one afterwards. This form has the members the start-up and the
-// wiring use; the login, the session and the rest come with its own work, and
-// until then such calls log that they are not built and change nothing.
+// The main controller QML talks to ("uiController"): the user's session
+// (login, automatic login, logout, registration, the profile record, the
+// account operations and the recovery phrase), the node's network state, the
+// chain and storage modes with the mining switch, the application updater,
+// the interface language and the token list. It owns the login form
+// ("welcomePage") and the updater.
+//
+// It lives on the GUI thread. Whatever starts or stops a timer, touches a
+// socket or changes the node's unlocked state runs on the node's thread:
+// with a blocking call where QML waits for a result, else queued, and the
+// signals of such an operation are emitted here afterwards, in their order.
+// A login never blocks this thread; its signals arrive as its result does.
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QJSValue>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 
+#include "SRC/profile.h"
+#include "SRC/updater.h"
 #include "SRC/welcome_page.h"
 #include "chain/actor_id.h"
+#include "managers/notification.h"
 #include "network/socket_types.h"
 
 class EtUtils;
@@ -20,60 +40,228 @@ class OstrelNode;
 
 class ClientController : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool networkStatus READ networkStatus WRITE setNetworkStatus NOTIFY networkStatusChanged)
+    Q_PROPERTY(int networkSockets READ networkSockets WRITE setNetworkSockets NOTIFY networkSocketsChanged)
+    Q_PROPERTY(bool serverError READ serverError WRITE setServerError NOTIFY serverErrorChanged)
+    Q_PROPERTY(Profile profile READ profile WRITE setProfile NOTIFY profileChanged)
+    Q_PROPERTY(double appWidth READ appWidth WRITE setAppWidth NOTIFY appWidthChanged)
+    Q_PROPERTY(bool isApp READ isApp WRITE setIsApp NOTIFY isAppChanged)
     Q_PROPERTY(QString authHash READ authHash WRITE setAuthHash NOTIFY authHashChanged)
-    Q_PROPERTY(bool networkStatus READ networkStatus NOTIFY networkStatusChanged)
-    Q_PROPERTY(int networkSockets READ networkSockets NOTIFY networkSocketsChanged)
+    Q_PROPERTY(bool usernameActive READ usernameActive NOTIFY usernameActiveChanged)
+    Q_PROPERTY(bool miningActive READ miningActive WRITE setMiningActive NOTIFY miningActiveChanged)
+    // The start-up window tells the placeholder (no node) from the real one.
     Q_PROPERTY(bool hasNode READ hasNode CONSTANT)
 
 public:
-    explicit ClientController(QObject* parent = nullptr);
-    ~ClientController() override;
+    // The controller's timers (milliseconds).
+    struct Timings {
+        int reconnectAfterLoginMs = 500;
+        int skipAuthReportMs = 1000;
+    };
+    // Callbacks requestQProfile keeps at most, per user and users in all.
+    static constexpr int kMaxCallbacksPerUser = 16;
+    static constexpr int kMaxCallbackUsers = 256;
+    // The push-notification token file of the data folder, read at most this long.
+    static constexpr const char* kPushTokenFile = "top-secret";
+    static constexpr qint64 kMaxPushTokenBytes = 4096;
 
-    // Picks the UI language (the code, else the system's UI languages, else
-    // the format locale) and installs its translation for the process.
-    static void installTranslator(const QString& lang);
-    // The language installTranslator chose; "en" when none was found.
-    static QString installedLanguage();
+    explicit ClientController(QObject* parent = nullptr);
+    // Tests give the updater its own settings and limits.
+    ClientController(UpdaterSettings updaterSettings, Updater::Limits updaterLimits, QObject* parent = nullptr);
+    ~ClientController() override;
 
     void setNode(OstrelNode* node);
     OstrelNode* node() const { return m_node; }
     bool hasNode() const { return m_node != nullptr; }
     void setEtUtils(std::shared_ptr<EtUtils> etUtils);
-    WelcomePage* welcomePage() { return &m_welcomePage; }
+    WelcomePage* welcomePage() const { return m_welcomePage.get(); }
+    bool needWipe() const { return m_needWipe; }
+    void setTimings(const Timings& timings) { m_timings = timings; }
 
-    QString authHash() const { return m_authHash; }
-    void setAuthHash(const QString& hash);
     bool networkStatus() const { return m_networkStatus; }
     int networkSockets() const { return m_networkSockets; }
-    bool needWipe() const { return m_needWipe; }
+    bool serverError() const { return m_serverError; }
+    Profile profile() const { return m_profile; }
+    double appWidth() const { return m_appWidth; }
+    bool isApp() const { return m_isApp; }
+    QString authHash() const;
+    bool usernameActive() const { return m_usernameActive; }
+    bool miningActive() const { return m_miningActive; }
+    int authType() const { return m_authType; }
+    // Callbacks requestQProfile holds, all users together.
+    std::size_t profileCallbackCount() const;
 
+    // Picks the interface language (the code, else from the system) and
+    // installs its translation for the process.
+    static void installTranslator(const QString& language);
+
+    // Not built here: the user names come with the storage page's objects.
     QString loadUserName(QString actorId);
+
+    // --- session and accounts ------------------------------------------------
+    Q_INVOKABLE bool isProfileEmpty() const;
+    Q_INVOKABLE bool isNewProfile() const;
+    Q_INVOKABLE QStringList getPhrase() const;
+    Q_INVOKABLE bool validatePhrase(const QString& phrase) const;
+    Q_INVOKABLE bool importPhrase(const QString& login, const QString& password, const QString& phrase);
+    Q_INVOKABLE bool importHex(const QString& login, const QString& password, const QString& hex);
+    Q_INVOKABLE QString importedHex(const QString& unused) const;
+    Q_INVOKABLE bool changeCredentials(const QString& currentLogin, const QString& currentPassword,
+                                       const QString& newLogin, const QString& newPassword);
+    Q_INVOKABLE bool verifyPassword(const QString& login, const QString& password) const;
+    Q_INVOKABLE bool deleteCurrentProfile();
+
+    // --- modes, updates, language ----------------------------------------------
+    Q_INVOKABLE void changeTranslation(const QString& language) { installTranslator(language); }
+    Q_INVOKABLE QString resolvedLanguage() const;
+    Q_INVOKABLE QString checkUpdate();
+    Q_INVOKABLE bool downloadUpdate();
+    Q_INVOKABLE void installUpdate();
+    Q_INVOKABLE bool isBlockchainLight() const;
     Q_INVOKABLE void setBlockchainLight(bool isLight);
+    Q_INVOKABLE void forceFullDagMode();
+    Q_INVOKABLE void forceLightDagMode();
+    Q_INVOKABLE bool isDfsLight() const;
     Q_INVOKABLE void setDfsLight(bool isLight);
 
+    // --- fixed answers --------------------------------------------------------
+    Q_INVOKABLE QString calcKeltSummary() const { return QStringLiteral("---"); }
+    Q_INVOKABLE QString calcActiveUsers() const { return QStringLiteral("---"); }
+
 public slots:
+    // Login and session.
     void logIn();
-    void setNeedWipe(bool needWipe);
+    void autoLogIn();
+    void logInTo(QString actorId);
+    QVariantList multipleProfiles();
+    void loginPrivateProfile(QByteArray id, QByteArrayList idList);
+    void skipAuth();
+    void logOut();
+    void userRegistrationCompletion(ActorId userId, bool isUser);
+    void setAuthHash(const QString& hash);
+
+    // Profile and identity.
+    void setProfile(const Profile& profile);
+    void profileRe(QString userId, Profile profile);
+    void requestQProfile(QString userId, QJSValue callback);
+    void needProfile(QString userId);
+    QString myId() const { return QString::fromStdString(m_myId.text()); }
+    QString firstId() const;
+    bool isFirst(QString userId) const;
+    void setNeedWipe(bool needWipe) { m_needWipe = needWipe; }
+
+    // Network state.
     void setNetworkStatus(bool status);
     void setNetworkSockets(int sockets);
-    void userRegistrationCompletion(ActorId userId, bool isUser);
+    void setServerError(bool serverError);
+    void setAppWidth(double appWidth);
+    void setIsApp(bool isApp);
+    QVariantList networkConnections();
+    void networkConnectionRemove(QString identifier);
+    bool serverStatus(Network::Protocol protocol) const;
+    QString localServerIp() const;
+    qlonglong actorsCount() const;
+    void newNotification(Notification ntf);
+    void setMiningActive(bool miningActive);
+
+    // Analytics values.
+    QString appsFlyerId() const;
+    QString appsFlyerPlatform() const;
+    QString advertisingId() const;
+    QString appsFlyerConversionData() const;
+    QString aioVisitId() const;
+    QString aioReportStatus() const;
+
+    // Tokens.
+    QVariantList tokens() const;
+    QVariantMap token(QString id) const;
+
+    // Fixed answers.
+    void loadInfo(QByteArray, QString) {}
+    void blockDfs() {}
+    QString testButton(QString) const { return {}; }
+    void changeDfsLimit(qulonglong) {}
+    QString idByUsername(QString) const { return {}; }
 
 signals:
-    void authEnded(bool status, int type);
     void prepare();
-    void authHashChanged();
-    void networkStatusChanged();
+    void connectToNode(QString ip, Network::Protocol protocol, bool request = true, bool isConstant = true,
+                       bool isLight = false);
+    void updateAvatarImage();
+    void networkStatusChanged(bool networkStatus);
+    void authEnded(bool status, int type);
+    void profilePageUpdated(QString profileId, Profile profile);
+    void requestProfile(QString userId);
+    void saveProfile(QByteArrayList profile);
+    void profileChanged(Profile profile);
+    void serverErrorChanged(bool serverError);
+    void sendProfile();
+    void logout();
     void networkSocketsChanged(int networkSockets);
-    void connectToNode(QString ip, Network::Protocol protocol, bool request, bool isConstant, bool isLight);
+    void appWidthChanged(double appWidth);
+    void isAppChanged(bool isApp);
+    void authStatus(int status, int type);
+    void noMoreServiceAndPrivate();
     void sendNotificationToken(QString os, QString actorId, QString token);
+    void authHashChanged();
+    void resultAddFile(QString result, QString fileName);
+    void loginError(int error);
+    void notify(QString userId, int type);
     void sendVpnsRequest();
+    void usernameActiveChanged();
+    void usernamesUpdated();
+    void updaterDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
+    void updaterDownloadFinished(bool success);
+    void miningActiveChanged();
 
 private:
-    WelcomePage m_welcomePage;
-    OstrelNode* m_node = nullptr;
+    // What a login on the node's thread reports back.
+    struct LoginOutcome {
+        bool success = false;
+        bool multiple = false;
+        ActorId systemId;
+        bool profilesListed = false;
+    };
+    enum class LoginKind { Manual, Auto, Chosen };
+
+    void construct();
+    UpdaterEvents updaterEvents();
+    void switchMining(bool on);
+    void startLogin(LoginKind kind, std::string first, std::string second, std::optional<ActorId> chosen = {});
+    void loginArrived(LoginKind kind, const LoginOutcome& outcome);
+    void finishLogin(bool success, bool profilesListed);
+    void completeSession();
+    void reconnectFirstNode();
+    void sendPushToken();
+    void publishProfile();
+    // The hash logInTo and multipleProfiles use.
+    QString chosenProfileHash() const;
+    // The node's system id of the current profile, when one is current.
+    std::optional<ActorId> currentSystemId() const;
+    // False after logOut until the next login (and without a node).
+    bool sessionOpen() const;
+
+    std::shared_ptr<WelcomePage> m_welcomePage;
+    ActorId m_myId;
     std::shared_ptr<EtUtils> m_etUtils;
-    QString m_authHash;
     bool m_networkStatus = false;
-    int m_networkSockets = 0;
     bool m_needWipe = false;
+    std::string m_usernamesFileId;
+    OstrelNode* m_node = nullptr;
+    Profile m_profile;
+    bool m_serverError = false;
+    int m_networkSockets = 0;
+    double m_appWidth = 0;
+    bool m_isApp = false;
+    std::map<QString, QList<QJSValue>> m_profileCallbacks;
+    std::map<QString, Profile> m_profileCache;
+    const int m_authType = -1;
+    std::string m_authHash;
+    bool m_usernameActive = false;
+    std::unique_ptr<Updater> m_updater;
+    bool m_miningActive = false;
+
+    Timings m_timings;
+    // Set by logOut: the last user's profile is no longer handed out.
+    bool m_loggedOut = false;
 };

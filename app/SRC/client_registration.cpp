@@ -8,6 +8,7 @@
 
 #include "chain/actor_id.h"
 #include "chain/transaction.h"
+#include "managers/notification.h"
 #include "dfs/dir_row.h"
 #include "network/socket_types.h"
 #include "utils/bignumber.h"
@@ -16,6 +17,7 @@
 #include "SRC/image_picker.h"
 #include "SRC/menu_selector.h"
 #include "SRC/onboarding.h"
+#include "SRC/profile.h"
 #include "SRC/qr_code_generator.h"
 #include "SRC/tooltip.h"
 #include "SRC/wallet_uri.h"
@@ -35,6 +37,7 @@ void registerClientTypes() {
     qmlRegisterType<ImagePicker>(kUri, kMajor, kMinor, "ImagePicker");
     qmlRegisterType<QrCodeGenerator>(kUri, kMajor, kMinor, "QrCodeGenerator");
     qRegisterMetaType<WalletUri>("WalletUri");
+    qRegisterMetaType<Profile>("Profile");
     // What the queued signals between the node's threads and the client
     // layer carry.
     qRegisterMetaType<ActorId>();
@@ -44,6 +47,7 @@ void registerClientTypes() {
     qRegisterMetaType<std::string>();
     qRegisterMetaType<std::pair<QString, QString>>();
     qRegisterMetaType<Network::Protocol>();
+    qRegisterMetaType<Notification>();
     qRegisterMetaType<Network::SocketServiceError>();
     qRegisterMetaType<tarvel::vpn::VPNManager::VPNType>();
 }

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include "SRC/profile.h"
 #include "network/socket_types.h"
 
 class OstrelNode;
@@ -72,6 +73,8 @@ public:
     Q_INVOKABLE QString clipboardText() const;
     Q_INVOKABLE QString getPureHtml(const QString& newText) const;
     Q_INVOKABLE QVariantList fieldNames(const QString& field) const;
+    // A fresh profile record (type 1, version 1).
+    Q_INVOKABLE Profile makeProfile() const { return Profile(); }
     Q_INVOKABLE int freeMemory() const;
     Q_INVOKABLE bool isSqlite(const QString& filePath) const;
     Q_INVOKABLE bool isGif(const QString& fileUrl) const;

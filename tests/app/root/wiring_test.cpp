@@ -107,8 +107,6 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
 
     const Transaction regular = ownTransaction(TransactionType::Regular);
     std::size_t before = 0;
-    const std::string completion = "Completing a registration is not built yet";
-    std::size_t completionsBefore = 0;
     const auto mark = [&](const std::string& what) { before = occurrences(logText(), what); };
 
     const std::vector<Row> rows = {
@@ -129,11 +127,11 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
          [&] { return wipe.count() == 1 && wipe.at(0).at(0).toInt() == 2; }},
         {6,
          [&] {
-             completionsBefore = occurrences(logText(), completion);
              emit ui->welcomePage()->regStarted(QByteArray(64, 'f'));
          },
          [&] { return created.count() == 1 && created.at(0).at(0).toString().size() == 40; }},
-        {7, [] {}, [&] { return logGains(completion, completionsBefore); }},
+        // The registration completes on the client controller with the new id.
+        {7, [] {}, [&] { return created.count() == 1 && ui->myId() == created.at(0).at(0).toString(); }},
         {8, [&] { emit node->dagSyncFinish(); }, [&] { return syncFinish.count() == 1; }},
         {9, [&] { emit node->dagControlStarted(); }, [&] { return controlStarted.count() == 1; }},
         {10, [&] { emit node->dagControlEnded(); }, [&] { return controlEnded.count() == 1; }},
