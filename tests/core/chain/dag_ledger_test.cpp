@@ -367,3 +367,22 @@ TEST(DagLedgerStorage, SectionsFromSynchronisationStayTheFirstSaved) {
                                   make_transaction(TransactionType::Reward, w.a.id_, w.a.id_, "1", kToken, 5)});
     EXPECT_EQ(light.dag->first_saved_section(), num(5));
 }
+
+// The balance check keeps what it worked out per stored section; a write to
+// a section must count at the next check, and a repeated check must agree.
+TEST(DagLedger, ABalanceCheckedAgainSeesEveryWriteInBetween) {
+    DagRig rig;
+    Economy w;
+    w.know_all(rig.network);
+    w.found(*rig.dag);
+    using E = TransactionProveError;
+    ASSERT_TRUE(rig.dag->add_transaction(tx(TransactionType::Regular, w.a, w.b.id_, "30", kToken, 5)));
+    const Transaction t = tx(TransactionType::Regular, w.a, w.c.id_, "70", kToken, 4, kTime + 1);
+    EXPECT_EQ(prove(*rig.dag, t), E::NoError);
+    EXPECT_EQ(prove(*rig.dag, t), E::NoError);
+    ASSERT_TRUE(rig.dag->add_transaction(tx(TransactionType::Regular, w.a, w.b.id_, "1", kToken, 5, kTime + 2)));
+    EXPECT_EQ(prove(*rig.dag, t), E::SenderBalanceBelowZero);
+    // An earlier section changed: the sections above start from another balance.
+    ASSERT_TRUE(rig.dag->add_transaction(tx(TransactionType::Regular, w.b, w.a.id_, "1", kToken, 3, kTime + 3)));
+    EXPECT_EQ(prove(*rig.dag, t), E::NoError);
+}
