@@ -18,6 +18,11 @@
 //   DFS_STATE <FileState value, -1 without a row>
 //   DFS_DOWNLOADED <owner> <file id>
 //   DFS_UPLOAD <file id> <progress>
+//   DAG_ACTORS <actors stored of those given>
+//   DAG_SEEDED <top section> <cached section> <status>
+//   VERDICT <transaction hash> <verdict>   (every transaction the DAG proved,
+//                                          whether it came from here or a peer)
+//   REFUSED <what>                         (a command's argument did not decode)
 //
 // Commands: "broadcast <data>", "flood <count> <bytes>", "count", "actors",
 // "seed-actors <count>" (stores that many new random actors at once),
@@ -25,7 +30,12 @@
 // chain, stored at once and marked held here), "dfs-rows", "dfs-size",
 // "dfs-mode full|light", "dfs-load <path>" (a plain file of the system actor,
 // named as the path's last part), "dfs-export <owner> <file id> <folder>",
-// "dfs-state <owner> <file id>", "quit".
+// "dfs-state <owner> <file id>",
+// "dag-actors <hex>" (public actors, a msgpack list, stored in the index),
+// "dag-seed <hex>" (transactions, a msgpack list, stored as a full DAG that
+// synchronisation would have brought, which then counts as ready),
+// "dag-submit <hex>" (one msgpack transaction, taken in here as if a peer had
+// sent it and then sent on to every peer), "quit".
 
 #include <unistd.h>
 
@@ -34,14 +44,23 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include "chain/actor_index.h"
+#include "chain/dag.h"
+#include "chain/dag_network.h"
+#include "chain/section.h"
+#include "chain/transaction.h"
 #include "dfs/dfs_controller.h"
 #include "dfs/dirs_file.h"
 #include "dfs/dirs_manager.h"
@@ -50,8 +69,10 @@
 #include "managers/ostrel_node.h"
 #include "network/custom_message.h"
 #include "network/network_manager.h"
+#include "utils/encoding.h"
 #include "utils/hash.h"
 #include "utils/logs_manager.h"
+#include "utils/message_pack.h"
 
 namespace {
 
@@ -60,12 +81,40 @@ std::int64_t now_us() {
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-// One write per line: the store's signals report from pool threads too.
+// One write per line: the store's signals and the verdicts report from
+// other threads too.
 void say(const std::string& line) {
     const std::string text = line + '\n';
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
+
+// A msgpack value given as hex on a command line.
+template <typename T>
+std::optional<T> decode_hex(const std::string& hex) {
+    auto value = MessagePack::deserialize<T>(Utils::hex_to_bytes(hex));
+    if (!value) return std::nullopt;
+    return std::move(*value);
+}
+
+// Stands between the DAG and the node's network: reports each verdict the
+// DAG broadcasts and passes every call on unchanged.
+class VerdictReporter final : public DagNetwork {
+public:
+    explicit VerdictReporter(DagNetwork& network) : m_network(network) {}
+
+    void broadcast_transaction(const Transaction& transaction) override { m_network.broadcast_transaction(transaction); }
+    void broadcast_transaction_result(const TransactionResult& result) override {
+        say(fmt::format("VERDICT {} {}", result.hash, result.error));
+        m_network.broadcast_transaction_result(result);
+    }
+    void send_hash_interval(const HashInterval& interval) override { m_network.send_hash_interval(interval); }
+    void request_sync_last_info() override { m_network.request_sync_last_info(); }
+    Actor<KeyPublic> actor_requesting(const ActorId& id) override { return m_network.actor_requesting(id); }
+
+private:
+    DagNetwork& m_network;
+};
 
 struct Options {
     std::string data;
@@ -196,12 +245,48 @@ public:
             say("DFS_STATE " + std::to_string(row ? static_cast<int>(row->state) : -1));
         } else if (command == "dfs-rows") {
             say("DFS_ROWS " + std::to_string(catalogue_rows()));
+        } else if (command == "dag-actors") {
+            std::string hex;
+            in >> hex;
+            const auto actors = decode_hex<std::vector<Actor<KeyPublic>>>(hex);
+            if (!actors) return say("REFUSED dag-actors");
+            std::size_t stored = 0;
+            for (const Actor<KeyPublic>& actor : *actors)
+                if (m_node.actor_index()->add_actor(actor)) ++stored;
+            say("DAG_ACTORS " + std::to_string(stored));
+        } else if (command == "dag-seed") {
+            std::string hex;
+            in >> hex;
+            const auto transactions = decode_hex<std::vector<Transaction>>(hex);
+            if (!transactions) return say("REFUSED dag-seed");
+            seed_dag(std::set<Transaction>(transactions->begin(), transactions->end()));
+        } else if (command == "dag-submit") {
+            std::string hex;
+            in >> hex;
+            const auto transaction = decode_hex<Transaction>(hex);
+            if (!transaction) return say("REFUSED dag-submit");
+            (void)m_node.dag()->network_transaction(*transaction);
+            m_node.network_manager()->broadcast_transaction(*transaction);
         } else if (command == "quit") {
             QCoreApplication::exit(0);
         }
     }
 
 private:
+    // A full DAG holding these transactions, as a finished synchronisation
+    // leaves it: the network id taken from section 0, the state ready.
+    void seed_dag(const std::set<Transaction>& transactions) {
+        Dag& dag = *m_node.dag();
+        dag.set_mode(DagMode::Full);
+        (void)dag.save_transactions(transactions);
+        BigNumber genesis;
+        if (const auto zero = dag.section(genesis); zero && zero->transactions.size() == 1)
+            m_node.actor_index()->set_network_id(zero->transactions.begin()->sender());
+        dag.process_cached(false);
+        say(fmt::format("DAG_SEEDED {} {} {}", dag.current_section().to_string(NumeralBase::Decimal),
+                        dag.cache().cached_section().to_string(NumeralBase::Decimal), dag.status()));
+    }
+
     std::int64_t catalogue_rows() { return m_node.dfs_controller()->dirs_db()->count("ActorsFiles"); }
 
     void send_custom(NetworkManager& network, const std::string& data) {
@@ -230,6 +315,8 @@ int main(int argc, char** argv) {
     OstrelNode& node = *wrapper->node();
     NetworkManager& network = *node.network_manager();
     if (!options.first_node.empty() && !network.set_first_node(options.first_node)) return 2;
+    VerdictReporter verdicts(network);
+    node.dag()->set_network(&verdicts);
 
     QObject::connect(&network, &NetworkManager::newSocketActivatedWithParams,
                      [](const std::string& ip, const std::string& identifier) { say("ACTIVE " + ip + " " + identifier); });

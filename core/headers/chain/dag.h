@@ -55,10 +55,23 @@ extern const BigNumber kSectionsPerFolderNumber;
 
 } // namespace chain
 
+// What a section does to one actor's balance in one token, given the
+// balance before it: the balance after it, and the lowest balance right
+// after one of the actor's transactions there (NaN never counts as lowest).
+struct SectionBalanceStep {
+    BigNumberFloat before;
+    BigNumberFloat after;
+    std::optional<BigNumberFloat> lowest;
+};
+
 // A stored section held in memory with the set of its transactions' hashes.
 struct RecentSection {
     Section section;
     std::unordered_set<std::string> hashes;
+    // Steps the balance check worked out over this section, kept because
+    // the section never changes: a write makes a new entry.
+    mutable std::mutex steps_mutex;
+    mutable std::map<std::pair<ActorId, ActorId>, SectionBalanceStep> steps;
 };
 
 class Dag {

@@ -734,8 +734,12 @@ std::optional<std::pair<SectionId, SectionId>> Dag::save_transactions(const std:
             if (mode() == DagMode::Light && n == 0) set_network_id(run->sender());
         } else {
             cache_.check_and_update_cache(current_section());
-            apply_first_saved_rule(n);
         }
+        // New sections count too: left at -1 after a synchronisation, the
+        // first section taken in afterwards would become the first saved one,
+        // hiding every section below it from the duplicate search (and, in
+        // Full mode, clearing the DAG at the next start).
+        apply_first_saved_rule(n);
         ok = ok && saved;
         run = run_end;
     }

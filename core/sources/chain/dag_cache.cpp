@@ -527,6 +527,32 @@ void DagCache::take_in(const Transaction& transaction) {
     connection_->query("COMMIT");
 }
 
+namespace {
+
+// Balance steps kept per section entry before the oldest are dropped.
+constexpr std::size_t kMaxSectionSteps = 4096;
+
+// The section's transactions of the actor applied in their order from
+// `before`, the same walk as the balance check makes, with the lowest
+// balance right after one of them.
+SectionBalanceStep walk_section(const std::set<Transaction>& transactions, const ActorId& actor,
+                                const std::pair<ActorId, ActorId>& key, const BigNumberFloat& before) {
+    BalanceMap balances;
+    balances[key] = before;
+    SectionBalanceStep step{before, before, std::nullopt};
+    for (const Transaction& e : transactions) {
+        if (!(e.sender() == actor) && !(e.receiver() == actor)) continue;
+        DagCache::apply_transaction(e, balances);
+        const BigNumberFloat& now = balances[key];
+        if (now.is_nan()) continue;
+        if (!step.lowest || now < *step.lowest) step.lowest = now;
+    }
+    step.after = balances[key];
+    return step;
+}
+
+} // namespace
+
 BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const ActorId& actor, const ActorId& token,
                                            const BigNumber& top, const BigNumber& first_saved_section,
                                            const std::set<Transaction>& own_section) {
@@ -572,7 +598,30 @@ BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const
         if (s > top) continue;
         const auto recent = dag_->recent_section(s);
         if (!recent || recent->section.transactions.empty()) continue;
-        visit(recent->section.transactions, false);
+        // The transaction itself stored here is left out of the walk: no
+        // step fits that.
+        if (recent->hashes.contains(hash)) {
+            visit(recent->section.transactions, false);
+            continue;
+        }
+        // A stored section and the balance before it give the same step
+        // every time; only the first check works it out.
+        BigNumberFloat& balance = balances[key];
+        std::optional<SectionBalanceStep> step;
+        {
+            std::lock_guard steps(recent->steps_mutex);
+            if (const auto it = recent->steps.find(key); it != recent->steps.end() && it->second.before == balance)
+                step = it->second;
+        }
+        if (!step) {
+            step = walk_section(recent->section.transactions, actor, key, balance);
+            std::lock_guard steps(recent->steps_mutex);
+            if (recent->steps.size() >= kMaxSectionSteps) recent->steps.clear();
+            recent->steps.insert_or_assign(key, *step);
+        }
+        balance = step->after;
+        // A NaN lowest stays, as a comparison with it never replaces it.
+        if (lowest && step->lowest && *step->lowest < *lowest) lowest = step->lowest;
     }
     if (!lowest) track();
     return *lowest;

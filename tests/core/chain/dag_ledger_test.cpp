@@ -341,3 +341,48 @@ TEST(DagLedgerStorage, TheDuplicateSearchSeesEveryWrite) {
     EXPECT_FALSE(rig.dag->find_transaction(t.hash(), 0));
     EXPECT_FALSE(rig.dag->recent_section(num(1)));
 }
+
+// Sections stored by synchronisation set the first saved section like any
+// other store: a transfer taken in afterwards must not hide them from the
+// duplicate search, and the range file keeps section 0 as the first.
+TEST(DagLedgerStorage, SectionsFromSynchronisationStayTheFirstSaved) {
+    DagRig rig;
+    Economy w;
+    w.know_all(rig.network);
+    const Transaction paid = tx(TransactionType::Regular, w.a, w.b.id_, "10", kToken, 3);
+    rig.dag->save_transactions({tx(TransactionType::Genesis, w.network, w.network.id_, "0", kToken, 0),
+                                tx(TransactionType::Minting, w.network, w.a.id_, "100", kToken, 1), paid});
+    EXPECT_EQ(rig.dag->first_saved_section(), num(0));
+    rig.make_ready();
+
+    ASSERT_TRUE(rig.dag->network_transaction(tx(TransactionType::Regular, w.b, w.a.id_, "1", kToken, 4)));
+    EXPECT_EQ(rig.dag->first_saved_section(), num(0));
+    const auto again = rig.dag->network_transaction(paid);
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.error(), TransactionProveError::Duplicate);
+
+    // In Light mode the genesis section is not the first saved one.
+    DagRig light(DagMode::Light);
+    light.dag->save_transactions({make_transaction(TransactionType::Genesis, w.network.id_, w.network.id_, "0", kToken, 0),
+                                  make_transaction(TransactionType::Reward, w.a.id_, w.a.id_, "1", kToken, 5)});
+    EXPECT_EQ(light.dag->first_saved_section(), num(5));
+}
+
+// The balance check keeps what it worked out per stored section; a write to
+// a section must count at the next check, and a repeated check must agree.
+TEST(DagLedger, ABalanceCheckedAgainSeesEveryWriteInBetween) {
+    DagRig rig;
+    Economy w;
+    w.know_all(rig.network);
+    w.found(*rig.dag);
+    using E = TransactionProveError;
+    ASSERT_TRUE(rig.dag->add_transaction(tx(TransactionType::Regular, w.a, w.b.id_, "30", kToken, 5)));
+    const Transaction t = tx(TransactionType::Regular, w.a, w.c.id_, "70", kToken, 4, kTime + 1);
+    EXPECT_EQ(prove(*rig.dag, t), E::NoError);
+    EXPECT_EQ(prove(*rig.dag, t), E::NoError);
+    ASSERT_TRUE(rig.dag->add_transaction(tx(TransactionType::Regular, w.a, w.b.id_, "1", kToken, 5, kTime + 2)));
+    EXPECT_EQ(prove(*rig.dag, t), E::SenderBalanceBelowZero);
+    // An earlier section changed: the sections above start from another balance.
+    ASSERT_TRUE(rig.dag->add_transaction(tx(TransactionType::Regular, w.b, w.a.id_, "1", kToken, 3, kTime + 3)));
+    EXPECT_EQ(prove(*rig.dag, t), E::NoError);
+}
