@@ -26,21 +26,25 @@ void writeAll(int fd, const std::string& text) {
 
 } // namespace
 
-Logger::Logger(const std::optional<std::string>& logFile, bool echoToConsole) : m_echoToConsole(echoToConsole) {
-    if (!logFile || logFile->empty()) return;
-    const int fd = ::open(logFile->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0640);
+int openLogFileForAppend(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0640);
     if (fd < 0) {
-        m_openError = formatSystemError("open(" + *logFile + ")", errno);
-        return;
+        error = formatSystemError("open(" + path + ")", errno);
+        return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) {
         // A device, a pipe or a second name of another file: not ours to append to.
-        m_openError = "Log file " + *logFile + " is not a regular file with a single name";
+        error = "Log file " + path + " is not a regular file with a single name";
         ::close(fd);
-        return;
+        return -1;
     }
-    m_fd = fd;
+    return fd;
+}
+
+Logger::Logger(const std::optional<std::string>& logFile, bool echoToConsole) : m_echoToConsole(echoToConsole) {
+    if (!logFile || logFile->empty()) return;
+    m_fd = openLogFileForAppend(*logFile, m_openError);
 }
 
 Logger::~Logger() {

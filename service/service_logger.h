@@ -14,6 +14,10 @@
 
 namespace tarvel::vpn {
 
+// The log file opened for appending by the rules above (created 0640 when
+// missing); -1, with the reason in error, when it cannot be.
+int openLogFileForAppend(const std::string& path, std::string& error);
+
 class Logger {
 public:
     Logger(const std::optional<std::string>& logFile, bool echoToConsole);

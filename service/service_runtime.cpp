@@ -8,6 +8,8 @@
 #include "engine/singbox_inprocess_backend.h"
 #include "service_logger.h"
 #include "singbox_named_pipe_server.h"
+#include "standard_stream_redirection.h"
+#include "systemd_notifier.h"
 
 namespace tarvel::vpn {
 
@@ -16,11 +18,18 @@ std::atomic<bool> stopRequested{false};
 namespace {
 
 static_assert(std::atomic<bool>::is_always_lock_free, "the stop flag is set from signal handlers");
+static_assert(std::atomic<const SystemdNotifier*>::is_always_lock_free, "the notifier is read from signal handlers");
 
 std::mutex loggerMutex;
 std::shared_ptr<Logger> logger; // guarded by loggerMutex
+// The standard streams' redirection of the current service run.
+std::unique_ptr<StandardStreamRedirection> redirection;
+std::atomic<const SystemdNotifier*> stopNotifier{nullptr};
 
-void requestStop(int) { stopRequested.store(true); }
+void requestStop(int) {
+    stopRequested.store(true);
+    if (const SystemdNotifier* notifier = stopNotifier.load()) notifier->notify("STOPPING=1");
+}
 
 void replaceLogger(std::shared_ptr<Logger> next) {
     std::lock_guard lock(loggerMutex);
@@ -29,7 +38,8 @@ void replaceLogger(std::shared_ptr<Logger> next) {
 
 } // namespace
 
-void installStopSignalHandlers() {
+void installStopSignalHandlers(const SystemdNotifier* notifier) {
+    stopNotifier.store(notifier);
     struct sigaction action {};
     action.sa_handler = requestStop;
     sigemptyset(&action.sa_mask);
@@ -47,8 +57,11 @@ void logServiceMessage(const std::string& message) {
     if (const std::shared_ptr<Logger> current = currentLogger()) current->log(message);
 }
 
-int runServer(const ServiceOptions& options, bool console) {
+int runServer(const ServiceOptions& options, bool console, std::function<void()> onListening) {
     stopRequested.store(false);
+    redirection.reset();
+    if (!console && options.logFile && !options.logFile->empty())
+        redirection = std::make_unique<StandardStreamRedirection>(*options.logFile);
     auto runLogger = std::make_shared<Logger>(options.logFile, console);
     replaceLogger(runLogger);
     try {
@@ -58,6 +71,7 @@ int runServer(const ServiceOptions& options, bool console) {
         auto backend = std::make_shared<SingBoxInProcessBackend>();
         {
             SingBoxNamedPipeServer server(options.pipeName, backend, logServiceMessage);
+            if (onListening) server.setListeningCallback([&onListening](const std::string&) { onListening(); });
             server.run(stopRequested);
             backend->stopAll();
             runLogger->log("Tarvel VPN service runtime stopped");

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QMetaObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -15,9 +16,11 @@
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
+#include "SRC/app_analytics.h"
 #include "SRC/client_controller.h"
 #include "SRC/client_wiring.h"
 #include "SRC/connect_controller.h"
@@ -59,6 +62,11 @@ QString siteText() {
 } // namespace
 
 TarvelController::TarvelController(QQmlEngine* engine, bool dataDirApplied) : QObject(nullptr), m_engine(engine) {
+    AppAnalytics::setup();
+    // Tied to the application, not to this controller: the report is the
+    // installation's, whatever becomes of the window.
+    QTimer::singleShot(kInstallConversionDelayMs, QCoreApplication::instance(), [] { AppAnalytics::reportInstallConversion(); });
+
     m_connectController = new ConnectController(engine);
 
     // Linux: QML strips "file://" from file URLs and keeps the absolute path.
@@ -220,17 +228,16 @@ void TarvelController::retranslate() {
     if (m_engine) m_engine->retranslate();
 }
 
-void TarvelController::logEvent(QString eventName, QVariantMap) {
-    LOG_MESSAGE(LogLevel::None, "[Analytics] Not configured; event {} not sent", eventName.toStdString());
+void TarvelController::logEvent(QString eventName, QVariantMap params) {
+    AppAnalytics::logEvent(eventName, QJsonObject::fromVariantMap(params));
 }
 
-void TarvelController::logEvent2(QString afName, QString mixpanelName, QVariantMap) {
-    LOG_MESSAGE(LogLevel::None, "[Analytics] Not configured; event {} / {} not sent", afName.toStdString(),
-                mixpanelName.toStdString());
+void TarvelController::logEvent2(QString afName, QString mixpanelName, QVariantMap params) {
+    AppAnalytics::logEvent(afName, mixpanelName, QJsonObject::fromVariantMap(params));
 }
 
-void TarvelController::setUserProperties(QVariantMap) {
-    LOG_MESSAGE(LogLevel::None, "[Analytics] Not configured; user properties not sent");
+void TarvelController::setUserProperties(QVariantMap props) {
+    AppAnalytics::setUserProperties(QJsonObject::fromVariantMap(props));
 }
 
 qint64 TarvelController::dataDirAvailableBytes() {

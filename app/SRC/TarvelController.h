@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "SRC/app_version.h"
 #include "chain/actor_id.h"
 #include "chain/dag_types.h"
 #include "dfs/dir_row.h"
@@ -47,8 +48,10 @@ class TarvelController : public QObject {
     Q_PROPERTY(QString availableGB READ availableGB NOTIFY availableGBChanged)
 
 public:
-    static constexpr const char* kApplicationVersion = "0.5.2.5";
-    static constexpr const char* kCoreVersion = "0.25.0";
+    static constexpr const char* kApplicationVersion = AppVersion::kApplication;
+    static constexpr const char* kCoreVersion = AppVersion::kCore;
+    // After this long the install conversion is reported (when there is one).
+    static constexpr int kInstallConversionDelayMs = 15000;
     static constexpr const char* kBuildDate = "09.03";
     static constexpr quint16 kNodePort = 17593;
     static constexpr double kLightModeBelowGb = 15.5;

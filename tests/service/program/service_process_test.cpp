@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -530,6 +531,130 @@ TEST_F(ServiceTest, UnknownArgumentsAreIgnored) {
     ASSERT_TRUE(service->listening()) << service->errors();
     std::string error;
     EXPECT_TRUE(SingBoxNamedPipeClient::ping(socketPath, 1000, &error)) << error;
+}
+
+
+// The service manager's end of $NOTIFY_SOCKET: a datagram socket of the test.
+class NotifySocket {
+public:
+    explicit NotifySocket(std::string path) : m_path(std::move(path)) {
+        m_fd = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::copy(m_path.begin(), m_path.end(), address.sun_path);
+        ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    ~NotifySocket() { ::close(m_fd); }
+    NotifySocket(const NotifySocket&) = delete;
+    NotifySocket& operator=(const NotifySocket&) = delete;
+
+    const std::string& path() const { return m_path; }
+    // The next report, or empty when none came within the limit.
+    std::string receive(std::chrono::milliseconds limit = std::chrono::seconds(20)) const {
+        pollfd ready{m_fd, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(limit.count())) != 1) return {};
+        char buffer[4096];
+        const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, 0);
+        return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+    }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
+
+class ServiceModeTest : public ServiceTest {
+protected:
+    NotifySocket notify{(dir / "notify").string()};
+
+    std::unique_ptr<ServiceProcess> startUnderManager() {
+        return std::make_unique<ServiceProcess>(
+            std::vector<std::string>{"--service", "--pipe-name", socketPath, "--log-file", logPath},
+            (dir / "managed").string(), std::vector<std::pair<std::string, std::string>>{{"NOTIFY_SOCKET", notify.path()}});
+    }
+};
+
+TEST_F(ServiceModeTest, ReadyOnceListeningStoppingOnSigtermAndEveryInstanceStopped) {
+    auto service = startUnderManager();
+    ASSERT_EQ(notify.receive(), "READY=1") << service->errors() << log();
+    // Ready means listening: one try is enough.
+    std::string error;
+    EXPECT_TRUE(SingBoxNamedPipeClient::ping(socketPath, 0, &error)) << error;
+
+    SingBoxNamedPipeClient client(socketPath, 5000);
+    std::vector<std::unique_ptr<ExitDocument>> documents;
+    for (int i = 0; i < 10; ++i) {
+        documents.push_back(std::make_unique<ExitDocument>());
+        const auto started = client.start(documents.back()->text);
+        ASSERT_TRUE(started.ok) << started.error;
+    }
+    service->signal(SIGTERM);
+    EXPECT_EQ(notify.receive(std::chrono::seconds(5)), "STOPPING=1");
+    // Well inside the unit's TimeoutStopSec=60.
+    EXPECT_EQ(service->exitCode(std::chrono::seconds(30)), 0);
+    for (const auto& document : documents) EXPECT_FALSE(portInUse(document->inboundPort)) << document->inboundPort;
+    const std::string text = log();
+    EXPECT_NE(text.find(" Tarvel VPN service runtime stopped\n"), std::string::npos);
+    // No echo in service mode, and the process's standard error went to the log.
+    EXPECT_EQ(service->errors(), "");
+}
+
+TEST_F(ServiceModeTest, TheStandardStreamsLandInTheLogBetweenItsLines) {
+    auto service = startUnderManager();
+    ASSERT_EQ(notify.receive(), "READY=1") << service->errors() << log();
+    SingBoxNamedPipeClient client(socketPath, 5000);
+    const ExitDocument document;
+    ASSERT_TRUE(client.start(document.text).ok);
+    // The core writes a refused hello to its standard error.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(document.inboundPort));
+    ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string junk(64, 'x');
+    ASSERT_EQ(::write(fd, junk.data(), junk.size()), static_cast<ssize_t>(junk.size()));
+    ::shutdown(fd, SHUT_WR);
+    ASSERT_TRUE(waitFor([&] { return log().find("refused a hello") != std::string::npos; }, std::chrono::seconds(10))) << log();
+    ::close(fd);
+    service->signal(SIGTERM);
+    EXPECT_EQ(service->exitCode(), 0);
+
+    const std::string text = log();
+    const std::size_t listening = text.find(" Listening on ");
+    const std::size_t core = text.find("\ntarvel-vpn-core: inbound ");
+    const std::size_t stopped = text.find(" Tarvel VPN service runtime stopped\n");
+    ASSERT_NE(core, std::string::npos) << text;
+    EXPECT_LT(listening, core);
+    EXPECT_LT(core, stopped);
+    EXPECT_EQ(service->errors(), "");
+}
+
+TEST(ServiceCommandLine, ServiceWithoutAUsableNotifySocketEndsWith1063) {
+    test_support::TempDir dir;
+    ServiceProcess service({"--service"}, (dir / "relative").string(), {{"NOTIFY_SOCKET", "notify"}});
+    EXPECT_EQ(service.exitCode(), exitStatusOf(1063));
+    EXPECT_EQ(service.errors(),
+              "Failed to start service dispatcher: 1063: The service process could not connect to the service controller.\n");
+}
+
+TEST(ServiceCommandLine, InstallingWithoutRootFailsWithItsErrorNumber) {
+    test_support::TempDir dir;
+    const std::string errors = (dir / "install.err").string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        ::dup2(err, STDERR_FILENO);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(125);
+        ::execl(MIRELK_SERVICE_PROGRAM, MIRELK_SERVICE_PROGRAM, "--install-service", "--start", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 127) GTEST_SKIP() << "the program is out of reach of uid 65534";
+    EXPECT_EQ(WEXITSTATUS(status), EACCES);
+    EXPECT_EQ(readFile(errors), "Managing system services needs root: 13: Permission denied\n");
 }
 
 } // namespace
