@@ -27,6 +27,7 @@
 #include "support/tcp_client.h"
 #include "support/temp_dir.h"
 #include "support/vpn_documents.h"
+#include "support/vpn_manager_driver.h"
 
 namespace {
 
@@ -86,37 +87,14 @@ protected:
             "ip", "netns", "exec", ns, "env", "-u", "TARVEL_VPN_INPROCESS", "TARVEL_VPN_PIPE=" + node.socket(),
             "XDG_DATA_HOME=" + (node.dir / "data").string(), MIRELK_VPN_MANAGER_DRIVER});
         ASSERT_TRUE(node.driver->wait_line("READY", 10000)) << "driver " << i << " did not start";
-        ASSERT_EQ(ask(i, "endpoints " + json::serialize(json::object{{"camouflageHost1", "camouflage-a.test"},
-                                                                      {"camouflageHost2", "camouflage-b.test"},
-                                                                      {"resolver1", "10.213.250.1"},
-                                                                      {"resolver2", "10.213.250.2"}})),
-                  "OK");
+        ASSERT_EQ(ask(i, test_support::driver_endpoints_line()), "OK");
     }
 
-    std::string ask(int node, const std::string& line) {
-        nodes[node].driver->send(line);
-        const auto answer = nodes[node].driver->wait_for(
-            [](const std::string& l) {
-                for (const char* prefix : {"OK", "RESULT ", "KEY ", "FAILED", "FOLDER ", "STATS "})
-                    if (l.rfind(prefix, 0) == 0) return true;
-                return false;
-            },
-            30000);
-        return answer.value_or("no answer");
-    }
-
+    std::string ask(int node, const std::string& line) { return test_support::driver_ask(*nodes[node].driver, line); }
     std::pair<std::string, json::value> connect(int node, const std::string& command, const json::object& request) {
-        const std::string answer = ask(node, command + " " + json::serialize(request));
-        EXPECT_EQ(answer.rfind("RESULT ", 0), 0u) << answer;
-        const auto space = answer.find(' ', 7);
-        if (space == std::string::npos) return {answer, nullptr};
-        return {answer.substr(7, space - 7), json::parse(answer.substr(space + 1))};
+        return test_support::driver_connect(*nodes[node].driver, command, request);
     }
-
-    std::string publicKey(int node) {
-        const std::string answer = ask(node, "key {\"index\":0}");
-        return answer.rfind("KEY ", 0) == 0 ? answer.substr(4) : std::string();
-    }
+    std::string publicKey(int node) { return test_support::driver_public_key(*nodes[node].driver); }
 
     json::value stats(int node, int chain) {
         const std::string answer = ask(node, "stats " + json::serialize(json::object{{"chain", chain}}));
