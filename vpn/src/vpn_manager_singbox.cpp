@@ -84,6 +84,7 @@ void injectFilters(json::object& document) {
     const std::vector<std::string> lists = filterLists();
     injectFilterRuleSets(document, lists, folder, domains);
 }
+
 json::object& first(json::object& object, std::string_view key) {
     return object.at(key).as_array().at(0).as_object();
 }
