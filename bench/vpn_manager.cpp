@@ -1,8 +1,9 @@
 // The VPN manager: building and serialising each role's document (on a
 // backend that only records), and one connectAsClient to CLIENT on the
-// stand-in core in-process. The process moves into a network namespace of
-// its own first, as the tunnel ports are fixed; without one (not root) the
-// in-process run skips.
+// stand-in core, in-process and through the VPN service's socket. The
+// process moves into a network namespace of its own first, as the tunnel
+// ports are fixed (the service it starts inherits it); without one (not
+// root) the two runs skip.
 
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/own_netns.h"
+#include "support/vpn_service_process.h"
 #include "support/vpn_documents.h"
 #include "vpn_manager_singbox.h"
 
@@ -79,14 +81,9 @@ BENCHMARK(BM_BuildDocument)
     ->Arg(static_cast<int>(WorkingType::SERVER))
     ->Unit(benchmark::kMicrosecond);
 
-// One run: the time from the call until the client tunnel is up, and its stop.
-void BM_ConnectClientInProcess(benchmark::State& state) {
-    if (!g_ownNetns) {
-        state.SkipWithError("no network namespace of its own (not root?)");
-        return;
-    }
-    ::setenv("TARVEL_VPN_CORE", MIRELK_VPN_CORE, 1);
-    ::setenv("TARVEL_VPN_INPROCESS", "1", 1);
+// The time from the call until the client tunnel is up (its stop untimed),
+// on the manager's default backend.
+void connectClient(benchmark::State& state) {
     VPNManagerSingBox manager;
     manager.setTunnelEndpoints(endpoints());
     const VPNManager::Config config = chain(WorkingType::CLIENT, test_support::make_reality_keys().publicKey);
@@ -101,7 +98,37 @@ void BM_ConnectClientInProcess(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+// One run each: the core in this process, and the core in the service.
+void BM_ConnectClientInProcess(benchmark::State& state) {
+    if (!g_ownNetns) {
+        state.SkipWithError("no network namespace of its own (not root?)");
+        return;
+    }
+    ::setenv("TARVEL_VPN_CORE", MIRELK_VPN_CORE, 1);
+    ::setenv("TARVEL_VPN_INPROCESS", "1", 1);
+    connectClient(state);
+    ::unsetenv("TARVEL_VPN_INPROCESS");
+}
 BENCHMARK(BM_ConnectClientInProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ConnectClientThroughService(benchmark::State& state) {
+    if (!g_ownNetns) {
+        state.SkipWithError("no network namespace of its own (not root?)");
+        return;
+    }
+    ::setenv("TARVEL_VPN_CORE", MIRELK_VPN_CORE, 1);
+    ::unsetenv("TARVEL_VPN_INPROCESS");
+    const test_support::VpnServiceProcess service(MIRELK_SERVICE_PROGRAM);
+    if (!service.ready()) {
+        state.SkipWithError("the VPN service did not answer");
+        return;
+    }
+    ::setenv("TARVEL_VPN_PIPE", service.socket().c_str(), 1);
+    connectClient(state);
+    ::unsetenv("TARVEL_VPN_PIPE");
+}
+BENCHMARK(BM_ConnectClientThroughService)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

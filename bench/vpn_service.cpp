@@ -26,6 +26,7 @@
 #include "engine/singbox_inprocess_backend.h"
 #include "engine/singbox_named_pipe_client.h"
 #include "support/temp_dir.h"
+#include "support/vpn_service_process.h"
 #include "support/vpn_documents.h"
 
 namespace {
@@ -53,32 +54,7 @@ std::string exitDocument() {
         {freePort(), test_support::random_uuid(), {"", "99"}, "exit.test", keys.privateKey}));
 }
 
-// The service program on a socket of its own, for the benchmark's life.
-class Service {
-public:
-    Service() : m_socket((m_dir / "s.sock").string()) {
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, STDERR_FILENO);
-            ::execl(MIRELK_SERVICE_PROGRAM, MIRELK_SERVICE_PROGRAM, "--console", "--pipe-name", m_socket.c_str(),
-                    static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        for (int i = 0; i < 500 && !SingBoxNamedPipeClient::ping(m_socket, 20, nullptr); ++i) {
-        }
-    }
-    ~Service() {
-        ::kill(m_pid, SIGINT);
-        ::waitpid(m_pid, nullptr, 0);
-    }
-    const std::string& socket() const { return m_socket; }
-
-private:
-    test_support::TempDir m_dir;
-    std::string m_socket;
-    pid_t m_pid = -1;
-};
+using Service = test_support::VpnServiceProcess;
 
 // A bare server of the same frames: read one, answer the ping reply, close.
 class EchoServer {
@@ -117,7 +93,7 @@ private:
 };
 
 void BM_PingThroughService(benchmark::State& state) {
-    Service service;
+    Service service(MIRELK_SERVICE_PROGRAM);
     for (auto _ : state) {
         if (!SingBoxNamedPipeClient::ping(service.socket(), 1000, nullptr)) state.SkipWithError("no answer");
     }
@@ -133,7 +109,7 @@ void BM_PingBareSocketEcho(benchmark::State& state) {
 BENCHMARK(BM_PingBareSocketEcho)->Unit(benchmark::kMicrosecond);
 
 void BM_StartStopThroughService(benchmark::State& state) {
-    Service service;
+    Service service(MIRELK_SERVICE_PROGRAM);
     SingBoxNamedPipeClient client(service.socket(), 5000);
     const std::string document = exitDocument();
     for (auto _ : state) {

@@ -10,10 +10,15 @@
 //   server {"config": C, "access": A}                      -> "RESULT ..."
 //   key {"index": 0}                                       -> "KEY <public key>"
 //   disconnect {"chain": 3} or {}                          -> "RESULT ..."
+//   local {"google": true, "yandex": false}                -> "RESULT ..." (chain 99)
+//   filters {"lists": [...], "domains": [...], "doh": D, "plain": P}
+//                                                          -> "FOLDER <filter folder>"
+//   stats {"chain": 3}                                     -> "STATS <totals or null>"
 //
 // C holds chainIndex, interfaceName, localInterface (text), listenPort and
 // singBox (the members of the sing-box part); A holds google and yandex.
 // The manager's own messages go to standard error. End of input ends it.
+// The filter folder lies below XDG_DATA_HOME, as the application's would.
 
 #include <iostream>
 #include <memory>
@@ -21,8 +26,12 @@
 #include <sstream>
 #include <string>
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <boost/json.hpp>
 
+#include "filter_settings.h"
+#include "singbox_filter_rules.h"
 #include "vpn_manager_singbox.h"
 
 namespace {
@@ -48,9 +57,26 @@ json::array array(const std::vector<std::string>& values) {
     return out;
 }
 
-VPNManager::AccessHost access(const json::object& request, const char* key) {
-    const json::object& object = request.at(key).as_object();
+VPNManager::AccessHost accessOf(const json::object& object) {
     return {object.at("google").as_bool(), object.at("yandex").as_bool()};
+}
+
+VPNManager::AccessHost access(const json::object& request, const char* key) {
+    return accessOf(request.at(key).as_object());
+}
+
+QStringList qtTexts(const json::object& object, const char* key) {
+    QStringList out;
+    for (const std::string& value : texts(object, key)) out << QString::fromStdString(value);
+    return out;
+}
+
+std::string stats(VPNManager& manager, int chain) {
+    const auto totals = manager.getSignBoxActiveData(chain);
+    if (!totals) return "STATS null";
+    return "STATS " + json::serialize(json::object{{"downloadTotal", totals->downloadTotal},
+                                                   {"memory", totals->memory},
+                                                   {"uploadTotal", totals->uploadTotal}});
 }
 
 VPNManager::Config config(const json::object& request) {
@@ -93,7 +119,11 @@ std::string result(VPNManager& manager, std::optional<int> chain) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmor Group"));
+    QCoreApplication::setApplicationName(QStringLiteral("MirelkVpn"));
+    // The traffic request runs its event loop on this thread.
+    QCoreApplication application(argc, argv);
     std::unique_ptr<tarvel::vpn::VPNManagerSingBox> manager;
     try {
         manager = std::make_unique<tarvel::vpn::VPNManagerSingBox>();
@@ -126,6 +156,17 @@ int main() {
                 else if (command == "server") manager->connectAsServer(chain, access(request, "access"));
                 else manager->connectAsProxy(chain, access(request, "requester"), access(request, "next"));
                 std::cout << result(*manager, chain.chainIndex) << std::endl;
+            } else if (command == "local") {
+                manager->connectLocal(accessOf(request));
+                std::cout << result(*manager, tarvel::vpn::VPNManagerSingBox::kLocalChainIndex) << std::endl;
+            } else if (command == "filters") {
+                tarvel::vpn::setAllowedDomains(qtTexts(request, "domains"));
+                tarvel::vpn::setDnsProvider(QString::fromStdString(text(request, "doh")),
+                                            QString::fromStdString(text(request, "plain")));
+                tarvel::vpn::setFilterLists(qtTexts(request, "lists"));
+                std::cout << "FOLDER " << tarvel::vpn::filterFolder() << std::endl;
+            } else if (command == "stats") {
+                std::cout << stats(*manager, static_cast<int>(request.at("chain").as_int64())) << std::endl;
             } else if (command == "key") {
                 const auto pair = manager->realityKeyPair(static_cast<int>(request.at("index").as_int64()));
                 std::cout << "KEY " << (pair ? pair->first : std::string()) << std::endl;

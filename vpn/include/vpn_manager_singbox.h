@@ -35,6 +35,9 @@ public:
     // API has a port no chain index gives.
     static constexpr int kExitApiPort = 53000;
     static constexpr int kMaxChainIndex = 99;
+    // The local filter tunnel's chain and statistics port.
+    static constexpr int kLocalChainIndex = 99;
+    static constexpr int kLocalApiPort = 52999;
     static constexpr int kPortWaitMs = 3000;
     static constexpr int kServiceConnectTimeoutMs = 5000;
 
@@ -53,10 +56,16 @@ public:
     void connectAsClient(const Config& config, AccessHost access) override;
     void connectAsProxy(const Config& config, const AccessHost& requester, const AccessHost& next) override;
     void connectAsServer(const Config& config, AccessHost access) override;
+    // The filter-only tunnel: the user's filters on all traffic, which then
+    // goes straight out. Chain 99, a client role; refused unless OFF.
+    bool connectLocal(AccessHost access) override;
     bool canActAsServer() override;
     bool canActAsProxy() override;
     std::optional<SingBoxConfig> chainSingBoxConfig(int chainIndex) override;
     std::optional<SingBoxConfig> newInboundAccess() override;
+    // Asks the statistics API recorded with the chain's instance (for
+    // chains sharing an exit instance: that instance's totals); a chain
+    // without an instance is asked at 52900 + index, without a secret.
     std::optional<SingBoxActiveData> getSignBoxActiveData(const int chainIndex) override;
     void disconnect(std::optional<int> proxyChainIndex = std::nullopt) override;
     bool createKeys() override;

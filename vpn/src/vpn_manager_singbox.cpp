@@ -15,6 +15,7 @@
 #include "port_wait.h"
 #include "random_generator.h"
 #include "singbox_filter_rules.h"
+#include "traffic_totals.h"
 
 namespace tarvel::vpn {
 
@@ -44,6 +45,46 @@ std::optional<int> parsePort(const std::string& text) {
 }
 
 json::object& at(json::object& object, std::string_view key) { return object.at(key).as_object(); }
+
+// The plain resolver of a client-side document: the first when the first
+// camouflage host can be used, else the second; empty when not configured.
+const std::string& clientResolver(const VPNManager::AccessHost& access, const TunnelEndpoints& endpoints) {
+    const bool first = access.google && !endpoints.camouflageHost1.empty();
+    return first ? endpoints.resolver1 : endpoints.resolver2;
+}
+
+// The two DNS servers of a client-side document: the user's DNS-over-HTTPS
+// provider (resolved by the document's plain server) or `resolver`, then
+// `resolver` as the plain server.
+void setDnsServers(json::object& document, const std::string& resolver) {
+    json::array& servers = at(document, "dns").at("servers").as_array();
+    json::object& main = servers.at(0).as_object();
+    const std::string doh = dnsProvider().first;
+    if (!doh.empty()) {
+        main["server"] = doh;
+        main["domain_resolver"] = "dns-resolver";
+    } else {
+        main["server"] = resolver;
+        main.erase("domain_resolver");
+    }
+    servers.at(1).as_object()["server"] = resolver;
+}
+
+void setTun(json::object& document, const std::string& name, const std::string& address) {
+    json::object& tun = document.at("inbounds").as_array().at(1).as_object();
+    tun["interface_name"] = name;
+    tun["address"].as_array().at(0) = address;
+}
+
+// The filter state, read value by value, in the order allowed domains,
+// folder, lists.
+void injectFilters(json::object& document) {
+    const std::vector<std::string> domains = allowedDomains();
+    const std::string folder = filterFolder();
+    const std::vector<std::string> lists = filterLists();
+    injectFilterRuleSets(document, lists, folder, domains);
+}
+
 json::object& first(json::object& object, std::string_view key) {
     return object.at(key).as_array().at(0).as_object();
 }
@@ -97,10 +138,9 @@ std::optional<VPNManager::SingBoxConfig> VPNManagerSingBox::newInboundAccess() {
     return access;
 }
 
-std::optional<VPNManager::SingBoxActiveData> VPNManagerSingBox::getSignBoxActiveData(const int) {
-    // Traffic totals are asked of the instance's statistics API by the
-    // statistics request (see statisticsApi); without it there are none.
-    return std::nullopt;
+std::optional<VPNManager::SingBoxActiveData> VPNManagerSingBox::getSignBoxActiveData(const int chainIndex) {
+    const std::optional<StatisticsApi> api = statisticsApi(chainIndex);
+    return fetchTrafficTotals(api ? api->port : kFirstApiPort + chainIndex, api ? api->secret : std::string());
 }
 
 // --- bookkeeping -----------------------------------------------------------
@@ -453,29 +493,15 @@ bool VPNManagerSingBox::buildClient(Build& build) {
     json::object& document = build.document;
     setApi(document, build.api);
 
-    const bool firstResolver = build.second.google && !build.endpoints.camouflageHost1.empty();
-    const std::string& resolver = firstResolver ? build.endpoints.resolver1 : build.endpoints.resolver2;
+    const std::string& resolver = clientResolver(build.second, build.endpoints);
     if (resolver.empty()) {
         qDebug() << "VPNManagerSingBox::connect, cannot connect, no DNS resolver configured";
         return false;
     }
-    json::array& servers = at(document, "dns").at("servers").as_array();
-    json::object& main = servers.at(0).as_object();
-    const std::string doh = dnsProvider().first;
-    if (!doh.empty()) {
-        main["server"] = doh;
-        // Resolved by the plain server of the document; the DoH queries
-        // themselves go through the tunnel (detour "proxy").
-        main["domain_resolver"] = "dns-resolver";
-    } else {
-        main["server"] = resolver;
-        main.erase("domain_resolver");
-    }
-    servers.at(1).as_object()["server"] = resolver;
-
-    json::object& tun = document.at("inbounds").as_array().at(1).as_object();
-    tun["interface_name"] = build.config.interfaceName;
-    tun["address"].as_array().at(0) = build.config.localInterface.toString() + "/28";
+    // The DNS-over-HTTPS queries keep the template's detour "proxy": they
+    // go through the tunnel.
+    setDnsServers(document, resolver);
+    setTun(document, build.config.interfaceName, build.config.localInterface.toString() + "/28");
 
     const std::string serverName = reachableHost(build.second);
     if (serverName.empty()) {
@@ -488,10 +514,7 @@ bool VPNManagerSingBox::buildClient(Build& build) {
     }
     setOutbound(first(document, "outbounds"), build.singBox, serverName);
 
-    const std::vector<std::string> domains = allowedDomains();
-    const std::string folder = filterFolder();
-    const std::vector<std::string> lists = filterLists();
-    injectFilterRuleSets(document, lists, folder, domains);
+    injectFilters(document);
     qDebug() << "VPNManagerSingBox::connect, Starting CLIENT VPN," << filterLists().size() << "filter lists";
     return true;
 }
@@ -563,6 +586,56 @@ bool VPNManagerSingBox::buildExit(Build& build) {
         kept = " AND GOOGLE";
     }
     qDebug().noquote().nospace() << "VPNManagerSingBox::connect, Starting SERVER VPN (" << kept << ")...";
+    return true;
+}
+
+// --- the local filter tunnel -----------------------------------------------
+
+bool VPNManagerSingBox::connectLocal(AccessHost access) {
+    if (m_workingType.load() != WorkingType::OFF) return false;
+    const auto port = static_cast<std::uint16_t>(kLocalApiPort);
+    if (!waitForFreePort(port, kPortWaitMs)) {
+        qDebug() << "VPNManagerSingBox::connectLocal, clash api port still busy:" << kLocalApiPort;
+        return false;
+    }
+
+    const TunnelEndpoints endpoints = tunnelEndpoints();
+    const std::string& resolver = clientResolver(access, endpoints);
+    if (resolver.empty()) {
+        qDebug() << "VPNManagerSingBox::connectLocal, cannot connect, no DNS resolver configured";
+        return false;
+    }
+    const StatisticsApi api{port, m_generator->randomHex(16)};
+    json::object document = m_templates->client();
+    setApi(document, api);
+    // Nothing goes through a tunnel here, DNS-over-HTTPS included.
+    at(document, "dns").at("servers").as_array().at(0).as_object().erase("detour");
+    setDnsServers(document, resolver);
+    setTun(document, "TARVEL_LOCAL", "172.19.99.1/28");
+    document.at("outbounds").as_array().at(0) = json::object{{"tag", "proxy"}, {"type", "direct"}};
+    injectFilters(document);
+    qDebug() << "VPNManagerSingBox::connectLocal, starting the filter-only tunnel," << filterLists().size()
+             << "filter lists";
+
+    if (!m_backend) {
+        qDebug() << "VPNManagerSingBox::connectLocal, sing-box backend is not initialized";
+        return false;
+    }
+    const SingBoxBackend::StartResult started = m_backend->start(json::serialize(document));
+    if (!started.ok) {
+        qDebug() << "VPNManagerSingBox::connectLocal, failed:" << started.error.c_str();
+        return false;
+    }
+    SingBoxConfig local;
+    local.instanceId = started.instanceId;
+    {
+        std::lock_guard lock(m_instancesMutex);
+        m_chainInstances.emplace(kLocalChainIndex, local);
+        m_chainRoles.emplace(kLocalChainIndex, WorkingType::CLIENT);
+        m_chainApis.emplace(kLocalChainIndex, api);
+    }
+    m_workingType.store(WorkingType::CLIENT);
+    logRoles("connectLocal");
     return true;
 }
 

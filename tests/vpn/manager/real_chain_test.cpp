@@ -17,6 +17,7 @@
 #include "support/node_process.h"
 #include "support/tcp_client.h"
 #include "support/vpn_documents.h"
+#include "support/vpn_manager_driver.h"
 
 namespace {
 
@@ -38,11 +39,7 @@ protected:
             drivers[i] = std::make_unique<LineProcess>(
                 std::vector<std::string>{"ip", "netns", "exec", lab->ns(i), MIRELK_VPN_MANAGER_DRIVER});
             ASSERT_TRUE(drivers[i]->wait_line("READY", 10000)) << "driver " << i << " did not start";
-            ASSERT_EQ(ask(i, "endpoints " + json::serialize(json::object{{"camouflageHost1", "camouflage-a.test"},
-                                                                          {"camouflageHost2", "camouflage-b.test"},
-                                                                          {"resolver1", "10.213.250.1"},
-                                                                          {"resolver2", "10.213.250.2"}})),
-                      "OK");
+            ASSERT_EQ(ask(i, test_support::driver_endpoints_line()), "OK");
         }
         ::unsetenv("TARVEL_VPN_INPROCESS");
         echo = std::make_unique<LineProcess>(std::vector<std::string>{
@@ -50,29 +47,11 @@ protected:
         ASSERT_TRUE(echo->wait_line("LISTENING", 10000));
     }
 
-    std::string ask(int node, const std::string& line) {
-        drivers[node]->send(line);
-        const auto answer = drivers[node]->wait_for(
-            [](const std::string& l) {
-                return l == "OK" || l.rfind("RESULT ", 0) == 0 || l.rfind("KEY ", 0) == 0 || l.rfind("FAILED", 0) == 0;
-            },
-            30000);
-        return answer.value_or("no answer");
-    }
-
-    // "RESULT <type> <part>": the type and the recorded sing-box part.
+    std::string ask(int node, const std::string& line) { return test_support::driver_ask(*drivers[node], line); }
     std::pair<std::string, json::value> connect(int node, const std::string& command, const json::object& request) {
-        const std::string answer = ask(node, command + " " + json::serialize(request));
-        EXPECT_EQ(answer.rfind("RESULT ", 0), 0u) << answer;
-        const auto space = answer.find(' ', 7);
-        if (space == std::string::npos) return {answer, nullptr};
-        return {answer.substr(7, space - 7), json::parse(answer.substr(space + 1))};
+        return test_support::driver_connect(*drivers[node], command, request);
     }
-
-    std::string publicKey(int node) {
-        const std::string answer = ask(node, "key {\"index\":0}");
-        return answer.rfind("KEY ", 0) == 0 ? answer.substr(4) : std::string();
-    }
+    std::string publicKey(int node) { return test_support::driver_public_key(*drivers[node]); }
 
     std::unique_ptr<test_support::NetnsLab> lab;
     std::string clientAddress, proxyFromClient, proxyToExit, exitFromProxy;
