@@ -30,7 +30,6 @@ QByteArray getConnections(int port, const std::string& secret) {
     // would carry the secret elsewhere.
     manager.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(url);
-    request.setTransferTimeout(kTrafficRequestTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (!secret.empty()) request.setRawHeader("Authorization", QByteArray("Bearer ") + secret.c_str());
@@ -40,9 +39,12 @@ QByteArray getConnections(int port, const std::string& secret) {
     QString error;
     QByteArray body;
     QEventLoop loop;
-    // The transfer time-out counts only silence; this bounds the whole call.
+    // One deadline bounds the whole call, silence and trickle alike (the
+    // transfer time-out would count only silence). A coarse timer may fire
+    // up to 5 % early, so this one is precise.
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         body += reply->readAll();
