@@ -22,9 +22,9 @@
 #include <string>
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 
+#include "support/stdin_lines.h"
 #include "chain/actor_index.h"
 #include "chain/chain_ids.h"
 #include "chain/dag.h"
@@ -164,22 +164,9 @@ int main(int argc, char** argv) {
     }
     node.post_login();
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    std::string pending;
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[1024];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            QCoreApplication::exit(0);
-            return;
-        }
-        pending.append(buffer, static_cast<std::size_t>(got));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-            const std::string line = pending.substr(0, end);
-            pending.erase(0, end + 1);
-            if (line == "dag") say("DAG " + dag_line());
-            if (line == "quit") QCoreApplication::exit(0);
-        }
+    const auto input = test_support::read_stdin_lines([&](const std::string& line) {
+        if (line == "dag") say("DAG " + dag_line());
+        if (line == "quit") QCoreApplication::exit(0);
     });
     const int status = QCoreApplication::exec();
     wrapper.reset();

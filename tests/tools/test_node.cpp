@@ -53,9 +53,9 @@
 #include <fmt/format.h>
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 
+#include "support/stdin_lines.h"
 #include "chain/actor_index.h"
 #include "chain/dag.h"
 #include "chain/dag_network.h"
@@ -349,22 +349,7 @@ int main(int argc, char** argv) {
     if (options.dfs_seed > 0) driver.seed_rows(options.dfs_seed);
     node.post_login();
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    std::string pending;
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[4096];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            QCoreApplication::exit(0);
-            return;
-        }
-        pending.append(buffer, static_cast<std::size_t>(got));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-            const std::string line = pending.substr(0, end);
-            pending.erase(0, end + 1);
-            driver.run_command(line);
-        }
-    });
+    const auto input = test_support::read_stdin_lines([&](const std::string& line) { driver.run_command(line); });
     const int status = QCoreApplication::exec();
     wrapper.reset();
     return status;
