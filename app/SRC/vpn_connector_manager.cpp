@@ -173,7 +173,6 @@ void VPNConnectorManager::shutDownOnOwnThread(QThread* target) {
 bool VPNConnectorManager::probeAccessHost(const QString& host, int timeoutMs) {
     QNetworkAccessManager network;
     QNetworkRequest request(QUrl(QStringLiteral("http://%1").arg(host)));
-    request.setTransferTimeout(timeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/5.0"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     // Reachability only: nothing is sent or read that a certificate would protect.
@@ -182,8 +181,10 @@ bool VPNConnectorManager::probeAccessHost(const QString& host, int timeoutMs) {
     request.setSslConfiguration(tls);
 
     QEventLoop loop;
+    // One precise deadline bounds the whole probe: a coarse timer may fire a few percent early.
     QTimer timer;
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
     bool reachable = false;
     QNetworkReply* reply = network.head(request);
     QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
