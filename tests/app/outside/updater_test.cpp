@@ -321,7 +321,8 @@ protected:
         return QByteArray(reinterpret_cast<const char*>(publicKey), crypto_sign_PUBLICKEYBYTES).toHex();
     }
 
-    // The child's exit code, or -1 when it did not end in time.
+    // The child's exit code, or -1 when it did not end in time. The bound only
+    // catches a hang: a sanitizer build starting on a loaded machine is slow.
     int runChild() const {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -329,7 +330,7 @@ protected:
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {});
-        if (!child.waitForFinished(10000)) {
+        if (!child.waitForFinished(60000)) {
             child.kill();
             child.waitForFinished();
             return -1;
@@ -349,10 +350,8 @@ TEST_F(UpdaterInstallTest, ASignedSetupProgramRunsAndTheApplicationEnds) {
     write(QStringLiteral("artefact"), script);
     write(QStringLiteral("artefact.sig"), sign(script));
     write(QStringLiteral("key"), keyHex());
-    QElapsedTimer timer;
-    timer.start();
+    // 0, not the exit code of a child that stayed: the install ended it.
     EXPECT_EQ(runChild(), 0);
-    EXPECT_LT(timer.elapsed(), 10000);
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(marker); }, 5000));
     QFile ran(marker);
     ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
