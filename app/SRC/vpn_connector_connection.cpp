@@ -103,6 +103,26 @@ std::optional<std::string> VPNConnectorManager::verifiedCommandSender(const QJso
 
 // --- the REST channel's request handler -------------------------------------------
 
+std::optional<std::pair<MessageStatus, VPNMessage>> VPNConnectorManager::readRestCommand(const QJsonObject& request,
+                                                                                        const char* name) {
+    const auto status = statusFromText(request.value(QLatin1String("command_status")).toString());
+    if (!status) {
+        LOG_MESSAGE(LogLevel::None, "[VPN] - REST, {}, wrong command status - ignored.", name);
+        return std::nullopt;
+    }
+    const std::string ownId = m_link->ownId();
+    if (ownId.empty() || request.value(QLatin1String("looking_for_node_id")).toString().toStdString() != ownId) {
+        LOG_MESSAGE(LogLevel::None, "[VPN] - REST, {}, wrong node id - ignored.", name);
+        return std::nullopt;
+    }
+    auto message = Utils::from_json<VPNMessage>(request.value(QLatin1String("data")).toString().toStdString());
+    if (!message) {
+        LOG_MESSAGE(LogLevel::None, "[VPN] - REST, {}, cannot deserialize - ignored.", name);
+        return std::nullopt;
+    }
+    return std::make_pair(*status, std::move(*message));
+}
+
 TcpRestHandler::HandlerResult VPNConnectorManager::handleRestRequest(const QJsonObject& request,
                                                                      const QString& requestId,
                                                                      const QHostAddress& peer) {
@@ -111,26 +131,10 @@ TcpRestHandler::HandlerResult VPNConnectorManager::handleRestRequest(const QJson
     LOG_MESSAGE(LogLevel::None, "[VPN] received REST request.");
     const QString command = request.value(QLatin1String("vpn_command")).toString();
     LOG_MESSAGE(LogLevel::None, "[VPN] - REST, received vpn_command: {}", command.toStdString());
-    const std::string ownId = m_link->ownId();
-    const auto forThisNode = [&] {
-        return !ownId.empty() && request.value(QLatin1String("looking_for_node_id")).toString().toStdString() == ownId;
-    };
-    const auto readMessage = [&]() -> std::optional<VPNMessage> {
-        auto message = Utils::from_json<VPNMessage>(request.value(QLatin1String("data")).toString().toStdString());
-        if (!message) return std::nullopt;
-        return *message;
-    };
 
     if (command == QLatin1String("DISCONNECT")) {
-        if (!statusFromText(request.value(QLatin1String("command_status")).toString())) {
-            LOG_MESSAGE(LogLevel::None, "[VPN] - REST, DISCONNECT, wrong command status - ignored.");
-        } else if (!forThisNode()) {
-            LOG_MESSAGE(LogLevel::None, "[VPN] - REST, DISCONNECT, wrong node id - ignored.");
-        } else if (const auto message = readMessage(); !message) {
-            LOG_MESSAGE(LogLevel::None, "[VPN] - REST, DISCONNECT, cannot deserialize - ignored.");
-        } else if (verifiedCommandSender(request, *message)) {
-            processDisconnect(*message);
-        }
+        if (const auto read = readRestCommand(request, "DISCONNECT"); read && verifiedCommandSender(request, read->second))
+            processDisconnect(read->second);
         return result;
     }
 
@@ -162,16 +166,8 @@ TcpRestHandler::HandlerResult VPNConnectorManager::handleRestRequest(const QJson
     }
 
     if (command == QLatin1String("CONNECTION")) {
-        const auto status = statusFromText(request.value(QLatin1String("command_status")).toString());
-        if (!status) {
-            LOG_MESSAGE(LogLevel::None, "[VPN] - REST, CONNECTION, wrong command status - ignored.");
-        } else if (!forThisNode()) {
-            LOG_MESSAGE(LogLevel::None, "[VPN] - REST, CONNECTION, wrong node id - ignored.");
-        } else if (const auto message = readMessage(); !message) {
-            LOG_MESSAGE(LogLevel::None, "[VPN] - REST, CONNECTION, cannot deserialize - ignored.");
-        } else if (verifiedCommandSender(request, *message)) {
-            processConnection(*message, *status, requestId, result);
-        }
+        if (const auto read = readRestCommand(request, "CONNECTION"); read && verifiedCommandSender(request, read->second))
+            processConnection(read->second, read->first, requestId, result);
         return result;
     }
 
@@ -322,23 +318,12 @@ void VPNConnectorManager::connectionRequestAtServer(const VPNMessage& message, T
     int servers = 0;
     {
         auto workers = vpnWorkers.lock();
-        VPNWorkers worker;
-        worker.uuid = message.uuid;
-        worker.chainIndex = message.resultChainIndex;
-        worker.requesterNodeID = message.senderID;
-        worker.requesterPublicKey = message.publicKey;
-        worker.allIPsToSet = message.allIPsToSet;
+        VPNWorkers worker = serverWorkerFor(message);
         worker.inboundSingUuid = access.inboundUuid;
         worker.inboundShortIds = access.inboundShortIds;
         worker.lastUpdateRequesterTS = now;
         worker.lastInternetReachableTS = now;
-        worker.isClientIOS = message.is_client_ios;
-        worker.role = NodeRole::SERVER;
-        if (const std::shared_ptr<VPNManager> manager = vpnManager())
-            if (const auto pair = manager->realityKeyPair(0)) {
-                worker.inboundPublicKey = pair->first;
-                worker.inboundPrivateKey = pair->second;
-            }
+        adoptInboundKeyPair(worker);
         (*workers)[message.uuid] = worker;
         setCurrentRole(NodeRole::SERVER);
         std::tie(proxies, servers) = countRoles(*workers);
@@ -615,11 +600,7 @@ void VPNConnectorManager::completeProxyConnection(const ProxyCompletion& complet
         auto [placed, inserted] = workers->emplace(completion.received.uuid, worker);
         (void)inserted;
         setCurrentRole(NodeRole::PROXY);
-        if (const std::shared_ptr<VPNManager> manager = vpnManager())
-            if (const auto pair = manager->realityKeyPair(0)) {
-                placed->second.inboundPublicKey = pair->first;
-                placed->second.inboundPrivateKey = pair->second;
-            }
+        adoptInboundKeyPair(placed->second);
         std::tie(proxies, servers) = countRoles(*workers);
     }
     LOG_MESSAGE(LogLevel::None,
@@ -635,4 +616,13 @@ void VPNConnectorManager::completeProxyConnection(const ProxyCompletion& complet
     }
     AppAnalytics::logEvent(QStringLiteral("vpn_connected"), QStringLiteral("VPN Connected"),
                            QJsonObject{{"connection_type", "sing-box"}, {"type", "proxy"}});
+}
+
+void VPNConnectorManager::adoptInboundKeyPair(VPNWorkers& worker) {
+    const std::shared_ptr<VPNManager> manager = vpnManager();
+    if (!manager) return;
+    if (const auto pair = manager->realityKeyPair(0)) {
+        worker.inboundPublicKey = pair->first;
+        worker.inboundPrivateKey = pair->second;
+    }
 }

@@ -59,28 +59,37 @@ void VPNConnectorManager::processHandshake(const CustomMessage& customPackage, c
     }
 }
 
-void VPNConnectorManager::handshakeRequestAsServer(const VPNMessage& message, const NetworkPackageStorage& packageData) {
+bool VPNConnectorManager::admitHandshakeRequest(const VPNMessage& message, const std::string& messageId, int limit,
+                                                const char* role, const char* trace) {
     const std::string ownId = m_link->ownId();
-    const std::string& messageId = packageData.body.id;
     auto cache = handshakeCache.lock();
     if (std::any_of(cache->begin(), cache->end(), [&](const VPNHandhakeCache& e) { return e.messageId == messageId; })) {
         LOG_MESSAGE(LogLevel::None, "[VPN] VPN Package ignored: dublicate.");
-        return;
+        return false;
     }
-    if (!CheckVPNHandshakeAccess(message.senderID, 100)) {
-        LOG_MESSAGE(LogLevel::None, "[VPN] VPN Package ignored: no empty handshake slots for SERVER {} {}", ownId,
+    if (*trace) LOG_MESSAGE(LogLevel::None, "{}", trace);
+    if (!CheckVPNHandshakeAccess(message.senderID, limit)) {
+        LOG_MESSAGE(LogLevel::None, "[VPN] VPN Package ignored: no empty handshake slots for {} {} {}", role, ownId,
                     messageId);
-        return;
+        return false;
     }
     if (message.blockedSenders.contains(ownId)) {
         LOG_MESSAGE(LogLevel::None, "[VPN] VPN Package ignored. Actor blocked by user.");
-        return;
+        return false;
     }
     if (!((message.access_google && firstAccessHostReachable.load()) ||
           (message.access_yandex && secondAccessHostReachable.load()))) {
         LOG_MESSAGE(LogLevel::None, "[VPN] VPN Package ignored. Unsupported access host.");
-        return;
+        return false;
     }
+    return true;
+}
+
+void VPNConnectorManager::handshakeRequestAsServer(const VPNMessage& message, const NetworkPackageStorage& packageData) {
+    const std::string ownId = m_link->ownId();
+    const std::string& messageId = packageData.body.id;
+    auto cache = handshakeCache.lock();
+    if (!admitHandshakeRequest(message, messageId, 100, "SERVER", "")) return;
     if (!message.countryEndpoint.empty() && message.countryEndpoint != "RANDOM") {
         const std::string own = nodeCountry();
         if (!own.empty() && own != message.countryEndpoint) return;
@@ -147,25 +156,7 @@ void VPNConnectorManager::handshakeRequestAsProxy(const VPNMessage& message, con
     const std::string& messageId = packageData.body.id;
     LOG_MESSAGE(LogLevel::None, "[VPN] Request proxy 1");
     auto cache = handshakeCache.lock();
-    if (std::any_of(cache->begin(), cache->end(), [&](const VPNHandhakeCache& e) { return e.messageId == messageId; })) {
-        LOG_MESSAGE(LogLevel::None, "[VPN] VPN Package ignored: dublicate.");
-        return;
-    }
-    LOG_MESSAGE(LogLevel::None, "[VPN] Request proxy 2");
-    if (!CheckVPNHandshakeAccess(message.senderID, 8)) {
-        LOG_MESSAGE(LogLevel::None, "[VPN] VPN Package ignored: no empty handshake slots for Proxy {} {}", ownId,
-                    messageId);
-        return;
-    }
-    if (message.blockedSenders.contains(ownId)) {
-        LOG_MESSAGE(LogLevel::None, "[VPN] VPN Package ignored. Actor blocked by user.");
-        return;
-    }
-    if (!((message.access_google && firstAccessHostReachable.load()) ||
-          (message.access_yandex && secondAccessHostReachable.load()))) {
-        LOG_MESSAGE(LogLevel::None, "[VPN] VPN Package ignored. Unsupported access host.");
-        return;
-    }
+    if (!admitHandshakeRequest(message, messageId, 8, "Proxy", "[VPN] Request proxy 2")) return;
     if (!canTakeRole(NodeRole::PROXY, VPNManager::VPNType::SINGBOX)) {
         LOG_MESSAGE(LogLevel::None, "[VPN] VPN Package ignored: Proxy is impossible to create. {} {}", ownId,
                     messageId);

@@ -269,6 +269,17 @@ private:
     void stopWorkerThread();
     void dispatchPeerRecord(const NetworkPackageStorage& packageData, const CustomMessage& customPackage);
     void storeOffer(const std::string& country, const ActorId& actor, VPNStatus status, bool onlyOnChange);
+    // The checks an exit and a proxy both make of a request (duplicate,
+    // admission, blocked, common camouflage host), each refusal logged.
+    bool admitHandshakeRequest(const VPNMessage& message, const std::string& messageId, int limit, const char* role,
+                               const char* trace);
+    // The exit's worker of a chain, as its request describes it.
+    static VPNConfigStorage::VPNWorkers serverWorkerFor(const VPNMessage& request);
+    // A worker of a proxy or exit takes this node's first REALITY pair.
+    void adoptInboundKeyPair(VPNConfigStorage::VPNWorkers& worker);
+    // The status, the node check and the message of a received command, each
+    // refusal logged with the command's name; nothing when refused.
+    std::optional<std::pair<MessageStatus, VPNMessage>> readRestCommand(const QJsonObject& request, const char* name);
     void handshakeRequestAsServer(const VPNMessage& message, const NetworkPackageStorage& packageData);
     void handshakeRequestAsProxy(const VPNMessage& message, const NetworkPackageStorage& packageData);
     void handshakeAnswerAtClient(const VPNMessage& message);

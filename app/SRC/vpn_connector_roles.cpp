@@ -297,14 +297,7 @@ bool VPNConnectorManager::setServer(const VPNMessage& request, const std::string
             LOG_MESSAGE(LogLevel::Critical, "[VPN] VPNConnectorManager::setServer: refused the peer's values");
             return false;
         }
-        VPNWorkers w;
-        w.uuid = request.uuid;
-        w.chainIndex = request.resultChainIndex;
-        w.requesterNodeID = request.senderID;
-        w.requesterPublicKey = request.publicKey;
-        w.allIPsToSet = request.allIPsToSet;
-        w.isClientIOS = request.is_client_ios;
-        w.role = NodeRole::SERVER;
+        const VPNWorkers w = serverWorkerFor(request);
         const auto config = buildServerConfig(w);
         if (!config) {
             LOG_MESSAGE(LogLevel::None, "[VPN] VPN SERVER setup error, some crucial value is EMPTY!");
@@ -364,3 +357,15 @@ std::string VPNConnectorManager::chainIndexText(int index) {
 }
 
 std::string VPNConnectorManager::clientLocalAddress(int index) { return "100.1" + chainIndexText(index) + ".0.1"; }
+
+VPNWorkers VPNConnectorManager::serverWorkerFor(const VPNMessage& request) {
+    VPNWorkers worker;
+    worker.uuid = request.uuid;
+    worker.chainIndex = request.resultChainIndex;
+    worker.requesterNodeID = request.senderID;
+    worker.requesterPublicKey = request.publicKey;
+    worker.allIPsToSet = request.allIPsToSet;
+    worker.isClientIOS = request.is_client_ios;
+    worker.role = NodeRole::SERVER;
+    return worker;
+}
