@@ -2,6 +2,7 @@
 // offers, the seen address, handshakes as exit, proxy and client, and the
 // REST commands with their signatures.
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
@@ -244,6 +245,19 @@ TEST(ConnectorHandshake, AProxyForwardsWithItsLiveCommitmentsAndMatchesTheExitsA
     EXPECT_EQ(passed.resultChainIndex, 3);
     EXPECT_TRUE(passed.allSenders.contains(kOwn));
     EXPECT_TRUE(connector.lockedChainIndexes().lock()->contains(3));
+
+    // Another chain's exit offers the index this node has just committed.
+    VPNMessage other = request;
+    other.uuid = kUuidB;
+    deliver(connector, envelope(kClient, nextId(), MessageStatus::Request), packVpnMessage(other));
+    ASSERT_EQ(node.answers().size(), 3u);
+    VPNMessage clash = exitAnswer(kOther, kExitIp);
+    clash.uuid = kUuidB;
+    clash.uuidTempForServer = node.answers().back().uuidTempForServer;
+    test_support::LogCapture log;
+    deliver(connector, envelope(kOther, "p2", MessageStatus::Response, SendMode::Focused), packVpnMessage(clash));
+    EXPECT_NE(log.text().find("Because chain Index already blocked: 3"), std::string::npos);
+    EXPECT_EQ(node.answers().size(), 3u);
 }
 
 TEST(ConnectorHandshake, TheClientTakesTheFirstAnswerOfTheRightCountry) {
@@ -668,4 +682,88 @@ TEST(ConnectorSession, OffersAreAskedWithOneBooleanAndPeerSocketsRestart) {
     EXPECT_TRUE(connector.workers().lock()->empty());
     connector.restartPeerSockets(false);
     EXPECT_EQ(node.link->removed, (std::vector<std::string>{"first", "exit", "other"}));
+}
+
+TEST(ConnectorRest, DisconnectIosFromTheRequesterEndsAProxyHopTwoSecondsLater) {
+    REQUIRE_OWN_NETNS();
+    ASSERT_TRUE(test_support::run_quietly("ip addr add 203.0.113.79/32 dev lo"));
+    // The next node of the chain records what reaches it.
+    http_test::Server next(QHostAddress("203.0.113.79"), 12397);
+    next.handler = [](const http_test::Request&) { return http_test::Response::of(200, "{}", "application/json"); };
+    Node node(kOwn, kProxyIp);
+    node.rig.options.restPort = 12397;
+    node.rig.options.restListenPort = 0;
+    node.rig.options.timings.iosDisconnectMs = 300;
+    VPNConnectorManager& connector = node.start(tarvel::vpn::VPNPermission::PROXY);
+    const std::string key = connector.vpnManager()->realityPublicKeys().front();
+    VPNConfigStorage::VPNWorkers worker;
+    worker.uuid = kUuidA;
+    worker.role = NodeRole::PROXY;
+    worker.requesterNodeID = kClient;
+    worker.nextNodeID = kOther;
+    worker.nextNodeIP = "203.0.113.79";
+    connector.workers().lock()->emplace(kUuidA, worker);
+    connector.setCurrentRole(NodeRole::PROXY);
+
+    auto clientLink = std::make_shared<FakeNodeLink>(kClient, "198.51.100.1", node.index);
+    auto strangerLink = std::make_shared<FakeNodeLink>(kOther, "198.51.100.3", node.index);
+    const auto signedBy = [&](FakeNodeLink& signer) {
+        Rig signerRig;
+        signerRig.options.link = std::shared_ptr<FakeNodeLink>(&signer, [](FakeNodeLink*) {});
+        QJsonObject object = signerRig.make().makeRestCommand(NetworkVPNCommand::DISCONNECT, MessageStatus::Request,
+                                                              "", VPNMessage{});
+        // The iOS form: the chain's uuid and our key instead of a message.
+        object.insert("vpn_command", "DISCONNECT_IOS");
+        object.insert("uuid", QString::fromStdString(kUuidA));
+        object.insert("publicKey", QString::fromStdString(key));
+        return object;
+    };
+    // The key is public: a command signed by someone else ends nothing.
+    connector.handleRestRequest(signedBy(*strangerLink), "", QHostAddress::LocalHost);
+    spin(400);
+    EXPECT_TRUE(next.requests.empty());
+    EXPECT_EQ(connector.workers().lock()->size(), 1u);
+    // Re-signed over the iOS form by the chain's requester.
+    QJsonObject fromClient = signedBy(*clientLink);
+    fromClient.insert("vpn_command", "DISCONNECT_IOS");
+    fromClient.insert("sender", QString::fromStdString(kClient));
+    fromClient.insert("signature", QString::fromStdString(*clientLink->sign(
+                                       QJsonDocument(QJsonArray{"DISCONNECT_IOS", fromClient.value("command_status"),
+                                                                fromClient.value("looking_for_node_id"),
+                                                                fromClient.value("data"), fromClient.value("sender"),
+                                                                fromClient.value("ts")})
+                                           .toJson(QJsonDocument::Compact)
+                                           .toStdString())));
+    connector.handleRestRequest(fromClient, "", QHostAddress::LocalHost);
+    ASSERT_TRUE(spinUntil([&] { return !next.requests.empty(); }, 3000));
+    const QJsonObject sent = QJsonDocument::fromJson(next.requests.front().body).object();
+    EXPECT_EQ(sent.value("vpn_command").toString(), "DISCONNECT");
+    EXPECT_EQ(sent.value("looking_for_node_id").toString().toStdString(), kOther);
+    EXPECT_EQ(connector.workers().lock()->size(), 1u);
+    ASSERT_TRUE(spinUntil([&] { return connector.workers().lock()->empty(); }, 3000));
+    test_support::run_quietly("ip addr del 203.0.113.79/32 dev lo");
+}
+
+TEST(ConnectorSession, AClientThatCannotSetUpTellsThePageAndForgetsTheAttempt) {
+    Node node(kClient, kProxyIp);
+    VPNConnectorManager& connector = node.rig.make();
+    std::vector<bool> heard;
+    connector.setConnectionCallback([&](bool ok) { heard.push_back(ok); });
+    connector.replaceWaitingHandshake(kUuidA, {"RANDOM", true, std::nullopt});
+    VPNMessage answer;
+    answer.vpnType = static_cast<int>(NodeRole::SERVER);
+    answer.uuid = kUuidA;
+    answer.senderID = kOther;
+    answer.publicIP = kExitIp;
+    answer.publicKey = "not a key";
+    test_support::LogCapture log;
+    connector.completeClientConnection(answer);
+    const std::string text = log.text();
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_TRUE(connector.waiting().lock()->empty());
+    EXPECT_TRUE(connector.workers().lock()->empty());
+    EXPECT_FALSE(connector.clientHandshakeInProgress());
+    EXPECT_NE(text.find("[VPN] Response client 1"), std::string::npos);
+    EXPECT_NE(text.find("[VPN] Response client end"), std::string::npos);
+    EXPECT_EQ(text.find("[VPN] Response client 1 1"), std::string::npos);
 }
