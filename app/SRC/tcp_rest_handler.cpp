@@ -84,7 +84,7 @@ TcpRestHandler::~TcpRestHandler() {
     }
 }
 
-bool TcpRestHandler::start(quint16 port) {
+bool TcpRestHandler::start(quint16 port, const QHostAddress& address) {
     if (m_server && m_server->isListening()) {
         LOG_MESSAGE(LogLevel::Warning, "Server is already running on port {}", m_port);
         return false;
@@ -93,7 +93,7 @@ bool TcpRestHandler::start(quint16 port) {
     // Connections beyond the cap wait here for their turn.
     m_server->setListenBacklogSize(kListenBacklog);
     connect(m_server, &QTcpServer::newConnection, this, &TcpRestHandler::onNewConnection);
-    if (!m_server->listen(QHostAddress::AnyIPv4, port)) {
+    if (!m_server->listen(address, port)) {
         const QString error = m_server->errorString();
         LOG_MESSAGE(LogLevel::None, "Failed to start server on port {}: {}", port, text(error));
         emit serverError(error);

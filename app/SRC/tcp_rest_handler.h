@@ -67,8 +67,9 @@ public:
     TcpRestHandler(const Limits& limits, QObject* parent);
     ~TcpRestHandler() override;
 
-    // Listens on every IPv4 address at the port (0: any free port).
-    bool start(quint16 port);
+    // Listens on every IPv4 address at the port (0: any free port), or on
+    // the one address given.
+    bool start(quint16 port, const QHostAddress& address = QHostAddress(QHostAddress::AnyIPv4));
     quint16 port() const { return m_port; }
     void setRequestHandler(RequestHandler handler);
 

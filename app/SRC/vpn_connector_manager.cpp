@@ -41,6 +41,7 @@ VPNConnectorManager::VPNConnectorManager(OstrelNode* node_, Options options)
     : m_options(std::move(options)), node(node_),
       settings(std::make_unique<VpnRecoveryStore>(m_options.recoveryFile)), restPort(m_options.restPort) {
     if (!m_options.makeManager) m_options.makeManager = defaultOptions().makeManager;
+    m_link = m_options.link ? m_options.link : makeNodeVpnLink(node);
 }
 
 VPNConnectorManager::~VPNConnectorManager() {
@@ -83,12 +84,17 @@ void VPNConnectorManager::Init() {
     // 4.
     LOG_MESSAGE(LogLevel::None, "[VPN] VPNConnectorManager::Init");
 
-    // 5.-7. The node network's new peer connections are recorded as they
-    // come, on the node's thread.
-    if (node && node->network_manager())
+    // 5.-7. Peer messages come queued onto this thread; new peer
+    // connections are weighed on the node's thread as they come.
+    if (node && node->network_manager()) {
+        connect(node->network_manager(), &NetworkManager::customMessageReceived, this,
+                &VPNConnectorManager::networkCallbackSlot);
         connect(node->network_manager(), &NetworkManager::newSocketActivatedWithParams, this,
-                [this](std::string ip, std::string identifier) { onNewSocket(ip, identifier); },
+                [this](std::string ip, std::string identifier) { registerActivatedPeerSocket(ip, identifier); },
                 Qt::DirectConnection);
+    }
+    connect(this, &VPNConnectorManager::shutdownAll, this, &VPNConnectorManager::shutdownAllSlot,
+            Qt::UniqueConnection);
 
     if (m_shuttingDown.load()) return;
 
@@ -133,8 +139,12 @@ tarvel::vpn::TunnelEndpoints VPNConnectorManager::tunnelEndpointsFromSettings() 
 }
 
 void VPNConnectorManager::initTcpServer() {
-    tcpRestHandler = new TcpRestHandler(this);
-    tcpRestHandler->start(restPort);
+    tcpRestHandler = new TcpRestHandler(m_options.restLimits, this);
+    tcpRestHandler->setRequestHandler(
+        [this](const QJsonObject& request, const QString& requestId, const QHostAddress& peer) {
+            return handleRestRequest(request, requestId, peer);
+        });
+    tcpRestHandler->start(m_options.restListenPort.value_or(restPort), m_options.restListenAddress);
 }
 
 bool VPNConnectorManager::workerThreadRunning() const { return workerThread && workerThread->isRunning(); }
@@ -148,14 +158,6 @@ void VPNConnectorManager::checkSockets() {
     auto connections = node->network_manager()->connections();
     for (SocketService* socket : *connections)
         if (socket) socket->setAvailable(false);
-}
-
-void VPNConnectorManager::onNewSocket(const std::string& ip, const std::string& identifier) {
-    (void)identifier;
-    auto ips = knownNodeIps.lock();
-    std::erase(*ips, ip);
-    ips->push_back(ip);
-    if (ips->size() > 16) ips->erase(ips->begin());
 }
 
 void VPNConnectorManager::shutDownOnOwnThread(QThread* target) {
@@ -299,9 +301,4 @@ std::string VPNConnectorManager::addressSeenByPeers() const {
 void VPNConnectorManager::clearAddressSeenByPeers() {
     std::lock_guard lock(m_addressMutex);
     m_addressSeenByPeers.clear();
-}
-
-void VPNConnectorManager::send_vpns_request() {
-    // The peer messages of the VPN offers come with the chain negotiation.
-    LOG_MESSAGE(LogLevel::None, "[VPN] Requesting VPN offers is not built yet");
 }

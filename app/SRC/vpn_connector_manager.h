@@ -28,16 +28,19 @@
 
 #include "chain/actor_id.h"
 #include "SRC/locked_shared.h"
+#include "SRC/tcp_rest_handler.h"
 #include "SRC/vpn_config_storage.h"
 #include "SRC/vpn_country_messages.h"
 #include "SRC/vpn_message.h"
+#include "SRC/vpn_node_link.h"
 #include "SRC/vpn_recovery_store.h"
+#include "network/custom_message.h"
+#include "network/message_body.h"
 #include "vpn_manager.h"
 
 class OstrelNode;
 class QTimer;
 class QThread;
-class TcpRestHandler;
 class VPNWorkerThread;
 
 class VPNConnectorManager : public QObject {
@@ -52,13 +55,26 @@ public:
         int handshakeExpiryMs = 10000;  // untouched handshake bookkeeping is dropped
         int clientSettleMs = 2000;      // a client tunnel settles before its state is read
         int workerPauseMs = 2000;       // pause of the worker thread between passes
+        int completionDelayMs = 200;    // a connection or disconnect completes this long after its answer
+        int iosDisconnectMs = 2000;     // a proxy drops a chain this long after DISCONNECT_IOS
+        int handshakeCancelMs = 10000;  // a client handshake younger than this cannot be cancelled
+        int commandMaxAgeMs = 60000;    // a signed REST command older or newer than this is refused
+        int commandReplayMs = 120000;   // a signature seen within this time is refused again
     };
     // Makes the VPN manager in Init; the program's makes the sing-box one.
     using ManagerFactory = std::function<std::shared_ptr<tarvel::vpn::VPNManager>()>;
     struct Options {
         Timings timings;
         ManagerFactory makeManager;
+        // The port of every peer's REST channel, and this node's own.
         quint16 restPort = 12345;
+        // Where this node's REST channel listens, when not on restPort of
+        // every IPv4 address (tests).
+        std::optional<quint16> restListenPort;
+        QHostAddress restListenAddress = QHostAddress::AnyIPv4;
+        TcpRestHandler::Limits restLimits;
+        // The node as the connector sees it; empty: the node's own.
+        std::shared_ptr<VpnNodeLink> link;
         // The recovery store; empty: "mirelk"/"vpnnet" in the user's scope.
         QString recoveryFile;
         // The outside endpoints; without them the application's settings
@@ -66,6 +82,10 @@ public:
         std::optional<tarvel::vpn::TunnelEndpoints> endpoints;
     };
     static constexpr int kMaxLiveHandshakesPerSender = 2;
+    // Bounds of the country table that peers' offers fill.
+    static constexpr std::size_t kMaxCountries = 256;
+    static constexpr std::size_t kMaxActorsPerCountry = 1024;
+    static constexpr int kMaxCountryNameLength = 64;
 
     struct WaitingHandshake {
         std::string countryEndpoint;
@@ -110,6 +130,71 @@ public:
     void cleanBlockedChainIndexes();
     const Timings& timings() const { return m_options.timings; }
 
+    // --- peer messages and country offers -------------------------------------
+
+    static QString normaliseCountryName(const QString& name);
+    // A peer's socket came up: its address is remembered, what it says of
+    // this node's address is weighed, and a callback waiting for it runs.
+    void registerActivatedPeerSocket(const std::string& ip, const std::string& identifier);
+    void evaluateAddressSeenByPeers(const std::string& peerAddress);
+    std::map<std::string, std::map<ActorId, VPNStatus>> countryTable() const { return countries; }
+    std::set<std::string> peersStillSeeingHome() const { return *peersAtHomeAddress.lock(); }
+    std::vector<std::string> knownNodeAddresses() const { return *knownNodeIps.lock(); }
+    bool exitAddressIsKnown() const { return exitAddressKnown.load(); }
+    void setPendingPeerCallback(const std::string& ip, std::function<void(std::string)> callback);
+
+    // --- handshakes and the chain's connection -----------------------------------
+
+    void processHandshake(const CustomMessage& customPackage, const VPNMessage& message,
+                          const NetworkPackageStorage& packageData);
+    std::pair<QString, QString> countryFromLocalDatabase(const QString& address);
+    std::string nodeCountry();
+    void processConnection(const VPNMessage& message, const MessageStatus& status, std::optional<QString> requestId,
+                           TcpRestHandler::HandlerResult& result);
+    void processDisconnect(const VPNMessage& message);
+    // The REST command object, signed by this node's system actor.
+    QJsonObject makeRestCommand(NetworkVPNCommand command, MessageStatus status, const std::string& lookingFor,
+                                const VPNMessage& message);
+    // The REST channel's request handler and the callback of this node's own
+    // CONNECTION requests.
+    TcpRestHandler::HandlerResult handleRestRequest(const QJsonObject& request, const QString& requestId,
+                                                    const QHostAddress& peer);
+    void handleRestResponse(const QJsonObject& response, bool ok);
+
+    // What a proxy hop needs to set up its tunnel once it has answered.
+    struct ProxyCompletion {
+        VPNMessage received;
+        VPNMessage answer;
+        std::string nextNodeIP;
+        std::string nextNodeNetworkIdentifier;
+        std::string requesterID;
+        std::string requesterPublicKey;
+        tarvel::vpn::VPNManager::AccessHost requesterAccess;
+        std::string nextPublicKey;
+        std::string nextNodeID;
+        tarvel::vpn::VPNManager::AccessHost nextAccess;
+        tarvel::vpn::VPNManager::SingBoxConfig access;
+    };
+    void completeClientConnection(const VPNMessage& answer);
+    void completeProxyConnection(const ProxyCompletion& completion);
+
+    // --- sending and ending chains -----------------------------------------------
+
+    void sendRestCommand(const QString& address, NetworkVPNCommand command, MessageStatus status,
+                         const VPNMessage& message, const std::string& lookingFor, bool expectReply);
+    void sendDisconnect(const std::string& uuid, const std::string& lookingFor, const std::string& address,
+                        std::function<void()> completion);
+    void workerDisconnected(const std::string& uuid);
+    void restartPeerSockets(bool keepFirstNode);
+    void resetAfterServiceLoss();
+    bool cancelClientHandshake();
+    void replaceWaitingHandshake(const std::string& uuid, WaitingHandshake handshake);
+    void setConnectionCallback(std::function<void(bool)> callback);
+    LockedShared<std::map<std::string, WaitingHandshake>>& waiting() { return waitingHandshakes; }
+    bool firstAccessHostIsReachable() const { return firstAccessHostReachable.load(); }
+    bool secondAccessHostIsReachable() const { return secondAccessHostReachable.load(); }
+    VpnNodeLink& link() { return *m_link; }
+
     // --- roles ---------------------------------------------------------------
 
     bool setClient(const VPNMessage& message, const std::string& exitId);
@@ -122,6 +207,9 @@ public:
     std::optional<tarvel::vpn::VPNManager::Config> buildServerConfig(const VPNConfigStorage::VPNWorkers& worker);
     // Each well-formed IPv4 address as "/32" and as its IPv4-mapped IPv6
     // "/128"; anything else is dropped with a Warning.
+    // "05" for chain 5; a client's tunnel address "100.105.0.1" for it.
+    static std::string chainIndexText(int index);
+    static std::string clientLocalAddress(int index);
     static std::vector<std::string> ipv4RouteRanges(const std::vector<std::string>& addresses);
     bool canTakeRole(NodeRole role, tarvel::vpn::VPNManager::VPNType type);
     tarvel::vpn::VPNManager::AccessHost ownAccessHost() const;
@@ -160,6 +248,10 @@ public slots:
     void send_vpns_request();
     void clearRecoveryState();
 
+private slots:
+    void networkCallbackSlot(NetworkPackageStorage packageData, CustomMessage customPackage);
+    void shutdownAllSlot();
+
 signals:
     void shutdownAll();
     void country_update(std::string country, ActorId vpn_actor, bool status,
@@ -175,13 +267,43 @@ private:
     tarvel::vpn::TunnelEndpoints tunnelEndpointsFromSettings() const;
     void checkSockets();
     void stopWorkerThread();
-    void onNewSocket(const std::string& ip, const std::string& identifier);
+    void dispatchPeerRecord(const NetworkPackageStorage& packageData, const CustomMessage& customPackage);
+    void storeOffer(const std::string& country, const ActorId& actor, VPNStatus status, bool onlyOnChange);
+    // The checks an exit and a proxy both make of a request (duplicate,
+    // admission, blocked, common camouflage host), each refusal logged.
+    bool admitHandshakeRequest(const VPNMessage& message, const std::string& messageId, int limit, const char* role,
+                               const char* trace);
+    // The exit's worker of a chain, as its request describes it.
+    static VPNConfigStorage::VPNWorkers serverWorkerFor(const VPNMessage& request);
+    // A worker of a proxy or exit takes this node's first REALITY pair.
+    void adoptInboundKeyPair(VPNConfigStorage::VPNWorkers& worker);
+    // The status, the node check and the message of a received command, each
+    // refusal logged with the command's name; nothing when refused.
+    std::optional<std::pair<MessageStatus, VPNMessage>> readRestCommand(const QJsonObject& request, const char* name);
+    void handshakeRequestAsServer(const VPNMessage& message, const NetworkPackageStorage& packageData);
+    void handshakeRequestAsProxy(const VPNMessage& message, const NetworkPackageStorage& packageData);
+    void handshakeAnswerAtClient(const VPNMessage& message);
+    void handshakeAnswerAtProxy(const VPNMessage& message);
+    void connectionRequestAtServer(const VPNMessage& message, TcpRestHandler::HandlerResult& result);
+    void connectionRequestAtProxy(const VPNMessage& message, const std::optional<QString>& requestId,
+                                  TcpRestHandler::HandlerResult& result);
+    void connectionAnswerAtProxy(const VPNMessage& message);
+    // The sender of a signed command object when its signature, age and
+    // freshness hold and it names itself as the message's sender; else
+    // nothing, logged.
+    std::optional<std::string> verifiedCommandSender(const QJsonObject& command, const VPNMessage& message);
+    std::string ownKey() const;
+    void forgetClientAttempt();
+    std::function<void(bool)> connectionCallback() const;
     void addRestoredWorker(const VPNConfigStorage::VPNWorkers& worker, NodeRole role);
     std::pair<int, int> proxyAndServerCounts();
     std::string protectKey(const std::string& key) const;
     std::optional<std::string> unprotectKey(const std::string& stored) const;
 
     Options m_options;
+    std::shared_ptr<VpnNodeLink> m_link;
+    // Signatures of accepted REST commands, by the time they were seen.
+    std::map<std::string, std::int64_t> m_seenCommandSignatures;
 
     LockedShared<QList<VPNConfigStorage::VPNHandhakeCache>> handshakeCache;
     std::atomic<bool> vpnIsClient{false};
@@ -211,6 +333,7 @@ private:
     QElapsedTimer handshakeTimer;
     LockedShared<std::map<int, QDateTime>> blockedChainIndexes;
     LockedShared<std::map<std::string, WaitingHandshake>> waitingHandshakes;
+    mutable std::mutex m_callbackMutex; // the page sets the callback on its thread
     std::function<void(bool)> connectCallback;
     std::map<std::string, std::map<ActorId, VPNStatus>> countries;
     std::map<ActorId, bool> actorAccessMatch;

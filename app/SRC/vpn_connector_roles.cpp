@@ -27,8 +27,6 @@ constexpr int kExitSecondHostPort = 51901;
 constexpr int kProxyPortBase = 51800;
 
 // n with a leading "0" when it is at most 9.
-std::string twoDigits(int n) { return n <= 9 ? "0" + std::to_string(n) : std::to_string(n); }
-
 std::list<std::string> toList(const std::vector<std::string>& items) { return {items.begin(), items.end()}; }
 
 // Everything a peer wrote for a chain, checked before it reaches a document.
@@ -100,8 +98,8 @@ std::optional<VPNManager::Config> VPNConnectorManager::buildProxyConfig(const VP
     config.inboundPublicKey = w.inboundPublicKey;
     config.inboundPrivateKey = w.inboundPrivateKey;
     config.localInterface = IPLocalInterface(w.localIPForSetup);
-    config.listenPort = "518" + twoDigits(n);
-    config.routingTable = "518" + twoDigits(n);
+    config.listenPort = "518" + chainIndexText(n);
+    config.routingTable = "518" + chainIndexText(n);
     for (auto& command : VpnHostCommands::kernelSettings()) config.upCommands.push_back(std::move(command));
     if (auto rule = VpnHostCommands::tableRule(config.interfaceName, config.routingTable, true))
         config.upCommands.push_back(std::move(*rule));
@@ -164,7 +162,7 @@ bool VPNConnectorManager::setClient(const VPNMessage& message, const std::string
         VPNManager::Config config;
         config.chainIndex = n;
         config.interfaceName = "TARVEL_VPN_" + std::to_string(n);
-        config.localInterface = IPLocalInterface("100.1" + twoDigits(n) + ".0.1");
+        config.localInterface = IPLocalInterface(clientLocalAddress(n));
         config.singBox.outboundPublicKey = message.publicKey;
         config.singBox.outboundShortIds = message.short_ids;
         config.singBox.outboundAddress = message.publicIP;
@@ -299,14 +297,7 @@ bool VPNConnectorManager::setServer(const VPNMessage& request, const std::string
             LOG_MESSAGE(LogLevel::Critical, "[VPN] VPNConnectorManager::setServer: refused the peer's values");
             return false;
         }
-        VPNWorkers w;
-        w.uuid = request.uuid;
-        w.chainIndex = request.resultChainIndex;
-        w.requesterNodeID = request.senderID;
-        w.requesterPublicKey = request.publicKey;
-        w.allIPsToSet = request.allIPsToSet;
-        w.isClientIOS = request.is_client_ios;
-        w.role = NodeRole::SERVER;
+        const VPNWorkers w = serverWorkerFor(request);
         const auto config = buildServerConfig(w);
         if (!config) {
             LOG_MESSAGE(LogLevel::None, "[VPN] VPN SERVER setup error, some crucial value is EMPTY!");
@@ -359,4 +350,22 @@ void VPNConnectorManager::updateRewardMultiplier(std::optional<NodeRole> adding)
     m_rewardMultiplier = value;
     if (node && node->data_mining_manager())
         node->data_mining_manager()->set_reward_multiplier(BigNumberFloat(value, NumeralBase::Decimal));
+}
+
+std::string VPNConnectorManager::chainIndexText(int index) {
+    return index <= 9 ? "0" + std::to_string(index) : std::to_string(index);
+}
+
+std::string VPNConnectorManager::clientLocalAddress(int index) { return "100.1" + chainIndexText(index) + ".0.1"; }
+
+VPNWorkers VPNConnectorManager::serverWorkerFor(const VPNMessage& request) {
+    VPNWorkers worker;
+    worker.uuid = request.uuid;
+    worker.chainIndex = request.resultChainIndex;
+    worker.requesterNodeID = request.senderID;
+    worker.requesterPublicKey = request.publicKey;
+    worker.allIPsToSet = request.allIPsToSet;
+    worker.isClientIOS = request.is_client_ios;
+    worker.role = NodeRole::SERVER;
+    return worker;
 }

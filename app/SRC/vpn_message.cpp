@@ -34,7 +34,17 @@ constexpr std::array<std::pair<NodeRole, std::string_view>, 3> kRoleNames{{
     {NodeRole::PROXY, "PROXY"},
 }};
 
+constexpr std::array<std::pair<MessageStatus, std::string_view>, 3> kStatusNames{{
+    {MessageStatus::NoStatus, "NoStatus"},
+    {MessageStatus::Request, "Request"},
+    {MessageStatus::Response, "Response"},
+}};
+
 } // namespace
+
+std::string messageStatusName(MessageStatus status) { return nameOf(status, kStatusNames); }
+
+std::optional<MessageStatus> messageStatusFromName(std::string_view name) { return valueOf(name, kStatusNames); }
 
 std::string vpnCommandName(NetworkVPNCommand command) { return nameOf(command, kCommandNames); }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "network/message_body.h"
 #include "utils/ostrel_magic.h"
 
 enum class NetworkVPNCommand : std::int32_t {
@@ -35,6 +36,9 @@ std::string vpnCommandName(NetworkVPNCommand command);
 std::optional<NetworkVPNCommand> vpnCommandFromName(std::string_view name);
 std::string nodeRoleName(NodeRole role);
 std::optional<NodeRole> nodeRoleFromName(std::string_view name);
+// "NoStatus", "Request", "Response".
+std::string messageStatusName(MessageStatus status);
+std::optional<MessageStatus> messageStatusFromName(std::string_view name);
 
 struct VPNMessage {
     bool is_wireguard = false;

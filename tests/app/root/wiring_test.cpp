@@ -188,10 +188,10 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
          }},
         {27,
          [&] {
-             mark("Requesting VPN offers is not built yet");
+             mark("Request vpns...");
              emit ui->sendVpnsRequest();
          },
-         [&] { return logGains("Requesting VPN offers is not built yet", before); }},
+         [&] { return logGains("Request vpns...", before); }},
         {28,
          [&] {
              emit connector->country_update("Germany", ActorId(std::string(40, 'd')), true,

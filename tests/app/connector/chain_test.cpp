@@ -1,0 +1,164 @@
+// Whole chains in one process: client, optional proxy and exit connectors
+// with fake node links joined by a fake node network, their REST channels on
+// public test addresses added to this namespace's loopback, and VPN managers
+// over recording backends.
+
+#include <QSignalSpy>
+
+#include "connector_rig.h"
+#include "fake_node_link.h"
+#include "support/log_capture.h"
+#include "support/own_netns.h"
+
+using namespace connector_test;
+using tarvel::vpn::VPNManager;
+using tarvel::vpn::VPNPermission;
+
+namespace {
+
+constexpr quint16 kRestPort = 12345;
+
+struct ChainNode {
+    ChainNode(const std::string& id, const std::string& address, std::shared_ptr<KeyIndex> index)
+        : link(std::make_shared<FakeNodeLink>(id, address, std::move(index))) {
+        rig.options.link = link;
+        rig.options.restPort = kRestPort;
+        rig.options.restListenAddress = QHostAddress(QString::fromStdString(address));
+        // Handshake bookkeeping lives as long as in the program: the REST
+        // round trips of a loaded test machine may take a while.
+        rig.options.timings.handshakeExpiryMs = 10000;
+    }
+    VPNConnectorManager& start(VPNPermission permission) {
+        VPNConnectorManager& connector = rig.start();
+        connector.setVpnPermission(permission);
+        return connector;
+    }
+    std::size_t workerCount() { return rig.connector->workers().lock()->size(); }
+    Rig rig;
+    std::shared_ptr<FakeNodeLink> link;
+};
+
+class Chain {
+public:
+    explicit Chain(bool withProxy) {
+        for (const char* address : {"198.51.100.1", "198.51.100.2", "203.0.113.2"})
+            m_added = test_support::run_quietly(std::string("ip addr add ") + address + "/32 dev lo") && m_added;
+        client = std::make_unique<ChainNode>(std::string(39, 'c') + "1", "198.51.100.1", index);
+        if (withProxy) proxy = std::make_unique<ChainNode>(std::string(39, 'b') + "1", "198.51.100.2", index);
+        exit = std::make_unique<ChainNode>(std::string(39, 'e') + "1", "203.0.113.2", index);
+        network.join(*client->link, client->start(VPNPermission::CLIENT));
+        if (proxy) network.join(*proxy->link, proxy->start(VPNPermission::PROXY));
+        network.join(*exit->link, exit->start(VPNPermission::PROXY_SERVER));
+    }
+    ~Chain() {
+        client.reset();
+        proxy.reset();
+        exit.reset();
+        for (const char* address : {"198.51.100.1", "198.51.100.2", "203.0.113.2"})
+            test_support::run_quietly(std::string("ip addr del ") + address + "/32 dev lo");
+    }
+    bool ready() const { return m_added; }
+
+    // The page controller's handshake (piece of the VPN page).
+    std::string sendHandshake(bool viaProxy, const std::string& country = "RANDOM") {
+        VPNConnectorManager& connector = *client->rig.connector;
+        VPNMessage m;
+        m.initialSender = client->link->id;
+        m.senderID = client->link->id;
+        m.vpnCommand = static_cast<int>(NetworkVPNCommand::HANDSHAKE);
+        m.vpnType = static_cast<int>(viaProxy ? NodeRole::PROXY : NodeRole::SERVER);
+        m.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        m.proxyCounter = viaProxy ? 1 : 0;
+        m.countryEndpoint = country;
+        m.networkIdentifiersToIgnore = {client->link->id};
+        m.blockedSenders = connector.blockedSenderIds();
+        m.publicIP = client->link->address;
+        m.access_google = connector.ownAccessHost().google;
+        m.access_yandex = connector.ownAccessHost().yandex;
+        connector.setVpnIsClient(true);
+        connector.replaceWaitingHandshake(m.uuid, {country, !viaProxy, std::nullopt});
+        client->link->sendCustom(packVpnMessage(m), SendMode::Broadcast, MessageStatus::Request, {});
+        return m.uuid;
+    }
+
+    CamouflageHost first{"127.0.0.1"};
+    CamouflageHost second{"127.0.0.2"};
+    std::shared_ptr<KeyIndex> index = std::make_shared<KeyIndex>();
+    FakeNodeNetwork network;
+    std::unique_ptr<ChainNode> client;
+    std::unique_ptr<ChainNode> proxy;
+    std::unique_ptr<ChainNode> exit;
+
+private:
+    bool m_added = true;
+};
+
+} // namespace
+
+TEST(ConnectorChain, ADirectChainFormsAndADisconnectEndsTheExit) {
+    REQUIRE_OWN_NETNS();
+    Chain chain(false);
+    ASSERT_TRUE(chain.ready());
+    VPNConnectorManager& client = *chain.client->rig.connector;
+    VPNConnectorManager& exit = *chain.exit->rig.connector;
+    QSignalSpy connected(&client, &VPNConnectorManager::vpnConnected);
+    const std::string uuid = chain.sendHandshake(false);
+    ASSERT_TRUE(spinUntil([&] { return chain.client->workerCount() == 1; }, 8000));
+    ASSERT_EQ(chain.exit->workerCount(), 1u);
+    const auto clientWorker = client.workers().lock()->at(uuid);
+    const auto exitWorker = exit.workers().lock()->at(uuid);
+    EXPECT_EQ(clientWorker.role, NodeRole::CLIENT);
+    EXPECT_EQ(clientWorker.nextNodeIP, "203.0.113.2");
+    EXPECT_EQ(clientWorker.nextNodeID, chain.exit->link->id);
+    EXPECT_EQ(clientWorker.nextSingUuid, exitWorker.inboundSingUuid);
+    EXPECT_EQ(exitWorker.requesterNodeID, chain.client->link->id);
+    EXPECT_EQ(exitWorker.chainIndex, clientWorker.chainIndex);
+    EXPECT_EQ(client.currentRole(), NodeRole::CLIENT);
+    EXPECT_EQ(exit.currentRole(), NodeRole::SERVER);
+    EXPECT_FALSE(client.clientHandshakeInProgress());
+    ASSERT_GE(connected.count(), 1);
+    EXPECT_FALSE(connected.last().at(1).toBool());
+
+    // The user's disconnect: the exit's worker goes 200 ms after it hears.
+    client.sendDisconnect(uuid, clientWorker.nextNodeID, clientWorker.nextNodeIP, {});
+    ASSERT_TRUE(spinUntil([&] { return chain.exit->workerCount() == 0; }, 5000));
+    EXPECT_FALSE(exit.currentRole());
+    EXPECT_TRUE(exit.vpnManager()->activeChainIndexes().empty());
+}
+
+TEST(ConnectorChain, AOneProxyChainFormsAndTheDisconnectTravelsToTheExit) {
+    REQUIRE_OWN_NETNS();
+    Chain chain(true);
+    ASSERT_TRUE(chain.ready());
+    VPNConnectorManager& client = *chain.client->rig.connector;
+    VPNConnectorManager& proxy = *chain.proxy->rig.connector;
+    VPNConnectorManager& exit = *chain.exit->rig.connector;
+    const std::string uuid = chain.sendHandshake(true);
+    ASSERT_TRUE(spinUntil([&] { return chain.client->workerCount() == 1 && chain.proxy->workerCount() == 1; }, 8000));
+    ASSERT_EQ(chain.exit->workerCount(), 1u);
+    const auto clientWorker = client.workers().lock()->at(uuid);
+    const auto proxyWorker = proxy.workers().lock()->at(uuid);
+    const auto exitWorker = exit.workers().lock()->at(uuid);
+    EXPECT_EQ(clientWorker.nextNodeID, chain.proxy->link->id);
+    EXPECT_EQ(clientWorker.nextNodeIP, "198.51.100.2");
+    EXPECT_EQ(clientWorker.nextNodeType, NodeRole::PROXY);
+    EXPECT_EQ(proxyWorker.requesterNodeID, chain.client->link->id);
+    EXPECT_EQ(proxyWorker.nextNodeID, chain.exit->link->id);
+    EXPECT_EQ(proxyWorker.nextNodeIP, "203.0.113.2");
+    EXPECT_EQ(proxyWorker.nextSingUuid, exitWorker.inboundSingUuid);
+    EXPECT_EQ(exitWorker.requesterNodeID, chain.proxy->link->id);
+    const std::string local = "101.1" + std::string(clientWorker.chainIndex < 10 ? "0" : "") +
+                              std::to_string(clientWorker.chainIndex) + ".0.1";
+    EXPECT_EQ(proxyWorker.localIPForSetup, local);
+    EXPECT_EQ(proxy.currentRole(), NodeRole::PROXY);
+
+    // A DISCONNECT from anyone but the proxy's requester counts for nothing.
+    exit.sendDisconnect(uuid, chain.proxy->link->id, "198.51.100.2", {});
+    spin(500);
+    EXPECT_EQ(chain.proxy->workerCount(), 1u);
+
+    client.sendDisconnect(uuid, clientWorker.nextNodeID, clientWorker.nextNodeIP, {});
+    ASSERT_TRUE(spinUntil([&] { return chain.proxy->workerCount() == 0 && chain.exit->workerCount() == 0; }, 5000));
+    EXPECT_TRUE(proxy.vpnManager()->activeChainIndexes().empty());
+    EXPECT_TRUE(exit.vpnManager()->activeChainIndexes().empty());
+}
