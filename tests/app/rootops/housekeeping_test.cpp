@@ -46,6 +46,7 @@ void touch(const QString& path, const QDateTime& when) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("line\n");
+    file.flush(); // before the time is set, or closing would set it again
     ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
 }
 

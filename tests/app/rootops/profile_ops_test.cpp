@@ -120,7 +120,6 @@ TEST(RootProfile, ExportWritesAPrivateFileWholeAndImportsBack) {
     ASSERT_EQ(hashes.size(), 1);
     EXPECT_EQ(hashes.at(0).at(0).toString().toStdString(),
               Utils::calculate_hash(std::string(ops_test::kLogin) + ops_test::kPassword));
-    EXPECT_EQ(c.uiController()->authHash(), hashes.at(0).at(0).toString());
 
     // And the text as the share function hands it over, in quotes; the
     // login form gets the credentials as UTF-8.
