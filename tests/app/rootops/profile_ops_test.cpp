@@ -14,6 +14,7 @@
 #include "app/rootops/ops_harness.h"
 #include "support/temp_dir.h"
 #include "utils/encoding.h"
+#include "utils/logs_manager.h"
 
 namespace {
 
@@ -135,6 +136,14 @@ TEST(RootProfile, ExportWritesAPrivateFileWholeAndImportsBack) {
     EXPECT_EQ(keystore.at(0).at(0).toString(), "Profile successfully imported!");
     EXPECT_EQ(c.uiController()->welcomePage()->email(), login.toUtf8());
     EXPECT_EQ(c.uiController()->welcomePage()->password(), password.toUtf8());
+
+    // Neither the passwords nor the exported text reach the log file.
+    QFile log(QString::fromStdString(LogsManager::instance().log_file_path()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray lines = log.readAll();
+    EXPECT_FALSE(lines.isEmpty());
+    for (const QByteArray& secret : {QByteArray(ops_test::kPassword), password.toUtf8(), written, text.toUtf8()})
+        EXPECT_FALSE(lines.contains(secret));
 }
 
 TEST(RootProfile, ExportToAnUnwritableFolderLeavesNothing) {
