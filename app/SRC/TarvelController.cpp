@@ -1,14 +1,22 @@
 #include "SRC/TarvelController.h"
 
+#include <algorithm>
+#include <iostream>
+#include <mutex>
 #include <optional>
 #include <utility>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
 #include <QJsonObject>
+#include <QLocale>
 #include <QMetaObject>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
@@ -16,8 +24,12 @@
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <QUdpSocket>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "SRC/app_analytics.h"
@@ -27,23 +39,35 @@
 #include "SRC/data_path_config.h"
 #include "SRC/dfs_file_filter_model.h"
 #include "SRC/dfs_folder_model.h"
+#include "SRC/dns_probe.h"
 #include "SRC/etutils.h"
+#include "SRC/file_url.h"
+#include "SRC/filter_list_downloads.h"
 #include "SRC/keychainclass.h"
 #include "SRC/log_model.h"
 #include "SRC/notification_controller.h"
+#include "SRC/quit_signals.h"
 #include "SRC/tracker_helper.h"
 #include "SRC/vpn_connector_manager.h"
 #include "SRC/vpn_connector_manager_wrapper.h"
 #include "SRC/wallet_ui_controller.h"
 #include "SRC/windowshelloutils.h"
+#include "SRC/xdg_shell_opener.h"
 #include "chain/actor_index.h"
 #include "chain/dag.h"
 #include "chain/transaction.h"
+#include "dfs/dfs_controller.h"
+#include "filter_settings.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
+#include "managers/profile_transfer_errors.h"
 #include "network/network_manager.h"
+#include "singbox_filter_rules.h"
+#include "utils/encoding.h"
+#include "utils/fs_path.h"
 #include "utils/logs_manager.h"
 #include "utils/ostrel_settings.h"
+#include "utils/owner_thread.h"
 #include "utils/system_info.h"
 
 namespace {
@@ -61,7 +85,9 @@ QString siteText() {
 
 } // namespace
 
-TarvelController::TarvelController(QQmlEngine* engine, bool dataDirApplied) : QObject(nullptr), m_engine(engine) {
+TarvelController::TarvelController(QQmlEngine* engine, bool dataDirApplied)
+    : QObject(nullptr), m_engine(engine), m_shell(std::make_unique<XdgShellOpener>()),
+      m_filterDownloads(std::make_unique<FilterListDownloads>()) {
     AppAnalytics::setup();
     // Tied to the application, not to this controller: the report is the
     // installation's, whatever becomes of the window.
@@ -180,7 +206,13 @@ TarvelController::~TarvelController() {
     delete m_vpnConnector;
     m_vpnConnector = nullptr;
     m_etUtils.reset();
+    // Wallet creations on the pool use the node's account controller.
+    QThreadPool::globalInstance()->waitForDone();
     m_nodeWrapper.reset();
+
+    // Asked for by clearData: the node and the VPN connector have stopped.
+    if (m_wipeOnExit && !DataPathConfig::wipeDataDirectory(QDir::currentPath()))
+        LOG_MESSAGE(LogLevel::Warning, "Wipe refused: {} is not the data directory", QDir::currentPath().toStdString());
 
     if (needWipe) {
         QFile marker(QString::fromLatin1(DataPathConfig::kWipeMarker));
@@ -289,6 +321,8 @@ void TarvelController::onNodeInitialised() {
     connect(m_vpnConnector->manager(), &VPNConnectorManager::disconnectVpn, m_connectController,
             &ConnectController::disconnectVpnServer);
     m_connectController->setNode(n);
+    if (m_pendingVpnMode)
+        m_vpnConnector->manager()->setVpnPermission(static_cast<tarvel::vpn::VPNPermission>(*m_pendingVpnMode));
 
     m_uiController = std::make_unique<ClientController>();
     m_uiController->setNode(n);
@@ -463,4 +497,723 @@ void TarvelController::onDfsDownloaded(ActorId ownerId, Dfs::DirRow dirRow) {
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+}
+
+// --- Wallets and transfers ------------------------------------------------------
+
+namespace {
+
+// What the node thread reports of a transfer.
+struct TransferOutcome {
+    enum class Kind { Sent, NoProfile, UnknownReceiver, CreateFailed, NoWallet, SendFailed };
+    Kind kind = Kind::NoProfile;
+    TransactionError error = TransactionError::Unknown;
+    std::string hash;
+};
+
+std::string transactionErrorText(TransactionError error) {
+    switch (error) {
+    case TransactionError::Unknown: return "Unknown error";
+    case TransactionError::EmptyTransaction: return "Can not create transaction. Transaction is empty.";
+    case TransactionError::NoLastSection: return "There is no last block in blockchain.";
+    case TransactionError::InsufficientFunds:
+        return "Can not create transaction. There is not enough coins/tokens in wallet.";
+    case TransactionError::NoCurrentUser: return "Can not create transaction. There no current user.";
+    case TransactionError::ZeroAmount: return "Can not create transaction without amount.";
+    default: return {};
+    }
+}
+
+std::optional<ActorId> actorOf(const QString& text) {
+    auto id = ActorId::from_string(text.toStdString());
+    if (!id) return std::nullopt;
+    return *id;
+}
+
+// Prepares and sends a transfer on the node's thread. `native` false sends
+// from the system actor with the zero token, true from `from` in the
+// native coin after checking that the receiver is known.
+TransferOutcome transferOnNode(OstrelNode* node, const std::optional<ActorId>& from, const ActorId& to,
+                               const BigNumberFloat& amount, const ActorId& token) {
+    TransferOutcome outcome;
+    AccountController* accounts = node->account_controller();
+    Dag* dag = node->dag();
+    if (!accounts || !dag || !accounts->has_current_profile()) return outcome;
+    if (from && !(node->actor_index() && node->actor_index()->exists(to))) {
+        outcome.kind = TransferOutcome::Kind::UnknownReceiver;
+        return outcome;
+    }
+    std::optional<Actor<KeyPrivate>> sender;
+    if (from) {
+        const auto wallet = accounts->current_profile().find_actor(*from);
+        if (wallet) sender = wallet->get();
+    } else {
+        sender = accounts->system_actor();
+    }
+    const ActorId senderId = sender ? sender->id_ : *from;
+    const auto created = node->create_transaction(senderId, to, amount, token);
+    if (!created) {
+        // The node looks the sender up among the profile's actors too.
+        outcome.kind = created.error() == TransactionError::NoSender ? TransferOutcome::Kind::NoWallet
+                                                                      : TransferOutcome::Kind::CreateFailed;
+        outcome.error = created.error();
+        return outcome;
+    }
+    if (!sender) {
+        outcome.kind = TransferOutcome::Kind::NoWallet;
+        return outcome;
+    }
+    Transaction transaction;
+    transaction.set_type(TransactionType::Regular);
+    transaction.set_sender(senderId);
+    transaction.set_receiver(to);
+    transaction.set_amount(amount);
+    transaction.set_token(token);
+    const auto sent = dag->send_transaction(transaction, *sender);
+    if (!sent) {
+        outcome.kind = TransferOutcome::Kind::SendFailed;
+        outcome.error = sent.error();
+        return outcome;
+    }
+    outcome.kind = TransferOutcome::Kind::Sent;
+    outcome.hash = sent->hash();
+    return outcome;
+}
+
+} // namespace
+
+void TarvelController::addNewWallet(QString nameWallet) {
+    OstrelNode* n = node();
+    if (!n || !m_walletUIController || !n->account_controller()) {
+        LOG_MESSAGE(LogLevel::Warning, "[Wallet] No wallet can be made before the node's set-up");
+        return;
+    }
+    AccountController* accounts = n->account_controller();
+    QPointer<WalletUIController> wallets(m_walletUIController.get());
+    QPointer<TarvelController> self(this);
+    QThreadPool::globalInstance()->start([accounts, wallets, self, name = nameWallet] {
+        if (accounts->has_current_profile()) {
+            const Actor<KeyPrivate> wallet = accounts->create_wallet(ActorId(), name.toStdString());
+            const ActorId id = wallet.id_;
+            // Queued before walletCreated below, so the row comes first.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [wallets, id, name] {
+                    if (wallets) wallets->addWallet(id, name);
+                },
+                Qt::QueuedConnection);
+            LOG_MESSAGE(LogLevel::None, "Wallet created");
+            LOG_MESSAGE(LogLevel::None, "Wallet created");
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self] {
+                    if (self) emit self->walletCreated();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        LOG_MESSAGE(LogLevel::Warning, "[Wallet] No wallet made: nobody is logged in");
+    });
+}
+
+void TarvelController::createTx(QString walletTo, QString coinName, QString amount, QString) {
+    LOG_MESSAGE(LogLevel::None, "{} {} {} {}", "TarvelController::createTx", walletTo.toStdString(),
+                coinName.toStdString(), amount.toStdString());
+    if (walletTo.isEmpty()) return emit createTxError(tr("Wallet address is empty."));
+    if (coinName.isEmpty()) return emit createTxError(tr("Coin name error."));
+    if (amount.isEmpty()) return emit createTxError(tr("Amount empty."));
+    const std::optional<ActorId> to = actorOf(walletTo);
+    if (!to) return emit createTxError(tr("Wallet address is not valid."));
+    OstrelNode* n = node();
+    if (!n || !m_nodeInitialised) {
+        LOG_MESSAGE(LogLevel::Warning, "[Wallet] No transfer before the node's set-up");
+        return;
+    }
+    const BigNumberFloat value(amount.toStdString(), NumeralBase::Decimal);
+    const auto outcome = Utils::call_on_owner_thread(
+        n, [n, &to, &value] { return transferOnNode(n, std::nullopt, *to, value, ActorId()); });
+    if (!outcome) return;
+    using Kind = TransferOutcome::Kind;
+    switch (outcome->kind) {
+    case Kind::Sent: emit sendedTx(); break;
+    case Kind::NoProfile:
+        LOG_MESSAGE(LogLevel::Warning, "[Wallet] Transfer asked while nobody is logged in");
+        emit failedTxCreate(QString::fromStdString(transactionErrorText(TransactionError::NoCurrentUser)));
+        break;
+    default: emit failedTxCreate(QString::fromStdString(transactionErrorText(outcome->error))); break;
+    }
+}
+
+QString TarvelController::sendTx(QString walletFrom, QString walletTo, QString coinName, QString amount,
+                                 QString newtwork) {
+    LOG_MESSAGE(LogLevel::None, "ui sendTx. from: '{}', to '{}', coin: '{}', amount: '{}', network: '{}'",
+                walletFrom.toStdString(), walletTo.toStdString(), coinName.toStdString(), amount.toStdString(),
+                newtwork.toStdString());
+    if (walletTo.isEmpty()) {
+        emit createTxError(tr("Wallet address is empty."));
+        return {};
+    }
+    if (coinName.isEmpty()) {
+        emit createTxError(tr("Coin name error."));
+        return {};
+    }
+    if (amount.isEmpty() || walletFrom.isEmpty()) {
+        emit createTxError(tr("Amount empty."));
+        return {};
+    }
+    const std::optional<ActorId> to = actorOf(walletTo.trimmed());
+    const std::optional<ActorId> from = actorOf(walletFrom.trimmed());
+    if (!to || !from) {
+        emit createTxError(tr("Wallet address is not valid."));
+        return {};
+    }
+    OstrelNode* n = node();
+    if (!n || !m_nodeInitialised) {
+        LOG_MESSAGE(LogLevel::Warning, "[Wallet] No transfer before the node's set-up");
+        return {};
+    }
+    const BigNumberFloat value(amount.toStdString(), NumeralBase::Decimal);
+    const ActorId native = *actorOf(QString::fromLatin1(kNativeTokenId));
+    const auto outcome = Utils::call_on_owner_thread(
+        n, [n, &from, &to, &value, &native] { return transferOnNode(n, from, *to, value, native); });
+    if (!outcome) return {};
+    using Kind = TransferOutcome::Kind;
+    switch (outcome->kind) {
+    case Kind::Sent: emit sendedTx(); return QString::fromStdString(outcome->hash);
+    case Kind::NoProfile:
+        LOG_MESSAGE(LogLevel::Warning, "[Wallet] Transfer asked while nobody is logged in");
+        emit failedTxCreate(QString::fromStdString(transactionErrorText(TransactionError::NoCurrentUser)));
+        break;
+    case Kind::UnknownReceiver:
+        emit failedTxCreate(tr("User %1 not found.\nEnsure that the username is correct and try again.").arg(walletTo));
+        break;
+    case Kind::CreateFailed: emit failedTxCreate(QString::fromStdString(transactionErrorText(outcome->error))); break;
+    case Kind::NoWallet: emit failedTxCreate(tr("No wallet")); break;
+    case Kind::SendFailed: emit failedTxCreate(tr("NoLastBlock")); break;
+    }
+    return {};
+}
+
+void TarvelController::removeFile(QString actor, QString fileName) {
+    LOG_MESSAGE(LogLevel::None, "Begin remove file. Actor - {}  filename: {}", actor.toStdString(),
+                fileName.toStdString());
+    const std::optional<ActorId> owner = actorOf(actor);
+    OstrelNode* n = node();
+    if (!owner) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dfs] Not removed: {} is no actor id", actor.toStdString());
+        return;
+    }
+    if (!n || !n->dfs_controller()) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dfs] Not removed: the file store is not running");
+        return;
+    }
+    DfsController* dfs = n->dfs_controller();
+    const std::string id = fileName.toStdString();
+    const auto removed = Utils::call_on_owner_thread(dfs, [dfs, &owner, &id] { return dfs->remove_file(*owner, id); });
+    if (removed && *removed) emit fileRemoved();
+}
+
+void TarvelController::fillMainActorData() {
+    LOG_MESSAGE(LogLevel::None, "begin fill main actor data");
+    OstrelNode* n = node();
+    if (!n || !n->account_controller()) {
+        LOG_MESSAGE(LogLevel::Warning, "[Wallet] No main actor before the node's set-up");
+        return;
+    }
+    AccountController* accounts = n->account_controller();
+    const auto id = Utils::call_on_owner_thread(n, [accounts]() -> QString {
+        if (!accounts->has_current_profile()) return {};
+        const auto main = accounts->current_profile().main();
+        return main ? QString::fromStdString(main->get().id_.text()) : QString();
+    });
+    if (!id || id->isEmpty()) {
+        LOG_MESSAGE(LogLevel::Warning, "[Wallet] No main actor: nobody is logged in");
+        return;
+    }
+    setMainActor(*id);
+    if (m_walletUIController) m_walletUIController->startControl();
+}
+
+void TarvelController::sighUp(QString, QString, QString, QString) {
+    if (!node() || !m_uiController) {
+        LOG_MESSAGE(LogLevel::Warning, "[Network] Registration step before the node's set-up");
+        return;
+    }
+    // The EtUtils address, as after a login.
+    m_uiController->reconnectFirstNode();
+    QTimer::singleShot(0, this, [this] {
+        if (m_uiController) emit m_uiController->authEnded(true, 3);
+    });
+}
+
+// --- Profile import and export -------------------------------------------------------
+
+namespace {
+
+// Writes a secret file whole or not at all: a private temporary file in the
+// same folder (mode 0600), synced, then renamed over the target.
+enum class PrivateWrite { Done, Access, Write };
+
+PrivateWrite writePrivateFile(const QString& path, const QByteArray& content) {
+    const QFileInfo target(path);
+    QByteArray pattern = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                                           QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return PrivateWrite::Access;
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    qsizetype written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.constData() + written, static_cast<size_t>(content.size() - written));
+        if (n <= 0) break;
+        written += n;
+    }
+    const bool ok = written == content.size() && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!ok || !closed || ::rename(pattern.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(pattern.constData());
+        return PrivateWrite::Write;
+    }
+    const int dir = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return PrivateWrite::Done;
+}
+
+const char* exportErrorName(ImportError error) {
+    switch (error) {
+    case ImportError::NoNetworkId: return "NoNetworkId";
+    case ImportError::EmptyProfile: return "EmptyProfile";
+    case ImportError::CryptoError: return "CryptoError";
+    case ImportError::NoActor: return "NoActor";
+    case ImportError::FileError: return "FileError";
+    }
+    return "";
+}
+
+struct ExportResult {
+    Utils::expected<std::string, ImportError> data = Utils::unexpected(ImportError::EmptyProfile);
+    // The text of the export file: a seed profile's file as it is, else
+    // the sealed document in base64url.
+    std::string fileText() const {
+        return seed ? *data : Utils::to_base64url(*data);
+    }
+    bool seed = false;
+};
+
+std::optional<ExportResult> exportOnNode(OstrelNode* node) {
+    if (!node) return std::nullopt;
+    return Utils::call_on_owner_thread(node, [node] {
+        ExportResult result;
+        result.data = node->export_profile();
+        result.seed = node->account_controller() && node->account_controller()->profile_kind() == 1;
+        return result;
+    });
+}
+
+} // namespace
+
+void TarvelController::emitImportError(int code) {
+    QString message;
+    switch (code) {
+    case 0: message = tr("Import data is empty"); break;
+    case 1: message = tr("Login and password is empty."); break;
+    case 2: message = tr("The username or password you entered is incorrect. Please try again."); break;
+    case 3: message = tr("Json data is empty"); break;
+    default: break;
+    }
+    emit showMessageErrorBox(tr("Import error"), message);
+}
+
+namespace {
+
+// Imports on the node's thread; the credentials are cleared there after use.
+std::optional<Utils::expected<std::string, ImportProfileError>> importOnNode(OstrelNode* node, std::string data,
+                                                                            std::string login, std::string password) {
+    auto result = Utils::call_on_owner_thread(node, [node, &data, &login, &password] {
+        return node->import_profile(data, login, password);
+    });
+    std::fill(password.begin(), password.end(), '\0');
+    std::fill(data.begin(), data.end(), '\0');
+    return result;
+}
+
+} // namespace
+
+void TarvelController::importProfile(QString pathToFile, QString login, QString password) {
+    LOG_MESSAGE(LogLevel::None, "{}", pathToFile.toStdString());
+    if (login.isEmpty() || password.isEmpty())
+        return emit showMessageErrorBox(tr("Import error"), tr("Login and password is empty."));
+    OstrelNode* n = node();
+    if (!n || !m_uiController) {
+        LOG_MESSAGE(LogLevel::Warning, "[ProfileImport] No import before the node's set-up");
+        return;
+    }
+    QFile file(FileUrl::toLocalPath(pathToFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::cerr << "Unable to open the file!" << std::endl;
+        return emit exportImportKeystore(tr("Import operation failed: file access"));
+    }
+    // An exported profile is small: a larger file is none.
+    const QByteArray content = file.read(kMaxImportFileBytes + 1);
+    file.close();
+    if (content.isEmpty() || content.size() > kMaxImportFileBytes)
+        return emit exportImportKeystore(tr("Import operation failed: file content"));
+    const auto decoded = Utils::from_base64url(content.trimmed().toStdString());
+    if (!decoded) return emit exportImportKeystore(tr("Import operation failed: base64"));
+    const auto imported = importOnNode(n, *decoded, login.toStdString(), password.toStdString());
+    if (!imported) return;
+    if (!*imported) return emitImportError(static_cast<int>(imported->error()));
+    const QString hash = QString::fromStdString(**imported);
+    emit exportImportKeystore(tr("Profile successfully imported!"));
+    m_uiController->setAuthHash(hash);
+    m_uiController->logIn();
+    emit updateHash(hash);
+}
+
+void TarvelController::importProfileForIos(QString fileContent, QString login, QString password) {
+    if (fileContent.isEmpty()) return emit exportImportKeystore(tr("Import operation failed: file content"));
+    OstrelNode* n = node();
+    if (!n || !m_uiController) {
+        LOG_MESSAGE(LogLevel::Warning, "[ProfileImport] No import before the node's set-up");
+        return;
+    }
+    QString text = fileContent;
+    const qsizetype first = text.indexOf(u'"');
+    const qsizetype last = text.lastIndexOf(u'"');
+    if (first >= 0 && last != first) text = text.mid(first + 1, last - first - 1);
+    const auto decoded = Utils::from_base64url(text.toStdString());
+    if (!decoded) {
+        qDebug() << "Base64 decoding failed: " << static_cast<int>(decoded.error());
+        return;
+    }
+    const auto imported = importOnNode(n, *decoded, login.toStdString(), password.toStdString());
+    if (!imported) return;
+    if (!*imported) return emitImportError(static_cast<int>(imported->error()));
+    qDebug() << "Profile successfully imported!";
+    emit exportImportKeystore(tr("Profile successfully imported!"));
+    // The import hashed the credentials as UTF-8; the login form must too.
+    m_uiController->welcomePage()->setEmail(login.toUtf8());
+    m_uiController->welcomePage()->setPassword(password.toUtf8());
+    m_uiController->setAuthHash(QString::fromStdString(**imported));
+    m_uiController->logIn();
+}
+
+void TarvelController::exportProfile(QString folderExport, QString nameFileExport) {
+    if (folderExport.isEmpty() || nameFileExport.isEmpty()) {
+        LOG_MESSAGE(LogLevel::Warning, "[ProfileExport] Folder or name is empty. Folder: {}, name: {}",
+                    folderExport.toStdString(), nameFileExport.toStdString());
+        return;
+    }
+    LOG_MESSAGE(LogLevel::None, "Start export profile");
+    LOG_MESSAGE(LogLevel::None, "{} {}", folderExport.toStdString(), nameFileExport.toStdString());
+    const auto exported = exportOnNode(node());
+    if (!exported) {
+        LOG_MESSAGE(LogLevel::Warning, "[ProfileExport] No export before the node's set-up");
+        return;
+    }
+    if (!exported->data) {
+        const QString message = tr("Export operation failed: ") + QString::fromLatin1(exportErrorName(exported->data.error()));
+        LOG_MESSAGE(LogLevel::Warning, "{}", message.toStdString());
+        return emit exportImportKeystore(message);
+    }
+    // A folder given as a file URL is its local path.
+    const QString folder = FileUrl::toLocalPath(folderExport);
+    LOG_MESSAGE(LogLevel::None, "Start export to {}/{}", folder.toStdString(), nameFileExport.toStdString());
+    const std::optional<QString> path = FileUrl::toAbsoluteLocalPath(QStringLiteral("%1/%2").arg(folder, nameFileExport));
+    if (!path || !Utils::to_path(path->toStdString())) {
+        emit exportImportKeystore(tr("Export operation failed: file path"));
+        LOG_MESSAGE(LogLevel::Warning, "Export operation failed: file path");
+        return;
+    }
+    std::string text = exported->fileText();
+    const QByteArray content = QByteArray::fromStdString(text);
+    std::fill(text.begin(), text.end(), '\0');
+    switch (writePrivateFile(*path, content)) {
+    case PrivateWrite::Access:
+        emit exportImportKeystore(tr("Export operation failed: file access"));
+        LOG_MESSAGE(LogLevel::Warning, "Export operation failed: file access");
+        return;
+    case PrivateWrite::Write:
+        emit exportImportKeystore(tr("Export operation failed: file write"));
+        LOG_MESSAGE(LogLevel::Warning, "Export operation failed: file write");
+        return;
+    case PrivateWrite::Done: break;
+    }
+    emit exportImportKeystore(tr("Profile successfully saved to file!"));
+    LOG_MESSAGE(LogLevel::None, "Profile successfully saved to file");
+}
+
+QString TarvelController::exportedData() {
+    const auto exported = exportOnNode(node());
+    if (!exported) {
+        LOG_MESSAGE(LogLevel::Warning, "[ProfileExport] No export before the node's set-up");
+        return {};
+    }
+    if (!exported->data) {
+        emit exportImportKeystore(tr("Export operation failed: ") +
+                                  QString::fromLatin1(exportErrorName(exported->data.error())));
+        return {};
+    }
+    return QString::fromStdString(exported->fileText());
+}
+
+// --- VPN filter lists ------------------------------------------------------------------
+
+namespace {
+
+QStringList storedFilterLists() {
+    QStringList urls;
+    for (const std::string& url : tarvel::vpn::filterLists()) urls << QString::fromStdString(url);
+    return urls;
+}
+
+} // namespace
+
+QString TarvelController::filterListsPath() const { return FilterListDownloads::folder(); }
+
+void TarvelController::setFilterLists(QStringList urls) {
+    // Checks, logs and stores the lists and their folder.
+    QStringList accepted;
+    for (const std::string& url : tarvel::vpn::setFilterLists(urls)) accepted << QString::fromStdString(url);
+    downloadFilterLists(accepted, false);
+    refreshFilterStatus();
+}
+
+void TarvelController::forceRefreshFilterLists() {
+    const QStringList urls = storedFilterLists();
+    qDebug() << "Forcing a filter refresh for" << urls.size() << "lists";
+    QPointer<TarvelController> self(this);
+    m_filterDownloads->download(urls, true, [self](bool changed) {
+        qDebug() << "Forced refresh finished, changed:" << (changed ? 1 : 0);
+        if (self) self->refreshFilterStatus();
+    });
+    refreshFilterStatus();
+}
+
+void TarvelController::downloadFilterLists(const QStringList& urls, bool force) {
+    QPointer<TarvelController> self(this);
+    m_filterDownloads->download(urls, force, [self](bool) {
+        if (self) self->refreshFilterStatus();
+    });
+}
+
+void TarvelController::refreshFilterStatus() {
+    const FilterListDownloads::Status status = FilterListDownloads::status(storedFilterLists());
+    if (status.lists == 0) {
+        m_filterBuildState = tr("No filters selected");
+        m_filterFileSize.clear();
+        m_filterUpdatedAt.clear();
+    } else {
+        m_filterBuildState = status.present < status.lists
+                                 ? tr("Downloading\u2026 %1 of %2 lists on disk").arg(status.present).arg(status.lists)
+                                 : tr("Ready");
+        m_filterFileSize = status.size;
+        m_filterUpdatedAt = status.updatedAt;
+    }
+    emit filterStatusChanged();
+}
+
+QVariantList TarvelController::filterListDetails() const { return FilterListDownloads::details(storedFilterLists()); }
+
+// --- VPN tunnel options and the DNS server check ----------------------------------------
+
+namespace {
+
+std::mutex g_excludedAppsMutex;
+std::vector<std::string> g_excludedApps;
+
+} // namespace
+
+std::vector<std::string> TarvelController::excludedApps() {
+    std::lock_guard lock(g_excludedAppsMutex);
+    return g_excludedApps;
+}
+
+void TarvelController::setDnsProvider(QString doh, QString plain) { tarvel::vpn::setDnsProvider(doh, plain); }
+
+void TarvelController::setAllowedDomains(QStringList domains) { tarvel::vpn::setAllowedDomains(domains); }
+
+void TarvelController::setExcludedApps(QStringList packages) {
+    std::vector<std::string> apps;
+    apps.reserve(static_cast<std::size_t>(packages.size()));
+    for (const QString& package : packages) apps.push_back(package.toStdString());
+    qDebug() << "Set excluded apps:" << apps.size();
+    std::lock_guard lock(g_excludedAppsMutex);
+    g_excludedApps = std::move(apps);
+}
+
+void TarvelController::requestInstalledApps() {
+    QPointer<TarvelController> self(this);
+    QThreadPool::globalInstance()->start([self] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self] {
+                if (self) emit self->installedAppsReady(QVariantList());
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TarvelController::changeVpnMode(int mode) {
+    qDebug() << "Set vpn mode" << mode;
+    using tarvel::vpn::VPNPermission;
+    VPNPermission role = VPNPermission::CLIENT;
+    switch (mode) {
+    case 0: LOG_MESSAGE(LogLevel::None, "Selected Permission Vpn - CLIENT"); break;
+    case 1:
+        role = VPNPermission::PROXY;
+        LOG_MESSAGE(LogLevel::None, "Selected Permission Vpn - PROXY");
+        break;
+    case 2:
+        role = VPNPermission::PROXY_SERVER;
+        LOG_MESSAGE(LogLevel::None, "Selected Permission Vpn - PROXY_SERVER");
+        break;
+    default: LOG_MESSAGE(LogLevel::Warning, "SOMETHING WRONG. SET PERMISSION VPN TYPE - CLIENT BY DEFAULT."); break;
+    }
+    if (m_vpnConnector) {
+        m_vpnConnector->manager()->setVpnPermission(role);
+        return;
+    }
+    // Given to the connector when the set-up makes it.
+    m_pendingVpnMode = static_cast<int>(role);
+}
+
+void TarvelController::checkDnsServer(QString address) {
+    QHostAddress host;
+    switch (DnsProbe::classify(address, &host)) {
+    case DnsProbe::Target::Refused:
+        QTimer::singleShot(0, this, [this, address] { emit dnsCheckResult(address, false); });
+        return;
+    case DnsProbe::Target::Address: probeDnsServer(address, host); return;
+    case DnsProbe::Target::HostName:
+        QHostInfo::lookupHost(address, this, [this, address](const QHostInfo& info) {
+            if (info.error() == QHostInfo::NoError && !info.addresses().isEmpty())
+                probeDnsServer(address, info.addresses().constFirst());
+            else
+                emit dnsCheckResult(address, false);
+        });
+        return;
+    }
+}
+
+void TarvelController::probeDnsServer(QString address, QHostAddress host) {
+    auto* socket = new QUdpSocket(this);
+    auto* timer = new QTimer(socket);
+    timer->setSingleShot(true);
+    timer->setInterval(DnsProbe::kTimeoutMs);
+    // Only the server's own reply to this query counts, not any datagram
+    // that reaches the port.
+    connect(socket, &QUdpSocket::readyRead, this, [this, socket, timer, address, host] {
+        bool answered = false;
+        while (socket->hasPendingDatagrams()) {
+            QHostAddress sender;
+            quint16 port = 0;
+            QByteArray datagram(static_cast<qsizetype>(std::max<qint64>(socket->pendingDatagramSize(), 0)), '\0');
+            const qint64 size = socket->readDatagram(datagram.data(), datagram.size(), &sender, &port);
+            if (size < 0) continue;
+            datagram.truncate(size);
+            if (port == DnsProbe::kPort && sender.isEqual(host, QHostAddress::ConvertV4MappedToIPv4) &&
+                DnsProbe::isReply(datagram))
+                answered = true;
+        }
+        if (!answered || !timer->isActive()) return;
+        timer->stop();
+        socket->deleteLater();
+        emit dnsCheckResult(address, true);
+    });
+    connect(timer, &QTimer::timeout, this, [this, socket, address] {
+        socket->deleteLater();
+        emit dnsCheckResult(address, false);
+    });
+    timer->start();
+    if (socket->writeDatagram(DnsProbe::query(), host, DnsProbe::kPort) != DnsProbe::query().size()) {
+        timer->stop();
+        socket->deleteLater();
+        QTimer::singleShot(0, this, [this, address] { emit dnsCheckResult(address, false); });
+    }
+}
+
+// --- Log files, data folder and leaving ---------------------------------------------------
+
+void TarvelController::setShellOpener(std::unique_ptr<ShellOpener> shell) { m_shell = std::move(shell); }
+
+QDir TarvelController::logsDir() {
+    return QDir(QDir::current().filePath(QString::fromStdString(LogsManager::instance().logs_folder())));
+}
+
+QFileInfoList TarvelController::logFileInfos() {
+    const QDir dir = logsDir();
+    if (!dir.exists()) return {};
+    return dir.entryInfoList({QStringLiteral("*.log"), QStringLiteral("*.log.old")}, QDir::Files, QDir::Time);
+}
+
+QVariantList TarvelController::logFiles() const {
+    QVariantList rows;
+    const QLocale english(QLocale::English);
+    for (const QFileInfo& info : logFileInfos()) {
+        const QDateTime modified = info.lastModified();
+        rows.append(QVariantMap{{QStringLiteral("name"), info.fileName()},
+                                {QStringLiteral("size"), qint64{info.size()}},
+                                {QStringLiteral("day"), english.toString(modified, QStringLiteral("dd MMMM yyyy"))},
+                                {QStringLiteral("time"), english.toString(modified, QStringLiteral("HH:mm:ss"))}});
+    }
+    return rows;
+}
+
+void TarvelController::shareLogs(QString fileName) {
+    const QFileInfoList entries = logFileInfos();
+    if (entries.isEmpty()) {
+        LOG_MESSAGE(LogLevel::Warning, "No log file to share in {}", logsDir().absolutePath().toStdString());
+        return emit exportImportKeystore(tr("No logs found"));
+    }
+    QString path = entries.constFirst().absoluteFilePath();
+    if (!fileName.isEmpty()) {
+        const auto found = std::find_if(entries.begin(), entries.end(),
+                                        [&fileName](const QFileInfo& info) { return info.fileName() == fileName; });
+        if (found == entries.end()) {
+            LOG_MESSAGE(LogLevel::Warning, "Log file {} is gone", fileName.toStdString());
+            return emit exportImportKeystore(tr("No logs found"));
+        }
+        path = found->absoluteFilePath();
+    }
+    LOG_MESSAGE(LogLevel::None, "Sharing log file {}", path.toStdString());
+    revealInExplorer(path);
+}
+
+void TarvelController::revealInExplorer(const QString& path) { m_shell->revealFile(path); }
+
+QString TarvelController::changeDataFolder() {
+    const QString picked = DataPathConfig::normalized(DataPathConfig::promptForFolder());
+    if (picked.isEmpty()) return {};
+    const QString configured = DataPathConfig::configuredRoot();
+    if (picked == configured) return {};
+    // An unwritable pick records nothing: the next start keeps the root it has.
+    if (!DataPathConfig::isWritableDir(DataPathConfig::dataDirFor(picked))) {
+        LOG_MESSAGE(LogLevel::Warning, "[DataPath] {} is not writable, kept {}", picked.toStdString(),
+                    (configured.isEmpty() ? DataPathConfig::defaultRoot() : configured).toStdString());
+        return {};
+    }
+    const QString root = DataPathConfig::resolveRoot(false, picked);
+    if (root == picked) {
+        LOG_MESSAGE(LogLevel::None, "[DataPath] Data root set to {}, applies after restart", root.toStdString());
+        return root;
+    }
+    LOG_MESSAGE(LogLevel::Warning, "[DataPath] {} is not writable, kept {}", picked.toStdString(), root.toStdString());
+    return {};
+}
+
+void TarvelController::clearData() {
+    qDebug() << "Begin clear data";
+    DataPathConfig::clearRootSettings();
+    // The data goes once the node and the VPN connector have stopped (in
+    // the destructor): not from under the running node.
+    m_wipeOnExit = true;
+    QCoreApplication::quit();
+}
+
+void TarvelController::closeApp() {
+    LOG_MESSAGE(LogLevel::None, "[closeApp] Shutdown timer started: {} seconds", kShutdownWatchdogSeconds);
+    QuitSignals::closeApplication();
 }

@@ -6,10 +6,16 @@
 // then makes the real UI controllers and models and wires them to the node.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include <QFileInfoList>
+#include <QHostAddress>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include "SRC/app_version.h"
@@ -26,13 +32,16 @@ class ConnectController;
 class DfsFileFilterModel;
 class DfsFolderModel;
 class EtUtils;
+class FilterListDownloads;
 class KeyChainClass;
 class LogModel;
 class NotificationController;
 class OstrelNode;
 class OstrelNodeWrapper;
 class QQmlEngine;
+class QDir;
 class QSortFilterProxyModel;
+class ShellOpener;
 class TrackerHelper;
 class VPNConnectorManagerWrapper;
 class WalletUIController;
@@ -46,6 +55,10 @@ class TarvelController : public QObject {
     Q_PROPERTY(bool isAvailbaleFullMode READ isAvailbaleFullMode NOTIFY isAvailbaleFullModeChanged)
     Q_PROPERTY(double fullDagModeMinSize READ fullDagModeMinSize CONSTANT)
     Q_PROPERTY(QString availableGB READ availableGB NOTIFY availableGBChanged)
+    Q_PROPERTY(QString filterUpdatedAt READ filterUpdatedAt NOTIFY filterStatusChanged)
+    Q_PROPERTY(QString filterFileSize READ filterFileSize NOTIFY filterStatusChanged)
+    Q_PROPERTY(QString filterBuildState READ filterBuildState NOTIFY filterStatusChanged)
+    Q_PROPERTY(QString filterListsPath READ filterListsPath CONSTANT)
 
 public:
     static constexpr const char* kApplicationVersion = AppVersion::kApplication;
@@ -56,6 +69,12 @@ public:
     static constexpr quint16 kNodePort = 17593;
     static constexpr double kLightModeBelowGb = 15.5;
     static constexpr double kFullModeBandEndGb = 35.0;
+    // The native coin's token; sendTx always sends in it.
+    static constexpr const char* kNativeTokenId = "468faf2f1be6504a9a26f7f027f7e43380b0d77d";
+    // closeApp's watchdog ends a shutdown that hangs after this long.
+    static constexpr int kShutdownWatchdogSeconds = 10;
+    // An exported profile is small; a larger file is not one.
+    static constexpr qint64 kMaxImportFileBytes = 1 << 20;
 
     // `dataDirApplied` false: the start-up could not enter a data directory,
     // so no node is made (it would write into whatever folder is current).
@@ -67,6 +86,17 @@ public:
     bool isAvailbaleFullMode() const { return m_isAvailbaleFullMode; }
     double fullDagModeMinSize() const { return kLightModeBelowGb; }
     QString availableGB() const { return m_availableGB; }
+    QString filterUpdatedAt() const { return m_filterUpdatedAt; }
+    QString filterFileSize() const { return m_filterFileSize; }
+    QString filterBuildState() const { return m_filterBuildState; }
+    QString filterListsPath() const;
+
+    // The desktop shell that shows files (tests put a recording one here).
+    void setShellOpener(std::unique_ptr<ShellOpener> shell);
+    // The excluded-apps list (nothing reads it on this platform).
+    static std::vector<std::string> excludedApps();
+    // The VPN role asked for before the VPN connector existed.
+    std::optional<int> pendingVpnMode() const { return m_pendingVpnMode; }
 
     // The objects behind the context properties (null where not made yet).
     OstrelNodeWrapper* nodeWrapper() const { return m_nodeWrapper.get(); }
@@ -88,12 +118,32 @@ public:
     static qint64 dataDirAvailableBytes();
 
 public slots:
+    void sighUp(QString ip, QString login, QString password, QString confirmPassword);
     Network::Protocol getNetworkProtocol() const { return Network::Protocol::WebSocket; }
+    void importProfile(QString pathToFile, QString login, QString password);
+    void importProfileForIos(QString fileContent, QString login, QString password);
+    void exportProfile(QString folderExport, QString nameFileExport);
+    void fillMainActorData();
+    void removeFile(QString actor, QString fileName);
+    void clearData();
+    QString changeDataFolder();
+    QString exportedData();
     void kill();
+    void changeVpnMode(int mode);
+    void setFilterLists(QStringList urls);
+    void setDnsProvider(QString doh, QString plain);
+    void setAllowedDomains(QStringList domains);
+    void checkDnsServer(QString address);
+    void probeDnsServer(QString address, QHostAddress host);
+    void setExcludedApps(QStringList packages);
+    void requestInstalledApps();
     void verifyWithBiometric(QString reason = {});
     bool isBiometricAvailable() const;
     bool isConverted() const;
     void sendTransactionFromUi(ActorId reciever, BigNumberFloat actor, ActorId token);
+    void addNewWallet(QString nameWallet);
+    void createTx(QString walletTo, QString coinName, QString amount, QString newtwork = {});
+    QString sendTx(QString walletFrom, QString walletTo, QString coinName, QString amount, QString newtwork = {});
     void availableFullModeInit();
 
     // Handlers the wiring installs.
@@ -109,9 +159,15 @@ public slots:
 
 public:
     Q_INVOKABLE int statusHeight() const { return 0; }
+    Q_INVOKABLE void refreshFilterStatus();
+    Q_INVOKABLE QVariantList filterListDetails() const;
+    Q_INVOKABLE void forceRefreshFilterLists();
+    Q_INVOKABLE void closeApp();
     Q_INVOKABLE void requestClose() { emit closeRequested(); }
     Q_INVOKABLE bool isBatteryOptimized() const { return false; }
     Q_INVOKABLE void requestBatteryExemption() {}
+    Q_INVOKABLE QVariantList logFiles() const;
+    Q_INVOKABLE void shareLogs(QString fileName = {});
     Q_INVOKABLE void retranslate();
     Q_INVOKABLE void appActivated() {}
     Q_INVOKABLE void logEvent(QString eventName, QVariantMap params = {});
@@ -156,6 +212,12 @@ signals:
     void biometricAuth(bool result);
 
 private:
+    void downloadFilterLists(const QStringList& urls, bool force);
+    static QDir logsDir();
+    static QFileInfoList logFileInfos();
+    void revealInExplorer(const QString& path);
+    void emitImportError(int code);
+
     void connectNodeSignals();
     void setContextObject(const char* name, QObject* object);
     void relayOwnTransaction(const std::string& hash, bool notApproved, void (TarvelController::*relay)(QString));
@@ -181,6 +243,14 @@ private:
     bool m_isAvailbaleFullMode = false;
     QString m_availableGB;
     bool m_nodeInitialised = false;
+    // clearData asked for a wipe; it runs once the node has stopped.
+    bool m_wipeOnExit = false;
+    std::optional<int> m_pendingVpnMode;
+    std::unique_ptr<ShellOpener> m_shell;
+    std::unique_ptr<FilterListDownloads> m_filterDownloads;
+    QString m_filterUpdatedAt;
+    QString m_filterFileSize;
+    QString m_filterBuildState;
 
     // What QML sees until the node is initialised; released (deleteLater)
     // once the six names point to the real objects.

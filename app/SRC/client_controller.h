@@ -77,6 +77,9 @@ public:
     WelcomePage* welcomePage() const { return m_welcomePage.get(); }
     bool needWipe() const { return m_needWipe; }
     void setTimings(const Timings& timings) { m_timings = timings; }
+    // Points the node network at the configured first node and dials it
+    // (on the network's thread); nothing without one.
+    void reconnectFirstNode();
 
     bool networkStatus() const { return m_networkStatus; }
     int networkSockets() const { return m_networkSockets; }
@@ -231,7 +234,6 @@ private:
     void loginArrived(LoginKind kind, const LoginOutcome& outcome);
     void finishLogin(bool success, bool profilesListed);
     void completeSession();
-    void reconnectFirstNode();
     void sendPushToken();
     void publishProfile();
     // The hash logInTo and multipleProfiles use.

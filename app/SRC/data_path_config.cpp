@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include <QByteArray>
 #include <QDir>
@@ -121,11 +122,20 @@ bool apply(bool allowPrompt, const QString& chosen, QString* failure) {
     return true;
 }
 
-QString promptForFolder() {
-    // A console process has no folder dialog; the GUI asks through its own
-    // folder-selection window.
-    return {};
+namespace {
+FolderPrompt& folderPrompt() {
+    static FolderPrompt prompt;
+    return prompt;
 }
+} // namespace
+
+QString promptForFolder() {
+    // A console process has no folder dialog.
+    const FolderPrompt& prompt = folderPrompt();
+    return prompt ? prompt() : QString();
+}
+
+void setFolderPrompt(FolderPrompt prompt) { folderPrompt() = std::move(prompt); }
 
 void clearRootSettings() {
     QSettings settings;

@@ -6,6 +6,8 @@
 // process's current directory, against which every relative path of the
 // node resolves.
 
+#include <functional>
+
 #include <QString>
 
 namespace DataPathConfig {
@@ -35,6 +37,10 @@ bool apply(bool allowPrompt, const QString& chosen, QString* failure = nullptr);
 // A folder picked by the user; empty when cancelled or when no dialog can be
 // shown (a console process has none).
 QString promptForFolder();
+// The dialog promptForFolder shows; an empty one means "no dialog". Tests
+// install one that answers a folder, a cancel or nothing.
+using FolderPrompt = std::function<QString()>;
+void setFolderPrompt(FolderPrompt prompt);
 
 // Forgets the root choice.
 void clearRootSettings();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <system_error>
 #include <thread>
 
 #include <QCoreApplication>
@@ -57,13 +58,18 @@ void QuitSignals::onSignal() {
 }
 
 void QuitSignals::closeApplication() {
+    // Should the shutdown hang, the process still ends; exit() is never
+    // called while other threads run. A watchdog that cannot start leaves
+    // the shutdown to itself rather than failing it.
+    try {
+        std::thread([] {
+            std::this_thread::sleep_for(kWatchdog);
+            LOG_MESSAGE(LogLevel::Warning, "Shutdown took longer than {} s, ending the process", kWatchdog.count());
+            ::_exit(0);
+        }).detach();
+    } catch (const std::system_error& error) {
+        LOG_MESSAGE(LogLevel::Warning, "The shutdown watchdog could not start: {}", error.what());
+    }
     for (QWindow* window : QGuiApplication::topLevelWindows()) window->close();
     QCoreApplication::quit();
-    // Should the shutdown hang, the process still ends; exit() is never
-    // called while other threads run.
-    std::thread([] {
-        std::this_thread::sleep_for(kWatchdog);
-        LOG_MESSAGE(LogLevel::Warning, "Shutdown took longer than {} s, ending the process", kWatchdog.count());
-        ::_exit(0);
-    }).detach();
 }

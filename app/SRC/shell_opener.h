@@ -4,6 +4,7 @@
 // programs. Programs are started with an argument vector, never through a
 // shell. Tests put a recording opener in its place.
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ public:
 
     // Shows the folder in the desktop's file manager.
     virtual bool openFolder(const QString& folder) = 0;
+    // Shows the file in its folder; by default the folder is opened.
+    virtual bool revealFile(const QString& path) { return openFolder(QFileInfo(path).absolutePath()); }
     // Starts the program detached with these arguments.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
 };

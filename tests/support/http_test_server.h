@@ -14,6 +14,8 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -59,24 +61,45 @@ class Server {
 public:
     using Handler = std::function<Response(const Request&)>;
 
-    explicit Server(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0) {
-        m_server.listen(address, port);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) accept(socket);
-        });
+    explicit Server(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0)
+        : m_server(std::make_unique<QTcpServer>()) {
+        start(address, port);
+    }
+    // Serves TLS with this configuration (its certificate and key).
+    Server(const QSslConfiguration& tls, const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0)
+        : m_tls(true) {
+        auto server = std::make_unique<QSslServer>();
+        server->setSslConfiguration(tls);
+        m_server = std::move(server);
+        start(address, port);
     }
 
-    bool listening() const { return m_server.isListening(); }
-    quint16 port() const { return m_server.serverPort(); }
-    QString base() const { return QStringLiteral("http://%1:%2").arg(m_server.serverAddress().toString()).arg(port()); }
+    bool listening() const { return m_server->isListening(); }
+    quint16 port() const { return m_server->serverPort(); }
+    QString base() const {
+        return QStringLiteral("%1://%2:%3")
+            .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"), m_server->serverAddress().toString())
+            .arg(port());
+    }
 
     Handler handler = [](const Request&) { return Response::of(404, "not here"); };
     std::vector<Request> requests;
 
 private:
+    void start(const QHostAddress& address, quint16 port) {
+        m_server->listen(address, port);
+        // A TLS server offers a connection once its handshake is done.
+        const auto drain = [this] {
+            while (QTcpSocket* socket = m_server->nextPendingConnection()) accept(socket);
+        };
+        QObject::connect(m_server.get(), &QTcpServer::newConnection, m_server.get(), drain);
+        QObject::connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, m_server.get(), drain);
+    }
+
     static QByteArray reason(int status) {
         switch (status) {
         case 200: return "OK";
+        case 304: return "Not Modified";
         case 404: return "Not Found";
         case 500: return "Internal Server Error";
         default: return "Status";
@@ -92,7 +115,7 @@ private:
     }
 
     void accept(QTcpSocket* socket) {
-        socket->setParent(&m_server);
+        socket->setParent(m_server.get());
         auto buffer = std::make_shared<QByteArray>();
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
             buffer->append(socket->readAll());
@@ -153,7 +176,8 @@ private:
                            [socket, pieces, next, pause_ms] { write_pieces(socket, pieces, next + 1, pause_ms); });
     }
 
-    QTcpServer m_server;
+    bool m_tls = false;
+    std::unique_ptr<QTcpServer> m_server;
 };
 
 } // namespace http_test
