@@ -1,8 +1,9 @@
 // The actor synchronisation's costs: the digest over 100 000 known ids (what
-// every peer connection and every digest request pays), and storing 100 000
-// actors received from peers in batches of 100 while the first
-// synchronisation buffers them (one transaction), and 10 000 after it (each
-// actor its own file and row).
+// every peer connection and every digest request pays), and storing
+// actors received from peers: 10 000 in batches of 100 while the first
+// synchronisation buffers them (one transaction), 10 000 in batches of 100
+// after it (one transaction per message), and 2 000 announced one by one as
+// NewActor messages (one handler call each).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <QCoreApplication>
 
 #include <fmt/format.h>
 #include <sodium.h>
@@ -82,7 +85,19 @@ void digest_of_known_ids(benchmark::State& state) {
 }
 BENCHMARK(digest_of_known_ids)->Arg(static_cast<std::int64_t>(kActors))->Unit(benchmark::kMillisecond);
 
-void receive_actors(benchmark::State& state, bool during_first_sync) {
+// How the peers' actors reach the store.
+enum class Arrival {
+    // In messages of 100 while the first synchronisation buffers them.
+    DuringFirstSync,
+    // In messages of 100 after it.
+    AfterFirstSync,
+    // Announced one by one (NewActor), each handled as the dispatcher handles
+    // one message, with a Qt event loop turn after every 16, as peer frames
+    // arrive in runs.
+    OneByOne,
+};
+
+void receive_actors(benchmark::State& state, Arrival arrival) {
     const auto& actors = peer_actors();
     const auto count = static_cast<std::size_t>(state.range(0));
     node_enabled.store(true);
@@ -93,14 +108,22 @@ void receive_actors(benchmark::State& state, bool during_first_sync) {
             ActorIndex index(nullptr);
             // A peer announcing more actors than arrive keeps the first
             // synchronisation buffering; one announcing none ends it.
-            index.network_actors_hash(during_first_sync ? count + 1000 : 0, {}, Responder{});
+            index.network_actors_hash(arrival == Arrival::DuringFirstSync ? count + 1000 : 0, {}, Responder{});
             state.ResumeTiming();
-            for (std::size_t from = 0; from < count; from += ActorIndex::batch_size) {
-                const auto end = std::min(count, from + ActorIndex::batch_size);
-                index.network_actors(std::vector<Actor<KeyPublic>>(actors.begin() + static_cast<std::ptrdiff_t>(from),
-                                                                   actors.begin() + static_cast<std::ptrdiff_t>(end)));
+            if (arrival == Arrival::OneByOne) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    if (!index.network_new_actor(actors[i])) state.SkipWithError("actor refused");
+                    if (i % 16 == 15) QCoreApplication::processEvents();
+                }
+                QCoreApplication::processEvents();
+            } else {
+                for (std::size_t from = 0; from < count; from += ActorIndex::batch_size) {
+                    const auto end = std::min(count, from + ActorIndex::batch_size);
+                    index.network_actors(std::vector<Actor<KeyPublic>>(
+                        actors.begin() + static_cast<std::ptrdiff_t>(from), actors.begin() + static_cast<std::ptrdiff_t>(end)));
+                }
+                if (arrival == Arrival::DuringFirstSync) (void)index.save_pending_actors();
             }
-            if (during_first_sync) (void)index.save_pending_actors();
             state.PauseTiming();
             if (index.actors_count() != static_cast<long long>(count)) state.SkipWithError("actors not stored");
         }
@@ -109,19 +132,30 @@ void receive_actors(benchmark::State& state, bool during_first_sync) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void receive_actors_buffered(benchmark::State& state) { receive_actors(state, true); }
-void receive_actors_one_by_one(benchmark::State& state) { receive_actors(state, false); }
+void receive_actors_buffered(benchmark::State& state) { receive_actors(state, Arrival::DuringFirstSync); }
+void receive_actors_after_first_sync(benchmark::State& state) { receive_actors(state, Arrival::AfterFirstSync); }
+void receive_new_actors_one_by_one(benchmark::State& state) { receive_actors(state, Arrival::OneByOne); }
+// Every actor's file is flushed to the disk, so these run on parts of the set.
 BENCHMARK(receive_actors_buffered)
-    ->Arg(static_cast<std::int64_t>(kActors))
+    ->Arg(static_cast<std::int64_t>(kActors / 10))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-// Each actor opens its own connection and commits its own row, so this runs
-// on a tenth of the set to keep the run short.
-BENCHMARK(receive_actors_one_by_one)
+BENCHMARK(receive_actors_after_first_sync)
     ->Arg(static_cast<std::int64_t>(kActors / 10))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(receive_new_actors_one_by_one)
+    ->Arg(static_cast<std::int64_t>(kActors / 50))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

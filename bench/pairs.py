@@ -69,8 +69,11 @@ def main():
          find(runs, r"raw_insert.*threads:1", "items_per_second"), "raw SQLite, 1 thread", None),
         ("DbConnector insert, 4 threads", find(runs, r"connector_insert.*threads:4", "items_per_second"), "rows/s",
          find(runs, r"connector_insert.*threads:1", "items_per_second"), "DbConnector, 1 thread", 3.0),
-        ("actors received one by one", find(runs, r"receive_actors_one_by_one.*", "items_per_second"), "actors/s",
-         find(runs, r"receive_actors_buffered.*", "items_per_second"), "received in batches", 0.25),
+        ("actors received one by one", find(runs, r"receive_new_actors_one_by_one.*", "items_per_second"),
+         "actors/s", find(runs, r"receive_actors_buffered.*", "items_per_second"), "received in batches", 0.25),
+        ("actors in messages of 100 after the first sync",
+         find(runs, r"receive_actors_after_first_sync.*", "items_per_second"), "actors/s",
+         find(runs, r"receive_actors_buffered.*", "items_per_second"), "received in batches", None),
     ]
 
     def figure(value, unit):

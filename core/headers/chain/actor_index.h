@@ -76,6 +76,14 @@ public:
     // written takes the file back, so the actor can be stored again later.
     Utils::expected<void, ActorIndexError> add_actor(const Actor<KeyPublic>& actor);
     bool insert_actor_row(const Actor<KeyPublic>& actor);
+    // Commits the rows of announced actors still waiting in their group;
+    // true when none is left waiting (a row that cannot be written takes its
+    // actor back out of the store).
+    bool commit_grouped_rows();
+    // Rows of actors announced one by one wait in one open transaction for
+    // at most this many actors or until the event loop of the index's thread
+    // turns, whichever comes first.
+    static constexpr std::size_t group_rows = 64;
     // Stores an actor made on this node and announces it to the network, or
     // queues it with the node while no peer connection is active.
     Utils::expected<void, ActorIndexError> add_and_announce_actor(const Actor<KeyPublic>& actor);
@@ -139,10 +147,17 @@ signals:
 
 private:
     struct SendTasks;
+    struct RowGroup;
+    enum class RowWrite { Now, Grouped };
 
     // The reason an actor from a peer is refused, logged; none when accepted.
     static Utils::expected<void, ActorIndexError> check_peer_actor(const Actor<KeyPublic>& actor);
     void remove_actor_file(const ActorId& id);
+    // add_actor with the row written now or in the open group.
+    Utils::expected<void, ActorIndexError> store_actor(const Actor<KeyPublic>& actor, RowWrite write);
+    // The row in the group's transaction (opened on first use); false when
+    // it cannot be written.
+    bool insert_grouped_row(const Actor<KeyPublic>& actor);
     // Stores actors from one message that came after the first
     // synchronisation: each file, then its row, all rows in one transaction,
     // so the message's actors share one commit.
@@ -165,7 +180,9 @@ private:
     bool first_sync_done_ = false;
     std::map<std::string, Actor<KeyPublic>> pending_actors_;
     std::size_t pending_limit_ = kPendingLimit;
-    std::recursive_mutex store_mutex_;
+    mutable std::recursive_mutex store_mutex_;
+    // Guarded by store_mutex_: the rows written but not yet committed.
+    std::unique_ptr<RowGroup> row_group_;
     std::shared_ptr<SendTasks> send_tasks_;
     std::function<void(std::string_view)> step_hook_;
 };

@@ -134,6 +134,15 @@ private:
     mutable std::mutex section_mutex_;
     std::unique_ptr<DbConnector> connection_;
     bool initialised_ = false;
+    // The folded rows of single actors as last read, so that the balance
+    // check of each transaction does not read the file again. Guarded by
+    // mutex_; emptied by every row write, every commit or rollback and
+    // every change of connection.
+    std::map<ActorId, BalanceMap> actor_rows_;
+    static constexpr std::size_t kMaxActorRows = 4096;
+    // Runs a transaction statement (BEGIN, COMMIT, ROLLBACK) on the
+    // connection; the kept rows go with it.
+    bool transaction_statement(const char* sql);
     std::recursive_mutex mutex_;
     std::function<void(std::string_view)> step_hook_;
 };

@@ -111,10 +111,21 @@ private:
     // A prepared statement of the cache (reset and unbound when the use
     // ends) or, when it cannot be kept, its own (finalised at the end).
     class StatementUse;
+    // A result's column names, and whether each is missing, unique or
+    // repeated in the result.
+    struct ResultNames {
+        enum : char { NoName, UniqueName, RepeatedName };
+        std::vector<std::string> names;
+        std::vector<char> kinds;
+    };
     struct CachedStatement {
         std::string sql;
         sqlite3_stmt* statement = nullptr;
         bool in_use = false;
+        // The result names as of the statement's last compilation (counted
+        // by SQLite's re-prepare counter; -1: not read yet).
+        ResultNames names;
+        int names_compiled = -1;
     };
 
     // The statement of the text, from the cache or newly prepared; null and
@@ -132,6 +143,8 @@ private:
     const std::vector<DBColumn>* kept_columns(const std::string& table) const;
     // The database's schema version (-1 when it cannot be read).
     std::int64_t schema_version();
+    // The result names of a statement that has a row to read.
+    static ResultNames result_names(sqlite3_stmt* statement);
     void unpack_working_copy(const std::string& compressed_name);
     bool pack_working_copy();
     std::string compressed_name() const;
@@ -150,4 +163,7 @@ private:
     std::unordered_map<std::string, StatementList::iterator> m_statement_index;
     std::unordered_map<std::string, std::vector<DBColumn>> m_columns;
     std::int64_t m_columns_schema = -1;
+    // "PRAGMA schema_version", kept apart from the cache: every bound
+    // statement asks it.
+    sqlite3_stmt* m_schema_statement = nullptr;
 };

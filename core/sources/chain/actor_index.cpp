@@ -37,6 +37,19 @@ struct ActorIndex::SendTasks {
     bool closing = false;
 };
 
+// Rows of announced actors written in one open transaction, committed
+// together. Each actor's file is on disk before its row is written.
+struct ActorIndex::RowGroup {
+    struct Row {
+        ActorId id;
+        bool inserted = false; // false: the row was in place already
+    };
+    explicit RowGroup(const std::string& file) : db(file) {}
+    DbConnector db;
+    std::vector<Row> rows;
+    bool commit_queued = false;
+};
+
 namespace {
 
 // The node asks for four threads; the first user sizes the shared pool.
@@ -97,7 +110,10 @@ ActorIndex::ActorIndex(OstrelNode* node)
     }
 }
 
-ActorIndex::~ActorIndex() { stop_sending(); }
+ActorIndex::~ActorIndex() {
+    stop_sending();
+    (void)commit_grouped_rows();
+}
 
 void ActorIndex::stop_sending() {
     std::unique_lock lock(send_tasks_->mutex);
@@ -180,15 +196,24 @@ bool ActorIndex::exists(const ActorId& id) const {
 
 std::vector<ActorId> ActorIndex::actor_ids() const {
     std::vector<ActorId> ids;
+    const auto read = [&ids](DbConnector& db) {
+        for (const auto& row : db.select("SELECT id FROM Actors ORDER by id")) {
+            const auto cell = row.find("id");
+            if (cell == row.end()) continue;
+            // A row that is not an id must not stop the start.
+            auto id = ActorId::from_string(cell->second);
+            if (id) ids.push_back(std::move(*id));
+        }
+    };
+    std::lock_guard store(store_mutex_);
+    // Rows still waiting in their group are seen on the group's connection.
+    if (row_group_) {
+        read(row_group_->db);
+        return ids;
+    }
     DbConnector db(store_file(actors_folder_));
     if (!db.open()) return ids;
-    for (const auto& row : db.select("SELECT id FROM Actors ORDER by id")) {
-        const auto cell = row.find("id");
-        if (cell == row.end()) continue;
-        // A row that is not an id must not stop the start.
-        auto id = ActorId::from_string(cell->second);
-        if (id) ids.push_back(std::move(*id));
-    }
+    read(db);
     db.close();
     return ids;
 }
@@ -263,6 +288,9 @@ void ActorIndex::remove_actor_file(const ActorId& id) {
 }
 
 bool ActorIndex::insert_actor_row(const Actor<KeyPublic>& actor) {
+    std::lock_guard store(store_mutex_);
+    // The group's open transaction would keep this connection from writing.
+    (void)commit_grouped_rows();
     DbConnector db(store_file(actors_folder_));
     if (!db.open()) return false;
     const RowResult result = write_row(db, actor);
@@ -279,9 +307,14 @@ bool ActorIndex::insert_actor_row(const Actor<KeyPublic>& actor) {
 }
 
 Utils::expected<void, ActorIndexError> ActorIndex::add_actor(const Actor<KeyPublic>& actor) {
+    return store_actor(actor, RowWrite::Now);
+}
+
+Utils::expected<void, ActorIndexError> ActorIndex::store_actor(const Actor<KeyPublic>& actor, RowWrite write) {
     // The file form is not defined for an empty actor; such an actor is refused.
     if (actor.id_.is_empty()) return Utils::unexpected(ActorIndexError::ZeroActor);
     if (Utils::is_zero32(actor.key_.public_key_)) return Utils::unexpected(ActorIndexError::Unknown);
+    const auto insert_row = [&] { return write == RowWrite::Grouped ? insert_grouped_row(actor) : insert_actor_row(actor); };
     {
         std::lock_guard store(store_mutex_);
         if (auto saved = save_actor_file(actor, actor.toJsonArray()); !saved) {
@@ -292,12 +325,12 @@ Utils::expected<void, ActorIndexError> ActorIndex::add_actor(const Actor<KeyPubl
             }
             // A file without its row (the process ended between the two):
             // the row is written now, so the actor is whole again.
-            if (known || saved.error() != static_cast<ActorIndexError>(2) || !insert_actor_row(actor)) return saved;
+            if (known || saved.error() != static_cast<ActorIndexError>(2) || !insert_row()) return saved;
             std::lock_guard lock(mutex_);
             known_ids_.insert(actor.id_);
             return saved;
         }
-        if (!insert_actor_row(actor)) {
+        if (!insert_row()) {
             // Without its row the actor would stay unknown for good, since
             // its file marks it as stored; taking the file back lets a later
             // add store it whole.
@@ -310,6 +343,59 @@ Utils::expected<void, ActorIndexError> ActorIndex::add_actor(const Actor<KeyPubl
     }
     emit actorSaved(actor.id_);
     return {};
+}
+
+bool ActorIndex::insert_grouped_row(const Actor<KeyPublic>& actor) {
+    std::lock_guard store(store_mutex_);
+    if (!row_group_) {
+        auto group = std::make_unique<RowGroup>(store_file(actors_folder_));
+        if (!group->db.open() || !group->db.query("BEGIN TRANSACTION")) return false;
+        row_group_ = std::move(group);
+    }
+    const RowResult result = write_row(row_group_->db, actor);
+    if (result == RowResult::Failed) {
+        LOG_MESSAGE(LogLevel::Critical, "db actor insert error");
+        return false;
+    }
+    row_group_->rows.push_back({actor.id_, result == RowResult::Inserted});
+    if (result == RowResult::Inserted) {
+        std::lock_guard lock(mutex_);
+        ++actor_count_;
+    }
+    if (row_group_->rows.size() >= group_rows) {
+        (void)commit_grouped_rows();
+    } else if (!row_group_->commit_queued) {
+        // Every row written until the event loop turns shares the commit.
+        row_group_->commit_queued = true;
+        QMetaObject::invokeMethod(this, [this] { (void)commit_grouped_rows(); }, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+bool ActorIndex::commit_grouped_rows() {
+    std::lock_guard store(store_mutex_);
+    if (!row_group_) return true;
+    const std::unique_ptr<RowGroup> group = std::move(row_group_);
+    if (group->db.query("COMMIT")) return true;
+    // The rows are gone. Each is written again on its own; an actor whose row
+    // still cannot be written leaves the store, file and all, so that a later
+    // announcement stores it whole.
+    group->db.query("ROLLBACK");
+    group->db.close();
+    bool all = true;
+    for (const auto& row : group->rows) {
+        if (row.inserted) {
+            std::lock_guard lock(mutex_);
+            --actor_count_;
+        }
+        const auto stored = get_actor(row.id, false);
+        if (stored && insert_actor_row(*stored)) continue;
+        all = false;
+        remove_actor_file(row.id);
+        std::lock_guard lock(mutex_);
+        known_ids_.erase(row.id);
+    }
+    return all;
 }
 
 Utils::expected<void, ActorIndexError> ActorIndex::add_and_announce_actor(const Actor<KeyPublic>& actor) {
@@ -384,7 +470,8 @@ Utils::expected<void, ActorIndexError> ActorIndex::check_peer_actor(const Actor<
 
 Utils::expected<void, ActorIndexError> ActorIndex::network_new_actor(const Actor<KeyPublic>& actor) {
     if (auto checked = check_peer_actor(actor); !checked) return checked;
-    auto added = add_actor(actor);
+    // Announcements come one message at a time; their rows share commits.
+    auto added = store_actor(actor, RowWrite::Grouped);
     if (added) emit newActorSaved(actor.id_);
     return added;
 }
@@ -436,6 +523,7 @@ void ActorIndex::store_arrivals(const std::vector<const Actor<KeyPublic>*>& acto
     std::vector<ActorId> stored;
     {
         std::lock_guard store(store_mutex_);
+        (void)commit_grouped_rows();
         DbConnector db(store_file(actors_folder_));
         // Without the table no actor can be stored whole; none is.
         if (!db.open()) return;
@@ -563,6 +651,7 @@ void ActorIndex::start_sync(const Responder& peer) {
 
 Utils::expected<void, ActorIndexError> ActorIndex::save_pending_actors() {
     std::lock_guard store(store_mutex_);
+    (void)commit_grouped_rows();
     std::map<std::string, Actor<KeyPublic>> pending;
     std::uint64_t all = 0;
     {

@@ -952,9 +952,23 @@ std::optional<Transaction> Dag::find_transaction(const std::string& hash, int li
     BigNumber n = current_section() + 1;
     const BigNumber first = first_saved_section();
     int counted = 0;
-    for (; n >= first; n--) {
-        if (n < 0) continue;
-        const auto stored = recent_section(n);
+    // The sections in memory are walked under one lock, each next one the
+    // entry just below the last; only a section not in memory is loaded,
+    // with the lock released.
+    std::unique_lock lock(recent_mutex_);
+    auto at = recent_.lower_bound(n);
+    for (; n >= first && n >= 0; --n) {
+        // `at` is the first entry not below n.
+        if (at != recent_.begin() && std::prev(at)->first == n) --at;
+        std::shared_ptr<const RecentSection> stored;
+        if (at != recent_.end() && at->first == n) {
+            stored = at->second;
+        } else {
+            lock.unlock();
+            stored = recent_section(n);
+            lock.lock();
+            at = recent_.lower_bound(n);
+        }
         if (!stored || stored->section.transactions.empty()) continue;
         if (stored->hashes.contains(hash)) {
             for (const Transaction& transaction : stored->section.transactions)

@@ -98,6 +98,7 @@ bool DagCache::open_database_locked() {
     std::error_code ec;
     std::filesystem::create_directories(std::string(chain::kCacheFolder), ec);
 
+    actor_rows_.clear();
     connection_ = std::make_unique<DbConnector>(std::string(chain::kBalanceCacheDb), DbConnectorType::Regular);
     if (!connection_->open()) {
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to open cache database");
@@ -116,6 +117,12 @@ void DagCache::close_database() {
     std::lock_guard lock(mutex_);
     initialised_ = false;
     connection_.reset();
+    actor_rows_.clear();
+}
+
+bool DagCache::transaction_statement(const char* sql) {
+    actor_rows_.clear();
+    return connection_->query(sql);
 }
 
 BigNumber DagCache::cached_section() const {
@@ -241,6 +248,9 @@ std::optional<BalanceMap> DagCache::get_cached_balances_for_actors(const std::ve
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for get_cached_balances_for_actors");
         return std::nullopt;
     }
+    if (actors.size() == 1) {
+        if (const auto kept = actor_rows_.find(actors.front()); kept != actor_rows_.end()) return kept->second;
+    }
     BalanceMap balances;
     for (std::size_t begin = 0; begin < actors.size(); begin += kIdsPerSelect) {
         const std::size_t end = std::min(actors.size(), begin + kIdsPerSelect);
@@ -249,6 +259,10 @@ std::optional<BalanceMap> DagCache::get_cached_balances_for_actors(const std::ve
         for (std::size_t i = begin; i < end; ++i) ids.emplace_back(actors[i].text());
         const DbRow bind{{"actor_id", boost::json::serialize(ids)}};
         add_rows(connection_->select(std::string(kSelectActors), std::string(kTable), bind), balances);
+    }
+    if (actors.size() == 1) {
+        if (actor_rows_.size() >= kMaxActorRows) actor_rows_.clear();
+        actor_rows_.emplace(actors.front(), balances);
     }
     return balances;
 }
@@ -301,6 +315,7 @@ void DagCache::write_cached_balance(const ActorId& actor, const ActorId& token, 
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for write_cached_balance");
         return;
     }
+    actor_rows_.clear();
     connection_->replace(std::string(kTable), DbRow{{"actor_id", actor.text()},
                                                     {"token_id", token.text()},
                                                     {"balance", balance.to_string(NumeralBase::Hexadecimal)}});
@@ -312,12 +327,12 @@ void DagCache::write_cached_balances(const BalanceMap& balances, const std::opti
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for write_cached_balances");
         return;
     }
-    connection_->query("BEGIN TRANSACTION");
+    transaction_statement("BEGIN TRANSACTION");
     for (const auto& [key, balance] : balances) write_cached_balance(key.first, key.second, balance);
     // A package for section 0 carries no folded history yet.
     const BigNumber candidate = section ? (*section == 0 ? minus_one() : *section) : minus_one();
     if (section && cached_section() < candidate) write_mark(candidate);
-    connection_->query("COMMIT");
+    transaction_statement("COMMIT");
     if (section) {
         set_cached_section(candidate, false);
         LOG_MESSAGE(LogLevel::None, "[DagCache] Updated cache section to {}", *section);
@@ -408,11 +423,11 @@ std::pair<bool, BigNumber> DagCache::update_to_genesis_section(const BigNumber& 
         }
     }
 
-    connection_->query("BEGIN TRANSACTION");
+    transaction_statement("BEGIN TRANSACTION");
     auto current = read_cached_balance(std::vector<std::pair<ActorId, ActorId>>(keys.begin(), keys.end()));
     if (!current) {
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to read cached balances");
-        if (connection_) connection_->query("ROLLBACK");
+        if (connection_) transaction_statement("ROLLBACK");
         return {false, minus_one()};
     }
 
@@ -432,7 +447,7 @@ std::pair<bool, BigNumber> DagCache::update_to_genesis_section(const BigNumber& 
     // must not fold these sections a second time on the next start.
     write_mark(safe_genesis_section);
     step("rows");
-    connection_->query("COMMIT");
+    transaction_statement("COMMIT");
     step("commit");
 
     set_cached_section(safe_genesis_section, false);
@@ -512,10 +527,10 @@ void DagCache::take_in(const Transaction& transaction) {
             if (auto from_token = ActorId::from_string(*meta)) keys.emplace_back(transaction.sender(), *from_token);
         }
     }
-    connection_->query("BEGIN TRANSACTION");
+    transaction_statement("BEGIN TRANSACTION");
     auto current = read_cached_balance(keys);
     if (!current) {
-        connection_->query("ROLLBACK");
+        transaction_statement("ROLLBACK");
         return;
     }
     apply_transaction(transaction, current->balances);
@@ -524,7 +539,7 @@ void DagCache::take_in(const Transaction& transaction) {
         if (it != current->balances.end() && !key.first.is_empty() && !key.second.is_empty())
             write_cached_balance(key.first, key.second, it->second);
     }
-    connection_->query("COMMIT");
+    transaction_statement("COMMIT");
 }
 
 namespace {

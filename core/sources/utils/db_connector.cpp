@@ -176,6 +176,8 @@ public:
     }
 
     sqlite3_stmt* operator*() const { return m_statement; }
+    // The cache entry, or null for a statement of its own.
+    DbConnector::CachedStatement* cached() const { return m_cached; }
     // After a failed bind the statement goes no further.
     void discard() {
         if (m_cached == nullptr) {
@@ -310,7 +312,10 @@ DbConnector::StatementUse DbConnector::use_statement(const std::string& sql, int
     sqlite3_stmt* statement = nullptr;
     rc = sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
     if (rc != SQLITE_OK || statement == nullptr) return StatementUse(statement);
-    m_statements.push_front(CachedStatement{sql, statement, false});
+    CachedStatement kept;
+    kept.sql = sql;
+    kept.statement = statement;
+    m_statements.push_front(std::move(kept));
     m_statement_index.emplace(sql, m_statements.begin());
     // Drop the least recently used statement that is not running.
     if (m_statements.size() > statement_cache_size) {
@@ -326,6 +331,8 @@ DbConnector::StatementUse DbConnector::use_statement(const std::string& sql, int
 }
 
 void DbConnector::clear_statement_cache() {
+    sqlite3_finalize(m_schema_statement);
+    m_schema_statement = nullptr;
     for (auto& cached : m_statements) sqlite3_finalize(cached.statement);
     m_statements.clear();
     m_statement_index.clear();
@@ -449,10 +456,18 @@ bool DbConnector::implementation_prepare(const std::string& table, const DbRow& 
 }
 
 std::int64_t DbConnector::schema_version() {
-    int rc = SQLITE_OK;
-    StatementUse statement = use_statement("PRAGMA schema_version", rc);
-    if (rc == SQLITE_OK && *statement && sqlite3_step(*statement) == SQLITE_ROW) return sqlite3_column_int64(*statement, 0);
-    return -1;
+    static constexpr std::string_view kSql = "PRAGMA schema_version";
+    if (m_schema_statement == nullptr &&
+        sqlite3_prepare_v2(m_db, kSql.data(), static_cast<int>(kSql.size()), &m_schema_statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_schema_statement);
+        m_schema_statement = nullptr;
+        return -1;
+    }
+    if (m_schema_statement == nullptr) return -1;
+    const std::int64_t version =
+        sqlite3_step(m_schema_statement) == SQLITE_ROW ? sqlite3_column_int64(m_schema_statement, 0) : -1;
+    sqlite3_reset(m_schema_statement);
+    return version;
 }
 
 const std::vector<DBColumn>* DbConnector::kept_columns(const std::string& table) const {
@@ -533,32 +548,32 @@ std::optional<std::vector<DbRow>> DbConnector::select_checked(std::string sql, s
         if (!bind_row(table, bind, *statement)) return bind_failed();
         rc = sqlite3_step(*statement);
     }
-    // The result's column names, read once. A name that repeats keeps the
-    // value of its first column that is not NULL in the row.
-    enum : char { NoName, UniqueName, RepeatedName };
-    std::vector<std::string> names;
-    std::vector<char> kinds;
+    // The result's column names, read once per compilation of a kept
+    // statement. A name that repeats keeps the value of its first column
+    // that is not NULL in the row.
+    ResultNames own_names;
+    const ResultNames* result = &own_names;
     if (rc == SQLITE_ROW) {
-        const int columns = sqlite3_column_count(*statement);
-        names.reserve(static_cast<std::size_t>(columns));
-        for (int i = 0; i < columns; ++i) {
-            const char* name = sqlite3_column_name(*statement, i);
-            names.emplace_back(name != nullptr ? name : "");
-            kinds.push_back(name != nullptr ? UniqueName : NoName);
-        }
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            for (std::size_t j = i + 1; j < names.size(); ++j) {
-                if (kinds[i] != NoName && kinds[j] != NoName && names[i] == names[j]) kinds[i] = kinds[j] = RepeatedName;
+        if (CachedStatement* cached = statement.cached()) {
+            const int compiled = sqlite3_stmt_status(*statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+            if (cached->names_compiled != compiled) {
+                cached->names = result_names(*statement);
+                cached->names_compiled = compiled;
             }
+            result = &cached->names;
+        } else {
+            own_names = result_names(*statement);
         }
     }
+    const std::vector<std::string>& names = result->names;
+    const std::vector<char>& kinds = result->kinds;
     while (rc == SQLITE_ROW) {
         DbRow row;
         row.reserve(names.size());
         for (int i = 0; i < static_cast<int>(names.size()); ++i) {
             const char kind = kinds[static_cast<std::size_t>(i)];
             const std::string& name = names[static_cast<std::size_t>(i)];
-            if (kind == NoName || (kind == RepeatedName && row.contains(name))) continue;
+            if (kind == ResultNames::NoName || (kind == ResultNames::RepeatedName && row.contains(name))) continue;
             switch (sqlite3_column_type(*statement, i)) {
             case SQLITE_INTEGER:
                 row.emplace(name, std::to_string(sqlite3_column_int64(*statement, i)));
@@ -587,6 +602,27 @@ std::optional<std::vector<DbRow>> DbConnector::select_checked(std::string sql, s
         return std::nullopt;
     }
     return rows;
+}
+
+DbConnector::ResultNames DbConnector::result_names(sqlite3_stmt* statement) {
+    ResultNames result;
+    const int columns = sqlite3_column_count(statement);
+    result.names.reserve(static_cast<std::size_t>(columns));
+    result.kinds.reserve(static_cast<std::size_t>(columns));
+    for (int i = 0; i < columns; ++i) {
+        const char* name = sqlite3_column_name(statement, i);
+        result.names.emplace_back(name != nullptr ? name : "");
+        result.kinds.push_back(name != nullptr ? ResultNames::UniqueName : ResultNames::NoName);
+    }
+    auto& names = result.names;
+    auto& kinds = result.kinds;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            if (kinds[i] != ResultNames::NoName && kinds[j] != ResultNames::NoName && names[i] == names[j])
+                kinds[i] = kinds[j] = ResultNames::RepeatedName;
+        }
+    }
+    return result;
 }
 
 std::vector<DbRow> DbConnector::select_all(const std::string& table, int limit) {

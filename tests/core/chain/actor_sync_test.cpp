@@ -13,11 +13,13 @@
 #include <thread>
 #include <vector>
 
+#include <QCoreApplication>
 #include <sodium.h>
 
 #include "chain/actor_index.h"
 #include "managers/ostrel_node.h"
 #include "network/responder.h"
+#include "support/isolated.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "utils/db_connector.h"
@@ -343,6 +345,85 @@ TEST_F(ActorSyncTest, AfterTheFirstSyncAMessagesActorsAreStoredTogether) {
     ActorIndex reopened(nullptr);
     EXPECT_EQ(reopened.actors_count(), 5);
     EXPECT_EQ(reopened.actor_ids().size(), 5u);
+}
+
+// Rows written in the open group, as another connection sees the table.
+std::int64_t committed_rows() {
+    DbConnector db(std::string("actors/actors"));
+    if (!db.open()) return -1;
+    return db.count("Actors");
+}
+
+TEST_F(ActorSyncTest, ActorsAnnouncedOneByOneShareACommitUntilTheEventLoopTurns) {
+    RUN_ISOLATED({
+        int argc = 0;
+        QCoreApplication app(argc, nullptr);
+        NodeEnabled enabled;
+        const auto actors = make_actors(ActorIndex::group_rows + 3);
+        {
+            ActorIndex index(nullptr);
+            Signals seen(index);
+            for (int i = 0; i < 3; ++i) ASSERT_TRUE(index.network_new_actor(actors[static_cast<std::size_t>(i)]));
+            // Stored and announced at once; the rows wait for one commit.
+            EXPECT_EQ(seen.saved, 3);
+            EXPECT_EQ(seen.new_saved, 3);
+            EXPECT_EQ(index.actors_count(), 3);
+            for (int i = 0; i < 3; ++i) EXPECT_TRUE(index.exists(actors[static_cast<std::size_t>(i)].id_));
+            EXPECT_EQ(index.actor_ids().size(), 3u);
+            EXPECT_EQ(committed_rows(), 0);
+            // The same actor again is stored already, as before.
+            EXPECT_FALSE(index.network_new_actor(actors[0]));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(committed_rows(), 3);
+
+            // A full group commits without waiting for the loop.
+            for (std::size_t i = 3; i < actors.size(); ++i) ASSERT_TRUE(index.network_new_actor(actors[i]));
+            EXPECT_EQ(committed_rows(), static_cast<std::int64_t>(ActorIndex::group_rows) + 3);
+            // An actor stored another way commits the waiting rows first.
+            const auto own = make_actors(2);
+            ASSERT_TRUE(index.network_new_actor(own[0]));
+            ASSERT_TRUE(index.add_actor(own[1]));
+            EXPECT_EQ(committed_rows(), static_cast<std::int64_t>(actors.size()) + 2);
+            // Rows still waiting when the index goes are committed.
+            const auto last = make_actors(1);
+            ASSERT_TRUE(index.network_new_actor(last[0]));
+        }
+        ActorIndex reopened(nullptr);
+        EXPECT_EQ(reopened.actors_count(), static_cast<long long>(actors.size()) + 3);
+        EXPECT_EQ(committed_rows(), static_cast<std::int64_t>(actors.size()) + 3);
+    });
+}
+
+TEST_F(ActorSyncTest, AnnouncedActorsWhoseRowsCannotBeCommittedLeaveTheStore) {
+    NodeEnabled enabled;
+    ActorIndex index(nullptr);
+    Signals seen(index);
+    const auto actors = make_actors(2);
+    for (const auto& actor : actors) ASSERT_TRUE(index.network_new_actor(actor));
+    {
+        // A reader in the middle of its read keeps the commit, and each
+        // row's second writing, from taking the file.
+        DbConnector reader(std::string("actors/actors"));
+        ASSERT_TRUE(reader.open());
+        ASSERT_TRUE(reader.query("BEGIN"));
+        ASSERT_EQ(reader.count("Actors"), 0);
+        LogCapture log;
+        EXPECT_FALSE(index.commit_grouped_rows());
+        EXPECT_NE(log.text().find("db actor insert error"), std::string::npos);
+        ASSERT_TRUE(reader.query("COMMIT"));
+    }
+    // Taken back whole: neither counted nor stored, free to come again.
+    EXPECT_EQ(index.actors_count(), 0);
+    EXPECT_EQ(committed_rows(), 0);
+    for (const auto& actor : actors) {
+        EXPECT_FALSE(index.exists(actor.id_));
+        EXPECT_FALSE(fs::exists(index.actor_file_path(actor.id_)));
+    }
+    EXPECT_TRUE(index.actor_ids().empty());
+    for (const auto& actor : actors) EXPECT_TRUE(index.network_new_actor(actor));
+    EXPECT_TRUE(index.commit_grouped_rows());
+    EXPECT_EQ(committed_rows(), 2);
+    EXPECT_EQ(index.actors_count(), 2);
 }
 
 TEST_F(ActorSyncTest, AMessageWhoseRowsCannotBeWrittenStoresNoneOfIt) {
