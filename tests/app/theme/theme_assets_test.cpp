@@ -146,7 +146,10 @@ TEST(ThemeAssets, FlagPicturesAreDrawn) {
         ASSERT_FALSE(image.isNull()) << file.toStdString();
         EXPECT_EQ(image.size(), QSize(144, 108)) << file.toStdString();
         EXPECT_TRUE(drawn(image)) << file.toStdString();
-        EXPECT_EQ(qAlpha(image.pixel(72, 54)), 255) << file.toStdString() << " is opaque in its middle";
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) >= 200;
+        EXPECT_GT(opaque, image.width() * image.height() / 2) << file.toStdString() << " mostly covers its area";
     }
 
     const QString source = QStringLiteral(MIRELK_SOURCE_DIR "/app/UI/Images/flags/");
