@@ -18,14 +18,8 @@
 namespace {
 
 QImage cell(const QImage& image, QQuickWindow* window, int index) {
-    const int margin = window->property("margin").toInt();
-    const int width = window->property("cellWidth").toInt();
-    const int height = window->property("cellHeight").toInt();
-    const int columns = window->property("columns").toInt();
-    const qreal ratio = image.devicePixelRatio();
-    const QRect rect((margin + (index % columns) * width) * ratio, (margin + (index / columns) * height) * ratio,
-                     width * ratio, height * ratio);
-    return image.copy(rect);
+    return gui_test::gridCell(image, window->property("margin").toInt(), window->property("cellWidth").toInt(),
+                              window->property("cellHeight").toInt(), window->property("columns").toInt(), index);
 }
 
 } // namespace
