@@ -1,6 +1,7 @@
 // The theme's costs: making the theme singletons in a fresh engine, the
-// gallery window's first frame, and a theme flip over 2000 bound items until
-// the next frame is drawn. Offscreen, with the software renderer.
+// gallery window's first frame, a theme flip over 2000 bound items until
+// the next frame is drawn, and the country picker's per-row lookups (flag
+// picture and translated name). Offscreen, with the software renderer.
 
 #include <chrono>
 #include <memory>
@@ -12,7 +13,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QUrl>
+#include <QVariant>
 
 #include "SRC/gui_startup.h"
 
@@ -83,11 +86,52 @@ void BM_ThemeFlipOver2000Items(benchmark::State& state) {
     }
 }
 
+// 10 000 calls of a country lookup over the known names and a few unknown
+// ones, as the picker makes them per row and per keystroke; the counter is
+// the time of one call.
+void countryLookups(benchmark::State& state, const char* function) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQml\nimport Mirelk 1.0\nQtObject {\n"
+                                 "  function run(names) { let n = 0\n"
+                                 "    for (let i = 0; i < 10000; ++i) n += Utils.") +
+                          function + "(names[i % names.length]).length\n    return n } }\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    if (!object) {
+        state.SkipWithError("the document did not load");
+        return;
+    }
+    QStringList names;
+    {
+        QQmlComponent table(&engine);
+        table.setData("import QtQml\nimport Mirelk 1.0\nQtObject {\n"
+                      "  property var names: Utils.countryFlagFiles.map(row => row[0]) }\n",
+                      QUrl());
+        std::unique_ptr<QObject> rows(table.create());
+        if (rows) names = rows->property("names").toStringList();
+    }
+    names << QStringLiteral("Atlantis") << QStringLiteral("") << QStringLiteral("../x");
+    const QVariant argument = QVariant::fromValue(names);
+    for (auto _ : state) {
+        QVariant result;
+        QMetaObject::invokeMethod(object.get(), "run", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["per_call"] =
+        benchmark::Counter(10000.0 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_FlagByName10000Calls(benchmark::State& state) { countryLookups(state, "getFlagByNameCountry"); }
+void BM_CountryTranslation10000Calls(benchmark::State& state) { countryLookups(state, "getCountryTranslation"); }
+
 } // namespace
 
 BENCHMARK(BM_ThemeSingletonsCreated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GalleryFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThemeFlipOver2000Items)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlagByName10000Calls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountryTranslation10000Calls)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers of the window tests: the event loop run until a condition holds,
-// and the "not blank" test of a grabbed window.
+// the "not blank" test of a grabbed window and the cells of a grabbed grid.
 
 #include <chrono>
 #include <functional>
@@ -46,6 +46,15 @@ inline bool notBlank(const QImage& image, const QRect& textArea, QColor backgrou
         for (int x = area.left(); x <= area.right(); ++x)
             if ((image.pixel(x, y) | 0xff000000u) != back) return true;
     return false;
+}
+
+// Cell `index` of a grid grabbed from a window: cells of width x height
+// pixels, `columns` to a row, `margin` pixels from the window's corner.
+inline QImage gridCell(const QImage& image, int margin, int width, int height, int columns, int index) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect rect((margin + (index % columns) * width) * ratio, (margin + (index / columns) * height) * ratio,
+                     width * ratio, height * ratio);
+    return image.copy(rect);
 }
 
 } // namespace gui_test

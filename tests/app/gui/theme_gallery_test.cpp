@@ -20,13 +20,9 @@
 namespace {
 
 QImage cell(const QImage& image, QQuickWindow* window, int index) {
-    const int margin = window->property("margin").toInt();
     const int size = window->property("cellSize").toInt();
-    const int columns = window->property("columns").toInt();
-    const qreal ratio = image.devicePixelRatio();
-    const QRect rect((margin + (index % columns) * size) * ratio, (margin + (index / columns) * size) * ratio,
-                     size * ratio, size * ratio);
-    return image.copy(rect);
+    return gui_test::gridCell(image, window->property("margin").toInt(), size, size,
+                              window->property("columns").toInt(), index);
 }
 
 } // namespace

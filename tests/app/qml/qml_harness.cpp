@@ -1,8 +1,11 @@
 #include "qml_harness.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTranslator>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -33,6 +36,12 @@ QVariantMap windowMembers() {
 }
 
 } // namespace
+
+QmlHarness::QmlHarness() = default;
+
+QmlHarness::~QmlHarness() {
+    if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
+}
 
 void QmlHarness::applicationAvailable() { GuiStartup::registerTypes(); }
 
@@ -70,5 +79,20 @@ void QmlHarness::setWindowMember(const QString& name, const QVariant& value) {
 }
 
 QObject* QmlHarness::countryModel() const { return m_countryModel; }
+
+QStringList QmlHarness::resourceFiles(const QString& folder) const {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+bool QmlHarness::useTranslation(const QString& qmFile) {
+    if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+    if (qmFile.isEmpty()) return true;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(qmFile)) return false;
+    QCoreApplication::installTranslator(translator.get());
+    m_translator = std::move(translator);
+    return true;
+}
 
 void QmlHarness::cleanupTestCase() {}

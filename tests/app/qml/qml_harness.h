@@ -9,24 +9,34 @@
 // a test changes a window member. Each mock keeps its calls with their
 // arguments and time (mocks/RecordingMock.qml).
 
+#include <memory>
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QQmlEngine;
 class QQmlContext;
+class QTranslator;
 class VariantModel;
 
 class QmlHarness : public QObject {
     Q_OBJECT
 
 public:
-    QmlHarness() = default;
+    QmlHarness();
+    ~QmlHarness() override;
 
     // Sets a window member (a context property) of the test's engine.
     Q_INVOKABLE void setWindowMember(const QString& name, const QVariant& value);
     // The country model of connectController, for tests to fill.
     Q_INVOKABLE QObject* countryModel() const;
+    // The file names in a resource folder (":/..."), sorted.
+    Q_INVOKABLE QStringList resourceFiles(const QString& folder) const;
+    // Installs the compiled translation `qmFile` in place of the one a test
+    // installed before; an empty name removes it. False when it does not load.
+    Q_INVOKABLE bool useTranslation(const QString& qmFile);
 
 public slots:
     void applicationAvailable();
@@ -38,4 +48,5 @@ private:
 
     QQmlContext* m_context = nullptr;
     VariantModel* m_countryModel = nullptr;
+    std::unique_ptr<QTranslator> m_translator;
 };

@@ -5,11 +5,14 @@
 #include <string>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRawFont>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -130,4 +133,46 @@ TEST(ThemeAssets, FontBuildIsReproducible) {
     QFile builtIcons(QString::fromStdString(out) + "/IcoMoon/fonts/icomoon.ttf");
     ASSERT_TRUE(builtIcons.open(QIODevice::ReadOnly));
     EXPECT_EQ(builtIcons.readAll(), resource(":/fonts/UI/Fonts/IcoMoon/fonts/icomoon.ttf"));
+}
+
+// The flag pictures: 260 of them, each drawn at 144 x 108, from a table that
+// names every one of the project's own drawings beside it.
+TEST(ThemeAssets, FlagPicturesAreDrawn) {
+    const QDir folder(QStringLiteral(":/flags/UI/Images/flags"));
+    const QStringList files = folder.entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 260);
+    for (const QString& file : files) {
+        const QImage image(folder.filePath(file));
+        ASSERT_FALSE(image.isNull()) << file.toStdString();
+        EXPECT_EQ(image.size(), QSize(144, 108)) << file.toStdString();
+        EXPECT_TRUE(drawn(image)) << file.toStdString();
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) >= 200;
+        EXPECT_GT(opaque, image.width() * image.height() / 2) << file.toStdString() << " mostly covers its area";
+    }
+
+    const QString source = QStringLiteral(MIRELK_SOURCE_DIR "/app/UI/Images/flags/");
+    QFile table(source + "flags.txt");
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList pictures;
+    QStringList drawings;
+    QTextStream lines(&table);
+    while (!lines.atEnd()) {
+        const QString line = lines.readLine();
+        if (line.startsWith('#') || line.isEmpty()) continue;
+        const qsizetype cut = line.lastIndexOf(QStringLiteral(" = "));
+        ASSERT_GT(cut, 0) << line.toStdString();
+        pictures.append(line.left(cut));
+        const QString from = line.mid(cut + 3);
+        if (from.endsWith(QStringLiteral(".svg"))) drawings.append(from);
+    }
+    pictures.sort();
+    QStringList sortedFiles = files;
+    sortedFiles.sort();
+    EXPECT_EQ(pictures, sortedFiles) << "the table names exactly the resources";
+    QStringList own = QDir(source).entryList({QStringLiteral("*.svg")}, QDir::Files);
+    own.sort();
+    drawings.sort();
+    EXPECT_EQ(drawings, own) << "every drawing of the project is in the table, once";
 }

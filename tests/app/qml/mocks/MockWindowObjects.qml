@@ -1,4 +1,5 @@
 import QtQml
+import Mirelk 1.0
 
 // `root`, the main window, with its functions recorded, and the objects of
 // the window that controls reach by name (the notification tooltip, the
@@ -11,7 +12,11 @@ RecordingMock {
 
     function showVideoTutorialFor(namePage) { record("showVideoTutorialFor", arguments) }
     function startSystemMove() { record("startSystemMove", arguments) }
-    function reverseDevMode() { record("reverseDevMode", arguments) }
+    // As the main window does: the developer switch inverts debugMode.
+    function reverseDevMode() {
+        record("reverseDevMode", arguments)
+        UiSettings.debugMode = !UiSettings.debugMode
+    }
 
     property QtObject notificationToolTip: RecordingMock {
         function showMessage(message, type, description) { record("showMessage", arguments) }
