@@ -324,7 +324,7 @@ void DfsController::network_collection_content(const ActorId& owner, const std::
                             cell(row, "id"), owner, file_id);
                 continue;
             }
-            (void)data->insert(collection->table(), row);
+            (void)data.write(collection->table(), row, false);
         }
     }
     m_load_manager->cancel_download(Dfs::FileLinkFragment{Dfs::FileLink{owner, file_id}, {1}});
@@ -364,7 +364,7 @@ void DfsController::network_collection_history(const ActorId& owner, const std::
     if (!history.is_open()) return;
     for (const HistoricalCollectionRow& row : rows) {
         if (!verify_history_row(row)) continue;
-        (void)history->replace(std::string(Dfs::historical_table), DbConnector::to_row(row));
+        (void)history.write(std::string(Dfs::historical_table), DbConnector::to_row(row), true);
     }
 }
 

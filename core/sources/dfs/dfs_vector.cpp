@@ -338,7 +338,7 @@ bool DfsVector::store_row(const DbRow& row, bool check_newer) {
     }
     DbSession db(m_path);
     if (!db.is_open()) return false;
-    return db->replace(std::string(Dfs::vector_table), row);
+    return db.write(std::string(Dfs::vector_table), row, true);
 }
 
 Utils::expected<DbRow, DfsVectorError> DfsVector::find_row(const std::string& value) const {
@@ -434,7 +434,7 @@ bool DfsVector::apply_content(const Dfs::Packets::DfsVectorContentPackage& packa
                         m_template_path.string());
             continue;
         }
-        (void)db->replace(std::string(Dfs::vector_table), row);
+        (void)db.write(std::string(Dfs::vector_table), row, true);
     }
     return true;
 }

@@ -194,7 +194,7 @@ void HistoricalCollection::store_row(const HistoricalCollectionRow& row) {
     if (m_history_path.empty()) return;
     DbSession history(m_history_path);
     if (!history.is_open()) return;
-    (void)history->insert(std::string(Dfs::historical_table), DbConnector::to_row(row));
+    (void)history.write(std::string(Dfs::historical_table), DbConnector::to_row(row), false);
 }
 
 std::optional<DbRow> HistoricalCollection::applied_cells(const HistoricalCollectionRow& row) {
@@ -220,7 +220,7 @@ Utils::expected<void, CollectionError> HistoricalCollection::apply_row(const His
     if (!validate_sql_name(m_table)) return fail(CollectionError::TemplateError);
     DbSession data(m_data_path);
     if (!data.is_open()) return fail(CollectionError::NoCollectionFile);
-    if (!data->insert(m_table, *cells)) return fail(CollectionError::ApplyError);
+    if (!data.write(m_table, *cells, false)) return fail(CollectionError::ApplyError);
     return {};
 }
 

@@ -8,7 +8,6 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
-#include <stdexcept>
 #include <system_error>
 
 #include <blake3.h>
@@ -480,25 +479,18 @@ bool DbConnector::bind_columns(const std::vector<DBColumn>& columns, const DbRow
         const std::string& type = column->type;
         int rc = SQLITE_OK;
         // The row's own buffers are bound; the row outlives the statement's use.
-        // A number column's text that is no number fails the bind (rows can
-        // come from peers), it does not throw out of the statement.
-        try {
-            if (type == "BLOB") {
-                rc = sqlite3_bind_blob64(statement, index, value.data(), value.size(), SQLITE_STATIC);
-            } else if (type == "TEXT" || type == "JSON") {
-                rc = sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-            } else if (type == "INT") {
-                rc = sqlite3_bind_int(statement, index, std::stoi(value));
-            } else if (type == "INTEGER") {
-                rc = sqlite3_bind_int64(statement, index, std::stoll(value));
-            } else if (type == "REAL" || type == "NUMERIC") {
-                rc = sqlite3_bind_double(statement, index, std::stod(value));
-            } else {
-                LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationPrepare: Column type not supported");
-                return false;
-            }
-        } catch (const std::logic_error&) {
-            LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationPrepare: {} is not a number", key);
+        if (type == "BLOB") {
+            rc = sqlite3_bind_blob64(statement, index, value.data(), value.size(), SQLITE_STATIC);
+        } else if (type == "TEXT" || type == "JSON") {
+            rc = sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        } else if (type == "INT") {
+            rc = sqlite3_bind_int(statement, index, std::stoi(value));
+        } else if (type == "INTEGER") {
+            rc = sqlite3_bind_int64(statement, index, std::stoll(value));
+        } else if (type == "REAL" || type == "NUMERIC") {
+            rc = sqlite3_bind_double(statement, index, std::stod(value));
+        } else {
+            LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationPrepare: Column type not supported");
             return false;
         }
         if (rc != SQLITE_OK) return false;
