@@ -18,6 +18,13 @@
 //   DFS_STATE <FileState value, -1 without a row>
 //   DFS_DOWNLOADED <owner> <file id>
 //   DFS_UPLOAD <file id> <progress>
+//   VEC_CREATED <owner> <file id> | VEC_CREATE_FAILED <DfsError value>
+//   VEC_ADDED <1 or 0>
+//   VEC_ROW_ADDED <owner> <file id> <key>   (a vector row was added here or by a peer)
+//   VEC_ROWS <active rows, -1 when the vector does not read>
+//   COLL_CREATED <owner> <file id>
+//   COLL_ROWS <history rows> <data rows> (-1 -1 when the collection does not open)
+//   COLL_CHANGED <owner> <file id> <history row id>
 //   DAG_ACTORS <actors stored of those given>
 //   DAG_SEEDED <top section> <cached section> <status>
 //   VERDICT <transaction hash> <verdict>   (every transaction the DAG proved,
@@ -31,6 +38,13 @@
 // "dfs-mode full|light", "dfs-load <path>" (a plain file of the system actor,
 // named as the path's last part), "dfs-export <owner> <file id> <folder>",
 // "dfs-state <owner> <file id>",
+// "vec-create <name>" (a vector of the system actor with the key "wallet"
+// and the field "name"), "vec-add <owner> <file id> <key> <name>",
+// "vec-rows <owner> <file id>", "coll-create" (a catalogued historical
+// collection of the system actor, announced), "coll-request <owner> <file id>"
+// (asks the neighbours for it), "coll-change <owner> <file id> <title>" (a
+// signed history row, applied here and sent to the neighbours),
+// "coll-rows <owner> <file id>",
 // "dag-actors <hex>" (public actors, a msgpack list, stored in the index),
 // "dag-seed <hex>" (transactions, a msgpack list, stored as a full DAG that
 // synchronisation would have brought, which then counts as ready),
@@ -48,6 +62,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -65,10 +80,12 @@
 #include "dfs/dirs_file.h"
 #include "dfs/dirs_manager.h"
 #include "dfs/dfs_utils.h"
+#include "dfs/historical_collection.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "network/custom_message.h"
 #include "network/network_manager.h"
+#include "network/responder.h"
 #include "utils/encoding.h"
 #include "utils/hash.h"
 #include "utils/logs_manager.h"
@@ -243,6 +260,59 @@ public:
                                                                               file_id, "file_id")
                                 : Utils::expected<Dfs::DirRow, Dfs::DfsError>(Utils::unexpected(Dfs::DfsError::Unknown));
             say("DFS_STATE " + std::to_string(row ? static_cast<int>(row->state) : -1));
+        } else if (command == "vec-create") {
+            std::string name;
+            in >> name;
+            const ActorId owner = m_node.account_controller()->system_actor().id_;
+            Dfs::CollectionTemplate names = *Dfs::make_template("Names");
+            Dfs::FieldBuilder key("wallet", Dfs::FieldType{1});
+            key.m_unique = true;
+            names.primary = key;
+            names.append_fields({Dfs::FieldBuilder("name", Dfs::FieldType{1})});
+            const auto row =
+                m_node.dfs_controller()->create_vector(owner, owner, name, names, Dfs::DataSecurity::None, {});
+            say(row ? "VEC_CREATED " + owner.text() + " " + row->file_id
+                    : "VEC_CREATE_FAILED " + std::to_string(static_cast<int>(row.error())));
+        } else if (command == "vec-add") {
+            std::string owner, file_id, key, name;
+            in >> owner >> file_id >> key >> name;
+            const auto id = ActorId::from_string(owner);
+            const ActorId actor = m_node.account_controller()->system_actor().id_;
+            const bool added = id && m_node.dfs_controller()->add_vector_row(*id, file_id, {{"wallet", key}, {"name", name}},
+                                                                             actor, nullptr, false);
+            say(std::string("VEC_ADDED ") + (added ? "1" : "0"));
+        } else if (command == "vec-rows") {
+            std::string owner, file_id;
+            in >> owner >> file_id;
+            const auto id = ActorId::from_string(owner);
+            const auto rows = id ? m_node.dfs_controller()->collection_rows(*id, file_id, "", {}, {}, Dfs::FileType::Vector)
+                                 : DfsController::RowsResult(Utils::unexpected(DfsVectorError::Unknown));
+            say("VEC_ROWS " + std::to_string(rows ? static_cast<long>(rows->size()) : -1L));
+        } else if (command == "coll-create") {
+            create_collection();
+        } else if (command == "coll-request") {
+            std::string owner, file_id;
+            in >> owner >> file_id;
+            const auto id = ActorId::from_string(owner);
+            if (!id) return say("REFUSED coll-request");
+            (void)network->send(std::pair<ActorId, std::string>{*id, file_id}, MessageType::DfsCollectionRequest,
+                                SendMode::Neighbours, MessageStatus::Request, Responder{});
+        } else if (command == "coll-change") {
+            std::string owner, file_id, title;
+            in >> owner >> file_id >> title;
+            change_collection(owner, file_id, title);
+        } else if (command == "coll-rows") {
+            std::string owner, file_id;
+            in >> owner >> file_id;
+            const auto id = ActorId::from_string(owner);
+            const auto opened = id ? HistoricalCollection::open(&m_node, m_node.account_controller()->system_actor(), *id,
+                                                                file_id, Dfs::DataSecurity::None, {})
+                                   : HistoricalCollection::Result(Utils::unexpected(CollectionError::NoHistory));
+            if (!opened) return say("COLL_ROWS -1 -1");
+            const auto history = Dfs::history_rows(*opened);
+            const auto data = opened->read_rows();
+            say("COLL_ROWS " + std::to_string(history ? history->size() : 0) + " " +
+                std::to_string(data ? data->size() : 0));
         } else if (command == "dfs-rows") {
             say("DFS_ROWS " + std::to_string(catalogue_rows()));
         } else if (command == "dag-actors") {
@@ -273,6 +343,55 @@ public:
     }
 
 private:
+    // A collection "Items" (id, timestamp, title) of the system actor with
+    // its catalogue row, announced as a stored file.
+    void create_collection() {
+        const Actor<KeyPrivate>& owner = m_node.account_controller()->system_actor();
+        DfsController& dfs = *m_node.dfs_controller();
+        const std::string file_id = DfsController::unique_file_id("collection");
+        Dfs::CollectionTemplate items = *Dfs::make_template("Items");
+        Dfs::FieldBuilder id("id", Dfs::FieldType{0});
+        id.m_is_primary = true;
+        id.m_autoincrement = SqlAutoincrement::NoAutoincrement;
+        items.append_fields({id, Dfs::FieldBuilder("timestamp", Dfs::FieldType{13}),
+                             Dfs::FieldBuilder("title", Dfs::FieldType{1})});
+        if (!HistoricalCollection::create(&m_node, owner, owner.id_, file_id, items, Dfs::DataSecurity::None, {}))
+            return say("REFUSED coll-create");
+        Dfs::DirRow row;
+        row.actor_id = owner.id_;
+        row.owner_id = owner.id_;
+        row.file_id = file_id;
+        row.prev_file_id = std::string();
+        row.hash = Dfs::stored_database_hash(owner.id_, file_id, "id").first;
+        row.folder = std::string(Dfs::collection_folder);
+        row.name = "Items";
+        row.type = Dfs::FileType::Collection;
+        row.state = Dfs::FileState::Ready;
+        if (!Dfs::Tables::DirsFile::ActorSpace::add_dir_row(dfs.dirs_db(), owner.id_, row, owner))
+            return say("REFUSED coll-create");
+        dfs.announce_file(owner.id_, row);
+        say("COLL_CREATED " + owner.id_.text() + " " + file_id);
+    }
+
+    // A signed row adding a data row titled so, applied here and sent on.
+    void change_collection(const std::string& owner, const std::string& file_id, const std::string& title) {
+        const auto id = ActorId::from_string(owner);
+        const Actor<KeyPrivate>& actor = m_node.account_controller()->system_actor();
+        auto collection = id ? HistoricalCollection::open(&m_node, actor, *id, file_id, Dfs::DataSecurity::None, {})
+                             : HistoricalCollection::Result(Utils::unexpected(CollectionError::NoHistory));
+        if (!collection) return say("REFUSED coll-change");
+        HistoricalCollectionRow row;
+        row.operation = CollectionOperation{2};
+        row.data = "{\"title\":\"" + title + "\"}";
+        row.actor_id = actor.id_;
+        collection->add_row(row);
+        const auto last = collection->last_row();
+        if (!last || !collection->apply_row(*last)) return say("REFUSED coll-change");
+        (void)m_node.network_manager()->send(std::tuple<ActorId, std::string, HistoricalCollectionRow>{*id, file_id, *last},
+                                             MessageType::DfsCollectionRowChange, SendMode::Neighbours,
+                                             MessageStatus::NoStatus, Responder{});
+    }
+
     // A full DAG holding these transactions, as a finished synchronisation
     // leaves it: the network id taken from section 0, the state ready.
     void seed_dag(const std::set<Transaction>& transactions) {
@@ -341,6 +460,14 @@ int main(int argc, char** argv) {
     QObject::connect(&dfs, &DfsController::downloaded, [](const ActorId& owner, const Dfs::DirRow& row) {
         say("DFS_DOWNLOADED " + owner.text() + " " + row.file_id);
     });
+    QObject::connect(&dfs, &DfsController::vectorRowAdded, [](const ActorId& owner, const Dfs::DirRow& row, const DbRow& cells) {
+        const auto key = cells.find("wallet");
+        say("VEC_ROW_ADDED " + owner.text() + " " + row.file_id + " " + (key == cells.end() ? "-" : key->second));
+    });
+    QObject::connect(&dfs, &DfsController::collectionChanged,
+                     [](const ActorId& owner, const Dfs::DirRow& row, const HistoricalCollectionRow& change) {
+                         say("COLL_CHANGED " + owner.text() + " " + row.file_id + " " + std::to_string(change.id));
+                     });
     QObject::connect(&dfs, &DfsController::uploadProgress, [](const ActorId&, const std::string& file_id, int progress) {
         say("DFS_UPLOAD " + file_id + " " + std::to_string(progress));
     });

@@ -27,8 +27,10 @@
 #include <QObject>
 
 #include "chain/actor_id.h"
+#include "dfs/collection_template.h"
 #include "dfs/data_security.h"
 #include "dfs/dfs_error.h"
+#include "dfs/dfs_vector.h"
 #include "dfs/dfs_mode.h"
 #include "dfs/dir_row.h"
 #include "dfs/export_file_error.h"
@@ -57,6 +59,7 @@ struct DfsSize {
 
 namespace Packets {
 struct FileState;
+struct DfsVectorContentPackage;
 }
 struct FileLink;
 
@@ -169,6 +172,58 @@ public:
                              std::uint64_t timestamp);
     void network_continue_upload(const Dfs::FileLink& link, const Responder& responder);
 
+    // --- vectors, dictionaries and historical collections ----------------------
+
+    using OpenedVector = std::optional<std::pair<Dfs::DirRow, DfsVector>>;
+    using RowsResult = Utils::expected<std::vector<DbRow>, DfsVectorError>;
+
+    // The vector behind the owner's catalogue row, opened as the actor (the
+    // zero id: the profile's main actor), which must be one of the profile's.
+    OpenedVector open_vector(const ActorId& owner, const std::string& file_id, bool bare, const ActorId& actor,
+                             const Dfs::DataSecurityVariant* security);
+    // Adds a signed row, refreshes the catalogue row and tells the network.
+    bool add_vector_row(const ActorId& owner, const std::string& file_id, DbRow row, const ActorId& actor,
+                        const Dfs::DataSecurityVariant* security, bool flag);
+    // Applies a peer's vector content; runs on the store's worker pool.
+    void apply_vector_content(const Dfs::Packets::DfsVectorContentPackage& package);
+
+    // A vector of the owner whose template is the template file (link owner, link file id).
+    RowResult create_collection_by_link(const ActorId& owner, const ActorId& author, const std::string& name,
+                                        const ActorId& link_owner, const std::string& link_file_id,
+                                        Dfs::DataSecurity kind, const Dfs::DataSecurityVariant& security);
+    RowResult create_vector(const ActorId& owner, const ActorId& author, const std::string& name,
+                            const Dfs::CollectionTemplate& collection_template, Dfs::DataSecurity kind,
+                            const Dfs::DataSecurityVariant& security);
+    // The rows after the condition (fixed SQL text; outside values only as
+    // bound values); an empty condition gives the active rows.
+    RowsResult collection_rows(const ActorId& owner, const std::string& file_id, const std::string& condition,
+                               const DbRow& bind, const Dfs::DataSecurityVariant& security, Dfs::FileType type);
+    Utils::expected<DbRow, DfsVectorError> find_collection_row(const ActorId& owner, const std::string& file_id,
+                                                               const std::string& value,
+                                                               const Dfs::DataSecurityVariant& security,
+                                                               Dfs::FileType type);
+    std::optional<std::string> dictionary_value(const ActorId& owner, const std::string& file_id,
+                                                const std::string& key, const Dfs::DataSecurityVariant& security);
+    // Writes the author's tombstone of the row and tells the network.
+    bool remove_vector_row(const ActorId& owner, const std::string& file_id, const std::string& value,
+                           const ActorId& actor);
+
+    // --- collection and vector messages ----------------------------------------
+
+    void network_request_collection(const ActorId& owner, const std::string& file_id, const Responder& responder);
+    void network_request_vector(const ActorId& owner, const std::string& file_id, const Responder& responder);
+    void network_collection_content(const ActorId& owner, const std::string& file_id, const std::vector<DbRow>& rows);
+    void network_collection_history(const ActorId& owner, const std::string& file_id,
+                                    const std::vector<HistoricalCollectionRow>& rows);
+    void network_collection_row_change(const ActorId& owner, const std::string& file_id,
+                                       const HistoricalCollectionRow& row, const Responder& responder);
+    // Posts the package to the store's worker pool.
+    void network_vector_content(const Dfs::Packets::DfsVectorContentPackage& package);
+    void network_vector_add(const ActorId& owner, const std::string& file_id, const DbRow& row);
+
+    // Whether the row's sign is its author's signature of the row hash.
+    bool verify_history_row(const HistoricalCollectionRow& row) const;
+
     // Copies of the pair sets, for the download manager and tests.
     std::set<FilePair> requested_files() const;
     std::set<FilePair> priority_files() const;
@@ -198,6 +253,11 @@ private:
     void on_downloaded(const ActorId& owner, const Dfs::DirRow& row);
     // The actor of the current profile with that id, or null.
     const Actor<KeyPrivate>* profile_actor(const ActorId& id) const;
+    // The profile's main actor's id; the zero id without a profile.
+    ActorId main_actor_id() const;
+    // A vector's catalogue row takes the vector's content hash and size and
+    // the time.
+    void refresh_vector_row(Dfs::DirRow& row, const DfsVector& vector, std::uint64_t last_modified);
     // Seals or encrypts the name for the kind; base64url text.
     Utils::expected<std::string, Dfs::DfsError> seal_name(const std::string& text, int kind,
                                                           const Dfs::DataSecurityVariant* security);

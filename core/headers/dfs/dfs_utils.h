@@ -71,4 +71,7 @@ std::string first_receiver(const Responder& responder);
 // Milliseconds since 1970-01-01 UTC.
 std::uint64_t now_ms();
 
+// An unsigned decimal number that is the whole text; none otherwise.
+std::optional<std::uint64_t> parse_decimal(std::string_view text);
+
 } // namespace Dfs

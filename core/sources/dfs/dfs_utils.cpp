@@ -84,8 +84,7 @@ std::optional<CollectionTemplate> read_template_file(const ActorId& owner, const
         reinterpret_cast<const char*>(content->data()), content->size()));
     if (!read) return std::nullopt;
     CollectionTemplate result = *read;
-    result.m_owner_id = owner;
-    result.m_file_id = file_id;
+    result.set_source(owner, file_id);
     return result;
 }
 
@@ -103,6 +102,18 @@ std::pair<std::string, std::int64_t> stored_database_hash(const ActorId& owner, 
 std::uint64_t now_ms() {
     using namespace std::chrono;
     return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+std::optional<std::uint64_t> parse_decimal(std::string_view text) {
+    if (text.empty() || text.size() > 20) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
 }
 
 } // namespace Dfs

@@ -11,6 +11,7 @@
 #include "dfs/dfs_controller.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/dirs_file.h"
+#include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "network/isocket_service.h"
 #include "network/message_body.h"
@@ -113,9 +114,20 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
             if (size && *size == local->size) return;
             if (local->last_modified > row.last_modified) return;
         }
-        // Vectors and dictionaries compare their template and content
-        // hashes once their handles exist; until then their rows are
-        // fetched whole.
+        if ((local->type == Dfs::FileType::Vector || local->type == Dfs::FileType::Dictionary) &&
+            Utils::path_exists(*path) && local->hash == row.hash) {
+            AccountController* accounts = m_node->account_controller();
+            if (accounts && accounts->has_current_profile()) {
+                const auto opened = dfs->open_vector(owner, row.file_id, false, accounts->system_actor().id_, nullptr);
+                if (opened) {
+                    const auto& [held_row, vector] = *opened;
+                    const auto template_digest = vector.template_hash();
+                    if (template_digest && template_digest->hash == held_row.hash) return;
+                    const auto content_digest = vector.content_hash();
+                    if (content_digest && content_digest->hash == held_row.hash) return;
+                }
+            }
+        }
     }
     if (dfs->verify_stored_file(owner, row.file_id, row.hash)) return;
 
@@ -425,9 +437,14 @@ void LoadManager::network_file_request(const Dfs::FileLinkFragment& request, con
         });
         return;
     }
+    case Dfs::FileType::Collection:
+        dfs->network_request_collection(link.owner_id, link.file_id, responder);
+        return;
+    case Dfs::FileType::Vector:
+    case Dfs::FileType::Dictionary:
+        dfs->network_request_vector(link.owner_id, link.file_id, responder);
+        return;
     default:
-        // Collections, vectors and dictionaries travel whole through their
-        // own messages, which this node does not serve yet.
         return;
     }
 }
@@ -475,8 +492,9 @@ void LoadManager::notify_file(const ActorId& owner, const std::string& file_id) 
                             MessageType::DfsFileExistNotification, SendMode::Neighbours, MessageStatus::NoStatus,
                             Responder{});
     }
-    // Collections, vectors and dictionaries are offered through their own
-    // messages, which this node does not send yet.
+    if (row->type == Dfs::FileType::Collection) dfs->network_request_collection(owner, file_id, Responder{});
+    if (row->type == Dfs::FileType::Vector || row->type == Dfs::FileType::Dictionary)
+        dfs->network_request_vector(owner, file_id, Responder{});
 }
 
 void LoadManager::finish_download(const ActorId& owner, const Dfs::DirRow& row) {

@@ -1157,15 +1157,18 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
         resend_broadcast(package);
         return;
     }
-    case MessageType::DfsVectorCreation:
-        if (decode_payload<Dfs::Packets::DfsVectorContentPackage>(body, "for vector creation"))
-            log_unhandled(body, "vectors");
+    case MessageType::DfsVectorCreation: {
+        const auto content = decode_payload<Dfs::Packets::DfsVectorContentPackage>(body, "for vector creation");
+        if (content && dfs) dfs->network_vector_content(*content);
         resend_broadcast(package);
         return;
-    case MessageType::DfsVectorAdd:
-        if (decode_payload<Dfs::Packets::VectorRowAdd>(body, "for vector row")) log_unhandled(body, "vectors");
+    }
+    case MessageType::DfsVectorAdd: {
+        const auto add = decode_payload<Dfs::Packets::VectorRowAdd>(body, "for vector row");
+        if (add && dfs) dfs->network_vector_add(add->owner, add->file_id, add->row);
         resend_broadcast(package);
         return;
+    }
     case MessageType::DfsSyncDirs:
         if (status == MessageStatus::Request) {
             if (dirs) dirs->network_request_sync(responder);
@@ -1234,27 +1237,38 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
             (void)dfs->load_manager().network_continue_upload(*link, Dfs::first_receiver(responder));
         return;
     }
-    case MessageType::DfsCollectionRequest:
-        if (decode_payload<std::pair<ActorId, std::string>>(body, "for collection request"))
-            log_unhandled(body, "collections");
+    case MessageType::DfsCollectionRequest: {
+        const auto request = decode_payload<std::pair<ActorId, std::string>>(body, "for collection request");
+        if (request && dfs) dfs->network_request_collection(request->first, request->second, responder);
         return;
-    case MessageType::DfsCollectionContent:
-        if (decode_payload<std::tuple<ActorId, std::string, std::vector<DbRow>>>(body, "for collection content"))
-            log_unhandled(body, "collections");
+    }
+    case MessageType::DfsCollectionContent: {
+        const auto content =
+            decode_payload<std::tuple<ActorId, std::string, std::vector<DbRow>>>(body, "for collection content");
+        if (content && dfs)
+            dfs->network_collection_content(std::get<0>(*content), std::get<1>(*content), std::get<2>(*content));
         return;
-    case MessageType::DfsCollectionHistory:
-        if (decode_payload<std::tuple<ActorId, std::string, std::vector<HistoricalCollectionRow>>>(
-                body, "for collection history"))
-            log_unhandled(body, "collections");
+    }
+    case MessageType::DfsCollectionHistory: {
+        const auto history = decode_payload<std::tuple<ActorId, std::string, std::vector<HistoricalCollectionRow>>>(
+            body, "for collection history");
+        if (history && dfs)
+            dfs->network_collection_history(std::get<0>(*history), std::get<1>(*history), std::get<2>(*history));
         return;
-    case MessageType::DfsCollectionRowChange:
-        if (decode_payload<std::tuple<ActorId, std::string, HistoricalCollectionRow>>(body, "for collection row"))
-            log_unhandled(body, "collections");
+    }
+    case MessageType::DfsCollectionRowChange: {
+        const auto change =
+            decode_payload<std::tuple<ActorId, std::string, HistoricalCollectionRow>>(body, "for collection row");
+        if (change && dfs)
+            dfs->network_collection_row_change(std::get<0>(*change), std::get<1>(*change), std::get<2>(*change),
+                                               responder);
         return;
-    case MessageType::DfsVectorContent:
-        if (decode_payload<Dfs::Packets::DfsVectorContentPackage>(body, "for vector content"))
-            log_unhandled(body, "vectors");
+    }
+    case MessageType::DfsVectorContent: {
+        const auto content = decode_payload<Dfs::Packets::DfsVectorContentPackage>(body, "for vector content");
+        if (content && dfs) dfs->network_vector_content(*content);
         return;
+    }
     case MessageType::ShareConnections:
         if (status == MessageStatus::Request)
             share_connections_request(responder);

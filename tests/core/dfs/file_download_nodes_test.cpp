@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dfs/store_node.h"
 #include "support/netns.h"
 #include "support/node_process.h"
 #include "support/temp_dir.h"
@@ -23,29 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StoreNode {
-public:
-    StoreNode(const std::string& ns, const std::string& first_node, const std::string& mode)
-        : m_process({"ip", "netns", "exec", ns, MIRELK_TEST_NODE, "--data", m_folder.path().string(), "--first-node",
-                     first_node.empty() ? std::string("-") : first_node, "--custom", "0", "--dfs-mode", mode}) {}
-
-    LineProcess& process() { return m_process; }
-    const fs::path& folder() const { return m_folder.path(); }
-
-    // The system actor's id from the READY line.
-    std::string wait_ready() {
-        const auto line = m_process.wait_line("READY ", 30000);
-        if (!line) return {};
-        std::istringstream in(line->substr(6));
-        std::string id;
-        in >> id;
-        return id;
-    }
-
-private:
-    test_support::TempDir m_folder;
-    LineProcess m_process;
-};
+using dfs_test::StoreNode;
 
 std::string read_all(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

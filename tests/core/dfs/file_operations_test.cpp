@@ -12,6 +12,7 @@
 
 #include "chain/actor_index.h"
 #include "core/dfs/dfs_test_support.h"
+#include "core/dfs/profile_node.h"
 #include "core/managers/node_harness.h"
 #include "dfs/dfs_controller.h"
 #include "dfs/dfs_utils.h"
@@ -41,17 +42,7 @@ constexpr int kSelf = 111;
 constexpr int kActor = 222;
 constexpr int kKey = 333;
 
-// A node with a profile whose main actor owns and writes the files.
-struct ProfileNode {
-    explicit ProfileNode(const fs::path& folder) : started(folder) {
-        started.accounts().create_profile(Utils::calculate_hash(std::string("user") + "pass"), ActorType::User);
-        owner = started.accounts().current_profile().main()->get().id_;
-    }
-    DfsController& dfs() { return *started.node().dfs_controller(); }
-
-    ConsoleNode started;
-    ActorId owner;
-};
+using dfs_test::ProfileNode;
 
 std::string content_of_size(std::size_t size) {
     std::string text(size, '\0');

@@ -17,6 +17,7 @@
 #include "chain/section_sync.h"
 #include "chain/transaction.h"
 #include "dfs/file_link.h"
+#include "dfs/request_reward.h"
 #include "manager_harness.h"
 #include "network/custom_message.h"
 #include "network/responder.h"
@@ -408,9 +409,6 @@ TEST(NetworkManagerTest, UnsupportedAndUnbuiltTypesAreLogged) {
         LogCapture log;
         a.send(a.wire(true, static_cast<MessageType>(77), SendMode::Neighbours, MessageStatus::NoStatus));
         a.send(a.wire(true, static_cast<MessageType>(200), SendMode::Neighbours, MessageStatus::NoStatus));
-        // A file-store type whose handler is not built: decoded, then logged.
-        a.send(a.wire(std::pair<ActorId, std::string>{ActorId(std::string(40, 'c')), std::string(64, 'd')},
-                      MessageType::DfsCollectionRequest, SendMode::Neighbours, MessageStatus::Request));
         // A payload that does not decode logs its row's warning.
         a.send(a.wire(true, MessageType::DagIntervalHash, SendMode::Neighbours, MessageStatus::NoStatus));
         a.send(a.wire(true, MessageType::CoinReward, SendMode::Neighbours, MessageStatus::Request));
@@ -420,12 +418,25 @@ TEST(NetworkManagerTest, UnsupportedAndUnbuiltTypesAreLogged) {
         const std::string& text = log.text();
         EXPECT_NE(text.find("Not supported message type: MessageType::DfsDictionaryContent (77)"), std::string::npos);
         EXPECT_NE(text.find("Not supported message type: MessageType:: (200)"), std::string::npos);
-        EXPECT_NE(text.find("Unhandled type MessageType::DfsCollectionRequest"), std::string::npos);
         EXPECT_NE(text.find("MessageType::DagIntervalHash deserialization failed for hash interval"),
                   std::string::npos);
         EXPECT_NE(text.find("MessageType::CoinReward deserialization failed for coin reward"), std::string::npos);
         EXPECT_EQ(text.find("Unhandled type MessageType::CoinReward"), std::string::npos);
         EXPECT_NE(text.find("can't deserialize message body"), std::string::npos);
+    });
+}
+
+// A type whose handler is not built on this node: decoded, then logged.
+TEST(NetworkManagerTest, UnbuiltHandlersAreLoggedAfterDecoding) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(join_all(node, {&a}, true));
+        LogCapture log;
+        a.send(a.wire(Dfs::Reward::RequestReward{}, MessageType::CoinReward, SendMode::Neighbours,
+                      MessageStatus::Request));
+        spin_for(600);
+        EXPECT_NE(log.text().find("Unhandled type MessageType::CoinReward"), std::string::npos);
     });
 }
 

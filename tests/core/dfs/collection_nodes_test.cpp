@@ -1,0 +1,88 @@
+// Vectors and historical collections between two node processes, each in a
+// network namespace of its own: a vector created on A appears on B with its
+// content, a row added on A is added on B (vectorRowAdded), and a
+// collection's history and content asked for by B arrive and are rebuilt,
+// after which a row change made on A reaches B.
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include "core/dfs/store_node.h"
+#include "support/netns.h"
+
+using dfs_test::StoreNode;
+using test_support::NetnsLab;
+
+namespace {
+
+// Whether the node holds a catalogue row of the file within the limit.
+bool node_wait_state(StoreNode& node, const std::string& owner, const std::string& file_id) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        node.process().send("dfs-state " + owner + " " + file_id);
+        const auto state = node.process().wait_line("DFS_STATE ", 5000);
+        if (state && *state != "DFS_STATE -1") return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(CollectionReplication, TwoNamespacedNodesShareVectorsAndCollections) {
+    NetnsLab lab(2);
+    std::string a_to_b, b_from_a;
+    if (lab.available()) std::tie(a_to_b, b_from_a) = lab.link(0, 1);
+    if (!lab.available()) GTEST_SKIP() << "namespaced node test skipped: " << lab.error();
+
+    StoreNode b(lab.ns(1), "", "full");
+    ASSERT_FALSE(b.wait_ready().empty());
+    StoreNode a(lab.ns(0), b_from_a, "full");
+    const std::string owner = a.wait_ready();
+    ASSERT_FALSE(owner.empty());
+    ASSERT_TRUE(a.process().wait_line("ACTIVE " + b_from_a + " ", 20000));
+    // B must know A's actor to check the announced rows and vector rows.
+    ASSERT_TRUE(b.process().wait_line("SYNCED ", 30000));
+    ASSERT_TRUE(a.process().wait_line("SYNCED ", 30000));
+
+    // A vector created on A arrives whole on B.
+    a.process().send("vec-create Renames");
+    const auto created = a.process().wait_line("VEC_CREATE", 20000);
+    ASSERT_TRUE(created.has_value());
+    ASSERT_EQ(created->rfind("VEC_CREATED " + owner + " ", 0), 0u) << *created;
+    const std::string file_id = created->substr(std::string("VEC_CREATED ").size() + owner.size() + 1);
+    ASSERT_TRUE(b.process().wait_line("DFS_DOWNLOADED " + owner + " " + file_id, 30000));
+    b.process().send("dfs-state " + owner + " " + file_id);
+    EXPECT_EQ(b.process().wait_line("DFS_STATE ", 10000), std::optional<std::string>("DFS_STATE 2"));
+
+    // A row added on A is added on B.
+    a.process().send("vec-add " + owner + " " + file_id + " w1 first");
+    EXPECT_EQ(a.process().wait_line("VEC_ADDED", 10000), std::optional<std::string>("VEC_ADDED 1"));
+    ASSERT_TRUE(b.process().wait_line("VEC_ROW_ADDED " + owner + " " + file_id + " w1", 20000));
+    b.process().send("vec-rows " + owner + " " + file_id);
+    EXPECT_EQ(b.process().wait_line("VEC_ROWS", 10000), std::optional<std::string>("VEC_ROWS 1"));
+
+    // A collection with one applied row on A; B asks for it and rebuilds it.
+    a.process().send("coll-create");
+    const auto collection = a.process().wait_line("COLL_CREATED", 20000);
+    ASSERT_TRUE(collection.has_value());
+    const std::string collection_id = collection->substr(std::string("COLL_CREATED ").size() + owner.size() + 1);
+    a.process().send("coll-change " + owner + " " + collection_id + " one");
+    a.process().send("coll-rows " + owner + " " + collection_id);
+    EXPECT_EQ(a.process().wait_line("COLL_ROWS", 10000), std::optional<std::string>("COLL_ROWS 2 1"));
+    // The announced catalogue row reaches B first.
+    ASSERT_TRUE(node_wait_state(b, owner, collection_id));
+    b.process().send("coll-request " + owner + " " + collection_id);
+    ASSERT_TRUE(b.process().wait_line("DFS_DOWNLOADED " + owner + " " + collection_id, 30000));
+    b.process().send("coll-rows " + owner + " " + collection_id);
+    EXPECT_EQ(b.process().wait_line("COLL_ROWS", 10000), std::optional<std::string>("COLL_ROWS 2 1"));
+
+    // A row change made on A is stored, applied and signalled on B.
+    a.process().send("coll-change " + owner + " " + collection_id + " two");
+    ASSERT_TRUE(b.process().wait_line("COLL_CHANGED " + owner + " " + collection_id + " 2", 20000));
+    b.process().send("coll-rows " + owner + " " + collection_id);
+    EXPECT_EQ(b.process().wait_line("COLL_ROWS", 10000), std::optional<std::string>("COLL_ROWS 3 2"));
+}

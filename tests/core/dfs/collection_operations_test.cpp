@@ -1,0 +1,389 @@
+// The controller's operations on vectors, dictionaries and historical
+// collections in a running node with a profile, and its handlers of the
+// collection and vector messages peers send.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "chain/actor_index.h"
+#include "core/dfs/dfs_test_support.h"
+#include "core/dfs/profile_node.h"
+#include "dfs/dfs_utils.h"
+#include "dfs/dirs_file.h"
+#include "dfs/historical_collection.h"
+#include "dfs/packets.h"
+#include "network/responder.h"
+#include "support/log_capture.h"
+#include "utils/file_io.h"
+#include "utils/json_convert.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Dfs::Tables::DirsFile;
+using Dfs::DfsError;
+using Dfs::FieldBuilder;
+using Dfs::FieldType;
+using dfs_test::make_actor;
+using dfs_test::ProfileNode;
+using test_support::LogCapture;
+using test_support::TempDir;
+
+Dfs::CollectionTemplate names_template() {
+    Dfs::CollectionTemplate t = *Dfs::make_template("Names");
+    FieldBuilder key("wallet", FieldType{1});
+    key.m_unique = true;
+    t.primary = key;
+    t.append_fields({FieldBuilder("name", FieldType{1})});
+    return t;
+}
+
+Dfs::DirRow catalogue_row(DfsController& dfs, const ActorId& owner, const std::string& file_id) {
+    return *ActorSpace::read_row(dfs.dirs_db(), owner, file_id, "file_id");
+}
+
+struct Events {
+    explicit Events(DfsController& dfs) {
+        QObject::connect(&dfs, &DfsController::vectorRowAdded, [this](ActorId, Dfs::DirRow, DbRow row) {
+            added.push_back(row);
+        });
+        QObject::connect(&dfs, &DfsController::vectorRowRemoved, [this](ActorId, Dfs::DirRow, DbRow row) {
+            removed.push_back(row);
+        });
+        QObject::connect(&dfs, &DfsController::downloaded, [this](ActorId, Dfs::DirRow row) { downloaded.push_back(row); });
+        QObject::connect(&dfs, &DfsController::collectionChanged,
+                         [this](ActorId, Dfs::DirRow, HistoricalCollectionRow row) { changed.push_back(row); });
+    }
+    std::vector<DbRow> added, removed;
+    std::vector<Dfs::DirRow> downloaded;
+    std::vector<HistoricalCollectionRow> changed;
+};
+
+TEST(CollectionOperations, VectorsAreCreatedCataloguedAndRefusedTwice) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const auto row = dfs.create_vector(n.owner, n.owner, "Renames", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->folder, std::string(":Vector"));
+        EXPECT_EQ(row->state, Dfs::FileState::Ready);
+        EXPECT_EQ(row->type, Dfs::FileType::Vector);
+        EXPECT_FALSE(row->encryption);
+        const auto opened = dfs.open_vector(n.owner, row->file_id, false, ActorId(), nullptr);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(row->hash, opened->second.template_hash()->hash);
+        EXPECT_EQ(dfs.create_vector(n.owner, n.owner, "Renames", names_template(), Dfs::DataSecurity::None, {}).error(),
+                  DfsError::DirDuplicate);
+
+        // Sealed names are compared after opening them.
+        const Dfs::DataSecurityVariant self = Dfs::DataSecuritySelf{n.owner};
+        const auto sealed = dfs.create_vector(n.owner, n.owner, "MyChats", names_template(), Dfs::DataSecurity::Self, self);
+        ASSERT_TRUE(sealed);
+        EXPECT_NE(sealed->name, "MyChats");
+        EXPECT_TRUE(sealed->encryption);
+        EXPECT_EQ(dfs.create_vector(n.owner, n.owner, "MyChats", names_template(), Dfs::DataSecurity::Self, self).error(),
+                  DfsError::DirDuplicate);
+
+        // Owners and authors must be the profile's.
+        const auto stranger = make_actor();
+        EXPECT_EQ(dfs.create_vector(stranger.id_, n.owner, "X", names_template(), Dfs::DataSecurity::None, {}).error(),
+                  DfsError::Unknown);
+        EXPECT_EQ(dfs.create_vector(n.owner, stranger.id_, "Y", names_template(), Dfs::DataSecurity::None, {}).error(),
+                  DfsError::NoAuthorActor);
+
+        // From a published template file; a missing one creates nothing.
+        const auto before = ActorSpace::read_rows_since(dfs.dirs_db(), n.owner, 0, "")->size();
+        EXPECT_EQ(dfs.create_collection_by_link(n.owner, n.owner, "L", n.owner, dfs_test::file_id("none"),
+                                                Dfs::DataSecurity::None, {})
+                      .error(),
+                  DfsError::Unknown);
+        EXPECT_EQ(ActorSpace::read_rows_since(dfs.dirs_db(), n.owner, 0, "")->size(), before);
+        const fs::path source = dir.path() / "names.json";
+        node_test::write_text(source, json_convert::to_json_string(names_template()));
+        const auto published = dfs.load_typed_file(n.owner, n.owner, source, 2, "names.json", 0, nullptr);
+        ASSERT_TRUE(published);
+        const auto linked = dfs.create_collection_by_link(n.owner, n.owner, "Linked", n.owner, published->file_id,
+                                                          Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(linked);
+        const auto linked_vector = dfs.open_vector(n.owner, linked->file_id, false, ActorId(), nullptr);
+        ASSERT_TRUE(linked_vector);
+        EXPECT_EQ(linked_vector->second.collection_template().m_name, "Names");
+    });
+}
+
+TEST(CollectionOperations, AddedRowsRefreshTheCatalogueAndAreSignalled) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        Events events(dfs);
+        {
+            LogCapture log;
+            EXPECT_FALSE(dfs.add_vector_row(n.owner, dfs_test::file_id("absent"), {{"name", "x"}}, ActorId(), nullptr,
+                                            false));
+            EXPECT_NE(log.text().find("[Dfs] Can't find vector"), std::string::npos);
+        }
+        const auto row = dfs.create_vector(n.owner, n.owner, "Renames", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, row->file_id, {{"wallet", "w1"}, {"name", "first"}}, ActorId(), nullptr,
+                                       false));
+        ASSERT_EQ(events.added.size(), 1u);
+        EXPECT_EQ(events.added[0].at("actor"), n.owner.text()); // the zero id acts as the main actor
+        const Dfs::DirRow refreshed = catalogue_row(dfs, n.owner, row->file_id);
+        const auto opened = dfs.open_vector(n.owner, row->file_id, false, ActorId(), nullptr);
+        EXPECT_EQ(refreshed.hash, opened->second.content_hash()->hash);
+        EXPECT_EQ(refreshed.last_modified, *Dfs::parse_decimal(events.added[0].at("timestamp")));
+
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, row->file_id, {{"wallet", "w2"}, {"name", "gone"}, {"status", "0"}},
+                                       ActorId(), nullptr, false));
+        EXPECT_EQ(events.removed.size(), 1u);
+        EXPECT_EQ(events.added.size(), 1u);
+
+        // Reading: the active rows only; one row by key; nothing active: NotFound.
+        const auto active = dfs.collection_rows(n.owner, row->file_id, "", {}, {}, Dfs::FileType::Vector);
+        ASSERT_TRUE(active);
+        EXPECT_EQ(active->size(), 1u);
+        const auto bound = dfs.collection_rows(n.owner, row->file_id, "where name = ?1", {{"name", "gone"}}, {},
+                                               Dfs::FileType::Vector);
+        ASSERT_TRUE(bound);
+        EXPECT_EQ(bound->size(), 1u);
+        EXPECT_EQ(dfs.find_collection_row(n.owner, row->file_id, "w1", {}, Dfs::FileType::Vector)->at("name"), "first");
+
+        // Only the author removes a row.
+        const auto other = make_actor();
+        ASSERT_TRUE(n.node().actor_index()->add_actor(other.public_actor()));
+        EXPECT_FALSE(dfs.remove_vector_row(n.owner, row->file_id, "w1", other.id_));
+        EXPECT_TRUE(dfs.remove_vector_row(n.owner, row->file_id, "w1", ActorId()));
+        EXPECT_EQ(dfs.collection_rows(n.owner, row->file_id, "", {}, {}, Dfs::FileType::Vector).error(),
+                  DfsVectorError::NotFound);
+        EXPECT_EQ(dfs.collection_rows(n.owner, dfs_test::file_id("none"), "", {}, {}, Dfs::FileType::Vector).error(),
+                  DfsVectorError::Unknown);
+    });
+}
+
+TEST(CollectionOperations, DictionariesAnswerTheFirstMatchingValue) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const std::string file_id = dfs_test::file_id("dictionary");
+        ASSERT_TRUE(DfsVector::create(&n.node(), n.main(), n.owner, file_id, Dfs::dictionary_template(),
+                                      Dfs::DataSecurity::None, {}, Dfs::FileType::Dictionary));
+        Dfs::DirRow row = dfs_test::file_row(n.main(), "dictionary");
+        row.file_id = file_id;
+        row.type = Dfs::FileType::Dictionary;
+        row.folder = std::string(":Vector");
+        ASSERT_TRUE(ActorSpace::add_dir_row(dfs.dirs_db(), n.owner, row, n.main()));
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, file_id, {{"id", "k1"}, {"value", "v1"}}, ActorId(), nullptr, false));
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, file_id, {{"id", "k2"}, {"value", "v2"}}, ActorId(), nullptr, false));
+        EXPECT_EQ(dfs.dictionary_value(n.owner, file_id, "k2", {}), std::optional<std::string>("v2"));
+        EXPECT_FALSE(dfs.dictionary_value(n.owner, file_id, "k3", {}));
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, file_id, {{"id", "k2"}, {"value", "v3"}}, ActorId(), nullptr, false));
+        EXPECT_EQ(dfs.dictionary_value(n.owner, file_id, "k2", {}), std::optional<std::string>("v3"));
+    });
+}
+
+TEST(CollectionOperations, PeersRowsAreStoredOnlyWhenTheyVerifyAndMoveTheCatalogueOnlyThen) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        Events events(dfs);
+        const auto row = dfs.create_vector(n.owner, n.owner, "Shared", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(row);
+        const auto peer = make_actor();
+        ASSERT_TRUE(n.node().actor_index()->add_actor(peer.public_actor()));
+        auto peer_handle =
+            DfsVector::open(&n.node(), peer, n.owner, row->file_id, Dfs::DataSecurity::None, {}, Dfs::FileType::Vector);
+        ASSERT_TRUE(peer_handle);
+        const auto signed_row = [&](DbRow cells, std::uint64_t time) {
+            cells["timestamp"] = std::to_string(time);
+            cells["status"] = "1";
+            const auto signature = peer.key_.sign(*peer_handle->signing_hash(cells));
+            cells["actor"] = peer.id_.text();
+            cells["sign"] = std::string(signature->begin(), signature->end());
+            return cells;
+        };
+        const std::uint64_t now = Dfs::now_ms();
+        dfs.network_vector_add(n.owner, row->file_id, signed_row({{"wallet", "p"}, {"name", "peer"}}, now));
+        ASSERT_EQ(events.added.size(), 1u);
+        const Dfs::DirRow after_first = catalogue_row(dfs, n.owner, row->file_id);
+        EXPECT_EQ(after_first.last_modified, now);
+
+        // A forged row: nothing stored, nothing signalled, the catalogue stays.
+        DbRow forged = signed_row({{"wallet", "f"}, {"name", "x"}}, now + 5000);
+        forged["name"] = "y";
+        dfs.network_vector_add(n.owner, row->file_id, forged);
+        EXPECT_EQ(events.added.size(), 1u);
+        const Dfs::DirRow after_forged = catalogue_row(dfs, n.owner, row->file_id);
+        EXPECT_EQ(after_forged.last_modified, now);
+        EXPECT_EQ(after_forged.hash, after_first.hash);
+
+        // An older row of a key is reported again but does not move the time back.
+        dfs.network_vector_add(n.owner, row->file_id, signed_row({{"wallet", "p"}, {"name", "older"}}, now - 1000));
+        EXPECT_EQ(events.added.size(), 2u);
+        EXPECT_EQ(catalogue_row(dfs, n.owner, row->file_id).last_modified, now);
+        EXPECT_EQ(dfs.find_collection_row(n.owner, row->file_id, "p", {}, Dfs::FileType::Vector)->at("name"), "peer");
+    });
+}
+
+TEST(CollectionOperations, VectorContentIsReadyOnlyWhenItWasApplied) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        Events events(dfs);
+        const auto made = dfs.create_vector(n.owner, n.owner, "Source", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, made->file_id, {{"wallet", "a"}, {"name", "x"}}, ActorId(), nullptr,
+                                       false));
+        auto package = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr)->second.content_package();
+        ASSERT_TRUE(package);
+
+        // The same file as a peer's row known here but not yet held.
+        const auto path = *Dfs::stored_file_path(n.owner, made->file_id);
+        fs::remove(path);
+        fs::remove(path.string() + ".vector");
+        ActorSpace::update_state(dfs.dirs_db(), n.owner, made->file_id, Dfs::FileState::Known);
+
+        Dfs::Packets::DfsVectorContentPackage broken = *package;
+        broken.template_.m_fields.clear();
+        dfs.apply_vector_content(broken);
+        EXPECT_EQ(catalogue_row(dfs, n.owner, made->file_id).state, Dfs::FileState::Known);
+        EXPECT_TRUE(events.downloaded.empty());
+
+        dfs.apply_vector_content(*package);
+        EXPECT_EQ(catalogue_row(dfs, n.owner, made->file_id).state, Dfs::FileState::Ready);
+        ASSERT_EQ(events.downloaded.size(), 1u);
+        EXPECT_EQ(dfs.find_collection_row(n.owner, made->file_id, "a", {}, Dfs::FileType::Vector)->at("name"), "x");
+
+        // A request answered through a responder without network logs nothing sent.
+        LogCapture log;
+        dfs.network_request_vector(n.owner, made->file_id, Responder{});
+        dfs.network_request_vector(n.owner, dfs_test::file_id("none"), Responder{});
+        EXPECT_EQ(log.text().find("Can't find row"), std::string::npos);
+    });
+}
+
+// A catalogued collection of the owner with a history of three rows of
+// which none is applied yet.
+struct CollectionFixture {
+    explicit CollectionFixture(ProfileNode& n) : node(n) {
+        file_id = DfsController::unique_file_id("collection");
+        Dfs::CollectionTemplate t = *Dfs::make_template("Items");
+        FieldBuilder id("id", FieldType{0});
+        id.m_is_primary = true;
+        id.m_autoincrement = SqlAutoincrement::NoAutoincrement;
+        t.append_fields({id, FieldBuilder("timestamp", FieldType{13}), FieldBuilder("title", FieldType{1})});
+        auto made = HistoricalCollection::create(&n.node(), n.main(), n.owner, file_id, t, Dfs::DataSecurity::None, {});
+        EXPECT_TRUE(made);
+        for (const char* title : {"one", "two"}) {
+            HistoricalCollectionRow row;
+            row.operation = CollectionOperation{2};
+            row.data = std::string(R"({"title":")") + title + R"("})";
+            row.actor_id = n.owner;
+            made->add_row(row);
+        }
+        history = *Dfs::history_rows(*made);
+        Dfs::DirRow row = dfs_test::file_row(n.main(), "collection");
+        row.file_id = file_id;
+        row.type = Dfs::FileType::Collection;
+        EXPECT_TRUE(ActorSpace::add_dir_row(n.dfs().dirs_db(), n.owner, row, n.main()));
+    }
+    std::vector<DbRow> data_rows() {
+        auto opened = HistoricalCollection::open(&node.node(), node.main(), node.owner, file_id,
+                                                 Dfs::DataSecurity::None, {});
+        auto rows = opened->read_rows();
+        return rows ? *rows : std::vector<DbRow>{};
+    }
+    ProfileNode& node;
+    std::string file_id;
+    std::vector<HistoricalCollectionRow> history;
+};
+
+TEST(CollectionOperations, CollectionContentIsTakenOnlyAsItsVerifiedHistoryWritesIt) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        Events events(dfs);
+        CollectionFixture c(n);
+        ASSERT_EQ(c.history.size(), 3u);
+        DbRow good = *HistoricalCollection::applied_cells(c.history[1]);
+        DbRow altered = *HistoricalCollection::applied_cells(c.history[2]);
+        altered["title"] = "forged";
+        DbRow unknown = good;
+        unknown["id"] = "9";
+        dfs.network_collection_content(n.owner, c.file_id, {good, altered, unknown});
+        const auto rows = c.data_rows();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].at("title"), "one");
+        EXPECT_EQ(catalogue_row(dfs, n.owner, c.file_id).state, Dfs::FileState::Ready);
+        EXPECT_EQ(events.downloaded.size(), 1u);
+
+        // A verified row change is stored, applied, passed on and signalled; a forged one is not.
+        HistoricalCollectionRow change;
+        change.id = 3;
+        change.prev_id = 2;
+        change.operation = CollectionOperation{2};
+        change.data = R"({"title":"three"})";
+        change.timestamp = Dfs::now_ms();
+        change.actor_id = n.owner;
+        HistoricalCollectionRow forged = change;
+        forged.sign = *n.main().key_.sign(HistoricalCollection::row_hash(change));
+        forged.data = R"({"title":"other"})";
+        dfs.network_collection_row_change(n.owner, c.file_id, forged, Responder{});
+        EXPECT_TRUE(events.changed.empty());
+        change.sign = *n.main().key_.sign(HistoricalCollection::row_hash(change));
+        dfs.network_collection_row_change(n.owner, c.file_id, change, Responder{});
+        ASSERT_EQ(events.changed.size(), 1u);
+        EXPECT_EQ(c.data_rows().size(), 2u);
+
+        // Answering a request through a local responder: read and logged only.
+        LogCapture log;
+        dfs.network_request_collection(n.owner, c.file_id, Responder{});
+        EXPECT_NE(log.text().find("[Dfs] Response for request collection: " + n.owner.text()), std::string::npos);
+    });
+}
+
+TEST(CollectionOperations, ReceivedHistoriesRebuildTheCollectionFromAVerifiedGenesis) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        CollectionFixture c(n);
+        const auto path = *Dfs::stored_file_path(n.owner, c.file_id);
+        fs::remove(path);
+        fs::remove(path.string() + ".collection");
+
+        // A genesis whose template does not parse, or whose sign fails, creates nothing.
+        std::vector<HistoricalCollectionRow> bad = c.history;
+        bad[0].data = "not a template";
+        bad[0].sign = *n.main().key_.sign(HistoricalCollection::row_hash(bad[0]));
+        dfs.network_collection_history(n.owner, c.file_id, bad);
+        EXPECT_FALSE(fs::exists(path));
+        std::vector<HistoricalCollectionRow> unsigned_rows = c.history;
+        unsigned_rows[0].sign.fill(0);
+        dfs.network_collection_history(n.owner, c.file_id, unsigned_rows);
+        EXPECT_FALSE(fs::exists(path));
+
+        std::vector<HistoricalCollectionRow> received = c.history;
+        received[2].data = R"({"title":"forged"})"; // its sign no longer verifies
+        dfs.network_collection_history(n.owner, c.file_id, received);
+        ASSERT_TRUE(fs::exists(path));
+        auto opened = HistoricalCollection::open(&n.node(), n.main(), n.owner, c.file_id, Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(opened);
+        const auto history = Dfs::history_rows(*opened);
+        ASSERT_TRUE(history);
+        ASSERT_GE(history->size(), 2u);
+        EXPECT_EQ((*history)[0].sign, c.history[0].sign);
+        EXPECT_EQ((*history)[1].data, c.history[1].data);
+        for (const auto& row : *history) EXPECT_NE(row.data, R"({"title":"forged"})");
+    });
+}
+
+} // namespace
