@@ -1,5 +1,7 @@
 #include "qml_harness.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -7,6 +9,7 @@
 #include <QVariantMap>
 
 #include "SRC/gui_startup.h"
+#include "support/qt_message_capture.h"
 #include "utils/variant_model.h"
 
 namespace {
@@ -34,6 +37,10 @@ QVariantMap windowMembers() {
 
 } // namespace
 
+QmlHarness::QmlHarness() = default;
+
+QmlHarness::~QmlHarness() = default;
+
 void QmlHarness::applicationAvailable() { GuiStartup::registerTypes(); }
 
 QObject* QmlHarness::createMock(QQmlEngine* engine, const QString& file) {
@@ -45,6 +52,7 @@ QObject* QmlHarness::createMock(QQmlEngine* engine, const QString& file) {
 }
 
 void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
+    GuiStartup::addModuleImportPath(*engine);
     m_context = engine->rootContext();
     m_countryModel = new VariantModel(engine, {"nameCountry", "count", "type"});
     QObject* connect = createMock(engine, "MockConnectController.qml");
@@ -71,4 +79,24 @@ void QmlHarness::setWindowMember(const QString& name, const QVariant& value) {
 
 QObject* QmlHarness::countryModel() const { return m_countryModel; }
 
-void QmlHarness::cleanupTestCase() {}
+QString QmlHarness::clipboardText() const { return QGuiApplication::clipboard()->text(); }
+
+void QmlHarness::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+void QmlHarness::captureMessages() {
+    m_capture.reset();
+    m_capture = std::make_unique<test_support::QtMessageCapture>();
+}
+
+QStringList QmlHarness::capturedMessages() const {
+    QStringList texts;
+    if (m_capture)
+        for (const auto& message : m_capture->messages()) texts << QString::fromStdString(message.text);
+    return texts;
+}
+
+void QmlHarness::stopCapture() { m_capture.reset(); }
+
+QString QmlHarness::environment(const QString& name) const { return qEnvironmentVariable(qPrintable(name)); }
+
+void QmlHarness::cleanupTestCase() { m_capture.reset(); }

@@ -9,24 +9,41 @@
 // a test changes a window member. Each mock keeps its calls with their
 // arguments and time (mocks/RecordingMock.qml).
 
+#include <memory>
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QQmlEngine;
 class QQmlContext;
 class VariantModel;
+namespace test_support {
+class QtMessageCapture;
+}
 
 class QmlHarness : public QObject {
     Q_OBJECT
 
 public:
-    QmlHarness() = default;
+    QmlHarness();
+    ~QmlHarness() override;
 
     // Sets a window member (a context property) of the test's engine.
     Q_INVOKABLE void setWindowMember(const QString& name, const QVariant& value);
     // The country model of connectController, for tests to fill.
     Q_INVOKABLE QObject* countryModel() const;
+    // The application's clipboard (QML has no access of its own).
+    Q_INVOKABLE QString clipboardText() const;
+    Q_INVOKABLE void setClipboardText(const QString& text);
+    // Qt's messages (console.log and warnings) from now on, kept instead of
+    // printed, until stopCapture().
+    Q_INVOKABLE void captureMessages();
+    Q_INVOKABLE QStringList capturedMessages() const;
+    Q_INVOKABLE void stopCapture();
+    // A variable of the test program's environment.
+    Q_INVOKABLE QString environment(const QString& name) const;
 
 public slots:
     void applicationAvailable();
@@ -38,4 +55,5 @@ private:
 
     QQmlContext* m_context = nullptr;
     VariantModel* m_countryModel = nullptr;
+    std::unique_ptr<test_support::QtMessageCapture> m_capture;
 };
