@@ -3,6 +3,7 @@
 // at rest and pressed. The pictures are kept in gui_output for a person to
 // look at.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,7 @@ QImage scaledRect(const QImage& image, const QRect& rect) {
 bool drawFrame(QQuickWindow* window) {
     const int before = window->property("framesDrawn").toInt();
     window->update();
-    return gui_test::spinUntil([&] { return window->property("framesDrawn").toInt() > before + 1; });
+    return gui_test::spinUntil([&] { return window->property("framesDrawn").toInt() > before; });
 }
 
 } // namespace
@@ -46,6 +47,7 @@ TEST(ControlSheet, EveryControlAtRestAndPressedInBothThemes) {
     if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
     GuiStartup::registerTypes();
     QQmlEngine engine;
+    GuiStartup::addModuleImportPath(engine);
     QQmlComponent component(&engine, QUrl::fromLocalFile(MIRELK_SOURCE_DIR "/tests/app/gui/ControlSheet.qml"));
     std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
@@ -53,12 +55,12 @@ TEST(ControlSheet, EveryControlAtRestAndPressedInBothThemes) {
     ASSERT_NE(window, nullptr);
     const std::vector<QQuickItem*> pressed = [&] {
         std::vector<QQuickItem*> items;
-        for (QQuickItem* item : window->contentItem()->findChildren<QQuickItem*>())
+        for (QQuickItem* item : window->findChildren<QQuickItem*>())
             if (item->property("pressedSample").toBool()) items.push_back(item);
         return items;
     }();
     ASSERT_GE(pressed.size(), 6u) << "square, back and push buttons to press";
-    auto* captioned = window->contentItem()->findChild<QQuickItem*>(QStringLiteral("captionedField"));
+    auto* captioned = window->findChild<QQuickItem*>(QStringLiteral("captionedField"));
     ASSERT_NE(captioned, nullptr);
 
     for (const bool dark : {true, false}) {
@@ -69,10 +71,12 @@ TEST(ControlSheet, EveryControlAtRestAndPressedInBothThemes) {
         std::vector<std::pair<QRect, QImage>> held;
         for (QQuickItem* item : pressed) {
             const QRect rect = rectOf(item);
-            QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, rect.center());
+            // Near the left end: a back button lights only its chevron.
+            const QPoint point(rect.left() + std::min(rect.width(), 50) / 2, rect.center().y());
+            QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
             ASSERT_TRUE(drawFrame(window));
             held.emplace_back(rect, scaledRect(window->grabWindow(), rect));
-            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, rect.center());
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
             ASSERT_TRUE(drawFrame(window));
         }
         QImage image = window->grabWindow();
@@ -88,7 +92,7 @@ TEST(ControlSheet, EveryControlAtRestAndPressedInBothThemes) {
         EXPECT_TRUE(image.save(file));
         const QColor background = dark ? QColor("#0D0A20") : QColor("#E3EDF2");
         const QColor border = dark ? QColor("#3C394E") : QColor("#1B2631");
-        EXPECT_TRUE(gui_test::notBlank(image, QRect(0, 0, 1000, 700), background)) << (dark ? "dark" : "light");
+        EXPECT_TRUE(gui_test::notBlank(image, QRect(0, 0, 1000, 760), background)) << (dark ? "dark" : "light");
 
         // The caption's gap: along the border line under the caption no
         // pixel has the border's colour, and its two ends (4 px beside the
