@@ -64,6 +64,8 @@ void GuiStartup::registerTypes() {
     (void)registered;
 }
 
+void GuiStartup::addModuleImportPath(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/")); }
+
 void GuiStartup::prepare() {
     QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
     QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
@@ -83,6 +85,7 @@ void GuiStartup::prepare() {
     }
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    addModuleImportPath(*m_engine);
     QZXing::registerQMLTypes();
     QZXing::registerQMLImageProvider(*m_engine);
     m_engine->addImageProvider(QStringLiteral("blurhash"), new BlurHashImageProvider);

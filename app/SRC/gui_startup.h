@@ -14,6 +14,7 @@
 
 class AppController;
 class QQmlApplicationEngine;
+class QQmlEngine;
 class QuitSignals;
 class RootControllerHolder;
 class StatusBarHelper;
@@ -52,6 +53,10 @@ public:
     // The theme singletons and the program's QML types under "Mirelk" 1.0,
     // once per process (prepare calls it; so do the QML tests).
     static void registerTypes();
+    // Lets an engine's documents import the module "App" (the program's QML
+    // documents, among them the shared controls): its definition lies at
+    // ":/App/qmldir".
+    static void addModuleImportPath(QQmlEngine& engine);
 
 private:
     void takeDataDirectory();

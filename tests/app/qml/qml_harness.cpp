@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -10,6 +12,7 @@
 #include <QVariantMap>
 
 #include "SRC/gui_startup.h"
+#include "support/qt_message_capture.h"
 #include "utils/variant_model.h"
 
 namespace {
@@ -54,6 +57,7 @@ QObject* QmlHarness::createMock(QQmlEngine* engine, const QString& file) {
 }
 
 void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
+    GuiStartup::addModuleImportPath(*engine);
     m_context = engine->rootContext();
     m_countryModel = new VariantModel(engine, {"nameCountry", "count", "type"});
     QObject* connect = createMock(engine, "MockConnectController.qml");
@@ -95,4 +99,24 @@ bool QmlHarness::useTranslation(const QString& qmFile) {
     return true;
 }
 
-void QmlHarness::cleanupTestCase() {}
+QString QmlHarness::clipboardText() const { return QGuiApplication::clipboard()->text(); }
+
+void QmlHarness::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+void QmlHarness::captureMessages() {
+    m_capture.reset();
+    m_capture = std::make_unique<test_support::QtMessageCapture>();
+}
+
+QStringList QmlHarness::capturedMessages() const {
+    QStringList texts;
+    if (m_capture)
+        for (const auto& message : m_capture->messages()) texts << QString::fromStdString(message.text);
+    return texts;
+}
+
+void QmlHarness::stopCapture() { m_capture.reset(); }
+
+QString QmlHarness::environment(const QString& name) const { return qEnvironmentVariable(qPrintable(name)); }
+
+void QmlHarness::cleanupTestCase() { m_capture.reset(); }

@@ -20,6 +20,9 @@ class QQmlEngine;
 class QQmlContext;
 class QTranslator;
 class VariantModel;
+namespace test_support {
+class QtMessageCapture;
+}
 
 class QmlHarness : public QObject {
     Q_OBJECT
@@ -37,6 +40,16 @@ public:
     // Installs the compiled translation `qmFile` in place of the one a test
     // installed before; an empty name removes it. False when it does not load.
     Q_INVOKABLE bool useTranslation(const QString& qmFile);
+    // The application's clipboard (QML has no access of its own).
+    Q_INVOKABLE QString clipboardText() const;
+    Q_INVOKABLE void setClipboardText(const QString& text);
+    // Qt's messages (console.log and warnings) from now on, kept instead of
+    // printed, until stopCapture().
+    Q_INVOKABLE void captureMessages();
+    Q_INVOKABLE QStringList capturedMessages() const;
+    Q_INVOKABLE void stopCapture();
+    // A variable of the test program's environment.
+    Q_INVOKABLE QString environment(const QString& name) const;
 
 public slots:
     void applicationAvailable();
@@ -49,4 +62,5 @@ private:
     QQmlContext* m_context = nullptr;
     VariantModel* m_countryModel = nullptr;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<test_support::QtMessageCapture> m_capture;
 };

@@ -66,9 +66,17 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "Colors 254.0 UI/Colors.qml\n"
                                 "MessageWindow 254.0 UI/MessageWindow.qml\n"
                                 "SelectRootWindow 254.0 UI/SelectRootWindow.qml\n"
+                                "TarvelButton 254.0 UI/Controls/TarvelButton.qml\n"
+                                "TarvelIconButton 254.0 UI/Controls/TarvelIconButton.qml\n"
                                 "MonserratText 254.0 UI/Controls/MonserratText.qml\n"
                                 "DmsansText 254.0 UI/Controls/DmsansText.qml\n"
                                 "ManropeText 254.0 UI/Controls/ManropeText.qml\n"
+                                "TarvelTextField 254.0 UI/Controls/TarvelTextField.qml\n"
+                                "TarvelCheckBox 254.0 UI/Controls/TarvelCheckBox.qml\n"
+                                "SquareButton 254.0 UI/Controls/SquareButton.qml\n"
+                                "BackButton 254.0 UI/Controls/BackButton.qml\n"
+                                "TarvelIconTextButton 254.0 UI/Controls/TarvelIconTextButton.qml\n"
+                                "ImageButton 254.0 UI/Controls/ImageButton.qml\n"
                                 "IconText 254.0 UI/Fonts/IconText.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());

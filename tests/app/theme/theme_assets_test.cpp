@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QRawFont>
@@ -70,6 +71,29 @@ TEST(ThemeAssets, PalettePicturesAreDrawn) {
     // The dark and light versions differ.
     EXPECT_NE(QImage(":/new_design/UI/Images/new_design/mirelk_white.png"),
               QImage(":/new_design/UI/Images/new_design/mirelk_black.png"));
+}
+
+// The help button: a navy disc with a lighter rim and a soft shadow on a
+// clear ground, a white question mark in its middle.
+TEST(ThemeAssets, HelpButtonPicture) {
+    const QImage image(":/new_design/UI/Images/new_design/question_button.png");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(234, 234));
+    EXPECT_TRUE(image.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "the corners are clear";
+    EXPECT_EQ(qAlpha(image.pixel(233, 233)), 0);
+    const QColor face = image.pixelColor(70, 117);
+    EXPECT_EQ(face.alpha(), 255);
+    EXPECT_LE(std::abs(face.red() - 13) + std::abs(face.green() - 11) + std::abs(face.blue() - 33), 12)
+        << "navy face " << face.name().toStdString();
+    const QColor rim = image.pixelColor(117, 31);
+    EXPECT_GT(rim.lightness(), face.lightness() + 40) << "a lighter rim";
+    EXPECT_GT(rim.blue(), rim.red()) << "blue-grey";
+    const QColor shadow = image.pixelColor(117, 228);
+    EXPECT_GT(shadow.alpha(), 0) << "a soft shadow beyond the rim";
+    EXPECT_LT(shadow.alpha(), 255);
+    EXPECT_LT(shadow.lightness(), 40);
+    EXPECT_EQ(image.pixelColor(117, 165).rgb(), QColor(Qt::white).rgb()) << "the question mark's dot";
 }
 
 TEST(ThemeAssets, FontFilesWithTheirLicences) {
