@@ -1102,6 +1102,8 @@ void TarvelController::probeDnsServer(QString address, QHostAddress host) {
     auto* socket = new QUdpSocket(this);
     auto* timer = new QTimer(socket);
     timer->setSingleShot(true);
+    // A coarse timer may fire a few percent early: the server gets its whole time.
+    timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(DnsProbe::kTimeoutMs);
     // Only the server's own reply to this query counts, not any datagram
     // that reaches the port.
