@@ -31,6 +31,7 @@ public:
     void dag_tx_not_approved(const BigNumber& section, const std::string& hash) override;
     void self_tx_added(const Transaction& transaction) override;
     std::vector<ActorId> profile_actor_ids() const override;
+    void register_token(const Transaction& transaction) override;
     bool node_enabled() const override;
 
 private:

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "chain/actor_id.h"
 #include "chain/dag_types.h"
 #include "chain/transaction.h"
+#include "managers/chat_records.h"
 #include "managers/notification.h"
 #include "managers/profile_transfer_errors.h"
 #include "managers/status_trx.h"
@@ -33,12 +35,19 @@
 
 class AccountController;
 class ActorIndex;
+class ChatManager;
 class Dag;
 class DataMiningManager;
 class DfsController;
 class LuminanceManager;
 class NetworkManager;
 class NodeDagEvents;
+class PellamManager;
+class TokenManager;
+namespace Dfs {
+struct DirRow;
+class StoreDictionaryLookup;
+}
 class QThread;
 class QTimer;
 enum class LoginError : int;
@@ -78,11 +87,31 @@ public:
                                                                       const std::string& login,
                                                                       const std::string& password);
 
-    // A transfer from one of the profile's actors, prepared on the DAG and
-    // signed by that actor; not sent.
+    // Checks the transaction and signs it with the current actor (a
+    // transaction of another sender stays unsigned); not sent.
+    Utils::expected<Transaction, TransactionError> create_transaction(Transaction transaction);
+    // A transfer from one of the profile's actors (the zero id: the current
+    // actor), built and handed to the first form.
     Utils::expected<Transaction, TransactionError> create_transaction(const ActorId& sender, const ActorId& receiver,
                                                                       const BigNumberFloat& amount,
                                                                       const ActorId& token);
+    // The user's text of a failed creation; empty for NoSender and success.
+    static std::string transaction_error_message(const Utils::expected<Transaction, TransactionError>& result);
+    static std::string transaction_error_message(TransactionError error);
+    // Prepares, records and broadcasts an own transaction through the DAG.
+    Utils::expected<Transaction, TransactionError> send_transaction(const Transaction& transaction,
+                                                                    const Actor<KeyPrivate>& actor);
+    // An own InitContract the DAG recorded: the token manager stores its
+    // description.
+    void register_token(const Transaction& transaction);
+
+    // Wallet names of a seed profile, kept in the main actor's sealed
+    // "Renames" vector; other profiles keep them in the profile file.
+    std::vector<std::pair<ActorId, std::string>> renames();
+    bool rename_wallet(const ActorId& actor_id, const std::string& name);
+    // 0 created now, 1 already present, 2 failed.
+    int create_renames();
+    std::string awaited_renames_file() const;
 
     // A new identifier, stored in ".settings" and cached.
     std::string generate_node_identifier();
@@ -104,6 +133,9 @@ public:
     DfsController* dfs_controller() const { return m_dfs_controller; }
     // Null until process() has made it.
     DataMiningManager* data_mining_manager() const { return m_data_mining_manager.get(); }
+    TokenManager* token_manager() const { return m_token_manager; }
+    ChatManager* chat_manager() const { return m_chat_manager.get(); }
+    PellamManager* pellam_manager() const { return m_pellam_manager.get(); }
     QTimer* reward_timer() const { return m_reward_timer; }
     QTimer* info_timer() const { return m_info_timer; }
     QTimer* luminance_timer() const { return m_luminance_timer; }
@@ -140,6 +172,11 @@ signals:
     void selfTxAdded(Transaction tx, StatusTrx::StatusTrxType status);
     void actorRenamedLoaded();
     void actorRenamed(ActorId actor_id, std::string name);
+    void chatsLoaded();
+    void chatAdded(Chat::Chat chat);
+    void chatUpdated(Chat::Chat chat);
+    void messageAdded(ActorId owner_id, std::string file_id, Chat::Message msg);
+    void messageRemoved(ActorId owner_id, std::string file_id, std::string id);
     void pushNotification(QString actorId, Notification notification);
 
 private slots:
@@ -157,6 +194,10 @@ private:
     void prepare_folders();
     void release_network();
     void make_connections();
+    // The awaited "Renames" vector arrived: tell the wallet and replay the
+    // names that waited for it.
+    void renames_downloaded(const ActorId& owner, const Dfs::DirRow& row);
+    void await_renames(const ActorId& owner, const std::string& file_id);
 
     bool m_keep_flag;
     bool m_custom_messages;
@@ -173,7 +214,11 @@ private:
     std::unique_ptr<NodeDagEvents> m_dag_events; // outlives the DAG that calls it
     std::unique_ptr<Dag> m_dag;
     DfsController* m_dfs_controller = nullptr; // Qt child, deleted before the members it uses
+    std::unique_ptr<Dfs::StoreDictionaryLookup> m_dictionary_lookup; // the DAG's view of the store
     std::unique_ptr<DataMiningManager> m_data_mining_manager;
+    TokenManager* m_token_manager = nullptr; // Qt child
+    std::unique_ptr<ChatManager> m_chat_manager;
+    std::unique_ptr<PellamManager> m_pellam_manager;
 
     QTimer* m_reward_timer = nullptr; // Qt children
     QTimer* m_info_timer = nullptr;
@@ -186,6 +231,12 @@ private:
     QString m_country;
     std::function<void()> m_destroy_callback;
     std::string m_node_identifier;
+
+    // The "Renames" vector whose download is awaited, and names to replay
+    // when it arrives; read by the store's threads too.
+    mutable std::mutex m_renames_mutex;
+    std::string m_awaited_renames_file;
+    std::unordered_map<std::string, std::string> m_pending_renames;
 
     // Peers (address to identifier) that became active before the first
     // actor synchronisation ended; node thread only.

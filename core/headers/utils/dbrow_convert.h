@@ -42,7 +42,8 @@ DbRow to_dbrow(const T& record) {
 }
 
 // The columns named like members are read back by the members' types (an
-// empty cell is null); other columns are ignored. A failure gives nothing.
+// empty cell is null, a record member's cell is JSON text); other columns are
+// ignored. A failure gives nothing.
 template <typename T>
 std::optional<T> from_dbrow(const DbRow& row) {
     boost::json::object object;
@@ -54,7 +55,18 @@ std::optional<T> from_dbrow(const DbRow& row) {
                         using Value = typename std::remove_cvref_t<decltype(member)>::value_type;
                         const std::string name = clean_member_name(member.name);
                         const auto cell = row.find(name);
-                        if (cell != row.end()) object[name] = dbrow_value_to_json(cell->second, typeid(Value));
+                        if (cell == row.end()) return;
+                        if constexpr (ostrel_magic::Reflected<Value>) {
+                            // A member that is a record is its cell's JSON text;
+                            // a cell that is not JSON stays a string.
+                            try {
+                                object[name] = json_convert::detail::parse(cell->second);
+                            } catch (const std::exception&) {
+                                object[name] = cell->second;
+                            }
+                        } else {
+                            object[name] = dbrow_value_to_json(cell->second, typeid(Value));
+                        }
                     }(),
                     ...);
             },

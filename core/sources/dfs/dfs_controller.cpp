@@ -824,8 +824,8 @@ std::string DfsController::network_store_file(const ActorId& owner, const Dfs::D
         return {};
     }
     const auto db = dirs_db();
-    if (const auto held = ActorSpace::read_row(db, owner, row.file_id, "file_id");
-        held && held->last_modified > row.last_modified) {
+    const auto held = ActorSpace::read_row(db, owner, row.file_id, "file_id");
+    if (held && held->last_modified > row.last_modified) {
         LOG_MESSAGE(LogLevel::None, "[Dfs] Announced row {}/{} is older than the one held", owner, row.file_id);
         return {};
     }
@@ -861,7 +861,10 @@ std::string DfsController::network_store_file(const ActorId& owner, const Dfs::D
     const bool store_mode = mode == Dfs::NetworkStoreFile::Network;
     if (row.type == Dfs::FileType::File && store_mode) emit stored(owner, row);
     emit added(owner, row);
-    add_sizes(row.size);
+    // A row announced again is counted once (the rewards are paid on these
+    // counters); only a growth of a held row adds its difference.
+    const std::uint64_t counted = held ? held->size : 0;
+    if (row.size > counted) add_sizes(row.size - counted);
     LOG_MESSAGE(LogLevel::None, "[Dfs] File {}/{} was {}", owner, row.file_id, store_mode ? "stored" : "added");
     return row.file_id;
 }

@@ -16,6 +16,7 @@
 #include "dfs/packets.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
+#include "managers/pellam_manager.h"
 #include "network/network_manager.h"
 #include "network/responder.h"
 #include "utils/db_session.h"
@@ -401,8 +402,11 @@ void DfsController::network_vector_add(const ActorId& owner, const std::string& 
     const std::uint64_t time =
         std::max(dir_row.last_modified, Dfs::parse_decimal(cell(row, "timestamp")).value_or(0));
     refresh_vector_row(dir_row, vector, time);
-    if (cell(row, "status") == "1")
+    if (cell(row, "status") == "1") {
         emit vectorRowAdded(owner, dir_row, row);
-    else
+        if (PellamManager* pellam = m_node ? m_node->pellam_manager() : nullptr)
+            pellam->vector_row_added(owner, file_id, row);
+    } else {
         emit vectorRowRemoved(owner, dir_row, row);
+    }
 }

@@ -55,4 +55,6 @@ std::vector<ActorId> NodeDagEvents::profile_actor_ids() const {
     return accounts->actor_ids();
 }
 
+void NodeDagEvents::register_token(const Transaction& transaction) { m_node.register_token(transaction); }
+
 bool NodeDagEvents::node_enabled() const { return ::node_enabled.load(); }

@@ -21,8 +21,12 @@
 #include "chain/section.h"
 #include "dfs/dfs_controller.h"
 #include "dfs/load_manager.h"
+#include "dfs/store_dictionary_lookup.h"
 #include "managers/account_controller.h"
+#include "managers/chat_manager.h"
 #include "managers/data_mining_manager.h"
+#include "managers/pellam_manager.h"
+#include "managers/token_manager.h"
 #include "managers/imported_user.h"
 #include "managers/luminance_manager.h"
 #include "managers/node_dag_events.h"
@@ -82,12 +86,18 @@ OstrelNode::OstrelNode(bool keep_flag, bool custom_messages, quint16 port)
     qRegisterMetaType<DagStatus>();
     qRegisterMetaType<std::string>();
     qRegisterMetaType<Transaction>();
+    qRegisterMetaType<Chat::Chat>();
+    qRegisterMetaType<Chat::Message>();
     QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
 }
 
 OstrelNode::~OstrelNode() {
     node_enabled.exchange(false);
     release_network();
+    // The services hold connections to the store's signals.
+    m_chat_manager.reset();
+    m_pellam_manager.reset();
+    if (m_dag) m_dag->set_dictionary_lookup(nullptr);
     delete std::exchange(m_dfs_controller, nullptr);
     LOG_MESSAGE(LogLevel::None, "OstrelNode::~OstrelNode");
     if (m_destroy_callback) m_destroy_callback();
@@ -119,8 +129,13 @@ void OstrelNode::process() {
     m_dag_events = std::make_unique<NodeDagEvents>(*this);
     m_dag->set_events(m_dag_events.get());
     m_dfs_controller = new DfsController(this);
-    m_data_mining_manager = std::make_unique<DataMiningManager>();
-    // Then, in this order: the token manager, the chat and the push service.
+    // The token-allocation lock reads the network's dictionary in the store.
+    m_dictionary_lookup = std::make_unique<Dfs::StoreDictionaryLookup>(*m_dfs_controller);
+    m_dag->set_dictionary_lookup(m_dictionary_lookup.get());
+    m_data_mining_manager = std::make_unique<DataMiningManager>(this, nullptr);
+    m_token_manager = new TokenManager(this);
+    m_chat_manager = std::make_unique<ChatManager>(this);
+    m_pellam_manager = std::make_unique<PellamManager>(this, nullptr);
 
     m_reward_timer = new QTimer(this);
     connect(m_reward_timer, &QTimer::timeout, this, &OstrelNode::timer_reward_request);
@@ -170,6 +185,10 @@ void OstrelNode::make_connections() {
     connect(this, &OstrelNode::dagTimerStart, this, &OstrelNode::dagTimerStarting, Qt::QueuedConnection);
     connect(this, &OstrelNode::dagTimerStop, this, &OstrelNode::dagTimerStoping, Qt::QueuedConnection);
     if (m_dag) connect(m_dag->timer(), &QTimer::timeout, this, &OstrelNode::dagTimerTick, Qt::QueuedConnection);
+    if (m_dfs_controller)
+        connect(
+            m_dfs_controller, &DfsController::waitDownloaded, this,
+            [this](ActorId owner, Dfs::DirRow row) { renames_downloaded(owner, row); }, Qt::DirectConnection);
 }
 
 void OstrelNode::cleanUp() {
@@ -177,6 +196,9 @@ void OstrelNode::cleanUp() {
     for (QTimer* timer : {m_reward_timer, m_info_timer, m_luminance_timer})
         if (timer) timer->stop();
     release_network();
+    m_chat_manager.reset();
+    m_pellam_manager.reset();
+    if (m_dag) m_dag->set_dictionary_lookup(nullptr);
     delete std::exchange(m_dfs_controller, nullptr);
     m_dag.reset();
 }
@@ -254,23 +276,195 @@ Utils::expected<void, LoginError> OstrelNode::login_by_hash(const std::string& h
     return m_account_controller->login(hash);
 }
 
+Utils::expected<Transaction, TransactionError> OstrelNode::create_transaction(Transaction transaction) {
+    // A not-a-number amount compares as not above 0.
+    if (!(transaction.amount() > 0)) {
+        LOG_MESSAGE(LogLevel::Warning, "Can not create tx without amount {}", transaction);
+        return Utils::unexpected(TransactionError::ZeroAmount);
+    }
+    if (!m_account_controller || !m_account_controller->has_current_profile()) {
+        LOG_MESSAGE(LogLevel::Warning, "Can not create: {}. There no current user", transaction);
+        return Utils::unexpected(TransactionError::NoCurrentUser);
+    }
+    const Actor<KeyPrivate> actor = m_account_controller->current_actor();
+    if (actor.key_.empty() || actor.id_.is_empty()) {
+        LOG_MESSAGE(LogLevel::Warning, "Can not create: {}. There no current user", transaction);
+        return Utils::unexpected(TransactionError::NoCurrentUser);
+    }
+    LOG_MESSAGE(LogLevel::None, "Attempting to create {} from user {}", transaction, actor.id_);
+    // Another sender's transaction stays as it is.
+    (void)transaction.sign(actor);
+    LOG_MESSAGE(LogLevel::None, "[Transaction] Send {} to {}", transaction.amount().to_string(NumeralBase::Decimal),
+                transaction.receiver());
+    return transaction;
+}
+
 Utils::expected<Transaction, TransactionError> OstrelNode::create_transaction(const ActorId& sender,
                                                                            const ActorId& receiver,
                                                                            const BigNumberFloat& amount,
                                                                            const ActorId& token) {
-    if (!(amount > 0)) return Utils::unexpected(TransactionError::ZeroAmount);
-    if (!m_account_controller || m_account_controller->empty() || !m_dag)
-        return Utils::unexpected(TransactionError::NoCurrentUser);
-    const auto& actors = m_account_controller->current_profile().actors();
-    const auto actor = std::find_if(actors.begin(), actors.end(), [&](const auto& own) { return own.id_ == sender; });
-    if (actor == actors.end()) return Utils::unexpected(TransactionError::NoSender);
+    if (!m_account_controller || !m_account_controller->has_current_profile())
+        return Utils::unexpected(TransactionError::NoSender);
+    const ActorId from = sender.is_empty() ? m_account_controller->current_actor().id_ : sender;
+    const auto found = m_account_controller->current_profile().find_actor(from);
+    if (!found) return Utils::unexpected(TransactionError::NoSender);
+    const Actor<KeyPrivate> actor = found->get();
+    if (!(amount > 0)) {
+        LOG_MESSAGE(LogLevel::Warning, "Can not create tx without amount");
+        return Utils::unexpected(TransactionError::ZeroAmount);
+    }
+    const bool no_key = actor.key_.empty() || actor.id_.is_empty();
     Transaction transaction;
-    transaction.set_type(TransactionType::Regular);
-    transaction.set_sender(sender);
+    if (receiver.is_empty()) {
+        if (no_key) return Utils::unexpected(TransactionError::Unknown);
+        transaction.set_sender(actor.id_);
+        transaction.set_receiver(receiver);
+        transaction.set_amount(amount);
+        transaction.set_token(token);
+        LOG_MESSAGE(LogLevel::None, "Attempting to create: {} from user {}", transaction, actor.id_);
+        (void)transaction.sign(actor);
+        LOG_MESSAGE(LogLevel::None, "[Transaction] Send tx {} to {}", amount.to_string(NumeralBase::Decimal), receiver);
+        return create_transaction(transaction);
+    }
+    if (no_key) {
+        LOG_MESSAGE(LogLevel::Warning, "Can not create tx to '{}'. There no current user", receiver);
+        return Utils::unexpected(TransactionError::NoCurrentUser);
+    }
+    LOG_MESSAGE(LogLevel::None, "{}", actor.id_);
+    transaction.set_sender(actor.id_);
     transaction.set_receiver(receiver);
-    transaction.set_token(token);
     transaction.set_amount(amount);
-    return m_dag->prepare_transaction(transaction, *actor, false);
+    transaction.set_token(token);
+    return create_transaction(transaction);
+}
+
+std::string OstrelNode::transaction_error_message(TransactionError error) {
+    switch (error) {
+    case TransactionError::Unknown: return "Unknown error";
+    case TransactionError::EmptyTransaction: return "Can not create transaction. Transaction is empty.";
+    case TransactionError::NoLastSection: return "There is no last block in blockchain.";
+    case TransactionError::InsufficientFunds:
+        return "Can not create transaction. There is not enough coins/tokens in wallet.";
+    case TransactionError::NoCurrentUser: return "Can not create transaction. There no current user.";
+    case TransactionError::ZeroAmount: return "Can not create transaction without amount.";
+    default: return {};
+    }
+}
+
+std::string OstrelNode::transaction_error_message(const Utils::expected<Transaction, TransactionError>& result) {
+    return result ? std::string() : transaction_error_message(result.error());
+}
+
+Utils::expected<Transaction, TransactionError> OstrelNode::send_transaction(const Transaction& transaction,
+                                                                         const Actor<KeyPrivate>& actor) {
+    if (!m_dag) return Utils::unexpected(TransactionError::NoLastSection);
+    return m_dag->send_transaction(transaction, actor);
+}
+
+void OstrelNode::register_token(const Transaction& transaction) {
+    if (m_token_manager) m_token_manager->register_token(transaction);
+}
+
+// ---------------------------------------------------------------------------
+// Wallet names.
+
+namespace {
+
+constexpr const char* kRenames = "Renames";
+
+} // namespace
+
+std::string OstrelNode::awaited_renames_file() const {
+    std::lock_guard lock(m_renames_mutex);
+    return m_awaited_renames_file;
+}
+
+void OstrelNode::await_renames(const ActorId& owner, const std::string& file_id) {
+    m_dfs_controller->add_awaited_file(owner, file_id);
+    std::lock_guard lock(m_renames_mutex);
+    m_awaited_renames_file = file_id;
+}
+
+int OstrelNode::create_renames() {
+    if (!m_dfs_controller || !m_account_controller || !m_account_controller->has_current_profile()) return 2;
+    if (m_dfs_controller->own_file_by_name(kRenames)) return 1;
+    const auto main = m_account_controller->current_profile().main();
+    if (!main) return 2;
+    const ActorId owner = main->get().id_;
+    const ActorId network = network_id();
+    if (network.is_empty()) return 2;
+    // The network actor's template of that name, in whatever folder.
+    const auto found = m_dfs_controller->find_by_name(network, kRenames, "");
+    if (!found) return 2;
+    const auto created =
+        m_dfs_controller->create_collection_by_link(owner, owner, kRenames, network, found->file_id,
+                                                    Dfs::DataSecurity::Self, Dfs::DataSecuritySelf{owner});
+    return created ? 0 : 2;
+}
+
+std::vector<std::pair<ActorId, std::string>> OstrelNode::renames() {
+    std::vector<std::pair<ActorId, std::string>> names;
+    if (!m_dfs_controller || !m_account_controller || !m_account_controller->has_current_profile()) return names;
+    const auto file = m_dfs_controller->own_file_by_name(kRenames);
+    if (!file) return names;
+    const auto main = m_account_controller->current_profile().main();
+    if (!main) return names;
+    const ActorId owner = main->get().id_;
+    if (file->state != Dfs::FileState::Ready) {
+        await_renames(owner, file->file_id);
+        return names;
+    }
+    const auto rows = m_dfs_controller->collection_rows(owner, file->file_id, "", {}, Dfs::DataSecuritySelf{owner},
+                                                        Dfs::FileType::Vector);
+    if (!rows) return names;
+    for (const DbRow& row : *rows) {
+        const auto id = row.find("id");
+        const auto name = row.find("name");
+        if (id == row.end() || name == row.end()) continue;
+        auto actor = ActorId::from_string(id->second);
+        if (!actor) continue;
+        names.emplace_back(*actor, name->second);
+    }
+    return names;
+}
+
+bool OstrelNode::rename_wallet(const ActorId& actor_id, const std::string& name) {
+    if (!m_account_controller || !m_account_controller->has_current_profile()) return false;
+    if (m_account_controller->profile_kind() == 0)
+        return m_account_controller->rename_wallet(m_account_controller->system_actor().id_, actor_id, name);
+    if (!m_dfs_controller) return false;
+    const auto file = m_dfs_controller->own_file_by_name(kRenames);
+    if (!file) {
+        if (create_renames() != 0) return false;
+        // Made now: the second look finds it, so this recurses once.
+        if (!m_dfs_controller->own_file_by_name(kRenames)) return false;
+        return rename_wallet(actor_id, name);
+    }
+    const auto main = m_account_controller->current_profile().main();
+    if (!main) return false;
+    const ActorId owner = main->get().id_;
+    if (file->state != Dfs::FileState::Ready) await_renames(owner, file->file_id);
+    if (name.empty()) {
+        emit actorRenamed(actor_id, name);
+        return true;
+    }
+    const DbRow row{{"id", actor_id.text()}, {"name", name}};
+    const Dfs::DataSecurityVariant self = Dfs::DataSecuritySelf{owner};
+    if (!m_dfs_controller->add_vector_row(owner, file->file_id, row, owner, &self, false)) return false;
+    emit actorRenamed(actor_id, name);
+    return true;
+}
+
+void OstrelNode::renames_downloaded(const ActorId&, const Dfs::DirRow& row) {
+    std::unordered_map<std::string, std::string> pending;
+    {
+        std::lock_guard lock(m_renames_mutex);
+        if (m_awaited_renames_file.empty() || row.file_id != m_awaited_renames_file) return;
+        pending = m_pending_renames;
+    }
+    emit actorRenamedLoaded();
+    for (const auto& [id, name] : pending)
+        if (auto actor = ActorId::from_string(id)) (void)rename_wallet(*actor, name);
 }
 
 void OstrelNode::set_destroy_callback(std::function<void()> callback) { m_destroy_callback = std::move(callback); }
@@ -315,7 +509,7 @@ void OstrelNode::dagTimerTick() {
 }
 
 void OstrelNode::timer_reward_request() {
-    // The mining manager's reward request is made here once it exists.
+    if (m_data_mining_manager) m_data_mining_manager->request_reward();
 }
 
 void OstrelNode::timer_luminance_autoremove() {

@@ -36,6 +36,7 @@
 #include "dfs/packets.h"
 #include "dfs/request_reward.h"
 #include "managers/account_controller.h"
+#include "managers/data_mining_manager.h"
 #include "managers/luminance_manager.h"
 #include "managers/ostrel_node.h"
 #include "network/country_lookup.h"
@@ -1142,7 +1143,13 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     case MessageType::CoinReward: {
         // Decoded at any status; only a request has a handler.
         const auto reward = decode_payload<Dfs::Reward::RequestReward>(body, "for coin reward");
-        if (reward && status == MessageStatus::Request) log_unhandled(body, "the mining reward service");
+        if (!reward || status != MessageStatus::Request) return;
+        DataMiningManager* mining = m_node ? m_node->data_mining_manager() : nullptr;
+        if (!mining) {
+            log_unhandled(body, "the mining reward service");
+            return;
+        }
+        if (mining->network_coin_reward(*reward, responder)) resend_broadcast(package);
         return;
     }
     case MessageType::DfsStoreFile: {

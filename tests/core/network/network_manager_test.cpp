@@ -427,16 +427,18 @@ TEST(NetworkManagerTest, UnsupportedAndUnbuiltTypesAreLogged) {
 }
 
 // A type whose handler is not built on this node: decoded, then logged.
-TEST(NetworkManagerTest, UnbuiltHandlersAreLoggedAfterDecoding) {
+TEST(NetworkManagerTest, CoinRewardRequestsReachTheMiningServiceAfterDecoding) {
     node_test::run_isolated([&] {
         TestNode node;
         TestPeer a(peer_identifier('1'));
         ASSERT_TRUE(join_all(node, {&a}, true));
         LogCapture log;
+        // A reward of the zero actor, sent by another actor: judged and refused.
         a.send(a.wire(Dfs::Reward::RequestReward{}, MessageType::CoinReward, SendMode::Neighbours,
                       MessageStatus::Request));
         spin_for(600);
-        EXPECT_NE(log.text().find("Unhandled type MessageType::CoinReward"), std::string::npos);
+        EXPECT_EQ(log.text().find("Unhandled type MessageType::CoinReward"), std::string::npos);
+        EXPECT_NE(log.text().find("Ignore reward, because tx sender != message sender"), std::string::npos);
     });
 }
 
