@@ -60,6 +60,7 @@
 #include "filter_settings.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
+#include "managers/token_manager.h"
 #include "managers/profile_transfer_errors.h"
 #include "network/network_manager.h"
 #include "singbox_filter_rules.h"
@@ -379,6 +380,11 @@ void TarvelController::connectNodeSignals() {
                 if (id) ui->userRegistrationCompletion(*id, true);
             },
             Qt::QueuedConnection);
+    if (TokenManager* tokens = n->token_manager()) {
+        connect(tokens, &TokenManager::errorNameTokenExist, this, &TarvelController::errorNameTokenExist);
+        connect(tokens, &TokenManager::errorTickerTokenExist, this, &TarvelController::errorSymbolTokenExist);
+        connect(tokens, &TokenManager::added, this, [this](ActorId, TokenId) { emit addedToken(); });
+    }
     connect(n, &OstrelNode::dagSyncFinish, this, &TarvelController::dagSyncFinish);
     connect(n, &OstrelNode::dagControlStarted, this, &TarvelController::dagControlStarted);
     connect(n, &OstrelNode::dagControlEnded, this, &TarvelController::dagControlEnded);
@@ -511,19 +517,6 @@ struct TransferOutcome {
     std::string hash;
 };
 
-std::string transactionErrorText(TransactionError error) {
-    switch (error) {
-    case TransactionError::Unknown: return "Unknown error";
-    case TransactionError::EmptyTransaction: return "Can not create transaction. Transaction is empty.";
-    case TransactionError::NoLastSection: return "There is no last block in blockchain.";
-    case TransactionError::InsufficientFunds:
-        return "Can not create transaction. There is not enough coins/tokens in wallet.";
-    case TransactionError::NoCurrentUser: return "Can not create transaction. There no current user.";
-    case TransactionError::ZeroAmount: return "Can not create transaction without amount.";
-    default: return {};
-    }
-}
-
 std::optional<ActorId> actorOf(const QString& text) {
     auto id = ActorId::from_string(text.toStdString());
     if (!id) return std::nullopt;
@@ -551,11 +544,16 @@ TransferOutcome transferOnNode(OstrelNode* node, const std::optional<ActorId>& f
         sender = accounts->system_actor();
     }
     const ActorId senderId = sender ? sender->id_ : *from;
-    const auto created = node->create_transaction(senderId, to, amount, token);
+    Transaction transaction;
+    transaction.set_type(TransactionType::Regular);
+    transaction.set_sender(senderId);
+    transaction.set_receiver(to);
+    transaction.set_amount(amount);
+    transaction.set_token(token);
+    // The node checks and signs a copy; the DAG prepares and sends ours.
+    const auto created = node->create_transaction(transaction);
     if (!created) {
-        // The node looks the sender up among the profile's actors too.
-        outcome.kind = created.error() == TransactionError::NoSender ? TransferOutcome::Kind::NoWallet
-                                                                      : TransferOutcome::Kind::CreateFailed;
+        outcome.kind = TransferOutcome::Kind::CreateFailed;
         outcome.error = created.error();
         return outcome;
     }
@@ -563,13 +561,7 @@ TransferOutcome transferOnNode(OstrelNode* node, const std::optional<ActorId>& f
         outcome.kind = TransferOutcome::Kind::NoWallet;
         return outcome;
     }
-    Transaction transaction;
-    transaction.set_type(TransactionType::Regular);
-    transaction.set_sender(senderId);
-    transaction.set_receiver(to);
-    transaction.set_amount(amount);
-    transaction.set_token(token);
-    const auto sent = dag->send_transaction(transaction, *sender);
+    const auto sent = node->send_transaction(transaction, *sender);
     if (!sent) {
         outcome.kind = TransferOutcome::Kind::SendFailed;
         outcome.error = sent.error();
@@ -638,9 +630,9 @@ void TarvelController::createTx(QString walletTo, QString coinName, QString amou
     case Kind::Sent: emit sendedTx(); break;
     case Kind::NoProfile:
         LOG_MESSAGE(LogLevel::Warning, "[Wallet] Transfer asked while nobody is logged in");
-        emit failedTxCreate(QString::fromStdString(transactionErrorText(TransactionError::NoCurrentUser)));
+        emit failedTxCreate(QString::fromStdString(OstrelNode::transaction_error_message(TransactionError::NoCurrentUser)));
         break;
-    default: emit failedTxCreate(QString::fromStdString(transactionErrorText(outcome->error))); break;
+    default: emit failedTxCreate(QString::fromStdString(OstrelNode::transaction_error_message(outcome->error))); break;
     }
 }
 
@@ -682,16 +674,42 @@ QString TarvelController::sendTx(QString walletFrom, QString walletTo, QString c
     case Kind::Sent: emit sendedTx(); return QString::fromStdString(outcome->hash);
     case Kind::NoProfile:
         LOG_MESSAGE(LogLevel::Warning, "[Wallet] Transfer asked while nobody is logged in");
-        emit failedTxCreate(QString::fromStdString(transactionErrorText(TransactionError::NoCurrentUser)));
+        emit failedTxCreate(QString::fromStdString(OstrelNode::transaction_error_message(TransactionError::NoCurrentUser)));
         break;
     case Kind::UnknownReceiver:
         emit failedTxCreate(tr("User %1 not found.\nEnsure that the username is correct and try again.").arg(walletTo));
         break;
-    case Kind::CreateFailed: emit failedTxCreate(QString::fromStdString(transactionErrorText(outcome->error))); break;
+    case Kind::CreateFailed: emit failedTxCreate(QString::fromStdString(OstrelNode::transaction_error_message(outcome->error))); break;
     case Kind::NoWallet: emit failedTxCreate(tr("No wallet")); break;
-    case Kind::SendFailed: emit failedTxCreate(tr("NoLastBlock")); break;
+    // The DAG's reason, not a bare "NoLastBlock": the user reads it.
+    case Kind::SendFailed:
+        emit failedTxCreate(QString::fromStdString(OstrelNode::transaction_error_message(outcome->error)));
+        break;
     }
     return {};
+}
+
+void TarvelController::createToken(QString tokenCount, QString tokenName, QString symbol, QString relAddress,
+                                   QString color) {
+    // The count is decimal text, as every amount the user types.
+    const auto count = BigNumberFloat::create(tokenCount.toStdString(), NumeralBase::Decimal);
+    if (!count) return;
+    const std::optional<ActorId> owner = actorOf(relAddress);
+    if (!owner) {
+        LOG_MESSAGE(LogLevel::Warning, "[Token] The ruling address is not an actor id");
+        return;
+    }
+    OstrelNode* n = node();
+    if (!n || !m_nodeInitialised || !n->token_manager()) {
+        LOG_MESSAGE(LogLevel::Warning, "[Token] No token before the node's set-up");
+        return;
+    }
+    // The manager makes an actor in the profile and reads the network: on
+    // the node's thread, as every other change of the profile.
+    (void)Utils::call_on_owner_thread(n, [n, &owner, &count, name = tokenName.toStdString(),
+                                         ticker = symbol.toStdString(), colour = color.toStdString()] {
+        return n->token_manager()->create_token(*owner, name, ticker, *count, colour, std::string()).has_value();
+    });
 }
 
 void TarvelController::removeFile(QString actor, QString fileName) {

@@ -144,6 +144,9 @@ public slots:
     void addNewWallet(QString nameWallet);
     void createTx(QString walletTo, QString coinName, QString amount, QString newtwork = {});
     QString sendTx(QString walletFrom, QString walletTo, QString coinName, QString amount, QString newtwork = {});
+    // Asks the node's token manager for a token; its answer comes through
+    // the relayed token signals.
+    void createToken(QString tokenCount, QString tokenName, QString symbol, QString relAddress, QString color);
     void availableFullModeInit();
 
     // Handlers the wiring installs.

@@ -227,9 +227,17 @@ void ConsoleCommandProcessor::walletTransfer(const QString& line) {
         LOG_MESSAGE(LogLevel::Info, "Can not create transaction");
         return;
     }
-    // Kept as sent, so that the network's verdict reaches the wallet.
-    if (Dag* dag = m_node->dag()) dag->add_sent_transaction(*transaction);
-    network->send(*transaction, MessageType::DagTransaction);
+    // The node's creation only signs: the DAG gives the transfer its section
+    // and previous hashes, keeps it as sent (so that the network's verdict
+    // reaches the wallet) and broadcasts it as a DagTransaction.
+    const auto wallet = m_node->account_controller()->current_profile().find_actor(transaction->sender());
+    const auto sent = wallet ? m_node->send_transaction(*transaction, wallet->get())
+                             : Utils::expected<Transaction, TransactionError>(Utils::unexpected(TransactionError::NoSender));
+    if (!sent) {
+        LOG_MESSAGE(LogLevel::None, "[Console] Transfer not sent: {}", sent.error());
+        LOG_MESSAGE(LogLevel::Info, "Can not create transaction");
+        return;
+    }
     LOG_MESSAGE(LogLevel::Info, "Transaction sent");
 }
 

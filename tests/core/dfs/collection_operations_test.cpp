@@ -15,6 +15,7 @@
 #include "dfs/dirs_file.h"
 #include "dfs/historical_collection.h"
 #include "dfs/packets.h"
+#include "dfs/store_dictionary_lookup.h"
 #include "network/responder.h"
 #include "support/log_capture.h"
 #include "utils/file_io.h"
@@ -184,6 +185,33 @@ TEST(CollectionOperations, DictionariesAnswerTheFirstMatchingValue) {
         EXPECT_FALSE(dfs.dictionary_value(n.owner, file_id, "k3", {}));
         ASSERT_TRUE(dfs.add_vector_row(n.owner, file_id, {{"id", "k2"}, {"value", "v3"}}, ActorId(), nullptr, false));
         EXPECT_EQ(dfs.dictionary_value(n.owner, file_id, "k2", {}), std::optional<std::string>("v3"));
+    });
+}
+
+TEST(CollectionOperations, TheLedgersDictionaryLookUpFindsTheNamedDictionary) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const Dfs::StoreDictionaryLookup lookup(dfs);
+        EXPECT_FALSE(lookup.dictionary_value(n.owner, ":Dictionary", "token_allocations", "a:b")); // no file
+        const std::string file_id = dfs_test::file_id("allocations");
+        ASSERT_TRUE(DfsVector::create(&n.node(), n.main(), n.owner, file_id, Dfs::dictionary_template(),
+                                      Dfs::DataSecurity::None, {}, Dfs::FileType::Dictionary));
+        Dfs::DirRow row = dfs_test::file_row(n.main(), "allocations");
+        row.file_id = file_id;
+        row.type = Dfs::FileType::Dictionary;
+        row.folder = std::string(":Dictionary");
+        row.name = "token_allocations";
+        ASSERT_TRUE(ActorSpace::add_dir_row(dfs.dirs_db(), n.owner, row, n.main()));
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, file_id, {{"id", "a:b"}, {"value", "12.5"}}, ActorId(), nullptr, false));
+        EXPECT_EQ(lookup.dictionary_value(n.owner, ":Dictionary", "token_allocations", "a:b"),
+                  std::optional<std::string>("12.5"));
+        EXPECT_FALSE(lookup.dictionary_value(n.owner, ":Dictionary", "token_allocations", "a:c"));
+        EXPECT_FALSE(lookup.dictionary_value(n.owner, ":Vector", "token_allocations", "a:b")); // another folder
+        // A removed dictionary locks nothing.
+        ActorSpace::update_state(dfs.dirs_db(), n.owner, file_id, Dfs::FileState::Removed);
+        EXPECT_FALSE(lookup.dictionary_value(n.owner, ":Dictionary", "token_allocations", "a:b"));
     });
 }
 

@@ -310,9 +310,12 @@ TEST(DfsFileMessages, AnnouncementsAreStoredKnownWhenTheOwnerSignedThem) {
         ASSERT_TRUE(held.has_value());
         EXPECT_EQ(held->state, Dfs::FileState::Known);
         EXPECT_EQ(dfs.total_size(), total_before + row.size);
-        // Announced again while Known: replaced, and counted again.
+        // Announced again while Known: replaced, and still counted once (the
+        // mining reward is paid on these counters).
+        const std::uint64_t local_after = dfs.local_size();
         EXPECT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
-        EXPECT_EQ(dfs.total_size(), total_before + 2 * row.size);
+        EXPECT_EQ(dfs.total_size(), total_before + row.size);
+        EXPECT_EQ(dfs.local_size(), local_after);
 
         Dfs::DirRow forged = signed_file(owner, "forged", 5000);
         forged.sign = *forger.key_.sign(forged.signing_hash(owner.id_));
@@ -325,6 +328,13 @@ TEST(DfsFileMessages, AnnouncementsAreStoredKnownWhenTheOwnerSignedThem) {
         EXPECT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), "");
         held = ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id");
         EXPECT_EQ(held->last_modified, 9000u);
+        EXPECT_EQ(dfs.total_size(), total_before + row.size); // the newer form: the same bytes
+        // A held row that grows adds only the growth.
+        Dfs::DirRow grown = signed_file(owner, "announced", 9500);
+        grown.size = row.size + 10;
+        grown.sign = *owner.key_.sign(grown.signing_hash(owner.id_));
+        EXPECT_EQ(dfs.network_store_file(owner.id_, grown, Dfs::NetworkStoreFile::Network), row.file_id);
+        EXPECT_EQ(dfs.total_size(), total_before + row.size + 10);
 
         // A folder is stored Ready; the same folder again changes nothing.
         Dfs::DirRow folder = signed_file(owner, "folder", 6000);

@@ -84,6 +84,16 @@ TEST(PellamManager, RegistrationsAreStoredLoadedOnceAndNeedAToken) {
         EXPECT_EQ(row.at("id").find_first_not_of("0123456789abcdef"), std::string::npos);
         EXPECT_EQ(row.at("actor"), n.network.text());
         EXPECT_EQ(row.at("custom"), custom_ignoring(n.main));
+
+        // A registration row from elsewhere that lacks columns is logged and left out.
+        const Dfs::DataSecurityVariant security = Dfs::DataSecurityActor{n.network, n.network};
+        ASSERT_TRUE(n.dfs().add_vector_row(n.network, records.pellam->file_id, {{"id", "0a0b0c"}, {"token", "x"}},
+                                           n.network, &security, false));
+        LogCapture log;
+        ASSERT_TRUE(pellam.load_devices(false));
+        EXPECT_NE(log.text().find("[Pellam] A registration row without its columns is left out"), std::string::npos);
+        EXPECT_EQ(pellam.devices().size(), 1u);
+        EXPECT_EQ(pellam.devices().at({n.main, watched}).size(), 1u);
     });
 }
 
