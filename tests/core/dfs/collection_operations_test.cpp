@@ -166,19 +166,26 @@ TEST(CollectionOperations, AddedRowsRefreshTheCatalogueAndAreSignalled) {
     });
 }
 
+// A dictionary of the profile's main actor, catalogued under the folder and name.
+bool add_dictionary(ProfileNode& n, const std::string& file_id, const std::string& folder, const std::string& name) {
+    if (!DfsVector::create(&n.node(), n.main(), n.owner, file_id, Dfs::dictionary_template(), Dfs::DataSecurity::None,
+                           {}, Dfs::FileType::Dictionary))
+        return false;
+    Dfs::DirRow row = dfs_test::file_row(n.main(), "dictionary");
+    row.file_id = file_id;
+    row.type = Dfs::FileType::Dictionary;
+    row.folder = folder;
+    row.name = name;
+    return ActorSpace::add_dir_row(n.dfs().dirs_db(), n.owner, row, n.main());
+}
+
 TEST(CollectionOperations, DictionariesAnswerTheFirstMatchingValue) {
     node_test::run_isolated([] {
         TempDir dir;
         ProfileNode n(dir.path());
         DfsController& dfs = n.dfs();
         const std::string file_id = dfs_test::file_id("dictionary");
-        ASSERT_TRUE(DfsVector::create(&n.node(), n.main(), n.owner, file_id, Dfs::dictionary_template(),
-                                      Dfs::DataSecurity::None, {}, Dfs::FileType::Dictionary));
-        Dfs::DirRow row = dfs_test::file_row(n.main(), "dictionary");
-        row.file_id = file_id;
-        row.type = Dfs::FileType::Dictionary;
-        row.folder = std::string(":Vector");
-        ASSERT_TRUE(ActorSpace::add_dir_row(dfs.dirs_db(), n.owner, row, n.main()));
+        ASSERT_TRUE(add_dictionary(n, file_id, ":Vector", "dictionary.txt"));
         ASSERT_TRUE(dfs.add_vector_row(n.owner, file_id, {{"id", "k1"}, {"value", "v1"}}, ActorId(), nullptr, false));
         ASSERT_TRUE(dfs.add_vector_row(n.owner, file_id, {{"id", "k2"}, {"value", "v2"}}, ActorId(), nullptr, false));
         EXPECT_EQ(dfs.dictionary_value(n.owner, file_id, "k2", {}), std::optional<std::string>("v2"));
@@ -196,14 +203,7 @@ TEST(CollectionOperations, TheLedgersDictionaryLookUpFindsTheNamedDictionary) {
         const Dfs::StoreDictionaryLookup lookup(dfs);
         EXPECT_FALSE(lookup.dictionary_value(n.owner, ":Dictionary", "token_allocations", "a:b")); // no file
         const std::string file_id = dfs_test::file_id("allocations");
-        ASSERT_TRUE(DfsVector::create(&n.node(), n.main(), n.owner, file_id, Dfs::dictionary_template(),
-                                      Dfs::DataSecurity::None, {}, Dfs::FileType::Dictionary));
-        Dfs::DirRow row = dfs_test::file_row(n.main(), "allocations");
-        row.file_id = file_id;
-        row.type = Dfs::FileType::Dictionary;
-        row.folder = std::string(":Dictionary");
-        row.name = "token_allocations";
-        ASSERT_TRUE(ActorSpace::add_dir_row(dfs.dirs_db(), n.owner, row, n.main()));
+        ASSERT_TRUE(add_dictionary(n, file_id, ":Dictionary", "token_allocations"));
         ASSERT_TRUE(dfs.add_vector_row(n.owner, file_id, {{"id", "a:b"}, {"value", "12.5"}}, ActorId(), nullptr, false));
         EXPECT_EQ(lookup.dictionary_value(n.owner, ":Dictionary", "token_allocations", "a:b"),
                   std::optional<std::string>("12.5"));
