@@ -135,8 +135,17 @@ void BM_StatusReportWhileTheScanWaits(benchmark::State& state) {
     if (!stillWaiting) state.SkipWithError("the scan was no longer waiting");
 }
 
+// The same report with no scan under way, for comparison.
+void BM_StatusReportAlone(benchmark::State& state) {
+    Connector rig({"", "", "", "9.9.9.9", "1.1.1.1"});
+    rig.addExits();
+    rig.connector->setCurrentRole(NodeRole::SERVER);
+    for (auto _ : state) benchmark::DoNotOptimize(rig.connector->statusReport());
+}
+
 } // namespace
 
+BENCHMARK(BM_StatusReportAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanPassOver100Exits)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StatusReportWhileTheScanWaits)->Unit(benchmark::kMicrosecond);
 
