@@ -12,6 +12,7 @@
 #include "SRC/vpn_worker_thread.h"
 #include "connector_rig.h"
 #include "fake_node_link.h"
+#include "support/log_capture.h"
 #include "support/recording_vpn_manager.h"
 
 namespace connector_test {
@@ -51,6 +52,12 @@ public:
     }
     void stepWallClock(std::int64_t ms) { wall += ms; }
     void pass() { scan->pass(); }
+    // A pass and what it logged.
+    std::string loggedPass() {
+        test_support::LogCapture log;
+        pass();
+        return log.text();
+    }
 
     VPNConfigStorage::VPNWorkers worker(const std::string& uuid, int chain, NodeRole role) const {
         VPNConfigStorage::VPNWorkers w;

@@ -72,14 +72,11 @@ TEST(SessionChecks, TrafficIsPolledEveryTenSecondsAndActivityMovesOnlyWithTheTot
     for (const Step& step : steps) {
         rig.advance(step.advance);
         rig.manager->setTotals(3, step.download, step.upload, 77);
-        {
-            test_support::LogCapture log;
-            rig.pass();
-            if (step.activity) {
-                EXPECT_NE(log.text().find("[Vpn] VPN number: 3,  Received bytes: " + std::to_string(step.download) +
-                                          "; Transfered bytes: " + std::to_string(step.upload) + "; Memory: 77"),
-                          std::string::npos);
-            }
+        const std::string log = rig.loggedPass();
+        if (step.activity) {
+            EXPECT_NE(log.find("[Vpn] VPN number: 3,  Received bytes: " + std::to_string(step.download) +
+                               "; Transfered bytes: " + std::to_string(step.upload) + "; Memory: 77"),
+                      std::string::npos);
         }
         if (step.activity) lastActivity = rig.wall.load();
         const auto worker = rig.find(kUuid1);
@@ -97,11 +94,8 @@ TEST(SessionChecks, AnInstanceWithoutFiguresIsSkippedAndItsIdleClockRunsOn) {
     ScanRig rig;
     rig.start();
     rig.add(rig.worker(kUuid1, 4, NodeRole::SERVER));
-    {
-        test_support::LogCapture log;
-        rig.pass();
-        EXPECT_NE(log.text().find("[Vpn] VPN run number 4, no transfered data"), std::string::npos);
-    }
+    const std::string log = rig.loggedPass();
+    EXPECT_NE(log.find("[Vpn] VPN run number 4, no transfered data"), std::string::npos);
     // Polls at every 10 s; the one at 150 s skips the worker, the pass after ends it.
     for (int i = 1; i <= 15; ++i) {
         rig.advance(10000);
@@ -137,12 +131,9 @@ TEST(SessionChecks, IdleExitsAndHopsGoInThePassThatSeesThemAndTheRoleAndStoreFol
     EXPECT_EQ(rig.workerCount(), 3u);
 
     rig.advance(1);
-    {
-        test_support::LogCapture log;
-        rig.pass();
-        EXPECT_NE(log.text().find("[Vpn] Checker: vpn shutdown. VPN index: 3."), std::string::npos);
-        EXPECT_NE(log.text().find("[VPN][STATE] SERVER disconnected. uuid=" + kUuid1), std::string::npos);
-    }
+    const std::string log = rig.loggedPass();
+    EXPECT_NE(log.find("[Vpn] Checker: vpn shutdown. VPN index: 3."), std::string::npos);
+    EXPECT_NE(log.find("[VPN][STATE] SERVER disconnected. uuid=" + kUuid1), std::string::npos);
     EXPECT_FALSE(rig.find(kUuid1));
     EXPECT_EQ(rig.manager->count("disconnect 3"), 1);
     EXPECT_EQ(storedUuids(store), (QStringList{QString::fromStdString(kUuid2), QString::fromStdString(kUuid3)}));
@@ -158,13 +149,9 @@ TEST(SessionChecks, IdleExitsAndHopsGoInThePassThatSeesThemAndTheRoleAndStoreFol
     EXPECT_EQ(connector.currentRole(), NodeRole::PROXY);
     EXPECT_EQ(rig.manager->count("disconnect 5"), 0) << "one removal per pass";
 
-    {
-        test_support::LogCapture log;
-        rig.pass();
-        const std::string& text = log.text();
-        EXPECT_NE(text.find("[Vpn] Checker: vpn shutdown. Send disconnect to the next node."), std::string::npos);
-        EXPECT_NE(text.find("[VPN] VPNDisconnect send fail: empty IP."), std::string::npos);
-    }
+    const std::string text = rig.loggedPass();
+    EXPECT_NE(text.find("[Vpn] Checker: vpn shutdown. Send disconnect to the next node."), std::string::npos);
+    EXPECT_NE(text.find("[VPN] VPNDisconnect send fail: empty IP."), std::string::npos);
     EXPECT_EQ(rig.workerCount(), 0u);
     EXPECT_EQ(rig.manager->count("disconnect 5"), 1);
     EXPECT_FALSE(connector.currentRole());
@@ -222,11 +209,8 @@ TEST(SessionChecks, AClientWithoutUsableInternetForThirtySecondsIsEndedByThePage
     recent.lastStatsPollTS = rig.wall;
     recent.lastInternetReachableTS = -1;
     rig.add(recent);
-    {
-        test_support::LogCapture log;
-        rig.pass();
-        EXPECT_EQ(log.text().find("Usable internet check failed"), std::string::npos);
-    }
+    const std::string log = rig.loggedPass();
+    EXPECT_EQ(log.find("Usable internet check failed"), std::string::npos);
     EXPECT_EQ(rig.find(kUuid1)->lastInternetReachableTS, rig.wall.load());
     EXPECT_EQ(page.disconnects, 0);
 
@@ -235,13 +219,10 @@ TEST(SessionChecks, AClientWithoutUsableInternetForThirtySecondsIsEndedByThePage
     stale.lastUpdateRequesterTS = rig.wall - 40000;
     stale.lastInternetReachableTS = -1;
     rig.add(stale);
-    {
-        test_support::LogCapture log;
-        rig.pass();
-        EXPECT_NE(log.text().find("[VPN] Usable internet check failed: no host reachable."), std::string::npos);
-        EXPECT_NE(log.text().find("[Vpn] Checker: client internet is unavailable for too long. Shutdown..."),
-                  std::string::npos);
-    }
+    const std::string offline = rig.loggedPass();
+    EXPECT_NE(offline.find("[VPN] Usable internet check failed: no host reachable."), std::string::npos);
+    EXPECT_NE(offline.find("[Vpn] Checker: client internet is unavailable for too long. Shutdown..."),
+              std::string::npos);
     EXPECT_EQ(page.disconnects, 1);
     EXPECT_EQ(rig.find(kUuid1)->lastInternetReachableTS, stale.lastUpdateRequesterTS);
     // The page ends the tunnel; until it does, the signal is not repeated.
@@ -303,12 +284,9 @@ TEST(SessionChecks, UnconfiguredCamouflageHostsCountAsUsableInternetAndOnlyIdlen
     EXPECT_EQ(page.disconnects, 0);
     EXPECT_EQ(rig.find(kUuid1)->lastInternetReachableTS, rig.wall.load());
     rig.advance(1);
-    {
-        test_support::LogCapture log;
-        rig.pass();
-        EXPECT_NE(log.text().find("[Vpn] Checker: vpn shutdown. VPN index: 2. it->second.lastUpdateRequsterTS: "),
-                  std::string::npos);
-    }
+    const std::string log = rig.loggedPass();
+    EXPECT_NE(log.find("[Vpn] Checker: vpn shutdown. VPN index: 2. it->second.lastUpdateRequsterTS: "),
+              std::string::npos);
     EXPECT_EQ(page.disconnects, 1);
     rig.advance(2000);
     rig.pass();
@@ -325,13 +303,9 @@ TEST(SessionChecks, WithoutAPageTheConnectorEndsAClientItself) {
     rig.manager->setTotals(2, 7, 7);
     rig.pass();
     rig.advance(150000);
-    {
-        test_support::LogCapture log;
-        rig.pass();
-        const std::string& text = log.text();
-        EXPECT_NE(text.find("[VPN] VPNDisconnect send fail: empty IP."), std::string::npos);
-        EXPECT_NE(text.find("[VPN][STATE] CLIENT disconnected. uuid=" + kUuid1), std::string::npos);
-    }
+    const std::string text = rig.loggedPass();
+    EXPECT_NE(text.find("[VPN] VPNDisconnect send fail: empty IP."), std::string::npos);
+    EXPECT_NE(text.find("[VPN][STATE] CLIENT disconnected. uuid=" + kUuid1), std::string::npos);
     EXPECT_EQ(rig.workerCount(), 0u);
     EXPECT_EQ(rig.manager->count("disconnect 2"), 1);
     EXPECT_FALSE(connector.currentRole());
@@ -385,12 +359,9 @@ TEST(SessionChecks, ARestoredClientWithoutInternetGivesUpAfterFifteenSeconds) {
     rig.pass();
     EXPECT_EQ(page.disconnects, 0);
     rig.advance(1);
-    {
-        test_support::LogCapture log;
-        rig.pass();
-        EXPECT_NE(log.text().find("[Vpn] Checker: restored client has no internet after startup. Shutdown..."),
-                  std::string::npos);
-    }
+    const std::string log = rig.loggedPass();
+    EXPECT_NE(log.find("[Vpn] Checker: restored client has no internet after startup. Shutdown..."),
+              std::string::npos);
     EXPECT_EQ(page.disconnects, 1);
     EXPECT_TRUE(page.connected.empty());
 }
@@ -417,13 +388,10 @@ TEST(SessionChecks, PeersStillSeeingTheHomeAddressAreRestartedThreeTimesFifteenS
     leak();
     EXPECT_EQ(connector.peersStillSeeingHome(), (std::set<std::string>{"198.51.100.60", "198.51.100.61"}));
 
-    {
-        test_support::LogCapture log;
-        rig.pass();
-        EXPECT_NE(log.text().find("[VPN] Exit address still unknown \u2014 restarting 2 sockets that leak past the "
-                                  "tunnel (attempt 1)"),
-                  std::string::npos);
-    }
+    const std::string log = rig.loggedPass();
+    EXPECT_NE(log.find("[VPN] Exit address still unknown \u2014 restarting 2 sockets that leak past the tunnel "
+                       "(attempt 1)"),
+              std::string::npos);
     EXPECT_EQ(rig.link->removed, (std::vector<std::string>{"p1", "p2"}));
     EXPECT_TRUE(connector.peersStillSeeingHome().empty());
 
