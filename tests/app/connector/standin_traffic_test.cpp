@@ -28,23 +28,8 @@ TEST(SessionChecksOnTheStandIn, AnExitsTotalsFollowTheCoresCounters) {
     VPNConnectorManager& connector = rig.start();
     ASSERT_TRUE(connector.firstAccessHostIsReachable());
 
-    VPNMessage request;
-    request.vpnType = static_cast<int>(NodeRole::SERVER);
-    request.resultChainIndex = 8;
-    request.uuid = kUuidA;
-    request.senderID = std::string(40, 'c');
-    request.publicKey = kKeyB;
-    request.allIPsToSet = {"198.51.100.1"};
     VPNManager::SingBoxConfig exitSide;
-    ASSERT_TRUE(connector.setServer(request, "id", VPNManager::VPNType::SINGBOX, exitSide));
-    VPNConfigStorage::VPNWorkers exit;
-    exit.uuid = kUuidA;
-    exit.chainIndex = 8;
-    exit.role = NodeRole::SERVER;
-    exit.requesterPublicKey = kKeyB;
-    exit.lastUpdateRequesterTS = QDateTime::currentMSecsSinceEpoch();
-    connector.workers().lock()->emplace(exit.uuid, exit);
-    connector.setCurrentRole(NodeRole::SERVER);
+    ASSERT_TRUE(becomeExit(connector, 8, exitSide));
     const auto polled = [&] {
         auto workers = connector.workers().lock();
         return workers->empty() ? VPNConfigStorage::VPNWorkers{} : workers->begin()->second;
