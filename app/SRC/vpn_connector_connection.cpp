@@ -51,16 +51,6 @@ std::string signedCommandText(const QJsonObject& command) {
     return QJsonDocument(covered).toJson(QJsonDocument::Compact).toStdString();
 }
 
-std::pair<int, int> countRoles(const std::map<std::string, VPNWorkers>& workers) {
-    int proxies = 0;
-    int servers = 0;
-    for (const auto& [uuid, worker] : workers) {
-        if (worker.role == NodeRole::PROXY) ++proxies;
-        if (worker.role == NodeRole::SERVER) ++servers;
-    }
-    return {proxies, servers};
-}
-
 } // namespace
 
 QJsonObject VPNConnectorManager::makeRestCommand(NetworkVPNCommand command, MessageStatus status,
@@ -326,7 +316,7 @@ void VPNConnectorManager::connectionRequestAtServer(const VPNMessage& message, T
         adoptInboundKeyPair(worker);
         (*workers)[message.uuid] = worker;
         setCurrentRole(NodeRole::SERVER);
-        std::tie(proxies, servers) = countRoles(*workers);
+        std::tie(proxies, servers) = countWorkersByRole(*workers);
     }
     LOG_MESSAGE(LogLevel::None,
                 "[VPN][STATE] SERVER connected. uuid={}, chainIndex={}, requesterID={}, activeProxy={}, activeServer={}",
@@ -555,9 +545,7 @@ void VPNConnectorManager::completeClientConnection(const VPNMessage& answer) {
         m_addressSeenByPeers.clear();
         addressSeenByPeersCountry.clear();
     }
-    exitAddressKnown.store(false);
-    leakRestartAttempts.store(0);
-    peersAtHomeAddress.lock()->clear();
+    resetLeakTracking();
     restartPeerSockets(true);
     if (answer.role() == NodeRole::PROXY) {
         QString country;
@@ -601,7 +589,7 @@ void VPNConnectorManager::completeProxyConnection(const ProxyCompletion& complet
         (void)inserted;
         setCurrentRole(NodeRole::PROXY);
         adoptInboundKeyPair(placed->second);
-        std::tie(proxies, servers) = countRoles(*workers);
+        std::tie(proxies, servers) = countWorkersByRole(*workers);
     }
     LOG_MESSAGE(LogLevel::None,
                 "[VPN][STATE] PROXY connected. uuid={}, chainIndex={}, requesterID={}, nextNodeID={}, nextNodeIP={}, "

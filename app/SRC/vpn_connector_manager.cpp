@@ -51,6 +51,8 @@ VPNConnectorManager::~VPNConnectorManager() {
 }
 
 void VPNConnectorManager::stopWorkerThread() {
+    // A probe under way ends at once rather than at its time limit.
+    m_checksStopped.store(true);
     if (workerThread) workerThread->stopAndWait();
 }
 
@@ -74,6 +76,7 @@ void VPNConnectorManager::Init() {
 
     // 2. The worker thread, replacing an earlier one.
     stopWorkerThread();
+    m_checksStopped.store(false);
     workerThread = std::make_unique<VPNWorkerThread>(this, node);
     workerThread->start(QThread::InheritPriority);
 

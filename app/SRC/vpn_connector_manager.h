@@ -60,7 +60,19 @@ public:
         int handshakeCancelMs = 10000;  // a client handshake younger than this cannot be cancelled
         int commandMaxAgeMs = 60000;    // a signed REST command older or newer than this is refused
         int commandReplayMs = 120000;   // a signature seen within this time is refused again
+        // The worker thread's session checks.
+        int statsPollMs = 10000;       // a worker's traffic totals are asked at most this often
+        int idleLimitMs = 150000;      // a worker whose traffic stands still this long ends
+        int iosIdleLimitMs = 3600000;  // the same for the chain of an iOS client
+        int recentTrafficMs = 30000;   // traffic this recent counts as usable internet
+        int offlineLimitMs = 30000;    // a client may be without usable internet this long
+        int restoredWaitMs = 15000;    // a restored client waits this long for usable internet
+        int internetProbeMs = 5000;    // each camouflage host's TCP probe
+        int leakRestartGapMs = 15000;  // leaking peer sockets are restarted at most this often
+        int maxLeakRestarts = 3;       // and at most this many times per tunnel
     };
+    // Milliseconds on the wall clock (since the epoch) and on a monotonic one.
+    using ClockMs = std::function<std::int64_t()>;
     // Makes the VPN manager in Init; the program's makes the sing-box one.
     using ManagerFactory = std::function<std::shared_ptr<tarvel::vpn::VPNManager>()>;
     struct Options {
@@ -80,6 +92,10 @@ public:
         // The outside endpoints; without them the application's settings
         // ("vpn/camouflageHost1" ...) give them.
         std::optional<tarvel::vpn::TunnelEndpoints> endpoints;
+        // The session checks' clocks; empty: the system's wall clock and a
+        // monotonic clock.
+        ClockMs wallClockMs;
+        ClockMs steadyClockMs;
     };
     static constexpr int kMaxLiveHandshakesPerSender = 2;
     // Bounds of the country table that peers' offers fill.
@@ -195,6 +211,35 @@ public:
     bool secondAccessHostIsReachable() const { return secondAccessHostReachable.load(); }
     VpnNodeLink& link() { return *m_link; }
 
+    // --- session checks (worker thread) ---------------------------------------
+
+    // Restarts the peer sockets that still report the home address while a
+    // tunnel is up; the first node and the tunnel's next hop are kept.
+    void restartLeakingPeerSockets();
+    // A TCP connection to port 80 of either camouflage host; true when
+    // neither is configured.
+    bool hasUsableInternet();
+    // Ends early, false, once the checks are stopped.
+    bool tcpReachable(const QString& host, int limitMs);
+    // The worker thread is stopping (or the connector shutting down).
+    bool checksStopped() const { return m_checksStopped.load() || m_shuttingDown.load(); }
+    // Someone (the page) listens to disconnectVpn.
+    bool hasDisconnectListener() const;
+    // A tunnel came up again: the exit address is to be learnt afresh.
+    void resetLeakTracking();
+    std::int64_t wallClockMs() const;
+    std::int64_t steadyClockMs() const;
+    int leakRestartCount() const { return leakRestartAttempts.load(); }
+
+    // --- status report -------------------------------------------------------
+
+    QJsonObject statusReport();
+    // PROXY and SERVER workers of a table the caller holds locked.
+    static std::pair<int, int> countWorkersByRole(const std::map<std::string, VPNConfigStorage::VPNWorkers>& workers);
+    // The country of an address in the local database, normalised; empty
+    // for an empty address or one the database does not hold.
+    static QString countryOfAddress(const QString& address);
+
     // --- roles ---------------------------------------------------------------
 
     bool setClient(const VPNMessage& message, const std::string& exitId);
@@ -240,6 +285,8 @@ public:
     // The port the REST channel listens on (0 before Init or when it failed).
     quint16 restListeningPort() const;
     bool workerThreadRunning() const;
+    // Passes the worker thread has made so far.
+    int workerThreadPasses() const;
 
 public slots:
     // Runs once on the connector's thread when it starts.
@@ -343,6 +390,7 @@ private:
     std::atomic<bool> secondAccessHostReachable{false};
 
     std::atomic<bool> m_shuttingDown{false};
+    std::atomic<bool> m_checksStopped{false};
     mutable std::mutex m_mutex; // guards m_vpnManager and the pending role
     std::optional<tarvel::vpn::VPNPermission> m_pendingPermission;
     mutable std::mutex m_rewardMutex;

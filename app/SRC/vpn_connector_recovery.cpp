@@ -201,15 +201,7 @@ void VPNConnectorManager::addRestoredWorker(const VPNWorkers& w, NodeRole role) 
     setCurrentRole(role);
 }
 
-std::pair<int, int> VPNConnectorManager::proxyAndServerCounts() {
-    auto table = vpnWorkers.lock();
-    int proxies = 0, servers = 0;
-    for (const auto& [uuid, worker] : *table) {
-        proxies += worker.role == NodeRole::PROXY;
-        servers += worker.role == NodeRole::SERVER;
-    }
-    return {proxies, servers};
-}
+std::pair<int, int> VPNConnectorManager::proxyAndServerCounts() { return countWorkersByRole(*vpnWorkers.lock()); }
 
 bool VPNConnectorManager::restoreClientWorker(const VPNWorkers& w) {
     LOG_MESSAGE(LogLevel::None, "[VPN][RECOVERY] Restoring CLIENT worker. uuid={}, chainIndex={}, nextNodeID={}, nextNodeIP={}",

@@ -2,6 +2,7 @@
 // chain, or all of them, end on this node.
 
 #include <algorithm>
+#include <tuple>
 
 #include <QMetaObject>
 
@@ -91,10 +92,7 @@ void VPNConnectorManager::workerDisconnected(const std::string& uuid) {
             setCurrentRole(std::nullopt);
             vpnIsClient.store(false);
         }
-        for (const auto& [id, worker] : *workers) {
-            if (worker.role == NodeRole::PROXY) ++proxies;
-            if (worker.role == NodeRole::SERVER) ++servers;
-        }
+        std::tie(proxies, servers) = countWorkersByRole(*workers);
     }
     if (remain)
         saveRecoveryState();
@@ -127,7 +125,7 @@ void VPNConnectorManager::restartPeerSockets(bool keepFirstNode) {
         if (!kept.contains(connection.ip)) restart.push_back(connection.identifier);
     LOG_MESSAGE(LogLevel::None, "[VPN] Restarting {} peer sockets so their fresh handshakes report the exit address",
                 restart.size());
-    lastPeerSocketRestart.store(QDateTime::currentMSecsSinceEpoch());
+    lastPeerSocketRestart.store(steadyClockMs());
     for (const std::string& identifier : restart) m_link->removeConnection(identifier);
 }
 
@@ -138,9 +136,7 @@ void VPNConnectorManager::shutdownAllSlot() {
         m_addressSeenByPeers.clear();
         addressSeenByPeersCountry.clear();
     }
-    exitAddressKnown.store(false);
-    leakRestartAttempts.store(0);
-    peersAtHomeAddress.lock()->clear();
+    resetLeakTracking();
     if (const std::shared_ptr<VPNManager> manager = vpnManager()) manager->disconnect();
     if (const auto callback = connectionCallback()) callback(false);
     vpnWorkers.lock()->clear();

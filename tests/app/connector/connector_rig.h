@@ -73,6 +73,32 @@ public:
     http_test::Server server;
 };
 
+// Sets the connector up as the exit of chain `chain` for a requester, as
+// the handshake code does (the role, then the worker it keeps); false when
+// the role could not be taken.
+inline bool becomeExit(VPNConnectorManager& connector, int chain,
+                       tarvel::vpn::VPNManager::SingBoxConfig& exitSide) {
+    VPNMessage request;
+    request.vpnType = static_cast<int>(NodeRole::SERVER);
+    request.resultChainIndex = chain;
+    request.uuid = kUuidA;
+    request.senderID = std::string(40, 'c');
+    request.publicKey = kKeyB;
+    request.allIPsToSet = {"198.51.100.1"};
+    if (!connector.setServer(request, "id", tarvel::vpn::VPNManager::VPNType::SINGBOX, exitSide)) return false;
+    VPNConfigStorage::VPNWorkers exit;
+    exit.uuid = request.uuid;
+    exit.chainIndex = chain;
+    exit.role = NodeRole::SERVER;
+    exit.requesterNodeID = request.senderID;
+    exit.requesterPublicKey = request.publicKey;
+    exit.lastUpdateRequesterTS = QDateTime::currentMSecsSinceEpoch();
+    connector.workers().lock()->emplace(exit.uuid, exit);
+    connector.setCurrentRole(NodeRole::SERVER);
+    connector.saveRecoveryState();
+    return true;
+}
+
 class Rig {
 public:
     explicit Rig(const std::filesystem::path& store = {}) {

@@ -19,6 +19,7 @@
 #include "core_config.h"
 #include "engine/singbox_inprocess_backend.h"
 #include "singbox_filter_rules.h"
+#include "support/echo_server.h"
 #include "support/tcp_client.h"
 #include "support/temp_dir.h"
 #include "vpn/manager/manager_fixture.h"
@@ -264,41 +265,6 @@ TEST_F(LocalTunnel, WaitsForItsStatisticsPort) {
     EXPECT_EQ(manager->workingType(), WorkingType::OFF);
 }
 
-// A TCP echo server on 127.0.0.1, one connection.
-class EchoServer {
-public:
-    EchoServer() {
-        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        ::listen(m_fd, 4);
-        socklen_t size = sizeof address;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size);
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] {
-            const int client = ::accept(m_fd, nullptr, nullptr);
-            if (client < 0) return;
-            char buffer[16384];
-            for (ssize_t got; (got = ::read(client, buffer, sizeof buffer)) > 0;)
-                if (::write(client, buffer, static_cast<std::size_t>(got)) != got) break;
-            ::close(client);
-        });
-    }
-    ~EchoServer() {
-        ::shutdown(m_fd, SHUT_RDWR);
-        m_thread.join();
-        ::close(m_fd);
-    }
-    std::uint16_t port() const { return m_port; }
-
-private:
-    int m_fd = -1;
-    std::uint16_t m_port = 0;
-    std::thread m_thread;
-};
-
 TEST(LocalTunnelOnTheStandIn, FiltersApplyAndBytesGoStraightOut) {
     // The binary runs in a namespace of its own only as root; the fixed
     // ports of the host's loopback are not the test's to take.
@@ -319,7 +285,7 @@ TEST(LocalTunnelOnTheStandIn, FiltersApplyAndBytesGoStraightOut) {
         EXPECT_EQ(before->downloadTotal, 0);
         EXPECT_EQ(before->uploadTotal, 0);
 
-        EchoServer echo;
+        test_support::EchoServer echo;
         auto [code, socket] = test_support::socks5_connect(2080, "127.0.0.1", echo.port());
         ASSERT_EQ(code, 0);
         constexpr std::size_t kBytes = 100000;
