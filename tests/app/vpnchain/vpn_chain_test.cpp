@@ -31,6 +31,7 @@
 #include "support/netns.h"
 #include "support/netns_thread.h"
 #include "support/node_process.h"
+#include "support/own_netns.h"
 #include "support/tcp_client.h"
 #include "support/temp_dir.h"
 
@@ -233,6 +234,15 @@ protected:
         if (lab->available() && viaProxy) std::tie(proxyToExit, exitFromProxy) = lab->link(1, 2);
         if (lab->available()) std::tie(exitToInternet, sinkAddress) = lab->link(exit, exit + 1);
         if (!lab->available()) GTEST_SKIP() << "network namespaces unavailable: " << lab->error();
+        // A node has one public address, the first a peer reports to it: the
+        // proxy's two link addresses are each reachable from the other side
+        // (a host route to the proxy itself, so nothing is forwarded).
+        if (viaProxy) {
+            ASSERT_TRUE(test_support::run_quietly("ip -n " + lab->ns(0) + " route add " + proxyToExit + "/32 via " +
+                                                  clientPeer));
+            ASSERT_TRUE(test_support::run_quietly("ip -n " + lab->ns(2) + " route add " + clientPeer + "/32 via " +
+                                                  proxyToExit));
+        }
 
         sink = std::make_unique<LineProcess>(std::vector<std::string>{
             "ip", "netns", "exec", lab->ns(exit + 1), MIRELK_VPN_CORE_DRIVER, "--echo", std::to_string(kSinkPort)});
@@ -288,7 +298,12 @@ protected:
         for (int attempt = 0; attempt < 4; ++attempt) {
             clientNode->send(std::string("connect ") + kCountry + " " + route);
             ASSERT_TRUE(clientNode->out().wait("HANDSHAKE ", 10000));
-            if (const auto up = clientNode->out().wait("VPN_UP ", 15000)) {
+            // Through a proxy the first report names the proxy; the exit's
+            // country follows.
+            if (auto up = clientNode->out().wait("VPN_UP ", 15000)) {
+                for (int report = 0; report < 2 && up && up->find(kCountry) == std::string::npos; ++report)
+                    up = clientNode->out().wait("VPN_UP ", 5000);
+                ASSERT_TRUE(up.has_value()) << "no report of the exit's country";
                 EXPECT_NE(up->find(kCountry), std::string::npos) << *up;
                 return;
             }
