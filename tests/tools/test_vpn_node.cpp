@@ -221,7 +221,11 @@ int main(int argc, char** argv) {
     NetworkManager& network = *node.network_manager();
     if (!options.firstNode.empty() && !network.set_first_node(options.firstNode)) return 2;
 
-    auto connectorWrapper = std::make_unique<VPNConnectorManagerWrapper>(&node, nullptr);
+    // The role is given before the connector's thread starts, as the
+    // console gives its own, so a saved client chain is restored as one.
+    auto* made = new VPNConnectorManager(&node);
+    made->setVpnPermission(tarvel::vpn::VPNPermission::CLIENT);
+    auto connectorWrapper = std::make_unique<VPNConnectorManagerWrapper>(made, nullptr);
     VPNConnectorManager& connector = *connectorWrapper->manager();
     QObject::connect(&network, &NetworkManager::newSocketActivatedWithParams,
                      [](const std::string& ip, const std::string& identifier) { say("ACTIVE " + ip + " " + identifier); });
@@ -232,9 +236,6 @@ int main(int argc, char** argv) {
         },
         Qt::DirectConnection);
     connector.setConnectionCallback([](bool connected) { say(std::string("CALLBACK ") + (connected ? "1" : "0")); });
-    // Callable from any thread; handed to the VPN manager once Init made it.
-    connector.setVpnPermission(tarvel::vpn::VPNPermission::CLIENT);
-
     QObject::connect(&node, &OstrelNode::ready, [&] {
         QTimer::singleShot(0, [&] {
             say("READY " + node.account_controller()->system_actor().id_.text() + " " + node.node_identifier());

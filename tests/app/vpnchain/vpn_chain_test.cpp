@@ -192,6 +192,7 @@ public:
     fs::path data() const { return root() / "public-data"; }
     fs::path config() const { return m_dir / "config"; }
     fs::path output() const { return m_dir / (m_name + ".out"); }
+    std::string serviceOutput() const { return readAll(m_dir / "service.out"); }
     std::string socket() const { return (m_dir / "service.sock").string(); }
 
 private:
@@ -327,10 +328,15 @@ protected:
 
     // Waits until no tunnel instance listens in any node's namespace.
     bool everyInstanceStops(int limitMs) {
+        std::vector<const VpnHome*> all;
+        for (const auto& home : homes) all.push_back(home.get());
+        return noTunnelIn(all, limitMs);
+    }
+    static bool noTunnelIn(const std::vector<const VpnHome*>& some, int limitMs) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
         for (;;) {
             bool none = true;
-            for (const auto& home : homes) none = none && tunnelPorts(home->ns()).empty();
+            for (const VpnHome* home : some) none = none && tunnelPorts(home->ns()).empty();
             if (none) return true;
             if (std::chrono::steady_clock::now() >= deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -402,6 +408,8 @@ TEST_F(ProxyChain, ProxyAndExitKilledMidTransferComeBackWithTheirWorkers) {
         ASSERT_TRUE(test_support::echo_round_trip(socket, 1 << 14));
         exitNode->kill();
         proxyNode->kill();
+        // Each service stops the instances of an owner that died.
+        EXPECT_TRUE(noTunnelIn({homes[1].get(), exitHome}, 15000));
         brokeOff = !test_support::echo_round_trip(socket, 1 << 14);
     }));
     EXPECT_TRUE(brokeOff);
@@ -410,7 +418,7 @@ TEST_F(ProxyChain, ProxyAndExitKilledMidTransferComeBackWithTheirWorkers) {
     proxyNode->out().markEnd();
     ASSERT_NO_FATAL_FAILURE(startConsole(*exitNode, "the restarted exit"));
     EXPECT_TRUE(exitNode->out().wait("[VPN][RECOVERY] SERVER worker restored successfully", 30000))
-        << exitNode->out().text();
+        << exitNode->out().text() << "\nexit's service:\n" << exitHome->serviceOutput();
     ASSERT_NO_FATAL_FAILURE(startConsole(*proxyNode, "the restarted proxy"));
     EXPECT_TRUE(proxyNode->out().wait("[VPN][RECOVERY] PROXY worker restored successfully", 30000))
         << proxyNode->out().text();
