@@ -33,10 +33,14 @@ public:
     const std::string& failure() const { return m_failure; }
     VpnChainLab& lab() { return *m_lab; }
 
-    // Ends the chain from the client, as its user would.
+    // Ends the chain from the client, as its user would, and waits until
+    // the client's peer connection, which the shutdown restarts, is back
+    // (the VPN page resends a handshake when it returns).
     bool disconnect() {
+        m_lab->clientNode->out().markEnd();
         m_lab->clientNode->send("disconnect");
-        return m_lab->clientNode->out().wait("DISCONNECT_SENT ", 10000) && m_lab->everyInstanceStops(15000);
+        return m_lab->clientNode->out().wait("DISCONNECT_SENT ", 10000) && m_lab->everyInstanceStops(15000) &&
+               m_lab->clientNode->out().wait("ACTIVE " + m_lab->clientPeer + " ", 30000);
     }
 
 private:
