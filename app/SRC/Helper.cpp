@@ -338,12 +338,6 @@ int runConsoleTarvel(int argc, char** argv) {
     }
     LOG_MESSAGE(LogLevel::Info, "Dag Mode: {}. Dfs Mode: {}", modeName(dagLight), modeName(dfsLight));
 
-    VPNConnectorManagerWrapper vpnWrapper(node, nullptr);
-    QPointer<VPNConnectorManager> connector(vpnWrapper.manager());
-    node->set_destroy_callback([connector] {
-        if (connector) connector->clearAddressSeenByPeers();
-    });
-
     ConsoleReports reports;
     reports.connectDag(node);
 
@@ -385,6 +379,7 @@ int runConsoleTarvel(int argc, char** argv) {
     Cryptography::wipe(password);
     Cryptography::wipe(hash);
 
+    std::optional<VPNPermission> vpnRole;
     if (roleStep || hadProfiles) {
         VPNPermission permission = parser->value(options.vpnMode) == "proxy" ? VPNPermission::PROXY
                                                                              : VPNPermission::PROXY_SERVER;
@@ -394,18 +389,24 @@ int runConsoleTarvel(int argc, char** argv) {
                         address.toStdString(), permission == VPNPermission::PROXY_SERVER ? "server" : "proxy");
             permission = VPNPermission::CLIENT;
         }
-        // Queued to the connector's thread, so it arrives after Init there.
-        QMetaObject::invokeMethod(
-            vpnWrapper.manager(), [connector, permission] {
-                if (connector) connector->setVpnPermission(permission);
-            },
-            Qt::QueuedConnection);
+        vpnRole = permission;
         LOG_MESSAGE(LogLevel::None, "[VPN] Set to {}", permission);
         if (parser->isSet(options.connectToNode))
             node->network_manager()->set_first_node(parser->value(options.connectToNode).toStdString());
         if (parser->isSet(options.showPhrase) || parser->isSet(options.showHex)) printSeedLines(accounts);
-        node->network_manager()->reconnect_first_nodes();
     }
+
+    // The connector starts with the node's role already given, so a chain an
+    // earlier run saved is restored in that role (its recovery runs as soon
+    // as Init is done).
+    auto* vpnConnector = new VPNConnectorManager(node);
+    if (vpnRole) vpnConnector->setVpnPermission(*vpnRole);
+    VPNConnectorManagerWrapper vpnWrapper(vpnConnector, nullptr);
+    QPointer<VPNConnectorManager> connector(vpnWrapper.manager());
+    node->set_destroy_callback([connector] {
+        if (connector) connector->clearAddressSeenByPeers();
+    });
+    if (roleStep || hadProfiles) node->network_manager()->reconnect_first_nodes();
 
     reports.connectNetworkAndTransactions(node);
 

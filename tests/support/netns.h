@@ -2,7 +2,10 @@
 
 // A small network of our own for multi-node tests: one network namespace per
 // node and veth links between chosen pairs, each link a /24 of its own in
-// 10.213.0.0/16 with interfaces named eth0, eth1, ... in link order. No
+// 10.213.0.0/16 with interfaces named eth0, eth1, ... in link order (or,
+// with the public plan, a /30 each from 198.51.100.0/24 and then
+// 203.0.113.0/24: documentation ranges that count as public addresses and
+// are routed nowhere, for nodes that only take VPN roles there). No
 // namespace forwards, so a node reaches only the nodes it is linked to.
 // Everything is made and removed by the object; nothing touches the host's
 // own interfaces. Needs root (CAP_NET_ADMIN).
@@ -18,7 +21,10 @@ namespace test_support {
 
 class NetnsLab {
 public:
-    explicit NetnsLab(int nodes) : m_prefix("mk" + std::to_string(::getpid() % 1000000)) {
+    enum class AddressPlan { Private, Public };
+
+    explicit NetnsLab(int nodes, AddressPlan plan = AddressPlan::Private)
+        : m_prefix("mk" + std::to_string(::getpid() % 1000000)), m_plan(plan) {
         if (::geteuid() != 0) {
             m_error = "not running as root: network namespaces cannot be made";
             return;
@@ -51,7 +57,7 @@ public:
     // available() false) when it could not be made.
     std::pair<std::string, std::string> link(int a, int b) {
         const int number = m_links++;
-        const std::string net = "10.213." + std::to_string(number) + ".";
+        const auto [net, first, second, bits] = addresses(number);
         const std::string end_a = m_prefix + "l" + std::to_string(number) + "a";
         const std::string end_b = m_prefix + "l" + std::to_string(number) + "b";
         const auto place = [&](const std::string& end, int node, const std::string& address) {
@@ -59,22 +65,36 @@ public:
             const std::string name = "eth" + std::to_string(m_interfaces[static_cast<std::size_t>(node)]++);
             return run("ip link set " + end + " netns " + space) &&
                    run("ip -n " + space + " link set " + end + " name " + name) &&
-                   run("ip -n " + space + " addr add " + address + "/24 dev " + name) &&
+                   run("ip -n " + space + " addr add " + address + bits + " dev " + name) &&
                    run("ip -n " + space + " link set " + name + " up");
         };
         const bool ok = run("ip link add " + end_a + " type veth peer name " + end_b) &&
-                        place(end_a, a, net + "1") && place(end_b, b, net + "2");
+                        place(end_a, a, net + first) && place(end_b, b, net + second);
         if (!ok) {
             m_error = "veth set-up failed";
             return {};
         }
-        return {net + "1", net + "2"};
+        return {net + first, net + second};
     }
 
 private:
+    struct LinkAddresses {
+        std::string net; // the first three parts, with the dot
+        std::string first;
+        std::string second;
+        std::string bits;
+    };
+    LinkAddresses addresses(int number) const {
+        if (m_plan == AddressPlan::Private)
+            return {"10.213." + std::to_string(number) + ".", "1", "2", "/24"};
+        const int base = (number % 64) * 4;
+        return {number < 64 ? "198.51.100." : "203.0.113.", std::to_string(base + 1), std::to_string(base + 2), "/30"};
+    }
+
     static bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
     std::string m_prefix;
+    AddressPlan m_plan;
     std::string m_error;
     std::vector<std::string> m_namespaces;
     std::vector<int> m_interfaces;

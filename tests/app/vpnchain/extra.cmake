@@ -1,0 +1,10 @@
+# Chains of real processes, each node in a network namespace of its own with
+# its VPN service and the stand-in core: the console program as proxy and
+# exit, the VPN test node as client.
+add_dependencies(${TEST_TARGET} mirelk mirelk_test_vpn_node mirelk_vpn_core_driver tarvel-vpn-core TarvelVpnService)
+target_compile_definitions(${TEST_TARGET} PRIVATE
+  MIRELK_PROGRAM="$<TARGET_FILE:mirelk>"
+  MIRELK_TEST_VPN_NODE="$<TARGET_FILE:mirelk_test_vpn_node>"
+  MIRELK_VPN_CORE="$<TARGET_FILE:tarvel-vpn-core>"
+  MIRELK_VPN_CORE_DRIVER="$<TARGET_FILE:mirelk_vpn_core_driver>"
+  MIRELK_SERVICE_PROGRAM="$<TARGET_FILE:TarvelVpnService>")

@@ -1,0 +1,384 @@
+#pragma once
+
+// VPN chains of real processes for tests and benchmarks. Each node lives in
+// a network namespace of its own, numbered from the public documentation
+// ranges, with its own VPN service (console mode, stand-in core), camouflage
+// hosts on 127.0.0.1:80 and 127.0.0.2:80, a country file in its data folder,
+// and its own data and settings folders. Proxy and exit are the console
+// program; the client is the VPN test node, which sends the VPN page's
+// handshake. A TCP echo in an "internet" namespace is linked to the exit
+// only, so bytes reach it only through the chain.
+//
+// The includer defines the programs' paths: MIRELK_PROGRAM,
+// MIRELK_TEST_VPN_NODE, MIRELK_VPN_CORE, MIRELK_VPN_CORE_DRIVER and
+// MIRELK_SERVICE_PROGRAM. Needs root (namespaces, port 80).
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "support/http_head_responder.h"
+#include "support/mmdb_writer.h"
+#include "support/netns.h"
+#include "support/netns_thread.h"
+#include "support/node_process.h"
+#include "support/own_netns.h"
+#include "support/tcp_client.h"
+#include "support/temp_dir.h"
+
+namespace test_support {
+
+namespace vpn_chain {
+
+namespace fs = std::filesystem;
+
+inline constexpr std::uint16_t kSinkPort = 7000;
+inline constexpr const char* kPassword = "Pw-7391-unique";
+inline constexpr const char* kCountry = "Germany";
+// Where tunnel instances listen: proxy inbounds 518nn, exit inbounds 51900
+// and 51901, statistics 52900..53000.
+inline constexpr int kFirstTunnelPort = 51800;
+inline constexpr int kLastTunnelPort = 53000;
+
+inline std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// What a process writes into its output file, read as it grows.
+class OutputFile {
+public:
+    explicit OutputFile(fs::path path) : m_path(std::move(path)) {}
+
+    const fs::path& path() const { return m_path; }
+    std::string text() const { return readAll(m_path); }
+
+    // The first whole line after the mark holding `needle`; the mark moves
+    // past it. Nothing when the time runs out.
+    std::optional<std::string> wait(const std::string& needle, int limitMs = 60000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        for (;;) {
+            const std::string content = text();
+            const auto at = content.find(needle, m_mark);
+            if (at != std::string::npos) {
+                const auto end = content.find('\n', at);
+                if (end != std::string::npos) {
+                    const auto begin = content.rfind('\n', at);
+                    m_mark = end + 1;
+                    return content.substr(begin == std::string::npos ? 0 : begin + 1, end - (begin + 1));
+                }
+            }
+            if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    void markEnd() { m_mark = text().size(); }
+    // Waits until the output holds `needle` anywhere, the mark aside.
+    bool holds(const std::string& needle, int limitMs) {
+        const std::size_t mark = std::exchange(m_mark, 0);
+        const bool found = wait(needle, limitMs).has_value();
+        m_mark = std::max(mark, m_mark);
+        return found;
+    }
+
+private:
+    fs::path m_path;
+    std::size_t m_mark = 0;
+};
+
+// A country file that places both documentation ranges in one country.
+inline void writeCountries(const fs::path& path) {
+    test_support::MmdbWriter writer(4, 24);
+    const auto germany = writer.add_value(test_support::MmdbValue::country("DE", kCountry));
+    writer.insert_at("198.51.100.0", 24, germany);
+    writer.insert_at("203.0.113.0", 24, germany);
+    writer.write(path.string());
+}
+
+// TCP ports listening in a namespace.
+inline std::set<int> listeningPorts(const std::string& ns) {
+    std::set<int> ports;
+    FILE* pipe = ::popen(("ip netns exec " + ns + " ss -Hltn 2>/dev/null").c_str(), "r");
+    if (!pipe) return ports;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::istringstream fields(line);
+        std::string state, receive, send, local;
+        fields >> state >> receive >> send >> local;
+        const auto colon = local.rfind(':');
+        if (colon != std::string::npos) ports.insert(std::atoi(local.c_str() + colon + 1));
+    }
+    ::pclose(pipe);
+    return ports;
+}
+
+inline std::set<int> tunnelPorts(const std::string& ns) {
+    std::set<int> ports;
+    for (const int port : listeningPorts(ns))
+        if ((port >= kFirstTunnelPort && port <= kLastTunnelPort) || port == 2080) ports.insert(port);
+    return ports;
+}
+
+// One node's home: folders, VPN service, camouflage hosts and country file.
+class VpnHome {
+public:
+    VpnHome(std::string ns, std::string name) : m_ns(std::move(ns)), m_name(std::move(name)) {}
+    ~VpnHome() {
+        if (m_service) m_service->kill_now();
+    }
+
+    // Empty when all is up, else what failed.
+    std::string start() {
+        fs::create_directories(data());
+        fs::create_directories(config() / "Velmor Group");
+        writeCountries(data() / "ip-to-country.mmdb");
+        // The console's settings: the camouflage hosts and resolvers.
+        std::ofstream(config() / "Velmor Group" / "MirelkVpn Console.conf")
+            << "[vpn]\ncamouflageHost1=127.0.0.1\ncamouflageHost2=127.0.0.2\nresolver1=198.51.100.250\n"
+               "resolver2=198.51.100.251\n";
+        OutputFile serviceOut(m_dir / "service.out");
+        m_service = std::make_unique<LineProcess>(std::vector<std::string>{
+            "sh", "-c",
+            "exec ip netns exec \"$0\" env TARVEL_VPN_CORE=\"$1\" \"$2\" --console --pipe-name \"$3\" "
+            "--log-file \"$4\" >\"$5\" 2>&1",
+            m_ns, MIRELK_VPN_CORE, MIRELK_SERVICE_PROGRAM, socket(), (m_dir / "service.log").string(),
+            serviceOut.path().string()});
+        if (!serviceOut.wait("Listening on ", 20000)) return m_name + ": the VPN service did not start";
+        if (!test_support::run_in_netns(m_ns, [&] {
+                m_hosts[0] = std::make_unique<test_support::HttpHeadResponder>("127.0.0.1", 80);
+                m_hosts[1] = std::make_unique<test_support::HttpHeadResponder>("127.0.0.2", 80);
+            }) ||
+            !m_hosts[0]->listening() || !m_hosts[1]->listening())
+            return m_name + ": the camouflage hosts did not start";
+        return {};
+    }
+
+    // The command line that runs `program` in the namespace with this
+    // home's environment, its output appended to the node's file.
+    std::vector<std::string> command(const std::vector<std::string>& program) const {
+        std::vector<std::string> argv{"ip",
+                                      "netns",
+                                      "exec",
+                                      m_ns,
+                                      "env",
+                                      "TARVEL_DATA_ROOT=" + root().string(),
+                                      "XDG_CONFIG_HOME=" + config().string(),
+                                      "XDG_DATA_HOME=" + (m_dir / "share").string(),
+                                      "HOME=" + m_dir.path().string(),
+                                      "MIRELK_AVAILABLE_DISK_BYTES=107374182400",
+                                      "TARVEL_VPN_PIPE=" + socket(),
+                                      std::string("TARVEL_VPN_CORE=") + MIRELK_VPN_CORE,
+                                      "sh",
+                                      "-c",
+                                      "exec \"$0\" \"$@\" >>'" + output().string() + "' 2>&1"};
+        argv.insert(argv.end(), program.begin(), program.end());
+        return argv;
+    }
+
+    const std::string& ns() const { return m_ns; }
+    const std::string& name() const { return m_name; }
+    fs::path root() const { return m_dir / "root"; }
+    fs::path data() const { return root() / "public-data"; }
+    fs::path config() const { return m_dir / "config"; }
+    fs::path output() const { return m_dir / (m_name + ".out"); }
+    std::string serviceOutput() const { return readAll(m_dir / "service.out"); }
+    std::string socket() const { return (m_dir / "service.sock").string(); }
+
+private:
+    std::string m_ns;
+    std::string m_name;
+    test_support::TempDir m_dir;
+    std::unique_ptr<LineProcess> m_service;
+    std::unique_ptr<test_support::HttpHeadResponder> m_hosts[2];
+};
+
+// A node program in its home, its output read from its file.
+class NodeRun {
+public:
+    NodeRun(const VpnHome& home, std::vector<std::string> program)
+        : m_home(home), m_program(std::move(program)), m_out(home.output()) {}
+
+    void start() { m_process = std::make_unique<LineProcess>(m_home.command(m_program)); }
+    // As a crash would.
+    void kill() {
+        if (m_process) m_process->kill_now();
+        m_process.reset();
+    }
+    void send(const std::string& line) { m_process->send(line); }
+    OutputFile& out() { return m_out; }
+
+private:
+    const VpnHome& m_home;
+    std::vector<std::string> m_program;
+    OutputFile m_out;
+    std::unique_ptr<LineProcess> m_process;
+};
+
+
+// Client, proxy (with one), exit and internet namespaces and the programs
+// in them. Every step answers with an empty text when it went well, else
+// with what failed (and the nodes' output where it helps).
+class VpnChainLab {
+public:
+    explicit VpnChainLab(bool viaProxy) : m_viaProxy(viaProxy) {
+        const int exit = viaProxy ? 2 : 1;
+        lab = std::make_unique<NetnsLab>(exit + 2, NetnsLab::AddressPlan::Public);
+        if (lab->available()) std::tie(clientAddress, clientPeer) = lab->link(0, 1);
+        if (lab->available() && viaProxy) std::tie(proxyToExit, exitFromProxy) = lab->link(1, 2);
+        if (lab->available()) std::tie(exitToInternet, sinkAddress) = lab->link(exit, exit + 1);
+    }
+
+    bool available() const { return lab->available(); }
+    std::string unavailable() const { return "network namespaces unavailable: " + lab->error(); }
+
+    // Namespaces, services, hosts and the sink; the nodes not yet started.
+    std::string prepare() {
+        const int exit = m_viaProxy ? 2 : 1;
+        // A node has one public address, the first a peer reports to it: the
+        // proxy's two link addresses are each reachable from the other side
+        // (a host route to the proxy itself, so nothing is forwarded).
+        if (m_viaProxy &&
+            (!run_quietly("ip -n " + lab->ns(0) + " route add " + proxyToExit + "/32 via " + clientPeer) ||
+             !run_quietly("ip -n " + lab->ns(2) + " route add " + clientPeer + "/32 via " + proxyToExit)))
+            return "host routes to the proxy could not be added";
+        sink = std::make_unique<LineProcess>(std::vector<std::string>{
+            "ip", "netns", "exec", lab->ns(exit + 1), MIRELK_VPN_CORE_DRIVER, "--echo", std::to_string(kSinkPort)});
+        if (!sink->wait_line("LISTENING", 10000)) return "the echo did not start";
+        const char* names[] = {"client", m_viaProxy ? "proxy" : "exit", "exit"};
+        for (int i = 0; i <= exit; ++i) {
+            homes.push_back(std::make_unique<VpnHome>(lab->ns(i), names[i]));
+            if (std::string failure = homes.back()->start(); !failure.empty()) return failure;
+        }
+        exitHome = homes.back().get();
+        exitNode = std::make_unique<NodeRun>(*exitHome, console({}));
+        if (m_viaProxy)
+            proxyNode = std::make_unique<NodeRun>(*homes[1],
+                                                  console({"--vpn-mode", "proxy", "--connect-to-node", exitFromProxy}));
+        clientNode = std::make_unique<NodeRun>(
+            *homes[0], std::vector<std::string>{MIRELK_TEST_VPN_NODE, "--data", homes[0]->data().string(),
+                                                "--first-node", clientPeer, "--camouflage", "127.0.0.1,127.0.0.2",
+                                                "--resolvers", "198.51.100.250,198.51.100.251"});
+        return {};
+    }
+
+    // A console node up with its connector's probes done, both hosts reached.
+    static std::string startConsole(NodeRun& node, const std::string& what) {
+        node.start();
+        const auto hosts = node.out().wait("Access Hosts: ", 60000);
+        if (!hosts) return what + " did not start:\n" + node.out().text();
+        if (hosts->find("true, true") == std::string::npos) return what + ": " + *hosts;
+        return {};
+    }
+
+    // Exit, proxy, then the client connected to its first node.
+    std::string startAll() {
+        if (std::string failure = startConsole(*exitNode, "the exit"); !failure.empty()) return failure;
+        if (proxyNode)
+            if (std::string failure = startConsole(*proxyNode, "the proxy"); !failure.empty()) return failure;
+        clientNode->start();
+        OutputFile& out = clientNode->out();
+        if (!out.wait("READY ", 60000) || !out.holds("Access Hosts: true, true", 30000) ||
+            !out.wait("ACTIVE " + clientPeer + " ", 30000))
+            return "the client did not start:\n" + out.text();
+        return {};
+    }
+
+    // Asks as the VPN page does, again after a while as its retries do,
+    // until the client reports the chain up with the exit's country.
+    std::string connect(const std::string& route) {
+        OutputFile& out = clientNode->out();
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            clientNode->send(std::string("connect ") + kCountry + " " + route);
+            if (!out.wait("HANDSHAKE ", 10000)) return "the client sent no handshake";
+            // Through a proxy the first report names the proxy; the exit's
+            // country follows.
+            if (auto up = out.wait("VPN_UP ", 15000)) {
+                for (int report = 0; report < 2 && up && up->find(kCountry) == std::string::npos; ++report)
+                    up = out.wait("VPN_UP ", 5000);
+                if (!up) return "no report of the exit's country";
+                return up->find(kCountry) == std::string::npos ? "a report without the country: " + *up
+                                                               : std::string();
+            }
+        }
+        return "no chain formed\n" + outputs();
+    }
+
+    // Bytes through the client's mixed inbound reach the echo and come back.
+    bool bytesPass(std::size_t size) {
+        bool passed = false;
+        const bool entered = run_in_netns(homes[0]->ns(), [&] {
+            auto [code, socket] = socks5_connect(2080, sinkAddress, kSinkPort);
+            passed = code == 0 && echo_round_trip(socket, size);
+        });
+        return entered && passed;
+    }
+    // The client cannot reach the echo by itself.
+    bool sinkUnreachableFromClient() {
+        bool unreachable = false;
+        const bool entered =
+            run_in_netns(homes[0]->ns(), [&] { unreachable = !tcp_connect(sinkAddress, kSinkPort).valid(); });
+        return entered && unreachable;
+    }
+
+    // Waits until no tunnel instance listens in the homes' namespaces.
+    static bool noTunnelIn(const std::vector<const VpnHome*>& some, int limitMs) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        for (;;) {
+            bool none = true;
+            for (const VpnHome* home : some) none = none && tunnelPorts(home->ns()).empty();
+            if (none) return true;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+    bool everyInstanceStops(int limitMs) const {
+        std::vector<const VpnHome*> all;
+        for (const auto& home : homes) all.push_back(home.get());
+        return noTunnelIn(all, limitMs);
+    }
+
+    // Every node's output, for failure messages.
+    std::string outputs() const {
+        std::string text = "client:\n" + clientNode->out().text();
+        if (proxyNode) text += "\nproxy:\n" + proxyNode->out().text();
+        return text + "\nexit:\n" + exitNode->out().text();
+    }
+
+    std::unique_ptr<NetnsLab> lab;
+    std::string clientAddress, clientPeer, proxyToExit, exitFromProxy, exitToInternet, sinkAddress;
+    std::unique_ptr<LineProcess> sink;
+    std::vector<std::unique_ptr<VpnHome>> homes;
+    VpnHome* exitHome = nullptr;
+    // Nodes end before their homes (declared after them).
+    std::unique_ptr<NodeRun> exitNode, proxyNode, clientNode;
+
+private:
+    static std::vector<std::string> console(const std::vector<std::string>& extra) {
+        std::vector<std::string> argv{MIRELK_PROGRAM, "--login",        "node", "--password",
+                                      kPassword,      "--registration", "--logs"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        return argv;
+    }
+
+    bool m_viaProxy;
+};
+
+} // namespace vpn_chain
+
+} // namespace test_support
