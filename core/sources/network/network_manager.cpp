@@ -1013,6 +1013,14 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     Dag* dag = m_node ? m_node->dag() : nullptr;
     DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
     DirsManager* dirs = dfs ? &dfs->dirs_manager() : nullptr;
+    // Answers that rewrite the stored chain are taken only from the nodes the
+    // synchronisation trusts; any other is dropped, and said so.
+    const auto untrusted_answer = [&] {
+        if (from_network_id || from_first_node) return false;
+        LOG_MESSAGE(LogLevel::Warning, "[NetworkManager] Dropped {} {} from {} via {}: an answer from an untrusted node",
+                    body.type, body.id, body.init_sender, responder.ip);
+        return true;
+    };
 
     switch (body.type) {
     case MessageType::Custom: {
@@ -1086,7 +1094,7 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
         } else if (status == MessageStatus::Response) {
             // Sections from a peer rewrite stored ones: only the nodes the
             // synchronisation trusts may send them.
-            if (!from_network_id && !from_first_node) return;
+            if (untrusted_answer()) return;
             const auto payload = decode_payload<std::string>(body, "for dag sync vector");
             if (payload && dag) dag->network_sections(*payload, responder);
         }
@@ -1097,7 +1105,7 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
             // other node to give a joining one its balances.
             if (decode_payload<bool>(body, "for dag sync vector") && dag) dag->network_request_light_data(responder);
         } else if (status == MessageStatus::Response) {
-            if (!from_network_id && !from_first_node) return;
+            if (untrusted_answer()) return;
             const auto light = decode_payload<DagLightPackage>(body, "for dag sync light");
             if (light && dag) dag->network_light_data(*light, responder);
         }
@@ -1111,7 +1119,7 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
         if (status == MessageStatus::Request) {
             if (decode_payload<bool>(body, "for dag sync vector") && dag) dag->network_request_sync_last_info(responder);
         } else if (status == MessageStatus::Response) {
-            if (!from_network_id && !from_first_node) return;
+            if (untrusted_answer()) return;
             const auto info = decode_payload<DagLastInfo>(body, "for dag sync vector");
             if (info && dag) dag->network_sync_last_info(*info, responder);
         }
@@ -1134,7 +1142,7 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
             dag->network_request_file_sections(*BigNumber::create(range->first, NumeralBase::Hexadecimal),
                                                *BigNumber::create(range->last, NumeralBase::Hexadecimal), responder);
         } else if (status == MessageStatus::Response) {
-            if (!from_network_id && !from_first_node) return;
+            if (untrusted_answer()) return;
             const auto payload = decode_payload<std::string>(body, "for file sections response");
             if (payload && dag) dag->network_file_sections(*payload, responder);
         }
