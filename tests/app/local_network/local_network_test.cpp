@@ -147,9 +147,15 @@ TEST(LocalNetwork, TransfersTypedAtConsolesReachTheReceiverAndEveryLedger) {
 
     // The histories: the sender's console shows its debit, the receiver's
     // the credit.
-    const std::string history = "\u2714 Transaction. Sender: " + payee + ", receiver: " + last + ", amount: ";
-    EXPECT_NE(network.node(1).output().find(history + "-40"), std::string::npos) << network.node(1).output();
-    EXPECT_NE(network.node(2).output().find(history + "40"), std::string::npos) << network.node(2).output();
+    const auto history = [](const std::string& from, const std::string& to, const std::string& amount) {
+        return "\u2714 Transaction. Sender: " + from + ", receiver: " + to + ", amount: " + amount;
+    };
+    EXPECT_NE(network.node(0).output().find(history(founder, payee, "-100")), std::string::npos)
+        << network.node(0).output();
+    EXPECT_NE(network.node(1).output().find(history(founder, payee, "100")), std::string::npos)
+        << network.node(1).output();
+    EXPECT_NE(network.node(1).output().find(history(payee, last, "-40")), std::string::npos) << network.node(1).output();
+    EXPECT_NE(network.node(2).output().find(history(payee, last, "40")), std::string::npos) << network.node(2).output();
     // Every node's ledger holds both transfers.
     for (int i = 0; i < network.size(); ++i) {
         const std::string sections = all_sections(network.node(i).data());
@@ -180,17 +186,20 @@ TEST(LocalNetwork, AFileAddedOnOneNodeIsStoredWholeOnAnother) {
     ASSERT_TRUE(network.node(1).wait_for("File: report.bin added successfully", std::chrono::seconds(60)))
         << network.node(1).output();
 
-    // The adding node's copy: dfs/<owner>/<file id>.
-    const fs::path owner_folder = network.node(1).data() / "dfs" / wallets.front().first;
+    // The adding node's copy: dfs/<owner>/<file id>, the owner one of its
+    // wallets.
     std::vector<fs::path> stored;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(owner_folder, ec))
-        if (entry.is_regular_file()) stored.push_back(entry.path());
-    ASSERT_EQ(stored.size(), 1u) << owner_folder;
+    for (const auto& [wallet, amount] : wallets) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(network.node(1).data() / "dfs" / wallet, ec))
+            if (entry.is_regular_file()) stored.push_back(entry.path());
+    }
+    ASSERT_EQ(stored.size(), 1u);
+    const std::string owner = stored.front().parent_path().filename().string();
     const std::string original = read_file(stored.front());
     ASSERT_GE(original.size(), content.size());
 
-    const fs::path copy = network.node(0).data() / "dfs" / wallets.front().first / stored.front().filename();
+    const fs::path copy = network.node(0).data() / "dfs" / owner / stored.front().filename();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (read_file(copy) != original && std::chrono::steady_clock::now() < deadline)
         network.node(0).settle(std::chrono::seconds(1));
