@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/node_network.h"
 #include "support/pty_process.h"
 #include "support/temp_dir.h"
 
@@ -49,7 +50,7 @@ public:
             // More than the full storage modes need, whatever the test
             // machine's disk holds.
             {"MIRELK_AVAILABLE_DISK_BYTES", "107374182400"}};
-        m_process = std::make_unique<PtyProcess>("/usr/sbin/ip", args, environment);
+        m_process = std::make_unique<PtyProcess>(NodeNetwork::kIp, args, environment);
         return m_process->started();
     }
     bool running() const { return m_process != nullptr; }

@@ -64,7 +64,8 @@ private:
     // gone are what a killed test run left.
     static void remove_orphaned_namespaces() {
         if (::geteuid() != 0) return;
-        std::unique_ptr<FILE, int (*)(FILE*)> list(::popen("/usr/sbin/ip netns list 2>/dev/null", "r"), ::pclose);
+        const std::string command = std::string(kIp) + " netns list 2>/dev/null";
+        std::unique_ptr<FILE, int (*)(FILE*)> list(::popen(command.c_str(), "r"), ::pclose);
         if (!list) return;
         const std::regex name("(mk([0-9]+)n[0-9]+)( .*)?");
         std::vector<std::string> orphans;
@@ -77,7 +78,7 @@ private:
             const pid_t owner = static_cast<pid_t>(std::stol(match[2].str()));
             if (owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH) orphans.push_back(match[1].str());
         }
-        for (const std::string& orphan : orphans) run_quietly_here("/usr/sbin/ip netns del " + orphan);
+        for (const std::string& orphan : orphans) run_quietly_here(std::string(kIp) + " netns del " + orphan);
     }
     static void run_quietly_here(const std::string& command) {
         [[maybe_unused]] const int status = std::system((command + " >/dev/null 2>&1").c_str());

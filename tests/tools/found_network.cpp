@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
         if (name == "--sections") sections = std::stoll(argv[i + 1]);
     }
     if (data.empty() || login.empty() || password.empty() || ::chdir(data.c_str()) != 0) {
-        std::fprintf(stderr, "usage: %s --data <folder> --login <login> --password <password> [--coins <KELT>] [--sections <N>]\n",
+        std::fprintf(stderr,
+                     "usage: %s --data <folder> --login <login> --password <password> [--coins <KELT>]"
+                     " [--sections <N>]\n",
                      argv[0]);
         return 2;
     }

@@ -50,10 +50,11 @@
 // synchronisation would have brought, which then counts as ready),
 // "dag-submit <hex>" (one msgpack transaction, taken in here as if a peer had
 // sent it and then sent on to every peer),
-// "forge signature|sections|truncated" (forged traffic to every peer: a
-// custom message whose envelope names this node's system actor but is
-// signed with another key; a file-sections answer nobody asked for; a
-// signed message cut to half its length), answered FORGED <kind> <peers>,
+// "forge signature|sections|truncated|short" (forged traffic to every
+// peer: a custom message whose envelope names this node's system actor but
+// is signed with another key; a file-sections answer nobody asked for; a
+// signed message cut to half its length; one cut to 10 bytes, shorter than
+// a signature), answered FORGED <kind> <peers>,
 // "quit".
 
 #include <unistd.h>
@@ -444,8 +445,10 @@ private:
         Actor<KeyPrivate> stranger;
         stranger.create(ActorType::User);
         auto wire = body->wire_message(kind == "signature" ? stranger.key_ : system.key_);
-        if (!wire || (kind != "signature" && kind != "sections" && kind != "truncated")) return say("REFUSED forge");
+        if (!wire || (kind != "signature" && kind != "sections" && kind != "truncated" && kind != "short"))
+            return say("REFUSED forge");
         if (kind == "truncated") wire->resize(wire->size() / 2);
+        if (kind == "short") wire->resize(10);
         const QByteArray bytes(wire->data(), static_cast<qsizetype>(wire->size()));
         int peers = 0;
         const auto view = network.connections();

@@ -1031,8 +1031,8 @@ void Dag::add_sent_transaction(const Transaction& transaction) {
     if (events().founding_node()) {
         const BigNumber n = transaction.section();
         const auto stored = section(n);
-        const TransactionResult result{n, transaction.hash(),
-                                       prove(transaction, stored ? stored->transactions : std::set<Transaction>(), std::nullopt)};
+        const std::set<Transaction> in_section = stored ? stored->transactions : std::set<Transaction>();
+        const TransactionResult result{n, transaction.hash(), prove(transaction, in_section, std::nullopt)};
         if (network_) network_->broadcast_transaction_result(result);
         network_transaction_result(result);
     }

@@ -885,7 +885,12 @@ void NetworkManager::message_received(const std::string& message, const std::str
                     "[Network Manager] checkMsgCount have returned false: such message has been already added");
         return;
     }
-    if (message.size() < message_signature_size) return;
+    if (message.size() < message_signature_size) {
+        LOG_MESSAGE(LogLevel::Warning,
+                    "[NetworkManager] Dropped a message of {} bytes from {}: shorter than a signature", message.size(),
+                    ip);
+        return;
+    }
     const std::size_t body_size = message.size() - message_signature_size;
     auto body = MessagePack::deserialize<MessageBody>(message.data(), body_size);
     if (!body) {
@@ -1017,8 +1022,9 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     // synchronisation trusts; any other is dropped, and said so.
     const auto untrusted_answer = [&] {
         if (from_network_id || from_first_node) return false;
-        LOG_MESSAGE(LogLevel::Warning, "[NetworkManager] Dropped {} {} from {} via {}: an answer from an untrusted node",
-                    body.type, body.id, body.init_sender, responder.ip);
+        LOG_MESSAGE(LogLevel::Warning,
+                    "[NetworkManager] Dropped {} {} from {} via {}: an answer from an untrusted node", body.type,
+                    body.id, body.init_sender, responder.ip);
         return true;
     };
 

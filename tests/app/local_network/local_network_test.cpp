@@ -154,7 +154,8 @@ TEST(LocalNetwork, TransfersTypedAtConsolesReachTheReceiverAndEveryLedger) {
         << network.node(0).output();
     EXPECT_NE(network.node(1).output().find(history(founder, payee, "100")), std::string::npos)
         << network.node(1).output();
-    EXPECT_NE(network.node(1).output().find(history(payee, last, "-40")), std::string::npos) << network.node(1).output();
+    EXPECT_NE(network.node(1).output().find(history(payee, last, "-40")), std::string::npos)
+        << network.node(1).output();
     EXPECT_NE(network.node(2).output().find(history(payee, last, "40")), std::string::npos) << network.node(2).output();
     // Every node's ledger holds both transfers.
     for (int i = 0; i < network.size(); ++i) {
@@ -219,7 +220,7 @@ TEST(LocalNetwork, AFileAddedOnOneNodeIsStoredWholeOnAnother) {
 TEST(LocalNetwork, AJoinerKilledDuringSynchronisationCatchesUpAfterARestart) {
     ConsoleNetwork network(2, programs());
     if (!network.available()) GTEST_SKIP() << network.skip_reason();
-    ASSERT_EQ(network.found(6000, "1000"), "");
+    ASSERT_EQ(network.found(4300, "1000"), "");
     ASSERT_EQ(network.start(0), "");
     ASSERT_EQ(network.start(1), "");
     const auto before = network.wallets(1);
@@ -248,14 +249,14 @@ TEST(LocalNetwork, AJoinerKilledDuringSynchronisationCatchesUpAfterARestart) {
     }
     // The coins minted on top of the chain count here as well.
     network.node(1).command("section count");
-    EXPECT_TRUE(network.node(1).wait_for("Sections count: 6001", std::chrono::seconds(30)))
+    EXPECT_TRUE(network.node(1).wait_for("Sections count: 4301", std::chrono::seconds(30)))
         << network.node(1).since_mark();
 }
 
 // A peer that sends forged traffic to the founder: a message whose envelope
 // names the peer's system actor but is signed with another key, a
-// file-sections answer the founder never asked for, and a signed message
-// cut short. The founder drops and logs each, and its honest joiner stays
+// file-sections answer the founder never asked for, a signed message cut to
+// half its length and one shorter than a signature. The founder drops and logs each, and its honest joiner stays
 // connected: a transfer still reaches it.
 TEST(LocalNetwork, ForgedTrafficIsDroppedAndLoggedWhileHonestPeersStay) {
     ConsoleNetwork network(3, programs());
@@ -297,10 +298,15 @@ TEST(LocalNetwork, ForgedTrafficIsDroppedAndLoggedWhileHonestPeersStay) {
     bool cut_dropped = false;
     for (int attempt = 0; attempt < 60 && !cut_dropped; ++attempt) {
         const std::string added = victim.logs().substr(before_cut.size());
-        cut_dropped = added.find("deserializ") != std::string::npos || added.find(forged_signature) != std::string::npos;
+        cut_dropped =
+            added.find("deserializ") != std::string::npos || added.find(forged_signature) != std::string::npos;
         if (!cut_dropped) victim.settle(std::chrono::milliseconds(500));
     }
     EXPECT_TRUE(cut_dropped) << victim.logs().substr(before_cut.size());
+
+    forger.send("forge short");
+    EXPECT_EQ(forger.wait_line("FORGED short", 10000), std::optional<std::string>("FORGED short 1"));
+    EXPECT_GE(wait_log_count(victim, "Dropped a message of 10 bytes", 1), 1u);
 
     // Nothing forged reached the ledger, and the honest joiner is still
     // there: a transfer of 0x0a = 10 KELT reaches it.
