@@ -9,12 +9,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "support/netns.h"
+#include "support/node_network.h"
 #include "support/node_process.h"
 #include "support/temp_dir.h"
 
@@ -24,11 +23,12 @@ namespace {
 
 using test_support::LineProcess;
 
-std::unique_ptr<LineProcess> start_node(const std::string& ns, const test_support::TempDir& folder,
-                                        const std::string& first_node, long long found) {
-    return std::make_unique<LineProcess>(std::vector<std::string>{
-        "ip", "netns", "exec", ns, MIRELK_DAG_SYNC_NODE, "--data", folder.path().string(), "--first-node",
-        first_node.empty() ? std::string("-") : first_node, "--found", std::to_string(found), "--raw", "1", "--mode", "full"});
+std::unique_ptr<LineProcess> start_node(const test_support::NodeNetwork& network, int node,
+                                        const test_support::TempDir& folder, long long found) {
+    const std::string first_node = node == 0 ? std::string("-") : network.founder_address(node);
+    return std::make_unique<LineProcess>(network.in_namespace(
+        node, {MIRELK_DAG_SYNC_NODE, "--data", folder.path().string(), "--first-node", first_node, "--found",
+               std::to_string(found), "--raw", "1", "--mode", "full"}));
 }
 
 // Section files per second of a plain copy of the founder's section files
@@ -54,15 +54,14 @@ double copied_sections_per_second(const fs::path& dag, long long& copied) {
 
 void BM_DagSyncBetweenNodes(benchmark::State& state) {
     const auto top = state.range(0);
-    test_support::NetnsLab lab(2);
-    std::string a_address, b_address;
-    if (lab.available()) std::tie(a_address, b_address) = lab.link(0, 1);
-    if (!lab.available()) {
-        state.SkipWithError(("network namespaces unavailable: " + lab.error()).c_str());
+    // A is the first node, B dials it.
+    test_support::NodeNetwork network(2);
+    if (!network.available()) {
+        state.SkipWithError(network.skip_reason().c_str());
         return;
     }
     test_support::TempDir folder_a, folder_b;
-    auto a = start_node(lab.ns(0), folder_a, "", top);
+    auto a = start_node(network, 0, folder_a, top);
     if (!a->wait_line("FOUNDED ", 3600000) || !a->wait_line("READY ", 60000)) {
         state.SkipWithError("node A could not found its chain");
         return;
@@ -72,7 +71,7 @@ void BM_DagSyncBetweenNodes(benchmark::State& state) {
     bool ready = false;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto b = start_node(lab.ns(1), folder_b, a_address, -1);
+        auto b = start_node(network, 1, folder_b, -1);
         const std::string wanted = "STATUS 1 " + std::to_string(top);
         ready = b->wait_for([&](const std::string& line) { return line == wanted; }, 1800000).has_value();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

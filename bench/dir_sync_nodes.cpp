@@ -9,14 +9,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "dfs/dir_row_forms.h"
 #include "dfs/dirs_file.h"
-#include "support/netns.h"
+#include "support/node_network.h"
 #include "support/node_process.h"
 #include "support/temp_dir.h"
 #include "utils/hash.h"
@@ -25,11 +24,12 @@ namespace {
 
 using test_support::LineProcess;
 
-std::unique_ptr<LineProcess> start_node(const std::string& ns, const test_support::TempDir& folder,
-                                        const std::string& first_node, long long rows) {
-    return std::make_unique<LineProcess>(std::vector<std::string>{
-        "ip", "netns", "exec", ns, MIRELK_TEST_NODE, "--data", folder.path().string(), "--first-node",
-        first_node.empty() ? std::string("-") : first_node, "--custom", "0", "--dfs-seed", std::to_string(rows)});
+std::unique_ptr<LineProcess> start_node(const test_support::NodeNetwork& network, int node,
+                                        const test_support::TempDir& folder, long long rows) {
+    const std::string first_node = node == 0 ? std::string("-") : network.founder_address(node);
+    return std::make_unique<LineProcess>(network.in_namespace(
+        node, {MIRELK_TEST_NODE, "--data", folder.path().string(), "--first-node", first_node, "--custom", "0",
+               "--dfs-seed", std::to_string(rows)}));
 }
 
 long long rows_of(LineProcess& node) {
@@ -72,15 +72,14 @@ double local_rows_per_second(long long count) {
 
 void BM_DirectorySyncBetweenNodes(benchmark::State& state) {
     const auto rows = state.range(0);
-    test_support::NetnsLab lab(2);
-    std::string a_address, b_address;
-    if (lab.available()) std::tie(a_address, b_address) = lab.link(0, 1);
-    if (!lab.available()) {
-        state.SkipWithError(("network namespaces unavailable: " + lab.error()).c_str());
+    // A is the first node, B dials it.
+    test_support::NodeNetwork network(2);
+    if (!network.available()) {
+        state.SkipWithError(network.skip_reason().c_str());
         return;
     }
     test_support::TempDir folder_a, folder_b;
-    auto a = start_node(lab.ns(0), folder_a, "", rows);
+    auto a = start_node(network, 0, folder_a, rows);
     if (!a->wait_line("READY ", 600000) || rows_of(*a) < rows) {
         state.SkipWithError("node A could not store its rows");
         return;
@@ -89,7 +88,7 @@ void BM_DirectorySyncBetweenNodes(benchmark::State& state) {
     double synced_per_second = 0;
     long long stored = 0;
     for (auto _ : state) {
-        auto b = start_node(lab.ns(1), folder_b, a_address, 0);
+        auto b = start_node(network, 1, folder_b, 0);
         if (!b->wait_line("ACTIVE ", 60000)) {
             state.SkipWithError("node B did not connect");
             return;

@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include "support/stdin_lines.h"
+#include "tools/founding.h"
 #include "chain/actor_index.h"
 #include "chain/chain_ids.h"
 #include "chain/dag.h"
@@ -69,51 +70,6 @@ Options parse(int argc, char** argv) {
 
 std::string dec(const BigNumber& n) { return n.to_string(NumeralBase::Decimal); }
 
-// Section 0 with the genesis transaction, then one reward per section. The
-// raw way writes the later sections' files without the per-section fsyncs
-// and cache moves of the intake, then folds the cache once: the same files,
-// made fast enough for a benchmark chain.
-bool found_chain(OstrelNode& node, long long sections, bool raw) {
-    Dag& dag = *node.dag();
-    const Actor<KeyPrivate>& system = node.account_controller()->system_actor();
-    const ActorId token(std::string(chain::kNativeCoinTokenId));
-    Transaction genesis;
-    genesis.set_type(TransactionType::Genesis);
-    genesis.set_sender(system.id_);
-    genesis.set_receiver(system.id_);
-    genesis.set_token(token);
-    const auto first = dag.prepare_transaction(genesis, system, true);
-    if (!first || !dag.add_transaction(*first)) return false;
-    node.actor_index()->set_network_id(system.id_);
-    for (long long s = 1; s <= sections; ++s) {
-        Transaction reward;
-        reward.set_type(TransactionType::Reward);
-        reward.set_sender(system.id_);
-        reward.set_receiver(system.id_);
-        reward.set_token(token);
-        reward.set_amount(BigNumberFloat("1", NumeralBase::Decimal));
-        const auto prepared = dag.prepare_transaction(reward, system, false);
-        if (!prepared) return false;
-        if (!raw) {
-            if (!dag.add_transaction(*prepared)) return false;
-            continue;
-        }
-        const BigNumber n = prepared->section();
-        std::error_code ec;
-        std::filesystem::create_directories(Dag::section_folder(n), ec);
-        std::ofstream file(Dag::section_path(n), std::ios::binary | std::ios::trunc);
-        file << json_convert::to_json_string(Section{n, {*prepared}, std::nullopt});
-        if (!file.good()) return false;
-        file.close();
-        dag.raise_current_section(n);
-    }
-    if (raw) {
-        dag.update_range();
-        dag.cache().update_and_announce();
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -154,7 +110,7 @@ int main(int argc, char** argv) {
     node.account_controller()->create_profile(Utils::calculate_hash(std::string("dag-sync-node")), ActorType::User);
     if (options.found >= 0) {
         const auto started = std::chrono::steady_clock::now();
-        if (!found_chain(node, options.found, options.raw)) {
+        if (!test_tools::found_chain(node, options.found, options.raw)) {
             say("FOUND_FAILED");
             return 3;
         }

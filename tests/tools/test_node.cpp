@@ -49,7 +49,13 @@
 // "dag-seed <hex>" (transactions, a msgpack list, stored as a full DAG that
 // synchronisation would have brought, which then counts as ready),
 // "dag-submit <hex>" (one msgpack transaction, taken in here as if a peer had
-// sent it and then sent on to every peer), "quit".
+// sent it and then sent on to every peer),
+// "forge signature|sections|truncated|short" (forged traffic to every
+// peer: a custom message whose envelope names this node's system actor but
+// is signed with another key; a file-sections answer nobody asked for; a
+// signed message cut to half its length; one cut to 10 bytes, shorter than
+// a signature), answered FORGED <kind> <peers>,
+// "quit".
 
 #include <unistd.h>
 
@@ -84,6 +90,8 @@
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "network/custom_message.h"
+#include "network/isocket_service.h"
+#include "network/message_body.h"
 #include "network/network_manager.h"
 #include "network/responder.h"
 #include "utils/encoding.h"
@@ -337,6 +345,10 @@ public:
             if (!transaction) return say("REFUSED dag-submit");
             (void)m_node.dag()->network_transaction(*transaction);
             m_node.network_manager()->broadcast_transaction(*transaction);
+        } else if (command == "forge") {
+            std::string kind;
+            in >> kind;
+            forge(*network, kind);
         } else if (command == "quit") {
             QCoreApplication::exit(0);
         }
@@ -413,6 +425,39 @@ private:
         message.actor = m_node.account_controller()->system_actor().id_;
         message.data = std::to_string(now_us()) + " " + data;
         network.send(message, MessageType::Custom);
+    }
+
+    // Forged traffic, put on every active socket as it stands: the node's own
+    // send path would never build it.
+    void forge(NetworkManager& network, const std::string& kind) {
+        const Actor<KeyPrivate>& system = m_node.account_controller()->system_actor();
+        const bool sections = kind == "sections";
+        CustomMessage custom;
+        custom.actor = system.id_;
+        custom.data = "forged " + kind;
+        const std::string packed = sections ? MessagePack::serialize(std::string("forged sections"))
+                                            : MessagePack::serialize(custom);
+        auto body = make_init_message(packed, SendMode::Neighbours,
+                                      sections ? MessageType::DagFileSections : MessageType::Custom,
+                                      sections ? MessageStatus::Response : MessageStatus::NoStatus, system.id_, "",
+                                      network.node_identifier());
+        if (!body) return say("REFUSED forge");
+        Actor<KeyPrivate> stranger;
+        stranger.create(ActorType::User);
+        auto wire = body->wire_message(kind == "signature" ? stranger.key_ : system.key_);
+        if (!wire || (kind != "signature" && kind != "sections" && kind != "truncated" && kind != "short"))
+            return say("REFUSED forge");
+        if (kind == "truncated") wire->resize(wire->size() / 2);
+        if (kind == "short") wire->resize(10);
+        const QByteArray bytes(wire->data(), static_cast<qsizetype>(wire->size()));
+        int peers = 0;
+        const auto view = network.connections();
+        for (SocketService* socket : *view) {
+            if (!socket->isActive()) continue;
+            socket->sendMessage(bytes, 1);
+            ++peers;
+        }
+        say("FORGED " + kind + " " + std::to_string(peers));
     }
 
     OstrelNode& m_node;

@@ -1024,6 +1024,18 @@ void Dag::add_sent_transaction(const Transaction& transaction) {
         sent_transactions_.try_emplace(transaction.hash(), transaction);
     }
     events().dag_tx_sended(transaction.section(), transaction.hash());
+    // The verdict a node waits for is the network id's node's. That node
+    // never hears its own messages back, so it gives its verdict here, to
+    // itself and to its peers; without it, its own transfers stayed out of
+    // its ledger for good.
+    if (events().founding_node()) {
+        const BigNumber n = transaction.section();
+        const auto stored = section(n);
+        const std::set<Transaction> in_section = stored ? stored->transactions : std::set<Transaction>();
+        const TransactionResult result{n, transaction.hash(), prove(transaction, in_section, std::nullopt)};
+        if (network_) network_->broadcast_transaction_result(result);
+        network_transaction_result(result);
+    }
 }
 
 std::optional<Transaction> Dag::sent_transaction(const std::string& hash) {

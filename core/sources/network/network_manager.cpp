@@ -886,7 +886,12 @@ void NetworkManager::message_received(const std::string& message, const std::str
                     "[Network Manager] checkMsgCount have returned false: such message has been already added");
         return;
     }
-    if (message.size() < message_signature_size) return;
+    if (message.size() < message_signature_size) {
+        LOG_MESSAGE(LogLevel::Warning,
+                    "[NetworkManager] Dropped a message of {} bytes from {}: shorter than a signature", message.size(),
+                    ip);
+        return;
+    }
     const std::size_t body_size = message.size() - message_signature_size;
     auto body = MessagePack::deserialize<MessageBody>(message.data(), body_size);
     if (!body) {
@@ -1014,6 +1019,15 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     Dag* dag = m_node ? m_node->dag() : nullptr;
     DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
     DirsManager* dirs = dfs ? &dfs->dirs_manager() : nullptr;
+    // Answers that rewrite the stored chain are taken only from the nodes the
+    // synchronisation trusts; any other is dropped, and said so.
+    const auto untrusted_answer = [&] {
+        if (from_network_id || from_first_node) return false;
+        LOG_MESSAGE(LogLevel::Warning,
+                    "[NetworkManager] Dropped {} {} from {} via {}: an answer from an untrusted node", body.type,
+                    body.id, body.init_sender, responder.ip);
+        return true;
+    };
 
     switch (body.type) {
     case MessageType::Custom: {
@@ -1087,7 +1101,7 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
         } else if (status == MessageStatus::Response) {
             // Sections from a peer rewrite stored ones: only the nodes the
             // synchronisation trusts may send them.
-            if (!from_network_id && !from_first_node) return;
+            if (untrusted_answer()) return;
             const auto payload = decode_payload<std::string>(body, "for dag sync vector");
             if (payload && dag) dag->network_sections(*payload, responder);
         }
@@ -1098,7 +1112,7 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
             // other node to give a joining one its balances.
             if (decode_payload<bool>(body, "for dag sync vector") && dag) dag->network_request_light_data(responder);
         } else if (status == MessageStatus::Response) {
-            if (!from_network_id && !from_first_node) return;
+            if (untrusted_answer()) return;
             const auto light = decode_payload<DagLightPackage>(body, "for dag sync light");
             if (light && dag) dag->network_light_data(*light, responder);
         }
@@ -1112,7 +1126,7 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
         if (status == MessageStatus::Request) {
             if (decode_payload<bool>(body, "for dag sync vector") && dag) dag->network_request_sync_last_info(responder);
         } else if (status == MessageStatus::Response) {
-            if (!from_network_id && !from_first_node) return;
+            if (untrusted_answer()) return;
             const auto info = decode_payload<DagLastInfo>(body, "for dag sync vector");
             if (info && dag) dag->network_sync_last_info(*info, responder);
         }
@@ -1135,7 +1149,7 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
             dag->network_request_file_sections(*BigNumber::create(range->first, NumeralBase::Hexadecimal),
                                                *BigNumber::create(range->last, NumeralBase::Hexadecimal), responder);
         } else if (status == MessageStatus::Response) {
-            if (!from_network_id && !from_first_node) return;
+            if (untrusted_answer()) return;
             const auto payload = decode_payload<std::string>(body, "for file sections response");
             if (payload && dag) dag->network_file_sections(*payload, responder);
         }

@@ -7,15 +7,14 @@
 #include <chrono>
 #include <string>
 #include <thread>
-#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "core/dfs/store_node.h"
-#include "support/netns.h"
+#include "support/node_network.h"
 
 using dfs_test::StoreNode;
-using test_support::NetnsLab;
+using test_support::NodeNetwork;
 
 namespace {
 
@@ -33,14 +32,14 @@ bool node_wait_state(StoreNode& node, const std::string& owner, const std::strin
 } // namespace
 
 TEST(CollectionReplication, TwoNamespacedNodesShareVectorsAndCollections) {
-    NetnsLab lab(2);
-    std::string a_to_b, b_from_a;
-    if (lab.available()) std::tie(a_to_b, b_from_a) = lab.link(0, 1);
-    if (!lab.available()) GTEST_SKIP() << "namespaced node test skipped: " << lab.error();
+    // B is the first node, A dials it.
+    NodeNetwork network(2);
+    if (!network.available()) GTEST_SKIP() << network.skip_reason();
+    const std::string b_from_a = network.founder_address(1);
 
-    StoreNode b(lab.ns(1), "", "full");
+    StoreNode b(network, 0, "full");
     ASSERT_FALSE(b.wait_ready().empty());
-    StoreNode a(lab.ns(0), b_from_a, "full");
+    StoreNode a(network, 1, "full");
     const std::string owner = a.wait_ready();
     ASSERT_FALSE(owner.empty());
     ASSERT_TRUE(a.process().wait_line("ACTIVE " + b_from_a + " ", 20000));

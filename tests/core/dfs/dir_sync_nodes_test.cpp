@@ -6,38 +6,37 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "support/netns.h"
+#include "core/dfs/store_node.h"
+#include "support/node_network.h"
 #include "support/node_process.h"
-#include "support/temp_dir.h"
 
 using test_support::LineProcess;
-using test_support::NetnsLab;
+using test_support::NodeNetwork;
 
 namespace {
 
 class SyncNode {
 public:
-    SyncNode(const std::string& ns, const std::string& first_node, int rows)
-        : m_process({"ip", "netns", "exec", ns, MIRELK_TEST_NODE, "--data", m_folder.path().string(), "--first-node",
-                     first_node.empty() ? std::string("-") : first_node, "--custom", "0", "--dfs-seed",
-                     std::to_string(rows)}) {}
+    // A node holding `rows` signed catalogue rows of its own.
+    SyncNode(const NodeNetwork& network, int node, int rows)
+        : m_node(network, node, std::vector<std::string>{"--dfs-seed", std::to_string(rows)}) {}
 
-    bool wait_ready() { return m_process.wait_line("READY ").has_value(); }
-    LineProcess& process() { return m_process; }
+    bool wait_ready() { return !m_node.wait_ready().empty(); }
+    LineProcess& process() { return m_node.process(); }
 
     // The largest size a peer reported, asked until it reaches `wanted`.
     long long wait_largest(long long wanted, int limit_ms) {
         long long largest = -1;
         for (int waited = 0; waited < limit_ms; waited += 250) {
-            m_process.send("dfs-size");
-            const auto line = m_process.wait_line("DFS_SIZE ", 5000);
+            process().send("dfs-size");
+            const auto line = process().wait_line("DFS_SIZE ", 5000);
             if (line) largest = std::stoll(line->substr(line->rfind(' ') + 1));
             if (largest >= wanted) return largest;
-            m_process.drain(250);
+            process().drain(250);
         }
         return largest;
     }
@@ -46,31 +45,30 @@ public:
     long long wait_rows(long long wanted, int limit_ms) {
         long long rows = -1;
         for (int waited = 0; waited < limit_ms; waited += 250) {
-            m_process.send("dfs-rows");
-            const auto line = m_process.wait_line("DFS_ROWS ", 5000);
+            process().send("dfs-rows");
+            const auto line = process().wait_line("DFS_ROWS ", 5000);
             if (line) rows = std::stoll(line->substr(9));
             if (rows >= wanted) return rows;
-            m_process.drain(250);
+            process().drain(250);
         }
         return rows;
     }
 
 private:
-    test_support::TempDir m_folder;
-    LineProcess m_process;
+    dfs_test::StoreNode m_node;
 };
 
 } // namespace
 
 TEST(DirectorySync, TwoNamespacedNodesExchangeTheirCatalogues) {
-    NetnsLab lab(2);
-    std::string a_to_b, b_from_a;
-    if (lab.available()) std::tie(a_to_b, b_from_a) = lab.link(0, 1);
-    if (!lab.available()) GTEST_SKIP() << "namespaced node test skipped: " << lab.error();
+    // B is the first node, A dials it.
+    NodeNetwork network(2);
+    if (!network.available()) GTEST_SKIP() << network.skip_reason();
+    const std::string b_from_a = network.founder_address(1);
 
-    SyncNode b(lab.ns(1), "", 300);
+    SyncNode b(network, 0, 300);
     ASSERT_TRUE(b.wait_ready());
-    SyncNode a(lab.ns(0), b_from_a, 20);
+    SyncNode a(network, 1, 20);
     ASSERT_TRUE(a.wait_ready());
     ASSERT_TRUE(a.process().wait_line("ACTIVE " + b_from_a + " ", 20000));
 

@@ -8,17 +8,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "core/dfs/store_node.h"
-#include "support/netns.h"
+#include "support/node_network.h"
 #include "support/node_process.h"
 #include "support/temp_dir.h"
 
 using test_support::LineProcess;
-using test_support::NetnsLab;
+using test_support::NodeNetwork;
 
 namespace {
 
@@ -36,14 +35,14 @@ std::string read_all(const fs::path& path) {
 } // namespace
 
 TEST(FileDownload, TwoNamespacedNodesMoveAFiveMegabyteFile) {
-    NetnsLab lab(2);
-    std::string a_to_b, b_from_a;
-    if (lab.available()) std::tie(a_to_b, b_from_a) = lab.link(0, 1);
-    if (!lab.available()) GTEST_SKIP() << "namespaced node test skipped: " << lab.error();
+    // B is the first node, A dials it.
+    NodeNetwork network(2);
+    if (!network.available()) GTEST_SKIP() << network.skip_reason();
+    const std::string b_from_a = network.founder_address(1);
 
-    StoreNode b(lab.ns(1), "", "full");
+    StoreNode b(network, 0, "full");
     ASSERT_FALSE(b.wait_ready().empty());
-    StoreNode a(lab.ns(0), b_from_a, "light");
+    StoreNode a(network, 1, "light");
     const std::string owner = a.wait_ready();
     ASSERT_FALSE(owner.empty());
     ASSERT_TRUE(a.process().wait_line("ACTIVE " + b_from_a + " ", 20000));

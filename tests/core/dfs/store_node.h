@@ -1,12 +1,15 @@
 #pragma once
 
-// A mirelk_test_node process in a network namespace, with a data folder of
-// its own, for the file-store tests between nodes.
+// A mirelk_test_node process in its namespace of a NodeNetwork, with a data
+// folder of its own, for the file-store tests between nodes: node 0 starts
+// without a first node, every other node names the founder as its first node.
 
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "support/node_network.h"
 #include "support/node_process.h"
 #include "support/temp_dir.h"
 
@@ -14,9 +17,11 @@ namespace dfs_test {
 
 class StoreNode {
 public:
-    StoreNode(const std::string& ns, const std::string& first_node, const std::string& mode)
-        : m_process({"ip", "netns", "exec", ns, MIRELK_TEST_NODE, "--data", m_folder.path().string(), "--first-node",
-                     first_node.empty() ? std::string("-") : first_node, "--custom", "0", "--dfs-mode", mode}) {}
+    StoreNode(const test_support::NodeNetwork& network, int node, const std::vector<std::string>& options)
+        : m_process(network.in_namespace(node, command(network, node, m_folder.path(), options))) {}
+    // A node whose file store runs in the given mode ("full" or "light").
+    StoreNode(const test_support::NodeNetwork& network, int node, const std::string& mode)
+        : StoreNode(network, node, std::vector<std::string>{"--dfs-mode", mode}) {}
 
     test_support::LineProcess& process() { return m_process; }
     const std::filesystem::path& folder() const { return m_folder.path(); }
@@ -32,6 +37,15 @@ public:
     }
 
 private:
+    static std::vector<std::string> command(const test_support::NodeNetwork& network, int node,
+                                            const std::filesystem::path& folder,
+                                            const std::vector<std::string>& options) {
+        std::vector<std::string> argv{MIRELK_TEST_NODE, "--data", folder.string(), "--first-node",
+                                      node == 0 ? std::string("-") : network.founder_address(node), "--custom", "0"};
+        argv.insert(argv.end(), options.begin(), options.end());
+        return argv;
+    }
+
     test_support::TempDir m_folder;
     test_support::LineProcess m_process;
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+// Founds a chain on a node that has none, for the test programs that found
+// the network their peers join: section 0 with the single genesis
+// transaction signed by the node's system actor (which thereby is the
+// network id), then one signed reward per further section.
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "chain/actor_index.h"
+#include "chain/chain_ids.h"
+#include "chain/dag.h"
+#include "chain/section.h"
+#include "managers/account_controller.h"
+#include "managers/ostrel_node.h"
+#include "utils/json_convert.h"
+
+namespace test_tools {
+
+// Section 0 with the genesis transaction, then one reward per section. The
+// raw way writes the later sections' files without the per-section fsyncs
+// and cache moves of the intake, then folds the cache once: the same files,
+// made fast enough for a benchmark chain.
+inline bool found_chain(OstrelNode& node, long long sections, bool raw) {
+    Dag& dag = *node.dag();
+    const Actor<KeyPrivate>& system = node.account_controller()->system_actor();
+    const ActorId token(std::string(chain::kNativeCoinTokenId));
+    Transaction genesis;
+    genesis.set_type(TransactionType::Genesis);
+    genesis.set_sender(system.id_);
+    genesis.set_receiver(system.id_);
+    genesis.set_token(token);
+    const auto first = dag.prepare_transaction(genesis, system, true);
+    if (!first || !dag.add_transaction(*first)) return false;
+    node.actor_index()->set_network_id(system.id_);
+    for (long long s = 1; s <= sections; ++s) {
+        Transaction reward;
+        reward.set_type(TransactionType::Reward);
+        reward.set_sender(system.id_);
+        reward.set_receiver(system.id_);
+        reward.set_token(token);
+        reward.set_amount(BigNumberFloat("1", NumeralBase::Decimal));
+        const auto prepared = dag.prepare_transaction(reward, system, false);
+        if (!prepared) return false;
+        if (!raw) {
+            if (!dag.add_transaction(*prepared)) return false;
+            continue;
+        }
+        const BigNumber n = prepared->section();
+        std::error_code ec;
+        std::filesystem::create_directories(Dag::section_folder(n), ec);
+        std::ofstream file(Dag::section_path(n), std::ios::binary | std::ios::trunc);
+        file << json_convert::to_json_string(Section{n, {*prepared}, std::nullopt});
+        if (!file.good()) return false;
+        file.close();
+        dag.raise_current_section(n);
+    }
+    if (raw) {
+        dag.update_range();
+        dag.cache().update_and_announce();
+    }
+    return true;
+}
+
+} // namespace test_tools
