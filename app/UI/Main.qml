@@ -19,7 +19,9 @@ ApplicationWindow {
     height: 700
     minimumWidth: 400
     minimumHeight: 540
-    visible: true
+    // Shown by the completion handler once the stored geometry is applied,
+    // so that the platform window is made with it.
+    visible: false
     title: macos_platform ? "" : "Mirelk VPN"
     color: Colors.background
     Material.accent: Material.Blue
@@ -262,16 +264,20 @@ ApplicationWindow {
         const stored = { x: settingsWindow.winX, y: settingsWindow.winY,
                          width: settingsWindow.winWidth, height: settingsWindow.winHeight }
         const visibility = settingsWindow.winVisibility
-        _restoringGeometry = true
-        root.width = stored.width
-        root.height = stored.height
-        root.x = stored.x
-        root.y = stored.y
-        clampToAvailableScreen()
-        _restoringGeometry = false
+        applyGeometry(stored)
         if (visibility === Window.Maximized)
             root.visibility = Window.Maximized
         rememberGeometry()
+    }
+
+    function applyGeometry(rect) {
+        _restoringGeometry = true
+        root.width = rect.width
+        root.height = rect.height
+        root.x = rect.x
+        root.y = rect.y
+        clampToAvailableScreen()
+        _restoringGeometry = false
     }
 
     onXChanged: rememberGeometry()
@@ -296,6 +302,8 @@ ApplicationWindow {
 
     Component.onCompleted: {
         restoreGeometry()
+        if (root.visibility !== Window.Maximized)
+            root.visible = true
         if (!appSettings.onboard_finished)
             settingsWindow.sellectedWindow = MenuSelector.Vpn
         root.requestActivate()

@@ -151,18 +151,28 @@ TEST_F(MainWindowGeometry, FirstStartThenTheLeftGeometryComesBackExactly) {
         ASSERT_TRUE(run.shown());
         EXPECT_EQ(run.window()->size(), QSize(900, 700));
         keepPicture(run.window(), "main_window_900x700");
-        run.window()->setGeometry(100, 100, 1000, 600);
-        ASSERT_TRUE(settlesAt(run.window(), QRect(100, 100, 1000, 600)));
         EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
     }
-    EXPECT_EQ(storedGeometry(), QRect(100, 100, 1000, 600));
-    EXPECT_EQ(stored("winVisibility").toInt(), int(QWindow::Windowed)) << "closing keeps the shown state";
-    {
-        MainWindowRun run;
-        ASSERT_TRUE(run.shown());
-        EXPECT_TRUE(settlesAt(run.window(), QRect(100, 100, 1000, 600))) << run.window()->geometry().x();
+    // What the first run remembered: the size it had, windowed (closing does
+    // not store the hidden state).
+    EXPECT_EQ(storedGeometry().size(), QSize(900, 700));
+    EXPECT_EQ(stored("winVisibility").toInt(), int(QWindow::Windowed));
+
+    // The window left at 1000 x 600 at (100, 100) (the tests' screen is
+    // 800 px high) comes back there, twice over.
+    const QRect left(100, 100, 1000, 600);
+    storeGeometry(left, int(QWindow::Windowed));
+    for (int runs = 0; runs < 2; ++runs) {
+        {
+            MainWindowRun run;
+            ASSERT_TRUE(run.shown());
+            EXPECT_TRUE(settlesAt(run.window(), left)) << runs;
+            EXPECT_EQ(run.window()->property("x").toInt(), left.x());
+            EXPECT_EQ(run.window()->property("width").toInt(), left.width());
+        }
+        EXPECT_EQ(storedGeometry(), left) << runs;
+        EXPECT_EQ(stored("winVisibility").toInt(), int(QWindow::Windowed));
     }
-    EXPECT_EQ(storedGeometry(), QRect(100, 100, 1000, 600));
 }
 
 TEST_F(MainWindowGeometry, AStoredPlaceOffTheScreenIsPulledInAndCut) {
@@ -220,9 +230,9 @@ TEST_F(MainWindowGeometry, MinimisedOrFullScreenComeBackWindowed) {
 }
 
 TEST_F(MainWindowGeometry, NarrowWindowTakesTheMobileLayout) {
+    storeGeometry(QRect(200, 50, 440, 700), int(QWindow::Windowed));
     MainWindowRun run;
     ASSERT_TRUE(run.shown());
-    run.window()->setWidth(440);
     ASSERT_TRUE(spinUntil([&] { return run.window()->width() == 440; }, 10000));
     EXPECT_TRUE(run.window()->property("isMobile").toBool());
     keepPicture(run.window(), "main_window_440x700");

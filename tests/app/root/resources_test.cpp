@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SRC/gui_startup.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -135,6 +136,7 @@ TEST(Resources, CompiledUnitsServeTheModulesDocuments) {
     const QString colors = "qrc:/UI/Colors.qml";
     const QString fonts = "qrc:/UI/Fonts.qml";
     const QString file = QUrl::fromLocalFile(local).toString();
+    GuiStartup::addModuleImportPath(engine);
     for (const QString& url : {viaUi, file}) {
         QQmlComponent component(&engine, QUrl(url));
         EXPECT_TRUE(component.isReady()) << url.toStdString() << ": " << component.errorString().toStdString();
