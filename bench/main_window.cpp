@@ -17,17 +17,13 @@
 
 #include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
+#include "quick_frame.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void waitForFrame(QQuickWindow* window) {
-    bool drawn = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-    while (!drawn) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QObject::disconnect(connection);
-}
+using bench_support::waitForFrame;
 
 void prepareStore(bool withGeometry) {
     QSettings settings;

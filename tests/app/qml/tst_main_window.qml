@@ -365,6 +365,34 @@ TestCase {
         compare(window.isDesktop, true)
     }
 
+    // The clamp takes the screen nearest the window's centre and moves the
+    // window into that screen's area: a window in the gap below a shorter
+    // second screen lands on it, not on no screen.
+    function test_clampIntoTheNearestScreen_data() {
+        const a = { x: 0, y: 0, width: 1920, height: 1080 }
+        const b = { x: 1920, y: 0, width: 1280, height: 720 }
+        const left = { x: -1280, y: 0, width: 1280, height: 1024 }
+        return [
+            { tag: "on the first screen", areas: [a, b], rect: { x: 100, y: 100, width: 800, height: 600 },
+              expected: { x: 100, y: 100, width: 800, height: 600 } },
+            { tag: "in the gap below the second", areas: [a, b], rect: { x: 2000, y: 800, width: 600, height: 200 },
+              expected: { x: 2000, y: 520, width: 600, height: 200 } },
+            { tag: "beyond the right edge", areas: [a, b], rect: { x: 3000, y: 100, width: 600, height: 400 },
+              expected: { x: 2600, y: 100, width: 600, height: 400 } },
+            { tag: "too large for the second", areas: [a, b], rect: { x: 2000, y: 0, width: 2000, height: 900 },
+              expected: { x: 1920, y: 0, width: 1280, height: 720 } },
+            { tag: "left of a screen at negative x", areas: [left, a], rect: { x: -2000, y: 50, width: 800, height: 600 },
+              expected: { x: -1280, y: 50, width: 800, height: 600 } },
+        ]
+    }
+
+    function test_clampIntoTheNearestScreen(data) {
+        open({})
+        const area = window.nearestArea(data.rect, data.areas)
+        compare(window.clampedInto(data.rect, area), data.expected)
+        compare(window.nearestArea(data.rect, []), null)
+    }
+
     function test_mobileLayoutBelow450() {
         open({})
         window.width = 449
