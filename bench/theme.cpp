@@ -18,18 +18,13 @@
 #include <QVariant>
 
 #include "SRC/gui_startup.h"
+#include "quick_frame.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs the event loop until `window` has drawn a frame after this call.
-void waitForFrame(QQuickWindow* window) {
-    bool drawn = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-    while (!drawn) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QObject::disconnect(connection);
-}
+using bench_support::waitForFrame;
 
 void BM_ThemeSingletonsCreated(benchmark::State& state) {
     for (auto _ : state) {

@@ -23,6 +23,7 @@
 #include "SRC/qzxing.h"
 #include "SRC/root_controller_holder.h"
 #include "SRC/screenbrightness.h"
+#include "SRC/settings_keys.h"
 #include "SRC/single_instance_lock.h"
 #include "SRC/statusbarhelper.h"
 #include "SRC/svg_image_provider.h"
@@ -59,6 +60,8 @@ void GuiStartup::registerTypes() {
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/UI/Utils.qml")), kUri, 1, 0, "Utils");
         registerClientTypes();
         qmlRegisterType<ConnectStatus>(kUri, 1, 0, "ConnectStatus");
+        qmlRegisterSingletonType<SettingsKeys>(kUri, 1, 0, "SettingsKeys",
+                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new SettingsKeys; });
         return true;
     }();
     (void)registered;

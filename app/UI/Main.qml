@@ -1,51 +1,796 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Window
+import QtQuick.Layouts
+import Qt.labs.settings
+import Mirelk 1.0
+import App 254.0
 
-// The main window until the shell's window replaces it: the version, the
-// build date and the node's state.
-Window {
-    id: mainWindow
+// The main window: the shared scope of the whole interface. Pages, controls
+// and dialogs read its properties and reach its children by id. It holds the
+// interface settings (appSettings), the window-geometry settings and every
+// layer that frames the pages.
+ApplicationWindow {
+    id: root
     objectName: "mainWindow"
-    width: 960
-    height: 640
-    visible: true
-    color: "#200a0d"
-    title: "Mirelk " + tarvelVersion
 
-    // The real client controller has a node; the placeholder has none.
-    readonly property bool nodeInitialised: uiController !== null && uiController.hasNode
-    readonly property string nodeState: nodeInitialised ? qsTr("Node initialised") : qsTr("Starting…")
+    width: 900
+    height: 700
+    minimumWidth: 400
+    minimumHeight: 540
+    // Shown by the completion handler once the stored geometry is applied,
+    // so that the platform window is made with it.
+    visible: false
+    title: macos_platform ? "" : "Mirelk VPN"
+    color: Colors.background
+    Material.accent: Material.Blue
+    Material.theme: appSettings.isDarkTheme ? Material.Dark : Material.Light
+    flags: {
+        if (platformOs === "windows")
+            return Qt.Window
+        // The expanded client area of macOS and Android needs a newer Qt.
+        if (platformOs === "osx" || platformOs === "macos" || platformOs === "android")
+            return Qt.Window
+        return Qt.Window | Qt.MaximizeUsingFullscreenGeometryHint
+    }
+
+    // --- Platform (constant for the run) -------------------------------------
+    // Read once from the platform name; tests give another name before the
+    // window is created (`platformOverride`).
+    readonly property string platformOs: typeof platformOverride !== "undefined" && platformOverride !== ""
+                                         ? platformOverride : Qt.platform.os
+    readonly property bool isDesktop: ["windows", "linux", "osx", "macos"].indexOf(platformOs) >= 0
+    readonly property bool ios_platform: platformOs === "ios"
+    readonly property bool android_platform: platformOs === "android"
+    readonly property bool macos_platform: platformOs === "osx"
+    readonly property bool windows_platform: platformOs === "windows"
+    readonly property bool hasBiometricBrand: ios_platform || macos_platform || windows_platform
+    readonly property bool canScanQr: ios_platform || android_platform
+    readonly property string biometricBrand: ios_platform ? "Face ID"
+                                           : macos_platform ? "Touch ID"
+                                           : windows_platform ? "Windows Hello"
+                                           : qsTr("Biometrics")
+    readonly property string biometricText: hasBiometricBrand ? qsTr("Use %1").arg(biometricBrand)
+                                                              : qsTr("Use biometrics")
+    readonly property string versionStr: "version " + tarvelVersion + " " + arch
+                                         + (android_platform ? ", " + (isPlayMarket ? "store" : "direct") : "")
+    readonly property string general_font: Montserrat.dmsans
+
+    // --- Layout ----------------------------------------------------------------
+    readonly property int mobileWidthBelow: 450
+    readonly property bool isMobile: ios_platform || (android_platform && !isTablet) || width < mobileWidthBelow
+    readonly property int windowsCaptionHeight: windows_platform ? 32 : 0
+    readonly property int contentTopInset: tarvelHeader.visible ? 0 : windowsCaptionHeight
+    readonly property int drawnCaptionHeight: windowsCaptionHeight
+    // No safe areas on the desktop platforms of this build.
+    property real safeAreaMarginTop: 0
+    property int keyboardHeight: ios_platform ? 0
+                                              : Qt.inputMethod.keyboardRectangle.height / Math.max(1, Screen.devicePixelRatio)
+
+    // --- Shared interface state -------------------------------------------------
+    property int sellected_window: MenuSelector.Vpn
+    property int onboarding_current_page: Onboarding.Vpn_Tab_To_Connect
+    property bool notificationsOpen: false
+    property bool isNewProfile: false
+    property bool logined: false
+    readonly property bool isOnboardingState: !appSettings.onboard_finished
+    property bool securityState: false
+    // Read at start-up (below) and on each change the controller announces.
+    property bool biometricAvailable: false
+    property bool visibleTutorial: false
+    property alias tutorialVisible: videoTutorialBox.visible
+    property bool qrFullscreenOpen: false
+    property int qrPreviousVisibility: Window.Windowed
+    property var qrFullscreenOnClosed: null
+    property bool forceClose: false
+    readonly property bool vpn_client_mode: appSettings.vpnModeIndex === 0
+    property bool _biometricReportReady: false
+    property alias appSettings: appSettings
+
+    // Views that show a secret register here; a screenshot is refused while
+    // any of them is visible.
+    property var _secretViews: []
+    readonly property bool secretOnScreen: _secretViews.some(view => view && view.visible)
+
+    // The resolvers the tunnel may use, and the content-filter rule sets.
+    readonly property var vpnDnsProviders: [
+        { name: qsTr("Automatic"), doh: "", plain: "" },
+        { name: "Cloudflare", doh: "cloudflare-dns.com", plain: "1.1.1.1" },
+        { name: "Google", doh: "dns.google", plain: "8.8.8.8" },
+        { name: qsTr("Cloudflare Security"), doh: "security.cloudflare-dns.com", plain: "1.1.1.2" },
+        { name: qsTr("Cloudflare Family"), doh: "family.cloudflare-dns.com", plain: "1.1.1.3" },
+        { name: "Quad9", doh: "dns.quad9.net", plain: "9.9.9.9" },
+        { name: qsTr("Custom"), doh: "", plain: "", custom: true }
+    ]
+    // The rule sets' addresses: the configured base ("vpn/filterListBaseUrl",
+    // https only) followed by each file name; without a base every list is
+    // empty and nothing is fetched.
+    readonly property string filterListBaseUrl: {
+        const base = String(SettingsKeys.value("vpn/filterListBaseUrl", "")).trim()
+        if (!base.startsWith("https://") || base.length <= "https://".length)
+            return ""
+        return base.endsWith("/") ? base : base + "/"
+    }
+    readonly property var vpnFilterCatalog: {
+        const lists = names => filterListBaseUrl === "" ? [] : names.map(name => filterListBaseUrl + name)
+        return {
+            ads: { light: lists(["geosite-category-ads-all.srs"]),
+                   enhanced: lists(["geosite-category-ads-all.srs", "geosite-oisd-full.srs"]) },
+            nsfw: { light: lists(["geosite-nsfw.srs"]), enhanced: lists(["oisd-nsfw.srs"]) },
+            gambling: { light: lists(["hagezi-gambling.srs"]), enhanced: lists(["hagezi-gambling.srs"]) },
+            malware: { light: lists(["geosite-malware.srs", "geosite-phishing.srs"]),
+                       enhanced: lists(["hagezi-tif.srs"]) }
+        }
+    }
+
+    // --- Window functions ---------------------------------------------------------
+    readonly property var tutorialClips: ({
+        vpn_page: "qrc:/video/UI/Video/vpn.mp4",
+        dfs_page: "qrc:/video/UI/Video/storage.mp4",
+        wallet_page: "qrc:/video/UI/Video/wallet.mp4",
+        mining_page: "qrc:/video/UI/Video/mining.mp4"
+    })
+
+    function showVideoTutorialFor(namePage) {
+        if (!tutorialClips.hasOwnProperty(namePage))
+            return
+        videoTutorialBox.videoSource = tutorialClips[namePage]
+        videoTutorialBox.visible = true
+    }
+
+    function showExportPage() {
+        if (loader_Item.item && loader_Item.item.export_page)
+            loader_Item.item.export_page.visible = true
+    }
+
+    function reverseDevMode() {
+        UiSettings.debugMode = !UiSettings.debugMode
+    }
+
+    function showQrFullscreen(source, address, amount, onClosed) {
+        console.log("[Window] The full-screen QR view is not built yet")
+        if (typeof onClosed === "function")
+            onClosed()
+    }
+
+    function restoreAfterQrFullscreen() {
+        if (isDesktop && root.visibility === Window.FullScreen)
+            root.visibility = qrPreviousVisibility
+    }
+
+    function registerSecretView(item) {
+        if (!item || _secretViews.indexOf(item) >= 0)
+            return
+        _secretViews = _secretViews.concat([item])
+        // A watcher owned by the item leaves the list when the item goes.
+        const watcher = secretViewWatcher.createObject(item)
+        watcher.gone.connect(() => { _secretViews = _secretViews.filter(view => view && view !== item) })
+    }
+
+    Component {
+        id: secretViewWatcher
+        QtObject {
+            signal gone()
+            Component.onDestruction: gone()
+        }
+    }
+
+    // --- Geometry -------------------------------------------------------------------
+    // Remembering is held back while a restore applies its values: each
+    // assignment fires the change handlers, which would otherwise write the
+    // other, not yet applied, values over the stored ones.
+    property bool _restoringGeometry: false
+
+    function rememberGeometry() {
+        if (!isDesktop || _restoringGeometry)
+            return
+        // A hidden window (closing) keeps the visibility it had when shown.
+        if (root.visibility === Window.Hidden)
+            return
+        if (root.visibility === Window.Windowed) {
+            settingsWindow.winX = root.x
+            settingsWindow.winY = root.y
+            settingsWindow.winWidth = root.width
+            settingsWindow.winHeight = root.height
+        }
+        settingsWindow.winVisibility = root.visibility
+    }
+
+    // The screens as rectangles with their available sizes (the virtual
+    // desktop's available size on the screen it belongs to).
+    function screenAreas() {
+        const screens = Qt.application.screens
+        const areas = []
+        for (let i = 0; i < screens.length; ++i) {
+            const s = screens[i]
+            areas.push({ x: s.virtualX, y: s.virtualY,
+                         width: screens.length === 1 ? Math.min(s.width, s.desktopAvailableWidth) : s.width,
+                         height: screens.length === 1 ? Math.min(s.height, s.desktopAvailableHeight) : s.height })
+        }
+        return areas
+    }
+
+    // The area of the screen nearest the rectangle's centre (inside it when
+    // the centre lies on one); null without screens.
+    function nearestArea(rect, areas) {
+        const cx = rect.x + rect.width / 2
+        const cy = rect.y + rect.height / 2
+        let best = null
+        let bestDistance = Infinity
+        for (const area of areas) {
+            const dx = Math.max(area.x - cx, 0, cx - (area.x + area.width))
+            const dy = Math.max(area.y - cy, 0, cy - (area.y + area.height))
+            const distance = dx * dx + dy * dy
+            if (distance < bestDistance) {
+                best = area
+                bestDistance = distance
+            }
+        }
+        return best
+    }
+
+    // The rectangle cut to the area and moved into it.
+    function clampedInto(rect, area) {
+        const width = Math.min(rect.width, area.width)
+        const height = Math.min(rect.height, area.height)
+        return {
+            x: Math.max(area.x, Math.min(rect.x, area.x + area.width - width)),
+            y: Math.max(area.y, Math.min(rect.y, area.y + area.height - height)),
+            width: width,
+            height: height
+        }
+    }
+
+    function clampToAvailableScreen() {
+        if (!isDesktop || root.visibility !== Window.Windowed && root.visibility !== Window.AutomaticVisibility
+                && root.visibility !== Window.Hidden)
+            return
+        const rect = { x: root.x, y: root.y, width: root.width, height: root.height }
+        const area = nearestArea(rect, screenAreas())
+        if (!area)
+            return
+        const clamped = clampedInto(rect, area)
+        root.width = clamped.width
+        root.height = clamped.height
+        root.x = clamped.x
+        root.y = clamped.y
+    }
+
+    function restoreGeometry() {
+        if (!isDesktop || settingsWindow.winWidth <= 0)
+            return
+        // All four are read before any is applied.
+        const stored = { x: settingsWindow.winX, y: settingsWindow.winY,
+                         width: settingsWindow.winWidth, height: settingsWindow.winHeight }
+        const visibility = settingsWindow.winVisibility
+        applyGeometry(stored)
+        if (visibility === Window.Maximized)
+            root.visibility = Window.Maximized
+        rememberGeometry()
+    }
+
+    function applyGeometry(rect) {
+        _restoringGeometry = true
+        root.width = rect.width
+        root.height = rect.height
+        root.x = rect.x
+        root.y = rect.y
+        clampToAvailableScreen()
+        _restoringGeometry = false
+    }
+
+    onXChanged: rememberGeometry()
+    onYChanged: rememberGeometry()
+    onWidthChanged: rememberGeometry()
+    onHeightChanged: rememberGeometry()
+    onVisibilityChanged: rememberGeometry()
+
+    onLoginedChanged: if (logined) appSettings.reportBiometricState()
+
+    // The close path until the quit dialog exists: every close ends the
+    // application through the root controller.
+    onClosing: closeEvent => {
+        if (videoTutorialBox.visible) {
+            videoTutorialBox.visible = false
+            closeEvent.accepted = false
+            return
+        }
+        if (tarvelController)
+            tarvelController.closeApp()
+    }
+
+    Component.onCompleted: {
+        restoreGeometry()
+        if (root.visibility !== Window.Maximized)
+            root.visible = true
+        if (!appSettings.onboard_finished)
+            settingsWindow.sellectedWindow = MenuSelector.Vpn
+        root.requestActivate()
+        root.raise()
+        biometricAvailable = tarvelController ? tarvelController.isBiometricAvailable() : false
+    }
 
     Connections {
         target: tarvelController
-        function onCloseRequested() { mainWindow.close() }
+        ignoreUnknownSignals: true
+        function onCloseRequested() { root.close() }
+        function onBiometricAvailableChanged() { root.biometricAvailable = tarvelController.isBiometricAvailable() }
     }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state !== Qt.ApplicationActive)
+                return
+            root.requestUpdate()
+            root.requestActivate()
+            root.raise()
+            if (tarvelController)
+                tarvelController.appActivated()
+        }
+    }
+
+    // Window geometry, written only by rememberGeometry.
+    Settings {
+        id: settingsWindow
+        category: "ApplicationWindow"
+        property int winX: 0
+        property int winY: 0
+        property int winWidth: 0
+        property int winHeight: 0
+        property int winVisibility: Window.Windowed
+        property int sellectedWindow: root.sellected_window
+    }
+
+    // The interface settings: every key below persists at the top level of
+    // the store; the tracker token lives in the credential store only.
+    QtObject {
+        id: appSettings
+
+        property alias isDarkTheme: store.isDarkTheme
+        property alias hideMining: store.hideMining
+        property alias softwareRendering: store.softwareRendering
+        property alias depositSelectedWalletIndex: store.depositSelectedWalletIndex
+        property alias vpnModeIndex: store.vpnModeIndex
+        property alias autologinProfileId: store.autologinProfileId
+        property alias mobileWelcomeSeen: store.mobileWelcomeSeen
+        property alias adBlockEnabled: store.adBlockEnabled
+        property alias adsEnhanced: store.adsEnhanced
+        property alias filterNsfw: store.filterNsfw
+        property alias nsfwEnhanced: store.nsfwEnhanced
+        property alias filterGambling: store.filterGambling
+        property alias gamblingEnhanced: store.gamblingEnhanced
+        property alias filterMalware: store.filterMalware
+        property alias malwareEnhanced: store.malwareEnhanced
+        property alias vpnExcludedApps: store.vpnExcludedApps
+        property alias vpnAllowedDomains: store.vpnAllowedDomains
+        property alias vpnDnsIndex: store.vpnDnsIndex
+        property alias vpnDnsCustom: store.vpnDnsCustom
+        property alias onboard_finished: store.onboard_finished
+        property alias onboard_vpn_finished: store.onboard_vpn_finished
+        property alias onboard_dfs_finished: store.onboard_dfs_finished
+        property alias onboard_wallet_finished: store.onboard_wallet_finished
+        property alias showMessageSwitchToLightMode: store.showMessageSwitchToLightMode
+        property alias iosFaceIdLogin: store.iosFaceIdLogin
+        property alias iosFaceIdPayment: store.iosFaceIdPayment
+        property alias biometricEnabled: store.biometricEnabled
+        property alias selectedWallet: store.selectedWallet
+        property alias showWalletState: store.showWalletState
+        property alias autologin: store.autologin
+        property alias showMiningReward: store.showMiningReward
+        property alias useProxy: store.useProxy
+        property alias batteryPromptDeclined: store.batteryPromptDeclined
+        property alias bugReportEnabled: store.bugReportEnabled
+        property alias biometricReported: store.biometricReported
+        property alias biometricReportedMs: store.biometricReportedMs
+        property alias lang: store.lang
+
+        // In memory only; filled from and written to the credential store.
+        property string trackerToken: ""
+
+        // Intervals and the clock, as properties so that tests can shorten
+        // or step them.
+        property int filterRefreshIntervalMs: 21600000
+        property real biometricReportMaxAgeMs: 2592000000
+        property var now: () => Date.now()
+
+        readonly property string trackerTokenKey: "trackerToken"
+
+        property Settings store: Settings {
+            id: store
+            property bool isDarkTheme: true
+            property bool hideMining: true
+            property bool softwareRendering: false
+            property int depositSelectedWalletIndex: -1
+            property int vpnModeIndex: 0
+            property string autologinProfileId: ""
+            property bool mobileWelcomeSeen: false
+            property bool adBlockEnabled: false
+            property bool adsEnhanced: false
+            property bool filterNsfw: false
+            property bool nsfwEnhanced: false
+            property bool filterGambling: false
+            property bool gamblingEnhanced: false
+            property bool filterMalware: false
+            property bool malwareEnhanced: false
+            property string vpnExcludedApps: "[]"
+            property string vpnAllowedDomains: "[]"
+            property int vpnDnsIndex: 0
+            property string vpnDnsCustom: ""
+            property bool onboard_finished: false
+            property bool onboard_vpn_finished: false
+            property bool onboard_dfs_finished: false
+            property bool onboard_wallet_finished: false
+            property bool showMessageSwitchToLightMode: true
+            property bool iosFaceIdLogin: false
+            property bool iosFaceIdPayment: false
+            property bool biometricEnabled: false
+            property string selectedWallet: ""
+            property int showWalletState: 0
+            property bool autologin: false
+            property bool showMiningReward: false
+            property bool useProxy: true
+            property bool batteryPromptDeclined: false
+            property bool bugReportEnabled: false
+            property string biometricReported: ""
+            property real biometricReportedMs: 0
+            property string lang: ""
+        }
+
+        // A JSON array of strings as a list; anything else as an empty list.
+        function stringList(text) {
+            let parsed
+            try {
+                parsed = JSON.parse(text)
+            } catch (e) {
+                return []
+            }
+            if (!Array.isArray(parsed) || !parsed.every(entry => typeof entry === "string"))
+                return []
+            return parsed
+        }
+
+        function allowedDomainsList() { return stringList(vpnAllowedDomains) }
+        function excludedAppsList() { return stringList(vpnExcludedApps) }
+
+        function pushAllowedDomains() {
+            if (tarvelController)
+                tarvelController.setAllowedDomains(allowedDomainsList())
+        }
+
+        function pushExcludedApps() {
+            if (tarvelController)
+                tarvelController.setExcludedApps(excludedAppsList())
+        }
+
+        // The row at vpnDnsIndex; row 0 for an index that names no row.
+        function dnsProviderRow() {
+            const rows = root.vpnDnsProviders
+            const index = vpnDnsIndex
+            return Number.isInteger(index) && index >= 0 && index < rows.length ? rows[index] : rows[0]
+        }
+
+        function pushDnsProvider() {
+            const row = dnsProviderRow()
+            const doh = row.custom ? vpnDnsCustom : row.doh
+            const plain = row.custom ? vpnDnsCustom : row.plain
+            if (tarvelController)
+                tarvelController.setDnsProvider(doh, plain)
+        }
+
+        function filterListUrls() {
+            const catalog = root.vpnFilterCatalog
+            const categories = [
+                { lists: catalog.ads, on: adBlockEnabled, enhanced: adsEnhanced },
+                { lists: catalog.nsfw, on: filterNsfw, enhanced: nsfwEnhanced },
+                { lists: catalog.gambling, on: filterGambling, enhanced: gamblingEnhanced },
+                { lists: catalog.malware, on: filterMalware, enhanced: malwareEnhanced }
+            ]
+            let urls = []
+            for (const category of categories)
+                if (category.on)
+                    urls = urls.concat(category.enhanced ? category.lists.enhanced : category.lists.light)
+            return urls
+        }
+
+        function pushFilterLists() {
+            if (tarvelController)
+                tarvelController.setFilterLists(filterListUrls())
+        }
+
+        function reportBiometricState() {
+            if (!root.logined)
+                return
+            const state = biometricEnabled ? "true" : "false"
+            const changed = biometricReported !== state
+            const stale = now() - biometricReportedMs > biometricReportMaxAgeMs
+            if (!changed && !stale)
+                return
+            if (tarvelController)
+                tarvelController.setUserProperties({ biometric_enabled: biometricEnabled })
+            biometricReported = state
+            biometricReportedMs = now()
+        }
+
+        onBiometricEnabledChanged: if (root._biometricReportReady) reportBiometricState()
+
+        // The stored language, applied once the client controller exists.
+        property bool _languagePending: false
+        property var _clientController: typeof uiController !== "undefined" ? uiController : null
+        on_ClientControllerChanged: applyStoredLanguage()
+
+        function applyStoredLanguage() {
+            if (!_languagePending || !_clientController)
+                return
+            _languagePending = false
+            _clientController.changeTranslation(lang)
+            if (tarvelController)
+                tarvelController.retranslate()
+        }
+
+        // The tracker token: the credential store's answer fills it unless the
+        // user has typed one meanwhile; each edit is written there.
+        property bool _tokenFromStore: false
+        property bool _tokenEdited: false
+        property bool _legacyTokenPending: false
+        property var _keyChain: typeof keyChain !== "undefined" ? keyChain : null
+
+        onTrackerTokenChanged: {
+            if (_tokenFromStore)
+                return
+            _tokenEdited = true
+            if (!_keyChain)
+                return
+            if (trackerToken === "")
+                _keyChain.deleteKey(trackerTokenKey)
+            else
+                _keyChain.writeKey(trackerTokenKey, trackerToken)
+        }
+
+        function dropLegacyToken(key) {
+            if (key !== trackerTokenKey || !_legacyTokenPending)
+                return
+            _legacyTokenPending = false
+            SettingsKeys.remove(trackerTokenKey)
+        }
+
+        function restoreTrackerToken() {
+            const legacy = SettingsKeys.value(trackerTokenKey, "")
+            if (typeof legacy === "string" && legacy !== "") {
+                _tokenFromStore = true
+                trackerToken = legacy
+                _tokenFromStore = false
+                if (_keyChain) {
+                    _legacyTokenPending = true
+                    _keyChain.writeKey(trackerTokenKey, legacy)
+                }
+                return
+            }
+            if (_keyChain)
+                _keyChain.readKey(trackerTokenKey)
+        }
+
+        property Connections _keyChainAnswers: Connections {
+            target: appSettings._keyChain
+            ignoreUnknownSignals: true
+            function onKeyRestored(key, value) {
+                if (key !== appSettings.trackerTokenKey || appSettings._tokenEdited)
+                    return
+                appSettings._tokenFromStore = true
+                appSettings.trackerToken = value
+                appSettings._tokenFromStore = false
+            }
+            // Once the credential store holds the token (or its removal), a
+            // former plain copy in the settings store goes.
+            function onKeyStored(key) { appSettings.dropLegacyToken(key) }
+            function onKeyDeleted(key) { appSettings.dropLegacyToken(key) }
+            // The error texts carry the key and the store's reason, never a value.
+            function onError(errorText) { console.log("[Settings] Credential store: " + errorText) }
+        }
+
+        property Timer filterRefresh: Timer {
+            interval: appSettings.filterRefreshIntervalMs
+            repeat: true
+            running: true
+            onTriggered: appSettings.pushFilterLists()
+        }
+
+        property Connections _tunnel: Connections {
+            target: typeof connectController !== "undefined" ? connectController : null
+            ignoreUnknownSignals: true
+            function onConnectStatusChanged() {
+                if (connectController.connectStatus === ConnectStatus.Connected)
+                    appSettings.pushFilterLists()
+            }
+        }
+
+        Component.onCompleted: {
+            if (onboard_finished) {
+                onboard_vpn_finished = true
+                onboard_wallet_finished = true
+                onboard_dfs_finished = true
+            }
+            if ((iosFaceIdLogin || iosFaceIdPayment) && !biometricEnabled) {
+                biometricEnabled = true
+                iosFaceIdLogin = false
+                iosFaceIdPayment = false
+            }
+            root._biometricReportReady = true
+            reportBiometricState()
+            Colors.isDarkTheme = isDarkTheme
+            pushFilterLists()
+            pushAllowedDomains()
+            pushDnsProvider()
+            if (root.android_platform)
+                pushExcludedApps()
+            restoreTrackerToken()
+            if (lang !== "") {
+                _languagePending = true
+                applyStoredLanguage()
+            }
+        }
+    }
+
+    header: Item {
+        id: tarvelHeader
+        visible: false
+        implicitHeight: 0
+    }
+
+    // --- Layers, bottom to top ---------------------------------------------------------
+    // Drags the window by any spot no page control takes (desktop only).
+    MouseArea {
+        id: windowDragArea
+        objectName: "windowDragArea"
+        anchors.fill: parent
+        enabled: root.isDesktop
+        visible: root.isDesktop
+        acceptedButtons: Qt.LeftButton
+        onPressed: root.startSystemMove()
+    }
+
+    Loader {
+        id: loader_Item
+        objectName: "pageContainerLoader"
+        anchors.fill: parent
+        anchors.topMargin: root.contentTopInset
+        active: !loginPage.visible && !updater.visible
+        sourceComponent: Component {
+            GeneralPages {}
+        }
+        onLoaded: item.forceActiveFocus()
+    }
+
+    Loader {
+        id: loaderWithdrawal
+        objectName: "withdrawalLoader"
+        anchors.fill: parent
+        anchors.topMargin: root.contentTopInset
+        visible: false
+    }
+
+    TarvelVideoTutorial {
+        id: videoTutorialBox
+        anchors.fill: parent
+        visible: false
+    }
+
+    LoginPage {
+        id: loginPage
+        anchors.fill: parent
+        anchors.topMargin: root.contentTopInset
+        anchors.bottomMargin: root.keyboardHeight
+    }
+
+    // The update page: hidden until its own issue builds it.
+    Item {
+        id: updater
+        objectName: "updater"
+        anchors.fill: parent
+        anchors.topMargin: root.contentTopInset
+        visible: false
+    }
+
+    LogPage {
+        id: logPage
+        anchors.fill: parent
+        visible: false
+    }
+
+    LogExportPage {
+        id: logExportPage
+        anchors.fill: parent
+        visible: false
+    }
+
+    // The message banner in its least form: the plain text for 3 s.
+    Rectangle {
+        id: notificationToolTip
+        objectName: "notificationToolTip"
+        property string message: ""
+        property int currentType: Tooltip.Message
+        property string description: ""
+        property int showInterval: 3000
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.windowsCaptionHeight
+        width: Math.min(bannerText.implicitWidth + 28, root.width - 20)
+        height: Math.max(58, bannerText.implicitHeight + 20)
+        radius: 16
+        color: "#E6181C33"
+        border.width: 1
+        border.color: Colors.notificationPopup.border
+        visible: false
+
+        function showMessage(message, type, description) {
+            notificationToolTip.message = message
+            notificationToolTip.currentType = type === undefined ? Tooltip.Message : type
+            notificationToolTip.description = description === undefined ? "" : description
+            notificationToolTip.visible = true
+            bannerTimer.restart()
+        }
 
         Text {
-            objectName: "versionText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            color: "#ffffff"
-            font.pixelSize: 28
-            font.bold: true
-            text: "Mirelk " + tarvelVersion
+            id: bannerText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, root.width - 48)
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#FFFFFF"
+            text: notificationToolTip.message
         }
-        Text {
-            objectName: "buildDateText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            color: "#c8c8dc"
-            font.pixelSize: 16
-            text: qsTr("Build date: %1").arg(buildDate)
+        Timer {
+            id: bannerTimer
+            interval: notificationToolTip.showInterval
+            onTriggered: notificationToolTip.visible = false
         }
-        Text {
-            objectName: "nodeStateText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            color: mainWindow.nodeInitialised ? "#5fe08a" : "#f0c050"
-            font.pixelSize: 20
-            text: mainWindow.nodeState
+    }
+
+    // The storage waiter's slot: its own issue puts the waiter here.
+    Item {
+        id: waiter
+        objectName: "waiter"
+        anchors.fill: parent
+        anchors.topMargin: root.contentTopInset
+        visible: false
+    }
+
+    // The message boxes and the bug-report dialog: placeholders until the
+    // dialog controls exist. Opening one logs that it is not built.
+    component PendingDialog: Item {
+        property string title: ""
+        property string info_text: ""
+        property bool use_check_box: false
+        property string agree_text: ""
+        property string nameCallFunction: ""
+        signal agree()
+        signal cancel()
+        visible: false
+        function open() { console.log("[Window] Dialog " + objectName + " is not built yet") }
+        function close() { visible = false }
+    }
+
+    PendingDialog { id: messageBox; objectName: "messageBox"; title: "Mirelk" }
+    PendingDialog { id: messageDialog; objectName: "messageDialog" }
+    PendingDialog { id: messageFromVpnBox; objectName: "messageFromVpnBox"; title: "Mirelk" }
+    PendingDialog { id: warningMessageBox; objectName: "warningMessageBox" }
+    PendingDialog { id: quitVpnBox; objectName: "quitVpnBox" }
+    PendingDialog {
+        id: batteryOptimizationBox
+        objectName: "batteryOptimizationBox"
+        Item {
+            id: batteryDontAsk
+            property string text: ""
+            property bool checked: false
         }
+    }
+
+    Item {
+        id: trackerDialog
+        objectName: "trackerDialog"
+        property var captureTarget: loginPage.visible ? loginPage : updater.visible ? updater : loader_Item
+        property bool capturing: false
+        visible: false
+        function captureScreenshot() { console.log("[Window] The bug report is not built yet") }
     }
 }

@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Window
+import Qt.labs.settings
+import Mirelk 1.0
 
 // Shown when another instance holds the data directory.
 Window {
@@ -10,6 +12,30 @@ Window {
     visible: true
     color: "#200a0d"
     title: "Mirelk"
+
+    // The appearance the user chose in the main window.
+    Settings {
+        id: appSettings
+        property bool isDarkTheme: true
+    }
+
+    // The window's place: centred in the available area of its own screen
+    // (the desktop's available size when there is one screen).
+    function centredIn(area, width, height) {
+        return { x: area.x + Math.round((area.width - width) / 2), y: area.y + Math.round((area.height - height) / 2) }
+    }
+
+    Component.onCompleted: {
+        const single = Qt.application.screens.length <= 1
+        const area = { x: Screen.virtualX, y: Screen.virtualY,
+                       width: single ? Screen.desktopAvailableWidth : Screen.width,
+                       height: single ? Screen.desktopAvailableHeight : Screen.height }
+        const place = centredIn(area, messageWindow.width, messageWindow.height)
+        messageWindow.x = place.x
+        messageWindow.y = place.y
+        console.log("isDarkMode", appSettings.isDarkTheme)
+        Colors.isDarkTheme = appSettings.isDarkTheme
+    }
 
     Text {
         objectName: "messageText"

@@ -104,7 +104,7 @@ TEST(Program, WindowSecondInstanceAndSigterm) {
     std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
 
     Program first(environment);
-    ASSERT_TRUE(waitForWindow("Mirelk 0.5.2.5")) << windowTree();
+    ASSERT_TRUE(waitForWindow("Mirelk VPN")) << windowTree();
     ASSERT_TRUE(first.running());
     EXPECT_TRUE(std::filesystem::exists(home / "root" / "public-data" / ".Mirelk.single-instance.lock"));
 

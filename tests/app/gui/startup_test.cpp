@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -279,10 +280,11 @@ TEST_F(Startup, MainWindowIsDrawnBeforeAndAfterTheNode) {
     QQuickWindow* main = window(startup);
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(spinUntil([&] { return main->isExposed(); }));
-    auto* state = main->findChild<QQuickItem*>("nodeStateText");
-    ASSERT_NE(state, nullptr);
-    const QColor background("#200a0d");
-    const auto textArea = [&] { return state->mapRectToScene(state->boundingRect()).toAlignedRect(); };
+    // The login page covers the content until a sign-in.
+    auto* page = main->findChild<QQuickItem*>("pageName");
+    ASSERT_NE(page, nullptr);
+    const QColor background("#0D0A20");
+    const auto textArea = [&] { return page->mapRectToScene(page->boundingRect()).toAlignedRect(); };
     const auto grab = [&](const char* name) {
         QImage image;
         spinUntil([&] {
@@ -293,27 +295,15 @@ TEST_F(Startup, MainWindowIsDrawnBeforeAndAfterTheNode) {
         return image;
     };
 
-    // Whether the node has come up yet or not, the window shows its state.
-    const bool earlyInitialised = startup.controller()->nodeInitialised();
-    const QImage before = grab("main_window_starting");
-    EXPECT_TRUE(gui_test::notBlank(before, textArea(), background));
-    if (!earlyInitialised) {
-        EXPECT_EQ(state->property("text").toString(), QString::fromUtf8("Starting…"));
-    }
-
+    EXPECT_TRUE(gui_test::notBlank(grab("main_window_starting"), textArea(), background));
+    EXPECT_EQ(main->property("title").toString(), "Mirelk VPN");
+    EXPECT_EQ(main->property("versionStr").toString(), "version 0.5.2.5 " + QSysInfo::buildCpuArchitecture());
     ASSERT_TRUE(spinUntil([&] { return startup.controller()->nodeInitialised(); }));
-    ASSERT_TRUE(spinUntil([&] { return state->property("text").toString() == "Node initialised"; }));
-    const QImage after = grab("main_window_initialised");
-    EXPECT_TRUE(gui_test::notBlank(after, textArea(), background));
-    auto* version = main->findChild<QQuickItem*>("versionText");
-    ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->property("text").toString(), "Mirelk 0.5.2.5");
-    auto* date = main->findChild<QQuickItem*>("buildDateText");
-    ASSERT_NE(date, nullptr);
-    EXPECT_TRUE(date->property("text").toString().contains("09.03"));
-    if (!earlyInitialised) {
-        EXPECT_NE(before, after);
-    }
+    EXPECT_TRUE(gui_test::notBlank(grab("main_window_initialised"), textArea(), background));
+    // The window reads the real client controller once it is published.
+    auto* ui = contextObject(startup, "uiController");
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->property("hasNode").toBool());
 }
 
 // After the loop: the windows go first, then the controller with its node.

@@ -7,10 +7,13 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
+#include <QFile>
 #include <QTranslator>
 #include <QUrl>
 #include <QVariantMap>
 
+#include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
 #include "support/qt_message_capture.h"
 #include "utils/variant_model.h"
@@ -35,6 +38,10 @@ QVariantMap windowMembers() {
         {"canScanQr", false},
         {"isSoftwareRendering", false},
         {"localModeSupported", true},
+        {"tarvelVersion", "0.5.2.5"},
+        {"arch", "x86_64"},
+        {"isPlayMarket", false},
+        {"isTablet", false},
     };
 }
 
@@ -46,7 +53,12 @@ QmlHarness::~QmlHarness() {
     if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
 }
 
-void QmlHarness::applicationAvailable() { GuiStartup::registerTypes(); }
+void QmlHarness::applicationAvailable() {
+    // The store the program's settings objects use.
+    QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
+    QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
+    GuiStartup::registerTypes();
+}
 
 QObject* QmlHarness::createMock(QQmlEngine* engine, const QString& file) {
     QQmlComponent component(engine, QUrl::fromLocalFile(kMocks + file));
@@ -69,6 +81,7 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("etUtils", createMock(engine, "MockEtUtils.qml"));
     m_context->setContextProperty("uiController", createMock(engine, "MockUiController.qml"));
     m_context->setContextProperty("appSettings", createMock(engine, "MockAppSettings.qml"));
+    m_context->setContextProperty("keyChain", createMock(engine, "MockKeyChain.qml"));
     m_context->setContextProperty("root", createMock(engine, "MockWindowObjects.qml"));
     QObject* root = m_context->contextProperty("root").value<QObject*>();
     for (const char* name : {"notificationToolTip", "tarvelHeader", "loader_Item", "loginPage", "dfsPage"})
@@ -120,3 +133,27 @@ void QmlHarness::stopCapture() { m_capture.reset(); }
 QString QmlHarness::environment(const QString& name) const { return qEnvironmentVariable(qPrintable(name)); }
 
 void QmlHarness::cleanupTestCase() { m_capture.reset(); }
+
+void QmlHarness::clearStoredSettings() {
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+void QmlHarness::setStoredSetting(const QString& key, const QVariant& value) {
+    QSettings settings;
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+QVariant QmlHarness::storedSetting(const QString& key) const { return QSettings().value(key); }
+
+bool QmlHarness::hasStoredSetting(const QString& key) const { return QSettings().contains(key); }
+
+QString QmlHarness::storedSettingsText() const {
+    QSettings settings;
+    settings.sync();
+    QFile file(settings.fileName());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}

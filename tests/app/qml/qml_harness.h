@@ -50,6 +50,14 @@ public:
     Q_INVOKABLE void stopCapture();
     // A variable of the test program's environment.
     Q_INVOKABLE QString environment(const QString& name) const;
+    // The application settings store the program's settings objects share:
+    // emptied, written, read and listed (written through at once).
+    Q_INVOKABLE void clearStoredSettings();
+    Q_INVOKABLE void setStoredSetting(const QString& key, const QVariant& value);
+    Q_INVOKABLE QVariant storedSetting(const QString& key) const;
+    Q_INVOKABLE bool hasStoredSetting(const QString& key) const;
+    // The store's file as text (what lands on disk).
+    Q_INVOKABLE QString storedSettingsText() const;
 
 public slots:
     void applicationAvailable();

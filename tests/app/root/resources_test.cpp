@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SRC/gui_startup.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -66,6 +67,11 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "Colors 254.0 UI/Colors.qml\n"
                                 "MessageWindow 254.0 UI/MessageWindow.qml\n"
                                 "SelectRootWindow 254.0 UI/SelectRootWindow.qml\n"
+                                "LoginPage 254.0 UI/Pages/LoginPage.qml\n"
+                                "GeneralPages 254.0 UI/Pages/GeneralPages.qml\n"
+                                "LogPage 254.0 UI/Pages/LogPage.qml\n"
+                                "LogExportPage 254.0 UI/Pages/LogExportPage.qml\n"
+                                "TarvelVideoTutorial 254.0 UI/TarvelVideoTutorial.qml\n"
                                 "TarvelButton 254.0 UI/Controls/TarvelButton.qml\n"
                                 "TarvelIconButton 254.0 UI/Controls/TarvelIconButton.qml\n"
                                 "MonserratText 254.0 UI/Controls/MonserratText.qml\n"
@@ -130,6 +136,7 @@ TEST(Resources, CompiledUnitsServeTheModulesDocuments) {
     const QString colors = "qrc:/UI/Colors.qml";
     const QString fonts = "qrc:/UI/Fonts.qml";
     const QString file = QUrl::fromLocalFile(local).toString();
+    GuiStartup::addModuleImportPath(engine);
     for (const QString& url : {viaUi, file}) {
         QQmlComponent component(&engine, QUrl(url));
         EXPECT_TRUE(component.isReady()) << url.toStdString() << ": " << component.errorString().toStdString();

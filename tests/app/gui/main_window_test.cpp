@@ -1,0 +1,240 @@
+// The main window under the tests' X server with a window manager (openbox,
+// started here for these cases): its geometry over several engine runs on
+// one settings store, its states, and its pictures at 900 and 440 px wide.
+// The controllers are null, as before the node exists.
+
+#include <memory>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include "SRC/app_identity.h"
+#include "SRC/gui_startup.h"
+#include "gui_harness.h"
+
+using gui_test::spinUntil;
+
+namespace {
+
+// One run of the main window: an engine of its own, the context values the
+// start-up publishes, the controllers null.
+class MainWindowRun {
+public:
+    MainWindowRun() {
+        GuiStartup::registerTypes();
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        GuiStartup::addModuleImportPath(*m_engine);
+        QQmlContext* context = m_engine->rootContext();
+        for (const char* name : {"tarvelController", "uiController", "connectController", "keyChain",
+                                 "walletUIController", "notificationController", "etUtils"})
+            context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject*>(nullptr));
+        context->setContextProperty("tarvelVersion", "0.5.2.5");
+        context->setContextProperty("arch", "x86_64");
+        context->setContextProperty("isPlayMarket", false);
+        context->setContextProperty("isTablet", false);
+        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
+            for (const auto& warning : warnings) m_warnings << warning.toString();
+        });
+        m_engine->load(QUrl(QStringLiteral("qrc:/Main.qml")));
+        if (!m_engine->rootObjects().isEmpty()) m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+    }
+    ~MainWindowRun() {
+        // The window goes first; its settings objects write what they hold.
+        if (m_window) delete m_window;
+        m_engine.reset();
+    }
+
+    QQuickWindow* window() const { return m_window; }
+    QStringList warnings() const { return m_warnings; }
+    bool shown() const {
+        return spinUntil([&] { return m_window->isExposed() && m_window->visibility() != QWindow::Hidden; });
+    }
+
+private:
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    QStringList m_warnings;
+};
+
+QVariant stored(const char* key) { return QSettings().value(QStringLiteral("ApplicationWindow/") + key); }
+
+void storeGeometry(const QRect& rect, int visibility) {
+    QSettings settings;
+    settings.clear();
+    settings.setValue("ApplicationWindow/winX", rect.x());
+    settings.setValue("ApplicationWindow/winY", rect.y());
+    settings.setValue("ApplicationWindow/winWidth", rect.width());
+    settings.setValue("ApplicationWindow/winHeight", rect.height());
+    settings.setValue("ApplicationWindow/winVisibility", visibility);
+    settings.sync();
+}
+
+QRect storedGeometry() {
+    return QRect(stored("winX").toInt(), stored("winY").toInt(), stored("winWidth").toInt(),
+                 stored("winHeight").toInt());
+}
+
+bool settlesAt(QQuickWindow* window, const QRect& rect) {
+    return spinUntil([&] { return window->geometry() == rect; }, 10000);
+}
+
+void keepPicture(QQuickWindow* window, const char* name) {
+    auto* text = window->findChild<QQuickItem*>(QStringLiteral("pageName"));
+    ASSERT_NE(text, nullptr);
+    const QRect area = text->mapRectToScene(text->boundingRect()).toAlignedRect();
+    QImage image;
+    EXPECT_TRUE(spinUntil([&] {
+        image = window->grabWindow();
+        return gui_test::notBlank(image, area, QColor("#0D0A20"));
+    }, 10000)) << name;
+    image.save(QString(MIRELK_GUI_OUTPUT) + "/" + name + ".png");
+}
+
+} // namespace
+
+class MainWindowGeometry : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
+        QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
+        if (!gui_test::xAvailable()) return;
+        const QString openbox = QStandardPaths::findExecutable("openbox");
+        if (openbox.isEmpty()) return;
+        s_windowManager = new QProcess;
+        s_windowManager->start(openbox, {"--sm-disable"});
+        if (!s_windowManager->waitForStarted(10000)) return;
+        // The manager is up once the root window names it.
+        s_managed = spinUntil([] {
+            QProcess xprop;
+            xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            xprop.waitForFinished(5000);
+            return xprop.readAllStandardOutput().contains("window id");
+        }, 20000);
+    }
+    static void TearDownTestSuite() {
+        if (!s_windowManager) return;
+        s_windowManager->terminate();
+        if (!s_windowManager->waitForFinished(5000)) s_windowManager->kill();
+        s_windowManager->waitForFinished(5000);
+        delete s_windowManager;
+        s_windowManager = nullptr;
+    }
+    void SetUp() override {
+        if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
+        if (!s_managed) GTEST_SKIP() << "no window manager (openbox) on the tests' display";
+        QSettings settings;
+        settings.clear();
+        settings.sync();
+    }
+    static QRect available() {
+        return QGuiApplication::primaryScreen()->availableGeometry();
+    }
+
+    static inline QProcess* s_windowManager = nullptr;
+    static inline bool s_managed = false;
+};
+
+TEST_F(MainWindowGeometry, FirstStartThenTheLeftGeometryComesBackExactly) {
+    {
+        MainWindowRun run;
+        ASSERT_NE(run.window(), nullptr);
+        ASSERT_TRUE(run.shown());
+        EXPECT_EQ(run.window()->size(), QSize(900, 700));
+        keepPicture(run.window(), "main_window_900x700");
+        EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
+    }
+    // What the first run remembered: the size it had, windowed (closing does
+    // not store the hidden state).
+    EXPECT_EQ(storedGeometry().size(), QSize(900, 700));
+    EXPECT_EQ(stored("winVisibility").toInt(), int(QWindow::Windowed));
+
+    // The window left at 1000 x 600 at (100, 100) (the tests' screen is
+    // 800 px high) comes back there, twice over.
+    const QRect left(100, 100, 1000, 600);
+    storeGeometry(left, int(QWindow::Windowed));
+    for (int runs = 0; runs < 2; ++runs) {
+        {
+            MainWindowRun run;
+            ASSERT_TRUE(run.shown());
+            EXPECT_TRUE(settlesAt(run.window(), left)) << runs;
+            EXPECT_EQ(run.window()->property("x").toInt(), left.x());
+            EXPECT_EQ(run.window()->property("width").toInt(), left.width());
+        }
+        EXPECT_EQ(storedGeometry(), left) << runs;
+        EXPECT_EQ(stored("winVisibility").toInt(), int(QWindow::Windowed));
+    }
+}
+
+TEST_F(MainWindowGeometry, AStoredPlaceOffTheScreenIsPulledInAndCut) {
+    const QRect screen = available();
+    struct Case {
+        const char* name;
+        QRect stored;
+        QRect expected;
+    } cases[] = {
+        {"beyond the right edge", {screen.right() - 100, 50, 500, 600}, {screen.right() + 1 - 500, 50, 500, 600}},
+        {"beyond the bottom", {40, screen.bottom() + 300, 500, 600}, {40, screen.bottom() + 1 - 600, 500, 600}},
+        {"too large", {0, 0, screen.width() + 700, screen.height() + 500}, screen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeGeometry(c.stored, int(QWindow::Windowed));
+        MainWindowRun run;
+        ASSERT_TRUE(run.shown());
+        const QRect& expected = c.expected;
+        EXPECT_EQ(run.window()->property("width").toInt(), expected.width());
+        EXPECT_EQ(run.window()->property("height").toInt(), expected.height());
+        EXPECT_EQ(run.window()->property("x").toInt(), expected.x());
+        EXPECT_EQ(run.window()->property("y").toInt(), expected.y());
+    }
+}
+
+TEST_F(MainWindowGeometry, MaximisedComesBackMaximisedAndLeavesToTheWindowedGeometry) {
+    const QRect windowed(150, 120, 800, 600);
+    storeGeometry(windowed, int(QWindow::Maximized));
+    {
+        MainWindowRun run;
+        ASSERT_TRUE(run.shown());
+        ASSERT_TRUE(spinUntil([&] { return run.window()->visibility() == QWindow::Maximized; }, 10000));
+        ASSERT_TRUE(spinUntil([&] { return run.window()->width() > windowed.width(); }, 10000));
+        // The screen-sized window is not the windowed size.
+        EXPECT_EQ(storedGeometry(), windowed);
+        EXPECT_EQ(stored("winVisibility").toInt(), int(QWindow::Maximized));
+        run.window()->showNormal();
+        EXPECT_TRUE(settlesAt(run.window(), windowed)) << run.window()->width() << "x" << run.window()->height();
+        EXPECT_TRUE(spinUntil([&] { return stored("winVisibility").toInt() == int(QWindow::Windowed); }));
+    }
+    EXPECT_EQ(storedGeometry(), windowed);
+}
+
+TEST_F(MainWindowGeometry, MinimisedOrFullScreenComeBackWindowed) {
+    for (const QWindow::Visibility visibility : {QWindow::Minimized, QWindow::FullScreen}) {
+        SCOPED_TRACE(int(visibility));
+        const QRect windowed(120, 90, 700, 560);
+        storeGeometry(windowed, int(visibility));
+        MainWindowRun run;
+        ASSERT_TRUE(run.shown());
+        EXPECT_TRUE(settlesAt(run.window(), windowed));
+        EXPECT_EQ(run.window()->visibility(), QWindow::Windowed);
+    }
+}
+
+TEST_F(MainWindowGeometry, NarrowWindowTakesTheMobileLayout) {
+    storeGeometry(QRect(200, 50, 440, 700), int(QWindow::Windowed));
+    MainWindowRun run;
+    ASSERT_TRUE(run.shown());
+    ASSERT_TRUE(spinUntil([&] { return run.window()->width() == 440; }, 10000));
+    EXPECT_TRUE(run.window()->property("isMobile").toBool());
+    keepPicture(run.window(), "main_window_440x700");
+    EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
+}

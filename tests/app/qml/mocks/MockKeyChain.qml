@@ -1,0 +1,14 @@
+import QtQml
+
+// keyChain: the credential store. Calls are recorded; a test answers them
+// with the store's signals (keyRestored, keyStored, keyDeleted, error).
+RecordingMock {
+    signal keyStored(string key)
+    signal keyRestored(string key, string value)
+    signal keyDeleted(string key)
+    signal error(string errorText)
+
+    function readKey(key) { record("readKey", arguments) }
+    function writeKey(key, value) { record("writeKey", arguments) }
+    function deleteKey(key) { record("deleteKey", arguments) }
+}
