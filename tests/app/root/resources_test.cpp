@@ -66,6 +66,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "Colors 254.0 UI/Colors.qml\n"
                                 "MessageWindow 254.0 UI/MessageWindow.qml\n"
                                 "SelectRootWindow 254.0 UI/SelectRootWindow.qml\n"
+                                "Blur 254.0 UI/Blur.qml\n"
                                 "TarvelButton 254.0 UI/Controls/TarvelButton.qml\n"
                                 "TarvelIconButton 254.0 UI/Controls/TarvelIconButton.qml\n"
                                 "MonserratText 254.0 UI/Controls/MonserratText.qml\n"
@@ -75,8 +76,14 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "TarvelCheckBox 254.0 UI/Controls/TarvelCheckBox.qml\n"
                                 "SquareButton 254.0 UI/Controls/SquareButton.qml\n"
                                 "BackButton 254.0 UI/Controls/BackButton.qml\n"
+                                "BlueButton 254.0 UI/Controls/BlueButton.qml\n"
+                                "DeepIndigoButton 254.0 UI/Controls/DeepIndigoButton.qml\n"
                                 "TarvelIconTextButton 254.0 UI/Controls/TarvelIconTextButton.qml\n"
+                                "BlackRectangle 254.0 UI/Controls/BlackRectangle.qml\n"
                                 "ImageButton 254.0 UI/Controls/ImageButton.qml\n"
+                                "GlassButton 254.0 UI/Controls/GlassButton.qml\n"
+                                "GlassRectangle 254.0 UI/Controls/GlassRectangle.qml\n"
+                                "OutlineButton 254.0 UI/Controls/OutlineButton.qml\n"
                                 "IconText 254.0 UI/Fonts/IconText.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
