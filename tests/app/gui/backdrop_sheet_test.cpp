@@ -22,12 +22,6 @@
 
 namespace {
 
-bool drawFrame(QQuickWindow* window) {
-    const int before = window->property("framesDrawn").toInt();
-    window->update();
-    return gui_test::spinUntil([&] { return window->property("framesDrawn").toInt() > before; });
-}
-
 // The mean difference between horizontal neighbours: how sharp an area is.
 double localContrast(const QImage& image, const QRect& area) {
     double sum = 0;
@@ -46,21 +40,18 @@ double localContrast(const QImage& image, const QRect& area) {
 
 TEST(BackdropSheet, ButtonsAndBackdropsInBothThemes) {
     if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
-    GuiStartup::registerTypes();
     QQmlEngine engine;
-    GuiStartup::addModuleImportPath(engine);
-    QQmlComponent component(&engine, QUrl::fromLocalFile(MIRELK_SOURCE_DIR "/tests/app/gui/BackdropSheet.qml"));
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_TRUE(object) << component.errorString().toStdString();
-    auto* window = qobject_cast<QQuickWindow*>(object.get());
-    ASSERT_NE(window, nullptr);
+    std::string error;
+    const std::unique_ptr<QQuickWindow> sheet = gui_test::loadSheet(engine, "BackdropSheet.qml", error);
+    ASSERT_TRUE(sheet) << error;
+    QQuickWindow* window = sheet.get();
     auto* stripes = window->findChild<QQuickItem*>(QStringLiteral("stripes"));
     ASSERT_NE(stripes, nullptr);
 
     for (const bool dark : {true, false}) {
         QMetaObject::invokeMethod(window, "setDarkTheme", Q_ARG(QVariant, dark));
-        ASSERT_TRUE(drawFrame(window));
-        ASSERT_TRUE(drawFrame(window));
+        ASSERT_TRUE(gui_test::drawFrame(window));
+        ASSERT_TRUE(gui_test::drawFrame(window));
         const QImage image = window->grabWindow();
         const QString file = QStringLiteral(MIRELK_GUI_OUTPUT "/backdrop_sheet_%1.png").arg(dark ? "dark" : "light");
         EXPECT_TRUE(image.save(file));
