@@ -90,4 +90,25 @@ TestCase {
         waitForRendering(blur)
         noMessages()
     }
+
+    // The dialogs' widths read `root` and `loginPage`: here absent, so the
+    // boxes are laid out as on a desktop within their parent.
+    function test_dialogsKeepAWidth_data() {
+        return [
+            { tag: "message box", name: "TarvelMessageBox", width: 460 },
+            { tag: "OK message box", name: "TarvelOkMessageBox", width: 460 },
+            { tag: "confirmation dialog", name: "ConfirmDialog", width: 430 },
+        ]
+    }
+
+    function test_dialogsKeepAWidth(data) {
+        const dialog = make(data.name)
+        compare(dialog.width, data.width)
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        verify(dialog.height > 100, "a height, not NaN")
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+        noMessages()
+    }
 }
