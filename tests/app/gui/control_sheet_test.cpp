@@ -35,24 +35,15 @@ QImage scaledRect(const QImage& image, const QRect& rect) {
     return image.copy(QRect((rect.topLeft() * ratio), rect.size() * ratio));
 }
 
-bool drawFrame(QQuickWindow* window) {
-    const int before = window->property("framesDrawn").toInt();
-    window->update();
-    return gui_test::spinUntil([&] { return window->property("framesDrawn").toInt() > before; });
-}
-
 } // namespace
 
 TEST(ControlSheet, EveryControlAtRestAndPressedInBothThemes) {
     if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
-    GuiStartup::registerTypes();
     QQmlEngine engine;
-    GuiStartup::addModuleImportPath(engine);
-    QQmlComponent component(&engine, QUrl::fromLocalFile(MIRELK_SOURCE_DIR "/tests/app/gui/ControlSheet.qml"));
-    std::unique_ptr<QObject> object(component.create());
-    ASSERT_TRUE(object) << component.errorString().toStdString();
-    auto* window = qobject_cast<QQuickWindow*>(object.get());
-    ASSERT_NE(window, nullptr);
+    std::string error;
+    const std::unique_ptr<QQuickWindow> sheet = gui_test::loadSheet(engine, "ControlSheet.qml", error);
+    ASSERT_TRUE(sheet) << error;
+    QQuickWindow* window = sheet.get();
     const std::vector<QQuickItem*> pressed = [&] {
         std::vector<QQuickItem*> items;
         for (QQuickItem* item : window->findChildren<QQuickItem*>())
@@ -65,7 +56,7 @@ TEST(ControlSheet, EveryControlAtRestAndPressedInBothThemes) {
 
     for (const bool dark : {true, false}) {
         QMetaObject::invokeMethod(window, "setDarkTheme", Q_ARG(QVariant, dark));
-        ASSERT_TRUE(drawFrame(window));
+        ASSERT_TRUE(gui_test::drawFrame(window));
         // Each pressed sample is drawn while the mouse holds it, then laid
         // over the picture at its place.
         std::vector<std::pair<QRect, QImage>> held;
@@ -74,10 +65,10 @@ TEST(ControlSheet, EveryControlAtRestAndPressedInBothThemes) {
             // Near the left end: a back button lights only its chevron.
             const QPoint point(rect.left() + std::min(rect.width(), 50) / 2, rect.center().y());
             QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
-            ASSERT_TRUE(drawFrame(window));
+            ASSERT_TRUE(gui_test::drawFrame(window));
             held.emplace_back(rect, scaledRect(window->grabWindow(), rect));
             QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
-            ASSERT_TRUE(drawFrame(window));
+            ASSERT_TRUE(gui_test::drawFrame(window));
         }
         QImage image = window->grabWindow();
         const QImage atRest = image;

@@ -5,14 +5,22 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <set>
+#include <string>
 #include <thread>
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QRect>
 #include <QString>
+#include <QUrl>
+
+#include "SRC/gui_startup.h"
 
 namespace gui_test {
 
@@ -55,6 +63,27 @@ inline QImage gridCell(const QImage& image, int margin, int width, int height, i
     const QRect rect((margin + (index % columns) * width) * ratio, (margin + (index / columns) * height) * ratio,
                      width * ratio, height * ratio);
     return image.copy(rect);
+}
+
+// A sheet window of this folder (`file` below tests/app/gui) made in
+// `engine` with the program's types and module import path; null, with the
+// component's errors in `error`, when it does not load.
+inline std::unique_ptr<QQuickWindow> loadSheet(QQmlEngine& engine, const char* file, std::string& error) {
+    GuiStartup::registerTypes();
+    GuiStartup::addModuleImportPath(engine);
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(MIRELK_SOURCE_DIR "/tests/app/gui/") +
+                                                         QString::fromUtf8(file)));
+    std::unique_ptr<QObject> object(component.create());
+    error = component.errorString().toStdString();
+    if (!qobject_cast<QQuickWindow*>(object.get())) return nullptr;
+    return std::unique_ptr<QQuickWindow>(static_cast<QQuickWindow*>(object.release()));
+}
+
+// One more frame of a sheet window, which counts its frames in `framesDrawn`.
+inline bool drawFrame(QQuickWindow* window) {
+    const int before = window->property("framesDrawn").toInt();
+    window->update();
+    return spinUntil([&] { return window->property("framesDrawn").toInt() > before; });
 }
 
 } // namespace gui_test

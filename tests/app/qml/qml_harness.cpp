@@ -82,6 +82,9 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("uiController", createMock(engine, "MockUiController.qml"));
     m_context->setContextProperty("appSettings", createMock(engine, "MockAppSettings.qml"));
     m_context->setContextProperty("keyChain", createMock(engine, "MockKeyChain.qml"));
+    // A window other than the main one (the second-instance message window)
+    // has none of the main window's members.
+    if (qEnvironmentVariableIsSet("MIRELK_QML_BARE_WINDOW")) return;
     m_context->setContextProperty("root", createMock(engine, "MockWindowObjects.qml"));
     QObject* root = m_context->contextProperty("root").value<QObject*>();
     for (const char* name : {"notificationToolTip", "tarvelHeader", "loader_Item", "loginPage", "dfsPage"})
@@ -129,6 +132,11 @@ QStringList QmlHarness::capturedMessages() const {
 }
 
 void QmlHarness::stopCapture() { m_capture.reset(); }
+
+QObject* QmlHarness::objectById(QObject* item, const QString& id) const {
+    QQmlContext* context = item ? qmlContext(item) : nullptr;
+    return context ? context->objectForName(id) : nullptr;
+}
 
 QString QmlHarness::environment(const QString& name) const { return qEnvironmentVariable(qPrintable(name)); }
 

@@ -6,7 +6,8 @@
 // documents read: tarvelController, connectController (with a VariantModel
 // as its country model), etUtils, uiController, appSettings, the main
 // window's members (root, isMobile, ...), and `harness` itself, through which
-// a test changes a window member. Each mock keeps its calls with their
+// a test changes a window member. With MIRELK_QML_BARE_WINDOW set, the
+// documents see the controllers only, as in a window other than the main one. Each mock keeps its calls with their
 // arguments and time (mocks/RecordingMock.qml).
 
 #include <memory>
@@ -48,6 +49,9 @@ public:
     Q_INVOKABLE void captureMessages();
     Q_INVOKABLE QStringList capturedMessages() const;
     Q_INVOKABLE void stopCapture();
+    // The object with the id `id` in the document that made `item` (a
+    // Behavior's animation, say, which no QML list shows); null if none.
+    Q_INVOKABLE QObject* objectById(QObject* item, const QString& id) const;
     // A variable of the test program's environment.
     Q_INVOKABLE QString environment(const QString& name) const;
     // The application settings store the program's settings objects share:

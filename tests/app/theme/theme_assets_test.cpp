@@ -96,6 +96,43 @@ TEST(ThemeAssets, HelpButtonPicture) {
     EXPECT_EQ(image.pixelColor(117, 165).rgb(), QColor(Qt::white).rgb()) << "the question mark's dot";
 }
 
+TEST(ThemeAssets, BlueButtonPictures) {
+    // The edge-lit outline: light blue throughout, densest along the edge and
+    // almost clear in the middle.
+    const QImage outline(":/new_design/UI/Images/new_design/BlueButton.png");
+    ASSERT_FALSE(outline.isNull());
+    EXPECT_EQ(outline.size(), QSize(312, 160));
+    EXPECT_TRUE(outline.hasAlphaChannel());
+    const QColor edge = outline.pixelColor(156, 1);
+    const QColor middle = outline.pixelColor(156, 80);
+    EXPECT_NEAR(edge.alphaF(), 0.58, 0.06) << "edge";
+    EXPECT_NEAR(middle.alphaF(), 0.04, 0.02) << "middle";
+    EXPECT_NEAR(edge.red(), 114, 6);
+    EXPECT_NEAR(edge.green(), 201, 6);
+    EXPECT_NEAR(edge.blue(), 255, 6);
+    // Nearly clear, so its channels are coarse: still light blue.
+    EXPECT_GT(middle.blue(), middle.green());
+    EXPECT_GT(middle.green(), middle.red());
+    EXPECT_GT(outline.pixelColor(156, 6).alpha(), outline.pixelColor(156, 12).alpha()) << "fading inwards";
+
+    // The round add picture: an opaque disc, navy in the centre and steel
+    // blue at the rim, with a light-blue plus.
+    const QImage add(":/new_design/UI/Images/new_design/add_rounded.png");
+    ASSERT_FALSE(add.isNull());
+    EXPECT_EQ(add.size(), QSize(174, 174));
+    EXPECT_EQ(qAlpha(add.pixel(0, 0)), 0) << "the corners are clear";
+    const QColor centre = add.pixelColor(70, 70);
+    EXPECT_EQ(centre.alpha(), 255);
+    EXPECT_LE(std::abs(centre.red() - 27) + std::abs(centre.green() - 37) + std::abs(centre.blue() - 63), 24)
+        << "navy centre " << centre.name().toStdString();
+    const QColor rim = add.pixelColor(87, 2);
+    EXPECT_EQ(rim.alpha(), 255);
+    EXPECT_LE(std::abs(rim.red() - 70) + std::abs(rim.green() - 119) + std::abs(rim.blue() - 160), 30)
+        << "steel-blue rim " << rim.name().toStdString();
+    EXPECT_EQ(add.pixelColor(87, 87).rgb(), QColor(131, 207, 255).rgb()) << "the plus sign";
+    EXPECT_EQ(add.pixelColor(87, 62).rgb(), QColor(131, 207, 255).rgb());
+}
+
 TEST(ThemeAssets, FontFilesWithTheirLicences) {
     for (const char* name : kTextFonts) {
         const QString path = QStringLiteral(":/fonts/UI/Fonts/") + name;

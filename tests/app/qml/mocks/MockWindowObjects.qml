@@ -9,6 +9,9 @@ RecordingMock {
     id: window
     property real width: 1000
     property real height: 720
+    // The layout flag as a member of the window (the harness also offers it
+    // as a plain name).
+    property bool isMobile: false
 
     function showVideoTutorialFor(namePage) { record("showVideoTutorialFor", arguments) }
     function startSystemMove() { record("startSystemMove", arguments) }

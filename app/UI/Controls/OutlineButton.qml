@@ -1,0 +1,62 @@
+import QtQuick
+import Mirelk 1.0
+import App 254.0
+
+// A faint blue pill with a one-pixel outline that lights under the cursor
+// (on phones: while pressed). Disabled is told by colours only; the press
+// shrinks and fades the whole button.
+Rectangle {
+    id: button
+
+    property string text: ""
+    property real fontSize: 15
+    // A touch screen has no hover: there the press is the only feedback.
+    readonly property bool touchOnly: typeof canScanQr !== "undefined" && canScanQr === true
+    readonly property bool lit: button.enabled && (button.touchOnly ? area.pressed : area.containsMouse)
+    readonly property real implicitContentWidth: label.implicitWidth
+
+    signal clicked()
+
+    // One row of the look table: fill alphas at both ends, border, label.
+    readonly property var look: !button.enabled ? { from: 0.03, to: 0.05, border: "#2A3A48", label: "#4A6072" }
+                              : button.lit ? { from: 0.20, to: 0.30, border: "#8AD3FF", label: "#BFE4FF" }
+                                           : { from: 0.10, to: 0.18, border: "#4A7FA8", label: "#70C8FF" }
+
+    implicitHeight: 48
+    radius: height / 2
+    border.width: 1
+    border.color: button.look.border
+    opacity: area.pressed ? 0.85 : 1.0
+    scale: area.pressed ? 0.98 : 1.0
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0.0; color: Qt.rgba(0.44, 0.78, 1.0, button.look.from) }
+        GradientStop { position: 1.0; color: Qt.rgba(0.44, 0.78, 1.0, button.look.to) }
+    }
+
+    Behavior on border.color { ColorAnimation { id: borderFade; duration: 160; easing.type: Easing.Linear } }
+    Behavior on scale { NumberAnimation { id: pressScale; duration: 100; easing.type: Easing.Linear } }
+    Behavior on opacity { NumberAnimation { id: pressFade; duration: 140; easing.type: Easing.Linear } }
+
+    ManropeText {
+        id: label
+        objectName: "label"
+        anchors.centerIn: parent
+        text: button.text
+        font.bold: true
+        font.pixelSize: Math.floor(button.fontSize)
+        color: button.look.label
+
+        Behavior on color { ColorAnimation { id: labelFade; duration: 160; easing.type: Easing.Linear } }
+    }
+
+    MouseArea {
+        id: area
+        objectName: "area"
+        anchors.fill: parent
+        hoverEnabled: true
+        enabled: button.enabled
+        cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: button.clicked()
+    }
+}
