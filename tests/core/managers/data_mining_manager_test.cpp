@@ -131,9 +131,9 @@ TEST(MiningRewards, AReadyNodeRequestsItsRewardAndALightOneDoesNot) {
         node_test::NetworkNode n(dir.path());
         ASSERT_TRUE(n.seed_genesis());
         DataMiningManager& mining = *n.node().data_mining_manager();
-        std::vector<std::string> sended;
+        std::vector<std::pair<SectionId, std::string>> sended;
         QObject::connect(&n.node(), &OstrelNode::dagTxSended,
-                         [&](SectionId, std::string hash) { sended.push_back(hash); });
+                         [&](SectionId section, std::string hash) { sended.emplace_back(section, hash); });
 
         // DAG and store light, multiplier 1: no request.
         n.node().dag()->set_mode(DagMode::Light);
@@ -141,19 +141,22 @@ TEST(MiningRewards, AReadyNodeRequestsItsRewardAndALightOneDoesNot) {
         EXPECT_TRUE(sended.empty());
 
         n.dfs().set_mode(DfsMode::Full);
+        // Taken before the request: the founding node approves its reward at
+        // once, and the amount follows what the chain then holds.
+        const auto expected_amount = DataMiningManager::request_amount(mining.reward_amount());
         {
             LogCapture log;
             mining.request_reward();
             EXPECT_NE(log.text().find("[Reward] Sended Dfs::Reward::RequestReward"), std::string::npos);
         }
         ASSERT_EQ(sended.size(), 1u);
-        const auto reward = n.node().dag()->sent_transaction(sended[0]);
+        const auto reward = node_test::sent_by_node(*n.node().dag(), sended[0].first, sended[0].second);
         ASSERT_TRUE(reward);
         EXPECT_EQ(reward->type(), TransactionType::Reward);
         EXPECT_EQ(reward->sender(), n.network);
         EXPECT_EQ(reward->receiver(), n.network);
         EXPECT_EQ(reward->token().text(), std::string(chain::kNativeCoinTokenId));
-        EXPECT_TRUE(reward->amount() == DataMiningManager::request_amount(mining.reward_amount()));
+        EXPECT_TRUE(reward->amount() == expected_amount);
         EXPECT_TRUE(reward->verify(n.accounts().system_actor().public_actor()));
     });
 }

@@ -48,6 +48,19 @@ struct NetworkRecords {
 // Section 0 with the genesis of the profile's system actor, which becomes
 // the network id: the DAG is Ready and has a last section for the node's own
 // transactions.
+// What this node sent. A node waits for the network id's verdict; the network
+// id's own node (the one the fixture makes) gives it at once, so its
+// transaction is by then in its section, or among the refused.
+inline std::optional<Transaction> sent_by_node(Dag& dag, const BigNumber& section, const std::string& hash) {
+    if (auto waiting = dag.sent_transaction(hash)) return waiting;
+    if (auto refused = dag.not_approved_transaction(hash)) return refused;
+    const auto stored = dag.section(section);
+    if (!stored) return std::nullopt;
+    for (const Transaction& transaction : stored->transactions)
+        if (transaction.hash() == hash) return transaction;
+    return std::nullopt;
+}
+
 inline bool seed_genesis(OstrelNode& node) {
     Dag& dag = *node.dag();
     const Actor<KeyPrivate> system = node.account_controller()->system_actor();

@@ -133,7 +133,7 @@ TEST(NodeTransactions, SendingNeedsALastSectionAndThenGoesOutPrepared) {
         EXPECT_TRUE(signed_by(*sent, system));
         ASSERT_EQ(sended.size(), 1u);
         EXPECT_EQ(sended[0], sent->hash());
-        EXPECT_TRUE(n.node().dag()->sent_transaction(sent->hash()));
+        EXPECT_TRUE(node_test::sent_by_node(*n.node().dag(), sent->section(), sent->hash()));
     });
 }
 

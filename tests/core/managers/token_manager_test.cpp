@@ -135,13 +135,14 @@ TEST(TokenManager, TheRegisteredIssueStoresItsDescriptionOnce) {
         ASSERT_TRUE(node_test::seed_genesis(node.node()));
         OstrelNode& n = node.node();
         const ActorId owner = n.account_controller()->current_profile().main()->get().id_;
-        std::vector<std::string> sended;
-        QObject::connect(&n, &OstrelNode::dagTxSended, [&](SectionId, std::string hash) { sended.push_back(hash); });
+        std::vector<std::pair<SectionId, std::string>> sended;
+        QObject::connect(&n, &OstrelNode::dagTxSended,
+                         [&](SectionId section, std::string hash) { sended.emplace_back(section, hash); });
 
         const auto token = n.token_manager()->create_token(owner, "Gold coin", "GLD", decimal("12.5"), "#ffcc00", "");
         ASSERT_TRUE(token) << static_cast<int>(token.error());
         ASSERT_EQ(sended.size(), 1u);
-        const auto issued = n.dag()->sent_transaction(sended[0]);
+        const auto issued = node_test::sent_by_node(*n.dag(), sended[0].first, sended[0].second);
         ASSERT_TRUE(issued);
         EXPECT_EQ(issued->type(), TransactionType::InitContract);
         EXPECT_EQ(issued->sender(), owner);
@@ -174,8 +175,10 @@ TEST(TokenManager, TheRegisteredIssueStoresItsDescriptionOnce) {
         const auto second = n.token_manager()->create_token(owner, "Silver", "SLV", decimal("1"), "#ccc", "");
         ASSERT_TRUE(second);
         ASSERT_EQ(sended.size(), 2u);
+        const auto silver = node_test::sent_by_node(*n.dag(), sended[1].first, sended[1].second);
+        ASSERT_TRUE(silver);
         LogCapture log;
-        n.register_token(*n.dag()->sent_transaction(sended[1]));
+        n.register_token(*silver);
         EXPECT_NE(log.text().find("[TokenManager] Error save file to dfs"), std::string::npos);
         EXPECT_EQ(n.token_manager()->pending_count(), 2u);
     });
