@@ -693,7 +693,10 @@ void TarvelController::createToken(QString tokenCount, QString tokenName, QStrin
                                    QString color) {
     // The count is decimal text, as every amount the user types.
     const auto count = BigNumberFloat::create(tokenCount.toStdString(), NumeralBase::Decimal);
-    if (!count) return;
+    if (!count) {
+        LOG_MESSAGE(LogLevel::Warning, "[Token] The count is not a decimal number");
+        return;
+    }
     const std::optional<ActorId> owner = actorOf(relAddress);
     if (!owner) {
         LOG_MESSAGE(LogLevel::Warning, "[Token] The ruling address is not an actor id");

@@ -127,6 +127,8 @@ VPNWorkerThread::Next VPNWorkerThread::checkClientWorker(VPNWorkers& worker, Clo
             touch(clocks.reachable, worker.lastInternetReachableTS);
         } else {
             if (worker.lastInternetReachableTS == -1) {
+                // Unreachable since the last traffic: place that stamp on the
+                // monotonic clock first, then count from the same reading.
                 elapsed(clocks.traffic, worker.lastUpdateRequesterTS);
                 worker.lastInternetReachableTS = worker.lastUpdateRequesterTS;
                 clocks.reachable = clocks.traffic;

@@ -240,13 +240,15 @@ std::vector<Chat::Chat> ChatManager::matching(const ActorId& owner, const std::s
 void ChatManager::on_row_added(const ActorId& owner, const Dfs::DirRow& row, const DbRow& added) {
     const auto status = added.find("status");
     if (status == added.end() || status->second != "1") return;
+    const std::vector<Chat::Chat> chats = matching(owner, row.file_id);
+    if (chats.empty()) return;
+    // A message row without its id cannot be read back.
     const auto id = added.find("id");
-    for (const Chat::Chat& chat : matching(owner, row.file_id)) {
-        // A message row without its id cannot be read back.
-        if (id == added.end()) {
-            LOG_MESSAGE(LogLevel::Warning, "[Chat] A row of {}/{} without an id is left out", owner, row.file_id);
-            return;
-        }
+    if (id == added.end()) {
+        LOG_MESSAGE(LogLevel::Warning, "[Chat] A row of {}/{} without an id is left out", owner, row.file_id);
+        return;
+    }
+    for (const Chat::Chat& chat : chats) {
         const auto found = m_node->dfs_controller()->find_collection_row(owner, row.file_id, id->second,
                                                                          chat_security(chat), Dfs::FileType::Vector);
         if (!found) {
