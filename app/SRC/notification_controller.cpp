@@ -1,11 +1,125 @@
 #include "SRC/notification_controller.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include <QDate>
+#include <QDebug>
+#include <QList>
+
+#include "utils/bignumber_float.h"
 #include "utils/logs_manager.h"
 
-NotificationController::NotificationController(QObject* parent)
-    : VariantModel(parent, {"title", "text", "hash", "timestamp", "type"}) {}
+namespace {
 
-void NotificationController::newTransactionForNotification(Transaction, int notificationType) {
-    LOG_MESSAGE(LogLevel::None, "[NotificationController] Notifications of transfers are not built yet (type {})",
-                notificationType);
+constexpr const char* kFile = "tmp/NotificationCache.db";
+constexpr const char* kTable = "Notifications";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS Notifications (type            INT    NOT NULL, amount          TEXT   NOT NULL, "
+    "sender          TEXT   NOT NULL, receiver        TEXT   NOT NULL, hash            TEXT   NOT NULL, timestamp   "
+    "    INT    NOT NULL, message         TEXT);";
+constexpr const char* kCreateIndex = "CREATE INDEX IF NOT EXISTS Notifications_hash ON Notifications (hash);";
+
+const QList<QByteArray> kRoles = {"type", "sender", "receiver", "date", "time", "amount", "is_today", "time_date"};
+
+int shownType(int type) { return type >= 0 && type <= 3 ? type : 50; }
+
+QString cell(const DbRow& row, const char* column) {
+    const auto found = row.find(column);
+    return found == row.end() ? QString() : QString::fromStdString(found->second);
+}
+
+} // namespace
+
+NotificationController::NotificationController(QObject* parent)
+    : VariantModel(parent, kRoles), m_db(std::string(kFile), DbConnectorType::Regular) {
+    // The roles come first: without its file the list still has them.
+    std::error_code ec;
+    std::filesystem::create_directory("tmp", ec);
+    if (!m_db.open()) return;
+    if (!m_db.query(kCreateTable))
+        LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to create cache notification table");
+    m_db.query(kCreateIndex);
+    load();
+}
+
+NotificationController::~NotificationController() = default;
+
+QVariantMap NotificationController::makeRow(int type, const QString& sender, const QString& receiver,
+                                            const QString& amount, qint64 seconds) {
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(seconds).toLocalTime();
+    return {{"type", shownType(type)},
+            {"sender", sender},
+            {"receiver", receiver},
+            {"date", when.toString(QStringLiteral("dd MMMM yyyy"))},
+            {"time", when.toString(QStringLiteral("hh:mm"))},
+            {"amount", amount},
+            {"is_today", when.date() == QDate::currentDate()},
+            {"time_date", when.toString(QStringLiteral("hh:mm:ss dd/MM/yy")).toLocal8Bit()}};
+}
+
+void NotificationController::load() {
+    // The newest rows first, in one insertion; type 3 rows are not shown
+    // after a restart.
+    const auto rows = m_db.select_checked(
+        fmt::format("SELECT * FROM {} WHERE type != 3 ORDER BY rowid DESC LIMIT {};", kTable, kListLimit));
+    if (!rows) return;
+    QList<QVariantMap> list;
+    list.reserve(static_cast<qsizetype>(rows->size()));
+    for (const DbRow& row : *rows) {
+        bool typeRead = false;
+        const int type = cell(row, "type").toInt(&typeRead);
+        const qint64 seconds = cell(row, "timestamp").toLongLong();
+        list.append(makeRow(typeRead ? type : 50, cell(row, "sender"), cell(row, "receiver"), cell(row, "amount"),
+                            seconds));
+    }
+    insertBatch(0, std::move(list));
+}
+
+bool NotificationController::alreadyNotified(const std::string& hash) {
+    if (m_notified.count(hash)) return true;
+    if (!m_db.is_open()) return false;
+    const auto rows = m_db.select_checked(fmt::format("SELECT 1 AS found FROM {} WHERE hash = ?1 LIMIT 1;", kTable),
+                                          kTable, {{"hash", hash}});
+    return rows && !rows->empty();
+}
+
+void NotificationController::newTransactionForNotification(Transaction tx, int notificationType) {
+    const std::string hash = tx.hash();
+    if (alreadyNotified(hash)) return;
+    if (m_mining && notificationType == 2) return;
+    m_notified.insert(hash);
+
+    const QString amount = QString::fromStdString(tx.amount().to_string(NumeralBase::Decimal));
+    // 64-bit seconds: a sender's millisecond timestamp may lie past 2038.
+    const qint64 seconds = static_cast<qint64>(tx.timestamp() / 1000);
+    if (m_db.is_open()) store(notificationType, amount.toStdString(), tx, seconds);
+    insert(0, makeRow(notificationType, QString::fromStdString(tx.sender().text()),
+                      QString::fromStdString(tx.receiver().text()), amount, seconds));
+    if (rowCount() > kListLimit) remove(kListLimit, rowCount() - kListLimit);
+}
+
+void NotificationController::store(int type, const std::string& amount, const Transaction& tx, qint64 seconds) {
+    // The texts are bound; the two numbers are ours and written as literals,
+    // since the binder reads an INT column as 32 bits.
+    const DbRow bound{{"amount", amount},
+                      {"sender", tx.sender().text()},
+                      {"receiver", tx.receiver().text()},
+                      {"hash", tx.hash()},
+                      {"message", std::string()}};
+    std::string columns = "type, timestamp";
+    std::string values = fmt::format("{}, {}", type, seconds);
+    int parameter = 1; // the binder numbers the values in the row's order
+    for (const auto& entry : bound) {
+        columns += ", " + entry.first;
+        values += fmt::format(", ?{}", parameter++);
+    }
+    m_db.select_checked(fmt::format("INSERT INTO {} ({}) VALUES ({});", kTable, columns, values), kTable, bound);
+}
+
+void NotificationController::showMiningRewardNotifications(bool isShowRewardMiningNotifications) {
+    qDebug() << "Show mining notifications changed" << isShowRewardMiningNotifications;
+    m_mining = isShowRewardMiningNotifications;
 }

@@ -1,20 +1,50 @@
 #pragma once
 
-// The notification list ("notificationController"). This form is the empty
-// list; filling it from the node and from transfers comes with the
-// notifications' own work.
+// The wallet notifications ("notificationController"): coins received, coins
+// sent and mining rewards, newest first. Every notification is kept in
+// "tmp/NotificationCache.db" (table Notifications) so the list survives a
+// restart; the list shows the newest 10 000 of them. A transaction is
+// notified once, also across restarts. Lives on the GUI thread; the wallet
+// controller's notificationTx reaches newTransactionForNotification.
 
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+
+#include <QDateTime>
 #include <QObject>
+#include <QVariantMap>
 
 #include "chain/transaction.h"
+#include "utils/db_connector.h"
 #include "utils/variant_model.h"
 
 class NotificationController : public VariantModel {
     Q_OBJECT
 
 public:
+    // Rows the list holds at most; the file keeps every notification.
+    static constexpr int kListLimit = 10000;
+
     explicit NotificationController(QObject* parent = nullptr);
+    ~NotificationController() override;
+
+    // A model row for a stored or reported notification; the shown type is
+    // 0 ... 3 as given, anything else 50.
+    static QVariantMap makeRow(int type, const QString& sender, const QString& receiver, const QString& amount,
+                               qint64 seconds);
 
 public slots:
     void newTransactionForNotification(Transaction tx, int notificationType);
+    void showMiningRewardNotifications(bool isShowRewardMiningNotifications);
+
+private:
+    void load();
+    bool alreadyNotified(const std::string& hash);
+    void store(int type, const std::string& amount, const Transaction& tx, qint64 seconds);
+
+    DbConnector m_db;
+    // Hashes notified in this run; earlier ones are found in the file.
+    std::unordered_set<std::string> m_notified;
+    bool m_mining = false;
 };

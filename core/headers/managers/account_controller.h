@@ -22,6 +22,7 @@
 #include "chain/actor_id.h"
 #include "chain/private_profile.h"
 #include "chain/seed_profile.h"
+#include "managers/profile_snapshot.h"
 #include "encryption/encryption_tools.h"
 #include "utils/expected.h"
 #include "utils/ostrel_magic.h"
@@ -58,6 +59,10 @@ public:
     bool empty() const;
     std::size_t count() const;
     std::vector<ActorId> actor_ids() const;
+    // The current profile's actors, main and system ids and wallet names,
+    // copied under the lock; empty without a current profile. For readers on
+    // other threads than the node's.
+    ProfileSnapshot snapshot() const;
 
     // The profiles list "profiles/profiles": the system ids of all local
     // profiles. A missing list is empty; a damaged one is reported and read

@@ -171,9 +171,22 @@ std::size_t AccountController::count() const {
 }
 
 std::vector<ActorId> AccountController::actor_ids() const {
+    std::lock_guard lock(m_mutex);
     std::vector<ActorId> ids;
     for (const Actor<KeyPrivate>& actor : current_profile().actors()) ids.push_back(actor.id_);
     return ids;
+}
+
+ProfileSnapshot AccountController::snapshot() const {
+    std::lock_guard lock(m_mutex);
+    ProfileSnapshot copy;
+    if (!has_current_profile()) return copy;
+    const PrivateProfile& profile = current_profile();
+    for (const Actor<KeyPrivate>& actor : profile.actors()) copy.actors.emplace_back(actor.id_, actor.type_);
+    if (const auto main = profile.main()) copy.main = main->get().id_;
+    copy.system = profile.system().id_;
+    copy.wallet_names = profile.wallet_names();
+    return copy;
 }
 
 void AccountController::add_loaded(PrivateProfile profile) {
@@ -472,8 +485,11 @@ void AccountController::derive_seed_actors() {
     if (g_seed_actors_derived.exchange(true)) return;
     const std::vector<Actor<KeyPrivate>> found = m_seed_profile.find_more_actors(m_node);
     if (found.empty() || !has_current_profile()) return;
-    PrivateProfile& current = const_cast<PrivateProfile&>(current_profile());
-    for (const Actor<KeyPrivate>& actor : found) current.add_actor(actor, false);
+    {
+        std::lock_guard lock(m_mutex);
+        PrivateProfile& current = const_cast<PrivateProfile&>(current_profile());
+        for (const Actor<KeyPrivate>& actor : found) current.add_actor(actor, false);
+    }
     emit dogenerated();
 }
 
@@ -488,10 +504,16 @@ Actor<KeyPrivate> AccountController::create_wallet(const ActorId& profile_id, co
         wallet.create(ActorType::User);
     }
     PrivateProfile& target = target_profile(profile_id);
-    target.add_actor(wallet, !seed_held);
+    {
+        std::lock_guard lock(m_mutex);
+        target.add_actor(wallet, !seed_held);
+    }
     // Announced before it is named: a name is only kept for a known actor.
     m_node->actor_index()->add_and_announce_actor(wallet.public_actor());
-    if (!seed_held) target.rename_wallet(wallet.id_, name);
+    if (!seed_held) {
+        std::lock_guard lock(m_mutex);
+        target.rename_wallet(wallet.id_, name);
+    }
     return wallet;
 }
 
@@ -503,11 +525,15 @@ Actor<KeyPrivate> AccountController::create_token_actor(const ActorId& profile_i
     } else {
         token.create(ActorType::Service);
     }
-    target_profile(profile_id).add_actor(token, true);
+    {
+        std::lock_guard lock(m_mutex);
+        target_profile(profile_id).add_actor(token, true);
+    }
     m_node->actor_index()->add_and_announce_actor(token.public_actor());
     return token;
 }
 
 bool AccountController::rename_wallet(const ActorId& profile_id, const ActorId& actor_id, const std::string& name) {
+    std::lock_guard lock(m_mutex);
     return target_profile(profile_id).rename_wallet(actor_id, name);
 }

@@ -198,12 +198,11 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
                                             tarvel::vpn::VPNManager::VPNType::SINGBOX);
          },
          [&] { return page->countries().count("Germany") == 1; }},
-        {30,
+        {30, [&] { emit wallet->notificationTx(regular, 7); },
          [&] {
-             mark("Notifications of transfers are not built yet (type 7)");
-             emit wallet->notificationTx(regular, 7);
-         },
-         [&] { return logGains("Notifications of transfers are not built yet (type 7)", before); }},
+             NotificationController* notes = c.notificationController();
+             return notes->rowCount() == 1 && notes->get(0).value("type").toInt() == 50;
+         }},
         {31,
          [&] {
              wallet->addWallet(ActorId(std::string(40, 'e')), "old");
@@ -212,10 +211,10 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
          [&] { return wallet->wallets()->get(0).value("name").toString() == "new"; }},
         {32,
          [&] {
-             mark("Loading wallet names is not built yet");
+             mark("[Wallet] Wallet names loaded");
              emit node->actorRenamedLoaded();
          },
-         [&] { return logGains("Loading wallet names is not built yet", before); }},
+         [&] { return logGains("[Wallet] Wallet names loaded", before); }},
     };
     for (const Row& row : rows) {
         row.fire();
