@@ -1,0 +1,140 @@
+// The wallet page's files and models. Measured: a history page's state
+// look-ups (50 hashes) against a transaction state file of 10^6 rows, without
+// the hash index (as older files are) and with it; loading the notifications
+// list from a file of 100 000 rows (the newest 10 000 shown); and 100 000
+// rows given to a list model in one insertion next to one insertion each.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QCoreApplication>
+#include <QVariantList>
+
+#include <benchmark/benchmark.h>
+
+#include "SRC/notification_controller.h"
+#include "SRC/trx_status_cache.h"
+#include "support/temp_dir.h"
+#include "utils/db_connector.h"
+#include "utils/variant_model.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QCoreApplication& application() {
+    static int argc = 1;
+    static char name[] = "bench_wallet";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+std::string hashOf(long i) { return "hash-" + std::to_string(i); }
+
+// A state file of `rows` rows in a folder of its own; with `indexed` the
+// program's index is made, otherwise the table is left as older files are.
+struct StateFile {
+    StateFile(long rows, bool indexed) {
+        const fs::path file = dir.path() / "TrxCache.db";
+        DbConnector db(file.string());
+        db.open();
+        db.query("CREATE TABLE IF NOT EXISTS CacheStatusTransactions (hash              TEXT   NOT NULL, status      "
+                 "      INT    NOT NULL);");
+        db.query("BEGIN;");
+        for (long i = 0; i < rows; ++i) db.insert("CacheStatusTransactions", {{"hash", hashOf(i)}, {"status", "0"}});
+        db.query("COMMIT;");
+        db.close();
+        cache = std::make_unique<TrxStatusCache>(file.string());
+        if (indexed) {
+            cache->open();
+        } else {
+            plain = std::make_unique<DbConnector>(file.string());
+            plain->open();
+        }
+    }
+    test_support::TempDir dir;
+    std::unique_ptr<TrxStatusCache> cache;
+    std::unique_ptr<DbConnector> plain;
+};
+
+void BM_HistoryPageStates(benchmark::State& state) {
+    const bool indexed = state.range(0) != 0;
+    static std::unique_ptr<StateFile> files[2];
+    auto& file = files[indexed ? 1 : 0];
+    if (!file) file = std::make_unique<StateFile>(1000000, indexed);
+    long next = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 50; ++i) {
+            const std::string hash = hashOf((next++ * 7919) % 1000000);
+            if (indexed) {
+                benchmark::DoNotOptimize(file->cache->status(hash));
+            } else {
+                benchmark::DoNotOptimize(
+                    file->plain->select("SELECT status FROM CacheStatusTransactions WHERE hash = ?1 LIMIT 1;",
+                                        "CacheStatusTransactions", {{"hash", hash}}));
+            }
+        }
+    }
+    state.counters["pages_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HistoryPageStates)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_LoadNotifications(benchmark::State& state) {
+    application();
+    test_support::TempDir dir;
+    test_support::CurrentDirGuard cwd(dir.path());
+    { NotificationController made; } // the table
+    {
+        DbConnector db(std::string("tmp/NotificationCache.db"));
+        db.open();
+        db.query("BEGIN;");
+        for (long i = 0; i < state.range(0); ++i)
+            db.insert("Notifications", {{"type", "0"},
+                                        {"amount", "1.5"},
+                                        {"sender", std::string(40, 'a')},
+                                        {"receiver", std::string(40, 'b')},
+                                        {"hash", hashOf(i)},
+                                        {"timestamp", std::to_string(1700000000 + i)},
+                                        {"message", ""}});
+        db.query("COMMIT;");
+    }
+    for (auto _ : state) {
+        NotificationController list;
+        benchmark::DoNotOptimize(list.rowCount());
+    }
+}
+BENCHMARK(BM_LoadNotifications)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+QVariantList someRows(long count) {
+    QVariantList rows;
+    rows.reserve(count);
+    for (long i = 0; i < count; ++i)
+        rows.append(QVariantMap{{"hash", QString::number(i)}, {"amount", "1.5"}, {"statusTx", "Approved"}});
+    return rows;
+}
+
+void BM_ModelAppends(benchmark::State& state) {
+    const QVariantList rows = someRows(state.range(0));
+    for (auto _ : state) {
+        VariantModel model(nullptr, {"hash", "amount", "statusTx"});
+        model.appends(rows);
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_ModelAppends)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ModelAppendEach(benchmark::State& state) {
+    const QVariantList rows = someRows(state.range(0));
+    for (auto _ : state) {
+        VariantModel model(nullptr, {"hash", "amount", "statusTx"});
+        for (const QVariant& row : rows) model.append(row.toMap());
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_ModelAppendEach)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
