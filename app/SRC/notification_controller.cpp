@@ -37,7 +37,9 @@ NotificationController::NotificationController(QObject* parent)
     : VariantModel(parent, kRoles), m_db(std::string(kFile), DbConnectorType::Regular) {
     // The roles come first: without its file the list still has them.
     std::error_code ec;
-    std::filesystem::create_directory("tmp", ec);
+    // The data folder's "tmp" is the user's alone.
+    if (std::filesystem::create_directory("tmp", ec))
+        std::filesystem::permissions("tmp", std::filesystem::perms::owner_all, ec);
     if (!m_db.open()) return;
     if (!m_db.query(kCreateTable))
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to create cache notification table");

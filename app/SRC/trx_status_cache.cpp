@@ -23,7 +23,9 @@ TrxStatusCache::TrxStatusCache(const std::string& file_name) : m_db(file_name, D
 bool TrxStatusCache::open() {
     const std::filesystem::path folder = std::filesystem::path(m_db.file_name()).parent_path();
     std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    // The data folder's "tmp" is the user's alone.
+    if (!folder.empty() && std::filesystem::create_directories(folder, ec))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
     if (!m_db.open()) return false;
     m_db.query(kCreateTable);
     m_db.query(kCreateIndex);
