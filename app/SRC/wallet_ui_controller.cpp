@@ -242,7 +242,10 @@ void WalletUIController::renamesLoad() {
     if (!m_node) return;
     OstrelNode* node = m_node;
     const auto renames = Utils::call_on_owner_thread(node, [node] { return node->renames(); });
-    if (!renames) return;
+    if (!renames) {
+        LOG_MESSAGE(LogLevel::Warning, "[Wallet] No wallet names: the node's thread does not run");
+        return;
+    }
     for (const auto& [id, name] : *renames) setWalletName(text(id), QString::fromStdString(name));
     LOG_MESSAGE(LogLevel::None, "[Wallet] Wallet names loaded: {}", renames->size());
 }
