@@ -16,8 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -51,11 +49,6 @@ void runClients(benchmark::State& state, bool viaProxy) {
         const std::vector<int> formed = lab.connectAll(viaProxy ? "proxy" : "direct", kConnectWave, failure);
         state.counters["formed_s"] = seconds(Clock::now() - asked);
         state.counters["formed"] = static_cast<double>(formed.size());
-        if (std::getenv("I33_DEBUG")) {
-            std::ofstream("/tmp/i33_hub.out") << (lab.proxyNode ? lab.proxyNode->out().text() : std::string());
-            std::ofstream("/tmp/i33_exit.out") << lab.exitNode->out().text();
-            std::ofstream("/tmp/i33_c0.out") << lab.client(0).out().text();
-        }
         if (formed.empty()) return state.SkipWithError(("no chain formed: " + failure).c_str());
 
         const auto start = Clock::now();
@@ -79,6 +72,6 @@ void BM_ConcurrentClientsThroughOneProxy(benchmark::State& state) { runClients(s
 } // namespace
 
 BENCHMARK(BM_ConcurrentClientsOfOneExit)->Arg(100)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ConcurrentClientsThroughOneProxy)->Arg(8)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConcurrentClientsThroughOneProxy)->Arg(8)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
