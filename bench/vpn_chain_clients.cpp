@@ -6,6 +6,7 @@
 //   BM_ConcurrentClientsOfOneExit/100       100 clients, direct chains
 //   BM_ConcurrentClientsThroughOneProxy/8   8 clients through one proxy
 //
+// Clients start ten at a time; "joined" counts those that found a peer.
 // The chains are asked for 20 at a time. Every formed chain then echoes
 // 256 KiB at once with all the others, twice, 20 s apart (two traffic polls
 // of the workers between): the time is the first such round, "held" the
@@ -41,15 +42,21 @@ void runClients(benchmark::State& state, bool viaProxy) {
     VpnLanLab lab(clients, viaProxy);
     if (!lab.available()) return state.SkipWithError(lab.unavailable().c_str());
     if (std::string failure = lab.prepare(); !failure.empty()) return state.SkipWithError(failure.c_str());
-    if (std::string failure = lab.startAll(kStartBatch); !failure.empty()) return state.SkipWithError(failure.c_str());
+    if (std::string failure = lab.startHubs(); !failure.empty()) return state.SkipWithError(failure.c_str());
+    std::string startFailure;
+    const std::vector<int> up = lab.startClients(kStartBatch, startFailure);
+    state.counters["joined"] = static_cast<double>(up.size());
+    if (!startFailure.empty()) std::fprintf(stderr, "a client that did not join: %s\n", startFailure.c_str());
+    if (up.empty()) return state.SkipWithError("no client joined the node network");
 
     for (auto _ : state) {
         std::string failure;
         const auto asked = Clock::now();
-        const std::vector<int> formed = lab.connectAll(viaProxy ? "proxy" : "direct", kConnectWave, failure);
+        const std::vector<int> formed = lab.connect(up, viaProxy ? "proxy" : "direct", kConnectWave, failure);
         state.counters["formed_s"] = seconds(Clock::now() - asked);
         state.counters["formed"] = static_cast<double>(formed.size());
-        if (formed.empty()) return state.SkipWithError(("no chain formed: " + failure).c_str());
+        if (!failure.empty()) std::fprintf(stderr, "a chain that did not form: %s\n", failure.c_str());
+        if (formed.empty()) return state.SkipWithError("no chain formed");
 
         const auto start = Clock::now();
         const int first = lab.echoAll(formed, kEchoBytes);
@@ -58,10 +65,7 @@ void runClients(benchmark::State& state, bool viaProxy) {
         const int second = lab.echoAll(formed, kEchoBytes);
         state.counters["held"] = std::min(first, second);
         state.SetBytesProcessed(static_cast<std::int64_t>(first) * static_cast<std::int64_t>(kEchoBytes) * 2);
-        if (static_cast<int>(formed.size()) < clients || second < first) {
-            state.SetLabel("not every chain formed and held");
-            if (!failure.empty()) std::fprintf(stderr, "first failure: %s\n", failure.c_str());
-        }
+        if (static_cast<int>(formed.size()) < clients || second < first) state.SetLabel("not every client held a chain");
     }
     state.counters["clients"] = clients;
 }

@@ -220,7 +220,10 @@ public:
         if (m_process) m_process->kill_now();
         m_process.reset();
     }
-    void send(const std::string& line) { m_process->send(line); }
+    // Nothing reaches a node that is not running.
+    void send(const std::string& line) {
+        if (m_process) m_process->send(line);
+    }
     OutputFile& out() { return m_out; }
 
 private:
@@ -478,8 +481,9 @@ void inBatches(int count, int batch, Body body) {
 // exit) in a namespace of its own on one Ethernet segment (a bridge in a
 // namespace of its own, 203.0.113.0/24), the echo linked to the exit only.
 // A node keeps at most five peer connections, so the clients join the node
-// network as a tree below the hub, four to a parent; handshakes travel it,
-// REST calls and tunnels go straight across the segment.
+// network as a tree below the hub (four below it, then two to a parent);
+// handshakes travel it, REST calls and tunnels go straight across the
+// segment.
 class VpnLanLab {
 public:
     VpnLanLab(int clients, bool viaProxy) : m_clients(clients), m_viaProxy(viaProxy) {
@@ -541,39 +545,39 @@ public:
         return {};
     }
 
-    // The exit, the proxy, then the clients `batch` at a time, each up with
-    // a peer connected.
-    std::string startAll(int batch) {
+    // The exit and the proxy; empty when both are up, else what failed.
+    std::string startHubs() {
         if (std::string failure = startConsole(*exitNode, "the exit"); !failure.empty()) return failure;
-        if (proxyNode)
-            if (std::string failure = startConsole(*proxyNode, "the proxy"); !failure.empty()) return failure;
-        for (int first = 0; first < m_clients; first += batch) {
-            const int end = std::min(m_clients, first + batch);
-            for (int i = first; i < end; ++i) client(i).start();
-            std::vector<std::string> failures(static_cast<std::size_t>(end - first));
-            inBatches(end - first, batch,
-                      [&](int k) { failures[static_cast<std::size_t>(k)] = clientUp(client(first + k), {}); });
-            for (int k = 0; k < end - first; ++k)
-                if (!failures[static_cast<std::size_t>(k)].empty())
-                    return "client " + std::to_string(first + k) + ": " + failures[static_cast<std::size_t>(k)];
-        }
+        if (proxyNode) return startConsole(*proxyNode, "the proxy");
         return {};
     }
 
-    // Every client asks for a chain, `wave` of them at once; the clients
-    // whose chain formed. The first failure, if any, goes to `failure`.
-    std::vector<int> connectAll(const std::string& route, int wave, std::string& failure) {
+    // Starts the clients `batch` at a time; those up with a peer connected.
+    // The first failure, if any, goes to `failure`.
+    std::vector<int> startClients(int batch, std::string& failure) {
         std::vector<std::string> failures(static_cast<std::size_t>(m_clients));
-        inBatches(m_clients, wave,
-                  [&](int i) { failures[static_cast<std::size_t>(i)] = askForChain(client(i), route); });
-        std::vector<int> formed;
-        for (int i = 0; i < m_clients; ++i) {
-            const std::string& text = failures[static_cast<std::size_t>(i)];
-            if (text.empty())
-                formed.push_back(i);
-            else if (failure.empty())
-                failure = "client " + std::to_string(i) + ": " + text + "\n" + client(i).out().text();
+        for (int first = 0; first < m_clients; first += batch) {
+            const int end = std::min(m_clients, first + batch);
+            for (int i = first; i < end; ++i) client(i).start();
+            inBatches(end - first, batch, [&](int k) {
+                failures[static_cast<std::size_t>(first + k)] = clientUp(client(first + k), {});
+            });
         }
+        return succeeded(failures, failure);
+    }
+
+    // The given clients ask for a chain, `wave` of them at once; those whose
+    // chain formed. The first failure, if any, goes to `failure`.
+    std::vector<int> connect(const std::vector<int>& some, const std::string& route, int wave, std::string& failure) {
+        std::vector<std::string> failures(static_cast<std::size_t>(m_clients), "not asked");
+        inBatches(static_cast<int>(some.size()), wave, [&](int k) {
+            const int i = some[static_cast<std::size_t>(k)];
+            failures[static_cast<std::size_t>(i)] = askForChain(client(i), route);
+        });
+        std::vector<std::string> asked;
+        for (const int i : some) asked.push_back(failures[static_cast<std::size_t>(i)]);
+        std::vector<int> formed;
+        for (const int k : succeeded(asked, failure)) formed.push_back(some[static_cast<std::size_t>(k)]);
         return formed;
     }
 
@@ -600,12 +604,26 @@ public:
     std::vector<std::unique_ptr<NodeRun>> clientNodes;
 
 private:
+    // The places whose text is empty; the first other text, with that
+    // client's output, goes to `failure`.
+    std::vector<int> succeeded(const std::vector<std::string>& failures, std::string& failure) {
+        std::vector<int> good;
+        for (std::size_t i = 0; i < failures.size(); ++i) {
+            if (failures[i].empty())
+                good.push_back(static_cast<int>(i));
+            else if (failure.empty())
+                failure = "#" + std::to_string(i) + ": " + failures[i];
+        }
+        return good;
+    }
+
     // Namespaces: clients 0..n-1, the proxy (if any), the exit, the
     // segment's bridge, the echo.
     int exitIndex() const { return m_viaProxy ? m_clients + 1 : m_clients; }
-    // A client's first node: the hub for the first four, else the client
-    // four places up the tree.
-    int parent(int client) const { return client < 4 ? m_clients : client / 4 - 1; }
+    // A client's first node: the hub for the first four, else a client up
+    // the tree, two to a parent, which leaves each node room for two peers
+    // the node network's shared lists bring.
+    int parent(int client) const { return client < 4 ? m_clients : client / 2 - 2; }
 
     int m_clients;
     bool m_viaProxy;

@@ -30,13 +30,15 @@ TEST(RootVpnStartup, ARoleChosenBeforeTheSetUpIsTheConnectorsBeforeItsThreadRuns
     run.destroy();
 
     const std::string& text = log.text();
-    const auto kept = text.find("[VPN] No VPN manager yet; PROXY_SERVER kept for it");
+    const auto kept = text.find("[VPN] No VPN manager yet; VPNPermission::PROXY_SERVER kept for it");
     const auto init = text.find("[VPN] VPNConnectorManager::Init");
     ASSERT_NE(kept, std::string::npos) << text;
     ASSERT_NE(init, std::string::npos) << text;
     EXPECT_LT(kept, init);
     const auto recovery = text.find("[VPN][RECOVERY] Startup recovery started.");
-    if (recovery != std::string::npos) EXPECT_LT(kept, recovery);
+    if (recovery != std::string::npos) {
+        EXPECT_LT(kept, recovery);
+    }
 }
 
 } // namespace
