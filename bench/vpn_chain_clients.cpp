@@ -7,7 +7,9 @@
 //   BM_ConcurrentClientsThroughOneProxy/8   8 clients through one proxy
 //
 // Clients start ten at a time; "joined" counts those that found a peer.
-// The chains are asked for 20 at a time. Every formed chain then echoes
+// The chains are asked for 20 at a time, and after each wave 1 KiB passes
+// through every chain formed so far (an idle chain ends after 150 s, and
+// forming a hundred takes minutes). Every formed chain then echoes
 // 256 KiB at once with all the others, twice, 20 s apart (two traffic polls
 // of the workers between): the time is the first such round, "held" the
 // clients whose bytes came back in both rounds, "formed" the chains that

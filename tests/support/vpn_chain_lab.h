@@ -567,13 +567,22 @@ public:
     }
 
     // The given clients ask for a chain, `wave` of them at once; those whose
-    // chain formed. The first failure, if any, goes to `failure`.
+    // chain formed. After each wave a few bytes pass through every chain
+    // formed so far, so none reaches its idle limit while later ones form.
+    // The first failure, if any, goes to `failure`.
     std::vector<int> connect(const std::vector<int>& some, const std::string& route, int wave, std::string& failure) {
         std::vector<std::string> failures(static_cast<std::size_t>(m_clients), "not asked");
-        inBatches(static_cast<int>(some.size()), wave, [&](int k) {
-            const int i = some[static_cast<std::size_t>(k)];
-            failures[static_cast<std::size_t>(i)] = askForChain(client(i), route);
-        });
+        std::vector<int> busy;
+        for (std::size_t first = 0; first < some.size(); first += static_cast<std::size_t>(wave)) {
+            const std::size_t end = std::min(some.size(), first + static_cast<std::size_t>(wave));
+            inBatches(static_cast<int>(end - first), wave, [&](int k) {
+                const int i = some[first + static_cast<std::size_t>(k)];
+                failures[static_cast<std::size_t>(i)] = askForChain(client(i), route);
+            });
+            for (std::size_t k = first; k < end; ++k)
+                if (failures[static_cast<std::size_t>(some[k])].empty()) busy.push_back(some[k]);
+            echoAll(busy, 1024);
+        }
         std::vector<std::string> asked;
         for (const int i : some) asked.push_back(failures[static_cast<std::size_t>(i)]);
         std::vector<int> formed;

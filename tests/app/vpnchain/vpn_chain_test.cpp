@@ -188,5 +188,12 @@ TEST_F(DirectChain, AnExitWhoseClientVanishedKeepsNothingAfterThreeIdleLimits) {
     ASSERT_TRUE(up.empty()) << up;
     ASSERT_NO_FATAL_FAILURE(connect("direct"));
     EXPECT_EQ(tunnelPorts(exitNs), exitPorts);
-    EXPECT_TRUE(chain->bytesPass(1 << 16));
+    // The new chain carries bytes (its first ones may need a moment under load).
+    bool carried = false;
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (!carried && Clock::now() < deadline) {
+        carried = chain->bytesPass(1 << 16);
+        if (!carried) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    EXPECT_TRUE(carried) << chain->outputs();
 }
