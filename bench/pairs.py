@@ -74,6 +74,9 @@ def main():
         ("actors in messages of 100 after the first sync",
          find(runs, r"receive_actors_after_first_sync.*", "items_per_second"), "actors/s",
          find(runs, r"receive_actors_buffered.*", "items_per_second"), "received in batches", None),
+        ("VPN chain client -> proxy -> exit, 8 MiB echoed",
+         find(runs, r"BM_ThroughputThroughTheChain/.*", "bytes_per_second"), "B/s",
+         find(runs, r"BM_DirectTcpCopy/.*", "bytes_per_second"), "TCP copy relays, same links", None),
     ]
 
     def figure(value, unit):
@@ -94,6 +97,10 @@ def main():
     p50 = find(runs, r"BM_BroadcastThroughOneRelay/2000/100.*", "latency_p50_ms")
     table.append(("relay, p50 latency of 2000", "-" if p50 is None else f"{p50:.1f} ms", "below 50 ms", "-", "-",
                   "" if p50 is None else ("ok" if p50 < 50 else "ABOVE")))
+
+    report = seconds_per_item(runs, r"BM_StatusReportWhileTheScanWaits.*")
+    table.append(("VPN status report while the scan probes", "-" if report is None else f"{report * 1e3:.3f} ms",
+                  "below 1 ms", "-", "-", "" if report is None else ("ok" if report < 1e-3 else "ABOVE")))
 
     widths = [max(len(row[i]) for row in table) for i in range(len(header))]
     for index, row in enumerate(table):

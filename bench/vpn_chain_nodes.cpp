@@ -5,6 +5,8 @@
 //   BM_HandshakeToFirstByte       broadcast handshake to the first byte back
 //                                 through client -> proxy -> exit (median of 20)
 //   BM_ThroughputThroughTheChain  bytes through the same chain and back
+//   BM_DirectTcpCopy              the same bytes by plain TCP copy relays in
+//                                 the same namespaces over the same links
 //   BM_RestartToTraffic           proxy and exit killed; restart until bytes
 //                                 pass again with the restored workers
 //
@@ -50,6 +52,7 @@ private:
             return;
         }
         m_failure = m_lab->prepare();
+        if (m_failure.empty()) m_failure = m_lab->startCopyRoad();
         if (m_failure.empty()) m_failure = m_lab->startAll();
     }
 
@@ -97,6 +100,21 @@ void BM_ThroughputThroughTheChain(benchmark::State& state) {
     if (!chain.disconnect()) state.SkipWithError("the chain did not end");
 }
 BENCHMARK(BM_ThroughputThroughTheChain)->Arg(8 << 20)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The yardstick: client -> proxy -> exit -> echo by copy relays, no tunnel.
+void BM_DirectTcpCopy(benchmark::State& state) {
+    Chain& chain = Chain::instance();
+    if (!chain.failure().empty()) return state.SkipWithError(chain.failure().c_str());
+    const auto size = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool passed = chain.lab().copyRoad.echo(size);
+        state.SetIterationTime(seconds(Clock::now() - start));
+        if (!passed) return state.SkipWithError("bytes did not come back");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size) * 2);
+}
+BENCHMARK(BM_DirectTcpCopy)->Arg(8 << 20)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RestartToTraffic(benchmark::State& state) {
     Chain& chain = Chain::instance();

@@ -317,13 +317,16 @@ void TarvelController::onNodeInitialised() {
 
     availableFullModeInit();
 
-    m_vpnConnector = new VPNConnectorManagerWrapper(n, this);
+    // A role chosen before the set-up is the connector's before its thread
+    // starts (as the console gives its own), so Init hands it to the VPN
+    // manager and a chain an earlier run saved is restored in that role.
+    auto* vpnConnector = new VPNConnectorManager(n);
+    if (m_pendingVpnMode) vpnConnector->setVpnPermission(static_cast<tarvel::vpn::VPNPermission>(*m_pendingVpnMode));
+    m_vpnConnector = new VPNConnectorManagerWrapper(vpnConnector, this);
     m_connectController->setVpnConnectorManager(m_vpnConnector->manager());
     connect(m_vpnConnector->manager(), &VPNConnectorManager::disconnectVpn, m_connectController,
             &ConnectController::disconnectVpnServer);
     m_connectController->setNode(n);
-    if (m_pendingVpnMode)
-        m_vpnConnector->manager()->setVpnPermission(static_cast<tarvel::vpn::VPNPermission>(*m_pendingVpnMode));
 
     m_uiController = std::make_unique<ClientController>();
     m_uiController->setNode(n);

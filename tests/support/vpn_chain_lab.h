@@ -220,7 +220,10 @@ public:
         if (m_process) m_process->kill_now();
         m_process.reset();
     }
-    void send(const std::string& line) { m_process->send(line); }
+    // Nothing reaches a node that is not running.
+    void send(const std::string& line) {
+        if (m_process) m_process->send(line);
+    }
     OutputFile& out() { return m_out; }
 
 private:
@@ -228,6 +231,120 @@ private:
     std::vector<std::string> m_program;
     OutputFile m_out;
     std::unique_ptr<LineProcess> m_process;
+};
+
+// The TCP echo behind the exit, listening; null when it did not start.
+inline std::unique_ptr<LineProcess> startEcho(const std::string& ns) {
+    auto echo = std::make_unique<LineProcess>(std::vector<std::string>{
+        "ip", "netns", "exec", ns, MIRELK_VPN_CORE_DRIVER, "--echo", std::to_string(kSinkPort)});
+    if (!echo->wait_line("LISTENING", 10000)) return nullptr;
+    return echo;
+}
+
+// The console program as proxy or exit, logged in with a fresh profile.
+inline std::vector<std::string> consoleProgram(const std::vector<std::string>& extra) {
+    std::vector<std::string> argv{MIRELK_PROGRAM, "--login",        "node", "--password",
+                                  kPassword,      "--registration", "--logs"};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    return argv;
+}
+
+// The VPN test node as a client of its first node, in its home.
+inline std::vector<std::string> clientProgram(const VpnHome& home, const std::string& firstNode) {
+    return {MIRELK_TEST_VPN_NODE,  "--data",      home.data().string(),
+            "--first-node",        firstNode,     "--camouflage",
+            "127.0.0.1,127.0.0.2", "--resolvers", "198.51.100.250,198.51.100.251"};
+}
+
+// A console node up with its connector's probes done, both hosts reached.
+inline std::string startConsole(NodeRun& node, const std::string& what) {
+    node.start();
+    const auto hosts = node.out().wait("Access Hosts: ", 60000);
+    if (!hosts) return what + " did not start:\n" + node.out().text();
+    if (hosts->find("true, true") == std::string::npos) return what + ": " + *hosts;
+    return {};
+}
+
+// A started client up, its probes done and its first node (or, with none
+// given, any peer) connected.
+inline std::string clientUp(NodeRun& client, const std::string& firstNode) {
+    OutputFile& out = client.out();
+    if (!out.wait("READY ", 60000) || !out.holds("Access Hosts: true, true", 30000) ||
+        !out.wait(firstNode.empty() ? std::string("ACTIVE ") : "ACTIVE " + firstNode + " ", 30000))
+        return "the client did not start:\n" + out.text();
+    return {};
+}
+
+// Asks a started client for a chain as the VPN page does, again after a
+// while as its retries do, until it reports the chain up with the exit's
+// country. Empty when it did, else what went wrong.
+inline std::string askForChain(NodeRun& client, const std::string& route) {
+    OutputFile& out = client.out();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        client.send(std::string("connect ") + kCountry + " " + route);
+        if (!out.wait("HANDSHAKE ", 10000)) return "the client sent no handshake";
+        // Through a proxy the first report names the proxy; the exit's
+        // country follows.
+        if (auto up = out.wait("VPN_UP ", 15000)) {
+            for (int report = 0; report < 2 && up && up->find(kCountry) == std::string::npos; ++report)
+                up = out.wait("VPN_UP ", 5000);
+            if (!up) return "no report of the exit's country";
+            return up->find(kCountry) == std::string::npos ? "a report without the country: " + *up : std::string();
+        }
+    }
+    return "no chain formed";
+}
+
+// Bytes sent from the namespace into its client's mixed inbound reach the
+// echo behind the exit and come back.
+inline bool echoThroughChain(const std::string& ns, const std::string& sinkAddress, std::size_t size) {
+    bool passed = false;
+    const bool entered = run_in_netns(ns, [&] {
+        auto [code, socket] = socks5_connect(2080, sinkAddress, kSinkPort);
+        passed = code == 0 && echo_round_trip(socket, size);
+    });
+    return entered && passed;
+}
+
+// Plain TCP copy relays (the core driver's --copy), one per namespace, from
+// a port on the first namespace's loopback hop by hop to the echo: the
+// yardstick for what the chain carries over the same links.
+class CopyRoad {
+public:
+    static constexpr std::uint16_t kEntryPort = 3080;
+
+    struct Hop {
+        std::string ns;
+        std::string nextAddress; // where this hop's relay sends on
+    };
+
+    // Empty when every relay listens, else what failed.
+    std::string start(const std::vector<Hop>& hops) {
+        for (std::size_t i = 0; i < hops.size(); ++i) {
+            const int listen = kEntryPort + static_cast<int>(i);
+            const int next = i + 1 < hops.size() ? listen + 1 : kSinkPort;
+            m_relays.push_back(std::make_unique<LineProcess>(std::vector<std::string>{
+                "ip", "netns", "exec", hops[i].ns, MIRELK_VPN_CORE_DRIVER, "--copy", std::to_string(listen),
+                hops[i].nextAddress, std::to_string(next)}));
+            if (!m_relays.back()->wait_line("LISTENING", 10000)) return "a copy relay did not start";
+        }
+        m_entryNs = hops.empty() ? std::string() : hops.front().ns;
+        return {};
+    }
+
+    // Bytes through the relays to the echo and back.
+    bool echo(std::size_t size) const {
+        bool passed = false;
+        const bool entered = run_in_netns(m_entryNs, [&] {
+            const Socket socket = tcp_connect("127.0.0.1", kEntryPort);
+            passed = socket.valid() && echo_round_trip(socket, size);
+        });
+        return entered && passed;
+    }
+
+private:
+    std::string m_entryNs;
+    std::vector<std::unique_ptr<LineProcess>> m_relays;
 };
 
 
@@ -257,33 +374,24 @@ public:
             (!run_quietly("ip -n " + lab->ns(0) + " route add " + proxyToExit + "/32 via " + clientPeer) ||
              !run_quietly("ip -n " + lab->ns(2) + " route add " + clientPeer + "/32 via " + proxyToExit)))
             return "host routes to the proxy could not be added";
-        sink = std::make_unique<LineProcess>(std::vector<std::string>{
-            "ip", "netns", "exec", lab->ns(exit + 1), MIRELK_VPN_CORE_DRIVER, "--echo", std::to_string(kSinkPort)});
-        if (!sink->wait_line("LISTENING", 10000)) return "the echo did not start";
+        sink = startEcho(lab->ns(exit + 1));
+        if (!sink) return "the echo did not start";
         const char* names[] = {"client", m_viaProxy ? "proxy" : "exit", "exit"};
         for (int i = 0; i <= exit; ++i) {
             homes.push_back(std::make_unique<VpnHome>(lab->ns(i), names[i]));
             if (std::string failure = homes.back()->start(); !failure.empty()) return failure;
         }
         exitHome = homes.back().get();
-        exitNode = std::make_unique<NodeRun>(*exitHome, console({}));
+        exitNode = std::make_unique<NodeRun>(*exitHome, consoleProgram({}));
         if (m_viaProxy)
-            proxyNode = std::make_unique<NodeRun>(*homes[1],
-                                                  console({"--vpn-mode", "proxy", "--connect-to-node", exitFromProxy}));
-        clientNode = std::make_unique<NodeRun>(
-            *homes[0], std::vector<std::string>{MIRELK_TEST_VPN_NODE, "--data", homes[0]->data().string(),
-                                                "--first-node", clientPeer, "--camouflage", "127.0.0.1,127.0.0.2",
-                                                "--resolvers", "198.51.100.250,198.51.100.251"});
+            proxyNode = std::make_unique<NodeRun>(
+                *homes[1], consoleProgram({"--vpn-mode", "proxy", "--connect-to-node", exitFromProxy}));
+        clientNode = std::make_unique<NodeRun>(*homes[0], clientProgram(*homes[0], clientPeer));
         return {};
     }
 
-    // A console node up with its connector's probes done, both hosts reached.
     static std::string startConsole(NodeRun& node, const std::string& what) {
-        node.start();
-        const auto hosts = node.out().wait("Access Hosts: ", 60000);
-        if (!hosts) return what + " did not start:\n" + node.out().text();
-        if (hosts->find("true, true") == std::string::npos) return what + ": " + *hosts;
-        return {};
+        return vpn_chain::startConsole(node, what);
     }
 
     // Exit, proxy, then the client connected to its first node.
@@ -292,41 +400,25 @@ public:
         if (proxyNode)
             if (std::string failure = startConsole(*proxyNode, "the proxy"); !failure.empty()) return failure;
         clientNode->start();
-        OutputFile& out = clientNode->out();
-        if (!out.wait("READY ", 60000) || !out.holds("Access Hosts: true, true", 30000) ||
-            !out.wait("ACTIVE " + clientPeer + " ", 30000))
-            return "the client did not start:\n" + out.text();
-        return {};
+        return clientUp(*clientNode, clientPeer);
     }
 
-    // Asks as the VPN page does, again after a while as its retries do,
-    // until the client reports the chain up with the exit's country.
+    // Asks as the VPN page does until the client reports the chain up with
+    // the exit's country.
     std::string connect(const std::string& route) {
-        OutputFile& out = clientNode->out();
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            clientNode->send(std::string("connect ") + kCountry + " " + route);
-            if (!out.wait("HANDSHAKE ", 10000)) return "the client sent no handshake";
-            // Through a proxy the first report names the proxy; the exit's
-            // country follows.
-            if (auto up = out.wait("VPN_UP ", 15000)) {
-                for (int report = 0; report < 2 && up && up->find(kCountry) == std::string::npos; ++report)
-                    up = out.wait("VPN_UP ", 5000);
-                if (!up) return "no report of the exit's country";
-                return up->find(kCountry) == std::string::npos ? "a report without the country: " + *up
-                                                               : std::string();
-            }
-        }
-        return "no chain formed\n" + outputs();
+        const std::string failure = askForChain(*clientNode, route);
+        return failure.empty() ? failure : failure + "\n" + outputs();
     }
 
     // Bytes through the client's mixed inbound reach the echo and come back.
-    bool bytesPass(std::size_t size) {
-        bool passed = false;
-        const bool entered = run_in_netns(homes[0]->ns(), [&] {
-            auto [code, socket] = socks5_connect(2080, sinkAddress, kSinkPort);
-            passed = code == 0 && echo_round_trip(socket, size);
-        });
-        return entered && passed;
+    bool bytesPass(std::size_t size) { return echoThroughChain(homes[0]->ns(), sinkAddress, size); }
+    // The same echo over the same namespaces and links by plain TCP copy
+    // relays, one in each node's namespace (started once).
+    std::string startCopyRoad() {
+        std::vector<CopyRoad::Hop> hops{{homes[0]->ns(), clientPeer}};
+        if (m_viaProxy) hops.push_back({homes[1]->ns(), exitFromProxy});
+        hops.push_back({exitHome->ns(), sinkAddress});
+        return copyRoad.start(hops);
     }
     // The client cannot reach the echo by itself.
     bool sinkUnreachableFromClient() {
@@ -363,19 +455,186 @@ public:
     std::unique_ptr<NetnsLab> lab;
     std::string clientAddress, clientPeer, proxyToExit, exitFromProxy, exitToInternet, sinkAddress;
     std::unique_ptr<LineProcess> sink;
+    CopyRoad copyRoad;
     std::vector<std::unique_ptr<VpnHome>> homes;
     VpnHome* exitHome = nullptr;
     // Nodes end before their homes (declared after them).
     std::unique_ptr<NodeRun> exitNode, proxyNode, clientNode;
 
 private:
-    static std::vector<std::string> console(const std::vector<std::string>& extra) {
-        std::vector<std::string> argv{MIRELK_PROGRAM, "--login",        "node", "--password",
-                                      kPassword,      "--registration", "--logs"};
-        argv.insert(argv.end(), extra.begin(), extra.end());
-        return argv;
+    bool m_viaProxy;
+};
+
+// Runs `body(i)` for i in [0, count) on threads of their own, `batch` at a
+// time.
+template <typename Body>
+void inBatches(int count, int batch, Body body) {
+    for (int first = 0; first < count; first += batch) {
+        std::vector<std::thread> threads;
+        for (int i = first; i < std::min(count, first + batch); ++i) threads.emplace_back([&body, i] { body(i); });
+        for (std::thread& thread : threads) thread.join();
+    }
+}
+
+// Many clients of one exit, or of one proxy with an exit behind it, at once:
+// every node (the VPN test node as each client, the console as proxy and
+// exit) in a namespace of its own on one Ethernet segment (a bridge in a
+// namespace of its own, 203.0.113.0/24), the echo linked to the exit only.
+// A node keeps at most five peer connections, so the clients join the node
+// network as a tree below the hub (four below it, then two to a parent);
+// handshakes travel it, REST calls and tunnels go straight across the
+// segment.
+class VpnLanLab {
+public:
+    VpnLanLab(int clients, bool viaProxy) : m_clients(clients), m_viaProxy(viaProxy) {
+        lab = std::make_unique<NetnsLab>(exitIndex() + 3, NetnsLab::AddressPlan::Public);
+        // The exit's link to the echo first: it is the exit's eth0.
+        if (lab->available()) std::tie(exitToInternet, sinkAddress) = lab->link(exitIndex(), exitIndex() + 2);
+    }
+    ~VpnLanLab() {
+        // Every client is asked to end at once; each then ends by itself.
+        for (const auto& client : clientNodes)
+            if (client) client->send("quit");
+        clientNodes.clear();
     }
 
+    bool available() const { return lab->available(); }
+    std::string unavailable() const { return "network namespaces unavailable: " + lab->error(); }
+
+    // Node i's address on the segment: exit .1, proxy .2, clients from .10.
+    std::string address(int node) const {
+        const int host = node == exitIndex() ? 1 : node == m_clients ? 2 : 10 + node;
+        return "203.0.113." + std::to_string(host);
+    }
+
+    // The segment, the echo, every home and the programs; no node started.
+    std::string prepare() {
+        const std::string& bridgeNs = lab->ns(exitIndex() + 1);
+        if (!run_quietly("ip -n " + bridgeNs + " link add lan type bridge") ||
+            !run_quietly("ip -n " + bridgeNs + " link set lan up"))
+            return "the segment's bridge could not be made";
+        for (int i = 0; i <= exitIndex(); ++i) {
+            const std::string& ns = lab->ns(i);
+            const std::string port = i == exitIndex() ? "eth1" : "eth0";
+            const std::vector<std::string> steps{
+                "ip link add " + ns + "a type veth peer name " + ns + "b",
+                "ip link set " + ns + "a netns " + ns,
+                "ip link set " + ns + "b netns " + bridgeNs,
+                "ip -n " + bridgeNs + " link set " + ns + "b master lan up",
+                "ip -n " + ns + " link set " + ns + "a name " + port,
+                "ip -n " + ns + " addr add " + address(i) + "/24 dev " + port,
+                "ip -n " + ns + " link set " + port + " up"};
+            for (const std::string& step : steps)
+                if (!run_quietly(step)) return "the segment could not be joined: " + step;
+        }
+        sink = startEcho(lab->ns(exitIndex() + 2));
+        if (!sink) return "the echo did not start";
+        for (int i = 0; i <= exitIndex(); ++i) {
+            const std::string name = i < m_clients                ? "client" + std::to_string(i)
+                                     : i == m_clients && m_viaProxy ? "proxy"
+                                                                    : "exit";
+            homes.push_back(std::make_unique<VpnHome>(lab->ns(i), name));
+            if (std::string failure = homes.back()->start(); !failure.empty()) return failure;
+        }
+        exitNode = std::make_unique<NodeRun>(*homes.back(), consoleProgram({}));
+        if (m_viaProxy)
+            proxyNode = std::make_unique<NodeRun>(
+                home(m_clients), consoleProgram({"--vpn-mode", "proxy", "--connect-to-node", address(exitIndex())}));
+        for (int i = 0; i < m_clients; ++i)
+            clientNodes.push_back(std::make_unique<NodeRun>(home(i), clientProgram(home(i), address(parent(i)))));
+        return {};
+    }
+
+    // The exit and the proxy; empty when both are up, else what failed.
+    std::string startHubs() {
+        if (std::string failure = startConsole(*exitNode, "the exit"); !failure.empty()) return failure;
+        if (proxyNode) return startConsole(*proxyNode, "the proxy");
+        return {};
+    }
+
+    // Starts the clients `batch` at a time; those up with a peer connected.
+    // The first failure, if any, goes to `failure`.
+    std::vector<int> startClients(int batch, std::string& failure) {
+        std::vector<std::string> failures(static_cast<std::size_t>(m_clients));
+        for (int first = 0; first < m_clients; first += batch) {
+            const int end = std::min(m_clients, first + batch);
+            for (int i = first; i < end; ++i) client(i).start();
+            inBatches(end - first, batch, [&](int k) {
+                failures[static_cast<std::size_t>(first + k)] = clientUp(client(first + k), {});
+            });
+        }
+        return succeeded(failures, failure);
+    }
+
+    // The given clients ask for a chain, `wave` of them at once; those whose
+    // chain formed. After each wave a few bytes pass through every chain
+    // formed so far, so none reaches its idle limit while later ones form.
+    // The first failure, if any, goes to `failure`.
+    std::vector<int> connect(const std::vector<int>& some, const std::string& route, int wave, std::string& failure) {
+        std::vector<std::string> failures(static_cast<std::size_t>(m_clients), "not asked");
+        std::vector<int> busy;
+        for (std::size_t first = 0; first < some.size(); first += static_cast<std::size_t>(wave)) {
+            const std::size_t end = std::min(some.size(), first + static_cast<std::size_t>(wave));
+            inBatches(static_cast<int>(end - first), wave, [&](int k) {
+                const int i = some[first + static_cast<std::size_t>(k)];
+                failures[static_cast<std::size_t>(i)] = askForChain(client(i), route);
+            });
+            for (std::size_t k = first; k < end; ++k)
+                if (failures[static_cast<std::size_t>(some[k])].empty()) busy.push_back(some[k]);
+            echoAll(busy, 1024);
+        }
+        std::vector<std::string> asked;
+        for (const int i : some) asked.push_back(failures[static_cast<std::size_t>(i)]);
+        std::vector<int> formed;
+        for (const int k : succeeded(asked, failure)) formed.push_back(some[static_cast<std::size_t>(k)]);
+        return formed;
+    }
+
+    // The given clients echo `size` bytes each through their chains, all at
+    // once; how many came back whole.
+    int echoAll(const std::vector<int>& some, std::size_t size) {
+        std::vector<char> passed(some.size(), 0);
+        inBatches(static_cast<int>(some.size()), static_cast<int>(some.size()), [&](int k) {
+            const int i = some[static_cast<std::size_t>(k)];
+            passed[static_cast<std::size_t>(k)] = echoThroughChain(lab->ns(i), sinkAddress, size) ? 1 : 0;
+        });
+        return static_cast<int>(std::count(passed.begin(), passed.end(), 1));
+    }
+
+    VpnHome& home(int i) { return *homes.at(static_cast<std::size_t>(i)); }
+    NodeRun& client(int i) { return *clientNodes.at(static_cast<std::size_t>(i)); }
+
+    std::unique_ptr<NetnsLab> lab;
+    std::string exitToInternet, sinkAddress;
+    std::unique_ptr<LineProcess> sink;
+    std::vector<std::unique_ptr<VpnHome>> homes;
+    // Nodes end before their homes (declared after them).
+    std::unique_ptr<NodeRun> exitNode, proxyNode;
+    std::vector<std::unique_ptr<NodeRun>> clientNodes;
+
+private:
+    // The places whose text is empty; the first other text, with that
+    // client's output, goes to `failure`.
+    std::vector<int> succeeded(const std::vector<std::string>& failures, std::string& failure) {
+        std::vector<int> good;
+        for (std::size_t i = 0; i < failures.size(); ++i) {
+            if (failures[i].empty())
+                good.push_back(static_cast<int>(i));
+            else if (failure.empty())
+                failure = "#" + std::to_string(i) + ": " + failures[i];
+        }
+        return good;
+    }
+
+    // Namespaces: clients 0..n-1, the proxy (if any), the exit, the
+    // segment's bridge, the echo.
+    int exitIndex() const { return m_viaProxy ? m_clients + 1 : m_clients; }
+    // A client's first node: the hub for the first four, else a client up
+    // the tree, two to a parent, which leaves each node room for two peers
+    // the node network's shared lists bring.
+    int parent(int client) const { return client < 4 ? m_clients : client / 2 - 2; }
+
+    int m_clients;
     bool m_viaProxy;
 };
 

@@ -8,3 +8,5 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
   MIRELK_VPN_CORE="$<TARGET_FILE:tarvel-vpn-core>"
   MIRELK_VPN_CORE_DRIVER="$<TARGET_FILE:mirelk_vpn_core_driver>"
   MIRELK_SERVICE_PROGRAM="$<TARGET_FILE:TarvelVpnService>")
+# An exit left idle is watched for three idle limits (450 s).
+set(TEST_EXTRA_PROPERTIES TIMEOUT 900)

@@ -2,10 +2,14 @@
 // console program as proxy and exit, the VPN test node as client, each node
 // with its own VPN service in a namespace of its own. Chains form from a
 // broadcast handshake, carry bytes to an echo only the exit reaches, end on
-// the client's disconnect, and come back after proxy and exit were killed.
+// the client's disconnect, come back after proxy and exit were killed, and
+// an exit whose client vanished keeps nothing once its idle limit passed.
 
+#include <chrono>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,7 @@
 
 namespace {
 
+using test_support::vpn_chain::readAll;
 using test_support::vpn_chain::tunnelPorts;
 using test_support::vpn_chain::VpnChainLab;
 using test_support::vpn_chain::VpnHome;
@@ -49,6 +54,14 @@ protected:
 
     std::unique_ptr<VpnChainLab> chain;
 };
+
+// The uuid of the last handshake a client sent.
+std::string lastHandshake(const std::string& output) {
+    const auto at = output.rfind("HANDSHAKE ");
+    if (at == std::string::npos) return {};
+    const auto begin = at + std::string("HANDSHAKE ").size();
+    return output.substr(begin, output.find('\n', begin) - begin);
+}
 
 class DirectChain : public VpnChain {
 protected:
@@ -124,4 +137,63 @@ TEST_F(ProxyChain, ProxyAndExitKilledMidTransferComeBackWithTheirWorkers) {
     EXPECT_TRUE(again) << chain->outputs();
     EXPECT_EQ(tunnelPorts(home(1).ns()), proxyPorts);
     EXPECT_EQ(tunnelPorts(chain->exitHome->ns()), exitPorts);
+}
+
+// A client that vanishes without a DISCONNECT (killed) leaves its exit
+// idle: the exit ends the worker in the pass that sees 150 s without
+// traffic, and three idle limits after the last bytes it keeps nothing: no
+// worker polled, no instance, no saved chain, the handshake's cache entry
+// dropped. A new client then gets the same chain index, so the same ports.
+TEST_F(DirectChain, AnExitWhoseClientVanishedKeepsNothingAfterThreeIdleLimits) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kIdleLimit = std::chrono::seconds(150);
+    ASSERT_NO_FATAL_FAILURE(connect("direct"));
+    const std::string handshake = lastHandshake(chain->clientNode->out().text());
+    ASSERT_FALSE(handshake.empty());
+    ASSERT_TRUE(chain->bytesPass(1 << 16));
+    const auto lastBytes = Clock::now();
+    const std::string exitNs = chain->exitHome->ns();
+    const std::set<int> exitPorts = tunnelPorts(exitNs);
+    ASSERT_FALSE(exitPorts.empty());
+    const std::filesystem::path exitStore = chain->exitHome->config() / "mirelk" / "vpnnet.conf";
+    EXPECT_NE(readAll(exitStore).find("workers"), std::string::npos) << readAll(exitStore);
+    chain->clientNode->kill();
+
+    auto& exit = chain->exitNode->out();
+    exit.markEnd();
+    const auto idle = exit.wait("[Vpn] Checker: vpn shutdown. VPN index: ", 3 * 150 * 1000);
+    const auto endedAfter = Clock::now() - lastBytes;
+    ASSERT_TRUE(idle) << exit.text();
+    EXPECT_GE(endedAfter, kIdleLimit - std::chrono::seconds(2));
+    const auto removed = exit.wait("[VPN][STATE] SERVER disconnected.", 10000);
+    ASSERT_TRUE(removed) << exit.text();
+    EXPECT_NE(removed->find("activeProxy=0, activeServer=0"), std::string::npos) << *removed;
+    const std::size_t removedAt = exit.text().size();
+    EXPECT_TRUE(VpnChainLab::noTunnelIn({chain->exitHome}, 15000));
+
+    std::this_thread::sleep_until(lastBytes + 3 * kIdleLimit);
+    const std::string since = exit.text().substr(removedAt);
+    EXPECT_EQ(since.find("[Vpn] VPN number: "), std::string::npos) << "a worker is still polled:\n" << since;
+    EXPECT_EQ(since.find("[Vpn] Checker: "), std::string::npos) << since;
+    EXPECT_NE(exit.text().find("[VPN] DELETED vpnHandhakeCacheInProccess " + handshake), std::string::npos);
+    EXPECT_TRUE(tunnelPorts(exitNs).empty());
+    EXPECT_EQ(readAll(exitStore).find("workers"), std::string::npos) << readAll(exitStore);
+    EXPECT_EQ(readAll(exitStore).find("reality_key_pairs"), std::string::npos) << readAll(exitStore);
+
+    // A new client (its own saved chain gone) in the same place.
+    std::filesystem::remove(home(0).config() / "mirelk" / "vpnnet.conf");
+    chain->clientNode->out().markEnd();
+    chain->clientNode->start();
+    const std::string up = test_support::vpn_chain::clientUp(*chain->clientNode, chain->clientPeer);
+    ASSERT_TRUE(up.empty()) << up;
+    ASSERT_NO_FATAL_FAILURE(connect("direct"));
+    EXPECT_EQ(tunnelPorts(exitNs), exitPorts);
+    // The new chain carries bytes (its first ones may need a moment under load).
+    bool carried = false;
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (!carried && Clock::now() < deadline) {
+        carried = chain->bytesPass(1 << 16);
+        if (!carried) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    EXPECT_TRUE(carried) << chain->outputs();
 }
