@@ -160,6 +160,8 @@ void ConnectController::setVPNConnectorManager(VPNConnectorManager* connector) {
     });
 }
 
+VPNConnectorManager* ConnectController::vpnConnectorManager() const { return connector_.data(); }
+
 void ConnectController::addCountry(const QString& country, const std::string& actorId, int vpnType) {
     if (countryModel_) countryModel_->addOffer(country, actorId, vpnType);
     applyConnectButtonRule();

@@ -127,7 +127,7 @@ public:
     void setNode(OstrelNode* node);
     OstrelNode* node() const { return node_; }
     void setVPNConnectorManager(VPNConnectorManager* connector);
-    VPNConnectorManager* vpnConnectorManager() const { return connector_; }
+    VPNConnectorManager* vpnConnectorManager() const;
     void addCountry(const QString& country, const std::string& actorId, int vpnType);
     void removeCountry(const QString& country, const std::string& actorId);
 
@@ -142,6 +142,7 @@ public:
     std::int64_t sessionDownloadTotal() const { return sessionDownloadBytes; }
     std::int64_t sessionStart() const { return sessionStartMs; }
     bool handshakeIsHeld() const { return handshakeHeld; }
+    int serviceFailureCount() const { return serviceFailures; }
     bool retryTimerActive() const;
     int retryInterval() const;
     const Timings& timings() const { return options_.timings; }
