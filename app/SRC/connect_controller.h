@@ -140,6 +140,7 @@ public:
     int countSocketConnections() const { return socketCount; }
     int handshakesSent() const { return handshakeCount; }
     std::int64_t sessionDownloadTotal() const { return sessionDownloadBytes; }
+    std::int64_t sessionUploadTotal() const { return sessionUploadBytes; }
     std::int64_t sessionStart() const { return sessionStartMs; }
     bool handshakeIsHeld() const { return handshakeHeld; }
     int serviceFailureCount() const { return serviceFailures; }

@@ -85,16 +85,18 @@ TEST(VpnPageReports, TheNetworkCheckTearsTheSessionDownOnlyWhenNoProbeConnects) 
         bool resolver2;
         bool torn;
     };
+    PageRig::Setup setup;
+    setup.endpoints = checkEndpoints();
+    PageRig rig(setup);
+    ASSERT_TRUE(rig.ready());
     for (const Case& c : {Case{"web host answers", true, false, false}, Case{"second resolver answers", false, true, false},
                           Case{"nothing answers", false, false, true}}) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<OpenPort> web, resolver;
         if (c.web) web = std::make_unique<OpenPort>("127.0.0.5", 80);
         if (c.resolver2) resolver = std::make_unique<OpenPort>("127.0.0.7", 53);
-        PageRig::Setup setup;
-        setup.endpoints = checkEndpoints();
-        PageRig rig(setup);
-        ASSERT_TRUE(rig.ready());
+        ASSERT_TRUE(!web || web->ready());
+        ASSERT_TRUE(!resolver || resolver->ready());
         rig.addClientWorker("6f1c0e52-3d9a-4b7e-8f00-0123456789ab", "");
         rig.page->setConnectStatus(ConnectStatus::InProcess);
         rig.page->connectedToVpnServer({"203.0.113.2", "Germany"}, false);
