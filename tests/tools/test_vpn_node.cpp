@@ -23,6 +23,7 @@
 //
 //   PAGE <status> <shown address or -> <country or -> <download bytes> <upload bytes>
 //                                     (-1 while the session has no figure)
+//   ROUTE <country>@<address> ...     (the page's route rows, "-" for empty)
 //   EXIT_SHOWN <address>              PAGE_ERROR <text>
 //
 // Options: --data <folder> (the working and data folder), --first-node <ip>, --page,
@@ -61,6 +62,7 @@
 #include "support/stdin_lines.h"
 #include "utils/hash.h"
 #include "utils/logs_manager.h"
+#include "utils/system_info.h"
 #include "vpn_manager.h"
 
 namespace {
@@ -227,6 +229,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("vpn-node"));
     registerConsoleMetaTypes();
     const Options options = parse(argc, argv);
+    // The data folder's name under the data root, as the programs use it
+    // (the node's country file lies there).
+    Utils::data_folder_name(QStringLiteral("public-data"));
     if (options.data.empty() || ::chdir(options.data.c_str()) != 0) {
         std::fprintf(stderr,
                      "usage: %s --data <folder> [--first-node <ip>] [--camouflage <h1>,<h2>] [--resolvers <r1>,<r2>]\n",
@@ -284,6 +289,13 @@ int main(int argc, char** argv) {
             if (now == *last) return;
             *last = now;
             report();
+        });
+        QObject::connect(shown, &ConnectController::chainListChanged, shown, [shown] {
+            std::string rows;
+            const auto text = [](const QString& value) { return value.isEmpty() ? std::string("-") : value.toStdString(); };
+            for (const auto& hop : shown->chainList()->hops())
+                rows += " " + text(hop.countryName) + "@" + text(hop.ip);
+            say("ROUTE" + rows);
         });
         QObject::connect(shown, &ConnectController::exitIpShown, shown,
                          [](QString ip) { say("EXIT_SHOWN " + ip.toStdString()); });

@@ -197,7 +197,7 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
              emit connector->country_update("Germany", ActorId(std::string(40, 'd')), true,
                                             tarvel::vpn::VPNManager::VPNType::SINGBOX);
          },
-         [&] { return page->countries().count("Germany") == 1; }},
+         [&] { return page->getCountryByIndex(0) == "Germany" && page->getCountByIndex(0) == 1; }},
         {30,
          [&] {
              mark("Notifications of transfers are not built yet (type 7)");
@@ -275,9 +275,10 @@ TEST(RootHandlers, CountryOffers) {
     using VPNType = tarvel::vpn::VPNManager::VPNType;
     const ActorId peer(std::string(40, '1'));
     const auto holds = [&](const char* country) {
-        const auto& countries = c.connectController()->countries();
-        const auto it = countries.find(country);
-        return it != countries.end() && it->second.count(peer.text()) == 1;
+        const CountryModel* model = c.connectController()->countryModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->get(row).value("nameCountry").toString() == country) return model->get(row).value("count") == 1;
+        return false;
     };
     struct Case {
         bool status;

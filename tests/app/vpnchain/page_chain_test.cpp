@@ -1,8 +1,8 @@
 // The VPN page controller end to end: the VPN test node runs the real page
 // (--page) as a client of a proxy and an exit of real console nodes, each in
 // a namespace of its own. The page asks for "Germany" through a proxy, shows
-// the exit's address once connected, counts the session's bytes while they
-// flow, and its disconnect leaves no tunnel instance on any node.
+// the route once connected, counts the session's bytes while they flow, and
+// its disconnect leaves no tunnel instance on any node.
 
 #include <sstream>
 #include <string>
@@ -33,7 +33,7 @@ PageLine parsePage(const std::string& line) {
 
 } // namespace
 
-TEST(VpnPageChain, GermanyViaAProxyConnectsShowsTheExitCountsBytesAndDisconnectsEverywhere) {
+TEST(VpnPageChain, GermanyViaAProxyConnectsShowsTheRouteCountsBytesAndDisconnectsEverywhere) {
     VpnChainLab chain(true);
     if (!chain.available()) GTEST_SKIP() << chain.unavailable();
     const std::string failure = chain.prepare();
@@ -49,12 +49,17 @@ TEST(VpnPageChain, GermanyViaAProxyConnectsShowsTheExitCountsBytesAndDisconnects
 
     // The page retries by itself (10 s, then 30 s) until the chain is up.
     chain.clientNode->send(std::string("connect ") + test_support::vpn_chain::kCountry + " proxy");
-    const auto shown = out.wait("EXIT_SHOWN ", 150000);
-    ASSERT_TRUE(shown) << chain.outputs();
-    const std::string exitAddress = shown->substr(shown->find("EXIT_SHOWN ") + 11);
-    EXPECT_NE(exitAddress, chain.clientPeer) << "the proxy's address is not the exit's";
-    EXPECT_TRUE(out.holds("VPN_UP " + exitAddress + " " + test_support::vpn_chain::kCountry, 5000)) << out.text();
-    ASSERT_TRUE(out.holds("PAGE Connected " + exitAddress + " Germany", 5000)) << out.text();
+    ASSERT_TRUE(out.wait("PAGE Connected ", 150000)) << chain.outputs();
+    // The route: the page's own row, the proxy with its address and
+    // country, "...", and the exit's country. The exit's address comes only
+    // from peers that see this node through the tunnel; the lab's client
+    // has none (its one peer is its proxy).
+    const std::string country = test_support::vpn_chain::kCountry;
+    // The proxy's public address is the one its first peer (the exit)
+    // reported to it.
+    const std::string rows = "ROUTE -@- " + country + "@" + chain.proxyToExit + " ...@- " + country + "@-";
+    EXPECT_TRUE(out.holds(rows + "\n", 10000)) << rows << "\n" << out.text();
+    EXPECT_TRUE(out.holds("PAGE Connected - " + country + " ", 5000)) << out.text();
 
     // Bytes through the chain show in the session's download total (the
     // worker thread asks the tunnel every 10 s, the page every second).
