@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -148,9 +149,9 @@ void ConnectController::setVPNConnectorManager(VPNConnectorManager* connector) {
     // here, which runs the page's reaction a moment later.
     QPointer<ConnectController> self(this);
     connector->setConnectionCallback([self](bool connected) {
-        if (!self) return;
+        // The pointer is read on the main thread only.
         QMetaObject::invokeMethod(
-            self.data(),
+            QCoreApplication::instance(),
             [self, connected] {
                 if (!self) return;
                 QTimer::singleShot(self->options_.timings.callbackDelayMs, self.data(),

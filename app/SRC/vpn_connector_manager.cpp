@@ -247,9 +247,12 @@ void VPNConnectorManager::resetHandshakeAttempt() {
     blockedSenders.lock()->clear();
     // Without a client chain the attempt is over: a late answer must build
     // no tunnel, and answers of a next hop must be read as such again.
-    auto workers = vpnWorkers.lock();
-    const bool client = std::any_of(workers->begin(), workers->end(),
-                                    [](const auto& entry) { return entry.second.role == NodeRole::CLIENT; });
+    bool client = false;
+    {
+        auto workers = vpnWorkers.lock();
+        client = std::any_of(workers->begin(), workers->end(),
+                             [](const auto& entry) { return entry.second.role == NodeRole::CLIENT; });
+    }
     if (!client) {
         waitingHandshakes.lock()->clear();
         vpnIsClient.store(false);

@@ -13,17 +13,12 @@
 #include "support/log_capture.h"
 #include "support/silent_host.h"
 
+using page_test::occurrences;
 using page_test::PageRig;
 using page_test::spinFor;
 using page_test::spinUntil;
 
 namespace {
-
-std::size_t occurrences(const std::string& text, const std::string& what) {
-    std::size_t count = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
-    return count;
-}
 
 // A manager whose tunnel works (as a running client chain would).
 void makeWorking(PageRig& rig, int chain = 3) {

@@ -9,23 +9,18 @@
 #include <gtest/gtest.h>
 
 #include "page_rig.h"
+#include "support/http_head_responder.h"
 #include "support/http_test_server.h"
 #include "support/log_capture.h"
 #include "support/mmdb_writer.h"
 #include "support/silent_host.h"
 
-using page_test::OpenPort;
+using page_test::occurrences;
 using page_test::PageRig;
 using page_test::spinFor;
 using page_test::spinUntil;
 
 namespace {
-
-std::size_t occurrences(const std::string& text, const std::string& what) {
-    std::size_t count = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
-    return count;
-}
 
 ConnectController::Endpoints checkEndpoints() {
     ConnectController::Endpoints e;
@@ -92,11 +87,11 @@ TEST(VpnPageReports, TheNetworkCheckTearsTheSessionDownOnlyWhenNoProbeConnects) 
     for (const Case& c : {Case{"web host answers", true, false, false}, Case{"second resolver answers", false, true, false},
                           Case{"nothing answers", false, false, true}}) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<OpenPort> web, resolver;
-        if (c.web) web = std::make_unique<OpenPort>("127.0.0.5", 80);
-        if (c.resolver2) resolver = std::make_unique<OpenPort>("127.0.0.7", 53);
-        ASSERT_TRUE(!web || web->ready());
-        ASSERT_TRUE(!resolver || resolver->ready());
+        std::unique_ptr<test_support::HttpHeadResponder> web, resolver;
+        if (c.web) web = std::make_unique<test_support::HttpHeadResponder>("127.0.0.5", 80);
+        if (c.resolver2) resolver = std::make_unique<test_support::HttpHeadResponder>("127.0.0.7", 53);
+        ASSERT_TRUE(!web || web->listening());
+        ASSERT_TRUE(!resolver || resolver->listening());
         rig.addClientWorker("6f1c0e52-3d9a-4b7e-8f00-0123456789ab", "");
         rig.page->setConnectStatus(ConnectStatus::InProcess);
         rig.page->connectedToVpnServer({"203.0.113.2", "Germany"}, false);

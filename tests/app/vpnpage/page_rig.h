@@ -6,9 +6,6 @@
 // link recording what the page broadcasts, and a ping responder on a Unix
 // socket of the test's own that the test can stop and start again.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -34,6 +31,7 @@
 #include "SRC/vpn_message.h"
 #include "SRC/vpn_node_link.h"
 #include "SRC/vpn_page_wiring.h"
+#include "core/managers/node_harness.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "support/frame_server.h"
@@ -52,23 +50,15 @@ extern bool g_ownNetns;
 namespace page_test {
 
 inline bool spinUntil(const std::function<bool()>& done, int limitMs = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
+    return node_test::spin_until(done, limitMs);
 }
 
-inline void spinFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
+inline void spinFor(int ms) { node_test::spin_for(ms); }
+
+inline std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
 }
 
 // The page's table scaled down: 10 s becomes 200 ms, 30 s 600 ms.
@@ -152,29 +142,6 @@ public:
 private:
     std::string m_path;
     std::unique_ptr<test_support::FrameServer> m_server;
-};
-
-// A TCP port that accepts connections (the kernel completes them).
-class OpenPort {
-public:
-    OpenPort(const char* address, std::uint16_t port) {
-        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int one = 1;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in where{};
-        where.sin_family = AF_INET;
-        where.sin_port = htons(port);
-        ::inet_pton(AF_INET, address, &where.sin_addr);
-        m_ready = ::bind(m_fd, reinterpret_cast<const sockaddr*>(&where), sizeof where) == 0 && ::listen(m_fd, 64) == 0;
-    }
-    ~OpenPort() { ::close(m_fd); }
-    OpenPort(const OpenPort&) = delete;
-    OpenPort& operator=(const OpenPort&) = delete;
-    bool ready() const { return m_ready; }
-
-private:
-    int m_fd = -1;
-    bool m_ready = false;
 };
 
 // A node in a fresh data folder under TARVEL_DATA_ROOT, with a profile.
