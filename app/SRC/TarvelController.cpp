@@ -50,6 +50,7 @@
 #include "SRC/tracker_helper.h"
 #include "SRC/vpn_connector_manager.h"
 #include "SRC/vpn_connector_manager_wrapper.h"
+#include "SRC/vpn_page_wiring.h"
 #include "SRC/wallet_ui_controller.h"
 #include "SRC/windowshelloutils.h"
 #include "SRC/xdg_shell_opener.h"
@@ -201,7 +202,7 @@ TarvelController::~TarvelController() {
     m_sortFilterLogModel.reset();
     m_logModel.reset();
     if (m_connectController) {
-        m_connectController->setVpnConnectorManager(nullptr);
+        m_connectController->setVPNConnectorManager(nullptr);
         m_connectController->setNode(nullptr);
     }
     delete m_vpnConnector;
@@ -319,14 +320,13 @@ void TarvelController::onNodeInitialised() {
 
     // A role chosen before the set-up is the connector's before its thread
     // starts (as the console gives its own), so Init hands it to the VPN
-    // manager and a chain an earlier run saved is restored in that role.
+    // manager and a chain an earlier run saved is restored in that role. The
+    // page is wired before the thread starts too, so a restored chain's first
+    // signals reach it.
     auto* vpnConnector = new VPNConnectorManager(n);
     if (m_pendingVpnMode) vpnConnector->setVpnPermission(static_cast<tarvel::vpn::VPNPermission>(*m_pendingVpnMode));
+    VpnPageWiring::connectVpnPage(*m_connectController, n, *vpnConnector);
     m_vpnConnector = new VPNConnectorManagerWrapper(vpnConnector, this);
-    m_connectController->setVpnConnectorManager(m_vpnConnector->manager());
-    connect(m_vpnConnector->manager(), &VPNConnectorManager::disconnectVpn, m_connectController,
-            &ConnectController::disconnectVpnServer);
-    m_connectController->setNode(n);
 
     m_uiController = std::make_unique<ClientController>();
     m_uiController->setNode(n);
@@ -399,15 +399,6 @@ void TarvelController::connectNodeSignals() {
     connect(actors, &ActorIndex::firstSyncStarted, this, &TarvelController::actorsStarted);
     connect(actors, &ActorIndex::firstSyncEnded, this, &TarvelController::actorsEnded);
     connect(actors, &ActorIndex::firstSyncProgress, this, &TarvelController::actorsProgress);
-    connect(connector, &VPNConnectorManager::vpnRecoveryStarted, m_connectController,
-            &ConnectController::vpnRecoveryStarted);
-    connect(connector, &VPNConnectorManager::vpnConnected, m_connectController,
-            &ConnectController::connectedToVpnServer);
-    connect(connector, &VPNConnectorManager::addressSeenByPeersChanged, m_connectController,
-            &ConnectController::addressSeenByPeers);
-    connect(connector, &VPNConnectorManager::disconnectVpn, m_connectController,
-            &ConnectController::disconnectVpnOnlyUI);
-    connect(connector, &VPNConnectorManager::country_update, this, &TarvelController::onCountryUpdate);
 }
 
 // --- Handlers -----------------------------------------------------------------
@@ -467,14 +458,7 @@ void TarvelController::onDagTxNotApproved(SectionId, std::string hash) {
 
 void TarvelController::onCountryUpdate(std::string country, ActorId vpnActor, bool status,
                                        tarvel::vpn::VPNManager::VPNType type) {
-    using VPNType = tarvel::vpn::VPNManager::VPNType;
-    if (status && (type == VPNType::SINGBOX || type == VPNType::BOTH)) {
-        LOG_MESSAGE(LogLevel::None, "[Vpn] Country: add {} / {}", country, vpnActor.text());
-        m_connectController->addCountry(QString::fromStdString(country), vpnActor.text(), static_cast<int>(type));
-    } else {
-        LOG_MESSAGE(LogLevel::None, "[Vpn] Country: remove {} / {}", country, vpnActor.text());
-        m_connectController->removeCountry(QString::fromStdString(country), vpnActor.text());
-    }
+    VpnPageWiring::applyCountryUpdate(*m_connectController, country, vpnActor, status, type);
 }
 
 void TarvelController::onDfsDownloaded(ActorId ownerId, Dfs::DirRow dirRow) {

@@ -245,6 +245,18 @@ bool VPNConnectorManager::CheckVPNHandshakeAccess(const std::string& identifier,
 void VPNConnectorManager::resetHandshakeAttempt() {
     handshakeInProgress.store(false);
     blockedSenders.lock()->clear();
+    // Without a client chain the attempt is over: a late answer must build
+    // no tunnel, and answers of a next hop must be read as such again.
+    bool client = false;
+    {
+        auto workers = vpnWorkers.lock();
+        client = std::any_of(workers->begin(), workers->end(),
+                             [](const auto& entry) { return entry.second.role == NodeRole::CLIENT; });
+    }
+    if (!client) {
+        waitingHandshakes.lock()->clear();
+        vpnIsClient.store(false);
+    }
 }
 
 std::set<std::string> VPNConnectorManager::blockedSenderIds() const { return *blockedSenders.lock(); }

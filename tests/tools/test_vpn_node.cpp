@@ -16,7 +16,17 @@
 // broadcasts), "disconnect" (the page's disconnect: DISCONNECT to the first
 // worker's next node, then every tunnel ends), "status", "quit".
 //
-// Options: --data <folder> (the working and data folder), --first-node <ip>,
+// With --page the real VPN page controller is wired as the root controller
+// wires it (its socket count fed from the network's connection count), and
+// "connect" and "disconnect" go to it: the page pings the service, sends
+// and retries the handshake, and disconnects. It then also reports
+//
+//   PAGE <status> <shown address or -> <country or -> <download bytes> <upload bytes>
+//                                     (-1 while the session has no figure)
+//   ROUTE <country>@<address> ...     (the page's route rows, "-" for empty)
+//   EXIT_SHOWN <address>              PAGE_ERROR <text>
+//
+// Options: --data <folder> (the working and data folder), --first-node <ip>, --page,
 // --camouflage <host1>,<host2> and --resolvers <r1>,<r2> (written into the
 // application's settings before the connector reads them). Log lines go to
 // standard output too, each as the logger writes it (the connector's
@@ -38,18 +48,21 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
-#include <QUuid>
 
 #include "SRC/Helper.h"
+#include "SRC/connect_controller.h"
 #include "SRC/vpn_connector_manager.h"
 #include "SRC/vpn_connector_manager_wrapper.h"
 #include "SRC/vpn_message.h"
+#include "SRC/vpn_page_handshake.h"
+#include "SRC/vpn_page_wiring.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "network/network_manager.h"
 #include "support/stdin_lines.h"
 #include "utils/hash.h"
 #include "utils/logs_manager.h"
+#include "utils/system_info.h"
 #include "vpn_manager.h"
 
 namespace {
@@ -65,13 +78,19 @@ struct Options {
     std::string firstNode;
     std::string camouflage;
     std::string resolvers;
+    bool page = false;
 };
 
 Options parse(int argc, char** argv) {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        const std::string value = argv[i + 1];
+        if (name == "--page") {
+            options.page = true;
+            continue;
+        }
+        if (i + 1 >= argc) break;
+        const std::string value = argv[++i];
         if (name == "--data") options.data = value;
         if (name == "--first-node") options.firstNode = value;
         if (name == "--camouflage") options.camouflage = value;
@@ -88,7 +107,8 @@ std::pair<std::string, std::string> pairOf(const std::string& text) {
 
 class Client {
 public:
-    Client(OstrelNode& node, VPNConnectorManager& connector) : m_node(node), m_connector(&connector) {}
+    Client(OstrelNode& node, VPNConnectorManager& connector, ConnectController* page)
+        : m_node(node), m_connector(&connector), m_page(page) {}
 
     void runCommand(const std::string& line) {
         std::istringstream in(line);
@@ -97,9 +117,18 @@ public:
         if (command == "connect") {
             std::string country, route;
             in >> country >> route;
-            connect(country, route == "proxy");
+            if (m_page) {
+                m_page->setUseProxy(route == "proxy");
+                m_page->selectConnectCountry(QString::fromStdString(country));
+                m_page->connectToVpnServer();
+            } else {
+                connect(country, route == "proxy");
+            }
         } else if (command == "disconnect") {
-            disconnect();
+            if (m_page)
+                m_page->disconnectVpnServer();
+            else
+                disconnect();
         } else if (command == "status") {
             status();
         } else if (command == "quit") {
@@ -111,23 +140,14 @@ private:
     // The VPN page's handshake: a broadcast asking for an exit (or a proxy
     // hop first) in the country.
     void connect(const std::string& country, bool viaProxy) {
-        const std::string ownId = m_node.account_controller()->system_actor().id_.text();
-        VPNMessage m;
-        m.vpnCommand = static_cast<std::int32_t>(NetworkVPNCommand::HANDSHAKE);
-        m.vpnType = static_cast<std::int32_t>(viaProxy ? NodeRole::PROXY : NodeRole::SERVER);
-        m.countryEndpoint = country;
-        m.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-        m.proxyCounter = viaProxy ? 1 : 0;
-        m.publicIP = m_node.network_manager()->public_address();
-        m.networkIdentifiersToIgnore = {ownId};
-        // Peers take a request only when its sender fields name the
-        // envelope's signer.
-        m.initialSender = ownId;
-        m.senderID = ownId;
-        const auto access = m_connector->ownAccessHost();
-        m.access_google = access.google;
-        m.access_yandex = access.yandex;
-        m.blockedSenders = m_connector->blockedSenderIds();
+        VpnPageHandshakeRequest request;
+        request.countryEndpoint = country;
+        request.viaProxy = viaProxy;
+        request.publicIP = m_node.network_manager()->public_address();
+        request.ownId = m_node.account_controller()->system_actor().id_.text();
+        request.access = m_connector->ownAccessHost();
+        request.blockedSenders = m_connector->blockedSenderIds();
+        const VPNMessage m = makeVpnPageHandshake(request);
         m_connector->setVpnIsClient(true);
         m_connector->link().sendCustom(packVpnMessage(m), SendMode::Broadcast, MessageStatus::Request, {});
         m_connector->replaceWaitingHandshake(m.uuid, {country, !viaProxy, std::nullopt});
@@ -183,10 +203,22 @@ private:
                 indexes += (indexes.empty() ? "" : ",") + std::to_string(index);
         say(fmt::format("STATUS {} {} {}", role ? std::to_string(static_cast<int>(*role)) : std::string("-"), workers,
                         indexes.empty() ? std::string("-") : indexes));
+        if (m_page) reportPage(*m_page);
     }
+
+public:
+    static void reportPage(const ConnectController& page) {
+        const auto text = [](const QString& value) { return value.isEmpty() ? std::string("-") : value.toStdString(); };
+        const char* names[] = {"NotConnected", "InProcess", "Connected"};
+        say(fmt::format("PAGE {} {} {} {} {}", names[page.connectStatus()], text(page.currentConnectedIpAddress()),
+                        text(page.currentCountry()), page.sessionDownloadTotal(), page.sessionUploadTotal()));
+    }
+
+private:
 
     OstrelNode& m_node;
     QPointer<VPNConnectorManager> m_connector;
+    ConnectController* m_page;
 };
 
 } // namespace
@@ -197,6 +229,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("vpn-node"));
     registerConsoleMetaTypes();
     const Options options = parse(argc, argv);
+    // The data folder's name under the data root, as the programs use it
+    // (the node's country file lies there).
+    Utils::data_folder_name(QStringLiteral("public-data"));
     if (options.data.empty() || ::chdir(options.data.c_str()) != 0) {
         std::fprintf(stderr,
                      "usage: %s --data <folder> [--first-node <ip>] [--camouflage <h1>,<h2>] [--resolvers <r1>,<r2>]\n",
@@ -235,7 +270,42 @@ int main(int argc, char** argv) {
             say("VPN_UP " + addressAndCountry.first.toStdString() + " " + addressAndCountry.second.toStdString());
         },
         Qt::DirectConnection);
-    connector.setConnectionCallback([](bool connected) { say(std::string("CALLBACK ") + (connected ? "1" : "0")); });
+    // The VPN page as the root controller wires it; its socket count comes
+    // from the network's connection count.
+    std::unique_ptr<ConnectController> page;
+    if (options.page) {
+        page = std::make_unique<ConnectController>(nullptr);
+        VpnPageWiring::connectVpnPage(*page, &node, connector);
+        QObject::connect(&network, &NetworkManager::connectionsCountChanged, page.get(),
+                         &ConnectController::setCountSocketConnections);
+        ConnectController* shown = page.get();
+        const auto report = [shown] { Client::reportPage(*shown); };
+        QObject::connect(shown, &ConnectController::connectStatusChanged, shown, report);
+        QObject::connect(shown, &ConnectController::currentConnectedIpAddressChanged, shown, report);
+        // The totals refresh every second; a line only when a text changes.
+        auto last = std::make_shared<QString>();
+        QObject::connect(shown, &ConnectController::sessionStatsChanged, shown, [shown, last, report] {
+            const QString now = shown->sessionDownload() + '/' + shown->sessionUpload();
+            if (now == *last) return;
+            *last = now;
+            report();
+        });
+        QObject::connect(shown, &ConnectController::chainListChanged, shown, [shown] {
+            std::string rows;
+            const auto text = [](const QString& value) { return value.isEmpty() ? std::string("-") : value.toStdString(); };
+            for (const auto& hop : shown->chainList()->hops())
+                rows += " " + text(hop.countryName) + "@" + text(hop.ip);
+            say("ROUTE" + rows);
+        });
+        QObject::connect(shown, &ConnectController::exitIpShown, shown,
+                         [](QString ip) { say("EXIT_SHOWN " + ip.toStdString()); });
+        QObject::connect(shown, &ConnectController::errorConnectToVpn, shown,
+                         [] { say("PAGE_ERROR no exit answered"); });
+        QObject::connect(shown, &ConnectController::vpnError, shown,
+                         [](QString text) { say("PAGE_ERROR " + text.toStdString()); });
+    } else {
+        connector.setConnectionCallback([](bool connected) { say(std::string("CALLBACK ") + (connected ? "1" : "0")); });
+    }
     QObject::connect(&node, &OstrelNode::ready, [&] {
         QTimer::singleShot(0, [&] {
             say("READY " + node.account_controller()->system_actor().id_.text() + " " + node.node_identifier());
@@ -244,9 +314,10 @@ int main(int argc, char** argv) {
     node.account_controller()->create_profile(Utils::calculate_hash(std::string("test-vpn-node")), ActorType::User);
     node.post_login();
 
-    Client client(node, connector);
+    Client client(node, connector, page.get());
     const auto input = test_support::read_stdin_lines([&client](const std::string& line) { client.runCommand(line); });
     const int code = QCoreApplication::exec();
+    page.reset();
     connectorWrapper.reset();
     return code;
 }

@@ -288,6 +288,8 @@ TEST(ConnectorHandshake, TheClientTakesTheFirstAnswerOfTheRightCountry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.asked) + " / " + c.answered);
         connector.resetHandshakeAttempt();
+        // A new attempt marks the node a client again, as the page's send does.
+        connector.setVpnIsClient(true);
         connector.replaceWaitingHandshake(kUuidA, {c.asked, true, std::nullopt});
         test_support::LogCapture log;
         deliver(connector, envelope(kOther, "c1", MessageStatus::Response, SendMode::Focused),

@@ -154,37 +154,35 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
         {17, [&] { emit actors->firstSyncEnded(); }, [&] { return actorsEnded.count() == 1; }},
         {18, [&] { emit actors->firstSyncProgress(2, 9); },
          [&] { return actorsProgress.count() == 1 && actorsProgress.at(0).at(1).toInt() == 9; }},
-        {19,
+        {19, [&] { emit connector->vpnRecoveryStarted(); },
          [&] {
-             mark("VPN recovery is not built yet");
-             emit connector->vpnRecoveryStarted();
-         },
-         [&] { return logGains("VPN recovery is not built yet", before); }},
-        {20,
+             return page->connectStatus() == ConnectStatus::InProcess && page->connectTextButton() == "Disconnect";
+         }},
+        {20, [&] { emit connector->vpnConnected({"203.0.113.7", "Germany"}, false); },
          [&] {
-             mark("Showing a VPN connection is not built yet");
-             emit connector->vpnConnected({"203.0.113.7", "Germany"}, false);
-         },
-         [&] { return logGains("Showing a VPN connection is not built yet", before); }},
+             return page->connectStatus() == ConnectStatus::Connected &&
+                    page->currentConnectedIpAddress() == "203.0.113.7";
+         }},
         {21,
          [&] {
-             mark("The address seen by peers is not shown yet");
-             emit connector->addressSeenByPeersChanged("203.0.113.7", "Germany", false);
+             mark("[VPN] Address learnt from a peer: 203.0.113.8 (Germany)");
+             emit connector->addressSeenByPeersChanged("203.0.113.8", "Germany", false);
          },
-         [&] { return logGains("The address seen by peers is not shown yet", before); }},
+         [&] { return logGains("[VPN] Address learnt from a peer: 203.0.113.8 (Germany)", before); }},
         {22, [&] { emit network->connectionsCountChanged(4); }, [&] { return page->countSocketConnections() == 4; }},
         {23,
          [&] {
-             mark("Disconnecting the VPN page is not built yet");
+             mark("VPN disconnected due to Update Connection failure.");
              emit connector->disconnectVpn();
          },
          // disconnectVpnServer (set-up step 3) and then disconnectVpnOnlyUI.
          [&] {
              const std::string text = logText();
-             const std::size_t server = text.rfind("Disconnecting the VPN is not built yet");
-             const std::size_t pageOnly = text.rfind("Disconnecting the VPN page is not built yet");
-             return occurrences(text, "Disconnecting the VPN page is not built yet") > before &&
-                    server != std::string::npos && server < pageOnly;
+             const std::size_t server = text.rfind("[ConnectController] Disconnect. Connection status");
+             const std::size_t pageOnly = text.rfind("VPN disconnected due to Update Connection failure.");
+             return occurrences(text, "VPN disconnected due to Update Connection failure.") > before &&
+                    server != std::string::npos && server < pageOnly &&
+                    page->connectStatus() == ConnectStatus::NotConnected;
          }},
         {27,
          [&] {
@@ -197,7 +195,7 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
              emit connector->country_update("Germany", ActorId(std::string(40, 'd')), true,
                                             tarvel::vpn::VPNManager::VPNType::SINGBOX);
          },
-         [&] { return page->countries().count("Germany") == 1; }},
+         [&] { return page->getCountryByIndex(0) == "Germany" && page->getCountByIndex(0) == 1; }},
         {30, [&] { emit wallet->notificationTx(regular, 7); },
          [&] {
              NotificationController* notes = c.notificationController();
@@ -274,9 +272,10 @@ TEST(RootHandlers, CountryOffers) {
     using VPNType = tarvel::vpn::VPNManager::VPNType;
     const ActorId peer(std::string(40, '1'));
     const auto holds = [&](const char* country) {
-        const auto& countries = c.connectController()->countries();
-        const auto it = countries.find(country);
-        return it != countries.end() && it->second.count(peer.text()) == 1;
+        const CountryModel* model = c.connectController()->countryModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->get(row).value("nameCountry").toString() == country) return model->get(row).value("count") == 1;
+        return false;
     };
     struct Case {
         bool status;
