@@ -7,8 +7,10 @@
 // frames for one peer pays the key agreement once instead of per frame.
 // The key is wiped when it is replaced or destroyed.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 
 #include "encryption/encryption_tools.h"
 
@@ -37,9 +39,20 @@ public:
     // there is no key, the box is shorter than the overhead or it does not open.
     bool open_into(ByteView box, std::uint8_t* out) const;
 
+    // Nonces drawn from the system's random source at once: one draw per
+    // this many frames instead of a system call per frame.
+    static constexpr std::size_t nonces_per_draw = 64;
+
 private:
+    // The next unused nonce of the pool, drawing a new pool when it is spent.
+    void next_nonce(std::uint8_t* out) const;
+
     SymmetricKey m_key{};
     bool m_ready = false;
+    // Random bytes not yet used as a nonce; each nonce is used once.
+    mutable std::mutex m_nonce_mutex;
+    mutable std::array<std::uint8_t, kNonceSize * nonces_per_draw> m_nonces{};
+    mutable std::size_t m_nonces_used = kNonceSize * nonces_per_draw;
 };
 
 } // namespace Cryptography

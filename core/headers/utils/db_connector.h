@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -143,6 +144,23 @@ private:
     const std::vector<DBColumn>* kept_columns(const std::string& table) const;
     // The database's schema version (-1 when it cannot be read).
     std::int64_t schema_version();
+    // A statement kept apart from the cache in `slot`, prepared on first use;
+    // null when it cannot be prepared.
+    sqlite3_stmt* own_statement(sqlite3_stmt*& slot, std::string_view sql);
+    // One write, with what it reads first, as one transaction.
+    class WriteTransaction {
+    public:
+        explicit WriteTransaction(DbConnector& db);
+        WriteTransaction(const WriteTransaction&) = delete;
+        WriteTransaction& operator=(const WriteTransaction&) = delete;
+        ~WriteTransaction();
+        // True when committed, or when there was nothing of its own to commit.
+        bool commit();
+
+    private:
+        DbConnector& m_db;
+        bool m_open = false;
+    };
     // The result names of a statement that has a row to read.
     static ResultNames result_names(sqlite3_stmt* statement);
     void unpack_working_copy(const std::string& compressed_name);
@@ -166,4 +184,8 @@ private:
     // "PRAGMA schema_version", kept apart from the cache: every bound
     // statement asks it.
     sqlite3_stmt* m_schema_statement = nullptr;
+    // BEGIN, COMMIT and ROLLBACK of WriteTransaction, kept the same way.
+    sqlite3_stmt* m_begin_statement = nullptr;
+    sqlite3_stmt* m_commit_statement = nullptr;
+    sqlite3_stmt* m_rollback_statement = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "encryption/box_key.h"
 
+#include <algorithm>
 #include <array>
 
 #include <sodium.h>
@@ -29,8 +30,18 @@ bool BoxKey::agree(const SecretKey& own_secret, const PublicKey& peer) {
 
 bool BoxKey::seal_into(ByteView data, std::uint8_t* out) const {
     if (!m_ready) return false;
-    randombytes_buf(out, kNonceSize);
+    next_nonce(out);
     return crypto_box_easy_afternm(out + kNonceSize, data.data(), data.size(), out, m_key.data()) == 0;
+}
+
+void BoxKey::next_nonce(std::uint8_t* out) const {
+    const std::lock_guard lock(m_nonce_mutex);
+    if (m_nonces_used == m_nonces.size()) {
+        randombytes_buf(m_nonces.data(), m_nonces.size());
+        m_nonces_used = 0;
+    }
+    std::copy_n(m_nonces.begin() + static_cast<std::ptrdiff_t>(m_nonces_used), kNonceSize, out);
+    m_nonces_used += kNonceSize;
 }
 
 bool BoxKey::open_into(ByteView box, std::uint8_t* out) const {

@@ -978,9 +978,15 @@ void NetworkManager::dispatch(NetworkPackageStorage package, std::size_t wire_si
     const bool from_network_id = body.init_sender == network_id();
     LuminanceManager* luminance = m_node ? m_node->luminance_manager() : nullptr;
     const LuminancePeer peer{body.init_sender, body.init_identifier};
-    int weight = luminance ? luminance->luminance(peer) : -1;
-    if (weight == -1) weight = 1;
-    responder.luminance = from_network_id ? weight * 10 : weight;
+    // The weight is a read of the luminance table; handlers that take no
+    // Responder (custom messages and announced actors, the bulk of what a
+    // node relays) never look at it.
+    const bool weighed = body.type != MessageType::Custom && body.type != MessageType::NewActor;
+    if (weighed) {
+        int weight = luminance ? luminance->luminance(peer) : -1;
+        if (weight == -1) weight = 1;
+        responder.luminance = from_network_id ? weight * 10 : weight;
+    }
 
     {
         const std::unique_lock lock(m_traffic->mutex);

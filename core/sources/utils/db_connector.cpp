@@ -331,8 +331,10 @@ DbConnector::StatementUse DbConnector::use_statement(const std::string& sql, int
 }
 
 void DbConnector::clear_statement_cache() {
-    sqlite3_finalize(m_schema_statement);
-    m_schema_statement = nullptr;
+    for (sqlite3_stmt** own : {&m_schema_statement, &m_begin_statement, &m_commit_statement, &m_rollback_statement}) {
+        sqlite3_finalize(*own);
+        *own = nullptr;
+    }
     for (auto& cached : m_statements) sqlite3_finalize(cached.statement);
     m_statements.clear();
     m_statement_index.clear();
@@ -432,6 +434,10 @@ bool DbConnector::implementation_insert(const std::string& table, const DbRow& r
         LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationInsert: prepare failed: {}", sqlite3_errmsg(m_db));
         return false;
     }
+    // Outside a transaction of the caller's, the schema check that picks the
+    // binding types and the write share one transaction: one lock, one look
+    // at the file, instead of a read of its own before the write's.
+    WriteTransaction transaction(*this);
     if (!bind_row(table, row, *statement)) {
         statement.discard();
         LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationInsert: Bind failed: {}", sqlite3_errmsg(m_db));
@@ -443,7 +449,13 @@ bool DbConnector::implementation_insert(const std::string& table, const DbRow& r
         LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}(false): {}", m_file_name, sql);
         return false;
     }
-    return sqlite3_changes(m_db) != 0 || replace;
+    const bool changed = sqlite3_changes(m_db) != 0;
+    if (!transaction.commit()) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationInsert: Commit failed: {}", sqlite3_errmsg(m_db));
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {}(false): {}", m_file_name, sql);
+        return false;
+    }
+    return changed || replace;
 }
 
 bool DbConnector::implementation_prepare(const std::string& table, const DbRow& row, sqlite3_stmt*& statement) {
@@ -455,19 +467,51 @@ bool DbConnector::implementation_prepare(const std::string& table, const DbRow& 
     return false;
 }
 
-std::int64_t DbConnector::schema_version() {
-    static constexpr std::string_view kSql = "PRAGMA schema_version";
-    if (m_schema_statement == nullptr &&
-        sqlite3_prepare_v2(m_db, kSql.data(), static_cast<int>(kSql.size()), &m_schema_statement, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(m_schema_statement);
-        m_schema_statement = nullptr;
-        return -1;
+sqlite3_stmt* DbConnector::own_statement(sqlite3_stmt*& slot, std::string_view sql) {
+    if (slot == nullptr &&
+        sqlite3_prepare_v2(m_db, sql.data(), static_cast<int>(sql.size()), &slot, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(slot);
+        slot = nullptr;
     }
-    if (m_schema_statement == nullptr) return -1;
-    const std::int64_t version =
-        sqlite3_step(m_schema_statement) == SQLITE_ROW ? sqlite3_column_int64(m_schema_statement, 0) : -1;
-    sqlite3_reset(m_schema_statement);
+    return slot;
+}
+
+std::int64_t DbConnector::schema_version() {
+    sqlite3_stmt* statement = own_statement(m_schema_statement, "PRAGMA schema_version");
+    if (statement == nullptr) return -1;
+    const std::int64_t version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_reset(statement);
     return version;
+}
+
+// BEGIN when the connection is in autocommit, else nothing: the caller's own
+// transaction holds the statements. Not committed, it rolls back.
+DbConnector::WriteTransaction::WriteTransaction(DbConnector& db) : m_db(db) {
+    if (db.m_read_only || sqlite3_get_autocommit(db.m_db) == 0) return;
+    sqlite3_stmt* begin = db.own_statement(db.m_begin_statement, "BEGIN");
+    m_open = begin != nullptr && sqlite3_step(begin) == SQLITE_DONE;
+    if (begin != nullptr) sqlite3_reset(begin);
+}
+
+DbConnector::WriteTransaction::~WriteTransaction() {
+    if (!m_open) return;
+    // A failed statement may have ended the transaction already.
+    if (sqlite3_get_autocommit(m_db.m_db) != 0) return;
+    if (sqlite3_stmt* rollback = m_db.own_statement(m_db.m_rollback_statement, "ROLLBACK")) {
+        sqlite3_step(rollback);
+        sqlite3_reset(rollback);
+    }
+}
+
+bool DbConnector::WriteTransaction::commit() {
+    if (!m_open) return true;
+    sqlite3_stmt* statement = m_db.own_statement(m_db.m_commit_statement, "COMMIT");
+    const bool done = statement != nullptr && sqlite3_step(statement) == SQLITE_DONE;
+    if (statement != nullptr) sqlite3_reset(statement);
+    // A COMMIT that failed (the file busy) leaves the transaction open; the
+    // destructor rolls it back, as a failed statement of its own would be.
+    if (done) m_open = false;
+    return done;
 }
 
 const std::vector<DBColumn>* DbConnector::kept_columns(const std::string& table) const {

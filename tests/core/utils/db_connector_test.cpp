@@ -563,6 +563,47 @@ TEST(DbConnectorFileTest, ASelectBoundByKeptColumnsSeesAnotherConnectionsSchemaC
     EXPECT_NE(log.text().find("Column find error"), std::string::npos);
 }
 
+TEST(DbConnectorFileTest, AnInsertCommitsOnItsOwnOnlyOutsideTheCallersTransaction) {
+    TempDir folder;
+    const std::string name = file_in(folder, "w.db");
+    DbConnector db(name);
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(db.query("CREATE TABLE t (id INTEGER PRIMARY KEY, v TEXT)"));
+
+    // Inside the caller's transaction the row waits for the caller's end.
+    ASSERT_TRUE(db.query("BEGIN"));
+    ASSERT_TRUE(db.insert("t", {{"id", "1"}, {"v", "a"}}));
+    ASSERT_TRUE(db.replace("t", {{"id", "2"}, {"v", "b"}}));
+    ASSERT_TRUE(db.query("ROLLBACK"));
+    EXPECT_EQ(db.count("t"), 0);
+
+    // A reader of another connection holds its read: the write cannot
+    // commit, is refused and leaves nothing, not even an open transaction.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(name.c_str(), &reader), SQLITE_OK);
+    sqlite3_stmt* reading = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT 1 FROM sqlite_master", -1, &reading, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+    {
+        LogCapture log;
+        EXPECT_FALSE(db.insert("t", {{"id", "3"}, {"v", "c"}}));
+        EXPECT_NE(log.text().find("[DbConnector] ImplementationInsert: Commit failed"), std::string::npos) << log.text();
+    }
+    sqlite3_finalize(reading);
+    sqlite3_close(reader);
+    EXPECT_EQ(db.count("t"), 0);
+    EXPECT_TRUE(db.query("BEGIN"));
+    EXPECT_TRUE(db.query("COMMIT"));
+
+    // Refused rows roll back what their transaction read; the next one stores.
+    EXPECT_THROW(db.insert("t", {{"id", "x"}}), std::invalid_argument);
+    EXPECT_TRUE(db.insert("t", {{"id", "4"}, {"v", "d"}}));
+    ASSERT_TRUE(db.close());
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(db.select("SELECT v FROM t WHERE id = 4").at(0).at("v"), "d");
+    EXPECT_EQ(db.count("t"), 1);
+}
+
 TEST(DbConnectorFileTest, MoreStatementsThanTheCacheHolds) {
     TempDir folder;
     DbConnector db(file_in(folder, "k.db"));
