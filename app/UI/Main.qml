@@ -330,6 +330,7 @@ ApplicationWindow {
     // Window geometry, written only by rememberGeometry.
     Settings {
         id: settingsWindow
+        objectName: "settingsWindow"
         category: "ApplicationWindow"
         property int winX: 0
         property int winY: 0

@@ -13,6 +13,8 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -85,5 +87,39 @@ inline bool drawFrame(QQuickWindow* window) {
     window->update();
     return spinUntil([&] { return window->property("framesDrawn").toInt() > before; });
 }
+
+// A window manager (openbox) on the tests' display for the life of the
+// object; `managed()` is false when there is none, and the cases skip.
+class WindowManager {
+public:
+    WindowManager() {
+        if (!xAvailable()) return;
+        const QString openbox = QStandardPaths::findExecutable("openbox");
+        if (openbox.isEmpty()) return;
+        m_process.start(openbox, {"--sm-disable"});
+        if (!m_process.waitForStarted(10000)) return;
+        // The manager is up once the root window names it.
+        m_managed = spinUntil([] {
+            QProcess xprop;
+            xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            xprop.waitForFinished(5000);
+            return xprop.readAllStandardOutput().contains("window id");
+        }, 20000);
+    }
+    ~WindowManager() {
+        if (m_process.state() == QProcess::NotRunning) return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool managed() const { return m_managed; }
+
+private:
+    QProcess m_process;
+    bool m_managed = false;
+};
 
 } // namespace gui_test
