@@ -22,6 +22,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <gtest/gtest.h>
+
 #include "SRC/gui_startup.h"
 
 namespace gui_test {
@@ -120,6 +122,23 @@ public:
 private:
     QProcess m_process;
     bool m_managed = false;
+};
+
+// Cases on the tests' display with a window manager, one for the suite;
+// they skip without either.
+class ManagedDisplayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_windowManager = new WindowManager; }
+    static void TearDownTestSuite() {
+        delete s_windowManager;
+        s_windowManager = nullptr;
+    }
+    void SetUp() override {
+        if (!xAvailable()) GTEST_SKIP() << "no X server of the tests";
+        if (!s_windowManager->managed()) GTEST_SKIP() << "no window manager (openbox) on the tests' display";
+    }
+
+    static inline WindowManager* s_windowManager = nullptr;
 };
 
 } // namespace gui_test

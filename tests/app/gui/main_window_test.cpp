@@ -59,21 +59,16 @@ void keepPicture(QQuickWindow* window, const char* name) {
 
 } // namespace
 
-class MainWindowGeometry : public ::testing::Test {
+class MainWindowGeometry : public gui_test::ManagedDisplayTest {
 protected:
     static void SetUpTestSuite() {
         QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
         QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
-        s_windowManager = new gui_test::WindowManager;
-        s_managed = s_windowManager->managed();
-    }
-    static void TearDownTestSuite() {
-        delete s_windowManager;
-        s_windowManager = nullptr;
+        ManagedDisplayTest::SetUpTestSuite();
     }
     void SetUp() override {
-        if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
-        if (!s_managed) GTEST_SKIP() << "no window manager (openbox) on the tests' display";
+        ManagedDisplayTest::SetUp();
+        if (IsSkipped()) return;
         QSettings settings;
         settings.clear();
         settings.sync();
@@ -81,9 +76,6 @@ protected:
     static QRect available() {
         return QGuiApplication::primaryScreen()->availableGeometry();
     }
-
-    static inline gui_test::WindowManager* s_windowManager = nullptr;
-    static inline bool s_managed = false;
 };
 
 TEST_F(MainWindowGeometry, FirstStartThenTheLeftGeometryComesBackExactly) {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,24 @@ private:
 };
 
 // The titles of the X server's windows.
+// The environment of a program run of the test's own below `home`: its home,
+// XDG folders (the runtime folder made, private) and data root ("" for none),
+// on the tests' display.
+inline std::vector<std::string> ownEnvironment(const std::filesystem::path& home, const std::string& dataRoot) {
+    std::filesystem::create_directories(home / "runtime");
+    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+    return {
+        "HOME=" + home.string(),
+        "TARVEL_DATA_ROOT=" + dataRoot,
+        "XDG_CONFIG_HOME=" + (home / "config").string(),
+        "XDG_DATA_HOME=" + (home / "data").string(),
+        "XDG_CACHE_HOME=" + (home / "cache").string(),
+        "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
+        "QT_QPA_PLATFORM=xcb",
+        std::string("DISPLAY=") + std::getenv("DISPLAY"),
+    };
+}
+
 inline std::string windowTree() {
     std::string out;
     FILE* pipe = ::popen("xwininfo -root -tree 2>/dev/null", "r");

@@ -20,18 +20,7 @@ using gui_test::windowTree;
 TEST(Program, WindowSecondInstanceAndSigterm) {
     if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server";
     const test_support::TempDir home;
-    std::vector<std::string> environment = {
-        "HOME=" + home.path().string(),
-        "TARVEL_DATA_ROOT=" + (home / "root").string(),
-        "XDG_CONFIG_HOME=" + (home / "config").string(),
-        "XDG_DATA_HOME=" + (home / "data").string(),
-        "XDG_CACHE_HOME=" + (home / "cache").string(),
-        "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
-        "QT_QPA_PLATFORM=xcb",
-        std::string("DISPLAY=") + std::getenv("DISPLAY"),
-    };
-    std::filesystem::create_directories(home / "runtime");
-    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+    const std::vector<std::string> environment = gui_test::ownEnvironment(home.path(), (home / "root").string());
 
     Program first(environment);
     ASSERT_TRUE(waitForWindow("Mirelk VPN")) << windowTree();

@@ -63,20 +63,16 @@ bool dragWith(int button, QPoint from, QPoint by) {
 
 } // namespace
 
-class StartupWindows : public ::testing::Test {
+class StartupWindows : public gui_test::ManagedDisplayTest {
 protected:
     static void SetUpTestSuite() {
         QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
         QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
-        s_windowManager = new gui_test::WindowManager;
-    }
-    static void TearDownTestSuite() {
-        delete s_windowManager;
-        s_windowManager = nullptr;
+        ManagedDisplayTest::SetUpTestSuite();
     }
     void SetUp() override {
-        if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
-        if (!s_windowManager->managed()) GTEST_SKIP() << "no window manager (openbox) on the tests' display";
+        ManagedDisplayTest::SetUp();
+        if (IsSkipped()) return;
         QSettings settings;
         settings.clear();
         settings.sync();
@@ -94,8 +90,6 @@ protected:
         EXPECT_TRUE(spinUntil([&] { return (window->position() - centred).manhattanLength() <= 1; }, 5000))
             << window->x() << "," << window->y() << " not " << centred.x() << "," << centred.y();
     }
-
-    static inline gui_test::WindowManager* s_windowManager = nullptr;
 };
 
 TEST_F(StartupWindows, SecondInstanceWindow) {

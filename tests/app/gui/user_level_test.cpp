@@ -98,36 +98,19 @@ std::string folderListing(const std::filesystem::path& folder) {
 
 } // namespace
 
-class UserLevel : public ::testing::Test {
+class UserLevel : public gui_test::ManagedDisplayTest {
 protected:
-    static void SetUpTestSuite() { s_windowManager = new gui_test::WindowManager; }
-    static void TearDownTestSuite() {
-        delete s_windowManager;
-        s_windowManager = nullptr;
-    }
     void SetUp() override {
-        if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
-        if (!s_windowManager->managed()) GTEST_SKIP() << "no window manager (openbox) on the tests' display";
+        ManagedDisplayTest::SetUp();
+        if (IsSkipped()) return;
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "no xdotool";
     }
-
-    static inline gui_test::WindowManager* s_windowManager = nullptr;
 };
 
 TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
     const test_support::TempDir home;
-    for (const char* folder : {"config", "data", "cache", "runtime"}) std::filesystem::create_directories(home / folder);
-    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
-    const std::vector<std::string> environment = {
-        "HOME=" + home.path().string(),
-        "TARVEL_DATA_ROOT=",
-        "XDG_CONFIG_HOME=" + (home / "config").string(),
-        "XDG_DATA_HOME=" + (home / "data").string(),
-        "XDG_CACHE_HOME=" + (home / "cache").string(),
-        "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
-        "QT_QPA_PLATFORM=xcb",
-        std::string("DISPLAY=") + std::getenv("DISPLAY"),
-    };
+    // No data root anywhere yet.
+    const std::vector<std::string> environment = gui_test::ownEnvironment(home.path(), "");
     const std::string chosen = (home / "chosen root").string();
 
     // No data root yet: the data-folder window. The folder is typed over the
