@@ -19,11 +19,13 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRect>
+#include <QSettings>
 #include <QString>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
 
 namespace gui_test {
@@ -139,6 +141,24 @@ protected:
     }
 
     static inline WindowManager* s_windowManager = nullptr;
+};
+
+// The same, on the program's settings store (its names), emptied before
+// each case.
+class ManagedDisplayStoreTest : public ManagedDisplayTest {
+protected:
+    static void SetUpTestSuite() {
+        QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
+        QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
+        ManagedDisplayTest::SetUpTestSuite();
+    }
+    void SetUp() override {
+        ManagedDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        QSettings settings;
+        settings.clear();
+        settings.sync();
+    }
 };
 
 } // namespace gui_test

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/app_identity.h"
 #include "gui_harness.h"
 #include "window_run.h"
 
@@ -59,20 +58,8 @@ void keepPicture(QQuickWindow* window, const char* name) {
 
 } // namespace
 
-class MainWindowGeometry : public gui_test::ManagedDisplayTest {
+class MainWindowGeometry : public gui_test::ManagedDisplayStoreTest {
 protected:
-    static void SetUpTestSuite() {
-        QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
-        QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
-        ManagedDisplayTest::SetUpTestSuite();
-    }
-    void SetUp() override {
-        ManagedDisplayTest::SetUp();
-        if (IsSkipped()) return;
-        QSettings settings;
-        settings.clear();
-        settings.sync();
-    }
     static QRect available() {
         return QGuiApplication::primaryScreen()->availableGeometry();
     }

@@ -13,11 +13,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QSettings>
 
 #include <gtest/gtest.h>
 
-#include "SRC/app_identity.h"
 #include "gui_harness.h"
 #include "window_run.h"
 
@@ -63,21 +61,8 @@ bool dragWith(int button, QPoint from, QPoint by) {
 
 } // namespace
 
-class StartupWindows : public gui_test::ManagedDisplayTest {
+class StartupWindows : public gui_test::ManagedDisplayStoreTest {
 protected:
-    static void SetUpTestSuite() {
-        QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
-        QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
-        ManagedDisplayTest::SetUpTestSuite();
-    }
-    void SetUp() override {
-        ManagedDisplayTest::SetUp();
-        if (IsSkipped()) return;
-        QSettings settings;
-        settings.clear();
-        settings.sync();
-    }
-
     // Shown, at its fixed size, centred in the screen's available area.
     static void expectCentredAndFixed(QQuickWindow* window) {
         ASSERT_TRUE(spinUntil([&] { return window->isExposed(); }));
