@@ -1,9 +1,12 @@
 // The main window's costs: engine load to the first frame on an empty store
-// and on a store with a geometry to restore. Offscreen, with the software
-// renderer; the controllers are null, as before the node exists.
+// and on a store with a geometry to restore, and how many stored geometry
+// values a restore writes back; the start-up windows' load to their first
+// frame. Offscreen, with the software renderer; the controllers are null, as
+// before the node exists.
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -11,8 +14,13 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QRect>
+#include <QScreen>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "SRC/app_identity.h"
@@ -69,13 +77,124 @@ void firstFrame(benchmark::State& state, bool withGeometry) {
     }
 }
 
+// Loads `document` (no stored window) and waits for its first frame.
+void startupWindowFirstFrame(benchmark::State& state, const char* document) {
+    for (auto _ : state) {
+        prepareStore(false);
+        const auto start = Clock::now();
+        QQmlEngine engine;
+        GuiStartup::addModuleImportPath(engine);
+        engine.rootContext()->setContextProperty("defaultDataRoot", "/home/user/.local/share/Velmor Group/MirelkVpn");
+        engine.rootContext()->setContextProperty("isSoftwareRendering", true);
+        QQmlComponent component(&engine, QUrl(QString::fromLatin1(document)));
+        std::unique_ptr<QObject> object(component.create());
+        auto* window = qobject_cast<QQuickWindow*>(object.get());
+        if (!window) {
+            state.SkipWithError(qPrintable(component.errorString()));
+            break;
+        }
+        waitForFrame(window);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+// The change notifications of the four stored geometry values while
+// `component` is made in `engine` (the object with that name is found before
+// completion), then until the first frame when it is a window. (The stored
+// visibility is left out: its declared initial value is itself announced
+// once while the window is made.)
+int geometryNotifications(QQmlEngine& engine, QQmlComponent& component, const char* settingsName) {
+    const char* const keys[] = {"winX", "winY", "winWidth", "winHeight"};
+    std::unique_ptr<QObject> object(component.beginCreate(engine.rootContext()));
+    QObject* geometry = nullptr;
+    if (object)
+        geometry = object->objectName() == QLatin1String(settingsName)
+                       ? object.get()
+                       : object->findChild<QObject*>(QString::fromLatin1(settingsName));
+    if (!geometry) return -1;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const char* key : keys) {
+        const QMetaObject* meta = geometry->metaObject();
+        spies.push_back(std::make_unique<QSignalSpy>(geometry, meta->property(meta->indexOfProperty(key)).notifySignal()));
+    }
+    component.completeCreate();
+    if (auto* window = qobject_cast<QQuickWindow*>(object.get())) waitForFrame(window);
+    int count = 0;
+    for (const auto& spy : spies) count += spy->count();
+    return count;
+}
+
+// The stored geometry values a restore changes, which the settings object
+// then writes back to the store: the geometry settings' change notifications
+// while the main window loads and restores, less those of a bare settings
+// object of the same group reading the same store (its own load).
+void storeWritesPerRestore(benchmark::State& state, const QRect& stored) {
+    double writes = 0;
+    for (auto _ : state) {
+        QSettings settings;
+        settings.clear();
+        settings.setValue("ApplicationWindow/winX", stored.x());
+        settings.setValue("ApplicationWindow/winY", stored.y());
+        settings.setValue("ApplicationWindow/winWidth", stored.width());
+        settings.setValue("ApplicationWindow/winHeight", stored.height());
+        settings.setValue("ApplicationWindow/winVisibility", 2);
+        settings.sync();
+
+        QQmlEngine engine;
+        GuiStartup::addModuleImportPath(engine);
+        for (const char* name : {"tarvelController", "uiController", "connectController", "keyChain"})
+            engine.rootContext()->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject*>(nullptr));
+        engine.rootContext()->setContextProperty("tarvelVersion", "0.5.2.5");
+        engine.rootContext()->setContextProperty("arch", "x86_64");
+        engine.rootContext()->setContextProperty("isPlayMarket", false);
+        engine.rootContext()->setContextProperty("isTablet", false);
+        QQmlComponent bare(&engine);
+        bare.setData("import QtQuick\nimport QtQuick.Window\nimport Qt.labs.settings\n"
+                     "Settings { objectName: \"settingsWindow\"; category: \"ApplicationWindow\"\n"
+                     "  property int winX: 0; property int winY: 0; property int winWidth: 0\n"
+                     "  property int winHeight: 0; property int winVisibility: Window.Windowed }",
+                     QUrl(QStringLiteral("bare_settings.qml")));
+        const int reading = geometryNotifications(engine, bare, "settingsWindow");
+        QQmlComponent main(&engine, QUrl(QStringLiteral("qrc:/Main.qml")));
+        const int restoring = geometryNotifications(engine, main, "settingsWindow");
+        if (reading < 0 || restoring < 0) {
+            state.SkipWithError("the geometry settings were not found");
+            break;
+        }
+        writes = restoring - reading;
+    }
+    state.counters["stored_values_written"] = writes;
+}
+
 void BM_MainWindowFirstFrameEmptyStore(benchmark::State& state) { firstFrame(state, false); }
 void BM_MainWindowFirstFrameStoredGeometry(benchmark::State& state) { firstFrame(state, true); }
 
 } // namespace
 
+// A geometry inside the screen's available area (and above the window's
+// minimum size, 400 x 540) is applied as stored; one beyond its right edge is
+// pulled in (x changes, nothing else).
+void BM_MainWindowStoreWritesRestoringAFittingGeometry(benchmark::State& state) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    storeWritesPerRestore(state, QRect(available.x() + 40, available.y() + 20, 500, 560));
+}
+void BM_MainWindowStoreWritesRestoringAGeometryOffTheScreen(benchmark::State& state) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    storeWritesPerRestore(state, QRect(available.right() + 500, available.y() + 20, 500, 560));
+}
+void BM_MessageWindowFirstFrame(benchmark::State& state) {
+    startupWindowFirstFrame(state, "qrc:/UI/MessageWindow.qml");
+}
+void BM_DataFolderWindowFirstFrame(benchmark::State& state) {
+    startupWindowFirstFrame(state, "qrc:/UI/SelectRootWindow.qml");
+}
+
 BENCHMARK(BM_MainWindowFirstFrameEmptyStore)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainWindowFirstFrameStoredGeometry)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowStoreWritesRestoringAFittingGeometry)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowStoreWritesRestoringAGeometryOffTheScreen)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MessageWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataFolderWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QTemporaryDir home;

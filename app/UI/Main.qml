@@ -202,12 +202,8 @@ ApplicationWindow {
     function screenAreas() {
         const screens = Qt.application.screens
         const areas = []
-        for (let i = 0; i < screens.length; ++i) {
-            const s = screens[i]
-            areas.push({ x: s.virtualX, y: s.virtualY,
-                         width: screens.length === 1 ? Math.min(s.width, s.desktopAvailableWidth) : s.width,
-                         height: screens.length === 1 ? Math.min(s.height, s.desktopAvailableHeight) : s.height })
-        }
+        for (let i = 0; i < screens.length; ++i)
+            areas.push(Utils.screenArea(screens[i], screens.length))
         return areas
     }
 
@@ -334,6 +330,7 @@ ApplicationWindow {
     // Window geometry, written only by rememberGeometry.
     Settings {
         id: settingsWindow
+        objectName: "settingsWindow"
         category: "ApplicationWindow"
         property int winX: 0
         property int winY: 0
@@ -746,13 +743,11 @@ ApplicationWindow {
         }
     }
 
-    // The storage waiter's slot: its own issue puts the waiter here.
-    Item {
+    // Covers everything until the node's storage is converted, then goes.
+    Waiter {
         id: waiter
-        objectName: "waiter"
         anchors.fill: parent
         anchors.topMargin: root.contentTopInset
-        visible: false
     }
 
     // The message boxes and the bug-report dialog: placeholders until the

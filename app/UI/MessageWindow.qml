@@ -1,16 +1,30 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Layouts
 import Qt.labs.settings
 import Mirelk 1.0
+import App 254.0
 
-// Shown when another instance holds the data directory.
+// Shown when another instance holds the data directory: the logo, the
+// message and OK, which ends this program. No controller exists behind it.
 Window {
-    id: messageWindow
+    id: wnd
     objectName: "messageWindow"
-    width: 420
-    height: 180
+
+    readonly property int calculatedWidth: contentRow.implicitWidth + 20
+    readonly property int calculatedHeight: 140
+    // Shared controls read the onboarding flag from their window.
+    readonly property bool isOnboardingState: false
+
+    width: calculatedWidth
+    minimumWidth: calculatedWidth
+    maximumWidth: calculatedWidth
+    height: calculatedHeight
+    minimumHeight: calculatedHeight
+    maximumHeight: calculatedHeight
     visible: true
-    color: "#200a0d"
+    color: Colors.background
+    flags: Qt.Window | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
     title: "Mirelk"
 
     // The appearance the user chose in the main window.
@@ -19,54 +33,70 @@ Window {
         property bool isDarkTheme: true
     }
 
-    // The window's place: centred in the available area of its own screen
-    // (the desktop's available size when there is one screen).
-    function centredIn(area, width, height) {
-        return { x: area.x + Math.round((area.width - width) / 2), y: area.y + Math.round((area.height - height) / 2) }
-    }
-
+    // Centred in the available area of its own screen.
     Component.onCompleted: {
-        const single = Qt.application.screens.length <= 1
-        const area = { x: Screen.virtualX, y: Screen.virtualY,
-                       width: single ? Screen.desktopAvailableWidth : Screen.width,
-                       height: single ? Screen.desktopAvailableHeight : Screen.height }
-        const place = centredIn(area, messageWindow.width, messageWindow.height)
-        messageWindow.x = place.x
-        messageWindow.y = place.y
+        const place = Utils.centredIn(Utils.screenArea(wnd.screen, Qt.application.screens.length), wnd.width, wnd.height)
+        wnd.x = place.x
+        wnd.y = place.y
         console.log("isDarkMode", appSettings.isDarkTheme)
         Colors.isDarkTheme = appSettings.isDarkTheme
     }
 
-    Text {
-        objectName: "messageText"
-        anchors.top: parent.top
-        anchors.topMargin: 32
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 48
-        wrapMode: Text.WordWrap
-        horizontalAlignment: Text.AlignHCenter
-        color: "#ffffff"
-        font.pixelSize: 16
-        text: qsTr("Mirelk is already running with this data folder.")
-    }
+    Row {
+        id: contentRow
+        anchors.centerIn: parent
+        spacing: 10
+        height: wnd.height - 20
 
-    Rectangle {
-        objectName: "okButton"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 120
-        height: 36
-        radius: 6
-        color: "#3c5aff"
-        Text {
-            anchors.centerIn: parent
-            color: "#ffffff"
-            text: qsTr("OK")
+        Image {
+            objectName: "logo"
+            height: parent.height
+            width: height
+            source: "qrc:/images/UI/Images/tarvel_logo.png"
+            sourceSize.height: height * Screen.devicePixelRatio
+            antialiasing: true
         }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: Qt.quit()
+
+        ColumnLayout {
+            width: Math.ceil(Math.max(heading.implicitWidth, line.implicitWidth, 120))
+            height: parent.height
+            spacing: 4
+
+            ManropeText {
+                id: heading
+                objectName: "heading"
+                Layout.fillWidth: true
+                color: Colors.message_window_text
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 18
+                font.weight: 600
+                text: qsTr("Mirelk is already running.")
+            }
+
+            ManropeText {
+                id: line
+                objectName: "messageText"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                color: Colors.detault_text_color
+                font.pixelSize: 12
+                font.weight: 400
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("Only one instance of the application is allowed at a time.")
+            }
+
+            BlueButton {
+                objectName: "okButton"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 120
+                Layout.preferredHeight: 35
+                filled: true
+                text: qsTr("OK")
+                Component.onCompleted: _label.font.weight = 600
+                onClicked: Qt.quit()
+            }
         }
     }
 }

@@ -378,4 +378,20 @@ Item {
                 .replace(/<span[^>\n\r\u2028\u2029]*font-size:[^\S\n\r\u2028\u2029]*16px[^>\n\r\u2028\u2029]*>.*?<\/span>/gi, " KELT")
                 .replace(/[\uD800-\uDBFF][\uDC00-\uDFFF]|[^.]/g, "*")
     }
+
+    // A screen's area for placing windows: its place on the virtual desktop
+    // and, when it is the only screen, the desktop's available size (without
+    // panels); with several screens QML knows no per-screen available area,
+    // so the screen's whole size.
+    function screenArea(screen, screenCount) {
+        const single = screenCount <= 1
+        return { x: screen.virtualX, y: screen.virtualY,
+                 width: single ? Math.min(screen.width, screen.desktopAvailableWidth) : screen.width,
+                 height: single ? Math.min(screen.height, screen.desktopAvailableHeight) : screen.height }
+    }
+
+    // The top left corner that centres a width x height window in `area`.
+    function centredIn(area, width, height) {
+        return { x: area.x + Math.round((area.width - width) / 2), y: area.y + Math.round((area.height - height) / 2) }
+    }
 }

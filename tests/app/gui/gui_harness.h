@@ -13,13 +13,19 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRect>
+#include <QSettings>
 #include <QString>
 #include <QUrl>
 
+#include <gtest/gtest.h>
+
+#include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
 
 namespace gui_test {
@@ -85,5 +91,74 @@ inline bool drawFrame(QQuickWindow* window) {
     window->update();
     return spinUntil([&] { return window->property("framesDrawn").toInt() > before; });
 }
+
+// A window manager (openbox) on the tests' display for the life of the
+// object; `managed()` is false when there is none, and the cases skip.
+class WindowManager {
+public:
+    WindowManager() {
+        if (!xAvailable()) return;
+        const QString openbox = QStandardPaths::findExecutable("openbox");
+        if (openbox.isEmpty()) return;
+        m_process.start(openbox, {"--sm-disable"});
+        if (!m_process.waitForStarted(10000)) return;
+        // The manager is up once the root window names it.
+        m_managed = spinUntil([] {
+            QProcess xprop;
+            xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            xprop.waitForFinished(5000);
+            return xprop.readAllStandardOutput().contains("window id");
+        }, 20000);
+    }
+    ~WindowManager() {
+        if (m_process.state() == QProcess::NotRunning) return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool managed() const { return m_managed; }
+
+private:
+    QProcess m_process;
+    bool m_managed = false;
+};
+
+// Cases on the tests' display with a window manager, one for the suite;
+// they skip without either.
+class ManagedDisplayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_windowManager = new WindowManager; }
+    static void TearDownTestSuite() {
+        delete s_windowManager;
+        s_windowManager = nullptr;
+    }
+    void SetUp() override {
+        if (!xAvailable()) GTEST_SKIP() << "no X server of the tests";
+        if (!s_windowManager->managed()) GTEST_SKIP() << "no window manager (openbox) on the tests' display";
+    }
+
+    static inline WindowManager* s_windowManager = nullptr;
+};
+
+// The same, on the program's settings store (its names), emptied before
+// each case.
+class ManagedDisplayStoreTest : public ManagedDisplayTest {
+protected:
+    static void SetUpTestSuite() {
+        QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
+        QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
+        ManagedDisplayTest::SetUpTestSuite();
+    }
+    void SetUp() override {
+        ManagedDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        QSettings settings;
+        settings.clear();
+        settings.sync();
+    }
+};
 
 } // namespace gui_test

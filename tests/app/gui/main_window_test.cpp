@@ -1,70 +1,26 @@
 // The main window under the tests' X server with a window manager (openbox,
 // started here for these cases): its geometry over several engine runs on
 // one settings store, its states, and its pictures at 900 and 440 px wide.
-// The controllers are null, as before the node exists.
-
-#include <memory>
+// The controllers are null, as before the node exists; the pages of other
+// parts that the window hosts are the tests' stand-ins.
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QScreen>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
-#include "SRC/app_identity.h"
-#include "SRC/gui_startup.h"
 #include "gui_harness.h"
+#include "window_run.h"
 
 using gui_test::spinUntil;
 
 namespace {
 
-// One run of the main window: an engine of its own, the context values the
-// start-up publishes, the controllers null.
-class MainWindowRun {
-public:
-    MainWindowRun() {
-        GuiStartup::registerTypes();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        GuiStartup::addModuleImportPath(*m_engine);
-        QQmlContext* context = m_engine->rootContext();
-        for (const char* name : {"tarvelController", "uiController", "connectController", "keyChain",
-                                 "walletUIController", "notificationController", "etUtils"})
-            context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject*>(nullptr));
-        context->setContextProperty("tarvelVersion", "0.5.2.5");
-        context->setContextProperty("arch", "x86_64");
-        context->setContextProperty("isPlayMarket", false);
-        context->setContextProperty("isTablet", false);
-        QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
-            for (const auto& warning : warnings) m_warnings << warning.toString();
-        });
-        m_engine->load(QUrl(QStringLiteral("qrc:/Main.qml")));
-        if (!m_engine->rootObjects().isEmpty()) m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
-    }
-    ~MainWindowRun() {
-        // The window goes first; its settings objects write what they hold.
-        if (m_window) delete m_window;
-        m_engine.reset();
-    }
-
-    QQuickWindow* window() const { return m_window; }
-    QStringList warnings() const { return m_warnings; }
-    bool shown() const {
-        return spinUntil([&] { return m_window->isExposed() && m_window->visibility() != QWindow::Hidden; });
-    }
-
-private:
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow* m_window = nullptr;
-    QStringList m_warnings;
-};
+using MainWindowRun = gui_test::WindowRun;
 
 QVariant stored(const char* key) { return QSettings().value(QStringLiteral("ApplicationWindow/") + key); }
 
@@ -102,46 +58,11 @@ void keepPicture(QQuickWindow* window, const char* name) {
 
 } // namespace
 
-class MainWindowGeometry : public ::testing::Test {
+class MainWindowGeometry : public gui_test::ManagedDisplayStoreTest {
 protected:
-    static void SetUpTestSuite() {
-        QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
-        QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
-        if (!gui_test::xAvailable()) return;
-        const QString openbox = QStandardPaths::findExecutable("openbox");
-        if (openbox.isEmpty()) return;
-        s_windowManager = new QProcess;
-        s_windowManager->start(openbox, {"--sm-disable"});
-        if (!s_windowManager->waitForStarted(10000)) return;
-        // The manager is up once the root window names it.
-        s_managed = spinUntil([] {
-            QProcess xprop;
-            xprop.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-            xprop.waitForFinished(5000);
-            return xprop.readAllStandardOutput().contains("window id");
-        }, 20000);
-    }
-    static void TearDownTestSuite() {
-        if (!s_windowManager) return;
-        s_windowManager->terminate();
-        if (!s_windowManager->waitForFinished(5000)) s_windowManager->kill();
-        s_windowManager->waitForFinished(5000);
-        delete s_windowManager;
-        s_windowManager = nullptr;
-    }
-    void SetUp() override {
-        if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
-        if (!s_managed) GTEST_SKIP() << "no window manager (openbox) on the tests' display";
-        QSettings settings;
-        settings.clear();
-        settings.sync();
-    }
     static QRect available() {
         return QGuiApplication::primaryScreen()->availableGeometry();
     }
-
-    static inline QProcess* s_windowManager = nullptr;
-    static inline bool s_managed = false;
 };
 
 TEST_F(MainWindowGeometry, FirstStartThenTheLeftGeometryComesBackExactly) {

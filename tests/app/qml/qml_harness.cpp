@@ -15,6 +15,7 @@
 
 #include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
+#include "support/qml_stand_ins.h"
 #include "support/qt_message_capture.h"
 #include "utils/variant_model.h"
 
@@ -70,6 +71,10 @@ QObject* QmlHarness::createMock(QQmlEngine* engine, const QString& file) {
 
 void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     GuiStartup::addModuleImportPath(*engine);
+    if (qEnvironmentVariableIsSet("MIRELK_QML_STAND_INS")) {
+        m_standIns = std::make_unique<test_support::QmlStandIns>(QStringLiteral(MIRELK_QML_TEST_DIR "/standins"));
+        engine->addUrlInterceptor(m_standIns.get());
+    }
     m_context = engine->rootContext();
     m_countryModel = new VariantModel(engine, {"nameCountry", "count", "type"});
     QObject* connect = createMock(engine, "MockConnectController.qml");

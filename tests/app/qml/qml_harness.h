@@ -7,8 +7,10 @@
 // as its country model), etUtils, uiController, appSettings, the main
 // window's members (root, isMobile, ...), and `harness` itself, through which
 // a test changes a window member. With MIRELK_QML_BARE_WINDOW set, the
-// documents see the controllers only, as in a window other than the main one. Each mock keeps its calls with their
-// arguments and time (mocks/RecordingMock.qml).
+// documents see the controllers only, as in a window other than the main one.
+// With MIRELK_QML_STAND_INS set, the documents of other parts that the shell
+// hosts come from the stand-ins folder (support/qml_stand_ins.h). Each mock
+// keeps its calls with their arguments and time (mocks/RecordingMock.qml).
 
 #include <memory>
 
@@ -23,6 +25,7 @@ class QTranslator;
 class VariantModel;
 namespace test_support {
 class QtMessageCapture;
+class QmlStandIns;
 }
 
 class QmlHarness : public QObject {
@@ -75,4 +78,5 @@ private:
     VariantModel* m_countryModel = nullptr;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<test_support::QtMessageCapture> m_capture;
+    std::unique_ptr<test_support::QmlStandIns> m_standIns;
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Mirelk 1.0
+import "controls.js" as Controls
 
 // The second-instance window: centred in its screen's available area, and
 // in the theme the user stored.
@@ -25,10 +26,12 @@ TestCase {
     }
 
     function cleanup() {
-        closing = window
-        window = null
-        closing.destroy()
-        tryVerify(() => closing === null, 5000)
+        if (window) {
+            closing = window
+            window = null
+            closing.destroy()
+            tryVerify(() => closing === null, 5000)
+        }
         harness.clearStoredSettings()
         Colors.isDarkTheme = true
     }
@@ -41,18 +44,58 @@ TestCase {
         ]
     }
 
+    // Both start-up windows take their place from these two helpers.
     function test_centredInTheAvailableArea(data) {
-        open({})
-        compare(window.centredIn(data.area, data.size[0], data.size[1]), data.place)
+        compare(Utils.centredIn(data.area, data.size[0], data.size[1]), data.place)
+    }
+
+    function test_screenArea_data() {
+        const screen = { virtualX: 1920, virtualY: 0, width: 1280, height: 1024,
+                         desktopAvailableWidth: 3200, desktopAvailableHeight: 990 }
+        return [
+            { tag: "one screen: the desktop's available size", screen: screen, count: 1,
+              area: { x: 1920, y: 0, width: 1280, height: 990 } },
+            { tag: "several screens: the screen's size", screen: screen, count: 2,
+              area: { x: 1920, y: 0, width: 1280, height: 1024 } },
+        ]
+    }
+
+    function test_screenArea(data) {
+        compare(Utils.screenArea(data.screen, data.count), data.area)
     }
 
     function test_placedAtTheCentreOfItsScreen() {
         open({})
-        const expected = window.centredIn({ x: window.Screen.virtualX, y: window.Screen.virtualY,
-                                            width: window.Screen.desktopAvailableWidth,
-                                            height: window.Screen.desktopAvailableHeight }, window.width, window.height)
+        const expected = Utils.centredIn(Utils.screenArea(window.screen, Qt.application.screens.length),
+                                         window.width, window.height)
         compare(window.x, expected.x)
         compare(window.y, expected.y)
+    }
+
+    function test_fixedSizeAndContent() {
+        open({})
+        const find = name => Controls.find(window.contentItem, name)
+        compare(window.height, 140)
+        compare(window.minimumHeight, 140)
+        compare(window.maximumHeight, 140)
+        compare(window.width, window.calculatedWidth)
+        compare(window.minimumWidth, window.calculatedWidth)
+        compare(window.maximumWidth, window.calculatedWidth)
+        compare(window.calculatedWidth, find("logo").width + 10 + find("heading").parent.width + 20)
+        compare(window.flags, Qt.Window | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint)
+        compare(window.isOnboardingState, false)
+        compare(String(find("logo").source), "qrc:/images/UI/Images/tarvel_logo.png")
+        compare(find("logo").height, 120)
+        compare(find("heading").text, "Mirelk is already running.")
+        compare(find("heading").font.pixelSize, 18)
+        compare(find("heading").color, Colors.message_window_text)
+        compare(find("messageText").text, "Only one instance of the application is allowed at a time.")
+        compare(find("messageText").font.pixelSize, 12)
+        compare(find("messageText").color, Colors.detault_text_color)
+        compare(find("okButton").text, "OK")
+        compare(find("okButton").width, 120)
+        compare(find("okButton").height, 35)
+        verify(find("okButton").filled)
     }
 
     function test_followsTheStoredTheme_data() {

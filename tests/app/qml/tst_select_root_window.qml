@@ -1,29 +1,143 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
+import Mirelk 1.0
 import "controls.js" as Controls
 
 // The data-folder window: file URLs and paths as one table with the
-// platform as a parameter, one answer per window, only absolute folders.
+// platform as a parameter, the prefilled folder, the chooser, one answer per
+// window, only absolute folders, its fixed size and place.
 TestCase {
+    id: testCase
     name: "SelectRootWindow"
+    when: windowShown
 
     property var window: null
     property var closing: null
 
-    function init() {
-        failOnWarning(/^(?!This plugin does not support raise\(\)).*/)
-        harness.setWindowMember("defaultDataRoot", "/home/user/Mirelk")
+    function open(defaultRoot, properties) {
+        harness.setWindowMember("defaultDataRoot", defaultRoot)
         const component = Qt.createComponent("qrc:/UI/SelectRootWindow.qml")
         verify(component.status === Component.Ready, component.errorString())
-        window = component.createObject(null)
+        window = component.createObject(null, properties || {})
         verify(window !== null)
+        return window
+    }
+
+    function init() {
+        failOnWarning(/^(?!This plugin does not support raise\(\)).*/)
+        // The software renderer draws no shadow effect: the logo goes without.
+        harness.setWindowMember("isSoftwareRendering", true)
+        open("/home/user/Mirelk")
     }
 
     function cleanup() {
-        closing = window
-        window = null
-        closing.destroy()
-        tryVerify(() => closing === null, 5000)
+        if (window) {
+            closing = window
+            window = null
+            closing.destroy()
+            tryVerify(() => closing === null, 5000)
+        }
+        harness.setWindowMember("isSoftwareRendering", false)
+    }
+
+    function child(name) { return Controls.find(window.contentItem, name) }
+    function chooser() { return harness.objectById(child("okButton"), "folderDialog") }
+
+    function reopen(defaultRoot, properties) {
+        cleanup()
+        harness.setWindowMember("isSoftwareRendering", true)
+        return open(defaultRoot, properties)
+    }
+
+    function test_prefill_data() {
+        return [
+            { tag: "default data root", root: "/srv/mirelk-root", expected: "/srv/mirelk-root", button: "OK" },
+            { tag: "no default root: home", root: "", expected: "home", button: "OK" },
+            { tag: "no root context value: home", root: undefined, expected: "home", button: "OK" },
+            { tag: "neither", root: "", homes: [], expected: "", button: "Select" },
+        ]
+    }
+
+    function test_prefill(data) {
+        reopen(data.root, data.homes === undefined ? {} : { homeLocations: data.homes })
+        const home = harness.environment("HOME")
+        const expected = data.expected === "home" ? home : data.expected
+        verify(expected !== undefined)
+        compare(child("folderField").text, expected)
+        compare(window.defaultFolder(), expected)
+        compare(child("okButton").text, data.button)
+        compare(String(chooser().currentFolder), window.pathToUrl(expected), "the chooser starts there")
+    }
+
+    function test_clearedFieldOpensTheChooser() {
+        const field = child("folderField")
+        const spy = Controls.spy(testCase, window, "folderSelected")
+        field.text = ""
+        compare(child("okButton").text, "Select")
+        window.accept()
+        compare(spy.count, 0)
+        verify(chooser().visible, "the chooser is open")
+        chooser().reject()
+        compare(field.text, "", "cancelling leaves the field empty")
+        compare(spy.count, 0)
+        compare(window.answered, false)
+    }
+
+    function test_chosenFolderFillsTheField() {
+        chooser().open()
+        chooser().selectedFolder = "file:///srv/chosen%20folder"
+        chooser().accept()
+        compare(child("folderField").text, "/srv/chosen folder")
+    }
+
+    function test_doubleClickAnswersOnce() {
+        const spy = Controls.spy(testCase, window, "folderSelected")
+        tryVerify(() => window.visible, 5000)
+        mouseDoubleClickSequence(child("okButton"))
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], "/home/user/Mirelk", "the prefilled text exactly")
+        tryVerify(() => !window.visible, 5000, "closed after the answer")
+    }
+
+    function test_fixedSizeAndFlags() {
+        compare(window.height, 140)
+        compare(window.calculatedHeight, 140)
+        compare(window.minimumHeight, 140)
+        compare(window.maximumHeight, 140)
+        compare(window.width, window.calculatedWidth)
+        compare(window.minimumWidth, window.calculatedWidth)
+        compare(window.maximumWidth, window.calculatedWidth)
+        verify(window.calculatedWidth > 300)
+        compare(window.flags, Qt.Window | Qt.CustomizeWindowHint | Qt.WindowTitleHint | Qt.WindowCloseButtonHint)
+        compare(window.isOnboardingState, false)
+        compare(window.color, Colors.background)
+        const logo = child("logo")
+        compare(String(logo.source), "qrc:/images/UI/Images/tarvel_logo.png")
+        compare(logo.height, 120)
+        compare(logo.width, 120)
+        compare(child("heading").text, "Please select folder for Tarvel data")
+        compare(child("heading").color, Colors.message_window_text)
+        compare(child("browseFrame").width, 44)
+        compare(child("browseFrame").height, 40)
+        compare(child("browseFolderButton").icon, IcoMoon.folder)
+        compare(child("okButton").width, 120)
+        compare(child("okButton").height, 35)
+        verify(child("okButton").filled)
+    }
+
+    function test_logoShadowUnlessSoftwareRendering() {
+        compare(child("logo").layer.enabled, false)
+        cleanup()
+        open("/home/user/Mirelk")
+        compare(child("logo").layer.enabled, true)
+    }
+
+    function test_centredInItsScreen() {
+        const expected = Utils.centredIn(Utils.screenArea(window.screen, Qt.application.screens.length),
+                                         window.width, window.height)
+        compare(window.x, expected.x)
+        compare(window.y, expected.y)
     }
 
     function test_urlsAndPaths_data() {

@@ -1,9 +1,12 @@
 import QtQml
 
 // tarvelController: the calls QML makes of the root controller, recorded;
-// isBiometricAvailable answers `answerBiometricAvailable`.
+// isBiometricAvailable answers `answerBiometricAvailable`; isConverted takes
+// its answers from `convertedAnswers` in turn, then answers `answerConverted`.
 RecordingMock {
     property bool answerBiometricAvailable: false
+    property var convertedAnswers: []
+    property bool answerConverted: true
 
     signal closeRequested()
     signal biometricAvailableChanged()
@@ -18,6 +21,15 @@ RecordingMock {
     function retranslate() { record("retranslate", arguments) }
     function closeApp() { record("closeApp", arguments) }
     function appActivated() { record("appActivated", arguments) }
+    function isConverted() {
+        record("isConverted", arguments)
+        if (convertedAnswers.length > 0) {
+            const answer = convertedAnswers[0]
+            convertedAnswers = convertedAnswers.slice(1)
+            return answer
+        }
+        return answerConverted
+    }
     function isBiometricAvailable() {
         record("isBiometricAvailable", arguments)
         return answerBiometricAvailable

@@ -1,0 +1,183 @@
+// The real program as a user meets it, on the tests' X server with a window
+// manager (openbox), driven by xdotool, with XDG folders of its own: the
+// first start asks for the data folder and opens the main window on it, a
+// press-drag on the main window's empty part moves it, and a second start
+// only tells that the program runs, its OK ending it with status 0 while the
+// first goes on.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include <QProcess>
+#include <QRect>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "gui_harness.h"
+#include "program_run.h"
+#include "support/temp_dir.h"
+
+using gui_test::Program;
+using gui_test::waitForWindow;
+using gui_test::windowTree;
+
+namespace {
+
+// xdotool with these arguments; its standard output.
+QString xdotool(const QStringList& arguments, bool* ok = nullptr) {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    const bool done = process.waitForFinished(20000);
+    if (ok) *ok = done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The first shown window of that exact title.
+QString windowId(const QString& title) {
+    return xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
+}
+
+// Where the window's client area lies on the screen (xwininfo's absolute
+// place: xdotool's counts the frame's offset twice under a reparenting
+// window manager).
+QRect geometryOf(const QString& id) {
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"), {"-id", id});
+    process.waitForFinished(10000);
+    std::map<QString, int> values;
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
+        const QStringList pair = line.trimmed().split(QStringLiteral(": "));
+        if (pair.size() == 2) values[pair[0].trimmed()] = pair[1].trimmed().toInt();
+    }
+    return QRect(values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"]);
+}
+
+bool click(QPoint at) {
+    bool ok = false;
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "1"},
+            &ok);
+    return ok;
+}
+
+bool waitUntil(const std::function<bool()>& done, int limitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+// The start-up windows' layout: the logo (120 px) and 10 px on the left, the
+// column to the right of it, 10 px from the top and bottom; the OK button
+// centred at the column's foot, the folder row in the middle.
+QPoint okButtonOf(const QRect& window) {
+    return {window.x() + 140 + (window.width() - 150) / 2, window.y() + 10 + 120 - 17};
+}
+QPoint folderFieldOf(const QRect& window) {
+    return {window.x() + 140 + (window.width() - 150 - 52) / 2, window.y() + 65};
+}
+
+std::string folderListing(const std::filesystem::path& folder) {
+    std::string listing;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        listing += it->path().string() + "\n";
+    return listing;
+}
+
+} // namespace
+
+class UserLevel : public gui_test::ManagedDisplayTest {
+protected:
+    void SetUp() override {
+        ManagedDisplayTest::SetUp();
+        if (IsSkipped()) return;
+        if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "no xdotool";
+    }
+};
+
+TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
+    const test_support::TempDir home;
+    // No data root anywhere yet.
+    const std::vector<std::string> environment = gui_test::ownEnvironment(home.path(), "");
+    const std::string chosen = (home / "chosen root").string();
+
+    // No data root yet: the data-folder window. The folder is typed over the
+    // prefilled one, and OK.
+    Program first(environment);
+    ASSERT_TRUE(waitForWindow("Choose Mirelk data folder")) << windowTree();
+    const QString folderWindow = windowId("Choose Mirelk data folder");
+    ASSERT_FALSE(folderWindow.isEmpty());
+    const QRect folderGeometry = geometryOf(folderWindow);
+    EXPECT_EQ(folderGeometry.height(), 140);
+    ASSERT_TRUE(click(folderFieldOf(folderGeometry)));
+    bool typed = false;
+    xdotool({"key", "--clearmodifiers", "ctrl+a", "type", "--delay", "20", QString::fromStdString(chosen)}, &typed);
+    ASSERT_TRUE(typed);
+    ASSERT_TRUE(click(okButtonOf(folderGeometry)));
+
+    // The main window on the chosen folder, which is stored for later starts.
+    ASSERT_TRUE(waitForWindow("Mirelk VPN")) << windowTree();
+    EXPECT_TRUE(waitUntil([&] { return windowId("Choose Mirelk data folder").isEmpty(); }, 10000)) << windowTree();
+    ASSERT_TRUE(first.running());
+    const QSettings stored(QString::fromStdString((home / "config" / "Velmor Group" / "MirelkVpn.conf").string()),
+                           QSettings::IniFormat);
+    EXPECT_EQ(stored.value("dataRootPath").toString().toStdString(), chosen);
+    EXPECT_TRUE(waitUntil([&] {
+        return std::filesystem::exists(std::filesystem::path(chosen) / "public-data" / ".Mirelk.single-instance.lock");
+    }, 10000));
+
+    // Once the storage is converted the waiter goes; a press-drag on the
+    // window's empty part then moves it. A system move needs the button still
+    // down when the program reads the press, so while the program is busy
+    // setting up after its node started, the user tries again.
+    ASSERT_TRUE(waitUntil([&] {
+        return std::filesystem::exists(std::filesystem::path(chosen) / "public-data" / "dfs" / ".converted");
+    }, 60000)) << folderListing(std::filesystem::path(chosen) / "public-data");
+    const QString mainWindow = windowId("Mirelk VPN");
+    const QRect before = geometryOf(mainWindow);
+    QRect after = before;
+    for (int attempt = 0; attempt < 8 && after.topLeft() == before.topLeft(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const QPoint from = before.topLeft() + QPoint(60, before.height() - 60);
+        QStringList steps = {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()),
+                             "sleep", "0.3", "mousedown", "1", "sleep", "0.3"};
+        for (int step = 1; step <= 3; ++step)
+            steps << "mousemove" << "--sync" << QString::number(from.x() + 40 * step)
+                  << QString::number(from.y() + 20 * step) << "sleep" << "0.2";
+        steps << "mouseup" << "1" << "sleep" << "0.5";
+        bool dragged = false;
+        xdotool(steps, &dragged);
+        ASSERT_TRUE(dragged);
+        after = geometryOf(mainWindow);
+    }
+    EXPECT_GT(after.x() - before.x(), 60) << before.x() << "," << before.y() << " -> " << after.x() << "," << after.y();
+    EXPECT_GT(after.y() - before.y(), 30) << before.x() << "," << before.y() << " -> " << after.x() << "," << after.y();
+    EXPECT_EQ(after.size(), before.size());
+
+    // A second start finds the folder locked: only the message window; its
+    // OK ends that program with status 0, the first runs on.
+    Program second(environment);
+    ASSERT_TRUE(waitForWindow("Mirelk")) << windowTree();
+    const QString messageWindow = windowId("Mirelk");
+    ASSERT_FALSE(messageWindow.isEmpty());
+    const QRect messageGeometry = geometryOf(messageWindow);
+    EXPECT_EQ(messageGeometry.height(), 140);
+    ASSERT_TRUE(click(okButtonOf(messageGeometry)));
+    EXPECT_EQ(second.waitForExit(20000), 0);
+    EXPECT_TRUE(first.running());
+    EXPECT_EQ(geometryOf(mainWindow), after) << "the first instance is not touched";
+
+    EXPECT_EQ(first.terminate(), 0);
+}
