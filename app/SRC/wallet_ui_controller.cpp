@@ -28,7 +28,7 @@ const QList<QByteArray> kTxRoles = {"wallet", "dateTx", "participant", "amount",
                                     "token",  "typeTx", "hash",        "section", "statusTx"};
 
 const TokenId& coinToken() {
-    static const TokenId coin(std::string(chain::kNativeCoinTokenId));
+    static const TokenId coin{std::string(chain::kNativeCoinTokenId)};
     return coin;
 }
 

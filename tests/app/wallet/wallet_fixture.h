@@ -30,7 +30,7 @@
 namespace wallet_test {
 
 inline const TokenId& coin() {
-    static const TokenId id(std::string(chain::kNativeCoinTokenId));
+    static const TokenId id{std::string(chain::kNativeCoinTokenId)};
     return id;
 }
 
