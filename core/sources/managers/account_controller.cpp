@@ -483,7 +483,11 @@ bool AccountController::delete_current_profile() {
 void AccountController::derive_seed_actors() {
     if (m_profile_kind == 0) return;
     if (g_seed_actors_derived.exchange(true)) return;
-    const std::vector<Actor<KeyPrivate>> found = m_seed_profile.find_more_actors(m_node);
+    std::vector<Actor<KeyPrivate>> found;
+    {
+        std::lock_guard lock(m_mutex);
+        found = m_seed_profile.find_more_actors(m_node);
+    }
     if (found.empty() || !has_current_profile()) return;
     {
         std::lock_guard lock(m_mutex);
@@ -497,6 +501,9 @@ Actor<KeyPrivate> AccountController::create_wallet(const ActorId& profile_id, co
     Actor<KeyPrivate> wallet;
     const bool seed_held = m_profile_kind != 0;
     if (seed_held) {
+        // Wallets are made on pool threads: the next seed index is taken and
+        // used under the lock, or two quick wallets get one key.
+        std::lock_guard lock(m_mutex);
         wallet.generate_from_seed(m_seed_profile.seed(), static_cast<std::int32_t>(m_seed_profile.actors().size()),
                                   ActorType::User);
         m_seed_profile.add_actor(wallet);
