@@ -2,8 +2,11 @@
 // look-ups (50 hashes) against a transaction state file of 10^6 rows, without
 // the hash index (as older files are) and with it; loading the notifications
 // list from a file of 100 000 rows (the newest 10 000 shown); and 100 000
-// rows given to a list model in one insertion next to one insertion each.
+// rows given to a list model in one insertion next to one insertion each;
+// and the balances of a profile of 100 wallets refreshed on a node whose DAG
+// holds 10 000 sections (what the GUI thread spends per refresh).
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include "SRC/notification_controller.h"
+#include "SRC/wallet_ui_controller.h"
+#include "app/wallet/wallet_fixture.h"
 #include "SRC/trx_status_cache.h"
 #include "support/temp_dir.h"
 #include "utils/db_connector.h"
@@ -134,6 +139,43 @@ void BM_ModelAppendEach(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ModelAppendEach)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// 100 wallets (the system actor, the main one and 98 made), 10 000 sections:
+// the network actor's genesis, a transfer to every wallet in section 1, then
+// one transfer a section to an actor outside the profile.
+void BM_UpdateBalances(benchmark::State& state) {
+    application();
+    const int sections = static_cast<int>(state.range(0));
+    wallet_test::WalletNode w;
+    std::vector<ActorId> wallets{w.system.id_, w.mainActor.id_};
+    while (wallets.size() < 100) wallets.push_back(w.accounts().create_wallet(ActorId(), "w").id_);
+    Actor<KeyPrivate> stranger;
+    stranger.create(ActorType::User);
+    std::vector<Transaction> transfers;
+    transfers.reserve(static_cast<std::size_t>(sections) + wallets.size());
+    std::uint64_t stamp = 1700000001000;
+    for (const ActorId& wallet : wallets)
+        transfers.push_back(wallet_test::makeTx(TransactionType::Regular, w.network, wallet, "0.01", 1, stamp += 1000));
+    for (int n = 2; n < sections; ++n)
+        transfers.push_back(
+            wallet_test::makeTx(TransactionType::Regular, w.network, stranger.id_, "0.01", n, stamp += 1000));
+    if (!w.makeReady(transfers)) {
+        state.SkipWithError("the DAG did not become Ready");
+        return;
+    }
+    WalletUIController& c = w.makeController();
+    c.startControl();
+    // Every wallet's transfer was taken in.
+    const double expected = 0.01 * static_cast<double>(wallets.size());
+    if (c.wallets()->rowCount() != 100 || std::abs(c.estimatedBalance().toDouble() - expected) > 1e-6) {
+        state.SkipWithError("the wallet list is not the profile's 100 wallets with every transfer");
+        return;
+    }
+    for (auto _ : state) c.updateBalances();
+    state.counters["wallets"] = static_cast<double>(c.wallets()->rowCount());
+    state.counters["all"] = c.estimatedBalance().toDouble();
+}
+BENCHMARK(BM_UpdateBalances)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
