@@ -141,8 +141,10 @@ void BM_ModelAppendEach(benchmark::State& state) {
 BENCHMARK(BM_ModelAppendEach)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // 100 wallets (the system actor, the main one and 98 made), 10 000 sections:
-// the network actor's genesis, a transfer to every wallet in section 1, then
-// one transfer a section to an actor outside the profile.
+// the network actor's genesis, a minting of its coins and a transfer to
+// every wallet in section 1, then one transfer a section to an actor outside
+// the profile. (The genesis moves no coins: without the minting the balance
+// cache's folds would remove those later transfers as overdrawn.)
 void BM_UpdateBalances(benchmark::State& state) {
     application();
     const int sections = static_cast<int>(state.range(0));
@@ -152,8 +154,9 @@ void BM_UpdateBalances(benchmark::State& state) {
     Actor<KeyPrivate> stranger;
     stranger.create(ActorType::User);
     std::vector<Transaction> transfers;
-    transfers.reserve(static_cast<std::size_t>(sections) + wallets.size());
+    transfers.reserve(static_cast<std::size_t>(sections) + wallets.size() + 1);
     std::uint64_t stamp = 1700000001000;
+    transfers.push_back(wallet_test::makeTx(TransactionType::Minting, w.network, w.network.id_, "1000", 1, stamp));
     for (const ActorId& wallet : wallets)
         transfers.push_back(wallet_test::makeTx(TransactionType::Regular, w.network, wallet, "0.01", 1, stamp += 1000));
     for (int n = 2; n < sections; ++n)
@@ -169,6 +172,14 @@ void BM_UpdateBalances(benchmark::State& state) {
     const double expected = 0.01 * static_cast<double>(wallets.size());
     if (c.wallets()->rowCount() != 100 || std::abs(c.estimatedBalance().toDouble() - expected) > 1e-6) {
         state.SkipWithError("the wallet list is not the profile's 100 wallets with every transfer");
+        return;
+    }
+    // The sections above 1 kept their transfers: none overdrew the sender.
+    const auto theirs = w.dag().calculate_balances({stranger.id_}, std::nullopt);
+    const auto held = theirs.find({stranger.id_, wallet_test::coin()});
+    if (held == theirs.end() ||
+        std::abs(std::stod(held->second.to_string(NumeralBase::Decimal)) - 0.01 * (sections - 2)) > 1e-6) {
+        state.SkipWithError("the transfers of the later sections were not all kept");
         return;
     }
     for (auto _ : state) c.updateBalances();

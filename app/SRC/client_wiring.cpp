@@ -16,9 +16,12 @@ void connectClientLayer(const Objects& o) {
     QObject::connect(network, &NetworkManager::connectionStatusChanged, o.ui, &ClientController::setNetworkStatus);
     QObject::connect(network, &NetworkManager::connectionsCountChanged, o.ui, &ClientController::setNetworkSockets);
     QObject::connect(o.ui, &ClientController::sendNotificationToken, o.node, &OstrelNode::notificationToken);
-    QObject::connect(o.ui, &ClientController::networkSocketsChanged, o.vpnPage,
-                     &ConnectController::setCountSocketConnections);
-    QObject::connect(o.ui, &ClientController::sendVpnsRequest, o.connector, &VPNConnectorManager::send_vpns_request);
+    if (o.vpnPage)
+        QObject::connect(o.ui, &ClientController::networkSocketsChanged, o.vpnPage,
+                         &ConnectController::setCountSocketConnections);
+    if (o.connector)
+        QObject::connect(o.ui, &ClientController::sendVpnsRequest, o.connector,
+                         &VPNConnectorManager::send_vpns_request);
     QObject::connect(o.wallet, &WalletUIController::notificationTx, o.notifications,
                      &NotificationController::newTransactionForNotification);
     QObject::connect(o.node, &OstrelNode::actorRenamed, o.wallet, &WalletUIController::renamedWallet);

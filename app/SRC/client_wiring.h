@@ -4,7 +4,9 @@
 // objects: the client controller to the network and the node, the socket
 // count to the VPN page, the VPN offers request, and the wallet page to the
 // notifications and to the node's wallet names. The root controller makes
-// them once the node is initialised; tests make the same ones.
+// them once the node is initialised; tests make the same ones. A client
+// without the VPN page (null `vpnPage` and `connector`, as the client test
+// node) gets every other row.
 
 class ClientController;
 class ConnectController;

@@ -152,6 +152,30 @@ TEST(WalletBalances, AddedWalletsKeepOneRowEach) {
     EXPECT_EQ(row.value("name").toString(), "Fresh again");
 }
 
+// One transfer a section to each of 99 wallets, from a network actor whose
+// coins were minted first: the balance cache folds four times on the way
+// (to sections 20, 40, 60 and 80), and every transfer is counted, from the
+// folded rows or from the sections above them.
+TEST(WalletBalances, TransfersSpreadOverFoldedSectionsAreAllCounted) {
+    WalletNode w;
+    std::vector<ActorId> wallets{w.system.id_, w.mainActor.id_};
+    while (wallets.size() < 99) wallets.push_back(w.accounts().create_wallet(ActorId(), "w").id_);
+    std::uint64_t stamp = 1700000001000;
+    std::vector<Transaction> transfers{makeTx(TransactionType::Minting, w.network, w.network.id_, "1000", 1, stamp)};
+    int section = 2;
+    for (const ActorId& wallet : wallets)
+        transfers.push_back(makeTx(TransactionType::Regular, w.network, wallet, "0.01", section++, stamp += 1000));
+    ASSERT_TRUE(w.makeReady(transfers));
+    ASSERT_EQ(w.dag().cache().cached_section(), wallet_test::number(80));
+
+    WalletUIController& c = w.makeController();
+    c.startControl();
+    ASSERT_EQ(c.wallets()->rowCount(), 99);
+    EXPECT_EQ(c.estimatedBalance(), "0.99");
+    for (int row = 0; row < c.wallets()->rowCount(); ++row)
+        EXPECT_EQ(c.wallets()->get(row).value("balance").toString(), "0.01") << row;
+}
+
 TEST(WalletNames, RenamesAreRecordedShownAndLoaded) {
     test_support::TempDir dir;
     node_test::NetworkNode net(dir.path());

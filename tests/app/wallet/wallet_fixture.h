@@ -89,9 +89,13 @@ public:
     AccountController& accounts() { return m_started.accounts(); }
     const std::filesystem::path& folder() const { return m_dir.path(); }
 
-    // Section 0: the network actor's genesis of 1000 coins; section 1: the
-    // given transactions. Then the DAG takes its cached transactions and is
-    // Ready.
+    // Section 0: the network actor's genesis. Its sender is its receiver, so
+    // it moves no coins (the balance rule credits and debits the same
+    // actor): the network actor holds nothing unless the test mints to it,
+    // and its transfers above section 1 are removed as overdrawn once the
+    // balance cache folds their section. Then the given transactions, each
+    // in its own section (section 1 in most tests); then the DAG takes its
+    // cached transactions and is Ready.
     bool makeReady(const std::vector<Transaction>& section1 = {}) {
         Transaction genesis;
         genesis.set_type(TransactionType::Genesis);

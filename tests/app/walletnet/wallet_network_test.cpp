@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,23 +21,33 @@ namespace {
 using test_support::ConsoleNetwork;
 using test_support::LineProcess;
 
-std::unique_ptr<LineProcess> startClient(const ConsoleNetwork& network, const std::filesystem::path& data) {
-    return std::make_unique<LineProcess>(network.net().in_namespace(
-        1, {MIRELK_TEST_CLIENT_NODE, "--data", data.string(), "--first-node", network.net().founder_address(1)}));
+std::unique_ptr<LineProcess> startClient(const ConsoleNetwork& network, const std::filesystem::path& data,
+                                         std::vector<std::string> extra = {}) {
+    std::vector<std::string> command{MIRELK_TEST_CLIENT_NODE, "--data", data.string(), "--first-node",
+                                     network.net().founder_address(1)};
+    command.insert(command.end(), extra.begin(), extra.end());
+    return std::make_unique<LineProcess>(network.net().in_namespace(1, command));
 }
 
-// Asks for a model's rows until one holds `part` or the time is up.
-bool rowsHold(LineProcess& client, const std::string& model, const std::string& part, int limitMs) {
+// Asks for a model's rows until one holds every one of `parts` or the time is up.
+bool rowsHold(LineProcess& client, const std::string& model, const std::vector<std::string>& parts, int limitMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    const auto holds = [&](const std::string& line) {
+        if (line.rfind("ROW " + model + " ", 0) != 0) return false;
+        for (const std::string& part : parts)
+            if (line.find(part) == std::string::npos) return false;
+        return true;
+    };
     while (std::chrono::steady_clock::now() < deadline) {
         client.send("rows " + model);
-        if (client.wait_for([&](const std::string& line) { return line.rfind("ROW " + model, 0) == 0 &&
-                                                                      line.find(part) != std::string::npos; },
-                            1000))
-            return true;
+        if (client.wait_for(holds, 1000)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     return false;
+}
+
+bool rowsHold(LineProcess& client, const std::string& model, const std::string& part, int limitMs) {
+    return rowsHold(client, model, std::vector<std::string>{part}, limitMs);
 }
 
 std::string linesOf(const LineProcess& process) {
@@ -75,10 +86,66 @@ TEST(WalletNetwork, AReceivedTransferIsApprovedAnnouncedAndKeptAcrossARestart) {
 
     client->send("quit");
     EXPECT_EQ(client->wait_exit(), 0);
-    client = startClient(network, data.path());
-    ASSERT_TRUE(client->wait_line("READY " + wallet, 120000).has_value()) << linesOf(*client);
+    // The second run logs in by the login form's road when asked to.
+    client = startClient(network, data.path(), {"--no-login"});
+    ASSERT_TRUE(client->wait_line("STARTED", 120000).has_value()) << linesOf(*client);
+    client->send("login");
+    EXPECT_TRUE(client->wait_line("AUTH 1 3", 60000).has_value()) << linesOf(*client);
+    ASSERT_TRUE(client->wait_line("READY " + wallet, 60000).has_value()) << linesOf(*client);
     EXPECT_TRUE(rowsHold(*client, "notifications", "sender=" + founder + ";", 10000)) << linesOf(*client);
     EXPECT_TRUE(rowsHold(*client, "notifications", "amount=2;", 1000));
+    client->send("quit");
+    EXPECT_EQ(client->wait_exit(), 0);
+}
+
+// The client pays back from its main wallet, as the wallet page sends: the
+// founder's node approves the transfer, the client says so and lists it
+// approved, and both sides count it. Bad input is refused before the node.
+TEST(WalletNetwork, AnOwnTransferIsApprovedListedAndCountedOnBothSides) {
+    ConsoleNetwork network(2, {MIRELK_PROGRAM, MIRELK_FOUND_NETWORK});
+    if (!network.available()) GTEST_SKIP() << network.skip_reason();
+    ASSERT_EQ(network.found(0, "1000"), "");
+    ASSERT_EQ(network.start(0), "");
+    test_support::TempDir data;
+    auto client = startClient(network, data.path());
+    const auto ready = client->wait_line("READY ", 120000);
+    ASSERT_TRUE(ready.has_value()) << linesOf(*client);
+    ASSERT_EQ(network.wait_online_and_ready(0), "");
+    const std::string wallet = ready->substr(6);
+    ASSERT_TRUE(client->wait_line("DAG 1", 180000).has_value()) << linesOf(*client);
+    // The client layer's network rows reach the client controller.
+    EXPECT_TRUE(client->wait_line("NETWORK 1", 1000).has_value()) << linesOf(*client);
+    EXPECT_TRUE(client->wait_line("SOCKETS 1", 1000).has_value()) << linesOf(*client);
+    client->send("show");
+
+    const std::string founder = network.founder_wallet();
+    ASSERT_EQ(network.wait_balance(0, founder, "1000"), "1000") << network.node(0).output();
+    network.node(0).command("wallet transfer " + founder + " " + wallet + " 2");
+    ASSERT_TRUE(client->wait_line("MESSAGE You have received 2 coins from user " + founder, 120000).has_value())
+        << linesOf(*client);
+    ASSERT_TRUE(rowsHold(*client, "wallets", {"wallet_id=" + wallet + ";", "balance=2;"}, 30000)) << linesOf(*client);
+
+    client->send("send " + founder + " x");
+    EXPECT_TRUE(client->wait_line("SEND_FAILED not a receiver id, amount or logged-in wallet", 10000).has_value());
+    client->send("send " + std::string(40, '7') + " 1");
+    EXPECT_TRUE(client->wait_line("SEND_FAILED unknown receiver", 10000).has_value()) << linesOf(*client);
+    client->send("pay " + founder);
+    EXPECT_TRUE(client->wait_line("ERROR unknown command pay", 10000).has_value());
+    client->send("rows nothing");
+    EXPECT_TRUE(client->wait_line("ERROR unknown model nothing", 10000).has_value());
+
+    client->send("send " + founder + " 1");
+    const auto sent = client->wait_line("SENT ", 30000);
+    ASSERT_TRUE(sent.has_value()) << linesOf(*client);
+    const std::string hash = sent->substr(5);
+    EXPECT_TRUE(client->wait_line("TX_APPROVED " + hash, 120000).has_value()) << linesOf(*client);
+    EXPECT_TRUE(rowsHold(*client, "txs", {"hash=" + hash + ";", "statusTx=Approved;"}, 30000)) << linesOf(*client);
+    EXPECT_TRUE(rowsHold(*client, "wallets", {"wallet_id=" + wallet + ";", "balance=1;"}, 30000)) << linesOf(*client);
+    EXPECT_EQ(network.wait_balance(0, founder, "999"), "999") << network.node(0).output();
+    EXPECT_TRUE(client->wait_line("MESSAGE You have sent 1 coins to user " + founder, 1000).has_value());
+    EXPECT_TRUE(client->wait_line("NOTIFY 1 " + hash, 1000).has_value()) << linesOf(*client);
+    EXPECT_TRUE(rowsHold(*client, "notifications", {"receiver=" + founder + ";", "amount=1;"}, 10000));
+
     client->send("quit");
     EXPECT_EQ(client->wait_exit(), 0);
 }
