@@ -58,23 +58,35 @@ std::string linesOf(const LineProcess& process) {
 
 } // namespace
 
-TEST(WalletNetwork, AReceivedTransferIsApprovedAnnouncedAndKeptAcrossARestart) {
-    ConsoleNetwork network(2, {MIRELK_PROGRAM, MIRELK_FOUND_NETWORK});
-    if (!network.available()) GTEST_SKIP() << network.skip_reason();
-    ASSERT_EQ(network.found(0, "1000"), "");
-    ASSERT_EQ(network.start(0), "");
-    test_support::TempDir data;
-    auto client = startClient(network, data.path());
-    const auto ready = client->wait_line("READY ", 120000);
-    ASSERT_TRUE(ready.has_value()) << linesOf(*client);
-    // The founder is online once a peer is there.
-    ASSERT_EQ(network.wait_online_and_ready(0), "");
-    const std::string wallet = ready->substr(6);
-    ASSERT_TRUE(client->wait_line("DAG 1", 180000).has_value()) << linesOf(*client);
-    client->send("show");
+// A founded network of a console founder and the client test node, each in
+// a namespace of its own: the client logged in on a Ready DAG, its main
+// wallet's history shown, the founder holding its 1000 coins.
+class WalletNetwork : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!network.available()) GTEST_SKIP() << network.skip_reason();
+        ASSERT_EQ(network.found(0, "1000"), "");
+        ASSERT_EQ(network.start(0), "");
+        client = startClient(network, data.path());
+        const auto ready = client->wait_line("READY ", 120000);
+        ASSERT_TRUE(ready.has_value()) << linesOf(*client);
+        // The founder is online once a peer is there.
+        ASSERT_EQ(network.wait_online_and_ready(0), "");
+        wallet = ready->substr(6);
+        ASSERT_TRUE(client->wait_line("DAG 1", 180000).has_value()) << linesOf(*client);
+        client->send("show");
+        founder = network.founder_wallet();
+        ASSERT_EQ(network.wait_balance(0, founder, "1000"), "1000") << network.node(0).output();
+    }
 
-    const std::string founder = network.founder_wallet();
-    ASSERT_EQ(network.wait_balance(0, founder, "1000"), "1000") << network.node(0).output();
+    ConsoleNetwork network{2, {MIRELK_PROGRAM, MIRELK_FOUND_NETWORK}};
+    test_support::TempDir data;
+    std::unique_ptr<LineProcess> client;
+    std::string wallet;
+    std::string founder;
+};
+
+TEST_F(WalletNetwork, AReceivedTransferIsApprovedAnnouncedAndKeptAcrossARestart) {
     network.node(0).command("wallet transfer " + founder + " " + wallet + " 2");
     ASSERT_TRUE(network.node(0).wait_for("Transaction sent", std::chrono::seconds(30))) << network.node(0).output();
 
@@ -101,25 +113,10 @@ TEST(WalletNetwork, AReceivedTransferIsApprovedAnnouncedAndKeptAcrossARestart) {
 // The client pays back from its main wallet, as the wallet page sends: the
 // founder's node approves the transfer, the client says so and lists it
 // approved, and both sides count it. Bad input is refused before the node.
-TEST(WalletNetwork, AnOwnTransferIsApprovedListedAndCountedOnBothSides) {
-    ConsoleNetwork network(2, {MIRELK_PROGRAM, MIRELK_FOUND_NETWORK});
-    if (!network.available()) GTEST_SKIP() << network.skip_reason();
-    ASSERT_EQ(network.found(0, "1000"), "");
-    ASSERT_EQ(network.start(0), "");
-    test_support::TempDir data;
-    auto client = startClient(network, data.path());
-    const auto ready = client->wait_line("READY ", 120000);
-    ASSERT_TRUE(ready.has_value()) << linesOf(*client);
-    ASSERT_EQ(network.wait_online_and_ready(0), "");
-    const std::string wallet = ready->substr(6);
-    ASSERT_TRUE(client->wait_line("DAG 1", 180000).has_value()) << linesOf(*client);
+TEST_F(WalletNetwork, AnOwnTransferIsApprovedListedAndCountedOnBothSides) {
     // The client layer's network rows reach the client controller.
     EXPECT_TRUE(client->wait_line("NETWORK 1", 1000).has_value()) << linesOf(*client);
     EXPECT_TRUE(client->wait_line("SOCKETS 1", 1000).has_value()) << linesOf(*client);
-    client->send("show");
-
-    const std::string founder = network.founder_wallet();
-    ASSERT_EQ(network.wait_balance(0, founder, "1000"), "1000") << network.node(0).output();
     network.node(0).command("wallet transfer " + founder + " " + wallet + " 2");
     ASSERT_TRUE(client->wait_line("MESSAGE You have received 2 coins from user " + founder, 120000).has_value())
         << linesOf(*client);
