@@ -36,7 +36,12 @@ Dialog {
 
     modal: true
     focus: true
+    // No title and no standard buttons: the content fills the dialog.
     padding: 0
+    topPadding: 0
+    bottomPadding: 0
+    header: null
+    footer: null
     topInset: 0
     bottomInset: 0
     leftInset: 0

@@ -65,6 +65,9 @@ TarvelPage {
             updater.visible = true
             return
         }
+        // Only the first start fires at once: the next check comes after
+        // the interval.
+        updateCheck.triggeredOnStart = false
         updateCheck.interval = updater.recheckIntervalMs
         updateCheck.repeat = true
         updateCheck.start()
