@@ -196,25 +196,37 @@ TestCase {
 
     // --- Period ---------------------------------------------------------------------------
 
+    // Waits until `ms` milliseconds have passed since `since` (a Date.now()).
+    function waitUntil(since, ms) {
+        tryVerify(() => Date.now() - since >= ms, ms + 5000)
+    }
+
     function test_eachMessageGetsItsWholePeriod() {
-        banner.showInterval = 1000
+        banner.showInterval = 4000
+        const first = Date.now()
         banner.showMessage("first")
-        wait(600)
+        wait(2500)
+        const second = Date.now()
         banner.showMessage("second")
         compare(banner.message, "second", "replaced at once")
-        wait(600)
+        waitUntil(first, 4500)
+        verify(Date.now() - second < 4000, "still within the second message's period")
         compare(banner.visible, true, "the second message keeps its own period after the first one's end")
-        tryCompare(banner, "visible", false, 3000)
+        tryCompare(banner, "visible", false, 8000)
+        verify(Date.now() - second >= 3900)
         compare(banner.state, "unvisible")
     }
 
     function test_aMessageJustAfterStartGetsItsWholePeriod() {
-        banner.showInterval = 1000
-        wait(600)
+        banner.showInterval = 4000
+        const created = Date.now()
+        wait(2500)
+        const shown = Date.now()
         banner.showMessage("early")
-        wait(600)
+        waitUntil(created, 4500)
+        verify(Date.now() - shown < 4000, "still within the message's period")
         compare(banner.visible, true)
-        tryCompare(banner, "visible", false, 3000)
+        tryCompare(banner, "visible", false, 8000)
     }
 
     // --- Clicks ------------------------------------------------------------------------------

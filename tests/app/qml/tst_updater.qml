@@ -134,13 +134,12 @@ TestCase {
 
     function test_oneCheckPerPeriod() {
         make({ recheckIntervalMs: 400 })
-        tryVerify(() => checks() === 1, 3000)
-        wait(200)
-        compare(checks(), 1, "none at once after the first")
-        wait(400)
-        compare(checks(), 2)
-        wait(400)
-        compare(checks(), 3)
+        tryVerify(() => checks() === 3, 5000)
+        const times = realUi.callsOf("checkUpdate").map(call => call.time)
+        // A period between checks, none at once after the first (the timer's
+        // ticks may come a little early, never a period early).
+        verify(times[1] - times[0] >= 300, times.join(", "))
+        verify(times[2] - times[1] >= 300, times.join(", "))
     }
 
     function test_aNewerVersionShowsThePageWithABoldSecondLine() {
