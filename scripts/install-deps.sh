@@ -23,7 +23,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qtqml-workerscript qml6-module-qt-labs-settings qml6-module-qt-labs-platform
   qml6-module-qt-labs-qmlmodels qml6-module-qt-labs-folderlistmodel qml6-module-qt5compat-graphicaleffects
-  qml6-module-qtcore
+  qml6-module-qtcore qt6-image-formats-plugins
   qml6-module-qtmultimedia qml6-module-qtwebsockets qml6-module-qttest
   qtkeychain-qt6-dev libsecret-1-0 libzxing-dev libqrencode-dev
   xvfb xauth x11-utils openbox xdotool libgl1-mesa-dri qt6-qpa-plugins iproute2 procps util-linux

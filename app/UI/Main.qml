@@ -680,13 +680,12 @@ ApplicationWindow {
         anchors.bottomMargin: root.keyboardHeight
     }
 
-    // The update page: hidden until its own issue builds it.
-    Item {
+    // The update page: shows itself when its check finds a newer version.
+    Updater {
         id: updater
         objectName: "updater"
         anchors.fill: parent
         anchors.topMargin: root.contentTopInset
-        visible: false
     }
 
     LogPage {
@@ -701,46 +700,10 @@ ApplicationWindow {
         visible: false
     }
 
-    // The message banner in its least form: the plain text for 3 s.
-    Rectangle {
+    // The message banner of every page, at the top centre.
+    NotificationToolTip {
         id: notificationToolTip
         objectName: "notificationToolTip"
-        property string message: ""
-        property int currentType: Tooltip.Message
-        property string description: ""
-        property int showInterval: 3000
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.windowsCaptionHeight
-        width: Math.min(bannerText.implicitWidth + 28, root.width - 20)
-        height: Math.max(58, bannerText.implicitHeight + 20)
-        radius: 16
-        color: "#E6181C33"
-        border.width: 1
-        border.color: Colors.notificationPopup.border
-        visible: false
-
-        function showMessage(message, type, description) {
-            notificationToolTip.message = message
-            notificationToolTip.currentType = type === undefined ? Tooltip.Message : type
-            notificationToolTip.description = description === undefined ? "" : description
-            notificationToolTip.visible = true
-            bannerTimer.restart()
-        }
-
-        Text {
-            id: bannerText
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, root.width - 48)
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: "#FFFFFF"
-            text: notificationToolTip.message
-        }
-        Timer {
-            id: bannerTimer
-            interval: notificationToolTip.showInterval
-            onTriggered: notificationToolTip.visible = false
-        }
     }
 
     // Covers everything until the node's storage is converted, then goes.
@@ -769,7 +732,7 @@ ApplicationWindow {
     PendingDialog { id: messageDialog; objectName: "messageDialog" }
     PendingDialog { id: messageFromVpnBox; objectName: "messageFromVpnBox"; title: "Mirelk" }
     PendingDialog { id: warningMessageBox; objectName: "warningMessageBox" }
-    PendingDialog { id: quitVpnBox; objectName: "quitVpnBox" }
+    QuitDialog { id: quitVpnBox; objectName: "quitVpnBox" }
     PendingDialog {
         id: batteryOptimizationBox
         objectName: "batteryOptimizationBox"

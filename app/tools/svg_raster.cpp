@@ -1,4 +1,5 @@
-// Build tool: renders SVG files to PNGs of a given size.
+// Build tool: renders SVG files to pictures of a given size: PNG, or WebP
+// (lossless, transparency kept) for an output named *.webp.
 // Usage: mirelk_svg_raster <input.svg> <output.png> <width> <height>
 //        mirelk_svg_raster --list <list> <width> <height>
 // A list holds one picture a line: the input SVG, a tab, the output PNG. One
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -28,8 +30,13 @@ bool render(const QString& input, const QString& output, int width, int height) 
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    if (!image.save(output, "PNG")) {
-        std::fprintf(stderr, "mirelk_svg_raster: cannot write %s\n", qPrintable(output));
+    const bool webp = output.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive);
+    QImageWriter writer(output, webp ? "webp" : "png");
+    // The WebP plugin writes losslessly at the highest quality.
+    if (webp) writer.setQuality(100);
+    if (!writer.write(image)) {
+        std::fprintf(stderr, "mirelk_svg_raster: cannot write %s: %s\n", qPrintable(output),
+                     qPrintable(writer.errorString()));
         return false;
     }
     return true;

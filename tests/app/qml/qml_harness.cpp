@@ -2,7 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QBuffer>
 #include <QClipboard>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QImage>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -15,6 +20,7 @@
 
 #include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
+#include "support/http_test_server.h"
 #include "support/qml_stand_ins.h"
 #include "support/qt_message_capture.h"
 #include "utils/variant_model.h"
@@ -52,6 +58,7 @@ QmlHarness::QmlHarness() = default;
 
 QmlHarness::~QmlHarness() {
     if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
+    for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 void QmlHarness::applicationAvailable() {
@@ -59,7 +66,12 @@ void QmlHarness::applicationAvailable() {
     QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
     QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
     GuiStartup::registerTypes();
+    // Nothing a test opens leaves the process.
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
 }
+
+void QmlHarness::openUrl(const QUrl& url) { m_openedUrls << url.toString(); }
 
 QObject* QmlHarness::createMock(QQmlEngine* engine, const QString& file) {
     QQmlComponent component(engine, QUrl::fromLocalFile(kMocks + file));
@@ -87,6 +99,8 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("uiController", createMock(engine, "MockUiController.qml"));
     m_context->setContextProperty("appSettings", createMock(engine, "MockAppSettings.qml"));
     m_context->setContextProperty("keyChain", createMock(engine, "MockKeyChain.qml"));
+    m_context->setContextProperty("walletUIController", createMock(engine, "MockWalletUIController.qml"));
+    m_context->setContextProperty("dfsFileFilterModel", createMock(engine, "MockDfsFileFilterModel.qml"));
     // A window other than the main one (the second-instance message window)
     // has none of the main window's members.
     if (qEnvironmentVariableIsSet("MIRELK_QML_BARE_WINDOW")) return;
@@ -145,7 +159,10 @@ QObject* QmlHarness::objectById(QObject* item, const QString& id) const {
 
 QString QmlHarness::environment(const QString& name) const { return qEnvironmentVariable(qPrintable(name)); }
 
-void QmlHarness::cleanupTestCase() { m_capture.reset(); }
+void QmlHarness::cleanupTestCase() {
+    m_capture.reset();
+    m_httpServer.reset();
+}
 
 void QmlHarness::clearStoredSettings() {
     QSettings settings;
@@ -170,3 +187,25 @@ QString QmlHarness::storedSettingsText() const {
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
 }
+
+void QmlHarness::spinEventLoop(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString QmlHarness::startHttpServer() {
+    if (!m_httpServer) {
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        m_httpServer = std::make_unique<http_test::Server>();
+        m_httpServer->handler = [png](const http_test::Request&) { return http_test::Response::of(200, png, "image/png"); };
+    }
+    return m_httpServer->base();
+}
+
+int QmlHarness::httpRequestCount() const { return m_httpServer ? int(m_httpServer->requests.size()) : 0; }

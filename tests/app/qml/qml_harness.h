@@ -15,6 +15,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QUrl>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -26,6 +27,9 @@ class VariantModel;
 namespace test_support {
 class QtMessageCapture;
 class QmlStandIns;
+}
+namespace http_test {
+class Server;
 }
 
 class QmlHarness : public QObject {
@@ -65,11 +69,24 @@ public:
     Q_INVOKABLE bool hasStoredSetting(const QString& key) const;
     // The store's file as text (what lands on disk).
     Q_INVOKABLE QString storedSettingsText() const;
+    // Runs the event loop for `ms` milliseconds inside the call (as a call
+    // that waits for a service does).
+    Q_INVOKABLE void spinEventLoop(int ms);
+    // An HTTP server of the test's own on 127.0.0.1 that answers every path
+    // with a small PNG: its base address, and the requests it has had.
+    Q_INVOKABLE QString startHttpServer();
+    Q_INVOKABLE int httpRequestCount() const;
+    // The addresses the documents asked the system to open
+    // (Qt.openUrlExternally), kept instead of opened, and their reset.
+    Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
+    Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
 
 public slots:
     void applicationAvailable();
     void qmlEngineAvailable(QQmlEngine* engine);
     void cleanupTestCase();
+    // The handler of the system's URL opening for http, https and file.
+    void openUrl(const QUrl& url);
 
 private:
     QObject* createMock(QQmlEngine* engine, const QString& file);
@@ -79,4 +96,6 @@ private:
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<test_support::QtMessageCapture> m_capture;
     std::unique_ptr<test_support::QmlStandIns> m_standIns;
+    std::unique_ptr<http_test::Server> m_httpServer;
+    QStringList m_openedUrls;
 };

@@ -484,6 +484,41 @@ TestCase {
         tryCompare(banner, "visible", false, 3000)
     }
 
+    function test_bannerAtTheTopCentreOfTheWindow() {
+        open({})
+        const banner = child("notificationToolTip")
+        banner.showMessage("Copied", Tooltip.CopiedAddress)
+        compare(banner.visible, true)
+        compare(banner.y, 0, "no drawn caption on this platform")
+        compare(banner.x, Math.round((window.width - banner.width) / 2))
+        verify(banner.width < window.width - 20)
+        window.width = 440
+        tryCompare(window, "isMobile", true)
+        compare(banner.width, 440 - 32)
+    }
+
+    function test_quitDialogOfTheWindow() {
+        open({})
+        const dialog = harness.objectById(window, "quitVpnBox")
+        verify(dialog !== null)
+        compare(dialog.objectName, "quitVpnBox")
+        compare(dialog.width, 430)
+        window.width = 440
+        tryCompare(dialog, "width", 408)
+        compare(dialog.narrow, true)
+    }
+
+    function test_updatePageShowsItselfOverThePages() {
+        realUi.answerCheckUpdate = "0.6.0"
+        open({})
+        const updater = child("updater")
+        child("loginPage").visible = false
+        tryCompare(updater, "visible", true, 5000)
+        compare(updater.version, "0.6.0")
+        compare(child("pageContainerLoader").item, null, "no page container under the update page")
+        realUi.answerCheckUpdate = ""
+    }
+
     function test_secretViews() {
         open({})
         const view = Qt.createQmlObject("import QtQuick; Item { visible: false }", window.contentItem)

@@ -17,6 +17,7 @@
 #include "SRC/TarvelController.h"
 #include "SRC/client_controller.h"
 #include "SRC/keychainclass.h"
+#include "SRC/wallet_ui_controller.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST(QmlMocks, EveryMockedFunctionAndSignalExistsOnTheRealClass) {
         {"MockTarvelController.qml", &TarvelController::staticMetaObject},
         {"MockUiController.qml", &ClientController::staticMetaObject},
         {"MockKeyChain.qml", &KeyChainClass::staticMetaObject},
+        {"MockWalletUIController.qml", &WalletUIController::staticMetaObject},
     };
     QQmlEngine engine;
     for (const auto& c : cases) {

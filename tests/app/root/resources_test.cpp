@@ -96,6 +96,9 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "GlassRectangle 254.0 UI/Controls/GlassRectangle.qml\n"
                                 "OutlineButton 254.0 UI/Controls/OutlineButton.qml\n"
                                 "IconText 254.0 UI/Fonts/IconText.qml\n"
+                                "NotificationToolTip 254.0 UI/Controls/NotificationToolTip.qml\n"
+                                "QuitDialog 254.0 UI/Controls/QuitDialog.qml\n"
+                                "Updater 254.0 UI/Pages/Updater.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());

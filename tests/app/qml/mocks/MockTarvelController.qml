@@ -10,6 +10,9 @@ RecordingMock {
 
     signal closeRequested()
     signal biometricAvailableChanged()
+    signal exportImportKeystore(string message)
+    signal errorNameTokenExist(string name)
+    signal errorSymbolTokenExist(string symbol)
 
     function logEvent(name, params) { record("logEvent", arguments) }
     function logEvent2(first, second, params) { record("logEvent2", arguments) }

@@ -1,10 +1,38 @@
 import QtQml
 
 // uiController: the client controller's request for VPN offers, recorded
-// when QML emits it, and the language switch.
+// when QML emits it, and the language switch. The updater's calls answer
+// from `checkUpdateAnswers` in turn, then `answerCheckUpdate`, and
+// `answerDownloadUpdate`; `duringCheckUpdate`, when set, runs inside the
+// check (as the real one waits for the service there). A test emits the
+// upload result and the download's signals.
 RecordingMock {
+    property var checkUpdateAnswers: []
+    property string answerCheckUpdate: ""
+    property bool answerDownloadUpdate: true
+    property var duringCheckUpdate: null
+
     signal sendVpnsRequest()
     onSendVpnsRequest: record("sendVpnsRequest", [])
+    signal resultAddFile(string result, string fileName)
+    signal updaterDownloadProgress(real bytesReceived, real bytesTotal)
+    signal updaterDownloadFinished(bool success)
 
     function changeTranslation(language) { record("changeTranslation", arguments) }
+    function checkUpdate() {
+        record("checkUpdate", arguments)
+        if (typeof duringCheckUpdate === "function")
+            duringCheckUpdate()
+        if (checkUpdateAnswers.length > 0) {
+            const answer = checkUpdateAnswers[0]
+            checkUpdateAnswers = checkUpdateAnswers.slice(1)
+            return answer
+        }
+        return answerCheckUpdate
+    }
+    function downloadUpdate() {
+        record("downloadUpdate", arguments)
+        return answerDownloadUpdate
+    }
+    function installUpdate() { record("installUpdate", arguments) }
 }

@@ -12,6 +12,8 @@ RecordingMock {
     // The layout flag as a member of the window (the harness also offers it
     // as a plain name).
     property bool isMobile: false
+    // The stealth mode, which the banner announces.
+    property bool securityState: false
 
     function showVideoTutorialFor(namePage) { record("showVideoTutorialFor", arguments) }
     function startSystemMove() { record("startSystemMove", arguments) }
