@@ -123,6 +123,7 @@ std::pair<std::string, std::string> pairOf(const std::string& text) {
 class Heartbeat {
 public:
     static constexpr int kTickMs = 10;
+    static constexpr qint64 kLoggedGapMs = 100;
 
     Heartbeat() {
         m_timer.setTimerType(Qt::PreciseTimer);
@@ -155,10 +156,15 @@ private:
         const qint64 gap = now - m_last;
         m_last = now;
         ++m_ticks;
-        if (m_checks != m_checksAtLastTick)
+        const bool overCheck = m_checks != m_checksAtLastTick;
+        if (overCheck)
             m_longestOverCheck = std::max(m_longestOverCheck, gap);
         else
             m_longest = std::max(m_longest, gap);
+        // Long gaps are logged with the time, to be matched with the log.
+        if (gap >= kLoggedGapMs)
+            LOG_MESSAGE(LogLevel::None, "[Heartbeat] main thread gap of {} ms{}", gap,
+                        overCheck ? " over a service check" : "");
         m_checksAtLastTick = m_checks;
     }
 
