@@ -198,6 +198,7 @@ public:
     fs::path config() const { return m_dir / "config"; }
     fs::path output() const { return m_dir / (m_name + ".out"); }
     std::string serviceOutput() const { return readAll(m_dir / "service.out"); }
+    fs::path serviceLog() const { return m_dir / "service.log"; }
     std::string socket() const { return (m_dir / "service.sock").string(); }
 
 private:
@@ -496,6 +497,7 @@ public:
         for (const auto& client : clientNodes)
             if (client) client->send("quit");
         clientNodes.clear();
+        keepOutputs();
     }
 
     bool available() const { return lab->available(); }
@@ -515,18 +517,18 @@ public:
             return "the segment's bridge could not be made";
         for (int i = 0; i <= exitIndex(); ++i) {
             const std::string& ns = lab->ns(i);
-            const std::string port = i == exitIndex() ? "eth1" : "eth0";
             const std::vector<std::string> steps{
                 "ip link add " + ns + "a type veth peer name " + ns + "b",
                 "ip link set " + ns + "a netns " + ns,
                 "ip link set " + ns + "b netns " + bridgeNs,
                 "ip -n " + bridgeNs + " link set " + ns + "b master lan up",
-                "ip -n " + ns + " link set " + ns + "a name " + port,
-                "ip -n " + ns + " addr add " + address(i) + "/24 dev " + port,
-                "ip -n " + ns + " link set " + port + " up"};
+                "ip -n " + ns + " link set " + ns + "a name " + port(i),
+                "ip -n " + ns + " addr add " + address(i) + "/24 dev " + port(i),
+                "ip -n " + ns + " link set " + port(i) + " up"};
             for (const std::string& step : steps)
                 if (!run_quietly(step)) return "the segment could not be joined: " + step;
         }
+        if (std::string failure = fixNeighbours(); !failure.empty()) return failure;
         sink = startEcho(lab->ns(exitIndex() + 2));
         if (!sink) return "the echo did not start";
         for (int i = 0; i <= exitIndex(); ++i) {
@@ -613,6 +615,62 @@ public:
     std::vector<std::unique_ptr<NodeRun>> clientNodes;
 
 private:
+    // The segment's port of node i.
+    std::string port(int node) const { return node == exitIndex() ? "eth1" : "eth0"; }
+
+    // Every node knows every other node's hardware address for good. The
+    // kernel keeps one table of learned neighbours for all namespaces
+    // (1024 entries by default); a hundred nodes that all talk to each
+    // other overflow it, and then packets, SYNs first, are dropped at
+    // random. Permanent entries do not count against that limit.
+    std::string fixNeighbours() {
+        std::vector<std::string> macs;
+        for (int i = 0; i <= exitIndex(); ++i) {
+            std::string mac;
+            FILE* pipe = ::popen(("ip -n " + lab->ns(i) + " -o link show " + port(i)).c_str(), "r");
+            if (pipe) {
+                char line[1024];
+                while (std::fgets(line, sizeof line, pipe)) {
+                    const std::string text(line);
+                    const auto at = text.find("link/ether ");
+                    if (at != std::string::npos) mac = text.substr(at + 11, 17);
+                }
+                ::pclose(pipe);
+            }
+            if (mac.size() != 17) return "no hardware address for " + port(i) + " in " + lab->ns(i);
+            macs.push_back(mac);
+        }
+        const fs::path batch = m_scratch / "neighbours";
+        for (int i = 0; i <= exitIndex(); ++i) {
+            {
+                std::ofstream lines(batch, std::ios::trunc);
+                for (int j = 0; j <= exitIndex(); ++j)
+                    if (j != i)
+                        lines << "neigh replace " << address(j) << " lladdr " << macs[static_cast<std::size_t>(j)]
+                              << " dev " << port(i) << " nud permanent\n";
+            }
+            if (!run_quietly("ip -n " + lab->ns(i) + " -batch " + batch.string()))
+                return "the neighbours of " + lab->ns(i) + " could not be set";
+        }
+        return {};
+    }
+
+    // With MIRELK_LAB_KEEP naming a folder, every node's output and its
+    // service's log are copied there before the homes go, for reading
+    // after a run.
+    void keepOutputs() const {
+        const char* keep = std::getenv("MIRELK_LAB_KEEP");
+        if (!keep || !*keep) return;
+        std::error_code ec;
+        fs::create_directories(keep, ec);
+        for (const auto& home : homes) {
+            fs::copy_file(home->output(), fs::path(keep) / (home->name() + ".out"),
+                          fs::copy_options::overwrite_existing, ec);
+            fs::copy_file(home->serviceLog(), fs::path(keep) / (home->name() + ".service.log"),
+                          fs::copy_options::overwrite_existing, ec);
+        }
+    }
+
     // The places whose text is empty; the first other text, with that
     // client's output, goes to `failure`.
     std::vector<int> succeeded(const std::vector<std::string>& failures, std::string& failure) {
@@ -636,6 +694,7 @@ private:
 
     int m_clients;
     bool m_viaProxy;
+    test_support::TempDir m_scratch;
 };
 
 } // namespace vpn_chain

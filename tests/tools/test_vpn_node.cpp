@@ -26,7 +26,16 @@
 //   ROUTE <country>@<address> ...     (the page's route rows, "-" for empty)
 //   EXIT_SHOWN <address>              PAGE_ERROR <text>
 //
-// Options: --data <folder> (the working and data folder), --first-node <ip>, --page,
+// With --heartbeat as well, a 10 ms timer ticks on the main thread, where
+// the page runs, and "heartbeat" reports and restarts its figures:
+//
+//   HEARTBEAT <longest gap outside service checks, ms> <longest gap over a
+//             service check, ms> <ticks> <service checks>
+//
+// (the page's pings of the VPN service block the main thread by design; a
+// gap during which one ran is counted apart).
+//
+// Options: --data <folder> (the working and data folder), --first-node <ip>, --page, --heartbeat,
 // --camouflage <host1>,<host2> and --resolvers <r1>,<r2> (written into the
 // application's settings before the connector reads them). Log lines go to
 // standard output too, each as the logger writes it (the connector's
@@ -34,6 +43,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -45,6 +55,7 @@
 #include <fmt/format.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
@@ -56,6 +67,7 @@
 #include "SRC/vpn_message.h"
 #include "SRC/vpn_page_handshake.h"
 #include "SRC/vpn_page_wiring.h"
+#include "engine/singbox_named_pipe_client.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "network/network_manager.h"
@@ -79,14 +91,15 @@ struct Options {
     std::string camouflage;
     std::string resolvers;
     bool page = false;
+    bool heartbeat = false;
 };
 
 Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        if (name == "--page") {
-            options.page = true;
+        if (name == "--page" || name == "--heartbeat") {
+            (name == "--page" ? options.page : options.heartbeat) = true;
             continue;
         }
         if (i + 1 >= argc) break;
@@ -105,10 +118,70 @@ std::pair<std::string, std::string> pairOf(const std::string& text) {
     return {text.substr(0, comma), text.substr(comma + 1)};
 }
 
+// A 10 ms tick on the main thread and the longest gaps between ticks; a
+// gap during which the page pinged the VPN service is counted apart.
+class Heartbeat {
+public:
+    static constexpr int kTickMs = 10;
+    static constexpr qint64 kLoggedGapMs = 100;
+
+    Heartbeat() {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start(kTickMs);
+        m_clock.start();
+        m_last = m_clock.elapsed();
+    }
+
+    // The page's ping of the VPN service, marked as a service check.
+    ConnectController::ServicePing ping() {
+        return [this](int timeoutMs, std::string* error) {
+            ++m_checks;
+            return tarvel::vpn::SingBoxNamedPipeClient::ping(std::string(), timeoutMs, error);
+        };
+    }
+
+    // Reports the figures since the last report and starts anew.
+    void report() {
+        say(fmt::format("HEARTBEAT {} {} {} {}", m_longest, m_longestOverCheck, m_ticks, m_checks));
+        m_longest = m_longestOverCheck = 0;
+        m_ticks = 0;
+        m_checks = 0;
+        m_checksAtLastTick = 0;
+    }
+
+private:
+    void tick() {
+        const qint64 now = m_clock.elapsed();
+        const qint64 gap = now - m_last;
+        m_last = now;
+        ++m_ticks;
+        const bool overCheck = m_checks != m_checksAtLastTick;
+        if (overCheck)
+            m_longestOverCheck = std::max(m_longestOverCheck, gap);
+        else
+            m_longest = std::max(m_longest, gap);
+        // Long gaps are logged with the time, to be matched with the log.
+        if (gap >= kLoggedGapMs)
+            LOG_MESSAGE(LogLevel::None, "[Heartbeat] main thread gap of {} ms{}", gap,
+                        overCheck ? " over a service check" : "");
+        m_checksAtLastTick = m_checks;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+    qint64 m_longestOverCheck = 0;
+    long long m_ticks = 0;
+    long long m_checks = 0;
+    long long m_checksAtLastTick = 0;
+};
+
 class Client {
 public:
-    Client(OstrelNode& node, VPNConnectorManager& connector, ConnectController* page)
-        : m_node(node), m_connector(&connector), m_page(page) {}
+    Client(OstrelNode& node, VPNConnectorManager& connector, ConnectController* page, Heartbeat* heartbeat)
+        : m_node(node), m_connector(&connector), m_page(page), m_heartbeat(heartbeat) {}
 
     void runCommand(const std::string& line) {
         std::istringstream in(line);
@@ -131,6 +204,8 @@ public:
                 disconnect();
         } else if (command == "status") {
             status();
+        } else if (command == "heartbeat" && m_heartbeat) {
+            m_heartbeat->report();
         } else if (command == "quit") {
             QCoreApplication::exit(0);
         }
@@ -219,6 +294,7 @@ private:
     OstrelNode& m_node;
     QPointer<VPNConnectorManager> m_connector;
     ConnectController* m_page;
+    Heartbeat* m_heartbeat;
 };
 
 } // namespace
@@ -273,8 +349,14 @@ int main(int argc, char** argv) {
     // The VPN page as the root controller wires it; its socket count comes
     // from the network's connection count.
     std::unique_ptr<ConnectController> page;
+    std::unique_ptr<Heartbeat> heartbeat;
     if (options.page) {
-        page = std::make_unique<ConnectController>(nullptr);
+        ConnectController::Options pageOptions;
+        if (options.heartbeat) {
+            heartbeat = std::make_unique<Heartbeat>();
+            pageOptions.ping = heartbeat->ping();
+        }
+        page = std::make_unique<ConnectController>(nullptr, std::move(pageOptions));
         VpnPageWiring::connectVpnPage(*page, &node, connector);
         QObject::connect(&network, &NetworkManager::connectionsCountChanged, page.get(),
                          &ConnectController::setCountSocketConnections);
@@ -314,7 +396,7 @@ int main(int argc, char** argv) {
     node.account_controller()->create_profile(Utils::calculate_hash(std::string("test-vpn-node")), ActorType::User);
     node.post_login();
 
-    Client client(node, connector, page.get());
+    Client client(node, connector, page.get(), heartbeat.get());
     const auto input = test_support::read_stdin_lines([&client](const std::string& line) { client.runCommand(line); });
     const int code = QCoreApplication::exec();
     page.reset();
