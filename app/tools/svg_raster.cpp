@@ -28,7 +28,7 @@ bool render(const QString& input, const QString& output, int width, int height) 
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    if (!image.save(output, "PNG")) {
+    if (!image.save(output, output.endsWith(QLatin1String(".ico")) ? "ICO" : "PNG")) {
         std::fprintf(stderr, "mirelk_svg_raster: cannot write %s\n", qPrintable(output));
         return false;
     }

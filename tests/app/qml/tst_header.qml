@@ -1,0 +1,3 @@
+import QtQuick
+import QtTest
+MainWindowCase { name: "x" }
