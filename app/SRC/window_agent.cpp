@@ -15,7 +15,7 @@ WindowAgent::~WindowAgent() {
     if (m_window) m_window->removeEventFilter(this);
 }
 
-QQuickWindow* WindowAgent::window() const { return m_window.data(); }
+QQuickWindow* WindowAgent::window() const { return qobject_cast<QQuickWindow*>(m_window.data()); }
 
 QQuickItem* WindowAgent::titleBar() const { return m_titleBar.data(); }
 

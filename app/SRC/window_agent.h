@@ -16,6 +16,7 @@
 
 class QQmlEngine;
 class QQuickWindow;
+class QWindow;
 
 namespace QWK {
 
@@ -57,7 +58,9 @@ protected:
 private:
     bool insideVisibleItem(const QQuickItem* item, const QPointF& point) const;
 
-    QPointer<QQuickWindow> m_window;
+    // Kept as a QWindow: the window may be in its base destructor when the
+    // agent goes.
+    QPointer<QWindow> m_window;
     QPointer<QQuickItem> m_titleBar;
     QHash<int, QPointer<QQuickItem>> m_systemButtons;
     QList<QPointer<QQuickItem>> m_hitTestVisible;

@@ -57,7 +57,8 @@ TestCase {
     // The platform window takes a new width a moment later.
     function resize(width) {
         window.width = width
-        tryVerify(() => window.width === width && window.isMobile === (width < 450), 5000, "width " + width)
+        const narrow = window.ios_platform || width < 450
+        tryVerify(() => window.width === width && window.isMobile === narrow, 5000, "width " + width)
     }
 
     // Onboarding finished: no dimmers, no dots.
