@@ -17,6 +17,7 @@ Item {
     readonly property string iconFamily: Qt.fontFamilies().indexOf("Segoe Fluent Icons") >= 0
                                          ? "Segoe Fluent Icons" : "Segoe MDL2 Assets"
     readonly property alias agent: windowAgent
+    readonly property bool maximized: root.visibility === Window.Maximized
 
     component CaptionButton: Item {
         id: button
@@ -114,8 +115,8 @@ Item {
             objectName: "maximizeButton"
             glyphColor: titleBar.glyphColor
             iconFamily: titleBar.iconFamily
-            glyph: root.visibility === Window.Maximized ? "\uE923" : "\uE922"
-            onClicked: root.visibility === Window.Maximized ? root.showNormal() : root.showMaximized()
+            glyph: titleBar.maximized ? "\uE923" : "\uE922"
+            onClicked: titleBar.maximized ? root.showNormal() : root.showMaximized()
             Component.onCompleted: windowAgent.setSystemButton(WindowAgent.Maximize, maximizeButton)
         }
         CaptionButton {
