@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QPoint>
 #include <QRect>
@@ -92,6 +93,14 @@ inline bool drawFrame(QQuickWindow* window) {
     const int before = window->property("framesDrawn").toInt();
     window->update();
     return spinUntil([&] { return window->property("framesDrawn").toInt() > before; });
+}
+
+// The scene rectangle of the window's item of that object name; empty
+// without one.
+inline QRect sceneRect(QQuickWindow* window, const char* name) {
+    auto* item = window->findChild<QQuickItem*>(QString::fromLatin1(name));
+    if (!item) return {};
+    return item->mapRectToScene(item->boundingRect()).toAlignedRect();
 }
 
 // The window grabbed until the area is not blank, kept as name.png with the

@@ -19,17 +19,9 @@
 
 using gui_test::dragWith;
 using gui_test::keepPicture;
+using gui_test::sceneRect;
 using gui_test::spinUntil;
 
-namespace {
-
-QRect sceneRect(QQuickWindow* window, const char* name) {
-    auto* item = window->findChild<QQuickItem*>(QString::fromLatin1(name));
-    if (!item) return {};
-    return item->mapRectToScene(item->boundingRect()).toAlignedRect();
-}
-
-} // namespace
 
 class CaptionStrip : public gui_test::ManagedDisplayTest {
 protected:
