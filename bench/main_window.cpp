@@ -1,8 +1,9 @@
 // The main window's costs: engine load to the first frame on an empty store
 // and on a store with a geometry to restore, and how many stored geometry
 // values a restore writes back; the start-up windows' load to their first
-// frame. Offscreen, with the software renderer; the controllers are null, as
-// before the node exists.
+// frame; once signed in, a page switch and a resize across the narrow-form
+// width to the next frame, with every page kept alive. Offscreen, with the
+// software renderer; the controllers are null, as before the node exists.
 
 #include <chrono>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QList>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QRect>
@@ -189,12 +191,91 @@ void BM_DataFolderWindowFirstFrame(benchmark::State& state) {
     startupWindowFirstFrame(state, "qrc:/UI/SelectRootWindow.qml");
 }
 
+namespace {
+
+// The main window signed in (its login page hidden), on a store with a
+// finished onboarding, shown at 1000 x 700 with a first frame drawn.
+struct SignedIn {
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    QObject* container = nullptr;
+
+    bool open() {
+        QSettings settings;
+        settings.clear();
+        settings.setValue("onboard_finished", true);
+        settings.sync();
+        engine = loadWindow();
+        window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        if (!window) return false;
+        window->setWidth(1000);
+        window->setHeight(700);
+        if (auto* login = window->findChild<QObject*>(QStringLiteral("loginPage"))) login->setProperty("visible", false);
+        container = window->findChild<QObject*>(QStringLiteral("generalPages"));
+        waitForFrame(window);
+        return container != nullptr;
+    }
+    // The pages the container made; the same list while nothing is made again.
+    QList<QObject*> pages() const {
+        QList<QObject*> found;
+        for (const char* name : {"vpnPage", "walletPage", "dfsPage", "settingsPage", "locationsPage"})
+            found << window->findChild<QObject*>(QString::fromLatin1(name));
+        return found;
+    }
+    bool unchanged(const QList<QObject*>& before) const {
+        return pages() == before && window->findChild<QObject*>(QStringLiteral("generalPages")) == container;
+    }
+    ~SignedIn() { delete window; }
+};
+
+void BM_PageSwitchToNextFrame(benchmark::State& state) {
+    SignedIn run;
+    if (!run.open()) {
+        state.SkipWithError("the page container did not load");
+        return;
+    }
+    const QList<QObject*> pages = run.pages();
+    int value = 0;
+    for (auto _ : state) {
+        value = (value + 1) % 5;
+        const auto start = Clock::now();
+        run.window->setProperty("sellected_window", value);
+        waitForFrame(run.window);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    if (!run.unchanged(pages)) state.SkipWithError("a page was made again");
+}
+
+void BM_ResizeAcrossTheNarrowWidthToNextFrame(benchmark::State& state) {
+    SignedIn run;
+    if (!run.open()) {
+        state.SkipWithError("the page container did not load");
+        return;
+    }
+    const QList<QObject*> pages = run.pages();
+    bool narrow = false;
+    for (auto _ : state) {
+        narrow = !narrow;
+        const auto start = Clock::now();
+        run.window->setWidth(narrow ? 449 : 450);
+        while (run.window->property("isMobile").toBool() != narrow)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        waitForFrame(run.window);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    if (!run.unchanged(pages)) state.SkipWithError("a page was made again");
+}
+
+} // namespace
+
 BENCHMARK(BM_MainWindowFirstFrameEmptyStore)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainWindowFirstFrameStoredGeometry)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainWindowStoreWritesRestoringAFittingGeometry)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainWindowStoreWritesRestoringAGeometryOffTheScreen)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MessageWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DataFolderWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageSwitchToNextFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeAcrossTheNarrowWidthToNextFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QTemporaryDir home;

@@ -3,8 +3,12 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Window
 import QtQuick.Layouts
-import Qt.labs.settings
+// Qualified: the settings page of App is also called Settings.
+import Qt.labs.settings as Labs
 import Mirelk 1.0
+// Qualified as well: the enum holder MenuSelector shares its name with the
+// menu component of App.
+import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The main window: the shared scope of the whole interface. Pages, controls
@@ -69,7 +73,7 @@ ApplicationWindow {
                                               : Qt.inputMethod.keyboardRectangle.height / Math.max(1, Screen.devicePixelRatio)
 
     // --- Shared interface state -------------------------------------------------
-    property int sellected_window: MenuSelector.Vpn
+    property int sellected_window: Mirelk.MenuSelector.Vpn
     property int onboarding_current_page: Onboarding.Vpn_Tab_To_Connect
     property bool notificationsOpen: false
     property bool isNewProfile: false
@@ -301,7 +305,7 @@ ApplicationWindow {
         if (root.visibility !== Window.Maximized)
             root.visible = true
         if (!appSettings.onboard_finished)
-            settingsWindow.sellectedWindow = MenuSelector.Vpn
+            settingsWindow.sellectedWindow = Mirelk.MenuSelector.Vpn
         root.requestActivate()
         root.raise()
         biometricAvailable = tarvelController ? tarvelController.isBiometricAvailable() : false
@@ -328,7 +332,7 @@ ApplicationWindow {
     }
 
     // Window geometry, written only by rememberGeometry.
-    Settings {
+    Labs.Settings {
         id: settingsWindow
         objectName: "settingsWindow"
         category: "ApplicationWindow"
@@ -394,7 +398,7 @@ ApplicationWindow {
 
         readonly property string trackerTokenKey: "trackerToken"
 
-        property Settings store: Settings {
+        property Labs.Settings store: Labs.Settings {
             id: store
             property bool isDarkTheme: true
             property bool hideMining: true
@@ -629,10 +633,23 @@ ApplicationWindow {
         }
     }
 
-    header: Item {
+    header: TarvelHeader {
         id: tarvelHeader
-        visible: false
-        implicitHeight: 0
+    }
+
+    // The caption strip of a window without a system caption: Windows only,
+    // so the window kit's module is imported nowhere else.
+    Loader {
+        id: windowsTitleBarLoader
+        objectName: "windowsTitleBarLoader"
+        active: root.windows_platform
+        parent: Overlay.overlay
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: root.windowsCaptionHeight
+        z: 1000
+        source: active ? "qrc:/UI/Controls/WindowsTitleBar.qml" : ""
     }
 
     // --- Layers, bottom to top ---------------------------------------------------------

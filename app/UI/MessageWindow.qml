@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Window
 import QtQuick.Layouts
-import Qt.labs.settings
+// Qualified: the settings page of App is also called Settings.
+import Qt.labs.settings as Labs
 import Mirelk 1.0
 import App 254.0
 
@@ -28,7 +29,7 @@ Window {
     title: "Mirelk"
 
     // The appearance the user chose in the main window.
-    Settings {
+    Labs.Settings {
         id: appSettings
         property bool isDarkTheme: true
     }

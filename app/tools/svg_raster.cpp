@@ -31,7 +31,8 @@ bool render(const QString& input, const QString& output, int width, int height) 
     renderer.render(&painter);
     painter.end();
     const bool webp = output.endsWith(QLatin1String(".webp"), Qt::CaseInsensitive);
-    QImageWriter writer(output, webp ? "webp" : "png");
+    const bool ico = output.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive);
+    QImageWriter writer(output, webp ? "webp" : ico ? "ico" : "png");
     // The WebP plugin writes losslessly at the highest quality.
     if (webp) writer.setQuality(100);
     if (!writer.write(image)) {

@@ -17,10 +17,13 @@
 #include <QStandardPaths>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QPoint>
 #include <QRect>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -90,6 +93,46 @@ inline bool drawFrame(QQuickWindow* window) {
     const int before = window->property("framesDrawn").toInt();
     window->update();
     return spinUntil([&] { return window->property("framesDrawn").toInt() > before; });
+}
+
+// The scene rectangle of the window's item of that object name; empty
+// without one.
+inline QRect sceneRect(QQuickWindow* window, const char* name) {
+    auto* item = window->findChild<QQuickItem*>(QString::fromLatin1(name));
+    if (!item) return {};
+    return item->mapRectToScene(item->boundingRect()).toAlignedRect();
+}
+
+// The window grabbed until the area is not blank, kept as name.png with the
+// tests' output.
+inline QImage keepPicture(QQuickWindow* window, const char* name, const QRect& area) {
+    QImage image;
+    EXPECT_TRUE(spinUntil([&] {
+        image = window->grabWindow();
+        return notBlank(image, area, window->color());
+    }, 10000)) << name;
+    image.save(QString(MIRELK_GUI_OUTPUT) + "/" + name + ".png");
+    return image;
+}
+
+// Runs xdotool with these arguments, the event loop turning meanwhile.
+inline bool xdotool(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForStarted(5000)) return false;
+    spinUntil([&] { return process.state() == QProcess::NotRunning; }, 20000);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A press-drag-release with `button` from `from` by `by`, in screen pixels.
+inline bool dragWith(int button, QPoint from, QPoint by) {
+    const QString b = QString::number(button);
+    auto at = [](QPoint p) { return QStringList{"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}; };
+    QStringList arguments = at(from);
+    arguments << "mousedown" << b << "sleep" << "0.3";
+    for (int step = 1; step <= 4; ++step) arguments << at(from + by * step / 4) << "sleep" << "0.15";
+    arguments << "mouseup" << b << "sleep" << "0.3";
+    return xdotool(arguments);
 }
 
 // A window manager (openbox) on the tests' display for the life of the

@@ -19,47 +19,11 @@
 #include "gui_harness.h"
 #include "window_run.h"
 
+using gui_test::dragWith;
+using gui_test::keepPicture;
+using gui_test::sceneRect;
 using gui_test::spinUntil;
 
-namespace {
-
-QRect sceneRect(QQuickWindow* window, const char* name) {
-    auto* item = window->findChild<QQuickItem*>(QString::fromLatin1(name));
-    if (!item) return {};
-    return item->mapRectToScene(item->boundingRect()).toAlignedRect();
-}
-
-QImage keepPicture(QQuickWindow* window, const char* name, const QRect& area) {
-    QImage image;
-    EXPECT_TRUE(spinUntil([&] {
-        image = window->grabWindow();
-        return gui_test::notBlank(image, area, window->color());
-    }, 10000)) << name;
-    image.save(QString(MIRELK_GUI_OUTPUT) + "/" + name + ".png");
-    return image;
-}
-
-// Runs xdotool with these arguments, the event loop turning meanwhile.
-bool xdotool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForStarted(5000)) return false;
-    spinUntil([&] { return process.state() == QProcess::NotRunning; }, 20000);
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// A press-drag-release with `button` from `from` by `by`, in screen pixels.
-bool dragWith(int button, QPoint from, QPoint by) {
-    const QString b = QString::number(button);
-    auto at = [](QPoint p) { return QStringList{"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}; };
-    QStringList arguments = at(from);
-    arguments << "mousedown" << b << "sleep" << "0.3";
-    for (int step = 1; step <= 4; ++step) arguments << at(from + by * step / 4) << "sleep" << "0.15";
-    arguments << "mouseup" << b << "sleep" << "0.3";
-    return xdotool(arguments);
-}
-
-} // namespace
 
 class StartupWindows : public gui_test::ManagedDisplayStoreTest {
 protected:

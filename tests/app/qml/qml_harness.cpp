@@ -20,6 +20,7 @@
 
 #include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
+#include "SRC/window_agent.h"
 #include "support/http_test_server.h"
 #include "support/qml_stand_ins.h"
 #include "support/qt_message_capture.h"
@@ -83,6 +84,7 @@ QObject* QmlHarness::createMock(QQmlEngine* engine, const QString& file) {
 
 void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     GuiStartup::addModuleImportPath(*engine);
+    QWK::registerTypes(engine);
     if (qEnvironmentVariableIsSet("MIRELK_QML_STAND_INS")) {
         m_standIns = std::make_unique<test_support::QmlStandIns>(QStringLiteral(MIRELK_QML_TEST_DIR "/standins"));
         engine->addUrlInterceptor(m_standIns.get());

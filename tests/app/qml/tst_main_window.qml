@@ -361,7 +361,8 @@ TestCase {
         compare(window.contentTopInset, 32, "the header is hidden")
         compare(window.biometricBrand, "Windows Hello")
         compare(window.biometricText, "Use Windows Hello")
-        compare(window.flags, Qt.Window)
+        // The caption strip's window kit takes the system caption off.
+        compare(window.flags, Qt.Window | Qt.FramelessWindowHint)
         compare(window.isDesktop, true)
     }
 

@@ -1,7 +1,8 @@
 import QtQml
 
 // uiController: the client controller's request for VPN offers, recorded
-// when QML emits it, and the language switch. The updater's calls answer
+// when QML emits it, the language switch, and the recovery words and HEX
+// seed the export dialog reads (`phrase`, `hex`). The updater's calls answer
 // from `checkUpdateAnswers` in turn, then `answerCheckUpdate`, and
 // `answerDownloadUpdate`; `duringCheckUpdate`, when set, runs inside the
 // check (as the real one waits for the service there). A test emits the
@@ -17,6 +18,9 @@ RecordingMock {
     signal resultAddFile(string result, string fileName)
     signal updaterDownloadProgress(real bytesReceived, real bytesTotal)
     signal updaterDownloadFinished(bool success)
+
+    property var phrase: []
+    property string hex: ""
 
     function changeTranslation(language) { record("changeTranslation", arguments) }
     function checkUpdate() {
@@ -35,4 +39,6 @@ RecordingMock {
         return answerDownloadUpdate
     }
     function installUpdate() { record("installUpdate", arguments) }
+    function getPhrase() { record("getPhrase", arguments); return phrase }
+    function importedHex(unused) { record("importedHex", arguments); return hex }
 }

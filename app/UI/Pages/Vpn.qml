@@ -1,0 +1,22 @@
+import QtQuick
+import Mirelk 1.0
+import Mirelk 1.0 as Mirelk
+import App 254.0
+
+// The VPN page in its least form, until the page itself lands: it shows its
+// name while the VPN page is selected.
+TarvelPage {
+    id: vpn
+    objectName: "vpnPage"
+    visible: sellected_window === Mirelk.MenuSelector.Vpn
+
+    // Nothing of its own is open to close.
+    function handleBack() { return false }
+
+    ManropeText {
+        anchors.centerIn: parent
+        color: Colors.def_color_text
+        font.pixelSize: 20
+        text: "Vpn"
+    }
+}
