@@ -66,6 +66,7 @@ bool ClientController::findUsernames() {
 }
 
 QString ClientController::loadUserName(QString actorId) {
+    LOG_MESSAGE(LogLevel::None, "[UserNames] Loading the user name of '{}'", actorId.left(40).toStdString());
     ActorId network = networkId();
     if (network.is_empty()) {
         QFile file(QString::fromLatin1(kNetworkIdFile));

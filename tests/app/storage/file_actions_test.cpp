@@ -98,6 +98,11 @@ TEST(ClientUploads, AddFilesTable) {
     controller.addFiles({path(sources / "b.txt")}, 0, QString::fromStdString(folder->file_id));
     controller.addFiles({path(sources / "c.txt")}, 3);
     ASSERT_TRUE(waitFor(results, 7));
+    EXPECT_EQ(results.at(5).at(0).toString(), "b.txt was successfully uploaded to storage.");
+    // The same name again into that folder (its row holds the folder sealed).
+    controller.addFiles({path(sources / "b.txt")}, 0, QString::fromStdString(folder->file_id));
+    ASSERT_TRUE(waitFor(results, 8));
+    EXPECT_EQ(results.at(7).at(0).toString(), "Error: DfsError::DirDuplicate");
     DfsFolderModel folders(&n.node());
     folders.refresh(n.mainText());
     EXPECT_EQ(folders.getFileCount(QString::fromStdString(folder->file_id)), 1);
@@ -106,8 +111,8 @@ TEST(ClientUploads, AddFilesTable) {
     EXPECT_EQ(chat->folder.value_or(""), ":Chat");
 
     controller.addFiles({path(sources / "missing.txt")});
-    ASSERT_TRUE(waitFor(results, 8));
-    EXPECT_TRUE(results.at(7).at(0).toString().startsWith("Error: DfsError::")) << results.at(7).at(0).toString().toStdString();
+    ASSERT_TRUE(waitFor(results, 9));
+    EXPECT_TRUE(results.at(8).at(0).toString().startsWith("Error: DfsError::")) << results.at(8).at(0).toString().toStdString();
 }
 
 // One node per process: one size per case.
