@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include <QDateTime>
@@ -122,6 +123,14 @@ QString freeName(const QString& folder, const QString& name) {
     }
 }
 
+// The picture's content hash, or nothing (logged) when it cannot be read.
+std::optional<QString> pictureHash(const QString& file) {
+    const auto hash = Utils::calculate_file_hash(std::filesystem::path(QFile::encodeName(file).toStdString()));
+    if (hash) return QString::fromStdString(*hash);
+    LOG_MESSAGE(LogLevel::Warning, "[Profile] The picture cannot be read: {}", file.toStdString());
+    return std::nullopt;
+}
+
 } // namespace
 
 void ClientController::waitForUploads() {
@@ -230,27 +239,20 @@ QVariantMap ClientController::exportAttach(QString fileName) {
 void ClientController::addAvatar(QString imageFile, bool temp, int x, int y, int size) {
     const QString local = QUrl(imageFile).toLocalFile();
     LOG_MESSAGE(LogLevel::None, "addingAvatar {} {} {} {} {}", myId().toStdString(), local.toStdString(), x, y, size);
-    const QString source = temp ? imageFile : local;
-    const auto hash = Utils::calculate_file_hash(std::filesystem::path(QFile::encodeName(source).toStdString()));
-    if (!hash) {
-        LOG_MESSAGE(LogLevel::Warning, "[Profile] The picture cannot be read: {}", source.toStdString());
-        return;
-    }
+    const auto hash = pictureHash(temp ? imageFile : local);
+    if (!hash) return;
     QStringList avatars = m_profile.avatar();
-    avatars.prepend(QString::fromStdString(*hash));
+    avatars.prepend(*hash);
     m_profile.setAvatar(avatars);
     emit sendProfile();
     QTimer::singleShot(1000, this, [this] { emit updateAvatarImage(); });
 }
 
 void ClientController::addPortfolio(QString image) {
-    const auto hash = Utils::calculate_file_hash(std::filesystem::path(QFile::encodeName(image).toStdString()));
-    if (!hash) {
-        LOG_MESSAGE(LogLevel::Warning, "[Profile] The picture cannot be read: {}", image.toStdString());
-        return;
-    }
+    const auto hash = pictureHash(image);
+    if (!hash) return;
     QStringList portfolio = m_profile.portfolio();
-    portfolio.append(QString::fromStdString(*hash));
+    portfolio.append(*hash);
     m_profile.setPortfolio(portfolio);
     emit sendProfile();
 }

@@ -20,23 +20,14 @@
 #include "dfs/data_security.h"
 #include "dfs/dfs_controller.h"
 #include "managers/account_controller.h"
+#include "support/model_watch.h"
 #include "support/qt_message_capture.h"
 #include "support/temp_dir.h"
 #include "utils/hash.h"
 
 namespace storage_test {
 
-class ModelWatch {
-public:
-    explicit ModelWatch(QAbstractItemModel* model)
-        : m_tester(std::make_unique<QAbstractItemModelTester>(
-              model, QAbstractItemModelTester::FailureReportingMode::Warning)) {}
-    std::size_t complaints() const { return m_capture.containing("FAIL!").size(); }
-
-private:
-    test_support::QtMessageCapture m_capture;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
-};
+using ModelWatch = test_support::ModelWatch;
 
 inline void writeFile(const std::filesystem::path& path, const std::string& content) {
     std::filesystem::create_directories(path.parent_path());
