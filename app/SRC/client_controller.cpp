@@ -16,6 +16,7 @@
 
 #include "SRC/app_analytics.h"
 #include "SRC/client_constants.h"
+#include "SRC/decrypted_copies.h"
 #include "SRC/etutils.h"
 #include "SRC/language_choice.h"
 #include "SRC/token_cache.h"
@@ -93,18 +94,24 @@ void ClientController::construct() {
 
 ClientController::~ClientController() {
     LOG_MESSAGE(LogLevel::None, "Run ~ClientController()");
+    waitForUploads();
     m_updater.reset();
     wipe(m_authHash);
 }
 
-void ClientController::setNode(OstrelNode* node) { m_node = node; }
+void ClientController::setNode(OstrelNode* node) {
+    m_node = node;
+    DfsController* dfs = node ? node->dfs_controller() : nullptr;
+    if (!dfs) return;
+    // Automatic connections: at once for a row this thread added, queued for
+    // rows the node's threads applied.
+    connect(dfs, &DfsController::vectorRowAdded, this,
+            [this](ActorId owner, Dfs::DirRow row, DbRow) { onVectorRow(owner, row); });
+    connect(dfs, &DfsController::vectorRowRemoved, this,
+            [this](ActorId owner, Dfs::DirRow row, DbRow) { onVectorRow(owner, row); });
+}
 
 void ClientController::setEtUtils(std::shared_ptr<EtUtils> etUtils) { m_etUtils = std::move(etUtils); }
-
-QString ClientController::loadUserName(QString) {
-    LOG_MESSAGE(LogLevel::None, "[ClientController] Loading the user name is not built yet");
-    return {};
-}
 
 // --- Login and session ------------------------------------------------------------
 
@@ -289,6 +296,8 @@ void ClientController::logOut() {
     qDebug() << "make default ";
     m_profile = Profile();
     m_loggedOut = true;
+    // Decrypted copies of the store's files belong to the session.
+    DecryptedCopies::clear();
     if (!m_authHash.empty()) emit authHashChanged();
 }
 

@@ -32,6 +32,7 @@
 #include "SRC/updater.h"
 #include "SRC/welcome_page.h"
 #include "chain/actor_id.h"
+#include "dfs/dir_row.h"
 #include "managers/notification.h"
 #include "network/socket_types.h"
 
@@ -98,8 +99,23 @@ public:
     // installs its translation for the process.
     static void installTranslator(const QString& language);
 
-    // Not built here: the user names come with the storage page's objects.
-    QString loadUserName(QString actorId);
+    // --- network user names ------------------------------------------------------
+    // A user name as shown: control and bidirectional-format characters
+    // removed, at most kMaxUserNameLength characters.
+    static QString shownUserName(const std::string& stored);
+    static constexpr int kMaxUserNameLength = 64;
+    static constexpr int kMaxUserNames = 10000;
+    Q_INVOKABLE QString loadUserName(QString actorId);
+    Q_INVOKABLE QVariantList loadUserNames();
+    Q_INVOKABLE bool addUsername(QString username);
+    Q_INVOKABLE bool existsUsername(QString username);
+    Q_INVOKABLE bool removeUsername();
+
+    // --- file actions -------------------------------------------------------------
+    // Uploads of at most this many bytes run on the calling thread.
+    static constexpr qint64 kInlineUploadBytes = 5242880;
+    // Waits until every upload started here has reported.
+    void waitForUploads();
 
     // --- session and accounts ------------------------------------------------
     Q_INVOKABLE bool isProfileEmpty() const;
@@ -179,6 +195,36 @@ public slots:
     QVariantList tokens() const;
     QVariantMap token(QString id) const;
 
+    // File actions.
+    void addFiles(QStringList files, int service_folder, QString folder_id);
+    void addFiles(QStringList files, int service_folder) { addFiles(files, service_folder, QString()); }
+    void addFiles(QStringList files) { addFiles(files, 0, QString()); }
+    QString fileName(QString file) const;
+    QString fixFileName(QString fileName) const;
+    bool uploadFile(QString filePath) const;
+    int saveFile(QString dfsPath);
+    void shareFile(QString dfsPath, QString type);
+    QVariantMap exportAttach(QString fileName);
+    void addAvatar(QString imageFile, bool temp, int x, int y, int size);
+    void addPortfolio(QString image);
+    qulonglong currentDfsLimit() const;
+
+    // User names (placeholders of the page).
+    int editUsername(QString username);
+    QString myUsername();
+    QString usernameById(QString userId);
+
+    // Events, comments and likes.
+    void addEvent(QVariantMap event);
+    void postComment(QString, QString, QString, QString, QString, bool) {}
+    void likeComment(QString, QString, QString, bool, bool) {}
+    void like(QString, QString, bool, bool) {}
+    void mark(QString, QString, bool, bool) {}
+    QVariantList loadCommentsLikesTemp(QString, QString, QString, bool) { return {}; }
+    QVariantList loadCommentsTemp(QString, QString, bool) { return {}; }
+    QVariantList loadLikesTemp(QString, QString, bool) { return {}; }
+    int updateLikesTemp(QString, QString, bool) { return -1; }
+
     // Fixed answers.
     void loadInfo(QByteArray, QString) {}
     void blockDfs() {}
@@ -242,6 +288,12 @@ private:
     std::optional<ActorId> currentSystemId() const;
     // False after logOut until the next login (and without a node).
     bool sessionOpen() const;
+    // The network id of the actor index, the zero id while it has none.
+    ActorId networkId() const;
+    // Finds the ready "Usernames" vector once; false while it is not ready.
+    bool findUsernames();
+    // The vector-row hook of setNode.
+    void onVectorRow(const ActorId& owner, const Dfs::DirRow& row);
 
     std::shared_ptr<WelcomePage> m_welcomePage;
     ActorId m_myId;
@@ -266,4 +318,7 @@ private:
     Timings m_timings;
     // Set by logOut: the last user's profile is no longer handed out.
     bool m_loggedOut = false;
+    // Uploads running on the pool; the destructor waits for them.
+    struct UploadJobs;
+    std::shared_ptr<UploadJobs> m_uploads;
 };

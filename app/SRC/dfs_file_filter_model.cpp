@@ -1,4 +1,465 @@
 #include "SRC/dfs_file_filter_model.h"
 
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+#include <QRegularExpression>
+
+#include "SRC/decrypted_copies.h"
+#include "SRC/dfs_row_names.h"
+#include "dfs/dfs_controller.h"
+#include "dfs/dfs_utils.h"
+#include "dfs/dirs_file.h"
+#include "managers/account_controller.h"
+#include "managers/ostrel_node.h"
+#include "utils/fs_path.h"
+#include "utils/logs_manager.h"
+#include "utils/system_info.h"
+
+namespace {
+
+const QList<QByteArray> kRoles = {"isDir", "name", "fileId", "size", "progress",
+                                  "path", "type", "base64", "encrypted", "created"};
+constexpr const char* kReadyCondition = "AND state = 2 ORDER by created DESC";
+
+bool inServiceFolder(const Dfs::DirRow& row) { return row.folder && row.folder->starts_with(':'); }
+
+bool listable(const Dfs::DirRow& row) {
+    return row.state == Dfs::FileState::Ready && row.type != Dfs::FileType::Folder && !inServiceFolder(row);
+}
+
+QString createdText(std::uint64_t created) {
+    const QDateTime when = created == 0 ? QDateTime::currentDateTime()
+                                        : QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(created));
+    return when.toString(QStringLiteral("MMM dd, hh:mm"));
+}
+
+QString imageMime(const QString& type) {
+    if (type == QLatin1String("png")) return QStringLiteral("image/png");
+    if (type == QLatin1String("jpg") || type == QLatin1String("jpeg")) return QStringLiteral("image/jpeg");
+    if (type == QLatin1String("gif")) return QStringLiteral("image/gif");
+    return {};
+}
+
+// Exports the file into its copy folder (or finds the copy there) and reads
+// it as a data URL; runs on the model's pool.
+QString makeThumbnail(DfsController* dfs, const ActorId& owner, const std::string& fileId, const QString& name,
+                      const QString& mime) {
+    const QString folder = DecryptedCopies::fileFolder(owner, fileId, true);
+    if (folder.isEmpty()) {
+        qWarning() << "Failed to create directory:" << QString::fromStdString(fileId);
+        return {};
+    }
+    const auto target = Utils::to_path(folder.toStdString());
+    if (!target) return {};
+    const auto exported = dfs->export_file(owner, fileId, *target, std::nullopt);
+    if (!exported && exported.error() != ExportFileError::OutputFileExists) return {};
+    QFile file(folder + QLatin1Char('/') + name);
+    if (!file.exists()) {
+        qWarning() << "File does not exist";
+        return {};
+    }
+    if (file.size() > DfsFileFilterModel::kMaxThumbnailBytes) return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Could not open file";
+        return {};
+    }
+    return QStringLiteral("data:%1;base64,%2").arg(mime, QString::fromLatin1(file.readAll().toBase64()));
+}
+
+} // namespace
+
 DfsFileFilterModel::DfsFileFilterModel(OstrelNode* node, int mode, QObject* parent)
-    : VariantModel(parent, {"fileId", "name", "folder", "size", "lastModified", "state"}), m_node(node), m_mode(mode) {}
+    : VariantModel(parent), m_node(node), m_mode(mode) {
+    setRoles(kRoles);
+    m_thumbnailPool.setMaxThreadCount(2);
+    // Copies of an earlier run (a crash, a kill) go before anything lists.
+    if (m_node) DecryptedCopies::clear();
+    clear();
+    listOwners();
+    if (DfsController* controller = dfs()) {
+        connect(controller, &DfsController::added, this, &DfsFileFilterModel::addFile);
+        connect(controller, &DfsController::uploaded, this, [](ActorId, Dfs::DirRow) {});
+        connect(controller, &DfsController::downloaded, this, [this](ActorId owner, Dfs::DirRow row) {
+            if (!m_node || !m_node->account_controller()) return;
+            if (owner != m_node->account_controller()->snapshot().main) return;
+            LOG_MESSAGE(LogLevel::None, "[DfsModel] My file {} / {} downloaded", row.actor_id, row.file_id);
+            updateFileProgress(row.actor_id, row.file_id, 100);
+        });
+        connect(controller, &DfsController::uploadProgress, this, &DfsFileFilterModel::updateFileProgress);
+        connect(controller, &DfsController::downloadProgress, this, &DfsFileFilterModel::updateFileProgress);
+    }
+}
+
+DfsFileFilterModel::~DfsFileFilterModel() { m_thumbnailPool.waitForDone(); }
+
+void DfsFileFilterModel::waitForThumbnails() {
+    m_thumbnailPool.waitForDone();
+    QCoreApplication::sendPostedEvents(this);
+}
+
+DfsController* DfsFileFilterModel::dfs() const { return m_node ? m_node->dfs_controller() : nullptr; }
+
+void DfsFileFilterModel::setMaxSpace(int maxSpace) {
+    if (m_maxSpace == maxSpace) return;
+    m_maxSpace = maxSpace;
+    emit maxSpaceChanged();
+}
+
+void DfsFileFilterModel::setUsedSpace(double usedSpace) {
+    m_usedSpace = usedSpace;
+    emit usedSpaceChanged();
+}
+
+bool DfsFileFilterModel::isJoinableName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0))) return false;
+    const std::string text = name.toStdString();
+    return Utils::validate_file_name(text).has_value() && Utils::check_reserved_name(text).has_value();
+}
+
+bool DfsFileFilterModel::leavesReserve(qint64 size, qint64 available) {
+    if (size < 0 || available < 0) return false;
+    if (size > std::numeric_limits<qint64>::max() - kReserveBytes) return false;
+    return size + kReserveBytes < available;
+}
+
+// --- rows --------------------------------------------------------------------------
+
+QString DfsFileFilterModel::shownName(const Dfs::DirRow& row) const {
+    const auto actor = ActorId::from_string(m_currentActor);
+    if (!actor) return QString::fromStdString(row.name);
+    return DfsRowNames::shownName(m_node ? m_node->account_controller() : nullptr, *actor, row);
+}
+
+std::optional<std::string> DfsFileFilterModel::folderOf(const Dfs::DirRow& row) const {
+    const auto actor = ActorId::from_string(m_currentActor);
+    if (!actor) return row.folder;
+    return DfsRowNames::folderOf(m_node ? m_node->account_controller() : nullptr, *actor, row);
+}
+
+int DfsFileFilterModel::storedProgress(const Dfs::DirRow& row) const {
+    const auto actor = ActorId::from_string(m_currentActor);
+    if (!actor) return 0;
+    const std::filesystem::path copy = Dfs::actor_file_path(*actor, row.file_id);
+    if (copy.empty()) return 0;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(copy, error);
+    return !error && size == row.size ? 100 : 0;
+}
+
+QVariantMap DfsFileFilterModel::fileRow(const Dfs::DirRow& row, int progress) {
+    return makeRow(0, shownName(row), QString::fromStdString(row.file_id), static_cast<qlonglong>(row.size), progress,
+                   row.encryption, row.created, row.size);
+}
+
+QVariantMap DfsFileFilterModel::makeRow(int isDir, const QString& name, const QString& fileId, qlonglong size,
+                                        int progress, bool encrypted, std::uint64_t created,
+                                        std::uint64_t storedSize) {
+    QString path;
+    QString type;
+    if (isJoinableName(name)) {
+        const ActorId actor = ActorId::from_string(m_currentActor).value_or(ActorId());
+        path = QDir::currentPath() + QStringLiteral("/dfs/") + QString::fromStdString(actor.text()) +
+               QLatin1Char('/') + name;
+        type = Utils::preferred_suffix(path);
+    }
+    QVariantMap row{{"isDir", isDir},
+                    {"name", name},
+                    {"fileId", fileId},
+                    {"size", size},
+                    {"progress", progress},
+                    {"path", path},
+                    {"type", type},
+                    {"base64", QString()},
+                    {"encrypted", encrypted},
+                    {"created", createdText(created)}};
+    if (isDir != 2 && !imageMime(type).isEmpty()) askThumbnail(fileId, name, type, storedSize);
+    return row;
+}
+
+void DfsFileFilterModel::askThumbnail(const QString& fileId, const QString& name, const QString& type,
+                                      std::uint64_t storedSize) {
+    DfsController* controller = dfs();
+    const auto actor = ActorId::from_string(m_currentActor);
+    if (!controller || !actor || fileId.isEmpty()) return;
+    if (storedSize > static_cast<std::uint64_t>(kMaxThumbnailBytes)) return;
+    const QString key = m_currentActorText + QLatin1Char('/') + fileId;
+    if (m_thumbnailsPending.contains(key)) return;
+    m_thumbnailsPending.insert(key);
+    QPointer<DfsFileFilterModel> self(this);
+    const QString actorText = m_currentActorText;
+    const ActorId owner = *actor;
+    const std::string id = fileId.toStdString();
+    const QString mime = imageMime(type);
+    m_thumbnailPool.start([self, controller, owner, id, name, mime, actorText, fileId] {
+        const QString value = makeThumbnail(controller, owner, id, name, mime);
+        // The model waits for this pool before it goes, so it is alive here.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, actorText, fileId, value] {
+                if (self) self->thumbnailReady(actorText, fileId, value);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DfsFileFilterModel::thumbnailReady(const QString& actor, const QString& fileId, const QString& value) {
+    m_thumbnailsPending.remove(actor + QLatin1Char('/') + fileId);
+    if (value.isEmpty() || actor != m_currentActorText) return;
+    for (int i = 0; i < rows().size(); ++i)
+        if (rows()[i].value("fileId").toString() == fileId) set(i, "base64", value);
+    for (QVariantMap& row : m_searchBackup)
+        if (row.value("fileId").toString() == fileId) row.insert("base64", value);
+}
+
+void DfsFileFilterModel::replaceRows(QList<QVariantMap> rows) {
+    clear();
+    m_searchBackup.clear();
+    insertBatch(0, std::move(rows));
+}
+
+// --- listings ----------------------------------------------------------------------
+
+void DfsFileFilterModel::listOwners() {
+    clear();
+    m_searchBackup.clear();
+    if (m_mode != 1) return;
+    m_currentActor.clear();
+    m_currentActorText.clear();
+    emit currentActorChanged();
+    DfsController* controller = dfs();
+    if (!controller) return;
+    const auto db = controller->dirs_db();
+    if (!db) return;
+    QList<QVariantMap> owners;
+    for (const DbRow& row : db->select("SELECT actor_id FROM Dirs")) {
+        const auto id = row.find("actor_id");
+        if (id == row.end()) continue;
+        owners.append(makeRow(1, QString::fromStdString(id->second), {}, 0, 0, false, 0, 0));
+    }
+    insertBatch(0, std::move(owners));
+}
+
+void DfsFileFilterModel::showMain() {
+    m_inFolder = false;
+    listOwners();
+}
+
+std::optional<std::vector<Dfs::DirRow>> DfsFileFilterModel::readyRows() const {
+    DfsController* controller = dfs();
+    const auto actor = ActorId::from_string(m_currentActor);
+    if (!controller || !actor) return std::nullopt;
+    return Dfs::Tables::DirsFile::ActorSpace::read_rows_since(controller->dirs_db(), *actor, 0, kReadyCondition);
+}
+
+void DfsFileFilterModel::jumpToFolder(QString folder) {
+    // Mode-1 rows name their owner by what peers sent: only an actor id is a
+    // folder of the store.
+    const auto actor = ActorId::from_string(folder.toStdString());
+    if (!actor) {
+        LOG_MESSAGE(LogLevel::Warning, "[DfsModel] Not an actor id: '{}'", folder.left(80).toStdString());
+        return;
+    }
+    clear();
+    m_searchBackup.clear();
+    m_currentActor = actor->text();
+    m_currentActorText = QString::fromStdString(m_currentActor);
+    emit currentActorChanged();
+    LOG_MESSAGE(LogLevel::None, "Current dir: '{}'", m_currentActor);
+    const auto rows = readyRows();
+    if (!rows) return;
+    QList<QVariantMap> listed;
+    if (m_mode == 1) {
+        listed.append(makeRow(2, QStringLiteral("."), {}, 0, 100, false, 0, 0));
+    } else {
+        for (const Dfs::DirRow& row : *rows)
+            if (listable(row)) listed.append(fileRow(row, storedProgress(row)));
+    }
+    replaceRows(std::move(listed));
+    m_inFolder = true;
+    calcUsedSpace();
+}
+
+void DfsFileFilterModel::filterByFolder(QString folderId) {
+    clear();
+    m_searchBackup.clear();
+    m_currentFolderId = folderId;
+    emit currentFolderIdChanged();
+    if (m_currentActor.empty()) return;
+    const auto rows = readyRows();
+    if (!rows) return;
+    const std::string wanted = folderId.toStdString();
+    QList<QVariantMap> listed;
+    for (const Dfs::DirRow& row : *rows) {
+        if (!listable(row)) continue;
+        const auto folder = folderOf(row);
+        const bool topLevel = !folder || folder->empty();
+        if (wanted.empty() ? topLevel : (folder && *folder == wanted))
+            listed.append(fileRow(row, storedProgress(row)));
+    }
+    replaceRows(std::move(listed));
+    m_inFolder = true;
+    calcUsedSpace();
+}
+
+void DfsFileFilterModel::addFile(ActorId owner_id, Dfs::DirRow dirRow) {
+    Q_UNUSED(owner_id)
+    if (m_currentActor.empty()) {
+        m_inFolder = false;
+        listOwners();
+        return;
+    }
+    if (dirRow.actor_id.text() != m_currentActor || inServiceFolder(dirRow) ||
+        dirRow.type == Dfs::FileType::Folder)
+        return;
+    const std::string open = m_currentFolderId.toStdString();
+    const auto folder = folderOf(dirRow);
+    const bool topLevel = !folder || folder->empty();
+    if (open.empty() ? !topLevel : !(folder && *folder == open)) return;
+    emit fileAdded();
+    calcUsedSpace();
+    const QVariantMap row = fileRow(dirRow, 100);
+    prepend(row);
+    // A search under way keeps the new file for its next text.
+    if (!m_searchBackup.isEmpty()) m_searchBackup.prepend(row);
+}
+
+void DfsFileFilterModel::updateFileProgress(ActorId actorId, std::string fileId, int progress) {
+    if (actorId.text() != m_currentActor) return;
+    const QString id = QString::fromStdString(fileId);
+    for (int i = 0; i < rows().size(); ++i)
+        if (rows()[i].value("fileId").toString() == id) set(i, "progress", progress);
+    for (QVariantMap& row : m_searchBackup)
+        if (row.value("fileId").toString() == id) row.insert("progress", progress);
+}
+
+void DfsFileFilterModel::searchIn(QString text) {
+    if (m_mode == 1 && m_inFolder) return;
+    if (m_searchBackup.isEmpty()) m_searchBackup = rows();
+    static const QRegularExpression extension(QStringLiteral("^\\*\\.[a-zA-Z0-9]+$"));
+    const bool byExtension = extension.match(text).hasMatch();
+    const QString pattern = (byExtension ? text.mid(1) : text).toLower();
+    QList<QVariantMap> found;
+    for (const QVariantMap& row : std::as_const(m_searchBackup)) {
+        const QString name = row.value("name").toString().toLower();
+        if (byExtension ? name.endsWith(pattern) : name.contains(pattern)) found.append(row);
+    }
+    // One line: the names (decrypted ones among them) stay out of the log.
+    LOG_MESSAGE(LogLevel::None, "find in files: {} of {}", found.size(), m_searchBackup.size());
+    clear();
+    insertBatch(0, std::move(found));
+}
+
+void DfsFileFilterModel::setInFolder(bool inFolder) {
+    m_inFolder = inFolder;
+    if (m_mode == 0 && !inFolder) {
+        clear();
+        m_searchBackup.clear();
+    }
+}
+
+// --- space ---------------------------------------------------------------------------
+
+void DfsFileFilterModel::calcUsedSpace() {
+    const ActorId actor = ActorId::from_string(m_currentActor).value_or(ActorId());
+    const std::filesystem::path folder = Dfs::actor_dir_path(actor);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return;
+    std::uint64_t total = 0;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code entryError;
+        if (it->is_symlink(entryError) || !it->is_regular_file(entryError)) continue;
+        const auto size = it->file_size(entryError);
+        if (!entryError) total += size;
+    }
+    const double gib = static_cast<double>(total) / 1073741824.0;
+    const double rounded = std::round(gib * 100) / 100;
+    qDebug() << "sizeInGB:" << rounded;
+    setUsedSpace(rounded);
+}
+
+bool DfsFileFilterModel::hasEnoughDiskSpace(qlonglong size) {
+    return leavesReserve(size, Utils::available_disk_space());
+}
+
+qlonglong DfsFileFilterModel::fileSize(QString path) {
+    const QFileInfo info(path);
+    return info.exists() ? info.size() : 0;
+}
+
+// --- exports -------------------------------------------------------------------------
+
+void DfsFileFilterModel::exportFile(int index, QString exportPath, qlonglong size) {
+    if (size != 0 && !leavesReserve(size, Utils::available_disk_space())) {
+        emit message(tr("Not enough free space to export file"));
+        return;
+    }
+    if (index < 0 || index >= rows().size()) return;
+    const QVariantMap row = rows().at(index);
+    const QString name = row.value("name").toString();
+    const QString target = QStringLiteral("%1/%2").arg(exportPath, name);
+    if (!isJoinableName(name)) {
+        // A peer's name could point the copy outside the chosen folder.
+        LOG_MESSAGE(LogLevel::Warning, "[DfsModel] Refused to export a file whose name is no plain file name");
+        emit message(tr("Failed to export file") + QStringLiteral(": ") +
+                     QString::fromStdString(enum_to_string(ExportFileError::Unknown)));
+        return;
+    }
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        emit message(tr("The file already exists at the specified path"));
+        return;
+    }
+    const auto folder = Utils::to_path(exportPath.toStdString());
+    if (!folder) {
+        emit message(tr("Invalid export path"));
+        return;
+    }
+    DfsController* controller = dfs();
+    const auto actor = ActorId::from_string(m_currentActor);
+    Utils::expected<void, ExportFileError> result = Utils::unexpected(ExportFileError::Unknown);
+    if (controller && actor)
+        result = controller->export_file(*actor, row.value("fileId").toString().toStdString(), *folder, std::nullopt);
+    if (result)
+        emit message(tr("File exported"));
+    else
+        emit message(tr("Failed to export file") + QStringLiteral(": ") +
+                     QString::fromStdString(enum_to_string(result.error())));
+    LOG_MESSAGE(LogLevel::None, "Export file: {}. Result: {}", target.toStdString(), result ? "saved" : "not saved");
+}
+
+QString DfsFileFilterModel::exportData(int index) {
+    if (index < 0 || index >= rows().size()) return {};
+    const QVariantMap row = rows().at(index);
+    const std::string fileId = row.value("fileId").toString().toStdString();
+    const QString name = row.value("name").toString();
+    const auto actor = ActorId::from_string(m_currentActor);
+    if (!actor || !Dfs::stored_file_path(*actor, fileId)) {
+        qDebug() << "Invalid DFS path";
+        return {};
+    }
+    if (!isJoinableName(name)) {
+        qDebug() << "Invalid file name";
+        return {};
+    }
+    const QString folder = DecryptedCopies::fileFolder(*actor, fileId, true);
+    if (folder.isEmpty()) return {};
+    const QString result = folder + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(result)) {
+        DfsController* controller = dfs();
+        const auto target = Utils::to_path(folder.toStdString());
+        if (controller && target) (void)controller->export_file(*actor, fileId, *target, std::nullopt);
+    }
+    return result;
+}

@@ -1,27 +1,122 @@
 #pragma once
 
-// A list of the distributed file store's entries of the current folder for
-// the storage page: mode 0 lists files ("dfsFileFilterModel"), mode 1
-// folders ("dfsDirFilterModel"). This form is the empty list with the node
-// and mode it was made with; its rows come with the storage page's work.
+// The storage page's lists of the distributed file store's catalogue.
+// Mode 1 ("dfsDirFilterModel"): outside an actor the owners the store knows,
+// inside one a single "." row. Mode 0 ("dfsFileFilterModel"): the Ready
+// files of the current actor, by folder or by a search text, with live
+// additions and progress, the used space, the free-disk checks and exports.
+//
+// Names in the catalogue come from peers too: a name is joined into a path
+// (the row's path, its thumbnail, an export) only when it is a plain, valid
+// file name. Thumbnails are made on a pool of the model's own and set on the
+// row when ready; the model waits for that pool when it is destroyed.
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSet>
+#include <QString>
+#include <QThreadPool>
+#include <QVariantMap>
 
+#include "chain/actor_id.h"
+#include "dfs/dir_row.h"
 #include "utils/variant_model.h"
 
+class DfsController;
 class OstrelNode;
 
 class DfsFileFilterModel : public VariantModel {
     Q_OBJECT
+    Q_PROPERTY(int maxSpace READ maxSpace WRITE setMaxSpace NOTIFY maxSpaceChanged FINAL)
+    Q_PROPERTY(double usedSpace READ usedSpace WRITE setUsedSpace NOTIFY usedSpaceChanged)
+    Q_PROPERTY(QString currentFolderId READ currentFolderId NOTIFY currentFolderIdChanged)
     Q_PROPERTY(int mode READ mode CONSTANT)
 
 public:
+    // Free bytes an upload or export must leave on the volume.
+    static constexpr qint64 kReserveBytes = 209715200; // 200 MiB
+    // Largest file a thumbnail is made of.
+    static constexpr qint64 kMaxThumbnailBytes = 8 * 1024 * 1024;
+
     DfsFileFilterModel(OstrelNode* node, int mode, QObject* parent = nullptr);
+    ~DfsFileFilterModel() override;
 
     OstrelNode* node() const { return m_node; }
     int mode() const { return m_mode; }
+    int maxSpace() const { return m_maxSpace; }
+    void setMaxSpace(int maxSpace);
+    double usedSpace() const { return m_usedSpace; }
+    void setUsedSpace(double usedSpace);
+    QString currentFolderId() const { return m_currentFolderId; }
+    QString currentActor() const { return m_currentActorText; }
+    bool inFolder() const { return m_inFolder; }
+    // Waits for the thumbnails asked so far (tests and shutdown).
+    void waitForThumbnails();
+
+    // Whether a catalogue name may be joined into a local path: a valid file
+    // name of one component, not "." or "..".
+    static bool isJoinableName(const QString& name);
+    // size + the reserve is below the free bytes; false for a negative size
+    // and where the sum would overflow.
+    static bool leavesReserve(qint64 size, qint64 available);
+
+signals:
+    void fileAdded();
+    void fileRemoved();
+    void currentActorChanged();
+    void currentFolderIdChanged();
+    void maxSpaceChanged();
+    void message(QString message);
+    void sendExportedData(QString);
+    void usedSpaceChanged();
+
+public slots:
+    void showMain();
+    void jumpToFolder(QString folder);
+    void filterByFolder(QString folderId);
+    void openFile(int index) { Q_UNUSED(index) }
+    void exportFile(int index, QString exportPath, qlonglong size = 0);
+    QString exportData(int index);
+    void addFile(ActorId owner_id, Dfs::DirRow dirRow);
+    void updateFileProgress(ActorId actorId, std::string fileId, int progress);
+    void refresh(QString currentActor) { jumpToFolder(currentActor); }
+    void searchIn(QString text);
+    void setInFolder(bool inFolder);
+    void calcUsedSpace();
+    bool hasEnoughDiskSpace(qlonglong size);
+    qlonglong fileSize(QString path);
 
 private:
+    DfsController* dfs() const;
+    void listOwners();
+    // The current actor's Ready rows, newest first; nothing when the query fails.
+    std::optional<std::vector<Dfs::DirRow>> readyRows() const;
+    QVariantMap fileRow(const Dfs::DirRow& row, int progress);
+    QVariantMap makeRow(int isDir, const QString& name, const QString& fileId, qlonglong size, int progress,
+                        bool encrypted, std::uint64_t created, std::uint64_t storedSize);
+    QString shownName(const Dfs::DirRow& row) const;
+    std::optional<std::string> folderOf(const Dfs::DirRow& row) const;
+    int storedProgress(const Dfs::DirRow& row) const;
+    void askThumbnail(const QString& fileId, const QString& name, const QString& type, std::uint64_t storedSize);
+    void thumbnailReady(const QString& actor, const QString& fileId, const QString& value);
+    // A listing replaces the rows; the search then starts from them.
+    void replaceRows(QList<QVariantMap> rows);
+
     OstrelNode* m_node;
-    int m_mode;
+    std::string m_currentActor;
+    QString m_currentActorText;
+    QString m_currentFolderId;
+    const int m_mode;
+    bool m_inFolder = false;
+    QList<QVariantMap> m_searchBackup;
+    int m_maxSpace = 0;
+    double m_usedSpace = 0;
+
+    QThreadPool m_thumbnailPool;
+    QSet<QString> m_thumbnailsPending;
 };

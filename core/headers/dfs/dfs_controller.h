@@ -253,6 +253,8 @@ private:
     void on_downloaded(const ActorId& owner, const Dfs::DirRow& row);
     // The actor of the current profile with that id, or null.
     const Actor<KeyPrivate>* profile_actor(const ActorId& id) const;
+    // The folder id a row lies in ("" for the top level), a sealed one opened.
+    std::string held_folder(const ActorId& owner, const Dfs::DirRow& row) const;
     // The profile's main actor's id; the zero id without a profile.
     ActorId main_actor_id() const;
     // A vector's catalogue row takes the vector's content hash and size and

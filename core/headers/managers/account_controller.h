@@ -63,6 +63,10 @@ public:
     // copied under the lock; empty without a current profile. For readers on
     // other threads than the node's.
     ProfileSnapshot snapshot() const;
+    // A name stored sealed for one of the current profile's actors
+    // (unpadded base64url), opened under the lock with that actor's key;
+    // nothing when the actor is not the profile's or the text does not open.
+    std::optional<std::string> decrypt_name(const ActorId& actor, const std::string& sealed) const;
 
     // The profiles list "profiles/profiles": the system ids of all local
     // profiles. A missing list is empty; a damaged one is reported and read

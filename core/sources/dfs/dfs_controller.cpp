@@ -399,6 +399,17 @@ DfsController::NameResult DfsController::protect_name(const std::string& name,
     return std::pair{*sealed, sealed_folder};
 }
 
+std::string DfsController::held_folder(const ActorId& owner, const Dfs::DirRow& row) const {
+    std::string folder = row.folder.value_or(std::string());
+    // A sealed upload into a folder carries the folder id sealed as well.
+    if (!row.encryption || folder.empty() || folder.front() == ':' || Dfs::is_valid_file_id(folder)) return folder;
+    const Actor<KeyPrivate>* holder = profile_actor(owner);
+    const auto sealed = Utils::from_base64url(folder);
+    if (!holder || !sealed || sealed->empty()) return folder;
+    const auto opened = holder->key_.decrypt(bytes_of(*sealed));
+    return opened ? text_of(*opened) : folder;
+}
+
 DfsController::RowResult DfsController::load_file(const ActorId& owner, const ActorId& actor, const fs::path& path,
                                                   const std::string& folder, const std::string& name, int kind,
                                                   const Dfs::DataSecurityVariant* security) {
@@ -408,7 +419,7 @@ DfsController::RowResult DfsController::load_file(const ActorId& owner, const Ac
 
     if (kind == static_cast<int>(Dfs::DataSecurity::Self)) {
         const auto found = file_by_name(owner, name);
-        if (found && found->folder && *found->folder == folder) return fail(DfsError::DirDuplicate);
+        if (found && held_folder(owner, *found) == folder) return fail(DfsError::DirDuplicate);
     } else if (ActorSpace::find_by_name(db, owner, folder, name)) {
         return fail(DfsError::DirDuplicate);
     }

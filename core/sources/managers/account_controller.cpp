@@ -189,6 +189,19 @@ ProfileSnapshot AccountController::snapshot() const {
     return copy;
 }
 
+std::optional<std::string> AccountController::decrypt_name(const ActorId& actor, const std::string& sealed) const {
+    std::lock_guard lock(m_mutex);
+    if (!has_current_profile()) return std::nullopt;
+    const auto holder = current_profile().find_actor(actor);
+    if (!holder) return std::nullopt;
+    const auto bytes = Utils::from_base64url(sealed);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    const auto opened = holder->get().key_.decrypt(
+        Cryptography::ByteView(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    if (!opened) return std::nullopt;
+    return std::string(opened->begin(), opened->end());
+}
+
 void AccountController::add_loaded(PrivateProfile profile) {
     std::lock_guard lock(m_mutex);
     m_profiles.push_back(std::move(profile));

@@ -307,7 +307,7 @@ TEST(RootHandlers, UserNameReloadNeedsVectorAndTemplate) {
         r.name = name;
         return r;
     };
-    const std::string reload = "Loading the user name is not built yet";
+    const std::string reload = "[UserNames] Loading the user name of";
     const auto reloads = [&] { return occurrences(logText(), reload); };
     const std::size_t start = reloads();
     const auto settle = [] {

@@ -23,6 +23,7 @@
 #include "chain/dag.h"
 #include "core/managers/node_harness.h"
 #include "managers/account_controller.h"
+#include "support/model_watch.h"
 #include "support/qt_message_capture.h"
 #include "support/temp_dir.h"
 #include "utils/hash.h"
@@ -34,18 +35,7 @@ inline const TokenId& coin() {
     return id;
 }
 
-// Counts the model tester's complaints (category qt.modeltest).
-class ModelWatch {
-public:
-    explicit ModelWatch(QAbstractItemModel* model)
-        : m_tester(std::make_unique<QAbstractItemModelTester>(
-              model, QAbstractItemModelTester::FailureReportingMode::Warning)) {}
-    std::size_t complaints() const { return m_capture.containing("FAIL!").size(); }
-
-private:
-    test_support::QtMessageCapture m_capture;
-    std::unique_ptr<QAbstractItemModelTester> m_tester;
-};
+using ModelWatch = test_support::ModelWatch;
 
 inline BigNumber number(long long value) { return BigNumber(std::to_string(value), NumeralBase::Decimal); }
 

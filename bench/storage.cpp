@@ -1,0 +1,183 @@
+// The storage page's objects on a node whose catalogue holds 100 000 rows of
+// one actor (plain names, 100 folders). Measured on the GUI thread: the file
+// list's jumpToFolder (a reset), filterByFolder, searchIn per key and
+// calcUsedSpace over 2 000 stored copies; the folder list's refresh of
+// 10 000 folders with one count query beside one query per folder; and how
+// long addFiles holds the calling thread for a 5 MiB upload (run there) and
+// for one byte more (handed to the pool).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+#include <benchmark/benchmark.h>
+
+#include "SRC/client_controller.h"
+#include "SRC/dfs_file_filter_model.h"
+#include "SRC/dfs_folder_model.h"
+#include "app/storage/storage_fixture.h"
+#include "dfs/dir_row_forms.h"
+#include "utils/db_connector.h"
+
+namespace {
+
+QGuiApplication& application() {
+    static int argc = 1;
+    static char name[] = "bench_storage";
+    static char* argv[] = {name, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+std::string hex64(long i) {
+    std::string text = std::to_string(i);
+    return std::string(64 - text.size(), 'a') + text;
+}
+
+constexpr long kRows = 100000;
+constexpr long kFolders = 10000;
+
+// The node with its catalogue filled once per process (one node per process).
+struct Catalogue {
+    Catalogue() {
+        application();
+        auto db = node.dfs().dirs_db();
+        db->query("BEGIN;");
+        for (long i = 0; i < kFolders; ++i) {
+            Dfs::DirRow row;
+            row.actor_id = row.owner_id = node.main;
+            row.file_id = hex64(i);
+            row.hash = "h";
+            row.name = "folder-" + std::to_string(i);
+            row.type = Dfs::FileType::Folder;
+            row.state = Dfs::FileState::Ready;
+            row.created = row.last_modified = 1700000000000 + i;
+            db->insert("ActorsFiles", DbConnector::to_row(row));
+        }
+        for (long i = 0; i < kRows; ++i) {
+            Dfs::DirRow row;
+            row.actor_id = row.owner_id = node.main;
+            row.file_id = hex64(kFolders + i);
+            row.hash = "h";
+            if (i % 2) row.folder = hex64(i % 100);
+            row.name = "file-" + std::to_string(i) + (i % 10 == 0 ? ".pdf" : ".txt");
+            row.size = 1000;
+            row.type = Dfs::FileType::File;
+            row.state = Dfs::FileState::Ready;
+            row.created = row.last_modified = 1700000000000 + kFolders + i;
+            db->insert("ActorsFiles", DbConnector::to_row(row));
+        }
+        db->query("COMMIT;");
+        const auto copies = node.folder() / "dfs" / node.main.text();
+        for (long i = 0; i < 2000; ++i) storage_test::writeFile(copies / hex64(kFolders + i), std::string(1000, 'c'));
+    }
+    storage_test::StorageNode node;
+};
+
+Catalogue& catalogue() {
+    static Catalogue instance;
+    return instance;
+}
+
+void BM_JumpToFolder(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    DfsFileFilterModel files(&c.node.node(), 0);
+    for (auto _ : state) {
+        files.jumpToFolder(c.node.mainText());
+        benchmark::DoNotOptimize(files.rowCount());
+    }
+    state.counters["rows"] = files.rowCount();
+}
+BENCHMARK(BM_JumpToFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FilterByFolder(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    DfsFileFilterModel files(&c.node.node(), 0);
+    files.jumpToFolder(c.node.mainText());
+    const QString folder = QString::fromStdString(hex64(7));
+    for (auto _ : state) {
+        files.filterByFolder(folder);
+        benchmark::DoNotOptimize(files.rowCount());
+    }
+    state.counters["rows"] = files.rowCount();
+}
+BENCHMARK(BM_FilterByFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SearchInPerKey(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    DfsFileFilterModel files(&c.node.node(), 0);
+    files.jumpToFolder(c.node.mainText());
+    const QStringList keys{"f", "fi", "fil", "file-1", "*.pdf", ""};
+    int next = 0;
+    for (auto _ : state) {
+        files.searchIn(keys[next++ % keys.size()]);
+        benchmark::DoNotOptimize(files.rowCount());
+    }
+}
+BENCHMARK(BM_SearchInPerKey)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+void BM_CalcUsedSpace(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    DfsFileFilterModel files(&c.node.node(), 0);
+    files.jumpToFolder(c.node.mainText());
+    for (auto _ : state) files.calcUsedSpace();
+    state.counters["GiB"] = files.usedSpace();
+}
+BENCHMARK(BM_CalcUsedSpace)->Unit(benchmark::kMillisecond);
+
+void BM_FolderRefreshOneCountQuery(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    DfsFolderModel folders(&c.node.node());
+    for (auto _ : state) {
+        folders.refresh(c.node.mainText());
+        benchmark::DoNotOptimize(folders.rowCount());
+    }
+    state.counters["folders"] = folders.rowCount();
+}
+BENCHMARK(BM_FolderRefreshOneCountQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The Part's form: the folders, then one count query per folder.
+void BM_FolderRefreshOneQueryPerFolder(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    DfsController& dfs = c.node.dfs();
+    for (auto _ : state) {
+        const auto folders = dfs.files_of_type(c.node.main);
+        long total = 0;
+        for (const Dfs::DirRow& row : *folders) total += static_cast<long>(dfs.folder_files(c.node.main, row.file_id)->size());
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_FolderRefreshOneQueryPerFolder)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void uploadStall(benchmark::State& state, qint64 size) {
+    Catalogue& c = catalogue();
+    ClientController controller;
+    controller.setNode(&c.node.node());
+    QSignalSpy results(&controller, &ClientController::resultAddFile);
+    long n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto file = c.node.folder() / "up" / ("upload-" + std::to_string(size) + "-" + std::to_string(n++));
+        storage_test::writeFile(file, std::string(static_cast<std::size_t>(size), 'u'));
+        state.ResumeTiming();
+        controller.addFiles({QString::fromStdString(file.string())});
+    }
+    controller.waitForUploads();
+    node_test::spin_until([&] { return results.count() >= n; }, 60000);
+}
+
+void BM_AddFilesStall5MiBOnTheCaller(benchmark::State& state) { uploadStall(state, ClientController::kInlineUploadBytes); }
+BENCHMARK(BM_AddFilesStall5MiBOnTheCaller)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AddFilesStall5MiBPlusOneOnThePool(benchmark::State& state) {
+    uploadStall(state, ClientController::kInlineUploadBytes + 1);
+}
+BENCHMARK(BM_AddFilesStall5MiBPlusOneOnThePool)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

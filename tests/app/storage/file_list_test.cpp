@@ -1,0 +1,378 @@
+// The storage page's file list (modes 0 and 1) on a real node's store.
+
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QFile>
+#include <QSignalSpy>
+
+#include "SRC/client_controller.h"
+#include "SRC/decrypted_copies.h"
+#include "SRC/dfs_file_filter_model.h"
+#include "dfs/dirs_file.h"
+#include "storage_fixture.h"
+#include "support/log_capture.h"
+#include "utils/system_info.h"
+
+using storage_test::ModelWatch;
+using storage_test::StorageNode;
+
+namespace {
+
+QStringList names(const DfsFileFilterModel& model) {
+    QStringList out;
+    for (const QVariantMap& row : model.rows()) out << row.value("name").toString();
+    return out;
+}
+
+QString lastMessage(const QSignalSpy& spy) { return spy.isEmpty() ? QString() : spy.last().at(0).toString(); }
+
+// A 2 by 2 PNG.
+QByteArray smallPng() {
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+TEST(DfsFileList, OwnersAndTheDotRow) {
+    StorageNode n;
+    ASSERT_TRUE(n.upload("a.txt", "alpha"));
+    DfsFileFilterModel owners(&n.node(), 1);
+    ModelWatch watch(&owners);
+    ASSERT_GE(owners.rowCount(), 1);
+    EXPECT_TRUE(owners.findIndexByField("name", n.mainText()) >= 0);
+    for (const QVariantMap& row : owners.rows()) {
+        EXPECT_EQ(row.value("isDir").toInt(), 1);
+        EXPECT_EQ(row.value("fileId").toString(), QString());
+        EXPECT_EQ(row.size(), 10);
+    }
+    owners.jumpToFolder(n.mainText());
+    ASSERT_EQ(owners.rowCount(), 1);
+    EXPECT_EQ(owners.get(0).value("name").toString(), ".");
+    EXPECT_EQ(owners.get(0).value("isDir").toInt(), 2);
+    EXPECT_EQ(owners.get(0).value("progress").toInt(), 100);
+    // While inside an actor the mode-1 list ignores searches.
+    owners.searchIn("zzz");
+    EXPECT_EQ(owners.rowCount(), 1);
+    owners.showMain();
+    EXPECT_GE(owners.rowCount(), 1);
+    EXPECT_EQ(owners.currentActor(), QString());
+    EXPECT_EQ(watch.complaints(), 0u);
+}
+
+TEST(DfsFileList, ListingsFolderFilterAndHiddenServiceFolders) {
+    StorageNode n;
+    const auto folder = n.folderRow("Docs");
+    ASSERT_TRUE(folder);
+    ASSERT_TRUE(n.upload("top.txt", "top"));
+    ASSERT_TRUE(n.upload("inner.pdf", "inner", folder->file_id));
+    ASSERT_TRUE(n.upload("contract.txt", "secret", {}, 3)); // ":Contracts"
+    DfsFileFilterModel files(&n.node(), 0);
+    ModelWatch watch(&files);
+    EXPECT_EQ(files.rowCount(), 0);
+
+    files.jumpToFolder(n.mainText());
+    EXPECT_EQ(names(files), (QStringList{"inner.pdf", "top.txt"}));
+    const QVariantMap top = files.get(1);
+    EXPECT_EQ(top.value("isDir").toInt(), 0);
+    EXPECT_EQ(top.value("progress").toInt(), 100);
+    EXPECT_TRUE(top.value("encrypted").toBool());
+    EXPECT_EQ(top.value("size").toLongLong() > 0, true);
+    EXPECT_EQ(top.value("path").toString(), QDir::currentPath() + "/dfs/" + n.mainText() + "/top.txt");
+    EXPECT_EQ(top.value("type").toString(), "txt");
+    EXPECT_TRUE(files.inFolder());
+
+    files.filterByFolder("");
+    EXPECT_EQ(names(files), QStringList{"top.txt"});
+    files.filterByFolder(QString::fromStdString(folder->file_id));
+    EXPECT_EQ(names(files), QStringList{"inner.pdf"});
+    EXPECT_EQ(files.currentFolderId(), QString::fromStdString(folder->file_id));
+    files.searchIn("");
+    EXPECT_EQ(names(files), QStringList{"inner.pdf"});
+    files.setInFolder(false);
+    EXPECT_EQ(files.rowCount(), 0);
+    EXPECT_EQ(watch.complaints(), 0u);
+}
+
+TEST(DfsFileList, LiveAdditionsFollowTheOpenFolder) {
+    StorageNode n;
+    const auto folder = n.folderRow("Docs");
+    ASSERT_TRUE(folder);
+    DfsFileFilterModel files(&n.node(), 0);
+    ModelWatch watch(&files);
+    files.jumpToFolder(n.mainText());
+    files.filterByFolder("");
+    QSignalSpy added(&files, &DfsFileFilterModel::fileAdded);
+    ASSERT_TRUE(n.upload("first.txt", "1"));
+    ASSERT_TRUE(n.upload("second.txt", "2"));
+    node_test::spin_for(50);
+    EXPECT_EQ(names(files), (QStringList{"second.txt", "first.txt"}));
+    EXPECT_EQ(added.count(), 2);
+    ASSERT_TRUE(n.upload("elsewhere.txt", "3", folder->file_id)); // another folder
+    ASSERT_TRUE(n.upload("chat.txt", "4", {}, 4));                // ":Chat"
+    ASSERT_TRUE(n.folderRow("Sub"));                                // a folder row
+    // A file of another actor.
+    Dfs::DirRow foreign = *n.upload("mine.txt", "5", folder->file_id);
+    foreign.actor_id = ActorId(std::string(40, 'c'));
+    foreign.folder.reset();
+    files.addFile(foreign.actor_id, foreign);
+    node_test::spin_for(50);
+    EXPECT_EQ(names(files), (QStringList{"second.txt", "first.txt"}));
+    EXPECT_EQ(added.count(), 2);
+    // Put at the top complete; the store's upload report (0) follows.
+    Dfs::DirRow third = *n.dfs().file_by_name(n.main, "first.txt");
+    third.file_id = std::string(64, 'e');
+    files.addFile(n.main, third);
+    EXPECT_EQ(files.get(0).value("progress").toInt(), 100);
+    EXPECT_EQ(files.get(0).value("name").toString(), "first.txt");
+    files.remove(0, 1);
+    files.updateFileProgress(n.main, files.get(1).value("fileId").toString().toStdString(), 100);
+
+    files.updateFileProgress(n.main, files.get(0).value("fileId").toString().toStdString(), 42);
+    EXPECT_EQ(files.get(0).value("progress").toInt(), 42);
+    files.updateFileProgress(ActorId(std::string(40, 'c')), files.get(1).value("fileId").toString().toStdString(), 7);
+    EXPECT_EQ(files.get(1).value("progress").toInt(), 100);
+    EXPECT_EQ(watch.complaints(), 0u);
+}
+
+TEST(DfsFileList, SearchTable) {
+    StorageNode n;
+    for (const char* name : {"Report.PDF", "notes.pdf.txt", "x.tar.gz", "pdfbook.txt", "plain.txt"})
+        ASSERT_TRUE(n.upload(name, name));
+    DfsFileFilterModel files(&n.node(), 0);
+    ModelWatch watch(&files);
+    files.jumpToFolder(n.mainText());
+    const QStringList all = names(files);
+    struct Case {
+        const char* text;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"*.PDF", {"Report.PDF"}},
+        {"Pdf", {"pdfbook.txt", "notes.pdf.txt", "Report.PDF"}},
+        {"*.tar.gz", {}}, // no extension form: the text itself, star and all
+        {"tar.gz", {"x.tar.gz"}},
+        {"*.gz", {"x.tar.gz"}},
+        {"*.zip", {}},
+        {"", all},
+    };
+    for (const Case& c : cases) {
+        files.searchIn(c.text);
+        QStringList expected = c.expected;
+        QStringList got = names(files);
+        expected.sort();
+        got.sort();
+        EXPECT_EQ(got, expected) << c.text;
+    }
+    EXPECT_EQ(names(files), all); // backup order
+    EXPECT_EQ(watch.complaints(), 0u);
+}
+
+TEST(DfsFileList, ASearchLogsOneLineWithoutNames) {
+    StorageNode n;
+    ASSERT_TRUE(n.upload("diary-secret.txt", "x"));
+    ASSERT_TRUE(n.upload("other.txt", "y"));
+    DfsFileFilterModel files(&n.node(), 0);
+    files.jumpToFolder(n.mainText());
+    test_support::LogCapture log;
+    files.searchIn("secret");
+    const std::string text = log.text();
+    EXPECT_NE(text.find("find in files: 1 of 2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("diary-secret"), std::string::npos) << text;
+}
+
+TEST(DfsFileList, ListingsRenewTheSearchBackup) {
+    StorageNode n;
+    const auto folder = n.folderRow("Docs");
+    ASSERT_TRUE(folder);
+    ASSERT_TRUE(n.upload("top.txt", "1"));
+    ASSERT_TRUE(n.upload("inner.txt", "2", folder->file_id));
+    DfsFileFilterModel files(&n.node(), 0);
+    files.jumpToFolder(n.mainText());
+    files.filterByFolder("");
+    files.searchIn("t");
+    EXPECT_EQ(names(files), QStringList{"top.txt"});
+    files.filterByFolder(QString::fromStdString(folder->file_id));
+    files.searchIn("");
+    // The rows of the folder now open, not those of the first search.
+    EXPECT_EQ(names(files), QStringList{"inner.txt"});
+
+    // Another actor's listing never shows this one's rows.
+    files.searchIn("t");
+    files.jumpToFolder(QString(40, 'd'));
+    files.searchIn("");
+    EXPECT_EQ(files.rowCount(), 0);
+}
+
+TEST(DfsFileList, ExportMessagesAndAnEncryptedUploadExportedByteIdentical) {
+    StorageNode n;
+    const std::string content = "content of an encrypted upload\n" + std::string(100000, 'z');
+    ASSERT_TRUE(n.upload("doc.bin", content));
+    DfsFileFilterModel files(&n.node(), 0);
+    files.jumpToFolder(n.mainText());
+    ASSERT_EQ(files.rowCount(), 1);
+    QSignalSpy messages(&files, &DfsFileFilterModel::message);
+    const auto out = n.folder() / "out";
+    std::filesystem::create_directories(out);
+    const QString outText = QString::fromStdString(out.string());
+
+    files.exportFile(0, outText); // two arguments: no space check
+    EXPECT_EQ(lastMessage(messages), "File exported");
+    EXPECT_EQ(node_test::read_text(out / "doc.bin"), content);
+
+    files.exportFile(0, outText);
+    EXPECT_EQ(lastMessage(messages), "The file already exists at the specified path");
+
+    const qint64 free = Utils::available_disk_space();
+    ASSERT_GT(free, 0);
+    files.exportFile(0, outText, free - DfsFileFilterModel::kReserveBytes);
+    EXPECT_EQ(lastMessage(messages), "Not enough free space to export file");
+    files.exportFile(0, outText, -5);
+    EXPECT_EQ(lastMessage(messages), "Not enough free space to export file");
+
+    files.exportFile(0, QString::fromStdString((n.folder() / "missing").string()));
+    EXPECT_EQ(lastMessage(messages), "Failed to export file: ExportFileError::OutupDirNotExits");
+    files.exportFile(0, QString(QChar(0)) + "x");
+    EXPECT_EQ(lastMessage(messages), "Invalid export path");
+
+    // The copy QML opens is decrypted in the private folder of copies.
+    const QString copy = files.exportData(0);
+    EXPECT_TRUE(copy.startsWith(DecryptedCopies::root() + "/dfs/" + n.mainText() + "/")) << copy.toStdString();
+    EXPECT_EQ(node_test::read_text(copy.toStdString()), content);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(DecryptedCopies::root()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(DfsFileList, DecryptedCopiesGoAtStartAndAtLogout) {
+    StorageNode n;
+    ASSERT_TRUE(n.upload("doc.txt", "words"));
+    const std::filesystem::path stale = n.folder() / "tmp/files/dfs/old/left.txt";
+    storage_test::writeFile(stale, "left from an earlier run");
+    DfsFileFilterModel files(&n.node(), 0);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    files.jumpToFolder(n.mainText());
+    const QString copy = files.exportData(0);
+    ASSERT_TRUE(QFile::exists(copy));
+    ClientController controller;
+    controller.setNode(&n.node());
+    controller.logOut();
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_TRUE(std::filesystem::is_directory(n.folder() / "tmp/files"));
+}
+
+TEST(DfsFileList, UsedSpaceAndTheReserveEdge) {
+    StorageNode n;
+    DfsFileFilterModel files(&n.node(), 0);
+    files.jumpToFolder(n.mainText());
+    const auto actorDir = n.folder() / "dfs" / n.main.text();
+    storage_test::sparseFile(actorDir / "sub/a", 1073741824);
+    storage_test::sparseFile(actorDir / "b", 536870912);
+    QSignalSpy used(&files, &DfsFileFilterModel::usedSpaceChanged);
+    files.calcUsedSpace();
+    EXPECT_EQ(used.count(), 1);
+    // Sparse copies plus whatever the catalogue put there (a few bytes).
+    EXPECT_DOUBLE_EQ(files.usedSpace(), 1.5);
+
+    constexpr qint64 reserve = DfsFileFilterModel::kReserveBytes;
+    EXPECT_FALSE(DfsFileFilterModel::leavesReserve(1000 - reserve, 1000));
+    EXPECT_TRUE(DfsFileFilterModel::leavesReserve(5000, 5001 + reserve));
+    EXPECT_FALSE(DfsFileFilterModel::leavesReserve(5000, 5000 + reserve));
+    EXPECT_FALSE(DfsFileFilterModel::leavesReserve(-1, 1LL << 40));
+    EXPECT_FALSE(DfsFileFilterModel::leavesReserve(std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()));
+    EXPECT_FALSE(DfsFileFilterModel::leavesReserve(0, -1));
+    const qint64 free = Utils::available_disk_space();
+    EXPECT_FALSE(files.hasEnoughDiskSpace(free - reserve + 4096 * 16));
+    EXPECT_TRUE(files.hasEnoughDiskSpace(0));
+    EXPECT_FALSE(files.hasEnoughDiskSpace(-1));
+    EXPECT_FALSE(files.hasEnoughDiskSpace(std::numeric_limits<qint64>::max()));
+
+    files.setMaxSpace(10);
+    QSignalSpy maxSpace(&files, &DfsFileFilterModel::maxSpaceChanged);
+    files.setMaxSpace(10);
+    EXPECT_EQ(maxSpace.count(), 0);
+    files.setMaxSpace(11);
+    EXPECT_EQ(maxSpace.count(), 1);
+    EXPECT_EQ(files.fileSize(QString::fromStdString((actorDir / "b").string())), 536870912);
+    EXPECT_EQ(files.fileSize("/no/such/file"), 0);
+}
+
+TEST(DfsFileList, ThumbnailsOfUploadsComeFromTheDecryptedName) {
+    StorageNode n;
+    const QByteArray png = smallPng();
+    ASSERT_TRUE(n.upload("pic.png", png.toStdString()));
+    // Larger than a thumbnail is made of.
+    ASSERT_TRUE(n.upload("huge.png", std::string(DfsFileFilterModel::kMaxThumbnailBytes + 1, 'p')));
+    DfsFileFilterModel files(&n.node(), 0);
+    ModelWatch watch(&files);
+    files.jumpToFolder(n.mainText());
+    ASSERT_EQ(files.rowCount(), 2);
+    // Nothing is read on this thread: the rows come without their picture.
+    files.waitForThumbnails();
+    const int pic = files.findIndexByField("name", "pic.png");
+    const int huge = files.findIndexByField("name", "huge.png");
+    ASSERT_GE(pic, 0);
+    EXPECT_EQ(files.get(pic).value("base64").toString(),
+              "data:image/png;base64," + QString::fromLatin1(png.toBase64()));
+    EXPECT_EQ(files.get(huge).value("base64").toString(), QString());
+    EXPECT_EQ(watch.complaints(), 0u);
+}
+
+TEST(DfsFileList, NamesThatAreNoPlainFileNameGetNoPathThumbnailOrExport) {
+    StorageNode n;
+    // A catalogue row as a peer could have announced it, name unsealed.
+    const auto stored = n.upload("good.png", smallPng().toStdString());
+    ASSERT_TRUE(stored);
+    const Dfs::DirRow& original = *stored;
+    const char* badNames[] = {"../../escape.png", "..", "a/b.png", "CON.png", "x\\y.png"};
+    auto db = n.dfs().dirs_db();
+    for (const char* bad : badNames) {
+        const std::string sql = "UPDATE ActorsFiles SET name = ?1, encryption = 0 WHERE file_id = '" +
+                                original.file_id + "'";
+        ASSERT_TRUE(db->select_checked(sql, "ActorsFiles", DbRow{{"name", bad}}));
+        DfsFileFilterModel files(&n.node(), 0);
+        files.jumpToFolder(n.mainText());
+        ASSERT_EQ(files.rowCount(), 1) << bad;
+        const QVariantMap row = files.get(0);
+        EXPECT_EQ(row.value("name").toString(), QString(bad));
+        EXPECT_EQ(row.value("path").toString(), QString()) << bad;
+        EXPECT_EQ(row.value("type").toString(), QString()) << bad;
+        files.waitForThumbnails();
+        EXPECT_EQ(files.get(0).value("base64").toString(), QString()) << bad;
+        EXPECT_EQ(files.exportData(0), QString()) << bad;
+        QSignalSpy messages(&files, &DfsFileFilterModel::message);
+        const auto out = n.folder() / "out" / "deep";
+        std::filesystem::create_directories(out);
+        files.exportFile(0, QString::fromStdString(out.string()));
+        EXPECT_EQ(lastMessage(messages), "Failed to export file: ExportFileError::Unknown") << bad;
+        EXPECT_FALSE(std::filesystem::exists(n.folder() / "escape.png"));
+        EXPECT_FALSE(std::filesystem::exists(n.folder() / "out" / "escape.png"));
+    }
+}
+
+TEST(DfsFileList, JumpToFolderRefusesWhatIsNoActorId) {
+    StorageNode n;
+    ASSERT_TRUE(n.upload("a.txt", "a"));
+    DfsFileFilterModel files(&n.node(), 0);
+    files.jumpToFolder(n.mainText());
+    ASSERT_EQ(files.rowCount(), 1);
+    QSignalSpy changed(&files, &DfsFileFilterModel::currentActorChanged);
+    for (const QString& text : {QString("../../x"), QString("not hex"), QString(41, 'a'), QString("..")}) {
+        files.jumpToFolder(text);
+        EXPECT_EQ(files.currentActor(), n.mainText());
+        EXPECT_EQ(files.rowCount(), 1);
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(n.folder() / "x"));
+    // 39 digits are an id, left-padded.
+    files.jumpToFolder(QString(39, 'e'));
+    EXPECT_EQ(files.currentActor(), "0" + QString(39, 'e'));
+}

@@ -1,0 +1,211 @@
+// The storage page's folder list on a real node's store.
+
+#include <QDateTime>
+#include <QSignalSpy>
+
+#include "SRC/dfs_folder_model.h"
+#include "storage_fixture.h"
+#include "support/log_capture.h"
+
+using storage_test::ModelWatch;
+using storage_test::StorageNode;
+
+namespace {
+
+QStringList names(const DfsFolderModel& model) {
+    QStringList out;
+    for (const QVariantMap& row : model.rows()) out << row.value("name").toString();
+    out.sort();
+    return out;
+}
+
+QString lastError(const QSignalSpy& spy) { return spy.isEmpty() ? QString() : spy.last().at(0).toString(); }
+
+} // namespace
+
+TEST(DfsFolders, TopLevelNamesCountsAndOwners) {
+    StorageNode n;
+    const auto a = n.folderRow("Alpha");
+    const auto b = n.folderRow("Beta");
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(n.folderRow("Inner", a->file_id));
+    ASSERT_TRUE(n.upload("one.txt", "1", a->file_id));
+    ASSERT_TRUE(n.upload("two.txt", "2", a->file_id));
+    DfsFolderModel folders(&n.node());
+    ModelWatch watch(&folders);
+    folders.refresh(n.mainText());
+    // Names were stored sealed for the owner; the list shows them opened.
+    EXPECT_EQ(names(folders), (QStringList{"Alpha", "Beta"}));
+    const int alpha = folders.findIndexByField("name", "Alpha");
+    EXPECT_EQ(folders.get(alpha).value("fileCount").toInt(), 3);
+    EXPECT_EQ(folders.get(folders.findIndexByField("name", "Beta")).value("fileCount").toInt(), 0);
+    EXPECT_EQ(folders.getFileCount(QString::fromStdString(a->file_id)), 3);
+    EXPECT_EQ(folders.get(alpha).value("created").toString(),
+              QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(a->created)).toString("MMM dd, hh:mm"));
+
+    folders.refresh(n.mainText(), QString::fromStdString(a->file_id));
+    EXPECT_EQ(names(folders), QStringList{"Inner"});
+
+    // 39 digits are the same owner, left-padded; other text lists nothing.
+    QString padded = n.mainText();
+    if (padded.startsWith('0')) {
+        folders.refresh(padded.mid(1));
+        EXPECT_EQ(folders.rowCount(), 2);
+    }
+    folders.refresh("not hex");
+    EXPECT_EQ(folders.rowCount(), 0);
+    EXPECT_EQ(folders.getFileCount(QString::fromStdString(a->file_id)), 0);
+    EXPECT_EQ(watch.complaints(), 0u);
+}
+
+TEST(DfsFolders, CreationInTheOpenFolderAndItsErrors) {
+    StorageNode n;
+    DfsFolderModel folders(&n.node());
+    ModelWatch watch(&folders);
+    QSignalSpy created(&folders, &DfsFolderModel::folderCreated);
+    QSignalSpy errors(&folders, &DfsFolderModel::error);
+
+    folders.createFolder(n.mainText(), "Top");
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(created.last().at(1).toString(), "Top");
+    EXPECT_EQ(names(folders), QStringList{"Top"});
+
+    folders.openFolder(0);
+    const QString top = folders.currentFolderId();
+    folders.createFolder(n.mainText(), "Child");
+    ASSERT_EQ(created.count(), 2);
+    folders.refresh(n.mainText(), top);
+    EXPECT_EQ(names(folders), QStringList{"Child"});
+
+    folders.createFolder("zz", "X");
+    EXPECT_EQ(lastError(errors), "Invalid owner actor");
+
+    // 22: a name the store refuses.
+    folders.createFolder(n.mainText(), "");
+    EXPECT_EQ(lastError(errors), "Invalid folder name");
+
+    // 21: the open "folder" is a file.
+    const auto file = n.upload("plain.txt", "p");
+    ASSERT_TRUE(file);
+    folders.clear();
+    folders.append({{"fileId", QString::fromStdString(file->file_id)}, {"name", "plain.txt"}});
+    folders.openFolder(0);
+    folders.createFolder(n.mainText(), "Under a file");
+    EXPECT_EQ(lastError(errors), "Parent is not a folder");
+
+    // 19: the open folder is gone.
+    folders.clear();
+    folders.append({{"fileId", QString(64, 'a')}, {"name", "gone"}});
+    folders.openFolder(0);
+    folders.createFolder(n.mainText(), "Orphan");
+    EXPECT_EQ(lastError(errors), "Parent folder not found");
+    EXPECT_EQ(created.count(), 2);
+    EXPECT_EQ(watch.complaints(), 0u);
+}
+
+TEST(DfsFolders, Navigation) {
+    StorageNode n;
+    ASSERT_TRUE(n.folderRow("Top"));
+    DfsFolderModel folders(&n.node());
+    folders.refresh(n.mainText());
+    QSignalSpy back(&folders, &DfsFolderModel::navigatedBack);
+    QSignalSpy opened(&folders, &DfsFolderModel::folderOpened);
+    QSignalSpy canGoBack(&folders, &DfsFolderModel::canGoBackChanged);
+
+    folders.goBack(); // empty stacks: nothing
+    EXPECT_EQ(canGoBack.count(), 0);
+    EXPECT_EQ(back.count(), 0);
+
+    EXPECT_FALSE(folders.canGoBack());
+    folders.openFolder(0);
+    EXPECT_TRUE(folders.canGoBack());
+    EXPECT_EQ(folders.currentFolderName(), "Top");
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.last().at(0).toString(), folders.currentFolderId());
+    EXPECT_EQ(folders.rowCount(), 1); // not reloaded
+    folders.openFolder(7);            // no such row
+    EXPECT_EQ(opened.count(), 1);
+
+    folders.goBack();
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_EQ(back.last().at(0).toString(), QString());
+    EXPECT_FALSE(folders.canGoBack());
+    EXPECT_EQ(folders.currentFolderId(), QString());
+
+    folders.openFolder(0);
+    const int before = canGoBack.count();
+    folders.clearCurrentFolder();
+    EXPECT_EQ(canGoBack.count(), before + 1);
+    EXPECT_FALSE(folders.canGoBack());
+    EXPECT_EQ(folders.currentFolderName(), QString());
+
+    QSignalSpy collapsed(&folders, &DfsFolderModel::isCollapsedChanged);
+    folders.setIsCollapsed(false);
+    folders.setIsCollapsed(true);
+    EXPECT_EQ(collapsed.count(), 1);
+}
+
+TEST(DfsFolders, AddedRowsOfOtherOwnersAndFoldersAreIgnored) {
+    StorageNode n;
+    DfsFolderModel folders(&n.node());
+    ModelWatch watch(&folders);
+    folders.refresh(n.mainText());
+    const auto top = n.folderRow("Shown");
+    ASSERT_TRUE(top);
+    node_test::spin_for(50);
+    EXPECT_EQ(names(folders), QStringList{"Shown"});
+    ASSERT_TRUE(n.folderRow("Deeper", top->file_id)); // another folder than the one shown
+    ASSERT_TRUE(n.upload("file.txt", "f"));            // not a folder
+    node_test::spin_for(50);
+    EXPECT_EQ(names(folders), QStringList{"Shown"});
+
+    // A peer's folder of another owner, announced under that owner or
+    // under this list's owner.
+    Dfs::DirRow foreign = *top;
+    foreign.owner_id = ActorId(std::string(40, 'b'));
+    foreign.actor_id = foreign.owner_id;
+    foreign.file_id = std::string(64, 'b');
+    emit n.dfs().added(foreign.owner_id, foreign);
+    emit n.dfs().added(n.main, foreign);
+    // A service-folder value counts as top level.
+    Dfs::DirRow service = *top;
+    service.file_id = std::string(64, 'c');
+    service.folder = ":Collection";
+    service.created = 0;
+    service.encryption = false;
+    service.name = "Service";
+    emit n.dfs().added(n.main, service);
+    node_test::spin_for(50);
+    EXPECT_EQ(names(folders), (QStringList{"Service", "Shown"}));
+    EXPECT_EQ(folders.get(0).value("name").toString(), "Service");
+    EXPECT_EQ(folders.get(0).value("created").toString(), QDateTime::currentDateTime().toString("MMM dd, hh:mm"));
+    EXPECT_EQ(watch.complaints(), 0u);
+}
+
+TEST(DfsFolders, ANonEmptyFolderIsNotDeleted) {
+    StorageNode n;
+    const auto full = n.folderRow("Full");
+    const auto empty = n.folderRow("Empty");
+    ASSERT_TRUE(full && empty);
+    ASSERT_TRUE(n.upload("kept.txt", "kept", full->file_id));
+    DfsFolderModel folders(&n.node());
+    folders.refresh(n.mainText());
+    QSignalSpy deleted(&folders, &DfsFolderModel::folderDeleted);
+    QSignalSpy errors(&folders, &DfsFolderModel::error);
+    {
+        test_support::LogCapture log;
+        folders.deleteFolder(folders.findIndexByField("name", "Full"));
+        EXPECT_NE(log.text().find("not deleted: it holds 1 entries"), std::string::npos) << log.text();
+    }
+    EXPECT_EQ(lastError(errors), "Failed to delete folder");
+    EXPECT_EQ(deleted.count(), 0);
+    EXPECT_TRUE(n.dfs().file_by_name(n.main, "kept.txt"));
+    EXPECT_EQ(folders.getFileCount(QString::fromStdString(full->file_id)), 1);
+
+    folders.deleteFolder(folders.findIndexByField("name", "Empty"));
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.last().at(0).toString(), QString::fromStdString(empty->file_id));
+    EXPECT_EQ(names(folders), QStringList{"Full"});
+    folders.deleteFolder(5);
+    EXPECT_EQ(deleted.count(), 1);
+}
