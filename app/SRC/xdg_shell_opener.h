@@ -5,6 +5,7 @@
 // file manager answers there its folder is opened instead.
 
 #include <memory>
+#include <optional>
 
 #include <QDBusConnection>
 #include <QObject>
@@ -13,7 +14,7 @@
 
 class XdgShellOpener : public ShellOpener {
 public:
-    // On the session bus.
+    // On the session bus, reached only when a file is first shown.
     XdgShellOpener();
     explicit XdgShellOpener(QDBusConnection bus);
     ~XdgShellOpener() override;
@@ -25,7 +26,7 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments) override;
 
 private:
-    QDBusConnection m_bus;
+    std::optional<QDBusConnection> m_bus;
     // Owns the pending requests, so none answers into a destroyed opener.
     std::unique_ptr<QObject> m_pending;
 };
