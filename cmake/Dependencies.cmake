@@ -24,6 +24,8 @@ include(Blake3)
 
 set(CMAKE_AUTOMOC OFF)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network WebSockets)
+# The desktop's services on the session bus (the folder portal, the file manager).
+find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
 # The client layer and its tests: the QML-facing models, controllers and image providers.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg Test)
 # The credential store of the client layer (the Secret Service through libsecret).

@@ -18,6 +18,7 @@
 #include "SRC/client_registration.h"
 #include "SRC/connect_status.h"
 #include "SRC/data_path_config.h"
+#include "SRC/portal_folder_prompt.h"
 #include "SRC/qr_share.h"
 #include "SRC/quit_signals.h"
 #include "SRC/qzxing.h"
@@ -213,6 +214,12 @@ void GuiStartup::shutdown() {
 
 int runTarvel(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    // The program asks the desktop portal for a folder; tests drive the
+    // start-up with a prompt of their own.
+    DataPathConfig::setFolderPrompt([] {
+        PortalFolderPrompt prompt(QDBusConnection::sessionBus());
+        return prompt.ask(DataPathConfig::defaultRoot());
+    });
     int code = 0;
     {
         GuiStartup startup;

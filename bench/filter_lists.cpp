@@ -1,0 +1,152 @@
+// The VPN filter lists: ten lists of 8 MiB each fetched over TLS from a
+// server of the benchmark on 127.0.0.1 (its own thread, a test CA trusted by
+// this process only) and written to the filter folder. Measured: the time of
+// a forced round of all ten, and the longest stall of the GUI thread meanwhile
+// (the largest gap between the ticks of a 1 ms timer on it), for the first
+// round apart from the later ones.
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include "SRC/filter_list_downloads.h"
+#include "support/http_test_server.h"
+#include "support/own_folders.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr int kLists = 10;
+constexpr qsizetype kListBytes = qsizetype{8} << 20;
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The folders are the benchmark's own before the application exists; the
+// filter folder lies below XDG_DATA_HOME.
+QCoreApplication& application() {
+    static const test_support::TempDir home;
+    static int argc = 1;
+    static char name[] = "bench_filter_lists";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = [] {
+        test_support::useOwnFolders(home);
+        auto* made = new QCoreApplication(argc, argv);
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.addCaCertificates(
+            QSslCertificate::fromData(readAll(QStringLiteral(MIRELK_TEST_TLS_DIR) + "/test_ca.pem")));
+        QSslConfiguration::setDefaultConfiguration(config);
+        return made;
+    }();
+    return *app;
+}
+
+// The TLS server on a thread of its own, so its work is not counted as the
+// GUI thread's.
+class ServerThread {
+public:
+    ServerThread() {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+        QByteArray body("SRS\x03");
+        body.resize(kListBytes);
+        auto* words = reinterpret_cast<quint32*>(body.data() + 4);
+        QRandomGenerator(7).fillRange(words, (kListBytes - 4) / 4);
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, body] {
+                const QString dir = QStringLiteral(MIRELK_TEST_TLS_DIR);
+                QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+                tls.setLocalCertificate(QSslCertificate(readAll(dir + "/server.pem")));
+                tls.setPrivateKey(QSslKey(readAll(dir + "/server.key"), QSsl::Rsa));
+                m_server = std::make_unique<http_test::Server>(tls);
+                m_server->handler = [body](const http_test::Request&) {
+                    return http_test::Response::of(200, body, "application/octet-stream");
+                };
+                for (int i = 0; i < kLists; ++i) m_urls << m_server->base() + QStringLiteral("/list%1.srs").arg(i);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~ServerThread() {
+        QMetaObject::invokeMethod(&m_context, [this] { m_server.reset(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    const QStringList& urls() const { return m_urls; }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    std::unique_ptr<http_test::Server> m_server;
+    QStringList m_urls;
+};
+
+void BM_TenEightMiBLists(benchmark::State& state) {
+    application();
+    ServerThread server;
+    FilterListDownloads downloads;
+    // The first round also loads the system's CA certificates and makes the
+    // network manager; it is reported apart.
+    double firstRoundStallMs = -1;
+    double longestStallMs = 0;
+    bool allSaved = true;
+    for (auto _ : state) {
+        QEventLoop loop;
+        bool done = false;
+        bool changed = false;
+        QElapsedTimer clock;
+        qint64 lastTick = 0;
+        qint64 longest = 0;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(1);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - lastTick);
+            lastTick = now;
+        });
+        clock.start();
+        ticker.start();
+        downloads.download(server.urls(), true, [&](bool saved) {
+            changed = saved;
+            done = true;
+            loop.quit();
+        });
+        if (!done) loop.exec();
+        ticker.stop();
+        longest = std::max(longest, clock.nsecsElapsed() - lastTick);
+        const double stallMs = static_cast<double>(longest) / 1e6;
+        if (firstRoundStallMs < 0)
+            firstRoundStallMs = stallMs;
+        else
+            longestStallMs = std::max(longestStallMs, stallMs);
+        allSaved = allSaved && changed;
+    }
+    const FilterListDownloads::Status status = FilterListDownloads::status(server.urls());
+    if (!allSaved || status.present != kLists) state.SkipWithError("not every list was saved");
+    state.counters["first_round_stall_ms"] = firstRoundStallMs;
+    state.counters["longest_stall_ms"] = longestStallMs;
+    state.SetBytesProcessed(state.iterations() * kLists * kListBytes);
+}
+BENCHMARK(BM_TenEightMiBLists)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+} // namespace
+
+BENCHMARK_MAIN();
