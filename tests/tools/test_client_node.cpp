@@ -19,6 +19,7 @@
 //   NOTIFY <type> <hash>                (notificationTx)
 //   TX_APPROVED <hash> | TX_REJECTED <hash>  (the wallet controller's verdicts)
 //   SENT <hash> | SEND_FAILED <reason>  (after "send")
+//   UPLOAD <path>\t<result text>       (resultAddFile, after "upload")
 //   ROW <model> <role>=<value>;...      (one per row, after "rows <model>")
 //   ROWS <model> <count>                (after the rows)
 //   ERROR <text>                        (a command or model it does not know)
@@ -26,8 +27,10 @@
 // Commands: "login" (the login form's road: registration when the data
 // folder holds no profile, else the client controller's login), "show" (the
 // main wallet's history, rewards shown), "send <to> <amount>" (from the main
-// wallet in the native coin, as the wallet page sends), "rows <model>" (the
-// models of the table below), "quit". Options: --data <folder>,
+// wallet in the native coin, as the wallet page sends), "upload <path>" (the
+// storage page's upload of one file), "rows <model>" (the models of the
+// table below; "files" is the storage page's listing of the main actor's
+// files, opened at login), "quit". Options: --data <folder>,
 // --first-node <ip>, --no-login. Log lines go to standard output too.
 
 #include <unistd.h>
@@ -47,6 +50,8 @@
 #include "SRC/client_controller.h"
 #include "SRC/client_registration.h"
 #include "SRC/client_wiring.h"
+#include "SRC/dfs_file_filter_model.h"
+#include "SRC/dfs_folder_model.h"
 #include "SRC/etutils.h"
 #include "SRC/notification_controller.h"
 #include "SRC/wallet_transfer.h"
@@ -102,7 +107,7 @@ std::string outcomeText(const TransferOutcome& outcome) {
 class ClientNode {
 public:
     ClientNode(OstrelNode& node, std::shared_ptr<EtUtils> etUtils)
-        : m_node(node), m_wallet(&node), m_accounts(*node.account_controller()) {
+        : m_node(node), m_wallet(&node), m_files(&node, 0), m_folders(&node), m_accounts(*node.account_controller()) {
         m_ui.setNode(&node);
         m_ui.setEtUtils(std::move(etUtils));
         ClientWiring::connectClientLayer({&node, &m_ui, &m_wallet, &m_notifications, nullptr, nullptr});
@@ -137,6 +142,7 @@ private:
                 {"login", [this](std::istringstream&) { login(); }},
                 {"show", [this](std::istringstream&) { m_wallet.showWalletTransactions(m_mainId, false); }},
                 {"send", [this](std::istringstream& in) { send(in); }},
+                {"upload", [this](std::istringstream& in) { upload(in); }},
                 {"rows", [this](std::istringstream& in) { rows(in); }},
                 {"quit", [](std::istringstream&) { QCoreApplication::exit(0); }},
             };
@@ -151,6 +157,8 @@ private:
                 {"wallets", m_wallet.wallets()},
                 {"txs", m_wallet.txs()},
                 {"notifications", &m_notifications},
+                {"files", &m_files},
+                {"folders", &m_folders},
             };
         }
         return m_models;
@@ -175,6 +183,9 @@ private:
                          [](QString hash) { say("TX_APPROVED " + hash.toStdString()); });
         QObject::connect(&m_wallet, &WalletUIController::txRejected, &m_wallet,
                          [](QString hash) { say("TX_REJECTED " + hash.toStdString()); });
+        QObject::connect(&m_ui, &ClientController::resultAddFile, &m_ui, [](QString result, QString path) {
+            say("UPLOAD " + path.toStdString() + "\t" + result.toStdString());
+        });
         QObject::connect(&m_node, &OstrelNode::dagStatus, &m_wallet,
                          [](DagStatus status) { say("DAG " + std::to_string(static_cast<int>(status))); });
     }
@@ -213,6 +224,7 @@ private:
         const ProfileSnapshot profile = m_accounts.snapshot();
         m_mainId = QString::fromStdString(profile.main.text());
         m_wallet.startControl();
+        m_files.jumpToFolder(m_mainId);
         say("READY " + profile.main.text());
     }
 
@@ -239,6 +251,12 @@ private:
         }
     }
 
+    void upload(std::istringstream& in) {
+        std::string path;
+        std::getline(in >> std::ws, path);
+        m_ui.addFiles(QStringList{QString::fromStdString(path)});
+    }
+
     void rows(std::istringstream& in) {
         std::string name;
         in >> name;
@@ -254,6 +272,8 @@ private:
     ClientController m_ui;
     WalletUIController m_wallet;
     NotificationController m_notifications;
+    DfsFileFilterModel m_files;
+    DfsFolderModel m_folders;
     AccountController& m_accounts;
     QString m_mainId;
     std::map<std::string, Command> m_commands;

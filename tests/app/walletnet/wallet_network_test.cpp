@@ -1,10 +1,12 @@
 // End to end: the founding console node (the real `mirelk` program) pays the
 // client test node, which runs the wallet page's objects on the real node;
 // each in a network namespace of its own. The receiver lists the transfer
-// as approved, says so, and keeps the notification after a restart.
+// as approved, says so, and keeps the notification after a restart; an
+// upload through the storage page's road is stored and listed.
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -142,6 +144,30 @@ TEST_F(WalletNetwork, AnOwnTransferIsApprovedListedAndCountedOnBothSides) {
     EXPECT_TRUE(client->wait_line("MESSAGE You have sent 1 coins to user " + founder, 1000).has_value());
     EXPECT_TRUE(client->wait_line("NOTIFY 1 " + hash, 1000).has_value()) << linesOf(*client);
     EXPECT_TRUE(rowsHold(*client, "notifications", {"receiver=" + founder + ";", "amount=1;"}, 10000));
+
+    client->send("quit");
+    EXPECT_EQ(client->wait_exit(), 0);
+}
+
+// The storage page's upload on the same client: the file is stored, the
+// page hears so, and the listing opened at login shows it.
+TEST_F(WalletNetwork, AnUploadIsStoredAndListed) {
+    test_support::TempDir files;
+    const std::filesystem::path path = files.path() / "report.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << std::string(4096, 'r');
+    }
+    client->send("upload " + path.string());
+    const auto result = client->wait_line("UPLOAD " + path.string() + "\t", 60000);
+    ASSERT_TRUE(result.has_value()) << linesOf(*client);
+    EXPECT_NE(result->find("report.txt was successfully uploaded to storage."), std::string::npos) << *result;
+    EXPECT_TRUE(rowsHold(*client, "files", std::vector<std::string>{"name=report.txt;", "encrypted=true;", "type=txt;"}, 30000)) << linesOf(*client);
+
+    client->send("upload " + (files.path() / "missing.txt").string());
+    const auto missing = client->wait_line("UPLOAD " + (files.path() / "missing.txt").string() + "\t", 60000);
+    ASSERT_TRUE(missing.has_value()) << linesOf(*client);
+    EXPECT_EQ(missing->find("successfully"), std::string::npos) << *missing;
 
     client->send("quit");
     EXPECT_EQ(client->wait_exit(), 0);
