@@ -59,6 +59,7 @@
 #include "chain/dag.h"
 #include "chain/transaction.h"
 #include "dfs/dfs_controller.h"
+#include "dfs/dirs_manager.h"
 #include "filter_settings.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
@@ -69,7 +70,6 @@
 #include "utils/encoding.h"
 #include "utils/fs_path.h"
 #include "utils/logs_manager.h"
-#include "utils/ostrel_settings.h"
 #include "utils/owner_thread.h"
 #include "utils/system_info.h"
 
@@ -296,8 +296,7 @@ void TarvelController::availableFullModeInit() {
                 n,
                 [n] {
                     if (Dag* dag = n->dag()) dag->set_mode(DagMode::Light);
-                    Utils::update_settings([](OstrelSettings& settings) { settings.dfs_mode = DfsMode::Light; });
-                    LOG_MESSAGE(LogLevel::None, "[Dfs] Set mode to {}", DfsMode::Light);
+                    if (DfsController* dfs = n->dfs_controller()) dfs->set_mode(DfsMode::Light);
                 },
                 Qt::QueuedConnection);
         }
@@ -400,6 +399,10 @@ void TarvelController::connectNodeSignals() {
     connect(actors, &ActorIndex::firstSyncStarted, this, &TarvelController::actorsStarted);
     connect(actors, &ActorIndex::firstSyncEnded, this, &TarvelController::actorsEnded);
     connect(actors, &ActorIndex::firstSyncProgress, this, &TarvelController::actorsProgress);
+    if (DfsController* dfs = n->dfs_controller()) {
+        connect(dfs, &DfsController::downloaded, this, &TarvelController::onDfsDownloaded, Qt::QueuedConnection);
+        connect(&dfs->dirs_manager(), &DirsManager::convertion_started, this, &TarvelController::convertionStarted);
+    }
 }
 
 // --- Handlers -----------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "SRC/vpn_connector_manager_wrapper.h"
 #include "SRC/wallet_ui_controller.h"
 #include "chain/dag.h"
+#include "dfs/dfs_controller.h"
 #include "managers/ostrel_node.h"
 #include "root_harness.h"
 #include "support/log_capture.h"
@@ -254,10 +255,21 @@ TEST_P(DiskCheck, ModesAndProperties) {
     // Above the bound nothing is switched: no warning (checked above); both
     // modes stay what the node and the file store start with.
 
-    // availableFullModeInit repeats the check alone.
+    // availableFullModeInit repeats the check alone. The file store starts
+    // light; put it in full mode first so the check's own switch shows.
+    DfsController* dfs = node->dfs_controller();
+    ASSERT_NE(dfs, nullptr);
+    passed = false;
+    QMetaObject::invokeMethod(node, [&] { dfs->set_mode(DfsMode::Full); passed = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(spinUntil([&] { return passed; }));
     run.controller().availableFullModeInit();
     EXPECT_EQ(full.count(), 2);
     EXPECT_EQ(gb.count(), 2);
+    passed = false;
+    QMetaObject::invokeMethod(node, [&] { passed = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(spinUntil([&] { return passed; }));
+    EXPECT_EQ(dfs->mode(), c.light ? DfsMode::Light : DfsMode::Full);
+    EXPECT_EQ(Utils::load_settings().dfs_mode, c.light ? DfsMode::Light : DfsMode::Full);
     ::unsetenv("MIRELK_AVAILABLE_DISK_BYTES");
 }
 

@@ -18,8 +18,11 @@
 #include "chain/dag.h"
 #include "chain/dag_packets.h"
 #include "chain/transaction.h"
+#include "dfs/dfs_controller.h"
+#include "dfs/dirs_manager.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
+#include "managers/token_manager.h"
 #include "network/network_manager.h"
 #include "root_harness.h"
 #include "utils/logs_manager.h"
@@ -104,6 +107,21 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
     QSignalSpy actorsStarted(&c, &TarvelController::actorsStarted);
     QSignalSpy actorsEnded(&c, &TarvelController::actorsEnded);
     QSignalSpy actorsProgress(&c, &TarvelController::actorsProgress);
+    TokenManager* tokens = node->token_manager();
+    DfsController* dfs = node->dfs_controller();
+    ASSERT_NE(tokens, nullptr);
+    ASSERT_NE(dfs, nullptr);
+    QSignalSpy nameTaken(&c, &TarvelController::errorNameTokenExist);
+    QSignalSpy symbolTaken(&c, &TarvelController::errorSymbolTokenExist);
+    QSignalSpy tokenAdded(&c, &TarvelController::addedToken);
+    QSignalSpy conversion(&c, &TarvelController::convertionStarted);
+    const auto userNamesRow = [](const char* folder) {
+        Dfs::DirRow r;
+        r.folder = folder;
+        r.name = "Usernames";
+        return r;
+    };
+    std::size_t reloadsRightAfterEmit = 0;
 
     const Transaction regular = ownTransaction(TransactionType::Regular);
     std::size_t before = 0;
@@ -184,6 +202,12 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
                     server != std::string::npos && server < pageOnly &&
                     page->connectStatus() == ConnectStatus::NotConnected;
          }},
+        {24, [&] { emit tokens->errorNameTokenExist("Gold"); },
+         [&] { return nameTaken.count() == 1 && nameTaken.at(0).at(0).toString() == "Gold"; }},
+        {25, [&] { emit tokens->errorTickerTokenExist("GLD"); },
+         [&] { return symbolTaken.count() == 1 && symbolTaken.at(0).at(0).toString() == "GLD"; }},
+        {26, [&] { emit tokens->added(ActorId(std::string(40, 'a')), TokenId(std::string(40, 'f'))); },
+         [&] { return tokenAdded.count() == 1; }},
         {27,
          [&] {
              mark("Request vpns...");
@@ -196,6 +220,20 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
                                             tarvel::vpn::VPNManager::VPNType::SINGBOX);
          },
          [&] { return page->getCountryByIndex(0) == "Germany" && page->getCountByIndex(0) == 1; }},
+        // The user-name reload needs the network's vector and template rows;
+        // the connection is queued, so nothing happens within the emit.
+        {29,
+         [&] {
+             const std::string reload = "[UserNames] Loading the user name of";
+             mark(reload);
+             const ActorId owner = actors->network_id();
+             emit dfs->downloaded(owner, userNamesRow(":Vector"));
+             emit dfs->downloaded(owner, userNamesRow(":CollectionTemplate"));
+             reloadsRightAfterEmit = occurrences(logText(), reload);
+         },
+         [&] {
+             return reloadsRightAfterEmit == before && logGains("[UserNames] Loading the user name of", before);
+         }},
         {30, [&] { emit wallet->notificationTx(regular, 7); },
          [&] {
              NotificationController* notes = c.notificationController();
@@ -213,6 +251,7 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
              emit node->actorRenamedLoaded();
          },
          [&] { return logGains("[Wallet] Wallet names loaded", before); }},
+        {33, [&] { emit dfs->dirs_manager().convertion_started(); }, [&] { return conversion.count() == 1; }},
     };
     for (const Row& row : rows) {
         row.fire();
