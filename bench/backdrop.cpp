@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include "SRC/gui_startup.h"
+#include "quick_frame.h"
 
 namespace {
 
@@ -82,11 +83,5 @@ BENCHMARK(BM_AnimatedPageFrame)->UseManualTime()->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_AnimatedPageFrameUnderBlur)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    GuiStartup::registerTypes();
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    return 0;
+    return bench_support::runQuickBenchmarks(argc, argv, bench_support::Store::None, bench_support::Display::XServer);
 }

@@ -5,24 +5,20 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
-#include "chain/section.h"
+#include "dag_sections.h"
 #include "support/pty_process.h"
 #include "support/temp_dir.h"
-#include "utils/json_convert.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kSections = 50000;
-constexpr int kSectionsPerFolder = 10000;
 
 std::map<std::string, std::string> environment(const fs::path& dir) {
     return {{"TARVEL_DATA_ROOT", (dir / "root").string()},
@@ -45,20 +41,10 @@ double run_to_prompt(const fs::path& dir) {
 }
 
 // A data directory whose DAG holds sections 0 .. kSections - 1 on disk, in
-// the layout the DAG reads: "dag/<hex(n / 10000)>/<hex(n)>", the range file
-// "dag/range" and the full mode in ".settings".
+// full mode.
 void prepare_dag(const fs::path& dir) {
     run_to_prompt(dir); // profile, folders, caches
-    const fs::path data = dir / "root" / "public-data";
-    const std::string body = json_convert::to_json_string(Section{});
-    for (int n = 0; n < kSections; ++n) {
-        const fs::path folder = data / "dag" / fmt::format("{:x}", n / kSectionsPerFolder);
-        if (n % kSectionsPerFolder == 0) fs::create_directories(folder);
-        std::ofstream(folder / fmt::format("{:x}", n), std::ios::binary) << body;
-    }
-    std::ofstream(data / "dag" / "range", std::ios::binary)
-        << fmt::format(R"({{"first":"0","last":"{:x}","last_cached":"-1"}})", kSections - 1);
-    std::ofstream(data / ".settings", std::ios::binary) << R"({"dag_mode":0,"dfs_mode":0})";
+    bench_support::writeDagSections(dir / "root" / "public-data", kSections);
 }
 
 void BM_StartToPromptEmptyRoot(benchmark::State& state) {
@@ -85,10 +71,8 @@ void BM_StartToPromptWith50000Sections(benchmark::State& state) {
         }
         state.SetIterationTime(seconds);
     }
-    std::size_t stored = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(dir.path() / "root" / "public-data" / "dag"))
-        stored += entry.is_regular_file() && entry.path().parent_path().filename() != "dag" ? 1 : 0;
-    state.counters["sections_on_disk_after"] = static_cast<double>(stored);
+    state.counters["sections_on_disk_after"] =
+        static_cast<double>(bench_support::storedDagSections(dir.path() / "root" / "public-data"));
 }
 BENCHMARK(BM_StartToPromptWith50000Sections)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -3,7 +3,8 @@
 // this process only) and written to the filter folder. Measured: the time of
 // a forced round of all ten, and the longest stall of the GUI thread meanwhile
 // (the largest gap between the ticks of a 1 ms timer on it), for the first
-// round apart from the later ones.
+// round apart from the later ones, and beside it the same ticks' largest gap
+// over 5 s with nothing to do (the machine's own share).
 
 #include <algorithm>
 #include <cstdlib>
@@ -98,6 +99,36 @@ private:
     QStringList m_urls;
 };
 
+// The largest gap between the ticks of a 1 ms timer on this thread, from
+// construction to longestMs().
+class StallTicks {
+public:
+    StallTicks() {
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        m_ticker.setInterval(1);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
+        m_clock.start();
+        m_ticker.start();
+    }
+    double longestMs() {
+        m_ticker.stop();
+        tick();
+        return static_cast<double>(m_longest) / 1e6;
+    }
+
+private:
+    void tick() {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_lastTick);
+        m_lastTick = now;
+    }
+
+    QElapsedTimer m_clock;
+    QTimer m_ticker;
+    qint64 m_lastTick = 0;
+    qint64 m_longest = 0;
+};
+
 void BM_TenEightMiBLists(benchmark::State& state) {
     application();
     ServerThread server;
@@ -111,33 +142,28 @@ void BM_TenEightMiBLists(benchmark::State& state) {
         QEventLoop loop;
         bool done = false;
         bool changed = false;
-        QElapsedTimer clock;
-        qint64 lastTick = 0;
-        qint64 longest = 0;
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        ticker.setInterval(1);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - lastTick);
-            lastTick = now;
-        });
-        clock.start();
-        ticker.start();
+        StallTicks ticks;
         downloads.download(server.urls(), true, [&](bool saved) {
             changed = saved;
             done = true;
             loop.quit();
         });
         if (!done) loop.exec();
-        ticker.stop();
-        longest = std::max(longest, clock.nsecsElapsed() - lastTick);
-        const double stallMs = static_cast<double>(longest) / 1e6;
+        const double stallMs = ticks.longestMs();
         if (firstRoundStallMs < 0)
             firstRoundStallMs = stallMs;
         else
             longestStallMs = std::max(longestStallMs, stallMs);
         allSaved = allSaved && changed;
+    }
+    // The same ticks for as long with nothing to do: what the machine's load
+    // alone makes of them, for comparison.
+    {
+        QEventLoop loop;
+        StallTicks ticks;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["idle_stall_ms"] = ticks.longestMs();
     }
     const FilterListDownloads::Status status = FilterListDownloads::status(server.urls());
     if (!allSaved || status.present != kLists) state.SkipWithError("not every list was saved");

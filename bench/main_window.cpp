@@ -2,8 +2,8 @@
 // and on a store with a geometry to restore, and how many stored geometry
 // values a restore writes back; the start-up windows' load to their first
 // frame; once signed in, a page switch and a resize across the narrow-form
-// width to the next frame, with every page kept alive. Offscreen, with the
-// software renderer; the controllers are null, as before the node exists.
+// width to the next frame, with every page kept alive, and the grid textures
+// of all pages alive at once. Offscreen, with the software renderer; the controllers are null, as before the node exists.
 
 #include <chrono>
 #include <memory>
@@ -20,12 +20,14 @@
 #include <QQmlComponent>
 #include <QRect>
 #include <QScreen>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGTexture>
+#include <QSGTextureProvider>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
-#include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
 #include "quick_frame.h"
 
@@ -266,8 +268,45 @@ void BM_ResizeAcrossTheNarrowWidthToNextFrame(benchmark::State& state) {
     if (!run.unchanged(pages)) state.SkipWithError("a page was made again");
 }
 
+// Every page shown once and kept alive: the time to draw them all, and how
+// many grid layers and how many distinct grid textures the window then
+// holds (one texture shared by all is the aim).
+void BM_AllPagesAliveGridTextures(benchmark::State& state) {
+    SignedIn run;
+    if (!run.open()) {
+        state.SkipWithError("the page container did not load");
+        return;
+    }
+    const QList<QObject*> pages = run.pages();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int value = 0; value < 5; ++value) {
+            run.window->setProperty("sellected_window", value);
+            waitForFrame(run.window);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    if (!run.unchanged(pages)) state.SkipWithError("a page was made again");
+    // The render loop is the GUI thread's here, so the providers may be
+    // asked now.
+    QSet<const void*> textures;
+    int grids = 0;
+    QList<QQuickItem*> items{run.window->contentItem()};
+    while (!items.isEmpty()) {
+        QQuickItem* item = items.takeLast();
+        items << item->childItems();
+        if (item->objectName() != QLatin1String("mesh")) continue;
+        ++grids;
+        if (QSGTextureProvider* provider = item->textureProvider())
+            if (QSGTexture* texture = provider->texture()) textures.insert(texture);
+    }
+    state.counters["grid_layers"] = grids;
+    state.counters["grid_textures"] = textures.size();
+}
+
 } // namespace
 
+BENCHMARK(BM_AllPagesAliveGridTextures)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MainWindowFirstFrameEmptyStore)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainWindowFirstFrameStoredGeometry)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainWindowStoreWritesRestoringAFittingGeometry)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -278,17 +317,5 @@ BENCHMARK(BM_PageSwitchToNextFrame)->UseManualTime()->Unit(benchmark::kMilliseco
 BENCHMARK(BM_ResizeAcrossTheNarrowWidthToNextFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
-    QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
-    GuiStartup::registerTypes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runQuickBenchmarks(argc, argv, bench_support::Store::OwnSettings);
 }

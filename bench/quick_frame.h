@@ -1,9 +1,18 @@
 #pragma once
 
-// Frame waiting for the benchmarks of Qt Quick windows.
+// Frame waiting and the common main of the benchmarks of Qt Quick windows.
+
+#include <cstdio>
+
+#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include "SRC/app_identity.h"
+#include "SRC/gui_startup.h"
 
 namespace bench_support {
 
@@ -13,6 +22,40 @@ inline void waitForFrame(QQuickWindow* window) {
     const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
     while (!drawn) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QObject::disconnect(connection);
+}
+
+enum class Store { None, OwnSettings };
+enum class Display { Offscreen, XServer };
+
+// The main of a Qt Quick benchmark, with the program's QML types registered.
+// Offscreen: the software renderer unless MIRELK_BENCH_RHI is set. XServer:
+// the xcb platform with the default renderer (Mesa on Xvfb); the run ends at
+// once without DISPLAY. With OwnSettings the program's identity is set and
+// its settings live in a temporary folder of the run.
+inline int runQuickBenchmarks(int& argc, char** argv, Store store, Display display = Display::Offscreen) {
+    QTemporaryDir home;
+    if (store == Store::OwnSettings) qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    if (display == Display::XServer) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fprintf(stderr, "no X server: start Xvfb and set DISPLAY\n");
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("MIRELK_BENCH_RHI")) qputenv("QT_QUICK_BACKEND", "software");
+    }
+    QGuiApplication app(argc, argv);
+    if (store == Store::OwnSettings) {
+        QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
+        QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
+    }
+    GuiStartup::registerTypes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace bench_support

@@ -16,10 +16,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QVariant>
 
-#include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
 #include "quick_frame.h"
 
@@ -101,17 +99,5 @@ BENCHMARK(BM_BannerShowMessageToFrame)->UseManualTime()->Unit(benchmark::kMillis
 BENCHMARK(BM_UpdatePageShownToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MIRELK_BENCH_RHI")) qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
-    QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
-    GuiStartup::registerTypes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runQuickBenchmarks(argc, argv, bench_support::Store::OwnSettings);
 }

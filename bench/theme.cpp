@@ -129,13 +129,5 @@ BENCHMARK(BM_FlagByName10000Calls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountryTranslation10000Calls)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    GuiStartup::registerTypes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runQuickBenchmarks(argc, argv, bench_support::Store::None);
 }

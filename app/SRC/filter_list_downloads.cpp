@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QSaveFile>
-#include <QThreadPool>
+#include <QThread>
 #include <QUrl>
 
 #include "filter_settings.h"
@@ -37,9 +37,87 @@ QString shortTime(const QDateTime& time) { return QLocale().toString(time, QLoca
 
 } // namespace
 
+// The network manager and the replies, on the downloads' own thread: each
+// body is read and written there; the owner hears of each reply's end.
+class FilterListDownloads::Transfers : public QObject {
+public:
+    struct Get {
+        QNetworkRequest request;
+        QString path;
+        QString etagPath;
+    };
+
+    explicit Transfers(FilterListDownloads* owner) : m_owner(owner) {}
+
+    void start(const QList<Get>& gets) {
+        if (!m_network) m_network = new QNetworkAccessManager(this);
+        for (const Get& get : gets) {
+            QNetworkReply* reply = m_network->get(get.request);
+            // A body beyond the bound is not read to its end.
+            connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+                if (received > kMaxBodyBytes) reply->abort();
+            });
+            connect(reply, &QNetworkReply::finished, this, [this, reply, get] { onReply(reply, get); });
+        }
+    }
+
+private:
+    void onReply(QNetworkReply* reply, const Get& get) {
+        reply->deleteLater();
+        const bool saved = store(reply, get.path, get.etagPath);
+        // Queued to the owner's thread; dropped when the owner is gone.
+        FilterListDownloads* owner = m_owner;
+        QMetaObject::invokeMethod(owner, [owner, saved] { owner->finishReply(saved); }, Qt::QueuedConnection);
+    }
+
+    static bool store(QNetworkReply* reply, const QString& path, const QString& etagPath) {
+        if (reply->error() != QNetworkReply::NoError) {
+            qDebug() << "Filter list download failed:" << reply->url().toString() << reply->errorString();
+            return false;
+        }
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        QByteArray etag = reply->rawHeader("ETag").trimmed();
+        if (!isKeptEtag(etag)) etag.clear();
+        bool saved = false;
+        if (status == 304) {
+            qDebug() << "Filter list unchanged:" << path;
+        } else {
+            const QByteArray body = reply->read(kMaxBodyBytes + 1);
+            if (body.size() > kMaxBodyBytes || !body.startsWith("SRS")) {
+                qDebug() << "Filter list is no rule set, kept the old one:" << path;
+                return false;
+            }
+            saved = saveAtomically(path, body);
+            if (saved)
+                qDebug() << "Filter list saved:" << path;
+            else
+                qDebug() << "Filter list could not be saved:" << path;
+            // A new body without a tag of its own must not keep the old tag.
+            if (saved && etag.isEmpty()) QFile::remove(etagPath);
+            if (!saved) return false;
+        }
+        QByteArray kept = etag;
+        if (kept.isEmpty() && status == 304) {
+            // Unchanged and no tag sent: the stored one still holds.
+            QFile old(etagPath);
+            if (old.open(QIODevice::ReadOnly)) kept = old.read(kMaxEtagBytes + 1).trimmed();
+        }
+        if (isKeptEtag(kept)) saveAtomically(etagPath, kept);
+        return saved;
+    }
+
+    FilterListDownloads* m_owner;
+    QNetworkAccessManager* m_network = nullptr; // Qt child, made on this thread
+};
+
 FilterListDownloads::FilterListDownloads(QObject* parent) : QObject(parent) {}
 
-FilterListDownloads::~FilterListDownloads() = default;
+FilterListDownloads::~FilterListDownloads() {
+    if (!m_thread) return;
+    // The transfers (and any reply still running) go with the thread's end.
+    m_thread->quit();
+    m_thread->wait();
+}
 
 QString FilterListDownloads::folder() { return QString::fromStdString(tarvel::vpn::filterListsFolder()); }
 
@@ -62,9 +140,16 @@ QString FilterListDownloads::dataSize(qint64 bytes) {
 
 void FilterListDownloads::download(const QStringList& urls, bool force, std::function<void(bool)> completion) {
     m_completion = std::move(completion);
-    if (!m_network) m_network = new QNetworkAccessManager(this);
+    if (!m_thread) {
+        m_thread = std::make_unique<QThread>();
+        m_thread->setObjectName(QStringLiteral("FilterLists"));
+        m_transfers = new Transfers(this);
+        m_transfers->moveToThread(m_thread.get());
+        connect(m_thread.get(), &QThread::finished, m_transfers, &QObject::deleteLater);
+        m_thread->start();
+    }
     QDir().mkpath(folder());
-    int sent = 0;
+    QList<Transfers::Get> gets;
     for (const QString& url : urls) {
         const QString path = ruleSetPath(url);
         const QString etagPath = path + QStringLiteral(".etag");
@@ -83,72 +168,15 @@ void FilterListDownloads::download(const QStringList& urls, bool force, std::fun
                 if (isKeptEtag(value)) request.setRawHeader("If-None-Match", value);
             }
         }
-        ++m_pending;
-        ++sent;
-        QNetworkReply* reply = m_network->get(request);
-        // A body beyond the bound is not read to its end.
-        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-            if (received > kMaxBodyBytes) reply->abort();
-        });
-        connect(reply, &QNetworkReply::finished, this,
-                [this, reply, path, etagPath] { onReply(reply, path, etagPath); });
+        gets.append({request, path, etagPath});
     }
-    if (sent == 0) qDebug() << "Filter lists are fresh, nothing to check";
-}
-
-void FilterListDownloads::onReply(QNetworkReply* reply, const QString& path, const QString& etagPath) {
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "Filter list download failed:" << reply->url().toString() << reply->errorString();
-        finishReply(false);
+    if (gets.isEmpty()) {
+        qDebug() << "Filter lists are fresh, nothing to check";
         return;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QByteArray etag = reply->rawHeader("ETag").trimmed();
-    if (!isKeptEtag(etag)) etag.clear();
-    QByteArray body;
-    if (status == 304) {
-        qDebug() << "Filter list unchanged:" << path;
-    } else {
-        body = reply->read(kMaxBodyBytes + 1);
-        if (body.size() > kMaxBodyBytes || !body.startsWith("SRS")) {
-            qDebug() << "Filter list is no rule set, kept the old one:" << path;
-            finishReply(false);
-            return;
-        }
-    }
-    // The files are written off this thread; the reply's end is counted when
-    // they are.
-    QPointer<FilterListDownloads> self(this);
-    QThreadPool::globalInstance()->start([self, status, body, etag, path, etagPath] {
-        bool saved = false;
-        bool tagged = true;
-        if (status != 304) {
-            saved = saveAtomically(path, body);
-            if (saved)
-                qDebug() << "Filter list saved:" << path;
-            else
-                qDebug() << "Filter list could not be saved:" << path;
-            // A new body without a tag of its own must not keep the old tag.
-            if (saved && etag.isEmpty()) QFile::remove(etagPath);
-            tagged = saved;
-        }
-        if (tagged) {
-            QByteArray kept = etag;
-            if (kept.isEmpty() && status == 304) {
-                // Unchanged and no tag sent: the stored one still holds.
-                QFile old(etagPath);
-                if (old.open(QIODevice::ReadOnly)) kept = old.read(kMaxEtagBytes + 1).trimmed();
-            }
-            if (isKeptEtag(kept)) saveAtomically(etagPath, kept);
-        }
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, saved] {
-                if (self) self->finishReply(saved);
-            },
-            Qt::QueuedConnection);
-    });
+    m_pending += static_cast<int>(gets.size());
+    Transfers* transfers = m_transfers;
+    QMetaObject::invokeMethod(transfers, [transfers, gets] { transfers->start(gets); }, Qt::QueuedConnection);
 }
 
 void FilterListDownloads::finishReply(bool saved) {

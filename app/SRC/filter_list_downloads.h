@@ -17,8 +17,7 @@
 #include <QStringList>
 #include <QVariantList>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class QThread;
 
 class FilterListDownloads : public QObject {
     Q_OBJECT
@@ -56,11 +55,13 @@ public:
     static QString dataSize(qint64 bytes);
 
 private:
-    void onReply(QNetworkReply* reply, const QString& path, const QString& etagPath);
+    class Transfers;
+
     // Back on this thread once a reply's files are written.
     void finishReply(bool saved);
 
-    QNetworkAccessManager* m_network = nullptr; // Qt child, made on first use
+    std::unique_ptr<QThread> m_thread; // made on first use; ended and joined by the destructor
+    Transfers* m_transfers = nullptr;  // lives on m_thread, deleted there when it ends
     int m_pending = 0;
     bool m_changed = false;
     std::function<void(bool)> m_completion;
