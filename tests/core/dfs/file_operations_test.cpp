@@ -29,6 +29,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using dfs_test::content_of_size;
 using namespace Dfs::Tables::DirsFile;
 using Dfs::DfsError;
 using dfs_test::make_actor;
@@ -44,12 +45,6 @@ constexpr int kActor = 222;
 constexpr int kKey = 333;
 
 using dfs_test::ProfileNode;
-
-std::string content_of_size(std::size_t size) {
-    std::string text(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 131 + 7) % 251);
-    return text;
-}
 
 TEST(DfsFileOperations, UniqueFileIdsAreHexAndDifferForTheSameText) {
     const std::string a = DfsController::unique_file_id("same");

@@ -26,6 +26,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using dfs_test::content_of_size;
 using namespace Dfs::Tables::DirsFile;
 using manager_test::join_all;
 using manager_test::peer_identifier;
@@ -34,12 +35,6 @@ using manager_test::TestPeer;
 using node_test::spin_for;
 using node_test::spin_until;
 using test_support::LogCapture;
-
-std::string content_of_size(std::size_t size) {
-    std::string text(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 131 + 7) % 251);
-    return text;
-}
 
 // The fragment requests the peer received, oldest first.
 std::vector<std::set<std::uint64_t>> requests_of(const TestPeer& peer) {
