@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -123,7 +124,14 @@ void BM_FileTransferBetweenNodes(benchmark::State& state) {
             return;
         }
         const std::string file_id = loaded->substr(11);
-        const auto done = b->wait_line("DFS_DOWNLOADED ", 1800000);
+        // A reports every fragment it sends: its lines are read meanwhile,
+        // or its output pipe fills and its uploads stop at the next report.
+        std::optional<std::string> done;
+        const auto deadline = start + std::chrono::minutes(30);
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            a->drain(20);
+            done = b->wait_line("DFS_DOWNLOADED ", 200);
+        }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!done || done->find(file_id) == std::string::npos) {
             state.SkipWithError("node B did not finish the download");

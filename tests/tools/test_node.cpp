@@ -520,6 +520,9 @@ int main(int argc, char** argv) {
     Driver driver(node);
     if (options.dfs_seed > 0) driver.seed_rows(options.dfs_seed);
     node.post_login();
+    // The login's jobs move the system actor's plain files: they end before
+    // the commands add any.
+    node.wait_for_file_jobs();
 
     const auto input = test_support::read_stdin_lines([&](const std::string& line) { driver.run_command(line); });
     const int status = QCoreApplication::exec();

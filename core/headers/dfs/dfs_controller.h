@@ -127,6 +127,13 @@ public:
     RowResult load_file(const ActorId& owner, const ActorId& actor, const std::filesystem::path& path,
                         const std::string& folder, const std::string& name, int kind,
                         const Dfs::DataSecurityVariant* security);
+    // Stores the stored copy of `from`'s row again for `to`, sealed to `to`'s
+    // own key under the row's name, as load_file does: in the row's folder
+    // when the owner stays, at the top level when it changes (the folders are
+    // the old owner's). The row itself does not count as a duplicate of its
+    // new copy. The old row stays; the caller removes it once the new one is
+    // stored.
+    RowResult reseal_file(const ActorId& from, const Dfs::DirRow& row, const ActorId& to);
     // Stores a byte buffer through a temporary file.
     RowResult load_data(const ActorId& owner, const ActorId& actor, std::vector<std::uint8_t> data,
                         const std::string& folder, const std::string& name, int kind,
@@ -251,6 +258,12 @@ signals:
 
 private:
     void on_downloaded(const ActorId& owner, const Dfs::DirRow& row);
+    // load_file; a row named `replaced` is passed over by the duplicate check.
+    RowResult add_file(const ActorId& owner, const ActorId& actor, const std::filesystem::path& path,
+                       const std::string& folder, const std::string& name, int kind,
+                       const Dfs::DataSecurityVariant* security, const std::string& replaced);
+    // file_by_name, passing over the row whose file id is `except`.
+    RowResult named_row(const ActorId& owner, const std::string& key, const std::string& except);
     // The actor of the current profile with that id, or null.
     const Actor<KeyPrivate>* profile_actor(const ActorId& id) const;
     // The folder id a row lies in ("" for the top level), a sealed one opened.

@@ -8,6 +8,7 @@
 // OstrelNodeWrapper owns the node and decides on which thread it runs.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -69,7 +70,12 @@ public:
 
     // Called after every successful login or profile creation: the first
     // one makes the node signal ready 10 ms later, which starts the network.
+    // Each one starts the file-store jobs on Qt's global pool: the system
+    // actor's files move to the main actor, the main actor's plain files are
+    // sealed, and the folder "blocks" goes.
     void post_login();
+    // Returns when the file-store jobs started so far have ended.
+    void wait_for_file_jobs();
 
     // Mining keeps the whole DAG and requests rewards; stopping it keeps the
     // light DAG only.
@@ -191,6 +197,15 @@ private slots:
     void first_sync_ended();
 
 private:
+    // Runs a file-store job of a login on Qt's global pool; counted, so that
+    // the store outlives it.
+    void start_file_job(std::function<void()> job);
+    // Lets no new job start and waits for the running ones, which end after
+    // the file they are at.
+    void stop_file_jobs();
+    // Each Ready plain file of `from` stored again for `to`, sealed to `to`'s
+    // own key, and then `from`'s row removed.
+    void reseal_plain_files(const ActorId& from, const ActorId& to);
     void prepare_folders();
     void release_network();
     void make_connections();
@@ -244,6 +259,12 @@ private:
 
     std::mutex m_announce_mutex;
     std::vector<Actor<KeyPublic>> m_announce_queue;
+
+    // The running file-store jobs of the logins.
+    std::mutex m_jobs_mutex;
+    std::condition_variable m_jobs_done;
+    int m_running_jobs = 0;
+    std::atomic<bool> m_jobs_stopped{false};
 };
 
 // Owns the node and its thread. start(true) runs the node on a thread of its

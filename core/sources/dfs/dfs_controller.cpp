@@ -413,12 +413,32 @@ std::string DfsController::held_folder(const ActorId& owner, const Dfs::DirRow& 
 DfsController::RowResult DfsController::load_file(const ActorId& owner, const ActorId& actor, const fs::path& path,
                                                   const std::string& folder, const std::string& name, int kind,
                                                   const Dfs::DataSecurityVariant* security) {
+    return add_file(owner, actor, path, folder, name, kind, security, std::string());
+}
+
+DfsController::RowResult DfsController::reseal_file(const ActorId& from, const Dfs::DirRow& row, const ActorId& to) {
+    const auto source = Dfs::stored_file_path(from, row.file_id);
+    if (!source) return fail(DfsError::NotFile);
+    const Dfs::DataSecurityVariant security = Dfs::DataSecuritySelf{to};
+    if (from != to)
+        return add_file(to, to, *source, std::string(), row.name, static_cast<int>(Dfs::DataSecurity::Self),
+                        &security, std::string());
+    // Sealing a file of the same owner replaces it: its plain row is not a
+    // second file of that name.
+    return add_file(to, to, *source, row.folder.value_or(std::string()), row.name,
+                    static_cast<int>(Dfs::DataSecurity::Self), &security, row.file_id);
+}
+
+DfsController::RowResult DfsController::add_file(const ActorId& owner, const ActorId& actor, const fs::path& path,
+                                                 const std::string& folder, const std::string& name, int kind,
+                                                 const Dfs::DataSecurityVariant* security,
+                                                 const std::string& replaced) {
     const auto db = dirs_db();
     if (folder.find('\'') != std::string::npos || name.find('\'') != std::string::npos)
         return fail(DfsError::InvalidName);
 
     if (kind == static_cast<int>(Dfs::DataSecurity::Self)) {
-        const auto found = file_by_name(owner, name);
+        const auto found = named_row(owner, name, replaced);
         if (found && held_folder(owner, *found) == folder) return fail(DfsError::DirDuplicate);
     } else if (ActorSpace::find_by_name(db, owner, folder, name)) {
         return fail(DfsError::DirDuplicate);
@@ -766,13 +786,19 @@ DfsController::RowResult DfsController::own_file_by_name(const std::string& name
 }
 
 DfsController::RowResult DfsController::file_by_name(const ActorId& owner, const std::string& key) {
+    return named_row(owner, key, std::string());
+}
+
+DfsController::RowResult DfsController::named_row(const ActorId& owner, const std::string& key,
+                                                  const std::string& except) {
     const auto db = dirs_db();
-    if (auto by_id = ActorSpace::read_row(db, owner, key, "file_id")) return *by_id;
+    if (auto by_id = ActorSpace::read_row(db, owner, key, "file_id"); by_id && by_id->file_id != except) return *by_id;
     const Actor<KeyPrivate>* owner_actor = profile_actor(owner);
     if (!owner_actor) return fail(DfsError::NoOwnerActor);
     const auto rows = ActorSpace::read_rows_since(db, owner, 0, "");
     if (!rows) return fail(DfsError::NotExists);
     for (const Dfs::DirRow& row : *rows) {
+        if (!except.empty() && row.file_id == except) continue;
         if (row.name == key) return row;
         const auto sealed = Utils::from_base64url(row.name);
         if (!sealed || sealed->empty()) continue;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -20,6 +21,8 @@
 #include "chain/dag.h"
 #include "chain/section.h"
 #include "dfs/dfs_controller.h"
+#include "dfs/dfs_utils.h"
+#include "dfs/dirs_file.h"
 #include "dfs/load_manager.h"
 #include "dfs/store_dictionary_lookup.h"
 #include "managers/account_controller.h"
@@ -72,6 +75,15 @@ bool usable_record(const ImportedUser& user) {
                        [&](const Actor<KeyPrivate>& actor) { return actor.id_ == user.system_; });
 }
 
+// The ids of the current profile's system and main actors, copied: another
+// login may move the profiles while a job runs.
+std::optional<std::pair<ActorId, ActorId>> system_and_main(AccountController* accounts) {
+    if (!accounts || !accounts->has_current_profile()) return std::nullopt;
+    const auto main = accounts->current_profile().main();
+    if (!main) return std::nullopt;
+    return std::pair{accounts->system_actor().id_, main->get().id_};
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -93,6 +105,7 @@ OstrelNode::OstrelNode(bool keep_flag, bool custom_messages, quint16 port)
 
 OstrelNode::~OstrelNode() {
     node_enabled.exchange(false);
+    stop_file_jobs();
     release_network();
     // The services hold connections to the store's signals.
     m_chat_manager.reset();
@@ -195,6 +208,7 @@ void OstrelNode::cleanUp() {
     // The thread is ending: its timers cannot be stopped from elsewhere later.
     for (QTimer* timer : {m_reward_timer, m_info_timer, m_luminance_timer})
         if (timer) timer->stop();
+    stop_file_jobs();
     release_network();
     m_chat_manager.reset();
     m_pellam_manager.reset();
@@ -246,12 +260,77 @@ void OstrelNode::post_login() {
         // The timer must belong to the node's thread, whoever logs in.
         QMetaObject::invokeMethod(this, [this] { QTimer::singleShot(kReadyDelayMs, this, [this] { emit ready(); }); });
     }
-    // Moving the system actor's files to the main actor and sealing the main
-    // actor's plain files run here once the file store exists.
+    // Job A moves the system actor's files to the main actor, job B seals
+    // the main actor's own.
+    start_file_job([this] {
+        if (const auto actors = system_and_main(m_account_controller))
+            reseal_plain_files(actors->first, actors->second);
+    });
+    start_file_job([this] {
+        if (const auto actors = system_and_main(m_account_controller))
+            reseal_plain_files(actors->second, actors->second);
+    });
     QThreadPool::globalInstance()->start([] {
         std::error_code ec;
         std::filesystem::remove_all("blocks", ec);
     });
+}
+
+void OstrelNode::start_file_job(std::function<void()> job) {
+    {
+        std::lock_guard lock(m_jobs_mutex);
+        if (m_jobs_stopped) return;
+        ++m_running_jobs;
+    }
+    QThreadPool::globalInstance()->start([this, job = std::move(job)] {
+        try {
+            job();
+        } catch (const std::exception& error) {
+            LOG_MESSAGE(LogLevel::Warning, "[Dfs] Post-login job ended: {}", error.what());
+        }
+        std::lock_guard lock(m_jobs_mutex);
+        if (--m_running_jobs == 0) m_jobs_done.notify_all();
+    });
+}
+
+void OstrelNode::wait_for_file_jobs() {
+    std::unique_lock lock(m_jobs_mutex);
+    m_jobs_done.wait(lock, [this] { return m_running_jobs == 0; });
+}
+
+void OstrelNode::stop_file_jobs() {
+    {
+        std::lock_guard lock(m_jobs_mutex);
+        m_jobs_stopped = true;
+    }
+    wait_for_file_jobs();
+}
+
+void OstrelNode::reseal_plain_files(const ActorId& from, const ActorId& to) {
+    DfsController* dfs = m_dfs_controller;
+    if (!dfs) return;
+    const auto rows = Dfs::Tables::DirsFile::ActorSpace::read_rows_since(dfs->dirs_db(), from, 0, "");
+    if (!rows) return;
+    for (const Dfs::DirRow& row : *rows) {
+        if (m_jobs_stopped || !node_enabled) return;
+        // Only whole plain files: a partly downloaded copy, a sealed one or a
+        // collection's database would not survive being stored as a file.
+        if (row.type != Dfs::FileType::File || row.state != Dfs::FileState::Ready || row.encryption) continue;
+        // The kind folders hold files other actors and the node's services
+        // read as they stand (templates, token descriptions, invitations).
+        if (row.folder && row.folder->starts_with(':')) continue;
+        const auto path = Dfs::stored_file_path(from, row.file_id);
+        std::error_code ec;
+        if (!path || !std::filesystem::is_regular_file(*path, ec)) continue;
+        if (!dfs->reseal_file(from, row, to)) continue;
+        try {
+            const bool removed = dfs->remove_file(from, row.file_id);
+            if (!removed) LOG_MESSAGE(LogLevel::Critical, "REMOVE ERROR: {}", removed);
+        } catch (const std::exception& error) {
+            // A stored copy the file system would not delete.
+            LOG_MESSAGE(LogLevel::Critical, "REMOVE ERROR: {}", error.what());
+        }
+    }
 }
 
 void OstrelNode::start_mining() {

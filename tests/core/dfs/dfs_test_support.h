@@ -24,6 +24,13 @@ inline Actor<KeyPrivate> make_actor() {
     return actor;
 }
 
+// A text of that many bytes in a pattern that repeats only every 251 bytes.
+inline std::string content_of_size(std::size_t size) {
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 131 + 7) % 251);
+    return text;
+}
+
 // 64 hex digits made from a label.
 inline std::string file_id(const std::string& label) { return Utils::calculate_hash(label); }
 

@@ -23,11 +23,13 @@
 #include "managers/account_controller.h"
 #include "network/responder.h"
 #include "support/log_capture.h"
+#include "utils/encoding.h"
 #include "utils/hash.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using dfs_test::content_of_size;
 using namespace Dfs::Tables::DirsFile;
 using Dfs::DfsError;
 using dfs_test::make_actor;
@@ -43,12 +45,6 @@ constexpr int kActor = 222;
 constexpr int kKey = 333;
 
 using dfs_test::ProfileNode;
-
-std::string content_of_size(std::size_t size) {
-    std::string text(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 131 + 7) % 251);
-    return text;
-}
 
 TEST(DfsFileOperations, UniqueFileIdsAreHexAndDifferForTheSameText) {
     const std::string a = DfsController::unique_file_id("same");
@@ -280,6 +276,68 @@ TEST(DfsFileOperations, BuffersFoldersAndRemovals) {
         LogCapture log;
         EXPECT_FALSE(dfs.remove_file(other.id_, foreign.file_id));
         EXPECT_NE(log.text().find("[Dfs] Can't remove file, because no owner"), std::string::npos);
+    });
+}
+
+// Rows written elsewhere (another device of the profile, a peer) can carry
+// any name; only a plain file name is joined to the output folder.
+TEST(DfsFileOperations, ExportsRefuseNamesThatAreNoPlainFileNames) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const fs::path out = dir.path() / "out" / "inner";
+        fs::create_directories(out);
+        const std::string content = "held content";
+        const auto store_row = [&](const std::string& label, const std::string& name, bool sealed) {
+            Dfs::DirRow row;
+            row.actor_id = n.owner;
+            row.owner_id = n.owner;
+            row.file_id = dfs_test::file_id(label);
+            row.name = name;
+            row.type = Dfs::FileType::File;
+            row.state = Dfs::FileState::Ready;
+            row.encryption = sealed;
+            const fs::path stored = *Dfs::stored_file_path(n.owner, row.file_id);
+            Dfs::create_actor_dir(n.owner);
+            if (sealed) {
+                const fs::path plain = dir.path() / ("plain-" + label);
+                write_text(plain, content);
+                EXPECT_TRUE(n.main().key_.encrypt_file(plain, stored).has_value());
+                const std::string name_bytes = name;
+                const auto box = n.main().key_.encrypt(
+                    {reinterpret_cast<const std::uint8_t*>(name_bytes.data()), name_bytes.size()});
+                EXPECT_TRUE(box.has_value());
+                row.name = Utils::to_base64url(std::string(box->begin(), box->end()));
+            } else {
+                write_text(stored, content);
+            }
+            row.hash = *Utils::calculate_file_hash(stored);
+            row.size = fs::file_size(stored);
+            EXPECT_TRUE(ActorSpace::add_dir_row(dfs.dirs_db(), n.owner, row, n.main()));
+            return row;
+        };
+        const std::vector<std::string> names = {"../escape.txt", "..", ".", "sub/escape.txt", "sub\\escape.txt",
+                                                "nul", "a<b.txt", ""};
+        int index = 0;
+        for (const bool sealed : {false, true}) {
+            for (const std::string& name : names) {
+                if (sealed && name.empty()) continue; // an empty text does not seal
+                const Dfs::DirRow row = store_row("bad" + std::to_string(index++), name, sealed);
+                const auto exported = dfs.export_file(n.owner, row.file_id, out, std::nullopt);
+                ASSERT_FALSE(exported.has_value()) << (sealed ? "sealed " : "plain ") << name;
+                EXPECT_EQ(exported.error(), ExportFileError::Unknown) << (sealed ? "sealed " : "plain ") << name;
+            }
+        }
+        EXPECT_TRUE(fs::is_empty(out));
+        EXPECT_FALSE(fs::exists(dir.path() / "out" / "escape.txt"));
+        // The same rows with plain file names export.
+        for (const bool sealed : {false, true}) {
+            const std::string name = sealed ? "fine-sealed.txt" : "fine.txt";
+            const Dfs::DirRow row = store_row("good" + std::to_string(sealed), name, sealed);
+            ASSERT_TRUE(dfs.export_file(n.owner, row.file_id, out, std::nullopt).has_value()) << name;
+            EXPECT_EQ(read_text(out / name), content);
+        }
     });
 }
 

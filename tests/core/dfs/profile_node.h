@@ -17,6 +17,8 @@ struct ProfileNode {
     explicit ProfileNode(const std::filesystem::path& folder) : started(folder) {
         started.accounts().create_profile(Utils::calculate_hash(std::string("user") + "pass"), ActorType::User);
         owner = started.accounts().current_profile().main()->get().id_;
+        // The login's jobs would seal the main actor's plain files the tests add.
+        started.node().wait_for_file_jobs();
     }
     DfsController& dfs() { return *started.node().dfs_controller(); }
     OstrelNode& node() { return started.node(); }

@@ -1,0 +1,154 @@
+// The download manager's rules against peers connected on loopback: what it
+// asks for and of whom, how many fragments it keeps outstanding, when it
+// gives up on a silent peer, and which fragments it writes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chain/actor_index.h"
+#include "core/dfs/dfs_test_support.h"
+#include "core/network/manager_harness.h"
+#include "dfs/dfs_controller.h"
+#include "dfs/dfs_utils.h"
+#include "dfs/dirs_file.h"
+#include "dfs/file_link.h"
+#include "dfs/load_manager.h"
+#include "dfs/packets.h"
+#include "network/responder.h"
+#include "support/log_capture.h"
+#include "utils/hash.h"
+#include "utils/message_pack.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dfs_test::content_of_size;
+using namespace Dfs::Tables::DirsFile;
+using manager_test::join_all;
+using manager_test::peer_identifier;
+using manager_test::TestNode;
+using manager_test::TestPeer;
+using node_test::spin_for;
+using node_test::spin_until;
+using test_support::LogCapture;
+
+// The fragment requests the peer received, oldest first.
+std::vector<std::set<std::uint64_t>> requests_of(const TestPeer& peer) {
+    std::vector<std::set<std::uint64_t>> out;
+    for (const auto& delivery : peer.deliveries_of(MessageType::DfsFileRequest)) {
+        const auto request = MessagePack::deserialize<Dfs::FileLinkFragment>(delivery.body.data);
+        out.push_back(request ? request->fragments : std::set<std::uint64_t>{});
+    }
+    return out;
+}
+
+Dfs::Packets::FragmentData fragment_of(const Dfs::DirRow& row, const std::string& content, std::uint64_t number) {
+    const std::uint64_t count = (content.size() + LoadManager::fragment_size - 1) / LoadManager::fragment_size;
+    const std::uint64_t offset = (number - 1) * LoadManager::fragment_size;
+    const std::string data = content.substr(offset, LoadManager::fragment_size);
+    return {row.owner_id, row.file_id, data, offset, data.size(), number, count};
+}
+
+TEST(LoadManagerRules, FiveOutstandingSilentPeersSkippedAndOnlyAskedFragmentsWritten) {
+    node_test::run_isolated([] {
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        LoadManager& loads = dfs.load_manager();
+        dfs.set_mode(DfsMode::Full);
+        TestPeer a(peer_identifier('1')), b(peer_identifier('2'));
+        ASSERT_TRUE(join_all(node, {&a, &b}, true));
+
+        // A file of eight fragments, the last one short, announced by its owner.
+        const Actor<KeyPrivate> owner = dfs_test::make_actor();
+        ASSERT_TRUE(node.actors().add_actor(owner.public_actor()));
+        const std::string content = content_of_size(7 * LoadManager::fragment_size + 1234);
+        Dfs::DirRow row = dfs_test::file_row(owner, "eight");
+        row.size = content.size();
+        row.hash = Utils::calculate_hash(content);
+        row.created = row.last_modified = 5000;
+        row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+        ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+        Responder from_a;
+        from_a.receiver_identifiers.insert(a.identifier());
+        dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, from_a);
+        const Dfs::FileLink link{owner.id_, row.file_id};
+        ASSERT_TRUE(loads.entry(link).has_value());
+        const fs::path stored = *Dfs::stored_file_path(owner.id_, row.file_id);
+
+        // Fragment 1 first; a peer is asked three times without an answer,
+        // then passed over.
+        for (int pass = 0; pass < 4; ++pass) loads.process_queues(link);
+        ASSERT_TRUE(spin_until([&] { return requests_of(a).size() == 3; }));
+        spin_for(200);
+        EXPECT_EQ(requests_of(a), (std::vector<std::set<std::uint64_t>>(3, {1})));
+        EXPECT_EQ(a.count_of(MessageType::DfsFileRequestContinueUpload), 1u);
+        EXPECT_TRUE(requests_of(b).empty());
+        EXPECT_EQ(loads.requested_count(), 1u);
+
+        // Fragments that were not asked for, or do not fit the announced
+        // size, are not written.
+        struct Refused {
+            const char* what;
+            Dfs::Packets::FragmentData fragment;
+            std::string sender;
+        };
+        std::vector<Refused> refused = {
+            {"from a peer not asked", fragment_of(row, content, 1), b.identifier()},
+            {"a number not asked for", fragment_of(row, content, 2), a.identifier()},
+            {"at another offset", fragment_of(row, content, 1), a.identifier()},
+            {"of another length", fragment_of(row, content, 1), a.identifier()},
+            {"with another count", fragment_of(row, content, 1), a.identifier()},
+        };
+        refused[2].fragment.offset = 1;
+        refused[3].fragment.data.pop_back();
+        refused[3].fragment.size -= 1;
+        refused[4].fragment.count = 9;
+        for (const Refused& item : refused) {
+            LogCapture log;
+            loads.network_file_fragment(item.fragment, item.sender);
+            EXPECT_NE(log.text().find("dropped: not asked for or out of bounds"), std::string::npos) << item.what;
+        }
+        spin_for(100);
+        EXPECT_FALSE(fs::exists(stored));
+        EXPECT_EQ(loads.requested_count(), 1u);
+
+        // The answer is written at its offset; the next request asks for
+        // five numbers, and no pass asks more while they are outstanding.
+        loads.network_file_fragment(fragment_of(row, content, 1), a.identifier());
+        ASSERT_TRUE(spin_until([&] { return requests_of(a).size() == 4; }));
+        EXPECT_EQ(requests_of(a).back(), (std::set<std::uint64_t>{2, 3, 4, 5, 6}));
+        EXPECT_EQ(loads.requested_count(), LoadManager::max_requested);
+        EXPECT_EQ(loads.entry(link)->fragments_count, 8u);
+        EXPECT_EQ(node_test::read_text(stored), content.substr(0, LoadManager::fragment_size));
+        loads.process_queues(link);
+        loads.process_queues(link);
+        spin_for(200);
+        EXPECT_EQ(requests_of(a).size(), 4u);
+        EXPECT_EQ(loads.requested_count(), LoadManager::max_requested);
+
+        // Content that became Ready here meanwhile is never written over.
+        const std::string held(content.size(), 'h');
+        node_test::write_text(stored, held);
+        ActorSpace::update_state(dfs.dirs_db(), owner.id_, row.file_id, Dfs::FileState::Ready);
+        {
+            LogCapture log;
+            loads.network_file_fragment(fragment_of(row, content, 2), a.identifier());
+            // The write runs on the store's pool.
+            spin_for(2000);
+            EXPECT_NE(log.text().find("the file is Ready here"), std::string::npos);
+        }
+        EXPECT_EQ(node_test::read_text(stored), held);
+
+        // Requests nobody answered expire after ten seconds.
+        spin_for(10200);
+        loads.process_queues(Dfs::FileLink{ActorId(), std::string()});
+        EXPECT_EQ(loads.requested_count(), 0u);
+    });
+}
+
+} // namespace
