@@ -1,27 +1,34 @@
 // Transaction verification against raw Ed25519 verification on one core, the
-// whole proof of a received transfer on DAGs of 120 and 10 000 sections, and
-// balances for 10 000 actors.
+// whole proof of a received transfer on DAGs of 120 and 10 000 sections, the
+// sender's lookup in the actor store, and balances for 10 000 actors.
 //
-// Run as bench_dag; the VerifyAgainstRaw line reports both rates measured in
-// the same loop and their ratio (the goal is a ratio of 0.8 or more).
+// Run as bench_dag; the VerifyAgainstRaw and ProveTransfer lines report both
+// rates measured in the same loop and their ratio, by the wall clock and by
+// the thread's CPU time (cpu_ratio, the steadier on a loaded machine). The
+// goals: 0.8 or more for a verification, 0.5 or more for a proof, the same
+// at 10 000 sections as at 120.
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <sodium.h>
+#include <time.h>
 
 #include "chain/actor.h"
+#include "chain/actor_index.h"
 #include "chain/chain_ids.h"
 #include "chain/dag.h"
 #include "chain/dag_cache.h"
 #include "chain/dag_network.h"
 #include "chain/section.h"
 #include "chain/transaction.h"
+#include "tools/founding.h"
 #include "utils/logs_manager.h"
 #include "utils/ostrel_settings.h"
 
@@ -94,6 +101,59 @@ public:
     std::map<ActorId, Actor<KeyPublic>> actors;
 };
 
+// Two loops timed side by side, each by the wall clock and by the thread's
+// CPU time: on a loaded machine the wall clock also counts the time other
+// processes hold the core, the CPU time does not.
+class PairTimer {
+public:
+    template <typename First, typename Second>
+    void run(First&& first, Second&& second) {
+        const auto w0 = Wall::now();
+        const auto c0 = cpu_now();
+        first();
+        const auto w1 = Wall::now();
+        const auto c1 = cpu_now();
+        second();
+        const auto w2 = Wall::now();
+        const auto c2 = cpu_now();
+        wall_[0] += w1 - w0;
+        wall_[1] += w2 - w1;
+        cpu_[0] += c1 - c0;
+        cpu_[1] += c2 - c1;
+    }
+    // Rates of `count` runs of each loop: <first>_per_s, <second>_per_s and
+    // ratio (second over first), and the same by CPU time with "cpu_".
+    void report(benchmark::State& state, double count, const std::string& first, const std::string& second) const {
+        const auto rate = [count](auto duration) { return count / std::chrono::duration<double>(duration).count(); };
+        state.counters[first + "_per_s"] = rate(wall_[0]);
+        state.counters[second + "_per_s"] = rate(wall_[1]);
+        state.counters["ratio"] = rate(wall_[1]) / rate(wall_[0]);
+        state.counters["cpu_" + first + "_per_s"] = rate(cpu_[0]);
+        state.counters["cpu_" + second + "_per_s"] = rate(cpu_[1]);
+        state.counters["cpu_ratio"] = rate(cpu_[1]) / rate(cpu_[0]);
+    }
+
+private:
+    using Wall = std::chrono::steady_clock;
+    static std::chrono::nanoseconds cpu_now() {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+    Wall::duration wall_[2]{};
+    std::chrono::nanoseconds cpu_[2]{};
+};
+
+// libsodium's own check of the transaction's signature, `count` times.
+void raw_verifies(const Transaction& t, const Actor<KeyPrivate>& sender, int count) {
+    const std::string message = t.hash();
+    const auto signature = t.signature();
+    const auto& key = sender.key_.public_key();
+    for (int i = 0; i < count; ++i)
+        benchmark::DoNotOptimize(crypto_sign_verify_detached(
+            signature.data(), reinterpret_cast<const unsigned char*>(message.data()), message.size(), key.data()));
+}
+
 void BM_RawEd25519Verify(benchmark::State& state) {
     const Actor<KeyPrivate> a = new_actor();
     const Transaction t = transfer(a, new_actor().id_, 1, 1);
@@ -123,30 +183,15 @@ void BM_VerifyAgainstRaw(benchmark::State& state) {
     const Actor<KeyPrivate> a = new_actor();
     const Transaction t = transfer(a, new_actor().id_, 1, 1);
     const Actor<KeyPublic> sender = a.public_actor();
-    const std::string message = t.hash();
-    const auto signature = t.signature();
-    const auto& key = a.key_.public_key();
-    using Clock = std::chrono::steady_clock;
-    Clock::duration raw{};
-    Clock::duration full{};
+    PairTimer timer;
     constexpr int kBatch = 64;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < kBatch; ++i)
-            benchmark::DoNotOptimize(crypto_sign_verify_detached(
-                signature.data(), reinterpret_cast<const unsigned char*>(message.data()), message.size(), key.data()));
-        const auto t1 = Clock::now();
-        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(t.verify(sender));
-        const auto t2 = Clock::now();
-        raw += t1 - t0;
-        full += t2 - t1;
+        timer.run([&] { raw_verifies(t, a, kBatch); },
+            [&] {
+                for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(t.verify(sender));
+            });
     }
-    const double count = static_cast<double>(state.iterations()) * kBatch;
-    const double raw_rate = count / std::chrono::duration<double>(raw).count();
-    const double full_rate = count / std::chrono::duration<double>(full).count();
-    state.counters["raw_per_s"] = raw_rate;
-    state.counters["transactions_per_s"] = full_rate;
-    state.counters["ratio"] = full_rate / raw_rate;
+    timer.report(state, static_cast<double>(state.iterations()) * kBatch, "raw", "transactions");
 }
 BENCHMARK(BM_VerifyAgainstRaw)->Unit(benchmark::kMillisecond);
 
@@ -177,40 +222,57 @@ void BM_ProveTransfer(benchmark::State& state) {
         history.insert(mint);
         dag.save_transactions(history);
     }
-    for (long long from = 1; from < sections; from += 500) {
-        std::set<Transaction> history;
-        for (long long s = from; s < std::min(sections, from + 500); ++s)
-            for (int i = 0; i < 20; ++i) history.insert(transfer(a, b.id_, s, static_cast<std::uint64_t>(s * 100 + i)));
-        dag.save_transactions(history);
+    // The later sections' files are written straight, without the fsync,
+    // range write and cache move of each store, and the cache is moved once:
+    // the same files and cache as storing them one by one, in seconds.
+    for (long long s = 1; s < sections; ++s) {
+        Section stored{num(s), {}, std::nullopt};
+        for (int i = 0; i < 20; ++i)
+            stored.transactions.insert(transfer(a, b.id_, s, static_cast<std::uint64_t>(s * 100 + i)));
+        if (!test_tools::write_section_file(dag, stored)) {
+            state.SkipWithError("a section file was not written");
+            return;
+        }
     }
+    dag.update_range();
+    dag.cache().update_and_announce();
     const Transaction t = transfer(a, b.id_, sections, 99999999);
-    const auto signature = t.signature();
-    const std::string message = t.hash();
-    const auto& key = a.key_.public_key();
-    using Clock = std::chrono::steady_clock;
-    Clock::duration raw{};
-    Clock::duration proofs{};
+    // The sections near the top come into memory with the first proof.
+    if (dag.prove_transaction(t, {}) != TransactionProveError::NoError) {
+        state.SkipWithError("the transfer is refused");
+        return;
+    }
+    PairTimer timer;
     constexpr int kBatch = 16;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        for (int i = 0; i < kBatch; ++i)
-            benchmark::DoNotOptimize(crypto_sign_verify_detached(
-                signature.data(), reinterpret_cast<const unsigned char*>(message.data()), message.size(), key.data()));
-        const auto t1 = Clock::now();
-        for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(dag.prove_transaction(t, {}));
-        const auto t2 = Clock::now();
-        raw += t1 - t0;
-        proofs += t2 - t1;
+        timer.run([&] { raw_verifies(t, a, kBatch); },
+            [&] {
+                for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(dag.prove_transaction(t, {}));
+            });
     }
-    const double count = static_cast<double>(state.iterations()) * kBatch;
-    const double raw_rate = count / std::chrono::duration<double>(raw).count();
-    const double proof_rate = count / std::chrono::duration<double>(proofs).count();
-    state.counters["raw_per_s"] = raw_rate;
-    state.counters["proofs_per_s"] = proof_rate;
-    state.counters["ratio"] = proof_rate / raw_rate;
+    timer.report(state, static_cast<double>(state.iterations()) * kBatch, "raw", "proofs");
     if (dag.prove_transaction(t, {}) != TransactionProveError::NoError) state.SkipWithError("the transfer is refused");
 }
 BENCHMARK(BM_ProveTransfer)->Arg(120)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The sender's record as the node's proof looks it up, from the actor
+// store: a settled file is read and parsed once, then checked by its identity.
+void BM_ActorLookup(benchmark::State& state) {
+    LogsManager::instance().set_console_echo(false);
+    BenchFolder folder;
+    fs::create_directory("actors");
+    ActorIndex index(nullptr);
+    const Actor<KeyPrivate> a = new_actor();
+    if (!index.add_actor(a.public_actor())) {
+        state.SkipWithError("the actor was not stored");
+        return;
+    }
+    // Files changed within the last second are read every time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    for (auto _ : state) benchmark::DoNotOptimize(index.get_actor_requesting(a.id_));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ActorLookup);
 
 // Balances of 10 000 actors: cached rows for all of them plus 15 later
 // sections to replay.

@@ -72,8 +72,14 @@ void BM_DagSyncBetweenNodes(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto b = start_node(network, 1, folder_b, -1);
-        const std::string wanted = "STATUS 1 " + std::to_string(top);
-        ready = b->wait_for([&](const std::string& line) { return line == wanted; }, 1800000).has_value();
+        // Ready at the founded top or above it: the founder's node may add
+        // sections of its own while B catches up.
+        ready = b->wait_for(
+                     [&](const std::string& line) {
+                         return line.rfind("STATUS 1 ", 0) == 0 && std::stoll(line.substr(9)) >= top;
+                     },
+                     1800000)
+                    .has_value();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         synced_per_second = ready && seconds > 0 ? static_cast<double>(top + 1) / seconds : 0;

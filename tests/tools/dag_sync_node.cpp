@@ -8,8 +8,9 @@
 //   READY <system actor id> <node identifier>
 //   STATUS <DagStatus number> <current section, decimal>
 //   DAG <DagStatus number> <current section> <first saved section> <cached section>
+//   BALANCE <actor id> <balance in the native coin, decimal>
 //
-// Commands: "dag" (prints the DAG line), "quit".
+// Commands: "dag" (prints the DAG line), "balance <actor id>", "quit".
 
 #include <unistd.h>
 
@@ -122,6 +123,15 @@ int main(int argc, char** argv) {
 
     const auto input = test_support::read_stdin_lines([&](const std::string& line) {
         if (line == "dag") say("DAG " + dag_line());
+        if (line.rfind("balance ", 0) == 0) {
+            const auto id = ActorId::from_string(line.substr(8));
+            if (!id) return say("BALANCE_FAILED");
+            const ActorId token(std::string(chain::kNativeCoinTokenId));
+            const BalanceMap balances = dag.calculate_balances({*id}, std::nullopt);
+            const auto it = balances.find({*id, token});
+            say("BALANCE " + id->text() + " " +
+                (it == balances.end() ? std::string("0") : it->second.to_string(NumeralBase::Decimal)));
+        }
         if (line == "quit") QCoreApplication::exit(0);
     });
     const int status = QCoreApplication::exec();

@@ -19,6 +19,20 @@
 
 namespace test_tools {
 
+// The section's file written as the DAG writes it, but without its fsync,
+// range file or cache move; the DAG's top is raised to it. The caller
+// writes the range file and moves the cache once at the end.
+inline bool write_section_file(Dag& dag, const Section& section) {
+    std::error_code ec;
+    std::filesystem::create_directories(Dag::section_folder(section.number), ec);
+    std::ofstream file(Dag::section_path(section.number), std::ios::binary | std::ios::trunc);
+    file << json_convert::to_json_string(section);
+    if (!file.good()) return false;
+    file.close();
+    dag.raise_current_section(section.number);
+    return true;
+}
+
 // Section 0 with the genesis transaction, then one reward per section. The
 // raw way writes the later sections' files without the per-section fsyncs
 // and cache moves of the intake, then folds the cache once: the same files,
@@ -48,14 +62,7 @@ inline bool found_chain(OstrelNode& node, long long sections, bool raw) {
             if (!dag.add_transaction(*prepared)) return false;
             continue;
         }
-        const BigNumber n = prepared->section();
-        std::error_code ec;
-        std::filesystem::create_directories(Dag::section_folder(n), ec);
-        std::ofstream file(Dag::section_path(n), std::ios::binary | std::ios::trunc);
-        file << json_convert::to_json_string(Section{n, {*prepared}, std::nullopt});
-        if (!file.good()) return false;
-        file.close();
-        dag.raise_current_section(n);
+        if (!write_section_file(dag, Section{prepared->section(), {*prepared}, std::nullopt})) return false;
     }
     if (raw) {
         dag.update_range();

@@ -185,4 +185,16 @@ private:
     std::unique_ptr<RowGroup> row_group_;
     std::shared_ptr<SendTasks> send_tasks_;
     std::function<void(std::string_view)> step_hook_;
+    // Actors read from their files, each with the identity of the file it
+    // came from (device, inode, size, change time): a lookup that finds the
+    // same file again takes the parsed actor instead of reading and parsing
+    // it. Any write, cut or removal of the file changes that identity; files
+    // changed within the last second are not kept.
+    struct ReadActor {
+        std::array<std::int64_t, 5> file;
+        Actor<KeyPublic> actor;
+    };
+    static constexpr std::size_t kMaxReadActors = 4096;
+    mutable std::mutex read_mutex_;
+    mutable std::map<ActorId, ReadActor> read_actors_;
 };

@@ -279,8 +279,11 @@ private:
     void remove_leftover_folders();
     std::uint64_t next_timestamp();
     void apply_first_saved_rule(const BigNumber& n);
+    // `known_signature` and `known_sender`, when given, are the signature's
+    // verdict and the sender's record looked up by the caller already.
     TransactionProveError prove(const Transaction& transaction, const std::set<Transaction>& stored,
-                                std::optional<bool> known_signature);
+                                std::optional<bool> known_signature,
+                                const Actor<KeyPublic>* known_sender = nullptr);
     // Decides on the first useful answer of a cycle.
     void sync();
     // The node whose system actor signed section 0 is Ready by itself.
@@ -313,10 +316,33 @@ private:
     std::atomic<DagMode> mode_{DagMode::Full};
     std::atomic<DagStatus> status_{DagStatus::Started};
     std::unique_ptr<QTimer> timer_;
-    // Guards recent_; taken after sections_lock_ is released, never before.
+    // Guards recent_ and its index; taken after sections_lock_ is released,
+    // never before.
     std::mutex recent_mutex_;
-    std::map<BigNumber, std::shared_ptr<const RecentSection>> recent_;
+    using RecentMap = std::map<BigNumber, std::shared_ptr<const RecentSection>>;
+    RecentMap recent_;
     void remember_section(const BigNumber& n, std::shared_ptr<const RecentSection> section);
+    // The sections in memory that hold each transaction hash, so that the
+    // duplicate search probes one table instead of every section.
+    std::unordered_map<std::string, std::vector<BigNumber>> recent_hashes_;
+    // Counts the changes of which sections are in memory and which of them
+    // hold transactions: the extent of a duplicate search depends on nothing
+    // else, so a walk's extent holds until the count, top or first changes.
+    std::uint64_t recent_layout_ = 0;
+    struct SearchExtent {
+        std::uint64_t layout;
+        BigNumber top;
+        BigNumber first;
+        int limit;
+        BigNumber floor; // the lowest section the search reads
+    };
+    std::optional<SearchExtent> search_extent_;
+    // Puts or replaces an entry, and drops one, keeping the index; the
+    // caller holds recent_mutex_.
+    void put_recent(const BigNumber& n, std::shared_ptr<const RecentSection> section);
+    RecentMap::iterator drop_recent(RecentMap::iterator it);
+    void unindex_recent(const RecentMap::value_type& entry);
+    void clear_recent();
     std::shared_mutex cached_transactions_lock_;
     std::set<Transaction> cached_transactions_;
 

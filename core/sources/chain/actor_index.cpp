@@ -9,11 +9,14 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -90,6 +93,27 @@ std::uint64_t as_count(long long count) { return count < 0 ? 0 : static_cast<std
 bool is_file_name(const ActorId& id) {
     const std::string& text = id.text();
     return text.size() == ActorId::kLength && Utils::is_lower_hex(text);
+}
+
+// Device, inode, size and change time of a regular file; nothing when it
+// cannot be looked at.
+std::optional<std::array<std::int64_t, 5>> file_identity(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return std::array<std::int64_t, 5>{static_cast<std::int64_t>(info.st_dev), static_cast<std::int64_t>(info.st_ino),
+                                       static_cast<std::int64_t>(info.st_size),
+                                       static_cast<std::int64_t>(info.st_ctim.tv_sec),
+                                       static_cast<std::int64_t>(info.st_ctim.tv_nsec)};
+}
+
+// Any later change of a file whose change time lies this far back gives it
+// another change time.
+bool settled(const std::array<std::int64_t, 5>& file) {
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+    const std::int64_t changed_ns = file[3] * 1000000000LL + file[4];
+    const std::int64_t now_ns = static_cast<std::int64_t>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    return now_ns - changed_ns > 1000000000LL;
 }
 
 } // namespace
@@ -416,6 +440,12 @@ Utils::expected<Actor<KeyPublic>, ActorIndexError> ActorIndex::get_actor(const A
         LOG_MESSAGE(LogLevel::Warning, "[ActorIndex] Error: try get actor with id: {}", id);
         return Utils::unexpected(ActorIndexError::ZeroActor);
     }
+    const auto file = is_file_name(id) ? file_identity(actor_file_path(id)) : std::nullopt;
+    if (file) {
+        std::lock_guard lock(read_mutex_);
+        if (const auto it = read_actors_.find(id); it != read_actors_.end() && it->second.file == *file)
+            return it->second.actor;
+    }
     const std::string bytes = read_actor_data(id);
     if (bytes.empty()) {
         if (request) send_get_actor_message(id);
@@ -424,7 +454,18 @@ Utils::expected<Actor<KeyPublic>, ActorIndexError> ActorIndex::get_actor(const A
     // A stored file that does not read as an actor counts as missing.
     try {
         auto actor = Actor<KeyPublic>::fromJson(bytes);
-        if (actor) return std::move(*actor);
+        if (actor) {
+            // Kept only when the file is still the one looked at before the
+            // read, so a write in between is never hidden, and when it was
+            // last changed a while ago: change times are coarse, so a file
+            // changed again within the same tick could look the same.
+            if (file && settled(*file) && file == file_identity(actor_file_path(id))) {
+                std::lock_guard lock(read_mutex_);
+                if (read_actors_.size() >= kMaxReadActors) read_actors_.clear();
+                read_actors_.insert_or_assign(id, ReadActor{*file, *actor});
+            }
+            return std::move(*actor);
+        }
     } catch (const std::exception&) {
     }
     return Utils::unexpected(ActorIndexError::NoActor);

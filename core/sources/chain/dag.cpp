@@ -216,16 +216,61 @@ std::shared_ptr<const RecentSection> Dag::recent_section(const BigNumber& n) {
         for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
         loaded = std::move(entry);
     }
-    if (n + kRecentSections >= current_section()) recent_.emplace(n, loaded);
+    if (n + kRecentSections >= current_section()) put_recent(n, loaded);
     return loaded;
 }
 
 void Dag::remember_section(const BigNumber& n, std::shared_ptr<const RecentSection> section) {
     const BigNumber floor = current_section() - kRecentSections;
     std::lock_guard lock(recent_mutex_);
-    recent_.insert_or_assign(n, std::move(section));
+    put_recent(n, std::move(section));
     // The sections far below the top are rarely read again.
-    while (!recent_.empty() && recent_.begin()->first < floor) recent_.erase(recent_.begin());
+    while (!recent_.empty() && recent_.begin()->first < floor) drop_recent(recent_.begin());
+}
+
+namespace {
+
+bool holds_transactions(const std::shared_ptr<const RecentSection>& entry) {
+    return entry && !entry->section.transactions.empty();
+}
+
+} // namespace
+
+void Dag::put_recent(const BigNumber& n, std::shared_ptr<const RecentSection> section) {
+    bool layout_changed = true;
+    if (const auto it = recent_.find(n); it != recent_.end()) {
+        // A section rewritten with transactions still in it leaves every
+        // search's extent as it was.
+        layout_changed = holds_transactions(it->second) != holds_transactions(section);
+        unindex_recent(*it);
+        recent_.erase(it);
+    }
+    if (section)
+        for (const std::string& hash : section->hashes) recent_hashes_[hash].push_back(n);
+    recent_.emplace(n, std::move(section));
+    if (layout_changed) ++recent_layout_;
+}
+
+void Dag::unindex_recent(const RecentMap::value_type& entry) {
+    if (!entry.second) return;
+    for (const std::string& hash : entry.second->hashes) {
+        const auto found = recent_hashes_.find(hash);
+        if (found == recent_hashes_.end()) continue;
+        std::erase(found->second, entry.first);
+        if (found->second.empty()) recent_hashes_.erase(found);
+    }
+}
+
+Dag::RecentMap::iterator Dag::drop_recent(RecentMap::iterator it) {
+    unindex_recent(*it);
+    ++recent_layout_;
+    return recent_.erase(it);
+}
+
+void Dag::clear_recent() {
+    recent_.clear();
+    recent_hashes_.clear();
+    ++recent_layout_;
 }
 
 BigNumber Dag::current_section() const {
@@ -280,7 +325,7 @@ void Dag::clear() {
 
     {
         std::lock_guard recent(recent_mutex_);
-        recent_.clear();
+        clear_recent();
     }
     std::unique_lock lock(cached_transactions_lock_);
     cached_transactions_.clear();
@@ -571,6 +616,7 @@ Utils::expected<void, TransactionProveError> Dag::network_transaction(const Tran
     // The sender's signature is checked once here for Regular transactions
     // and the verdict reused by the proof below.
     std::optional<bool> signature;
+    std::optional<Actor<KeyPublic>> sender;
     const std::uint64_t now = clock_now();
     if (transaction.type() == TransactionType::Regular || transaction.type() == TransactionType::Reward) {
         if (too_often(transaction, now)) return Utils::unexpected(TransactionProveError::TooOften);
@@ -578,7 +624,8 @@ Utils::expected<void, TransactionProveError> Dag::network_transaction(const Tran
     if (transaction.type() == TransactionType::Regular) {
         // Only a transaction its sender really signed may hold the sender's
         // slot: a forged one would otherwise lock the sender out.
-        signature = transaction.verify(actor_requesting(transaction.sender()));
+        sender = actor_requesting(transaction.sender());
+        signature = transaction.verify(*sender);
         if (*signature) record_receipt(transaction, now);
     }
 
@@ -603,7 +650,8 @@ Utils::expected<void, TransactionProveError> Dag::network_transaction(const Tran
 
     const auto stored = section(n);
     const TransactionProveError error =
-        prove(transaction, stored ? stored->transactions : std::set<Transaction>(), signature);
+        prove(transaction, stored ? stored->transactions : std::set<Transaction>(), signature,
+              sender ? &*sender : nullptr);
     const TransactionResult result{n, transaction.hash(), error};
 
     if (error != TransactionProveError::NoError) {
@@ -816,7 +864,7 @@ TransactionProveError Dag::prove_transaction(const Transaction& transaction, con
 }
 
 TransactionProveError Dag::prove(const Transaction& t, const std::set<Transaction>& stored,
-                                 std::optional<bool> known_signature) {
+                                 std::optional<bool> known_signature, const Actor<KeyPublic>* known_sender) {
     using E = TransactionProveError;
     const ActorId network = network_id();
     const bool network_set = !network.is_empty();
@@ -828,6 +876,7 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
 
     std::optional<Actor<KeyPublic>> sender_actor;
     const auto sender_public = [&]() -> const Actor<KeyPublic>& {
+        if (known_sender) return *known_sender;
         if (!sender_actor) sender_actor = actor_requesting(sender);
         return *sender_actor;
     };
@@ -949,13 +998,39 @@ bool Dag::token_has_supply(const ActorId& token, const std::set<Transaction>& st
 }
 
 std::optional<Transaction> Dag::find_transaction(const std::string& hash, int limit) {
-    BigNumber n = current_section() + 1;
+    const BigNumber top = current_section();
     const BigNumber first = first_saved_section();
+    std::unique_lock lock(recent_mutex_);
+    // The section's first transaction with the hash, in the set's order.
+    const auto in_section = [&hash](const RecentSection& stored) -> std::optional<Transaction> {
+        for (const Transaction& transaction : stored.section.transactions)
+            if (transaction.hash() == hash) return transaction;
+        return std::nullopt;
+    };
+    if (search_extent_ && search_extent_->layout == recent_layout_ && search_extent_->top == top &&
+        search_extent_->first == first && search_extent_->limit == limit) {
+        // Every section of the extent is in memory: the index answers, with
+        // the highest section that holds the hash, as the walk would.
+        const auto found = recent_hashes_.find(hash);
+        if (found == recent_hashes_.end()) return std::nullopt;
+        const BigNumber* highest = nullptr;
+        for (const BigNumber& s : found->second)
+            if (s >= search_extent_->floor && s <= top + 1 && (!highest || s > *highest)) highest = &s;
+        if (!highest) return std::nullopt;
+        return in_section(*recent_.at(*highest));
+    }
+
+    BigNumber n = top + 1;
     int counted = 0;
+    // True while the walk has read memory only, under one lock: then its
+    // extent holds for the next searches until the layout changes.
+    bool in_memory = true;
+    const auto remember_extent = [&](const BigNumber& floor) {
+        if (in_memory) search_extent_ = SearchExtent{recent_layout_, top, first, limit, floor};
+    };
     // The sections in memory are walked under one lock, each next one the
     // entry just below the last; only a section not in memory is loaded,
     // with the lock released.
-    std::unique_lock lock(recent_mutex_);
     auto at = recent_.lower_bound(n);
     for (; n >= first && n >= 0; --n) {
         // `at` is the first entry not below n.
@@ -964,19 +1039,21 @@ std::optional<Transaction> Dag::find_transaction(const std::string& hash, int li
         if (at != recent_.end() && at->first == n) {
             stored = at->second;
         } else {
+            in_memory = false;
             lock.unlock();
             stored = recent_section(n);
             lock.lock();
             at = recent_.lower_bound(n);
         }
         if (!stored || stored->section.transactions.empty()) continue;
-        if (stored->hashes.contains(hash)) {
-            for (const Transaction& transaction : stored->section.transactions)
-                if (transaction.hash() == hash) return transaction;
-        }
+        if (stored->hashes.contains(hash)) return in_section(*stored);
         ++counted;
-        if (limit != 0 && counted > limit) return std::nullopt;
+        if (limit != 0 && counted > limit) {
+            remember_extent(n);
+            return std::nullopt;
+        }
     }
+    remember_extent(n + 1);
     return std::nullopt;
 }
 

@@ -116,7 +116,7 @@ void Dag::set_current_section(const BigNumber& section) {
 
 void Dag::forget_recent_from(const BigNumber& n) {
     std::lock_guard lock(recent_mutex_);
-    recent_.erase(recent_.lower_bound(n), recent_.end());
+    for (auto it = recent_.lower_bound(n); it != recent_.end();) it = drop_recent(it);
 }
 
 bool Dag::ready_as_founder() {

@@ -386,3 +386,56 @@ TEST(DagLedger, ABalanceCheckedAgainSeesEveryWriteInBetween) {
     ASSERT_TRUE(rig.dag->add_transaction(tx(TransactionType::Regular, w.b, w.a.id_, "1", kToken, 3, kTime + 3)));
     EXPECT_EQ(prove(*rig.dag, t), E::NoError);
 }
+
+// The duplicate search answers repeated searches from its index while the
+// sections it reads stay as they are; a section that empties or fills, a new
+// top and a change of limit each move the sections it reads.
+TEST(DagLedgerStorage, TheDuplicateSearchFollowsWhatItsExtentHolds) {
+    DagRig rig;
+    const auto a = new_actor();
+    const auto reward = [&a](long long section, const char* value) {
+        return make_transaction(TransactionType::Reward, a.id_, a.id_, value, kToken, section);
+    };
+    const Transaction deep = reward(0, "1");
+    ASSERT_TRUE(rig.dag->add_transaction(deep));
+    // 101 sections with transactions above it: at the limit of 100 it is
+    // out of reach.
+    for (long long s = 1; s <= 101; ++s) ASSERT_TRUE(rig.dag->add_transaction(reward(s, "1")));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(rig.dag->find_transaction(deep.hash(), 100)) << i;
+    EXPECT_TRUE(rig.dag->find_transaction(reward(50, "1").hash(), 100));
+
+    // A transaction added to a section in reach is found at once.
+    const Transaction added = reward(60, "2");
+    EXPECT_FALSE(rig.dag->find_transaction(added.hash(), 100));
+    ASSERT_TRUE(rig.dag->add_transaction(added));
+    EXPECT_TRUE(rig.dag->find_transaction(added.hash(), 100));
+    EXPECT_FALSE(rig.dag->find_transaction(deep.hash(), 100));
+
+    // A section emptied: one section fewer to count, so section 0 comes in
+    // reach; filled again, it goes out of reach.
+    const Transaction only = reward(30, "1");
+    ASSERT_TRUE(rig.dag->remove_transaction(num(30), only.hash()));
+    EXPECT_FALSE(rig.dag->find_transaction(only.hash(), 100));
+    EXPECT_TRUE(rig.dag->find_transaction(deep.hash(), 100));
+    ASSERT_TRUE(rig.dag->add_transaction(only));
+    EXPECT_TRUE(rig.dag->find_transaction(only.hash(), 100));
+    EXPECT_FALSE(rig.dag->find_transaction(deep.hash(), 100));
+
+    // Another limit reads another extent.
+    EXPECT_TRUE(rig.dag->find_transaction(deep.hash(), 101));
+    EXPECT_TRUE(rig.dag->find_transaction(deep.hash(), 0));
+    EXPECT_FALSE(rig.dag->find_transaction(deep.hash(), 100));
+
+    // A new top moves the extent up: section 1 goes out of reach.
+    const Transaction low = reward(1, "1");
+    EXPECT_TRUE(rig.dag->find_transaction(low.hash(), 100));
+    ASSERT_TRUE(rig.dag->add_transaction(reward(102, "1")));
+    EXPECT_FALSE(rig.dag->find_transaction(low.hash(), 100));
+    EXPECT_TRUE(rig.dag->find_transaction(reward(102, "1").hash(), 100));
+    EXPECT_TRUE(rig.dag->find_transaction(reward(2, "1").hash(), 100));
+
+    // What is found is the stored transaction itself.
+    const auto found = rig.dag->find_transaction(added.hash(), 100);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(*found, added);
+}

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -109,4 +110,88 @@ TEST(DagSyncNodes, JoinersReachReadyWithTheFoundersSectionFiles) {
         EXPECT_EQ(differing, 0u);
     }
     for (SyncNode* node : {&founder, &b, &c}) node->process().send("quit");
+}
+
+// A joiner in Light mode takes a light package from the founder: the cached
+// balances, section 0 and the sections from the cached one to the top, and
+// the control below them. It ends Ready at the top with those sections as
+// the founder has them and the founder's balances.
+TEST(DagSyncNodes, ALightJoinerHoldsTheTopSectionsAndTheFoundersBalances) {
+    NetnsLab lab(2);
+    std::string a_to_b, b_to_a;
+    if (lab.available()) std::tie(a_to_b, b_to_a) = lab.link(0, 1);
+    if (!lab.available()) GTEST_SKIP() << "multi-node test skipped: " << lab.error();
+
+    constexpr long long kTop = 130;
+    SyncNode founder(lab.ns(0), "", kTop);
+    ASSERT_TRUE(founder.process().wait_line("FOUNDED " + std::to_string(kTop) + " ", 240000));
+    const auto founder_ready = founder.process().wait_line("READY ", 30000);
+    ASSERT_TRUE(founder_ready);
+    // "READY <system actor id> <node identifier>"
+    std::istringstream words(*founder_ready);
+    std::string ready_word, founder_actor;
+    words >> ready_word >> founder_actor;
+    ASSERT_FALSE(founder_actor.empty());
+
+    SyncNode light(lab.ns(1), a_to_b, -1, "light");
+    ASSERT_TRUE(light.process().wait_line("READY ", 30000));
+    EXPECT_TRUE(light.wait_ready_at(kTop, 180000)) << "the light joiner never became Ready at the top";
+
+    founder.process().send("dag");
+    const auto founder_line = founder.process().wait_line("DAG ", 10000);
+    ASSERT_TRUE(founder_line);
+    long long status = 0, top = 0, first = 0, cached = 0;
+    std::istringstream(founder_line->substr(4)) >> status >> top >> first >> cached;
+    ASSERT_EQ(top, kTop) << *founder_line;
+    ASSERT_GT(cached, 0) << *founder_line;
+    ASSERT_EQ(cached % 20, 0) << *founder_line;
+
+    light.process().send("dag");
+    const auto light_line = light.process().wait_line("DAG ", 10000);
+    ASSERT_TRUE(light_line);
+    // Ready, at the top, from the cached section on, with the founder's
+    // cached section.
+    EXPECT_EQ(*light_line, "DAG 1 " + std::to_string(kTop) + " " + std::to_string(cached) + " " +
+                               std::to_string(cached))
+        << *light_line;
+
+    // The founder's balance, one reward per section, is the light node's.
+    for (SyncNode* node : {&founder, &light}) node->process().send("balance " + founder_actor);
+    const auto founder_balance = founder.process().wait_line("BALANCE ", 10000);
+    const auto light_balance = light.process().wait_line("BALANCE ", 10000);
+    ASSERT_TRUE(founder_balance);
+    ASSERT_TRUE(light_balance);
+    ASSERT_EQ(founder_balance->rfind("BALANCE " + founder_actor + " ", 0), 0u) << *founder_balance;
+    EXPECT_DOUBLE_EQ(std::stod(founder_balance->substr(founder_balance->rfind(' ') + 1)), static_cast<double>(kTop));
+    EXPECT_EQ(*light_balance, *founder_balance);
+
+    // Section 0 and the sections from the cached one up hold the founder's
+    // bytes; the control below them is the founder's; nothing else is held.
+    const auto expected = founder.section_files();
+    const auto got = light.section_files();
+    const auto path_of = [](long long n) {
+        std::ostringstream path;
+        path << std::hex << n / 10000 << "/" << n;
+        return path.str();
+    };
+    std::set<std::string> wanted{path_of(0), path_of(cached - 20)};
+    for (long long n = cached; n <= kTop; ++n) wanted.insert(path_of(n));
+    std::set<std::string> held;
+    for (const auto& entry : got) held.insert(entry.first);
+    EXPECT_EQ(held, wanted);
+    for (const auto& [path, bytes] : got) {
+        if (path == path_of(cached - 20)) continue;
+        const auto it = expected.find(path);
+        ASSERT_NE(it, expected.end()) << path;
+        EXPECT_EQ(bytes, it->second) << path;
+    }
+    const auto control_of = [](const std::string& bytes) {
+        const auto at = bytes.find("\"control\"");
+        return at == std::string::npos ? std::string() : bytes.substr(at, bytes.find_first_of(",}", at) - at);
+    };
+    const auto below = got.find(path_of(cached - 20));
+    ASSERT_NE(below, got.end());
+    EXPECT_FALSE(control_of(below->second).empty()) << below->second;
+    EXPECT_EQ(control_of(below->second), control_of(expected.at(path_of(cached - 20))));
+    for (SyncNode* node : {&founder, &light}) node->process().send("quit");
 }

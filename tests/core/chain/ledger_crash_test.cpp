@@ -2,6 +2,7 @@
 // move of the balance cache and of storing an actor, and the bounds of what
 // peers feed the actor index.
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -126,6 +128,43 @@ TEST(LedgerCrash, ACutActorFileIsReplacedByTheNextAnnouncement) {
         EXPECT_FALSE(index.add_actor(actor)) << empty;
         EXPECT_EQ(index.actors_count(), 1) << empty;
     }
+}
+
+// A looked-up actor is kept with its file's identity; the file cut, removed
+// or replaced behind the index's back is read again, never taken from memory.
+TEST(LedgerCrash, AnActorReadAgainFollowsItsFile) {
+    test_support::TempDir dir;
+    test_support::CurrentDirGuard in_dir(dir.path());
+    std::filesystem::create_directory("actors");
+    ActorIndex index(nullptr);
+    const Actor<KeyPublic> actor = public_actor();
+    ASSERT_TRUE(index.add_actor(actor));
+    const std::string path = index.actor_file_path(actor.id_);
+    const std::string whole = actor.toJsonArray();
+    // Only a file that has not changed for a second is kept in memory.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    for (int i = 0; i < 2; ++i) {
+        const auto read = index.get_actor(actor.id_, false);
+        ASSERT_TRUE(read) << i;
+        EXPECT_EQ(read->key_.public_key_, actor.key_.public_key_) << i;
+    }
+    // Cut in place to nothing, then to half of it.
+    std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+    EXPECT_FALSE(index.get_actor(actor.id_, false));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+    EXPECT_FALSE(index.get_actor(actor.id_, false));
+    // Written whole again, then removed.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
+    ASSERT_TRUE(index.get_actor(actor.id_, false));
+    std::filesystem::remove(path);
+    EXPECT_FALSE(index.get_actor(actor.id_, false));
+    EXPECT_TRUE(index.get_actor_requesting(actor.id_).id_.is_empty());
+    // Another actor's record put under this id's name is read as it is.
+    const Actor<KeyPublic> other = public_actor();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << other.toJsonArray();
+    const auto swapped = index.get_actor(actor.id_, false);
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(swapped->key_.public_key_, other.key_.public_key_);
 }
 
 TEST(LedgerBounds, PendingActorsAndAnnouncedCountsAreCapped) {
