@@ -1,10 +1,16 @@
 // Broadcasts through one relay hop between three node processes, each in a
 // network namespace of its own, linked A - B - C: A floods custom
 // broadcasts, B relays them, C takes them. Reports the latency from A's send
-// to C's delivery and the messages per second that reach C. Needs root; skips
-// otherwise.
+// to C's delivery and the messages per second that reach C. A sends a given
+// number of messages per event-loop turn, so that its frames leave while it
+// signs the next ones (0: all in one turn, a burst that reaches B only once
+// all are signed), as fast as it can or, paced, at half the rate at which
+// one core of this machine checks signatures, measured just before: the
+// rate a relay must reach, and the latency a relay shows at that rate.
+// Needs root; skips otherwise.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <sstream>
@@ -14,11 +20,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include "chain/key_private.h"
+#include "chain/key_public.h"
 #include "support/netns.h"
 #include "support/node_process.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+// Signature checks one core makes per second, over a quarter of a second.
+double verify_rate() {
+    KeyPrivate key;
+    key.generate();
+    const KeyPublic public_key(key.public_key());
+    const std::string message(64, 'h');
+    const auto signature = key.sign(message).value();
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t checks = 0;
+    std::chrono::duration<double> elapsed{};
+    do {
+        for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(public_key.verify(message, signature));
+        checks += 100;
+        elapsed = std::chrono::steady_clock::now() - start;
+    } while (elapsed.count() < 0.25);
+    return static_cast<double>(checks) / elapsed.count();
+}
 
 using test_support::LineProcess;
 
@@ -32,6 +58,8 @@ std::unique_ptr<LineProcess> start_node(const std::string& ns, const test_suppor
 void BM_BroadcastThroughOneRelay(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const auto bytes = static_cast<std::size_t>(state.range(1));
+    const auto per_turn = static_cast<std::size_t>(state.range(2));
+    const bool paced = state.range(3) != 0;
     test_support::NetnsLab lab(3);
     std::string a_to_b, b_from_a, b_from_c, c_to_b;
     if (lab.available()) std::tie(a_to_b, b_from_a) = lab.link(0, 1);
@@ -63,7 +91,10 @@ void BM_BroadcastThroughOneRelay(benchmark::State& state) {
     double delivered_per_second = 0;
     for (auto _ : state) {
         latencies_us.clear();
-        a->send("flood " + std::to_string(count) + " " + std::to_string(bytes));
+        const double rate = paced ? verify_rate() / 2 : 0;
+        if (paced) state.counters["offered_per_s"] = rate;
+        a->send("flood " + std::to_string(count) + " " + std::to_string(bytes) + " " + std::to_string(per_turn) + " " +
+                std::to_string(rate));
         std::int64_t first_sent = 0, last_received = 0;
         for (std::size_t i = 0; i < count; ++i) {
             const auto line = c->wait_line("CUSTOM ", 30000);
@@ -94,8 +125,15 @@ void BM_BroadcastThroughOneRelay(benchmark::State& state) {
 
 } // namespace
 
-// A single message shows the latency of one hop; the floods show throughput.
-BENCHMARK(BM_BroadcastThroughOneRelay)->Args({1, 100})->Args({2000, 100})->Args({500, 8000})
+// A single message shows the latency of one hop; the floods, sent 16 per
+// turn as fast as A signs, show throughput; the paced one the latency at the
+// rate a relay must reach; the burst how long a backlog of 2000 takes to clear.
+BENCHMARK(BM_BroadcastThroughOneRelay)
+    ->Args({1, 100, 0, 0})
+    ->Args({2000, 100, 16, 0})
+    ->Args({2000, 100, 16, 1})
+    ->Args({2000, 100, 0, 0})
+    ->Args({500, 8000, 16, 0})
     ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -59,7 +59,7 @@ def main():
          find(runs, r"BM_RawWebSocketText/64(/.*)?", "items_per_second"), "raw QWebSocket", 0.10),
         ("peer socket, 256 KiB messages", find(runs, r"BM_PeerSocket/262144(/.*)?", "bytes_per_second"), "B/s",
          find(runs, r"BM_RawWebSocketText/262144(/.*)?", "bytes_per_second"), "raw QWebSocket", 0.80),
-        ("relay, 2000 broadcasts", find(runs, r"BM_BroadcastThroughOneRelay/2000/100.*", "msgs_per_s"), "msg/s",
+        ("relay, 2000 broadcasts", find(runs, r"BM_BroadcastThroughOneRelay/2000/100/16/0.*", "msgs_per_s"), "msg/s",
          verify_rate, "signature checks of one core", 0.50),
         ("DbConnector select, 1 thread", find(runs, r"connector_select.*threads:1", "items_per_second"), "rows/s",
          find(runs, r"raw_select.*threads:1", "items_per_second"), "raw SQLite, 1 thread", 0.50),
@@ -94,9 +94,14 @@ def main():
         verdict = "" if ratio is None or least is None else ("ok" if ratio >= least else "BELOW")
         table.append((what, figure(ours, unit), f"{figure(other, unit)} ({other_what})",
                       "-" if ratio is None else f"{ratio:.3f}", "-" if least is None else f"{least:g}", verdict))
-    p50 = find(runs, r"BM_BroadcastThroughOneRelay/2000/100.*", "latency_p50_ms")
-    table.append(("relay, p50 latency of 2000", "-" if p50 is None else f"{p50:.1f} ms", "below 50 ms", "-", "-",
+    # Offered at half one core's signature checks: the rate the relay must reach.
+    p50 = find(runs, r"BM_BroadcastThroughOneRelay/2000/100/16/1.*", "latency_p50_ms")
+    table.append(("relay, p50 latency of 2000 at that rate", "-" if p50 is None else f"{p50:.1f} ms", "below 50 ms", "-", "-",
                   "" if p50 is None else ("ok" if p50 < 50 else "ABOVE")))
+    # The same 2000 signed in one turn before any leaves: a backlog, not a target.
+    burst = find(runs, r"BM_BroadcastThroughOneRelay/2000/100/0/0.*", "latency_p50_ms")
+    table.append(("relay, p50 latency of a burst of 2000", "-" if burst is None else f"{burst:.1f} ms", "-", "-",
+                  "-", ""))
 
     report = seconds_per_item(runs, r"BM_StatusReportWhileTheScanWaits.*")
     table.append(("VPN status report while the scan probes", "-" if report is None else f"{report * 1e3:.3f} ms",

@@ -31,7 +31,10 @@
 //                                          whether it came from here or a peer)
 //   REFUSED <what>                         (a command's argument did not decode)
 //
-// Commands: "broadcast <data>", "flood <count> <bytes>", "count", "actors",
+// Commands: "broadcast <data>", "flood <count> <bytes> [<per turn> [<per
+// second>]]" (custom broadcasts of that size, sent at most that many per
+// event-loop turn, all in one turn without it, and at that rate when given),
+// "count", "actors",
 // "seed-actors <count>" (stores that many new random actors at once),
 // "dfs-seed <count>" (that many signed catalogue rows of the system actor, one
 // chain, stored at once and marked held here), "dfs-rows", "dfs-size",
@@ -59,6 +62,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -210,10 +214,10 @@ public:
             std::getline(in >> std::ws, data);
             send_custom(*network, data);
         } else if (command == "flood") {
-            std::size_t count = 0, bytes = 0;
-            in >> count >> bytes;
-            for (std::size_t i = 0; i < count; ++i) send_custom(*network, std::to_string(i) + ":" + std::string(bytes, 'f'));
-            say("FLOODED " + std::to_string(count));
+            std::size_t count = 0, bytes = 0, per_turn = 0;
+            double per_second = 0;
+            in >> count >> bytes >> per_turn >> per_second;
+            flood(0, count, bytes, per_turn == 0 ? count : per_turn, per_second, std::chrono::steady_clock::now());
         } else if (command == "count") {
             say("COUNT " + std::to_string(network->active_connections_count()));
         } else if (command == "actors") {
@@ -419,6 +423,31 @@ private:
     }
 
     std::int64_t catalogue_rows() { return m_node.dfs_controller()->dirs_db()->count("ActorsFiles"); }
+
+    // Sends messages [next, count) in runs of at most `per_turn`, each run in
+    // an event-loop turn of its own, so that a run's frames leave before the
+    // next run is signed. With a rate, a run holds the messages due by then
+    // (counted from `start`) and the next turn waits a millisecond when none
+    // is due.
+    void flood(std::size_t next, std::size_t count, std::size_t bytes, std::size_t per_turn, double per_second,
+               std::chrono::steady_clock::time_point start) {
+        // How many messages the rate allows by now.
+        const auto due = [&] {
+            if (per_second <= 0) return count;
+            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+            return static_cast<std::size_t>(elapsed.count() * per_second) + 1;
+        };
+        for (const std::size_t end = std::min({count, next + per_turn, due()}); next < end; ++next)
+            send_custom(*m_node.network_manager(), std::to_string(next) + ":" + std::string(bytes, 'f'));
+        if (next >= count) return say("FLOODED " + std::to_string(count));
+        const auto again = [this, next, count, bytes, per_turn, per_second, start] {
+            flood(next, count, bytes, per_turn, per_second, start);
+        };
+        if (next < due())
+            QMetaObject::invokeMethod(&m_node, again, Qt::QueuedConnection);
+        else
+            QTimer::singleShot(1, Qt::PreciseTimer, &m_node, again);
+    }
 
     void send_custom(NetworkManager& network, const std::string& data) {
         CustomMessage message;

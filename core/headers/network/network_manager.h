@@ -8,9 +8,11 @@
 // counters. One per node, on the node's thread; sends may start on any thread.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <shared_mutex>
 #include <string>
@@ -224,6 +226,12 @@ private:
     // Runs the held messages whose senders became known.
     void release_held_messages();
     void log_unhandled(const MessageBody& body, const char* handler);
+    // The envelope of a wire message, or none (logged when `log`) when it is
+    // too short, does not decode or names no creator.
+    static std::optional<NetworkPackageStorage> decode_wire(const std::string& message, const std::string& ip,
+                                                            bool log);
+    // The decoded form of `message` when it is the next of the announced run.
+    std::optional<NetworkPackageStorage> take_arrival(const std::string& message);
 
     OstrelNode* m_node;
     std::set<std::string> m_ignored_addresses;
@@ -246,4 +254,11 @@ private:
     mutable std::mutex m_first_node_mutex; // m_first_node is read by other threads
     quint16 m_port;
     std::unique_ptr<SenderAuthenticator> m_authenticator;
+    // The run of messages a socket announced, each decoded once for its
+    // signature check and its handling, in arrival order.
+    struct Arrival {
+        std::string wire;
+        std::optional<NetworkPackageStorage> package;
+    };
+    std::deque<Arrival> m_arrivals;
 };

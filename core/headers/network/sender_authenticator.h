@@ -63,12 +63,12 @@ public:
 
     Verdict check(const NetworkPackageStorage& package);
 
-    // Starts the signature checks of these wire messages on worker threads,
-    // for check() to find done when their turn comes; it waits for one still
-    // running and does one not started yet itself. Messages whose creator's
-    // key is not known yet are left to check(). Checks started by an earlier
-    // call that no check() took are dropped.
-    void precheck(const std::vector<std::string>& wire_messages);
+    // Starts the signature checks of these decoded messages on worker
+    // threads, for check() to find done when their turn comes; it waits for
+    // one still running and does one not started yet itself. Messages whose
+    // creator's key is not known yet are left to check(). Checks started by
+    // an earlier call that no check() took are dropped.
+    void precheck(const std::vector<const NetworkPackageStorage*>& packages);
     // Threads of the signature checks.
     static constexpr unsigned max_check_threads = 4;
 

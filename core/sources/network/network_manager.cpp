@@ -527,7 +527,7 @@ void NetworkManager::set_reported_ip(const std::string& address) {
 }
 
 void NetworkManager::purge() {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     const auto expired = [&](const IdRecord& record) { return record.time.secsTo(now) >= message_record_seconds; };
     {
         const auto view = m_relayed_broadcasts.lock();
@@ -852,7 +852,7 @@ void NetworkManager::resend_broadcast(const NetworkPackageStorage& package) {
     prepare_broadcast(copy);
     const std::string wire = copy.pack() + package.signature;
     send_to_sockets(wire, copy, SendMode::Broadcast, {}, MessageType::Unknown, MessageStatus::NoStatus);
-    relayed->insert_or_assign(package.body.id, IdRecord{package.identifier, QDateTime::currentDateTime()});
+    relayed->insert_or_assign(package.body.id, IdRecord{package.identifier, QDateTime::currentDateTimeUtc()});
 }
 
 // ---------------------------------------------------------------------------
@@ -875,38 +875,71 @@ bool NetworkManager::checkMsgCount(const std::string& message) {
 }
 
 void NetworkManager::messages_arriving(const std::vector<std::string>& messages) {
-    if (node_enabled) m_authenticator->precheck(messages);
+    m_arrivals.clear();
+    if (!node_enabled) return;
+    std::vector<const NetworkPackageStorage*> packages;
+    packages.reserve(messages.size());
+    for (const std::string& message : messages) {
+        Arrival& arrival = m_arrivals.emplace_back(Arrival{message, decode_wire(message, {}, false)});
+        if (arrival.package) packages.push_back(&*arrival.package);
+    }
+    m_authenticator->precheck(packages);
+}
+
+std::optional<NetworkPackageStorage> NetworkManager::take_arrival(const std::string& message) {
+    if (m_arrivals.empty()) return std::nullopt;
+    Arrival arrival = std::move(m_arrivals.front());
+    m_arrivals.pop_front();
+    // Out of step with the announced run (a handler ran another run in
+    // between): the rest is decoded as it comes.
+    if (arrival.wire != message) {
+        m_arrivals.clear();
+        return std::nullopt;
+    }
+    return std::move(arrival.package);
+}
+
+std::optional<NetworkPackageStorage> NetworkManager::decode_wire(const std::string& message, const std::string& ip,
+                                                                 bool log) {
+    if (message.size() < message_signature_size) {
+        if (log)
+            LOG_MESSAGE(LogLevel::Warning,
+                        "[NetworkManager] Dropped a message of {} bytes from {}: shorter than a signature",
+                        message.size(), ip);
+        return std::nullopt;
+    }
+    const std::size_t body_size = message.size() - message_signature_size;
+    auto body = MessagePack::deserialize<MessageBody>(message.data(), body_size);
+    if (!body) {
+        if (log) LOG_MESSAGE(LogLevel::Warning, "[NetworkManager] message_received: can't deserialize message body");
+        return std::nullopt;
+    }
+    // The creator's id names the key to check and, later, files: a text
+    // that is no actor id goes no further.
+    if (const auto creator = ActorId::from_string(body->init_sender.text()); !creator || creator->is_empty()) {
+        if (log)
+            LOG_MESSAGE(LogLevel::Warning, "[NetworkManager] Dropped {} {} from {}: its creator is no actor id",
+                        body->type, body->id, ip);
+        return std::nullopt;
+    }
+    return NetworkPackageStorage{std::move(*body), {}, message.substr(body_size)};
 }
 
 void NetworkManager::message_received(const std::string& message, const std::string& ip,
                                       const std::string& identifier) {
     if (!node_enabled) return;
+    // A message of the announced run was decoded then; one that did not
+    // decode is decoded again here, for its log line.
+    auto package = take_arrival(message);
     if (!checkMsgCount(message)) {
         LOG_MESSAGE(LogLevel::None,
                     "[Network Manager] checkMsgCount have returned false: such message has been already added");
         return;
     }
-    if (message.size() < message_signature_size) {
-        LOG_MESSAGE(LogLevel::Warning,
-                    "[NetworkManager] Dropped a message of {} bytes from {}: shorter than a signature", message.size(),
-                    ip);
-        return;
-    }
-    const std::size_t body_size = message.size() - message_signature_size;
-    auto body = MessagePack::deserialize<MessageBody>(message.data(), body_size);
-    if (!body) {
-        LOG_MESSAGE(LogLevel::Warning, "[NetworkManager] message_received: can't deserialize message body");
-        return;
-    }
-    // The creator's id names the key to check and, later, files: a text
-    // that is no actor id goes no further.
-    if (const auto creator = ActorId::from_string(body->init_sender.text()); !creator || creator->is_empty()) {
-        LOG_MESSAGE(LogLevel::Warning, "[NetworkManager] Dropped {} {} from {}: its creator is no actor id", body->type,
-                    body->id, ip);
-        return;
-    }
-    NetworkPackageStorage package{std::move(*body), identifier, message.substr(body_size)};
-    dispatch(std::move(package), message.size(), ip);
+    if (!package) package = decode_wire(message, ip, true);
+    if (!package) return;
+    package->identifier = identifier;
+    dispatch(std::move(*package), message.size(), ip);
 }
 
 void NetworkManager::dispatch(NetworkPackageStorage package, std::size_t wire_size, const std::string& ip) {
@@ -952,7 +985,8 @@ void NetworkManager::dispatch(NetworkPackageStorage package, std::size_t wire_si
     if (body.status == MessageStatus::NoStatus || body.status == MessageStatus::Request) {
         const auto view = m_received_ids.lock();
         if (view->contains(body.id)) return;
-        view->emplace(body.id, IdRecord{package.identifier, QDateTime::currentDateTime()});
+        // UTC: a local time reads the time zone file on every message.
+        view->emplace(body.id, IdRecord{package.identifier, QDateTime::currentDateTimeUtc()});
     } else if (body.status == MessageStatus::Response) {
         const auto relayed = m_relayed_broadcasts.lock();
         if (const auto found = relayed->find(body.id); found != relayed->end()) {

@@ -47,30 +47,39 @@ SenderAuthenticator::~SenderAuthenticator() {
     if (m_pool) m_pool->join();
 }
 
-void SenderAuthenticator::precheck(const std::vector<std::string>& wire_messages) {
+void SenderAuthenticator::precheck(const std::vector<const NetworkPackageStorage*>& packages) {
     m_prechecks.clear();
     // One message gains nothing from another thread.
-    if (wire_messages.size() < 2) return;
+    if (packages.size() < 2) return;
     if (!m_pool) {
         const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, max_check_threads);
         m_pool = std::make_unique<boost::asio::thread_pool>(threads);
     }
-    for (const std::string& wire : wire_messages) {
-        if (wire.size() <= message_signature_size) continue;
-        const std::size_t body_size = wire.size() - message_signature_size;
-        const auto body = MessagePack::deserialize<MessageBody>(wire.data(), body_size);
-        if (!body) continue;
-        const auto creator = ActorId::from_string(body->init_sender.text());
+    std::vector<std::shared_ptr<Precheck>> started;
+    started.reserve(packages.size());
+    for (const NetworkPackageStorage* package : packages) {
+        if (package == nullptr || package->signature.size() != message_signature_size) continue;
+        const auto creator = ActorId::from_string(package->body.init_sender.text());
         if (!creator || creator->is_empty()) continue;
         const auto key = key_of(*creator);
         if (!key) continue;
-        auto started = std::make_shared<Precheck>();
-        started->hash = body->calculate_hash();
-        started->key = *key;
-        std::copy(wire.begin() + static_cast<std::ptrdiff_t>(body_size), wire.end(), started->signature.begin());
-        std::string signature = wire.substr(body_size);
-        if (!m_prechecks.emplace(std::move(signature), started).second) continue;
-        boost::asio::post(*m_pool, [started] { started->run(); });
+        auto check = std::make_shared<Precheck>();
+        check->hash = package->body.calculate_hash();
+        check->key = *key;
+        std::copy(package->signature.begin(), package->signature.end(), check->signature.begin());
+        if (!m_prechecks.emplace(package->signature, check).second) continue;
+        started.push_back(std::move(check));
+    }
+    // One task per thread, each taking the checks in turn: a wake-up per
+    // thread rather than one per message.
+    const auto next = std::make_shared<std::atomic<std::size_t>>(0);
+    const auto checks = std::make_shared<const std::vector<std::shared_ptr<Precheck>>>(std::move(started));
+    const std::size_t tasks = std::min<std::size_t>(checks->size(), max_check_threads);
+    for (std::size_t i = 0; i < tasks; ++i) {
+        boost::asio::post(*m_pool, [next, checks] {
+            for (std::size_t index = next->fetch_add(1); index < checks->size(); index = next->fetch_add(1))
+                (*checks)[index]->run();
+        });
     }
 }
 

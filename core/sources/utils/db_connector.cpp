@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 #include <system_error>
+#include <type_traits>
 
 #include <blake3.h>
 #include <fmt/format.h>
@@ -59,6 +61,19 @@ std::string quoted_literal(std::string_view text) {
     }
     out += '\'';
     return out;
+}
+
+// Reads the whole text as one number. Null when it did; else, for the log,
+// what the column takes: the text was empty, held more than the number, or
+// the number does not fit.
+template <typename Number>
+const char* parse_whole(std::string_view text, Number& number) {
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error == std::errc::result_out_of_range) return "a number within its range";
+    if (error != std::errc() || stop != end || text.empty())
+        return std::is_integral_v<Number> ? "a whole decimal number" : "a decimal number";
+    return nullptr;
 }
 
 bool is_plain_identifier(std::string_view name) {
@@ -542,12 +557,23 @@ bool DbConnector::bind_columns(const std::vector<DBColumn>& columns, const DbRow
             rc = sqlite3_bind_blob64(statement, index, value.data(), value.size(), SQLITE_STATIC);
         } else if (type == "TEXT" || type == "JSON") {
             rc = sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-        } else if (type == "INT") {
-            rc = sqlite3_bind_int(statement, index, std::stoi(value));
-        } else if (type == "INTEGER") {
-            rc = sqlite3_bind_int64(statement, index, std::stoll(value));
+        } else if (type == "INT" || type == "INTEGER") {
+            // Both declarations store 64-bit integers.
+            std::int64_t number = 0;
+            if (const char* refused = parse_whole(value, number)) {
+                LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationPrepare: Column {} ({}) takes {}",
+                            key, type, refused);
+                return false;
+            }
+            rc = sqlite3_bind_int64(statement, index, number);
         } else if (type == "REAL" || type == "NUMERIC") {
-            rc = sqlite3_bind_double(statement, index, std::stod(value));
+            double number = 0;
+            if (const char* refused = parse_whole(value, number)) {
+                LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationPrepare: Column {} ({}) takes {}",
+                            key, type, refused);
+                return false;
+            }
+            rc = sqlite3_bind_double(statement, index, number);
         } else {
             LOG_MESSAGE(LogLevel::Warning, "[DbConnector] ImplementationPrepare: Column type not supported");
             return false;

@@ -158,14 +158,6 @@ TEST(SenderAuthenticator, KnownCreatorsReleaseTheirMessagesInArrivalOrder) {
     EXPECT_EQ(authenticator.held_bytes(), 100u);
 }
 
-namespace {
-
-std::string wire_of(const SenderAuthenticator::HeldMessage& message) {
-    return message.package.body.pack() + message.package.signature;
-}
-
-} // namespace
-
 TEST(SenderAuthenticator, PrecheckedRunsGiveTheVerdictsOfCheckAlone) {
     KnownKeys known;
     SenderAuthenticator authenticator(known.lookup());
@@ -181,13 +173,15 @@ TEST(SenderAuthenticator, PrecheckedRunsGiveTheVerdictsOfCheckAlone) {
     messages.push_back(forged);
     const auto unknown = held_message(stranger, 10, kNow, "unknown");
     messages.push_back(unknown);
-    std::vector<std::string> wires;
-    for (const auto& message : messages) wires.push_back(wire_of(message));
-    // Not a message at all, and a signature alone: passed over.
-    wires.push_back("short");
-    wires.push_back(std::string(64, 's'));
+    // A signature cut short and a missing package: passed over.
+    auto cut = held_message(a, 10, kNow, "cut");
+    cut.package.signature.resize(10);
+    std::vector<const NetworkPackageStorage*> packages;
+    for (const auto& message : messages) packages.push_back(&message.package);
+    packages.push_back(&cut.package);
+    packages.push_back(nullptr);
 
-    authenticator.precheck(wires);
+    authenticator.precheck(packages);
     for (int i = 0; i < 40; ++i)
         EXPECT_EQ(authenticator.check(messages[static_cast<std::size_t>(i)].package),
                   SenderAuthenticator::Verdict::Verified)
@@ -195,8 +189,10 @@ TEST(SenderAuthenticator, PrecheckedRunsGiveTheVerdictsOfCheckAlone) {
     EXPECT_EQ(authenticator.check(forged.package), SenderAuthenticator::Verdict::Forged);
     EXPECT_EQ(authenticator.check(unknown.package), SenderAuthenticator::Verdict::UnknownSender);
 
+    EXPECT_EQ(authenticator.check(cut.package), SenderAuthenticator::Verdict::Forged);
+
     // A prechecked signature does not vouch for another payload under it.
-    authenticator.precheck(wires);
+    authenticator.precheck(packages);
     auto tampered = messages[0];
     tampered.package.body.data = "changed";
     EXPECT_EQ(authenticator.check(tampered.package), SenderAuthenticator::Verdict::Forged);

@@ -153,16 +153,54 @@ TEST_F(DbConnectorTest, InsertRefusals) {
     EXPECT_EQ(db.count("t"), 0);
 }
 
-TEST_F(DbConnectorTest, NumberConversionFollowsTheStandardFunctions) {
-    EXPECT_TRUE(db.insert("t", {{"id", "12abc"}}));
-    EXPECT_EQ(db.select("SELECT id FROM t").at(0).at("id"), "12");
-    EXPECT_THROW(db.insert("t", {{"id", ""}}), std::invalid_argument);
-    EXPECT_THROW(db.insert("t", {{"id", "7"}, {"small", "99999999999"}}), std::out_of_range);
-    EXPECT_EQ(db.count("t"), 1);
+TEST_F(DbConnectorTest, NumbersBindAsWholeSixtyFourBitValues) {
+    // INT and INTEGER both take the full 64-bit range; the text read back is the one stored.
+    const std::string cases[] = {"9223372036854775807", "-9223372036854775808", "4294967296", "-1", "0"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string id = std::to_string(i + 1);
+        ASSERT_TRUE(db.insert("t", {{"id", id}, {"small", cases[i]}})) << cases[i];
+        EXPECT_EQ(db.select("SELECT small FROM t WHERE id = " + id).at(0).at("small"), cases[i]);
+    }
+    ASSERT_TRUE(db.insert("t", {{"id", cases[0]}, {"score", "-1.5e3"}, {"num", "0.25"}}));
+    const auto big = db.select("SELECT id, typeof(id) AS k, score, num FROM t WHERE id = ?", "t", {{"id", cases[0]}});
+    ASSERT_EQ(big.size(), 1u);
+    EXPECT_EQ(big[0].at("k"), "integer");
+    EXPECT_EQ(big[0].at("score"), "-1500.000000");
+    EXPECT_EQ(big[0].at("num"), "0.250000");
+}
+
+TEST_F(DbConnectorTest, ATextThatIsNoNumberIsRefusedWithItsColumn) {
+    struct Case {
+        DbRow row;
+        const char* log;
+    };
+    const Case cases[] = {
+        {{{"id", "12abc"}}, "Column id (INTEGER) takes a whole decimal number"},
+        {{{"id", ""}}, "Column id (INTEGER) takes a whole decimal number"},
+        {{{"id", " 5"}}, "Column id (INTEGER) takes a whole decimal number"},
+        {{{"id", "1.5"}}, "Column id (INTEGER) takes a whole decimal number"},
+        {{{"id", "9223372036854775808"}}, "Column id (INTEGER) takes a number within its range"},
+        {{{"id", "7"}, {"small", "-9223372036854775809"}}, "Column small (INT) takes a number within its range"},
+        {{{"id", "7"}, {"small", "0x10"}}, "Column small (INT) takes a whole decimal number"},
+        {{{"id", "7"}, {"score", "1.5kg"}}, "Column score (REAL) takes a decimal number"},
+        {{{"id", "7"}, {"num", ""}}, "Column num (NUMERIC) takes a decimal number"},
+        {{{"id", "7"}, {"score", "1e999"}}, "Column score (REAL) takes a number within its range"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(db.insert("t", c.row)) << c.log;
+        EXPECT_NE(log.text().find(c.log), std::string::npos) << c.log << " in " << log.text();
+        EXPECT_FALSE(db.replace("t", c.row)) << c.log;
+    }
+    EXPECT_EQ(db.count("t"), 0);
+    // A select bound with such a text fails and says so.
+    LogCapture log;
+    EXPECT_FALSE(db.select_checked("SELECT * FROM t WHERE id = ?", "t", {{"id", "x"}}).has_value());
+    EXPECT_NE(log.text().find("Select bind error"), std::string::npos);
     // The mutex was released and the statement discarded: another thread can use the database.
     std::thread other([this] { EXPECT_TRUE(db.insert("t", {{"id", "8"}})); });
     other.join();
-    EXPECT_EQ(db.count("t"), 2);
+    EXPECT_EQ(db.count("t"), 1);
 }
 
 TEST_F(DbConnectorTest, SelectWithBindValues) {
@@ -596,7 +634,7 @@ TEST(DbConnectorFileTest, AnInsertCommitsOnItsOwnOnlyOutsideTheCallersTransactio
     EXPECT_TRUE(db.query("COMMIT"));
 
     // Refused rows roll back what their transaction read; the next one stores.
-    EXPECT_THROW(db.insert("t", {{"id", "x"}}), std::invalid_argument);
+    EXPECT_FALSE(db.insert("t", {{"id", "x"}}));
     EXPECT_TRUE(db.insert("t", {{"id", "4"}, {"v", "d"}}));
     ASSERT_TRUE(db.close());
     ASSERT_TRUE(db.open());
