@@ -28,9 +28,10 @@
 // folder holds no profile, else the client controller's login), "show" (the
 // main wallet's history, rewards shown), "send <to> <amount>" (from the main
 // wallet in the native coin, as the wallet page sends), "upload <path>" (the
-// storage page's upload of one file), "rows <model>" (the models of the
-// table below; "files" is the storage page's listing of the main actor's
-// files, opened at login), "quit". Options: --data <folder>,
+// storage page's upload of one file), "open <actor>" (the storage page's
+// listing of that owner's files, as a click on an owner opens it), "rows
+// <model>" (the models of the table below; "files" is the storage page's
+// listing, of the main actor's files from login on), "quit". Options: --data <folder>,
 // --first-node <ip>, --no-login. Log lines go to standard output too.
 
 #include <unistd.h>
@@ -143,6 +144,7 @@ private:
                 {"show", [this](std::istringstream&) { m_wallet.showWalletTransactions(m_mainId, false); }},
                 {"send", [this](std::istringstream& in) { send(in); }},
                 {"upload", [this](std::istringstream& in) { upload(in); }},
+                {"open", [this](std::istringstream& in) { open(in); }},
                 {"rows", [this](std::istringstream& in) { rows(in); }},
                 {"quit", [](std::istringstream&) { QCoreApplication::exit(0); }},
             };
@@ -255,6 +257,12 @@ private:
         std::string path;
         std::getline(in >> std::ws, path);
         m_ui.addFiles(QStringList{QString::fromStdString(path)});
+    }
+
+    void open(std::istringstream& in) {
+        std::string actor;
+        in >> actor;
+        m_files.jumpToFolder(QString::fromStdString(actor));
     }
 
     void rows(std::istringstream& in) {
