@@ -174,10 +174,13 @@ TEST_F(WalletNetwork, AnUploadIsStoredAndListed) {
 }
 
 // A peer's file: the founder's console stores one (`dfs add`, sealed for its
-// own main actor); the client learns the row, fetches the copy and lists it
-// when the storage page opens that owner, with the catalogue's size (the
-// sealed copy's) and the name as stored, since only the owner can open it.
+// own main actor); the client, a full storage node, learns the row, fetches
+// the copy and lists it when the storage page opens that owner, with the
+// catalogue's size (the sealed copy's) and the name as stored, since only the
+// owner can open it.
 TEST_F(WalletNetwork, APeersFileIsListedWhenItsOwnerIsOpened) {
+    client->send("storage full");
+    ASSERT_TRUE(client->wait_line("STORAGE full", 30000).has_value()) << linesOf(*client);
     test_support::TempDir files;
     const std::filesystem::path path = files.path() / "peer.txt";
     {
