@@ -315,11 +315,13 @@ void DfsFileFilterModel::showMain() {
     listOwners();
 }
 
-std::optional<std::vector<Dfs::DirRow>> DfsFileFilterModel::readyRows() const {
+std::optional<std::vector<Dfs::DirRow>> DfsFileFilterModel::readyRows(const std::string& narrowing) const {
     DfsController* controller = dfs();
     const auto actor = ActorId::from_string(m_currentActor);
     if (!controller || !actor) return std::nullopt;
-    return Dfs::Tables::DirsFile::ActorSpace::read_rows_since(controller->dirs_db(), *actor, 0, kReadyCondition);
+    const std::string condition =
+        narrowing.empty() ? std::string(kReadyCondition) : "AND state = 2 AND (" + narrowing + ") ORDER by created DESC";
+    return Dfs::Tables::DirsFile::ActorSpace::read_rows_since(controller->dirs_db(), *actor, 0, condition);
 }
 
 void DfsFileFilterModel::jumpToFolder(QString folder) {
@@ -359,9 +361,17 @@ void DfsFileFilterModel::filterByFolder(QString folderId) {
     m_currentFolderId = folderId;
     emit currentFolderIdChanged();
     if (m_currentActor.empty()) return;
-    const auto rows = readyRows();
-    if (!rows) return;
     const std::string wanted = folderId.toStdString();
+    // Only rows stored in the folder asked for, or whose folder is sealed
+    // (it is opened below), can belong to it: the others are not read. A
+    // folder id is 64 hex digits, so it goes into the statement as it is.
+    std::string narrowing;
+    if (wanted.empty())
+        narrowing = "folder IS NULL OR folder = '' OR encryption = 1";
+    else if (Dfs::is_valid_file_id(wanted))
+        narrowing = "folder = '" + wanted + "' OR (encryption = 1 AND folder IS NOT NULL)";
+    const auto rows = readyRows(narrowing);
+    if (!rows) return;
     std::vector<const Dfs::DirRow*> files;
     for (const Dfs::DirRow& row : *rows) {
         if (!listable(row)) continue;

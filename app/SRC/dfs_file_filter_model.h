@@ -94,8 +94,10 @@ public slots:
 private:
     DfsController* dfs() const;
     void listOwners();
-    // The current actor's Ready rows, newest first; nothing when the query fails.
-    std::optional<std::vector<Dfs::DirRow>> readyRows() const;
+    // The current actor's Ready rows, newest first; nothing when the query
+    // fails. `narrowing`, when given, is an SQL condition every row a listing
+    // keeps meets (it only spares reading the others).
+    std::optional<std::vector<Dfs::DirRow>> readyRows(const std::string& narrowing = {}) const;
     // What the rows of one listing share (defined with the row builder).
     struct RowContext;
     QVariantMap fileRow(RowContext& context, const Dfs::DirRow& row, int progress);
