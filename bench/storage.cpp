@@ -51,7 +51,7 @@ struct Catalogue {
             Dfs::DirRow row;
             row.actor_id = row.owner_id = node.main;
             row.file_id = hex64(i);
-            row.hash = "h";
+            row.hash.assign(1, 'h');
             row.name = "folder-" + std::to_string(i);
             row.type = Dfs::FileType::Folder;
             row.state = Dfs::FileState::Ready;
@@ -62,7 +62,7 @@ struct Catalogue {
             Dfs::DirRow row;
             row.actor_id = row.owner_id = node.main;
             row.file_id = hex64(kFolders + i);
-            row.hash = "h";
+            row.hash.assign(1, 'h');
             if (i % 2) row.folder = hex64(i % 100);
             row.name = "file-" + std::to_string(i) + (i % 10 == 0 ? ".pdf" : ".txt");
             row.size = 1000;

@@ -103,6 +103,9 @@ void ClientController::setNode(OstrelNode* node) {
     m_node = node;
     DfsController* dfs = node ? node->dfs_controller() : nullptr;
     if (!dfs) return;
+    // Copies of an earlier run (a crash, a kill) go before the storage
+    // models, made after this, list or export anything.
+    DecryptedCopies::clear();
     // Automatic connections: at once for a row this thread added, queued for
     // rows the node's threads applied.
     connect(dfs, &DfsController::vectorRowAdded, this,

@@ -71,6 +71,8 @@ public:
     ClientController(UpdaterSettings updaterSettings, Updater::Limits updaterLimits, QObject* parent = nullptr);
     ~ClientController() override;
 
+    // Also empties the decrypted copies ("tmp/files") left by an earlier run;
+    // logOut empties them again. The root makes this before the storage models.
     void setNode(OstrelNode* node);
     OstrelNode* node() const { return m_node; }
     bool hasNode() const { return m_node != nullptr; }
@@ -103,6 +105,10 @@ public:
     // A user name as shown: control and bidirectional-format characters
     // removed, at most kMaxUserNameLength characters.
     static QString shownUserName(const std::string& stored);
+    // A shown name that another actor holds too: the actor's first
+    // kActorMarkDigits hex digits go beside it, so that the two differ.
+    static QString markedUserName(const QString& shown, const std::string& actor);
+    static constexpr int kActorMarkDigits = 8;
     static constexpr int kMaxUserNameLength = 64;
     static constexpr int kMaxUserNames = 10000;
     Q_INVOKABLE QString loadUserName(QString actorId);
@@ -292,6 +298,9 @@ private:
     ActorId networkId() const;
     // Finds the ready "Usernames" vector once; false while it is not ready.
     bool findUsernames();
+    // Whether an actor other than `actor` holds `name` (compared without
+    // case) in an active row of the found vector.
+    bool nameHeldByAnother(const std::string& name, const std::string& actor);
     // The vector-row hook of setNode.
     void onVectorRow(const ActorId& owner, const Dfs::DirRow& row);
 

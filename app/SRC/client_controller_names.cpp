@@ -1,6 +1,10 @@
 // The client controller's network user names: the "Usernames" vector of the
 // network actor in the distributed file store.
 
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 #include <QFile>
 #include <QVariantMap>
 
@@ -24,6 +28,13 @@ std::string cell(const DbRow& row, const char* key) {
     return found == row.end() ? std::string() : found->second;
 }
 
+// The case folding of SQLite's NOCASE, which the vector's lookups use.
+std::string nocaseKey(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 bool isBidiFormat(char32_t c) {
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
@@ -42,6 +53,10 @@ QString ClientController::shownUserName(const std::string& stored) {
         ++kept;
     }
     return shown;
+}
+
+QString ClientController::markedUserName(const QString& shown, const std::string& actor) {
+    return QStringLiteral("%1 (%2)").arg(shown, QString::fromStdString(actor.substr(0, kActorMarkDigits)));
 }
 
 ActorId ClientController::networkId() const {
@@ -90,7 +105,12 @@ QString ClientController::loadUserName(QString actorId) {
     const auto row = m_node->dfs_controller()->find_collection_row(network, m_usernamesFileId, actorId.toStdString(),
                                                                    Dfs::DataSecurityVariant{}, Dfs::FileType::Vector);
     if (!row) return {};
-    return shownUserName(cell(*row, "name"));
+    const std::string name = cell(*row, "name");
+    const QString shown = shownUserName(name);
+    // A second claim of a taken name must not pass for the first holder.
+    std::string actor = cell(*row, "actor");
+    if (actor.empty()) actor = actorId.toStdString();
+    return !name.empty() && nameHeldByAnother(name, actor) ? markedUserName(shown, actor) : shown;
 }
 
 QVariantList ClientController::loadUserNames() {
@@ -99,13 +119,24 @@ QVariantList ClientController::loadUserNames() {
     const auto rows = m_node->dfs_controller()->collection_rows(network, m_usernamesFileId, {}, {},
                                                                 Dfs::DataSecurityVariant{}, Dfs::FileType::Vector);
     if (!rows) return {};
-    QVariantList names;
+    // Peers fill this vector: a row must name an actor, and the list is bounded.
+    std::vector<const DbRow*> valid;
+    std::unordered_map<std::string, std::unordered_set<std::string>> holders;
     for (const DbRow& row : *rows) {
-        // Peers fill this vector: a row must name an actor, and the list is bounded.
         const std::string actor = cell(row, "actor");
         if (!ActorId::from_string(actor)) continue;
+        valid.push_back(&row);
+        const std::string name = cell(row, "name");
+        if (!name.empty()) holders[nocaseKey(name)].insert(actor);
+    }
+    QVariantList names;
+    for (const DbRow* row : valid) {
         if (names.size() == kMaxUserNames) break;
-        names.append(QVariantMap{{"actorId", QString::fromStdString(actor)}, {"username", shownUserName(cell(row, "name"))}});
+        const std::string actor = cell(*row, "actor");
+        const std::string name = cell(*row, "name");
+        QString shown = shownUserName(name);
+        if (!name.empty() && holders[nocaseKey(name)].size() > 1) shown = markedUserName(shown, actor);
+        names.append(QVariantMap{{"actorId", QString::fromStdString(actor)}, {"username", shown}});
     }
     return names;
 }
@@ -119,15 +150,19 @@ bool ClientController::addUsername(QString username) {
 }
 
 bool ClientController::existsUsername(QString username) {
+    if (!m_node || !m_node->account_controller()) return false;
+    return nameHeldByAnother(username.toStdString(), m_node->account_controller()->snapshot().main.text());
+}
+
+bool ClientController::nameHeldByAnother(const std::string& name, const std::string& actor) {
     const ActorId network = networkId();
     DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
-    if (network.is_empty() || !dfs || m_usernamesFileId.empty() || !m_node->account_controller()) return false;
-    const ActorId main = m_node->account_controller()->snapshot().main;
+    if (network.is_empty() || !dfs || m_usernamesFileId.empty()) return false;
     // Opened as the profile's main actor: the vector is not sealed, so the
     // reading actor changes nothing, and no key leaves the account controller.
     const auto opened = dfs->open_vector(network, m_usernamesFileId, false, ActorId(), nullptr);
     if (!opened) return false;
-    const DbRow bind{{"name", username.toStdString()}, {"actor", main.text()}};
+    const DbRow bind{{"name", name}, {"actor", actor}};
     // Parameters are numbered in the bind row's own order.
     int index = 1;
     int nameAt = 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <unordered_set>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
@@ -43,6 +45,10 @@ QString createdText(std::uint64_t created) {
                                         : QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(created));
     return when.toString(QStringLiteral("MMM dd, hh:mm"));
 }
+
+// Listings with more rows than this read the owner's folder once to learn
+// which copies are there; smaller ones look at each copy.
+constexpr std::size_t kFolderReadRows = 64;
 
 QString imageMime(const QString& type) {
     if (type == QLatin1String("png")) return QStringLiteral("image/png");
@@ -83,8 +89,6 @@ DfsFileFilterModel::DfsFileFilterModel(OstrelNode* node, int mode, QObject* pare
     : VariantModel(parent), m_node(node), m_mode(mode) {
     setRoles(kRoles);
     m_thumbnailPool.setMaxThreadCount(2);
-    // Copies of an earlier run (a crash, a kill) go before anything lists.
-    if (m_node) DecryptedCopies::clear();
     clear();
     listOwners();
     if (DfsController* controller = dfs()) {
@@ -136,11 +140,66 @@ bool DfsFileFilterModel::leavesReserve(qint64 size, qint64 available) {
 
 // --- rows --------------------------------------------------------------------------
 
-QString DfsFileFilterModel::shownName(const Dfs::DirRow& row) const {
-    const auto actor = ActorId::from_string(m_currentActor);
-    if (!actor) return QString::fromStdString(row.name);
-    return DfsRowNames::shownName(m_node ? m_node->account_controller() : nullptr, *actor, row);
-}
+// What the rows of one listing share, so that a row costs what it must: the
+// owner read once; which stored copies are there, from one reading of the
+// owner's folder when many rows are built; one type database, asked by the
+// name alone (copies are stored under their file ids, so nothing lies at a
+// row's path to read); and the last date text, since rows come newest first
+// and many fall within one second (local offsets are whole seconds).
+struct DfsFileFilterModel::RowContext {
+    explicit RowContext(const std::string& actorText, std::size_t expectedRows = 0) {
+        if (const auto id = ActorId::from_string(actorText)) actor = *id;
+        folder = QDir::currentPath() + QStringLiteral("/dfs/") +
+                 QString::fromStdString(actor.value_or(ActorId()).text()) + QLatin1Char('/');
+        if (actor && expectedRows > kFolderReadRows) readCopies();
+    }
+
+    QString typeOf(const QString& name) const {
+        return types.mimeTypeForFile(name, QMimeDatabase::MatchExtension).preferredSuffix();
+    }
+
+    QString createdOf(std::uint64_t created) {
+        if (created == 0) return createdText(0);
+        const auto second = static_cast<std::int64_t>(created / 1000);
+        if (second != dateSecond) {
+            dateSecond = second;
+            dateText = createdText(created);
+        }
+        return dateText;
+    }
+
+    // 100 when the stored copy is there with exactly the row's size.
+    int progressOf(const Dfs::DirRow& row) const {
+        if (!actor) return 0;
+        const std::filesystem::path copy = Dfs::actor_file_path(*actor, row.file_id);
+        if (copy.empty()) return 0;
+        if (copies && !copies->contains(row.file_id)) return 0;
+        std::error_code error;
+        const auto size = std::filesystem::file_size(copy, error);
+        return !error && size == row.size ? 100 : 0;
+    }
+
+    std::optional<ActorId> actor;
+    QString folder;
+
+private:
+    void readCopies() {
+        std::error_code error;
+        std::filesystem::directory_iterator entries(Dfs::actor_dir_path(*actor), error);
+        if (error) return; // each row looks for itself
+        std::unordered_set<std::string> names;
+        for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+            if (error) return;
+            names.insert(entries->path().filename().string());
+        }
+        copies = std::move(names);
+    }
+
+    QMimeDatabase types;
+    std::optional<std::unordered_set<std::string>> copies;
+    std::int64_t dateSecond = -1;
+    QString dateText;
+};
 
 std::optional<std::string> DfsFileFilterModel::folderOf(const Dfs::DirRow& row) const {
     const auto actor = ActorId::from_string(m_currentActor);
@@ -148,31 +207,30 @@ std::optional<std::string> DfsFileFilterModel::folderOf(const Dfs::DirRow& row) 
     return DfsRowNames::folderOf(m_node ? m_node->account_controller() : nullptr, *actor, row);
 }
 
-int DfsFileFilterModel::storedProgress(const Dfs::DirRow& row) const {
-    const auto actor = ActorId::from_string(m_currentActor);
-    if (!actor) return 0;
-    const std::filesystem::path copy = Dfs::actor_file_path(*actor, row.file_id);
-    if (copy.empty()) return 0;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(copy, error);
-    return !error && size == row.size ? 100 : 0;
-}
-
-QVariantMap DfsFileFilterModel::fileRow(const Dfs::DirRow& row, int progress) {
-    return makeRow(0, shownName(row), QString::fromStdString(row.file_id), static_cast<qlonglong>(row.size), progress,
+QVariantMap DfsFileFilterModel::fileRow(RowContext& context, const Dfs::DirRow& row, int progress) {
+    const QString name = context.actor ? DfsRowNames::shownName(m_node ? m_node->account_controller() : nullptr,
+                                                                *context.actor, row)
+                                       : QString::fromStdString(row.name);
+    return makeRow(context, 0, name, QString::fromStdString(row.file_id), static_cast<qlonglong>(row.size), progress,
                    row.encryption, row.created, row.size);
 }
 
-QVariantMap DfsFileFilterModel::makeRow(int isDir, const QString& name, const QString& fileId, qlonglong size,
-                                        int progress, bool encrypted, std::uint64_t created,
+QList<QVariantMap> DfsFileFilterModel::fileRows(const std::vector<const Dfs::DirRow*>& rows) {
+    RowContext context(m_currentActor, rows.size());
+    QList<QVariantMap> built;
+    built.reserve(static_cast<qsizetype>(rows.size()));
+    for (const Dfs::DirRow* row : rows) built.append(fileRow(context, *row, context.progressOf(*row)));
+    return built;
+}
+
+QVariantMap DfsFileFilterModel::makeRow(RowContext& context, int isDir, const QString& name, const QString& fileId,
+                                        qlonglong size, int progress, bool encrypted, std::uint64_t created,
                                         std::uint64_t storedSize) {
     QString path;
     QString type;
     if (isJoinableName(name)) {
-        const ActorId actor = ActorId::from_string(m_currentActor).value_or(ActorId());
-        path = QDir::currentPath() + QStringLiteral("/dfs/") + QString::fromStdString(actor.text()) +
-               QLatin1Char('/') + name;
-        type = Utils::preferred_suffix(path);
+        path = context.folder + name;
+        type = context.typeOf(name);
     }
     QVariantMap row{{"isDir", isDir},
                     {"name", name},
@@ -183,7 +241,7 @@ QVariantMap DfsFileFilterModel::makeRow(int isDir, const QString& name, const QS
                     {"type", type},
                     {"base64", QString()},
                     {"encrypted", encrypted},
-                    {"created", createdText(created)}};
+                    {"created", context.createdOf(created)}};
     if (isDir != 2 && !imageMime(type).isEmpty()) askThumbnail(fileId, name, type, storedSize);
     return row;
 }
@@ -242,11 +300,12 @@ void DfsFileFilterModel::listOwners() {
     if (!controller) return;
     const auto db = controller->dirs_db();
     if (!db) return;
+    RowContext context(m_currentActor);
     QList<QVariantMap> owners;
     for (const DbRow& row : db->select("SELECT actor_id FROM Dirs")) {
         const auto id = row.find("actor_id");
         if (id == row.end()) continue;
-        owners.append(makeRow(1, QString::fromStdString(id->second), {}, 0, 0, false, 0, 0));
+        owners.append(makeRow(context, 1, QString::fromStdString(id->second), {}, 0, 0, false, 0, 0));
     }
     insertBatch(0, std::move(owners));
 }
@@ -256,11 +315,13 @@ void DfsFileFilterModel::showMain() {
     listOwners();
 }
 
-std::optional<std::vector<Dfs::DirRow>> DfsFileFilterModel::readyRows() const {
+std::optional<std::vector<Dfs::DirRow>> DfsFileFilterModel::readyRows(const std::string& narrowing) const {
     DfsController* controller = dfs();
     const auto actor = ActorId::from_string(m_currentActor);
     if (!controller || !actor) return std::nullopt;
-    return Dfs::Tables::DirsFile::ActorSpace::read_rows_since(controller->dirs_db(), *actor, 0, kReadyCondition);
+    const std::string condition =
+        narrowing.empty() ? std::string(kReadyCondition) : "AND state = 2 AND (" + narrowing + ") ORDER by created DESC";
+    return Dfs::Tables::DirsFile::ActorSpace::read_rows_since(controller->dirs_db(), *actor, 0, condition);
 }
 
 void DfsFileFilterModel::jumpToFolder(QString folder) {
@@ -281,10 +342,13 @@ void DfsFileFilterModel::jumpToFolder(QString folder) {
     if (!rows) return;
     QList<QVariantMap> listed;
     if (m_mode == 1) {
-        listed.append(makeRow(2, QStringLiteral("."), {}, 0, 100, false, 0, 0));
+        RowContext context(m_currentActor);
+        listed.append(makeRow(context, 2, QStringLiteral("."), {}, 0, 100, false, 0, 0));
     } else {
+        std::vector<const Dfs::DirRow*> files;
         for (const Dfs::DirRow& row : *rows)
-            if (listable(row)) listed.append(fileRow(row, storedProgress(row)));
+            if (listable(row)) files.push_back(&row);
+        listed = fileRows(files);
     }
     replaceRows(std::move(listed));
     m_inFolder = true;
@@ -297,18 +361,25 @@ void DfsFileFilterModel::filterByFolder(QString folderId) {
     m_currentFolderId = folderId;
     emit currentFolderIdChanged();
     if (m_currentActor.empty()) return;
-    const auto rows = readyRows();
-    if (!rows) return;
     const std::string wanted = folderId.toStdString();
-    QList<QVariantMap> listed;
+    // Only rows stored in the folder asked for, or whose folder is sealed
+    // (it is opened below), can belong to it: the others are not read. A
+    // folder id is 64 hex digits, so it goes into the statement as it is.
+    std::string narrowing;
+    if (wanted.empty())
+        narrowing = "folder IS NULL OR folder = '' OR encryption = 1";
+    else if (Dfs::is_valid_file_id(wanted))
+        narrowing = "folder = '" + wanted + "' OR (encryption = 1 AND folder IS NOT NULL)";
+    const auto rows = readyRows(narrowing);
+    if (!rows) return;
+    std::vector<const Dfs::DirRow*> files;
     for (const Dfs::DirRow& row : *rows) {
         if (!listable(row)) continue;
         const auto folder = folderOf(row);
         const bool topLevel = !folder || folder->empty();
-        if (wanted.empty() ? topLevel : (folder && *folder == wanted))
-            listed.append(fileRow(row, storedProgress(row)));
+        if (wanted.empty() ? topLevel : (folder && *folder == wanted)) files.push_back(&row);
     }
-    replaceRows(std::move(listed));
+    replaceRows(fileRows(files));
     m_inFolder = true;
     calcUsedSpace();
 }
@@ -329,7 +400,8 @@ void DfsFileFilterModel::addFile(ActorId owner_id, Dfs::DirRow dirRow) {
     if (open.empty() ? !topLevel : !(folder && *folder == open)) return;
     emit fileAdded();
     calcUsedSpace();
-    const QVariantMap row = fileRow(dirRow, 100);
+    RowContext context(m_currentActor);
+    const QVariantMap row = fileRow(context, dirRow, 100);
     prepend(row);
     // A search under way keeps the new file for its next text.
     if (!m_searchBackup.isEmpty()) m_searchBackup.prepend(row);

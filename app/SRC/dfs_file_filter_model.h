@@ -94,14 +94,18 @@ public slots:
 private:
     DfsController* dfs() const;
     void listOwners();
-    // The current actor's Ready rows, newest first; nothing when the query fails.
-    std::optional<std::vector<Dfs::DirRow>> readyRows() const;
-    QVariantMap fileRow(const Dfs::DirRow& row, int progress);
-    QVariantMap makeRow(int isDir, const QString& name, const QString& fileId, qlonglong size, int progress,
-                        bool encrypted, std::uint64_t created, std::uint64_t storedSize);
-    QString shownName(const Dfs::DirRow& row) const;
+    // The current actor's Ready rows, newest first; nothing when the query
+    // fails. `narrowing`, when given, is an SQL condition every row a listing
+    // keeps meets (it only spares reading the others).
+    std::optional<std::vector<Dfs::DirRow>> readyRows(const std::string& narrowing = {}) const;
+    // What the rows of one listing share (defined with the row builder).
+    struct RowContext;
+    QVariantMap fileRow(RowContext& context, const Dfs::DirRow& row, int progress);
+    QVariantMap makeRow(RowContext& context, int isDir, const QString& name, const QString& fileId, qlonglong size,
+                        int progress, bool encrypted, std::uint64_t created, std::uint64_t storedSize);
+    // The file rows of a listing, in the order given.
+    QList<QVariantMap> fileRows(const std::vector<const Dfs::DirRow*>& rows);
     std::optional<std::string> folderOf(const Dfs::DirRow& row) const;
-    int storedProgress(const Dfs::DirRow& row) const;
     void askThumbnail(const QString& fileId, const QString& name, const QString& type, std::uint64_t storedSize);
     void thumbnailReady(const QString& actor, const QString& fileId, const QString& value);
     // A listing replaces the rows; the search then starts from them.

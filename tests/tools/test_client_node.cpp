@@ -20,6 +20,7 @@
 //   TX_APPROVED <hash> | TX_REJECTED <hash>  (the wallet controller's verdicts)
 //   SENT <hash> | SEND_FAILED <reason>  (after "send")
 //   UPLOAD <path>\t<result text>       (resultAddFile, after "upload")
+//   STORAGE <light|full>                (the storage mode, after "storage")
 //   ROW <model> <role>=<value>;...      (one per row, after "rows <model>")
 //   ROWS <model> <count>                (after the rows)
 //   ERROR <text>                        (a command or model it does not know)
@@ -28,9 +29,12 @@
 // folder holds no profile, else the client controller's login), "show" (the
 // main wallet's history, rewards shown), "send <to> <amount>" (from the main
 // wallet in the native coin, as the wallet page sends), "upload <path>" (the
-// storage page's upload of one file), "rows <model>" (the models of the
-// table below; "files" is the storage page's listing of the main actor's
-// files, opened at login), "quit". Options: --data <folder>,
+// storage page's upload of one file), "storage <light|full>" (the settings
+// page's storage mode: a full node fetches the files peers offer), "open
+// <actor>" (the storage page's
+// listing of that owner's files, as a click on an owner opens it), "rows
+// <model>" (the models of the table below; "files" is the storage page's
+// listing, of the main actor's files from login on), "quit". Options: --data <folder>,
 // --first-node <ip>, --no-login. Log lines go to standard output too.
 
 #include <unistd.h>
@@ -143,6 +147,8 @@ private:
                 {"show", [this](std::istringstream&) { m_wallet.showWalletTransactions(m_mainId, false); }},
                 {"send", [this](std::istringstream& in) { send(in); }},
                 {"upload", [this](std::istringstream& in) { upload(in); }},
+                {"open", [this](std::istringstream& in) { open(in); }},
+                {"storage", [this](std::istringstream& in) { storage(in); }},
                 {"rows", [this](std::istringstream& in) { rows(in); }},
                 {"quit", [](std::istringstream&) { QCoreApplication::exit(0); }},
             };
@@ -255,6 +261,23 @@ private:
         std::string path;
         std::getline(in >> std::ws, path);
         m_ui.addFiles(QStringList{QString::fromStdString(path)});
+    }
+
+    void storage(std::istringstream& in) {
+        std::string mode;
+        in >> mode;
+        if (mode != "light" && mode != "full") {
+            say("ERROR unknown storage mode " + mode);
+            return;
+        }
+        m_ui.setDfsLight(mode == "light");
+        say(std::string("STORAGE ") + (m_ui.isDfsLight() ? "light" : "full"));
+    }
+
+    void open(std::istringstream& in) {
+        std::string actor;
+        in >> actor;
+        m_files.jumpToFolder(QString::fromStdString(actor));
     }
 
     void rows(std::istringstream& in) {

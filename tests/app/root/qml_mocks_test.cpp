@@ -16,6 +16,7 @@
 
 #include "SRC/TarvelController.h"
 #include "SRC/client_controller.h"
+#include "SRC/dfs_file_filter_model.h"
 #include "SRC/keychainclass.h"
 #include "SRC/wallet_ui_controller.h"
 
@@ -43,6 +44,7 @@ TEST(QmlMocks, EveryMockedFunctionAndSignalExistsOnTheRealClass) {
         {"MockUiController.qml", &ClientController::staticMetaObject},
         {"MockKeyChain.qml", &KeyChainClass::staticMetaObject},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject},
+        {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject},
     };
     QQmlEngine engine;
     for (const auto& c : cases) {

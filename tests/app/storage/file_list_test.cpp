@@ -2,10 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <map>
+
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QImage>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include "SRC/client_controller.h"
@@ -14,6 +18,7 @@
 #include "dfs/dirs_file.h"
 #include "storage_fixture.h"
 #include "support/log_capture.h"
+#include "utils/db_connector.h"
 #include "utils/system_info.h"
 
 using storage_test::ModelWatch;
@@ -252,18 +257,24 @@ TEST(DfsFileList, ExportMessagesAndAnEncryptedUploadExportedByteIdentical) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+// The client controller empties the copies when it is given the node (the
+// start, before the root makes the storage models) and at logout; making a
+// model leaves them alone.
 TEST(DfsFileList, DecryptedCopiesGoAtStartAndAtLogout) {
     StorageNode n;
     ASSERT_TRUE(n.upload("doc.txt", "words"));
     const std::filesystem::path stale = n.folder() / "tmp/files/dfs/old/left.txt";
     storage_test::writeFile(stale, "left from an earlier run");
-    DfsFileFilterModel files(&n.node(), 0);
+    ClientController controller;
+    controller.setNode(&n.node());
     EXPECT_FALSE(std::filesystem::exists(stale));
+    DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
     const QString copy = files.exportData(0);
     ASSERT_TRUE(QFile::exists(copy));
-    ClientController controller;
-    controller.setNode(&n.node());
+    DfsFileFilterModel owners(&n.node(), 1);
+    DfsFileFilterModel another(&n.node(), 0);
+    EXPECT_TRUE(QFile::exists(copy));
     controller.logOut();
     EXPECT_FALSE(QFile::exists(copy));
     EXPECT_TRUE(std::filesystem::is_directory(n.folder() / "tmp/files"));
@@ -375,4 +386,57 @@ TEST(DfsFileList, JumpToFolderRefusesWhatIsNoActorId) {
     // 39 digits are an id, left-padded.
     files.jumpToFolder(QString(39, 'e'));
     EXPECT_EQ(files.currentActor(), "0" + QString(39, 'e'));
+}
+
+// Each row of a listing, small (each copy looked at) or large (the owner's
+// folder read once), says what the row alone says: the type its name
+// implies, progress 100 only for a copy of exactly the row's size, and its
+// own creation time.
+TEST(DfsFileList, RowsOfSmallAndLargeListingsSayWhatEachRowSays) {
+    StorageNode n;
+    const QStringList names{"a.txt", "b.PDF", "c.tar.gz", "Makefile", "README", "d.ts", "e.jpeg", "noext",
+                            "f.JPG", ".hidden", "g.c", "h.doc", "i.mp4", "j.odt", "k.html", "l.tar"};
+    const std::string folder(64, 'f');
+    const std::uint64_t base = 1700000059000; // rows cross minute and second boundaries
+    auto db = n.dfs().dirs_db();
+    const std::filesystem::path copies = n.folder() / "dfs" / n.main.text();
+    std::map<QString, int> progressOf;
+    for (int i = 0; i < 200; ++i) {
+        Dfs::DirRow row;
+        row.actor_id = row.owner_id = n.main;
+        const std::string digits = std::to_string(i);
+        row.file_id = std::string(64 - digits.size(), 'a') + digits;
+        row.hash = "h";
+        if (i % 20 == 0) row.folder = folder;
+        row.name = names[i % names.size()].toStdString();
+        row.size = 10 + static_cast<std::uint64_t>(i % 3);
+        row.type = Dfs::FileType::File;
+        row.state = Dfs::FileState::Ready;
+        row.created = base + 250 * static_cast<std::uint64_t>(i);
+        ASSERT_TRUE(db->insert("ActorsFiles", DbConnector::to_row(row)));
+        // A third of the copies are whole, a third a byte short, a third missing.
+        if (i % 3 == 0) storage_test::writeFile(copies / row.file_id, std::string(row.size, 'c'));
+        if (i % 3 == 1) storage_test::writeFile(copies / row.file_id, std::string(row.size - 1, 'c'));
+        progressOf[QString::fromStdString(row.file_id)] = i % 3 == 0 ? 100 : 0;
+    }
+    DfsFileFilterModel files(&n.node(), 0);
+    ModelWatch watch(&files);
+    const auto check = [&](int expected) {
+        ASSERT_EQ(files.rowCount(), expected);
+        for (const QVariantMap& row : files.rows()) {
+            const QString path = row.value("path").toString();
+            EXPECT_EQ(path, QDir::currentPath() + "/dfs/" + n.mainText() + "/" + row.value("name").toString());
+            EXPECT_EQ(row.value("type").toString(), Utils::preferred_suffix(path)) << path.toStdString();
+            EXPECT_EQ(row.value("progress").toInt(), progressOf[row.value("fileId").toString()]);
+            const int i = row.value("fileId").toString().remove(QRegularExpression("^a+")).toInt();
+            EXPECT_EQ(row.value("created").toString(),
+                      QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(base + 250 * i)).toString("MMM dd, hh:mm"));
+        }
+    };
+    files.jumpToFolder(n.mainText());
+    check(200);
+    files.filterByFolder(QString::fromStdString(folder));
+    check(10);
+    files.waitForThumbnails();
+    EXPECT_EQ(watch.complaints(), 0u);
 }

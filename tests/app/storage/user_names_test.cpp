@@ -164,3 +164,39 @@ TEST(UserNames, NamesFromPeersAreBoundedAndCleaned) {
     EXPECT_EQ(names.at(0).toMap().value("username").toString(), "x" + QString(63, 'y'));
     EXPECT_EQ(n.controller.loadUserName(""), "x" + QString(63, 'y'));
 }
+
+// Two actors claim one name (in any case): each is shown with its own first
+// eight hex digits until only one holds it; other names stay as they are.
+TEST(UserNames, ANameHeldByTwoActorsShowsWhoseItIs) {
+    NamesNode n;
+    ASSERT_TRUE(n.publish());
+    n.controller.loadUserName("");
+    ASSERT_TRUE(n.controller.addUsername("alice"));
+    const Actor<KeyPrivate> other = n.network.accounts().create_wallet(ActorId(), "second");
+    const Actor<KeyPrivate> third = n.network.accounts().create_wallet(ActorId(), "third");
+    DfsController& dfs = n.network.dfs();
+    const std::string vector = n.records.usernames->file_id;
+    ASSERT_TRUE(dfs.add_vector_row(n.network.network, vector, DbRow{{"name", "ALICE"}}, other.id_, nullptr, false));
+    ASSERT_TRUE(dfs.add_vector_row(n.network.network, vector, DbRow{{"name", "Bob"}}, third.id_, nullptr, false));
+    const std::string mine = n.network.main.text();
+    const QString ownShown = "alice (" + QString::fromStdString(mine.substr(0, 8)) + ")";
+    const QString otherShown = "ALICE (" + QString::fromStdString(other.id_.text().substr(0, 8)) + ")";
+
+    EXPECT_EQ(n.controller.loadUserName(""), ownShown);
+    EXPECT_EQ(n.controller.loadUserName(QString::fromStdString(other.id_.text())), otherShown);
+    EXPECT_EQ(n.controller.loadUserName(QString::fromStdString(third.id_.text())), "Bob");
+    std::map<QString, QString> byActor;
+    for (const QVariant& entry : n.controller.loadUserNames())
+        byActor[entry.toMap().value("actorId").toString()] = entry.toMap().value("username").toString();
+    EXPECT_EQ(byActor[QString::fromStdString(mine)], ownShown);
+    EXPECT_EQ(byActor[QString::fromStdString(other.id_.text())], otherShown);
+    EXPECT_EQ(byActor[QString::fromStdString(third.id_.text())], "Bob");
+
+    // The second claim goes: the name is the first holder's alone again.
+    ASSERT_TRUE(dfs.remove_vector_row(n.network.network, vector, other.id_.text(), other.id_));
+    EXPECT_EQ(n.controller.loadUserName(""), "alice");
+    byActor.clear();
+    for (const QVariant& entry : n.controller.loadUserNames())
+        byActor[entry.toMap().value("actorId").toString()] = entry.toMap().value("username").toString();
+    EXPECT_EQ(byActor[QString::fromStdString(mine)], "alice");
+}

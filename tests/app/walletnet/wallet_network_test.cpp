@@ -172,3 +172,38 @@ TEST_F(WalletNetwork, AnUploadIsStoredAndListed) {
     client->send("quit");
     EXPECT_EQ(client->wait_exit(), 0);
 }
+
+// A peer's file: the founder's console stores one (`dfs add`, sealed for its
+// own main actor); the client, a full storage node, learns the row, fetches
+// the copy and lists it when the storage page opens that owner, with the
+// catalogue's size (the sealed copy's) and the name as stored, since only the
+// owner can open it.
+TEST_F(WalletNetwork, APeersFileIsListedWhenItsOwnerIsOpened) {
+    client->send("storage full");
+    ASSERT_TRUE(client->wait_line("STORAGE full", 30000).has_value()) << linesOf(*client);
+    test_support::TempDir files;
+    const std::filesystem::path path = files.path() / "peer.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << std::string(4096, 'p');
+    }
+    network.node(0).command("dfs add " + path.string());
+    ASSERT_TRUE(network.node(0).wait_for("File: peer.txt added successfully", std::chrono::seconds(60)))
+        << network.node(0).output();
+
+    const std::vector<std::string> parts{"isDir=0;", "encrypted=true;", "progress=100;", "size=4136;"};
+    bool listed = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+    while (!listed && std::chrono::steady_clock::now() < deadline) {
+        client->send("open " + founder);
+        listed = rowsHold(*client, "files", parts, 1500);
+    }
+    EXPECT_TRUE(listed) << linesOf(*client);
+    for (const std::string& line : client->lines()) {
+        if (line.rfind("ROW files ", 0) != 0) continue;
+        EXPECT_EQ(line.find("name=peer.txt;"), std::string::npos) << line;
+    }
+
+    client->send("quit");
+    EXPECT_EQ(client->wait_exit(), 0);
+}
