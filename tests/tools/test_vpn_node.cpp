@@ -241,14 +241,14 @@ private:
         QMetaObject::invokeMethod(
             m_connector.data(),
             [connector] {
-                if (!connector) return;
+                VPNConnectorManager* const self = connector.data();
+                if (!self) return;
                 auto once = std::make_shared<std::atomic<bool>>(false);
                 auto shutdown = [connector, once] {
                     if (!connector || once->exchange(true)) return;
                     say("SHUTDOWN");
                     emit connector->shutdownAll();
                 };
-                VPNConnectorManager* const self = connector.data();
                 std::optional<VPNConfigStorage::VPNWorkers> first;
                 {
                     auto workers = self->workers().lock();
