@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -599,10 +600,25 @@ public:
         std::vector<int> busy;
         for (std::size_t first = 0; first < some.size(); first += static_cast<std::size_t>(wave)) {
             const std::size_t end = std::min(some.size(), first + static_cast<std::size_t>(wave));
+            // A wave with a client that never connects lasts the page's whole
+            // schedule, longer than the idle limit: the chains formed so far
+            // get bytes during the wave too.
+            std::atomic<bool> waveDone{false};
+            std::thread keeper([this, &waveDone, formedSoFar = busy] {
+                auto next = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                while (!waveDone.load()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    if (std::chrono::steady_clock::now() < next) continue;
+                    echoAll(formedSoFar, 1024);
+                    next += std::chrono::seconds(60);
+                }
+            });
             inBatches(static_cast<int>(end - first), wave, [&](int k) {
                 const int i = some[first + static_cast<std::size_t>(k)];
                 failures[static_cast<std::size_t>(i)] = askThroughPage(client(i), route);
             });
+            waveDone.store(true);
+            keeper.join();
             for (std::size_t k = first; k < end; ++k)
                 if (failures[static_cast<std::size_t>(some[k])].empty()) busy.push_back(some[k]);
             echoAll(busy, 1024);
