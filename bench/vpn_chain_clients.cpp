@@ -7,8 +7,10 @@
 //   BM_ConcurrentClientsThroughOneProxy/8   8 clients through one proxy
 //
 // Clients start ten at a time; "joined" counts those that found a peer.
-// The chains are asked for 20 at a time, and after each wave 1 KiB passes
-// through every chain formed so far (an idle chain ends after 150 s, and
+// Each client runs the real VPN page, which sends the handshake and retries
+// on its own schedule (up to 130 s). The chains are asked for 20 at a
+// time, and every minute during a wave and after it 1 KiB passes through
+// every chain formed so far (an idle chain ends after 150 s, and
 // forming a hundred takes minutes). Every formed chain then echoes
 // 256 KiB at once with all the others, twice, 20 s apart (two traffic polls
 // of the workers between): the time is the first such round, "held" the

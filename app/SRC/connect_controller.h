@@ -214,7 +214,8 @@ private:
     void shutdownOnce(const std::shared_ptr<std::atomic<bool>>& once);
     void applyConnectButtonRule();
     bool pingService(std::string* error) const;
-    bool tunnelWorking() const;
+    // A tunnel works, or the connector is turning an answer into one.
+    bool chainUnderWay() const;
     std::string ownId() const;
     // Part of the page that returns to "Quick connect" after a session.
     void showDisconnected();

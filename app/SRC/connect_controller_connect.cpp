@@ -37,8 +37,11 @@ bool ConnectController::pingService(std::string* error) const {
     return tarvel::vpn::SingBoxNamedPipeClient::ping(std::string(), options_.timings.pingTryMs, error);
 }
 
-bool ConnectController::tunnelWorking() const {
+bool ConnectController::chainUnderWay() const {
     if (!connector_) return false;
+    // An answer being turned into a chain counts too: a new handshake then
+    // would replace the waiting one that the chain's completion reads.
+    if (connector_->clientHandshakeInProgress()) return true;
     const auto manager = connector_->vpnManager();
     return manager && manager->isWorking();
 }
@@ -182,7 +185,7 @@ void ConnectController::onRetryTimer() {
             }
         }
     }
-    if (!tunnelWorking() && connectStatus_ == ConnectStatus::InProcess) {
+    if (!chainUnderWay() && connectStatus_ == ConnectStatus::InProcess) {
         if (handshakeCount <= t.maxTries) {
             LOG_MESSAGE(LogLevel::None, "Trying to send VPN connection request, try number: {}", handshakeCount + 1);
             tryHandshake(false);
@@ -215,7 +218,7 @@ void ConnectController::setCountSocketConnections(int count) {
         sendHandshake(heldRandom);
         return;
     }
-    if (count > previous && connectStatus_ == ConnectStatus::InProcess && handshakeCount > 0 && !tunnelWorking() &&
+    if (count > previous && connectStatus_ == ConnectStatus::InProcess && handshakeCount > 0 && !chainUnderWay() &&
         QDateTime::currentMSecsSinceEpoch() - lastHandshakeMs > options_.timings.earlyResendAfterMs) {
         LOG_MESSAGE(LogLevel::None, "[VPN] Network socket recovered, resending the handshake early");
         const int before = handshakeCount;

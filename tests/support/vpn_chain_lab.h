@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -250,11 +251,15 @@ inline std::vector<std::string> consoleProgram(const std::vector<std::string>& e
     return argv;
 }
 
-// The VPN test node as a client of its first node, in its home.
-inline std::vector<std::string> clientProgram(const VpnHome& home, const std::string& firstNode) {
-    return {MIRELK_TEST_VPN_NODE,  "--data",      home.data().string(),
-            "--first-node",        firstNode,     "--camouflage",
-            "127.0.0.1,127.0.0.2", "--resolvers", "198.51.100.250,198.51.100.251"};
+// The VPN test node as a client of its first node, in its home; with
+// `page`, the real VPN page drives its connects (--page).
+inline std::vector<std::string> clientProgram(const VpnHome& home, const std::string& firstNode,
+                                              bool page = false) {
+    std::vector<std::string> argv{MIRELK_TEST_VPN_NODE,  "--data",      home.data().string(),
+                                  "--first-node",        firstNode,     "--camouflage",
+                                  "127.0.0.1,127.0.0.2", "--resolvers", "198.51.100.250,198.51.100.251"};
+    if (page) argv.insert(argv.begin() + 1, "--page");
+    return argv;
 }
 
 // A console node up with its connector's probes done, both hosts reached.
@@ -294,6 +299,23 @@ inline std::string askForChain(NodeRun& client, const std::string& route) {
         }
     }
     return "no chain formed";
+}
+
+// Asks a started client that runs the VPN page (--page) for a chain: the
+// page checks its service, sends the handshake and retries on its own
+// schedule (10 s, then every 30 s, the last try for any country) until it
+// shows Connected or gives up. Empty when it connected, else what went
+// wrong.
+inline std::string askThroughPage(NodeRun& client, const std::string& route) {
+    OutputFile& out = client.out();
+    client.send(std::string("connect ") + kCountry + " " + route);
+    // The page gives up 130 s after its first try.
+    constexpr int kLimitMs = 150000;
+    if (out.wait("PAGE Connected ", kLimitMs)) return {};
+    const std::string text = out.text();
+    const auto error = text.rfind("PAGE_ERROR ");
+    if (error != std::string::npos) return text.substr(error, text.find('\n', error) - error);
+    return "the page did not connect";
 }
 
 // Bytes sent from the namespace into its client's mixed inbound reach the
@@ -478,8 +500,8 @@ void inBatches(int count, int batch, Body body) {
 }
 
 // Many clients of one exit, or of one proxy with an exit behind it, at once:
-// every node (the VPN test node as each client, the console as proxy and
-// exit) in a namespace of its own on one Ethernet segment (a bridge in a
+// every node (the VPN test node with the real VPN page as each client, the
+// console as proxy and exit) in a namespace of its own on one Ethernet segment (a bridge in a
 // namespace of its own, 203.0.113.0/24), the echo linked to the exit only.
 // A node keeps at most five peer connections, so the clients join the node
 // network as a tree below the hub (four below it, then two to a parent);
@@ -543,7 +565,8 @@ public:
             proxyNode = std::make_unique<NodeRun>(
                 home(m_clients), consoleProgram({"--vpn-mode", "proxy", "--connect-to-node", address(exitIndex())}));
         for (int i = 0; i < m_clients; ++i)
-            clientNodes.push_back(std::make_unique<NodeRun>(home(i), clientProgram(home(i), address(parent(i)))));
+            clientNodes.push_back(
+                std::make_unique<NodeRun>(home(i), clientProgram(home(i), address(parent(i)), true)));
         return {};
     }
 
@@ -577,10 +600,25 @@ public:
         std::vector<int> busy;
         for (std::size_t first = 0; first < some.size(); first += static_cast<std::size_t>(wave)) {
             const std::size_t end = std::min(some.size(), first + static_cast<std::size_t>(wave));
+            // A wave with a client that never connects lasts the page's whole
+            // schedule, longer than the idle limit: the chains formed so far
+            // get bytes during the wave too.
+            std::atomic<bool> waveDone{false};
+            std::thread keeper([this, &waveDone, formedSoFar = busy] {
+                auto next = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                while (!waveDone.load()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    if (std::chrono::steady_clock::now() < next) continue;
+                    echoAll(formedSoFar, 1024);
+                    next += std::chrono::seconds(60);
+                }
+            });
             inBatches(static_cast<int>(end - first), wave, [&](int k) {
                 const int i = some[first + static_cast<std::size_t>(k)];
-                failures[static_cast<std::size_t>(i)] = askForChain(client(i), route);
+                failures[static_cast<std::size_t>(i)] = askThroughPage(client(i), route);
             });
+            waveDone.store(true);
+            keeper.join();
             for (std::size_t k = first; k < end; ++k)
                 if (failures[static_cast<std::size_t>(some[k])].empty()) busy.push_back(some[k]);
             echoAll(busy, 1024);

@@ -1,7 +1,8 @@
-// A VPN client node for namespaced chain tests: the real node and the real
-// VPN connector on its thread, driven by lines on standard input in place of
-// the VPN page. It starts the node in the given data folder on the node port,
-// creates a profile, takes the CLIENT role and reports on standard output:
+// A VPN client node for namespaced chain tests: the real node on its thread
+// and the real VPN connector on its own, as the program runs them, driven by
+// lines on standard input in place of the VPN page. It starts the node in
+// the given data folder on the node port, creates a profile, takes the
+// CLIENT role and reports on standard output:
 //
 //   READY <system actor id> <node identifier>
 //   ACTIVE <peer ip> <peer identifier>
@@ -27,7 +28,8 @@
 //   EXIT_SHOWN <address>              PAGE_ERROR <text>
 //
 // With --heartbeat as well, a 10 ms timer ticks on the main thread, where
-// the page runs, and "heartbeat" reports and restarts its figures:
+// the page runs (the node and the connector run on threads of their own),
+// and "heartbeat" reports and restarts its figures:
 //
 //   HEARTBEAT <longest gap outside service checks, ms> <longest gap over a
 //             service check, ms> <ticks> <service checks>
@@ -58,6 +60,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include "SRC/Helper.h"
@@ -74,6 +77,7 @@
 #include "support/stdin_lines.h"
 #include "utils/hash.h"
 #include "utils/logs_manager.h"
+#include "utils/owner_thread.h"
 #include "utils/system_info.h"
 #include "vpn_manager.h"
 
@@ -180,8 +184,8 @@ private:
 
 class Client {
 public:
-    Client(OstrelNode& node, VPNConnectorManager& connector, ConnectController* page, Heartbeat* heartbeat)
-        : m_node(node), m_connector(&connector), m_page(page), m_heartbeat(heartbeat) {}
+    Client(VPNConnectorManager& connector, ConnectController* page, Heartbeat* heartbeat)
+        : m_connector(&connector), m_page(page), m_heartbeat(heartbeat) {}
 
     void runCommand(const std::string& line) {
         std::istringstream in(line);
@@ -218,8 +222,8 @@ private:
         VpnPageHandshakeRequest request;
         request.countryEndpoint = country;
         request.viaProxy = viaProxy;
-        request.publicIP = m_node.network_manager()->public_address();
-        request.ownId = m_node.account_controller()->system_actor().id_.text();
+        request.publicIP = m_connector->link().publicAddress();
+        request.ownId = m_connector->link().ownId();
         request.access = m_connector->ownAccessHost();
         request.blockedSenders = m_connector->blockedSenderIds();
         const VPNMessage m = makeVpnPageHandshake(request);
@@ -237,7 +241,8 @@ private:
         QMetaObject::invokeMethod(
             m_connector.data(),
             [connector] {
-                if (!connector) return;
+                VPNConnectorManager* const self = connector.data();
+                if (!self) return;
                 auto once = std::make_shared<std::atomic<bool>>(false);
                 auto shutdown = [connector, once] {
                     if (!connector || once->exchange(true)) return;
@@ -246,7 +251,7 @@ private:
                 };
                 std::optional<VPNConfigStorage::VPNWorkers> first;
                 {
-                    auto workers = connector->workers().lock();
+                    auto workers = self->workers().lock();
                     if (!workers->empty()) {
                         first = workers->begin()->second;
                         workers->erase(workers->begin());
@@ -257,25 +262,29 @@ private:
                     shutdown();
                     return;
                 }
-                connector->sendDisconnect(first->uuid, first->nextNodeID, first->nextNodeIP, [connector, shutdown] {
+                self->sendDisconnect(first->uuid, first->nextNodeID, first->nextNodeIP, [connector, shutdown] {
                     if (connector) QMetaObject::invokeMethod(connector.data(), shutdown, Qt::QueuedConnection);
                 });
-                connector->setCurrentRole(std::nullopt);
-                connector->setVpnIsClient(false);
-                connector->clearRecoveryState();
-                QTimer::singleShot(2000, connector.data(), shutdown);
+                self->setCurrentRole(std::nullopt);
+                self->setVpnIsClient(false);
+                self->clearRecoveryState();
+                QTimer::singleShot(2000, self, shutdown);
                 say("DISCONNECT_SENT " + first->uuid + " " + first->nextNodeIP);
             },
             Qt::QueuedConnection);
     }
 
     void status() {
-        const auto role = m_connector->currentRole();
-        const std::size_t workers = m_connector->workers().lock()->size();
+        VPNConnectorManager* const connector = m_connector.data();
+        if (!connector) return;
+        const auto role = connector->currentRole();
+        const std::size_t workers = connector->workers().lock()->size();
         std::string indexes;
-        if (const auto manager = m_connector->vpnManager())
-            for (const int index : manager->activeChainIndexes())
-                indexes += (indexes.empty() ? "" : ",") + std::to_string(index);
+        if (const auto manager = connector->vpnManager())
+            for (const int index : manager->activeChainIndexes()) {
+                if (!indexes.empty()) indexes += ',';
+                indexes += std::to_string(index);
+            }
         say(fmt::format("STATUS {} {} {}", role ? std::to_string(static_cast<int>(*role)) : std::string("-"), workers,
                         indexes.empty() ? std::string("-") : indexes));
         if (m_page) reportPage(*m_page);
@@ -290,12 +299,53 @@ public:
     }
 
 private:
-
-    OstrelNode& m_node;
     QPointer<VPNConnectorManager> m_connector;
     ConnectController* m_page;
     Heartbeat* m_heartbeat;
 };
+
+// The VPN page as the root controller wires it, reporting its changes;
+// with `heartbeat`, the heartbeat is made and the page's pings go through it.
+std::unique_ptr<ConnectController> makePage(OstrelNode& node, VPNConnectorManager& connector,
+                                            std::unique_ptr<Heartbeat>* heartbeat) {
+    ConnectController::Options pageOptions;
+    if (heartbeat) {
+        *heartbeat = std::make_unique<Heartbeat>();
+        pageOptions.ping = (*heartbeat)->ping();
+    }
+    auto page = std::make_unique<ConnectController>(nullptr, std::move(pageOptions));
+    VpnPageWiring::connectVpnPage(*page, &node, connector);
+    ConnectController* shown = page.get();
+    const auto report = [shown] { Client::reportPage(*shown); };
+    QObject::connect(shown, &ConnectController::connectStatusChanged, shown, report);
+    QObject::connect(shown, &ConnectController::currentConnectedIpAddressChanged, shown, report);
+    // The totals refresh every second; a line only when a text changes.
+    auto last = std::make_shared<QString>();
+    QObject::connect(shown, &ConnectController::sessionStatsChanged, shown, [shown, last, report] {
+        const QString now = shown->sessionDownload() + '/' + shown->sessionUpload();
+        if (now == *last) return;
+        *last = now;
+        report();
+    });
+    QObject::connect(shown, &ConnectController::chainListChanged, shown, [shown] {
+        std::string rows;
+        const auto text = [](const QString& value) { return value.isEmpty() ? std::string("-") : value.toStdString(); };
+        for (const auto& hop : shown->chainList()->hops()) {
+            rows += ' ';
+            rows += text(hop.countryName);
+            rows += '@';
+            rows += text(hop.ip);
+        }
+        say("ROUTE" + rows);
+    });
+    QObject::connect(shown, &ConnectController::exitIpShown, shown,
+                     [](QString ip) { say("EXIT_SHOWN " + ip.toStdString()); });
+    QObject::connect(shown, &ConnectController::errorConnectToVpn, shown,
+                     [] { say("PAGE_ERROR no exit answered"); });
+    QObject::connect(shown, &ConnectController::vpnError, shown,
+                     [](QString text) { say("PAGE_ERROR " + text.toStdString()); });
+    return page;
+}
 
 } // namespace
 
@@ -326,80 +376,77 @@ int main(int argc, char** argv) {
     }
     LogsManager::instance().set_console_echo(true);
 
-    auto nodeWrapper = std::make_unique<OstrelNodeWrapper>(nullptr, false, true, 17593);
-    nodeWrapper->start(false);
+    // As the program runs them: the node on a thread of its own, the VPN
+    // connector (made once the node is set up) on its own, and the page and
+    // the heartbeat here on the main thread.
+    auto nodeWrapper = std::make_unique<OstrelNodeWrapper>(nullptr, true, true, 17593);
     OstrelNode& node = *nodeWrapper->node();
-    NetworkManager& network = *node.network_manager();
-    if (!options.firstNode.empty() && !network.set_first_node(options.firstNode)) return 2;
-
-    // The role is given before the connector's thread starts, as the
-    // console gives its own, so a saved client chain is restored as one.
-    auto* made = new VPNConnectorManager(&node);
-    made->setVpnPermission(tarvel::vpn::VPNPermission::CLIENT);
-    auto connectorWrapper = std::make_unique<VPNConnectorManagerWrapper>(made, nullptr);
-    VPNConnectorManager& connector = *connectorWrapper->manager();
-    QObject::connect(&network, &NetworkManager::newSocketActivatedWithParams,
-                     [](const std::string& ip, const std::string& identifier) { say("ACTIVE " + ip + " " + identifier); });
-    QObject::connect(
-        &connector, &VPNConnectorManager::vpnConnected, &connector,
-        [](std::pair<QString, QString> addressAndCountry, bool) {
-            say("VPN_UP " + addressAndCountry.first.toStdString() + " " + addressAndCountry.second.toStdString());
-        },
-        Qt::DirectConnection);
-    // The VPN page as the root controller wires it; its socket count comes
-    // from the network's connection count.
-    std::unique_ptr<ConnectController> page;
+    std::unique_ptr<VPNConnectorManagerWrapper> connectorWrapper;
     std::unique_ptr<Heartbeat> heartbeat;
-    if (options.page) {
-        ConnectController::Options pageOptions;
-        if (options.heartbeat) {
-            heartbeat = std::make_unique<Heartbeat>();
-            pageOptions.ping = heartbeat->ping();
-        }
-        page = std::make_unique<ConnectController>(nullptr, std::move(pageOptions));
-        VpnPageWiring::connectVpnPage(*page, &node, connector);
-        QObject::connect(&network, &NetworkManager::connectionsCountChanged, page.get(),
-                         &ConnectController::setCountSocketConnections);
-        ConnectController* shown = page.get();
-        const auto report = [shown] { Client::reportPage(*shown); };
-        QObject::connect(shown, &ConnectController::connectStatusChanged, shown, report);
-        QObject::connect(shown, &ConnectController::currentConnectedIpAddressChanged, shown, report);
-        // The totals refresh every second; a line only when a text changes.
-        auto last = std::make_shared<QString>();
-        QObject::connect(shown, &ConnectController::sessionStatsChanged, shown, [shown, last, report] {
-            const QString now = shown->sessionDownload() + '/' + shown->sessionUpload();
-            if (now == *last) return;
-            *last = now;
-            report();
-        });
-        QObject::connect(shown, &ConnectController::chainListChanged, shown, [shown] {
-            std::string rows;
-            const auto text = [](const QString& value) { return value.isEmpty() ? std::string("-") : value.toStdString(); };
-            for (const auto& hop : shown->chainList()->hops())
-                rows += " " + text(hop.countryName) + "@" + text(hop.ip);
-            say("ROUTE" + rows);
-        });
-        QObject::connect(shown, &ConnectController::exitIpShown, shown,
-                         [](QString ip) { say("EXIT_SHOWN " + ip.toStdString()); });
-        QObject::connect(shown, &ConnectController::errorConnectToVpn, shown,
-                         [] { say("PAGE_ERROR no exit answered"); });
-        QObject::connect(shown, &ConnectController::vpnError, shown,
-                         [](QString text) { say("PAGE_ERROR " + text.toStdString()); });
-    } else {
-        connector.setConnectionCallback([](bool connected) { say(std::string("CALLBACK ") + (connected ? "1" : "0")); });
-    }
-    QObject::connect(&node, &OstrelNode::ready, [&] {
-        QTimer::singleShot(0, [&] {
-            say("READY " + node.account_controller()->system_actor().id_.text() + " " + node.node_identifier());
-        });
+    std::unique_ptr<ConnectController> page;
+    std::unique_ptr<Client> client;
+    std::unique_ptr<QSocketNotifier> input;
+    // On the node's thread, which owns the account controller.
+    QObject::connect(&node, &OstrelNode::ready, &node, [&node] {
+        say("READY " + node.account_controller()->system_actor().id_.text() + " " + node.node_identifier());
     });
-    node.account_controller()->create_profile(Utils::calculate_hash(std::string("test-vpn-node")), ActorType::User);
-    node.post_login();
+    QObject::connect(
+        &node, &OstrelNode::nodeInitialised, &app,
+        [&] {
+            if (client) return;
+            NetworkManager& network = *node.network_manager();
+            if (!options.firstNode.empty() && !network.set_first_node(options.firstNode)) {
+                QCoreApplication::exit(2);
+                return;
+            }
+            // The role is given before the connector's thread starts, as the
+            // console gives its own, so a saved client chain is restored as one.
+            auto* made = new VPNConnectorManager(&node);
+            made->setVpnPermission(tarvel::vpn::VPNPermission::CLIENT);
+            // The page is wired before the thread starts, as the root
+            // controller wires it, so a restored chain's first signals reach it.
+            if (options.page) page = makePage(node, *made, options.heartbeat ? &heartbeat : nullptr);
+            connectorWrapper = std::make_unique<VPNConnectorManagerWrapper>(made, nullptr);
+            VPNConnectorManager& connector = *connectorWrapper->manager();
+            QObject::connect(&network, &NetworkManager::newSocketActivatedWithParams, &network,
+                             [](const std::string& ip, const std::string& identifier) {
+                                 say("ACTIVE " + ip + " " + identifier);
+                             });
+            QObject::connect(
+                &connector, &VPNConnectorManager::vpnConnected, &connector,
+                [](std::pair<QString, QString> addressAndCountry, bool) {
+                    say("VPN_UP " + addressAndCountry.first.toStdString() + " " +
+                        addressAndCountry.second.toStdString());
+                },
+                Qt::DirectConnection);
+            if (page) {
+                // Its socket count comes from the network's connection count.
+                QObject::connect(&network, &NetworkManager::connectionsCountChanged, page.get(),
+                                 &ConnectController::setCountSocketConnections);
+            } else {
+                connector.setConnectionCallback(
+                    [](bool connected) { say(std::string("CALLBACK ") + (connected ? "1" : "0")); });
+            }
+            // The profile is made on the node's thread, as the root controller
+            // makes it; the node's network starts with it.
+            Utils::call_on_owner_thread(&node, [&node] {
+                node.account_controller()->create_profile(Utils::calculate_hash(std::string("test-vpn-node")),
+                                                          ActorType::User);
+                node.post_login();
+                return true;
+            });
+            client = std::make_unique<Client>(connector, page.get(), heartbeat.get());
+            input = test_support::read_stdin_lines([&](const std::string& line) { client->runCommand(line); });
+        },
+        Qt::QueuedConnection);
+    nodeWrapper->start(true);
 
-    Client client(node, connector, page.get(), heartbeat.get());
-    const auto input = test_support::read_stdin_lines([&client](const std::string& line) { client.runCommand(line); });
     const int code = QCoreApplication::exec();
+    input.reset();
+    client.reset();
     page.reset();
     connectorWrapper.reset();
+    heartbeat.reset();
+    nodeWrapper.reset();
     return code;
 }

@@ -274,6 +274,66 @@ TEST(VpnPageConnect, AWorkingTunnelSuppressesRetriesWhileTheWatchdogPingsOn) {
     EXPECT_GE(rig.ping->pings(), pings + 2);
 }
 
+TEST(VpnPageConnect, NoHandshakeGoesOutWhileTheConnectorTurnsAnAnswerIntoAChain) {
+    REQUIRE_OWN_NETNS();
+    // The answering exit's REST port takes no connection, so the connector
+    // stays in the middle of building the chain.
+    ASSERT_EQ(std::system("ip addr add 198.51.100.9/32 dev lo"), 0);
+    PageRig::Setup setup;
+    setup.restPort = 47123;
+    test_support::SilentHost silent("198.51.100.9", setup.restPort);
+    ASSERT_TRUE(silent.ready());
+    PageRig rig(setup);
+    ASSERT_TRUE(rig.ready());
+    rig.page->setCountSocketConnections(1);
+    rig.page->selectConnectCountry("Germany");
+    rig.page->connectToVpnServer();
+    ASSERT_EQ(rig.handshakes().size(), 1u);
+    const std::string uuid = rig.page->lastHandshakeUuid();
+
+    const std::string exit = "5e3f0a9b8c7d6e5f4a3b2c1d0e9f8a7b6c5d4e3f";
+    VPNMessage answer;
+    answer.vpnCommand = static_cast<int>(NetworkVPNCommand::HANDSHAKE);
+    answer.vpnType = static_cast<int>(NodeRole::SERVER);
+    answer.initialSender = answer.senderID = exit;
+    answer.allSenders = {exit};
+    answer.lookingForNodeID = rig.link->ownId();
+    answer.uuid = uuid;
+    answer.resultChainIndex = 4;
+    answer.publicIP = "198.51.100.9";
+    answer.countryEndpoint = "Germany";
+    NetworkPackageStorage package;
+    package.body.send_mode = SendMode::Focused;
+    package.body.type = MessageType::Custom;
+    package.body.status = MessageStatus::Response;
+    package.body.id = "answer-1";
+    package.body.init_sender.assign_unchecked(exit);
+    package.body.sender.assign_unchecked(exit);
+    CustomMessage custom;
+    custom.data = packVpnMessage(answer);
+    qRegisterMetaType<NetworkPackageStorage>();
+    qRegisterMetaType<CustomMessage>();
+    QMetaObject::invokeMethod(rig.connector.get(), "networkCallbackSlot", Qt::DirectConnection,
+                              Q_ARG(NetworkPackageStorage, package), Q_ARG(CustomMessage, custom));
+    ASSERT_TRUE(rig.connector->clientHandshakeInProgress());
+
+    // Neither a recovered socket nor the retry timer sends a new handshake
+    // now: it would replace the waiting one, which the chain's completion
+    // still reads.
+    const auto& t = rig.page->timings();
+    spinFor(t.earlyResendAfterMs + 100);
+    rig.page->setCountSocketConnections(2);
+    spinFor(t.firstRetryMs + t.retryMs + 200);
+    ASSERT_TRUE(rig.connector->clientHandshakeInProgress());
+    EXPECT_EQ(rig.handshakes().size(), 1u);
+    EXPECT_EQ(rig.page->connectStatus(), ConnectStatus::InProcess);
+    auto waiting = rig.connector->waiting().lock();
+    const auto entry = waiting->find(uuid);
+    ASSERT_NE(entry, waiting->end());
+    ASSERT_TRUE(entry->second.response);
+    EXPECT_EQ(entry->second.response->senderID, exit);
+}
+
 TEST(VpnPageConnect, ThreeFailedPingsInARowEndTheSessionAndOneAnswerStartsTheCountAgain) {
     PageRig rig;
     ASSERT_TRUE(rig.ready());
