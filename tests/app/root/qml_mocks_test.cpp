@@ -16,6 +16,7 @@
 
 #include "SRC/TarvelController.h"
 #include "SRC/client_controller.h"
+#include "SRC/connect_controller.h"
 #include "SRC/keychainclass.h"
 #include "SRC/wallet_ui_controller.h"
 
@@ -43,6 +44,7 @@ TEST(QmlMocks, EveryMockedFunctionAndSignalExistsOnTheRealClass) {
         {"MockUiController.qml", &ClientController::staticMetaObject},
         {"MockKeyChain.qml", &KeyChainClass::staticMetaObject},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject},
+        {"MockConnectController.qml", &ConnectController::staticMetaObject},
     };
     QQmlEngine engine;
     for (const auto& c : cases) {
