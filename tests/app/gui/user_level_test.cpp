@@ -217,7 +217,7 @@ TEST_F(UserLevel, TheWindowManagersCloseAndSigtermEndTheProgram) {
             << folderListing(data);
         const QString window = windowId("Mirelk VPN");
         ASSERT_FALSE(window.isEmpty());
-        const auto start = std::chrono::steady_clock::now();
+        auto start = std::chrono::steady_clock::now();
         if (c.byWindowManager) {
             // openbox closes the active window on Alt+F4, as its caption's
             // button does: the window is asked to close (WM_DELETE_WINDOW).
@@ -226,19 +226,23 @@ TEST_F(UserLevel, TheWindowManagersCloseAndSigtermEndTheProgram) {
                 xdotool({"windowactivate", "--sync", window}, &activated);
             ASSERT_TRUE(activated);
             bool pressed = false;
+            start = std::chrono::steady_clock::now();
             xdotool({"key", "--clearmodifiers", "alt+F4"}, &pressed);
             ASSERT_TRUE(pressed);
         } else {
             ASSERT_EQ(::kill(program.pid(), SIGTERM), 0);
         }
-        // The watchdog would end a hung shutdown after 10 s, with status 0
-        // too: the log tells the two apart.
+        // The watchdog would end a shutdown that takes over 10 s, with
+        // status 0 too: its log line tells the two apart, so no clock of the
+        // test's is needed (the time is kept with the results).
         EXPECT_EQ(program.waitForExit(20000), 0);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(seconds, 10.0);
+        RecordProperty(c.byWindowManager ? "seconds_after_close" : "seconds_after_sigterm", std::to_string(seconds));
         const std::string log = logText(data / "logs");
         EXPECT_NE(log.find("[closeApp] Shutdown timer started: 10 seconds"), std::string::npos) << log.substr(0, 4000);
         EXPECT_EQ(log.find("Shutdown took longer than"), std::string::npos);
-        if (!c.byWindowManager) EXPECT_NE(log.find("Quit signal received"), std::string::npos);
+        if (!c.byWindowManager) {
+            EXPECT_NE(log.find("Quit signal received"), std::string::npos);
+        }
     }
 }
