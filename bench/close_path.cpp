@@ -14,16 +14,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QVariant>
 
-#include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
 #include "app/gui/program_run.h"
+#include "quick_bench_main.h"
 #include "quick_frame.h"
 
 namespace {
@@ -114,18 +113,4 @@ void BM_ShowQrFullscreenToFullScreenFrame(benchmark::State& state) {
 BENCHMARK(BM_CloseToProcessExit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ShowQrFullscreenToFullScreenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MIRELK_BENCH_RHI")) qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
-    QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
-    GuiStartup::registerTypes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::runQuickBenchmarks(argc, argv, true); }

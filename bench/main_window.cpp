@@ -23,10 +23,10 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
+#include "quick_bench_main.h"
 #include "quick_frame.h"
 
 namespace {
@@ -277,18 +277,4 @@ BENCHMARK(BM_DataFolderWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMill
 BENCHMARK(BM_PageSwitchToNextFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeAcrossTheNarrowWidthToNextFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
-    QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
-    GuiStartup::registerTypes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::runQuickBenchmarks(argc, argv, false); }

@@ -10,17 +10,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QVariant>
 
-#include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
+#include "quick_bench_main.h"
 #include "quick_frame.h"
 
 namespace {
@@ -100,18 +98,4 @@ void BM_UpdatePageShownToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_BannerShowMessageToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_UpdatePageShownToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("MIRELK_BENCH_RHI")) qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(AppIdentity::kGuiApplication);
-    QCoreApplication::setOrganizationName(AppIdentity::kOrganization);
-    GuiStartup::registerTypes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::runQuickBenchmarks(argc, argv, true); }
