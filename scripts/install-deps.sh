@@ -27,7 +27,7 @@ packages=(
   qml6-module-qtmultimedia qml6-module-qtwebsockets qml6-module-qttest
   qtkeychain-qt6-dev libsecret-1-0 libzxing-dev libqrencode-dev
   dbus-daemon xvfb xauth x11-utils openbox xdotool libgl1-mesa-dri qt6-qpa-plugins iproute2 procps util-linux
-  python3-fonttools python3-brotli fonts-manrope iso-flags-svg
+  python3-fonttools python3-brotli fonts-manrope iso-flags-svg fonts-noto-color-emoji
 )
 # npm installs the font packages; a machine that already has an npm of its
 # own keeps it.

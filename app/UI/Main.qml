@@ -152,15 +152,68 @@ ApplicationWindow {
         UiSettings.debugMode = !UiSettings.debugMode
     }
 
+    // The deposit flow owns the code, the window the overlay. A call while
+    // the overlay is up (a double click) only shows the new code: the
+    // visibility to return to and the first caller's callback stay.
     function showQrFullscreen(source, address, amount, onClosed) {
-        console.log("[Window] The full-screen QR view is not built yet")
-        if (typeof onClosed === "function")
-            onClosed()
+        const shown = qrFullscreenLoader.item
+        if (qrFullscreenOpen && shown) {
+            setQrCode(shown, source, address, amount)
+            return
+        }
+        qrFullscreenOnClosed = typeof onClosed === "function" ? onClosed : null
+        qrFullscreenLoader.active = true
+        const overlay = qrFullscreenLoader.item
+        setQrCode(overlay, source, address, amount)
+        overlay.open()
+        if (isDesktop) {
+            qrPreviousVisibility = root.visibility
+            root.visibility = Window.FullScreen
+        }
+    }
+
+    function setQrCode(overlay, source, address, amount) {
+        overlay.source = source === undefined || source === null ? "" : String(source)
+        overlay.address = address === undefined || address === null ? "" : String(address)
+        overlay.amount = amount === undefined || amount === null ? "" : String(amount)
     }
 
     function restoreAfterQrFullscreen() {
         if (isDesktop && root.visibility === Window.FullScreen)
             root.visibility = qrPreviousVisibility
+    }
+
+    // The overlay has closed: the window back as it was, the overlay gone,
+    // then the caller's callback, once.
+    function qrFullscreenClosed() {
+        restoreAfterQrFullscreen()
+        qrFullscreenLoader.active = false
+        const callback = qrFullscreenOnClosed
+        qrFullscreenOnClosed = null
+        if (callback)
+            callback()
+    }
+
+    // --- Bug report ---------------------------------------------------------------------
+    // What the report's picture shows: what the user is looking at, never a
+    // view that holds a secret (the picture leaves the machine).
+    readonly property var bugReportTarget: secretOnScreen ? null
+                                         : loginPage.visible ? loginPage
+                                         : updater.visible ? updater
+                                         : loader_Item
+    readonly property string secretPausesBugReport: qsTr("Bug reports are paused while recovery words or a key are on screen")
+
+    function captureBugReport() {
+        if (secretOnScreen) {
+            notificationToolTip.showMessage(secretPausesBugReport, Tooltip.ErrorMessage)
+            return
+        }
+        trackerDialog.captureScreenshot()
+    }
+
+    onSecretOnScreenChanged: {
+        if (secretOnScreen && appSettings.bugReportEnabled)
+            notificationToolTip.showMessage(secretPausesBugReport, Tooltip.ErrorMessage)
     }
 
     function registerSecretView(item) {
@@ -288,16 +341,128 @@ ApplicationWindow {
 
     onLoginedChanged: if (logined) appSettings.reportBiometricState()
 
-    // The close path until the quit dialog exists: every close ends the
-    // application through the root controller.
+    // --- Close path -------------------------------------------------------------------------
+    // Set once the window has asked the root controller to end the
+    // application: closing the windows is then part of the quit, and no
+    // second closeApp follows.
+    property bool _quitting: false
+
+    function quitApplication() {
+        if (_quitting)
+            return
+        _quitting = true
+        if (tarvelController)
+            tarvelController.closeApp()
+    }
+
+    function vpnConnected() {
+        return typeof connectController !== "undefined" && !!connectController
+            && connectController.connectStatus === ConnectStatus.Connected
+    }
+
+    // Back navigation of the back gesture: true when something took it.
+    function handleBackNavigation() {
+        if (loaderWithdrawal.visible) {
+            const flow = loaderWithdrawal.item
+            if (flow && typeof flow.handleBack === "function")
+                flow.handleBack()
+            else
+                loaderWithdrawal.visible = false
+            return true
+        }
+        const pages = loader_Item.item
+        if (!isMobile || !pages)
+            return false
+        const page = sellected_window === Mirelk.MenuSelector.Settings ? pages.settings_page
+                   : sellected_window === Mirelk.MenuSelector.Vpn ? pages.vpn_page
+                   : sellected_window === Mirelk.MenuSelector.Wallet ? pages.wallet_page
+                   : null
+        if (!page || typeof page.handleBack !== "function")
+            return false
+        // The settings page always takes it; the others say whether they did.
+        if (sellected_window === Mirelk.MenuSelector.Settings) {
+            page.handleBack()
+            return true
+        }
+        return page.handleBack() === true
+    }
+
+    // Every request to close the window comes here: the caption's button,
+    // the window manager, close() of any page and the controller's request.
     onClosing: closeEvent => {
+        if (_quitting)
+            return
         if (videoTutorialBox.visible) {
             videoTutorialBox.visible = false
             closeEvent.accepted = false
             return
         }
-        if (tarvelController)
-            tarvelController.closeApp()
+        if (!android_platform) {
+            // A live tunnel would lose its protection: ask first.
+            if (!forceClose && vpnConnected()) {
+                closeEvent.accepted = false
+                quitVpnBox.open()
+                return
+            }
+            quitApplication()
+            return
+        }
+        if (handleBackNavigation()) {
+            closeEvent.accepted = false
+            return
+        }
+        if (!forceClose) {
+            closeEvent.accepted = false
+            if (!messageBox.visible)
+                messageBox.open()
+        }
+    }
+
+    // --- Version incompatibility -----------------------------------------------------------------
+    // The download section of the product's site: the configured download
+    // page (https only) with the fragment "#download"; empty without one.
+    readonly property string downloadSectionUrl: updater.downloadPageUrl === "" ? ""
+        : updater.downloadPageUrl.split("#")[0] + "#download"
+
+    function versionRefused(type, title, message) {
+        if (ios_platform)
+            return
+        if (type === 2 || type === 3) {
+            updater.visible = true
+            return
+        }
+        // Raised once per refusing peer: the box already up stays as it is.
+        if (messageDialog.visible)
+            return
+        messageDialog.title = title
+        messageDialog.info_text = message
+        messageDialog.use_check_box = false
+        messageDialog.open()
+    }
+
+    function versionBoxAnswered(agreed) {
+        if (agreed) {
+            console.log("pressed OK wipe data.")
+            if (downloadSectionUrl !== "")
+                Qt.openUrlExternally(downloadSectionUrl)
+        } else {
+            console.log("pressed cancel. close app.")
+        }
+        root.close()
+    }
+
+    // --- Battery prompt (Android) -------------------------------------------------------------
+    property int batteryPromptDelayMs: 3000
+
+    Timer {
+        id: batteryPromptTimer
+        objectName: "batteryPromptTimer"
+        interval: root.batteryPromptDelayMs
+        repeat: false
+        onTriggered: {
+            if (root.logined && tarvelController && tarvelController.isBatteryOptimized())
+                batteryOptimizationBox.open()
+        }
     }
 
     Component.onCompleted: {
@@ -309,6 +474,8 @@ ApplicationWindow {
         root.requestActivate()
         root.raise()
         biometricAvailable = tarvelController ? tarvelController.isBiometricAvailable() : false
+        if (android_platform && !appSettings.batteryPromptDeclined)
+            batteryPromptTimer.start()
     }
 
     Connections {
@@ -316,6 +483,16 @@ ApplicationWindow {
         ignoreUnknownSignals: true
         function onCloseRequested() { root.close() }
         function onBiometricAvailableChanged() { root.biometricAvailable = tarvelController.isBiometricAvailable() }
+        function onWipeData(type, title, message) { root.versionRefused(type, title, message) }
+    }
+
+    Connections {
+        target: typeof connectController !== "undefined" ? connectController : null
+        ignoreUnknownSignals: true
+        function onCloseApp() {
+            console.log("onCloseApp")
+            messageFromVpnBox.open()
+        }
     }
 
     Connections {
@@ -676,12 +853,32 @@ ApplicationWindow {
         onLoaded: item.forceActiveFocus()
     }
 
+    // The wallet flows: right of the menu column in the wide form, over the
+    // whole content in the narrow one.
     Loader {
         id: loaderWithdrawal
         objectName: "withdrawalLoader"
+        readonly property real menuWidth: loader_Item.item && loader_Item.item.menu_selector
+                                          ? loader_Item.item.menu_selector.width : 0
         anchors.fill: parent
-        anchors.topMargin: root.contentTopInset
+        anchors.leftMargin: root.isMobile ? 0 : menuWidth + 36
+        anchors.rightMargin: root.isMobile ? 0 : 16
+        anchors.bottomMargin: root.isMobile ? 0 : 16
+        anchors.topMargin: (root.isMobile ? 0 : 16) + root.contentTopInset
         visible: false
+    }
+
+    // A flow belongs to the pages it came from: when they go (sign-out, the
+    // update page), so does the flow with its addresses and amounts.
+    Connections {
+        target: loader_Item
+        function onItemChanged() {
+            if (loader_Item.item)
+                return
+            loaderWithdrawal.visible = false
+            loaderWithdrawal.sourceComponent = undefined
+            loaderWithdrawal.source = ""
+        }
     }
 
     TarvelVideoTutorial {
@@ -730,42 +927,142 @@ ApplicationWindow {
         anchors.topMargin: root.contentTopInset
     }
 
-    // The message boxes and the bug-report dialog: placeholders until the
-    // dialog controls exist. Opening one logs that it is not built.
-    component PendingDialog: Item {
-        property string title: ""
-        property string info_text: ""
-        property bool use_check_box: false
-        property string agree_text: ""
-        property string nameCallFunction: ""
-        signal agree()
-        signal cancel()
-        visible: false
-        function open() { console.log("[Window] Dialog " + objectName + " is not built yet") }
-        function close() { visible = false }
-    }
-
-    PendingDialog { id: messageBox; objectName: "messageBox"; title: "Mirelk" }
-    PendingDialog { id: messageDialog; objectName: "messageDialog" }
-    PendingDialog { id: messageFromVpnBox; objectName: "messageFromVpnBox"; title: "Mirelk" }
-    PendingDialog { id: warningMessageBox; objectName: "warningMessageBox" }
-    QuitDialog { id: quitVpnBox; objectName: "quitVpnBox" }
-    PendingDialog {
-        id: batteryOptimizationBox
-        objectName: "batteryOptimizationBox"
-        Item {
-            id: batteryDontAsk
-            property string text: ""
-            property bool checked: false
+    // The full-screen QR code: made by showQrFullscreen, gone once closed.
+    Loader {
+        id: qrFullscreenLoader
+        objectName: "qrFullscreenLoader"
+        anchors.fill: parent
+        z: 9500
+        active: false
+        visible: active
+        sourceComponent: Component {
+            QrFullscreen {}
         }
     }
 
-    Item {
+    Connections {
+        target: qrFullscreenLoader.item
+        function onClosed() { root.qrFullscreenClosed() }
+    }
+
+    // Floats over every page while bug reports are on; hidden while the
+    // picture is taken and while a secret is on screen.
+    Button {
+        id: bugReportButton
+        objectName: "bugReportButton"
+        z: 9999
+        width: 56
+        height: 56
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 6
+        padding: 0
+        topInset: 0
+        bottomInset: 0
+        leftInset: 0
+        rightInset: 0
+        visible: appSettings.bugReportEnabled && !trackerDialog.capturing && !root.secretOnScreen
+        text: "🐛"
+        font.pixelSize: 22
+        contentItem: Text {
+            objectName: "bugReportGlyph"
+            text: bugReportButton.text
+            font: bugReportButton.font
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: height / 2
+            color: Colors.mobile_notification_settings_box
+            border.width: 1
+            border.color: Colors.menu_selector.border_color
+        }
+        onClicked: root.captureBugReport()
+    }
+
+    // --- Window-level boxes ----------------------------------------------------------------
+    // Each outcome has one handler: the boxes emit agree and are accepted
+    // too, so only agree, cancel and the dismissal are answered.
+    QuitDialog {
+        id: quitVpnBox
+        objectName: "quitVpnBox"
+        onAgree: {
+            root.forceClose = true
+            root.quitApplication()
+        }
+    }
+
+    // The exit confirmation of the back gesture (Android).
+    TarvelMessageBox {
+        id: messageBox
+        objectName: "messageBox"
+        title: "Mirelk"
+        info_text: qsTr("Are you sure you want to exit?")
+        use_check_box: false
+        onAgree: root.quitApplication()
+    }
+
+    // The network refuses this version: the way to the download section.
+    TarvelMessageBox {
+        id: messageDialog
+        objectName: "messageDialog"
+        use_check_box: false
+        onAgree: root.versionBoxAnswered(true)
+        onCancel: root.versionBoxAnswered(false)
+        onRejected: root.versionBoxAnswered(false)
+    }
+
+    // The VPN cannot work without its hosts: the only way on is out.
+    TarvelOkMessageBox {
+        id: messageFromVpnBox
+        objectName: "messageFromVpnBox"
+        title: "Mirelk"
+        info_text: qsTr("Access to the required permissions was not granted.<br>\n            The application cannot continue and will be closed.")
+        use_check_box: false
+        closePolicy: Popup.NoAutoClose
+        onAgree: root.quitApplication()
+    }
+
+    TarvelOkMessageBox {
+        id: warningMessageBox
+        objectName: "warningMessageBox"
+        // A tag callers may set; the box itself never reads it.
+        property string nameCallFunction: ""
+        use_check_box: false
+    }
+
+    TarvelMessageBox {
+        id: batteryOptimizationBox
+        objectName: "batteryOptimizationBox"
+        title: qsTr("Keep the VPN running")
+        info_text: qsTr("Android may stop the VPN in the background to save battery. Allow Mirelk to run without restrictions to keep your connection alive")
+        agree_text: qsTr("Allow")
+        use_check_box: false
+        onAgree: {
+            if (batteryDontAsk.checked)
+                appSettings.batteryPromptDeclined = true
+            if (tarvelController)
+                tarvelController.requestBatteryExemption()
+        }
+        onCancel: if (batteryDontAsk.checked) appSettings.batteryPromptDeclined = true
+        onRejected: if (batteryDontAsk.checked) appSettings.batteryPromptDeclined = true
+
+        // Its own tick: the shared one would hold the agree button back.
+        TarvelCheckBox {
+            id: batteryDontAsk
+            objectName: "batteryDontAsk"
+            anchors.left: parent.left
+            anchors.leftMargin: 5
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 8
+            height: 30
+            checked: false
+            text: qsTr("Don't ask again")
+        }
+    }
+
+    TrackerDialog {
         id: trackerDialog
-        objectName: "trackerDialog"
-        property var captureTarget: loginPage.visible ? loginPage : updater.visible ? updater : loader_Item
-        property bool capturing: false
-        visible: false
-        function captureScreenshot() { console.log("[Window] The bug report is not built yet") }
+        captureTarget: root.bugReportTarget
     }
 }

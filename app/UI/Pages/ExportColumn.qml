@@ -15,6 +15,15 @@ ColumnLayout {
     property string _hex: ""
     readonly property var checkBoxes: [check1, check2, check3, check4]
 
+    // The words and the seed are secrets: while either form shows them, the
+    // window keeps them out of screenshots that leave the machine.
+    readonly property bool formShown: exportDialog.visible || exportMobileDialog.visible
+
+    function registerSecret(marker) {
+        if (typeof root !== "undefined" && root && typeof root.registerSecretView === "function")
+            root.registerSecretView(marker)
+    }
+
     function reset() {
         for (const box of checkBoxes)
             box.checked = false
@@ -35,6 +44,12 @@ ColumnLayout {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         text: column._phrasesModel.join(" ")
+
+        Item {
+            id: wordsOnScreen
+            visible: column.formShown
+            Component.onCompleted: column.registerSecret(wordsOnScreen)
+        }
     }
     ManropeText {
         objectName: "exportHex"
@@ -44,6 +59,12 @@ ColumnLayout {
         textFormat: Text.PlainText
         wrapMode: Text.WrapAnywhere
         text: column._hex
+
+        Item {
+            id: hexOnScreen
+            visible: column.formShown
+            Component.onCompleted: column.registerSecret(hexOnScreen)
+        }
     }
     TarvelCheckBox { id: check1; objectName: "exportCheck1"; checked: false }
     TarvelCheckBox { id: check2; objectName: "exportCheck2"; checked: false }

@@ -3,12 +3,16 @@
 // first start asks for the data folder and opens the main window on it, a
 // press-drag on the main window's empty part moves it, and a second start
 // only tells that the program runs, its OK ending it with status 0 while the
-// first goes on.
+// first goes on. The window manager's close and SIGTERM each end a running
+// program with status 0 well within the shutdown watchdog's 10 s.
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <thread>
 #include <string>
 #include <vector>
@@ -96,6 +100,21 @@ std::string folderListing(const std::filesystem::path& folder) {
     return listing;
 }
 
+// Every log file of a run, as one text.
+std::string logText(const std::filesystem::path& logs) {
+    std::string text;
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(logs, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (it->path().extension() != ".log") continue;
+        std::ifstream file(it->path());
+        std::stringstream content;
+        content << file.rdbuf();
+        text += content.str();
+    }
+    return text;
+}
+
 } // namespace
 
 class UserLevel : public gui_test::ManagedDisplayTest {
@@ -180,4 +199,50 @@ TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
     EXPECT_EQ(geometryOf(mainWindow), after) << "the first instance is not touched";
 
     EXPECT_EQ(first.terminate(), 0);
+}
+
+TEST_F(UserLevel, TheWindowManagersCloseAndSigtermEndTheProgram) {
+    struct Case {
+        const char* name;
+        bool byWindowManager;
+    } cases[] = {{"the window manager's close", true}, {"SIGTERM", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test_support::TempDir home;
+        const std::filesystem::path data = home / "root" / "public-data";
+        Program program(gui_test::ownEnvironment(home.path(), (home / "root").string()));
+        ASSERT_TRUE(waitForWindow("Mirelk VPN")) << windowTree();
+        // The node is up and its storage ready: a close of a program in use.
+        ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(data / "dfs" / ".converted"); }, 60000))
+            << folderListing(data);
+        const QString window = windowId("Mirelk VPN");
+        ASSERT_FALSE(window.isEmpty());
+        auto start = std::chrono::steady_clock::now();
+        if (c.byWindowManager) {
+            // openbox closes the active window on Alt+F4, as its caption's
+            // button does: the window is asked to close (WM_DELETE_WINDOW).
+            bool activated = false;
+            for (int attempt = 0; attempt < 5 && !activated; ++attempt)
+                xdotool({"windowactivate", "--sync", window}, &activated);
+            ASSERT_TRUE(activated);
+            bool pressed = false;
+            start = std::chrono::steady_clock::now();
+            xdotool({"key", "--clearmodifiers", "alt+F4"}, &pressed);
+            ASSERT_TRUE(pressed);
+        } else {
+            ASSERT_EQ(::kill(program.pid(), SIGTERM), 0);
+        }
+        // The watchdog would end a shutdown that takes over 10 s, with
+        // status 0 too: its log line tells the two apart, so no clock of the
+        // test's is needed (the time is kept with the results).
+        EXPECT_EQ(program.waitForExit(20000), 0);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        RecordProperty(c.byWindowManager ? "seconds_after_close" : "seconds_after_sigterm", std::to_string(seconds));
+        const std::string log = logText(data / "logs");
+        EXPECT_NE(log.find("[closeApp] Shutdown timer started: 10 seconds"), std::string::npos) << log.substr(0, 4000);
+        EXPECT_EQ(log.find("Shutdown took longer than"), std::string::npos);
+        if (!c.byWindowManager) {
+            EXPECT_NE(log.find("Quit signal received"), std::string::npos);
+        }
+    }
 }

@@ -57,7 +57,7 @@ TestCase {
     // The platform window takes a new width a moment later.
     function resize(width) {
         window.width = width
-        const narrow = window.ios_platform || width < 450
+        const narrow = window.ios_platform || window.android_platform || width < 450
         tryVerify(() => window.width === width && window.isMobile === narrow, 5000, "width " + width)
     }
 

@@ -20,6 +20,7 @@
 
 #include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
+#include "SRC/screenbrightness.h"
 #include "SRC/window_agent.h"
 #include "support/http_test_server.h"
 #include "support/qml_stand_ins.h"
@@ -103,6 +104,8 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("keyChain", createMock(engine, "MockKeyChain.qml"));
     m_context->setContextProperty("walletUIController", createMock(engine, "MockWalletUIController.qml"));
     m_context->setContextProperty("dfsFileFilterModel", createMock(engine, "MockDfsFileFilterModel.qml"));
+    // The real one: on this platform it only keeps whether a code is presented.
+    m_context->setContextProperty("screenBrightness", new ScreenBrightness(engine));
     // A window other than the main one (the second-instance message window)
     // has none of the main window's members.
     if (qEnvironmentVariableIsSet("MIRELK_QML_BARE_WINDOW")) return;

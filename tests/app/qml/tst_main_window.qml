@@ -531,10 +531,13 @@ TestCase {
         tryCompare(window, "secretOnScreen", false)
     }
 
-    function test_qrFullscreenRunsItsCallback() {
+    function test_qrFullscreenRunsItsCallbackOnceClosed() {
         open({})
         let called = 0
-        window.showQrFullscreen("image://qr/1/2", "addr", "1", () => ++called)
+        window.showQrFullscreen("qrc:/images/UI/Images/tarvel_logo.png", "addr", "1", () => ++called)
+        compare(called, 0, "not while the code is up")
+        compare(window.qrFullscreenOpen, true)
+        harness.objectById(window, "qrFullscreenLoader").item.close()
         compare(called, 1)
     }
 }

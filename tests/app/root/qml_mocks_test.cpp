@@ -17,6 +17,7 @@
 #include "SRC/TarvelController.h"
 #include "SRC/client_controller.h"
 #include "SRC/dfs_file_filter_model.h"
+#include "SRC/connect_controller.h"
 #include "SRC/keychainclass.h"
 #include "SRC/wallet_ui_controller.h"
 
@@ -45,6 +46,7 @@ TEST(QmlMocks, EveryMockedFunctionAndSignalExistsOnTheRealClass) {
         {"MockKeyChain.qml", &KeyChainClass::staticMetaObject},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject},
         {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject},
+        {"MockConnectController.qml", &ConnectController::staticMetaObject},
     };
     QQmlEngine engine;
     for (const auto& c : cases) {

@@ -113,6 +113,8 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "NotificationToolTip 254.0 UI/Controls/NotificationToolTip.qml\n"
                                 "QuitDialog 254.0 UI/Controls/QuitDialog.qml\n"
                                 "Updater 254.0 UI/Pages/Updater.qml\n"
+                                "TrackerDialog 254.0 UI/Controls/TrackerDialog.qml\n"
+                                "QrFullscreen 254.0 UI/Controls/QrFullscreen.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());

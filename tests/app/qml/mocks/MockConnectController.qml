@@ -24,6 +24,7 @@ RecordingMock {
     signal vpnError(string message)
     signal errorConnectToVpn()
     signal sessionStatsChanged()
+    signal closeApp()
 
     function selectConnectCountry(country) { record("selectConnectCountry", arguments) }
     function setUseProxy(useProxy) { record("setUseProxy", arguments) }

@@ -2,17 +2,20 @@ import QtQml
 
 // tarvelController: the calls QML makes of the root controller, recorded;
 // isBiometricAvailable answers `answerBiometricAvailable`; isConverted takes
-// its answers from `convertedAnswers` in turn, then answers `answerConverted`.
+// its answers from `convertedAnswers` in turn, then answers `answerConverted`;
+// isBatteryOptimized answers `answerBatteryOptimized`.
 RecordingMock {
     property bool answerBiometricAvailable: false
     property var convertedAnswers: []
     property bool answerConverted: true
+    property bool answerBatteryOptimized: false
 
     signal closeRequested()
     signal biometricAvailableChanged()
     signal exportImportKeystore(string message)
     signal errorNameTokenExist(string name)
     signal errorSymbolTokenExist(string symbol)
+    signal wipeData(int type, string title, string message)
 
     function logEvent(name, params) { record("logEvent", arguments) }
     function logEvent2(first, second, params) { record("logEvent2", arguments) }
@@ -24,6 +27,11 @@ RecordingMock {
     function retranslate() { record("retranslate", arguments) }
     function closeApp() { record("closeApp", arguments) }
     function appActivated() { record("appActivated", arguments) }
+    function requestBatteryExemption() { record("requestBatteryExemption", arguments) }
+    function isBatteryOptimized() {
+        record("isBatteryOptimized", arguments)
+        return answerBatteryOptimized
+    }
     function isConverted() {
         record("isConverted", arguments)
         if (convertedAnswers.length > 0) {
