@@ -75,8 +75,8 @@ bool usable_record(const ImportedUser& user) {
                        [&](const Actor<KeyPrivate>& actor) { return actor.id_ == user.system_; });
 }
 
-// The ids of the current profile's system and main actors, copied: another
-// login may move the profiles while a job runs.
+// The ids of the current profile's system and main actors, copied for the
+// jobs on the pool.
 std::optional<std::pair<ActorId, ActorId>> system_and_main(AccountController* accounts) {
     if (!accounts || !accounts->has_current_profile()) return std::nullopt;
     const auto main = accounts->current_profile().main();
@@ -262,14 +262,13 @@ void OstrelNode::post_login() {
     }
     // Job A moves the system actor's files to the main actor, job B seals
     // the main actor's own.
-    start_file_job([this] {
-        if (const auto actors = system_and_main(m_account_controller))
-            reseal_plain_files(actors->first, actors->second);
-    });
-    start_file_job([this] {
-        if (const auto actors = system_and_main(m_account_controller))
-            reseal_plain_files(actors->second, actors->second);
-    });
+    // The ids are taken here, on the thread that changes the profile: a job
+    // reading the profile itself would race the next actor added to it.
+    if (const auto actors = system_and_main(m_account_controller)) {
+        const auto [system, main] = *actors;
+        start_file_job([this, system, main] { reseal_plain_files(system, main); });
+        start_file_job([this, main] { reseal_plain_files(main, main); });
+    }
     QThreadPool::globalInstance()->start([] {
         std::error_code ec;
         std::filesystem::remove_all("blocks", ec);

@@ -294,7 +294,8 @@ TEST(ClientLogin, WrongPasswordAndNoProfilesWithTheirLines) {
 TEST(ClientLogin, SuccessOrderPushTokenAndReconnect) {
     test_support::QtMessageCapture qt;
     RecordingProvider analytics;
-    const std::string pushToken = " a b c\n";
+    // Not hex, and long enough that no id in the log holds it by chance.
+    const std::string pushToken = " q z x w v k y j\n";
     SessionRun run([&] { std::ofstream("top-secret") << pushToken; });
     ASSERT_TRUE(run.initialised());
     const ActorId id = run.createProfile(kLogin, kPassword);
@@ -319,7 +320,7 @@ TEST(ClientLogin, SuccessOrderPushTokenAndReconnect) {
     ASSERT_EQ(token.count(), 1);
     EXPECT_EQ(token.at(0).at(0).toString(), QSysInfo::productType());
     EXPECT_EQ(token.at(0).at(1).toString(), ui.myId());
-    EXPECT_EQ(token.at(0).at(2).toString(), "abc");
+    EXPECT_EQ(token.at(0).at(2).toString(), "qzxwvkyj");
     // No first node is configured: the reconnect says so once and does nothing.
     spinFor(400);
     const std::string text = log.text();
@@ -338,7 +339,7 @@ TEST(ClientLogin, SuccessOrderPushTokenAndReconnect) {
     spinFor(500);
     EXPECT_TRUE(contains(second.text(), "[NetworkManager] Connect to 127.0.0.9")) << second.text();
     EXPECT_FALSE(contains(second.text(), "No first node configured"));
-    expectNotLogged({kPassword, Utils::calculate_hash(kLogin + kPassword), "abc"}, qt);
+    expectNotLogged({kPassword, Utils::calculate_hash(kLogin + kPassword), "qzxwvkyj"}, qt);
 }
 
 TEST(ClientLogin, EmptyPushTokenFileStillSendsAndMissingSendsNothing) {
