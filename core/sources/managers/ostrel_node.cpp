@@ -265,7 +265,8 @@ void OstrelNode::post_login() {
     // The ids are taken here, on the thread that changes the profile: a job
     // reading the profile itself would race the next actor added to it.
     if (const auto actors = system_and_main(m_account_controller)) {
-        const auto [system, main] = *actors;
+        const ActorId system = actors->first;
+        const ActorId main = actors->second;
         start_file_job([this, system, main] { reseal_plain_files(system, main); });
         start_file_job([this, main] { reseal_plain_files(main, main); });
     }
