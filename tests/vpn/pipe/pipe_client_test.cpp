@@ -1,10 +1,16 @@
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -61,6 +67,94 @@ TEST(PipeClient, ASocketFileWithoutListenerIsRetriedAsRefused) {
     std::string error;
     EXPECT_FALSE(SingBoxNamedPipeClient::ping(path, 120, &error));
     EXPECT_EQ(error.rfind("VPN service pipe is unavailable: 111: ", 0), 0u) << error;
+}
+
+// A stop finds nothing to stop where no service listens, so it does not wait
+// out the connect time-out (30 s here) as a start does.
+TEST(PipeClient, StopsDoNotWaitForAServiceThatIsNotThere) {
+    struct Case {
+        const char* name;
+        bool socketFileLeft; // by a service that has ended
+        const char* error;
+    } cases[] = {{"no socket file", false, "VPN service pipe is unavailable: 2: "},
+                 {"a socket file nobody listens on", true, "VPN service pipe is unavailable: 111: "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::TempDir dir;
+        const std::string path = (dir / "s.sock").string();
+        if (c.socketFileLeft) {
+            test_support::FrameServer gone(path, [](const std::string&) { return std::nullopt; });
+        }
+        SingBoxNamedPipeClient client(path, 30000);
+        auto begun = Clock::now();
+        const auto stopped = client.stop(4);
+        EXPECT_LT(Clock::now() - begun, std::chrono::seconds(10));
+        EXPECT_FALSE(stopped.ok);
+        EXPECT_EQ(stopped.error.rfind(c.error, 0), 0u) << stopped.error;
+        begun = Clock::now();
+        const auto all = client.stopAll();
+        EXPECT_LT(Clock::now() - begun, std::chrono::seconds(10));
+        EXPECT_FALSE(all.ok);
+        EXPECT_EQ(all.error.rfind(c.error, 0), 0u) << all.error;
+
+        // A start still waits for a service that may be coming up.
+        SingBoxNamedPipeClient starter(path, 300);
+        begun = Clock::now();
+        const auto started = starter.start("{}");
+        EXPECT_GE(Clock::now() - begun, std::chrono::milliseconds(290));
+        EXPECT_FALSE(started.ok);
+        EXPECT_EQ(started.error.rfind(c.error, 0), 0u) << started.error;
+    }
+}
+
+// A service that is there but whose accept queue is full is waited for: the
+// stop reaches it once it accepts again.
+TEST(PipeClient, AStopWaitsForABusyService) {
+    test_support::TempDir dir;
+    const std::string path = (dir / "s.sock").string();
+    std::atomic<bool> release{false};
+    test_support::FrameServer server(path, [&](const std::string& request) -> std::optional<std::string> {
+        // The first request keeps the server from accepting until released.
+        if (request.find(R"("command":"hold")") != std::string::npos)
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return R"({"ok":true})";
+    });
+    ASSERT_TRUE(server.listening());
+    std::thread holder([&] { SingBoxNamedPipeClient(path, 1000).sendCommand("hold", {}); });
+    const auto limit = Clock::now() + std::chrono::seconds(20);
+    while (server.requests().empty() && Clock::now() < limit) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(server.requests().size(), 1u);
+
+    // Connections nobody accepts fill the queue until connect says EAGAIN.
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    std::vector<int> queued;
+    int refusal = 0;
+    while (queued.size() < 1000) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            queued.push_back(fd);
+            continue;
+        }
+        refusal = errno;
+        ::close(fd);
+        break;
+    }
+    EXPECT_EQ(refusal, EAGAIN);
+
+    auto stopping = std::async(std::launch::async, [&] { return SingBoxNamedPipeClient(path, 30000).stopAll(); });
+    EXPECT_EQ(stopping.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+        << "the stop gave up on a busy service";
+    for (const int fd : queued) ::close(fd);
+    release = true;
+    const auto result = stopping.get();
+    holder.join();
+    EXPECT_TRUE(result.ok) << result.error;
+    const std::vector<std::string> requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(parsed(requests[1]).at("command"), "stopAll");
 }
 
 TEST(PipeClient, OtherConnectErrorsFailAtOnce) {

@@ -7,6 +7,12 @@
 //
 // Before it writes a byte the client checks who serves the socket: only root
 // or its own uid is trusted, since a start request carries private keys.
+//
+// A start waits up to the connect time-out for a service that is not there
+// yet (it may be coming up). A stop does not: a listening socket never goes
+// away while its service runs, so a missing or refused socket means no
+// service and no instance left to stop. A busy service is waited for either
+// way.
 
 #include <atomic>
 #include <cstdint>
@@ -42,8 +48,16 @@ public:
     Result stop(int instanceId) override;
     Result stopAll() override;
 
+    // What one exchange does while no service listens on the socket (no
+    // socket file, or nobody accepting on it).
+    enum class WhenAbsent {
+        Wait,   // try again until the connect time-out
+        GiveUp, // report the service unavailable at once
+    };
+
     // One exchange.
-    Response sendCommand(const std::string& command, const boost::json::object& payload);
+    Response sendCommand(const std::string& command, const boost::json::object& payload,
+                         WhenAbsent whenAbsent = WhenAbsent::Wait);
 
     // Whether the service answers a ping within the time-out; on false the
     // reason goes to error when it is not null.

@@ -74,7 +74,8 @@ SingBoxNamedPipeClient::SingBoxNamedPipeClient(std::string pipeName, std::int64_
 }
 
 SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::sendCommand(const std::string& command,
-                                                                     const boost::json::object& payload) {
+                                                                     const boost::json::object& payload,
+                                                                     WhenAbsent whenAbsent) {
     if (m_socketPath.empty()) return {false, false, m_pathError, -1};
 
     sockaddr_un address{};
@@ -97,6 +98,7 @@ SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::sendCommand(const std::
         lastError = errno;
         if (lastError != ENOENT && lastError != ECONNREFUSED && lastError != EAGAIN)
             return {false, false, formatSystemError("connect", lastError), -1};
+        if (lastError != EAGAIN && whenAbsent == WhenAbsent::GiveUp) break;
         const auto now = Clock::now();
         if (now >= deadline) break;
         const auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
@@ -159,13 +161,13 @@ SingBoxBackend::StartResult SingBoxNamedPipeClient::start(const std::string& con
 SingBoxBackend::Result SingBoxNamedPipeClient::stop(int instanceId) {
     boost::json::object payload;
     payload["instanceId"] = instanceId;
-    Response response = sendCommand("stop", payload);
+    Response response = sendCommand("stop", payload, WhenAbsent::GiveUp);
     if (response.delivered && response.ok) return {true, ""};
     return {false, std::move(response.message)};
 }
 
 SingBoxBackend::Result SingBoxNamedPipeClient::stopAll() {
-    Response response = sendCommand("stopAll", boost::json::object());
+    Response response = sendCommand("stopAll", boost::json::object(), WhenAbsent::GiveUp);
     if (response.delivered && response.ok) return {true, ""};
     return {false, std::move(response.message)};
 }
