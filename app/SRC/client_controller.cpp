@@ -641,9 +641,12 @@ void ClientController::switchMining(bool on) {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [self, on] {
-                    if (!self) return;
-                    self->m_miningActive = on;
-                    emit self->miningActiveChanged();
+                    // Read once: this runs on the controller's thread, so
+                    // it cannot go between the check and the use.
+                    ClientController* controller = self.data();
+                    if (!controller) return;
+                    controller->m_miningActive = on;
+                    emit controller->miningActiveChanged();
                 },
                 Qt::QueuedConnection);
         },

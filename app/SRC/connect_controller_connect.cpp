@@ -46,7 +46,10 @@ bool ConnectController::chainUnderWay() const {
     return manager && manager->isWorking();
 }
 
-std::string ConnectController::ownId() const { return connector_ ? connector_->link().ownId() : std::string(); }
+std::string ConnectController::ownId() const {
+    VPNConnectorManager* connector = connector_.data(); // read once: deleted on this thread only
+    return connector ? connector->link().ownId() : std::string();
+}
 
 // --- connect --------------------------------------------------------------------
 

@@ -133,13 +133,15 @@ bool ConnectController::tcpProbe(const QString& host, quint16 port, int limitMs)
 }
 
 void ConnectController::afterNoNetwork() {
-    if (connector_) {
-        auto workers = connector_->workers().lock();
+    // The connector is deleted on this thread only: read once, it stays for
+    // the call.
+    if (VPNConnectorManager* manager = connector_.data()) {
+        auto workers = manager->workers().lock();
         if (!workers->empty()) {
             const VPNConfigStorage::VPNWorkers first = workers->begin()->second;
-            QPointer<VPNConnectorManager> connector(connector_);
+            QPointer<VPNConnectorManager> connector(manager);
             QMetaObject::invokeMethod(
-                connector_.data(),
+                manager,
                 [connector, first] {
                     if (connector) connector->sendDisconnect(first.uuid, first.nextNodeID, first.nextNodeIP, {});
                 },
@@ -147,9 +149,9 @@ void ConnectController::afterNoNetwork() {
             LOG_MESSAGE(LogLevel::None, "VPNDisconnect send because no network!");
             workers->erase(workers->begin());
         }
-        connector_->setCurrentRole(std::nullopt);
-        connector_->setVpnIsClient(false);
-        connector_->clearRecoveryState();
+        manager->setCurrentRole(std::nullopt);
+        manager->setVpnIsClient(false);
+        manager->clearRecoveryState();
     }
     setConnectStatus(ConnectStatus::NotConnected);
     setEnableConnectButton(true);

@@ -84,8 +84,10 @@ std::uint8_t gfMultiply(std::uint8_t x, std::uint8_t y) {
     return static_cast<std::uint8_t>(z);
 }
 
-// Generator polynomial with roots alpha^0 .. alpha^(degree-1), leading term dropped.
+// Generator polynomial with roots alpha^0 .. alpha^(degree-1), leading term
+// dropped: `degree` coefficients, none for degree 0.
 std::vector<std::uint8_t> rsDivisor(int degree) {
+    if (degree <= 0) return {};
     std::vector<std::uint8_t> result(static_cast<std::size_t>(degree), 0);
     result.back() = 1;
     std::uint8_t root = 1;
@@ -101,7 +103,9 @@ std::vector<std::uint8_t> rsDivisor(int degree) {
 
 std::vector<std::uint8_t> rsRemainder(const std::uint8_t* data, std::size_t length,
                                       const std::vector<std::uint8_t>& divisor) {
+    // As many remainder bytes as the divisor has coefficients: none for none.
     std::vector<std::uint8_t> result(divisor.size(), 0);
+    if (result.empty()) return result;
     for (std::size_t k = 0; k < length; ++k) {
         const std::uint8_t factor = data[k] ^ result.front();
         result.erase(result.begin());
@@ -145,9 +149,9 @@ std::vector<int> alignmentPositions(int version) {
     const int count = version / 7 + 2;
     const int size = version * 4 + 17;
     const int step = version == 32 ? 26 : (version * 4 + count * 2 + 1) / (count * 2 - 2) * 2;
-    std::vector<int> result;
-    for (int i = 0, pos = size - 7; i < count - 1; ++i, pos -= step) result.insert(result.begin(), pos);
-    result.insert(result.begin(), 6);
+    // 6, then count - 1 centres spaced by step, the last at size - 7.
+    std::vector<int> result{6};
+    for (int i = count - 2; i >= 0; --i) result.push_back(size - 7 - i * step);
     return result;
 }
 
