@@ -158,31 +158,81 @@ TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
     }, 10000));
 
     // Once the storage is converted the waiter goes; a press-drag on the
-    // window's empty part then moves it. A system move needs the button still
-    // down when the program reads the press, so while the program is busy
-    // setting up after its node started, the user tries again.
+    // window's empty part then moves it with the pointer. The program starts
+    // the window manager's move when it reads the press, which is late while
+    // it is busy setting up after its node started: so the button is held
+    // and the pointer nudged until the window follows, and only then dragged
+    // the measured distance, each step waited for until the window manager
+    // has placed the window. A press the program never took as a move is let
+    // go and tried again, as a user would.
     ASSERT_TRUE(waitUntil([&] {
         return std::filesystem::exists(std::filesystem::path(chosen) / "public-data" / "dfs" / ".converted");
     }, 60000)) << folderListing(std::filesystem::path(chosen) / "public-data");
     const QString mainWindow = windowId("Mirelk VPN");
     const QRect before = geometryOf(mainWindow);
-    QRect after = before;
-    for (int attempt = 0; attempt < 8 && after.topLeft() == before.topLeft(); ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        const QPoint from = before.topLeft() + QPoint(60, before.height() - 60);
-        QStringList steps = {"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()),
-                             "sleep", "0.3", "mousedown", "1", "sleep", "0.3"};
-        for (int step = 1; step <= 3; ++step)
-            steps << "mousemove" << "--sync" << QString::number(from.x() + 40 * step)
-                  << QString::number(from.y() + 20 * step) << "sleep" << "0.2";
-        steps << "mouseup" << "1" << "sleep" << "0.5";
-        bool dragged = false;
-        xdotool(steps, &dragged);
-        ASSERT_TRUE(dragged);
-        after = geometryOf(mainWindow);
+    const QPoint from = before.topLeft() + QPoint(60, before.height() - 60);
+    auto pointerTo = [](QPoint at) {
+        bool ok = false;
+        xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())}, &ok);
+        return ok;
+    };
+    bool held = false;
+    auto button = [&held](const char* action) {
+        bool ok = false;
+        xdotool({action, "1"}, &ok);
+        held = ok && std::string(action) == "mousedown";
+        return ok;
+    };
+    // A failed step leaves no button down on the display the cases share.
+    struct LetGo {
+        const bool& held;
+        ~LetGo() {
+            if (held) xdotool({"mouseup", "1"});
+        }
+    } letGo{held};
+    QPoint pointer = from;
+    QRect following = before; // where the window was once it followed
+    for (int attempt = 0; attempt < 5 && following.topLeft() == before.topLeft(); ++attempt) {
+        pointer = from;
+        ASSERT_TRUE(pointerTo(pointer));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(button("mousedown"));
+        for (int nudge = 0; nudge < 20 && following.topLeft() == before.topLeft(); ++nudge) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            pointer += QPoint(2, 1);
+            ASSERT_TRUE(pointerTo(pointer));
+            waitUntil([&] { return geometryOf(mainWindow).topLeft() != before.topLeft(); }, 300);
+            following = geometryOf(mainWindow);
+        }
+        if (following.topLeft() == before.topLeft()) {
+            ASSERT_TRUE(button("mouseup"));
+            ASSERT_TRUE(pointerTo(from));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        }
     }
-    EXPECT_GT(after.x() - before.x(), 60) << before.x() << "," << before.y() << " -> " << after.x() << "," << after.y();
-    EXPECT_GT(after.y() - before.y(), 30) << before.x() << "," << before.y() << " -> " << after.x() << "," << after.y();
+    ASSERT_NE(following.topLeft(), before.topLeft()) << "the window never followed the pointer";
+    // The window follows from here: the rest of the drag moves it as far.
+    const QPoint drag(120, 60);
+    QRect after = following;
+    for (int step = 1; step <= 3; ++step) {
+        pointer += drag / 3;
+        ASSERT_TRUE(pointerTo(pointer));
+        const QPoint expected = following.topLeft() + drag * step / 3;
+        waitUntil([&] { return (after = geometryOf(mainWindow)).topLeft() == expected; }, 10000);
+        EXPECT_EQ(after.topLeft(), expected) << "step " << step << " from " << following.x() << ","
+                                             << following.y();
+    }
+    ASSERT_TRUE(button("mouseup"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    after = geometryOf(mainWindow);
+    auto place = [](const QRect& r) { return std::to_string(r.x()) + "," + std::to_string(r.y()); };
+    RecordProperty("window_moves", place(before) + " -> " + place(following) + " -> " + place(after));
+    EXPECT_EQ(after.topLeft(), following.topLeft() + drag) << "the release keeps the place";
+    // Moved with the drag: right and down, by at least the measured part.
+    EXPECT_GE(after.x() - before.x(), drag.x()) << before.x() << "," << before.y() << " -> " << after.x() << ","
+                                                << after.y();
+    EXPECT_GE(after.y() - before.y(), drag.y()) << before.x() << "," << before.y() << " -> " << after.x() << ","
+                                                << after.y();
     EXPECT_EQ(after.size(), before.size());
 
     // A second start finds the folder locked: only the message window; its
