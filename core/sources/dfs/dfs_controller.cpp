@@ -126,6 +126,9 @@ DfsController::DfsController(OstrelNode* node) : QObject(node), m_node(node) {
             Qt::DirectConnection);
     }
     connect(this, &DfsController::downloaded, this, &DfsController::on_downloaded, Qt::DirectConnection);
+    // Every run starts light, whatever ".settings" held: full mode is chosen
+    // for a run by the console's option or the user's switch, and the
+    // start-up's disk check may force light again.
     set_mode(DfsMode::Light);
 }
 

@@ -86,6 +86,45 @@ TEST(DfsController, EveryStartWritesLightModeAndCountsSizes) {
     });
 }
 
+// The store's mode is chosen per run: a switch to full mode is written to
+// ".settings" but the next start is light again (the disk check or the
+// console's option decides after that); the file's other entries stay.
+TEST(DfsController, FullModeLastsForItsRunAndTheNextStartIsLight) {
+    TempDir dir;
+    {
+        test_support::CurrentDirGuard cwd(dir.path());
+        OstrelSettings settings;
+        settings.first_node = "node.internal";
+        settings.dag_mode = DagMode::Light;
+        settings.dfs_mode = DfsMode::Full;
+        ASSERT_TRUE(Utils::save_settings(settings));
+    }
+    node_test::run_isolated([&] {
+        ConsoleNode started(dir.path());
+        DfsController& dfs = *started.node().dfs_controller();
+        EXPECT_EQ(dfs.mode(), DfsMode::Light);
+        EXPECT_EQ(Utils::load_settings().dfs_mode, DfsMode::Light);
+        dfs.set_mode(DfsMode::Full);
+        EXPECT_EQ(dfs.mode(), DfsMode::Full);
+    });
+    {
+        test_support::CurrentDirGuard cwd(dir.path());
+        const OstrelSettings between = Utils::load_settings();
+        EXPECT_EQ(between.dfs_mode, DfsMode::Full);
+        EXPECT_EQ(between.first_node.value_or(""), "node.internal");
+    }
+    node_test::run_isolated([&] {
+        LogCapture log;
+        ConsoleNode started(dir.path());
+        EXPECT_EQ(started.node().dfs_controller()->mode(), DfsMode::Light);
+        EXPECT_NE(log.text().find("[Dfs] Set mode to DfsMode::Light"), std::string::npos);
+        const OstrelSettings after = Utils::load_settings();
+        EXPECT_EQ(after.dfs_mode, DfsMode::Light);
+        EXPECT_EQ(after.dag_mode, DagMode::Light);
+        EXPECT_EQ(after.first_node.value_or(""), "node.internal");
+    });
+}
+
 TEST(DfsController, AwaitedFilesAreAnsweredOncePerAddition) {
     node_test::run_isolated([] {
         TempDir dir;
