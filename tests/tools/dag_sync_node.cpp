@@ -14,9 +14,10 @@
 //   SENT_CONTROLS <message id>              (empty when nothing was sent)
 //
 // Commands: "dag" (prints the DAG line), "balance <actor id>",
-// "answer_controls <node identifier> <from> <to>" (sends that node, unasked,
-// this node's controls of the multiples of 20 in from .. to as a control
-// range answer), "quit". With --log-file 1 the node's log goes to logs/ in
+// "answer_controls <node identifier> <from> <to> [<forged from>]" (sends that
+// node, unasked, this node's controls of the multiples of 20 in from .. to
+// as a control range answer, those from <forged from> on with made-up
+// hashes), "quit". With --log-file 1 the node's log goes to logs/ in
 // its data folder.
 
 #include <unistd.h>
@@ -151,14 +152,18 @@ int main(int argc, char** argv) {
         }
         if (line.rfind("answer_controls ", 0) == 0) {
             std::istringstream words(line.substr(16));
-            std::string identifier, from_text, to_text;
-            words >> identifier >> from_text >> to_text;
+            std::string identifier, from_text, to_text, forged_text;
+            words >> identifier >> from_text >> to_text >> forged_text;
             const auto from = BigNumber::create(from_text, NumeralBase::Decimal);
             const auto to = BigNumber::create(to_text, NumeralBase::Decimal);
-            if (identifier.empty() || !from || !to) return say("SENT_CONTROLS");
+            const auto forged = BigNumber::create(forged_text.empty() ? to_text : forged_text, NumeralBase::Decimal);
+            if (identifier.empty() || !from || !to || !forged) return say("SENT_CONTROLS");
             DagControlRangeResponse response{*from, *to, {}};
             for (BigNumber s = *from; s <= *to; s += chain::kControlSpacing) {
-                if (auto control = dag.section_control(s)) response.controls.push_back(std::move(*control));
+                auto control = dag.section_control(s);
+                if (!control) continue;
+                if (!forged_text.empty() && s >= *forged) control->control = Utils::calculate_hash("forged " + dec(s));
+                response.controls.push_back(std::move(*control));
             }
             Responder peer;
             peer.receiver_identifiers.insert(identifier);

@@ -378,14 +378,16 @@ TEST(DagSyncNodes, AControlSearchFindsWhereAJoinerPartedAndHearsOnlyTheFounder) 
     for (const auto& [n, time] : written)
         EXPECT_EQ(fs::last_write_time(joiner.folder() / "dag" / path_of(n)), time) << "section " << n;
 
-    // The other node's controls agree with the joiner's up to 80 and part
-    // at 100: heard, they would make it clear and fetch from 50 again.
+    // The other node's answer, sent unasked, agrees with the joiner's
+    // controls up to 80 and differs from 100 on: heard, it would make the
+    // joiner clear its sections from 50 and ask the other node for them.
     const std::string other_actor = ready_words(*other_ready).first;
     const std::string joiner_identifier = ready_words(*joiner_ready).second;
     const auto before = joiner.dag();
     bool dropped = false;
     for (int attempt = 0; attempt < 30 && !dropped; ++attempt) {
-        other.process().send("answer_controls " + joiner_identifier + " 0 " + std::to_string(kLastControl));
+        other.process().send("answer_controls " + joiner_identifier + " 0 " + std::to_string(kLastControl) + " " +
+                             std::to_string(kParted));
         const auto sent = other.process().wait_line("SENT_CONTROLS", 10000);
         ASSERT_TRUE(sent);
         const std::string id = sent->size() > 14 ? sent->substr(14) : std::string();
