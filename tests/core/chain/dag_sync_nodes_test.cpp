@@ -133,24 +133,24 @@ std::string path_of(long long n) {
     return path.str();
 }
 
-// The files of sections 0 .. top that differ between two nodes or that one
-// of them lacks, by path.
+// The section files that differ between two nodes or that only one of
+// them holds, by path.
 std::vector<std::string> differing_sections(const std::map<std::string, std::string>& a,
-                                            const std::map<std::string, std::string>& b, long long top) {
+                                            const std::map<std::string, std::string>& b) {
     std::vector<std::string> differing;
-    for (long long n = 0; n <= top; ++n) {
-        const std::string path = path_of(n);
-        const auto in_a = a.find(path);
-        const auto in_b = b.find(path);
-        if (in_a == a.end() || in_b == b.end() || in_a->second != in_b->second) differing.push_back(path);
+    for (const auto& [path, bytes] : a) {
+        const auto other = b.find(path);
+        if (other == b.end() || other->second != bytes) differing.push_back(path);
     }
+    for (const auto& entry : b)
+        if (!a.contains(entry.first)) differing.push_back(entry.first);
     return differing;
 }
 
-// Waits until the joiner is Ready and holds every section up to the
-// founder's top as the founder has it, byte for byte; both tops may grow
-// while it waits (mining rewards). Empty when they agree; otherwise what
-// differed at the last look.
+// Waits until the joiner is Ready with the founder's DAG line (top, first
+// saved and cached section) and holds the founder's section files, byte
+// for byte, and no other. Both tops may grow while it waits (mining
+// rewards). Empty when they agree; otherwise what differed at the last look.
 std::string wait_same_sections(SyncNode& founder, SyncNode& joiner, int limit_ms) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
     std::string last;
@@ -159,11 +159,14 @@ std::string wait_same_sections(SyncNode& founder, SyncNode& joiner, int limit_ms
         const auto ours = joiner.dag();
         const auto wanted = founder.section_files();
         const auto held = joiner.section_files();
-        const auto differing = differing_sections(wanted, held, theirs[1]);
-        if (ours[0] == 1 && ours[1] >= theirs[1] && ours[2] == 0 && differing.empty()) return {};
-        last = "joiner DAG " + std::to_string(ours[0]) + " " + std::to_string(ours[1]) + " " + std::to_string(ours[2]) +
-               ", founder top " + std::to_string(theirs[1]) + ", " + std::to_string(differing.size()) +
-               " sections differ" + (differing.empty() ? std::string() : ", first " + differing.front());
+        const auto differing = differing_sections(wanted, held);
+        if (ours[0] == 1 && ours == theirs && differing.empty()) return {};
+        const auto line = [](const std::array<long long, 4>& n) {
+            return std::to_string(n[0]) + " " + std::to_string(n[1]) + " " + std::to_string(n[2]) + " " +
+                   std::to_string(n[3]);
+        };
+        last = "joiner DAG " + line(ours) + ", founder DAG " + line(theirs) + ", " + std::to_string(differing.size()) +
+               " section files differ" + (differing.empty() ? std::string() : ", first " + differing.front());
         if (std::chrono::steady_clock::now() > deadline) return last;
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
@@ -200,12 +203,7 @@ TEST(DagSyncNodes, JoinersReachReadyWithTheFoundersSectionFiles) {
     EXPECT_EQ(founder_dag[0], 1);
     EXPECT_GE(founder_dag[1], kTop);
     EXPECT_EQ(founder_dag[2], 0);
-    for (SyncNode* joiner : {&b, &c}) {
-        EXPECT_EQ(wait_same_sections(founder, *joiner, 60000), "");
-        const auto theirs = founder.dag();
-        const auto ours = joiner->dag();
-        EXPECT_EQ(ours, theirs);
-    }
+    for (SyncNode* joiner : {&b, &c}) EXPECT_EQ(wait_same_sections(founder, *joiner, 60000), "");
     for (SyncNode* node : {&founder, &b, &c}) node->process().send("quit");
 }
 
