@@ -9,8 +9,16 @@
 //   STATUS <DagStatus number> <current section, decimal>
 //   DAG <DagStatus number> <current section> <first saved section> <cached section>
 //   BALANCE <actor id> <balance in the native coin, decimal>
+//   SEARCH                                  (a control search started)
+//   SYNC_START <from> <to>                  (a download aims from .. to, decimal)
+//   SENT_CONTROLS <message id>              (empty when nothing was sent)
 //
-// Commands: "dag" (prints the DAG line), "balance <actor id>", "quit".
+// Commands: "dag" (prints the DAG line), "balance <actor id>",
+// "answer_controls <node identifier> <from> <to> [<forged from>]" (sends that
+// node, unasked, this node's controls of the multiples of 20 in from .. to
+// as a control range answer, those from <forged from> on with made-up
+// hashes), "quit". With --log-file 1 the node's log goes to logs/ in
+// its data folder.
 
 #include <unistd.h>
 
@@ -30,10 +38,13 @@
 #include "chain/actor_index.h"
 #include "chain/chain_ids.h"
 #include "chain/dag.h"
+#include "chain/dag_packets.h"
 #include "chain/section.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
+#include "network/message_body.h"
 #include "network/network_manager.h"
+#include "network/responder.h"
 #include "utils/hash.h"
 #include "utils/json_convert.h"
 #include "utils/logs_manager.h"
@@ -41,9 +52,10 @@
 
 namespace {
 
+// One write per line: signals of pool threads print too.
 void say(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
+    const std::string text = line + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
 
@@ -52,6 +64,7 @@ struct Options {
     std::string first_node;
     long long found = -1; // sections above section 0 of a founded chain
     bool raw = false;     // founded sections written straight to their files
+    bool log_file = false;
     DagMode mode = DagMode::Full;
 };
 
@@ -65,6 +78,7 @@ Options parse(int argc, char** argv) {
         if (name == "--found") options.found = std::stoll(value);
         if (name == "--mode") options.mode = value == "light" ? DagMode::Light : DagMode::Full;
         if (name == "--raw") options.raw = value == "1";
+        if (name == "--log-file") options.log_file = value == "1";
     }
     return options;
 }
@@ -77,11 +91,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const Options options = parse(argc, argv);
     if (options.data.empty() || ::chdir(options.data.c_str()) != 0) {
-        std::fprintf(stderr, "usage: %s --data <folder> [--first-node <ip>] [--found <sections>] [--raw 0|1] [--mode full|light]\n",
+        std::fprintf(stderr, "usage: %s --data <folder> [--first-node <ip>] [--found <sections>] [--raw 0|1] [--mode full|light] [--log-file 0|1]\n",
                      argv[0]);
         return 2;
     }
     LogsManager::instance().set_console_echo(false);
+    if (options.log_file) LogsManager::instance().enable_file_output();
     {
         OstrelSettings settings = Utils::load_settings();
         settings.dag_mode = options.mode;
@@ -102,6 +117,9 @@ int main(int argc, char** argv) {
     QObject::connect(&node, &OstrelNode::dagStatus, [&](DagStatus status) {
         say("STATUS " + std::to_string(static_cast<int>(status)) + " " + dec(dag.current_section()));
     });
+    QObject::connect(&node, &OstrelNode::dagSearchControlStarted, [] { say("SEARCH"); });
+    QObject::connect(&node, &OstrelNode::dagSyncStart,
+                     [](SectionId from, SectionId to) { say("SYNC_START " + dec(from) + " " + dec(to)); });
     QObject::connect(&node, &OstrelNode::ready, [&] {
         QTimer::singleShot(0, [&] {
             say("READY " + node.account_controller()->system_actor().id_.text() + " " + node.node_identifier());
@@ -131,6 +149,28 @@ int main(int argc, char** argv) {
             const auto it = balances.find({*id, token});
             say("BALANCE " + id->text() + " " +
                 (it == balances.end() ? std::string("0") : it->second.to_string(NumeralBase::Decimal)));
+        }
+        if (line.rfind("answer_controls ", 0) == 0) {
+            std::istringstream words(line.substr(16));
+            std::string identifier, from_text, to_text, forged_text;
+            words >> identifier >> from_text >> to_text >> forged_text;
+            const auto from = BigNumber::create(from_text, NumeralBase::Decimal);
+            const auto to = BigNumber::create(to_text, NumeralBase::Decimal);
+            const auto forged = BigNumber::create(forged_text.empty() ? to_text : forged_text, NumeralBase::Decimal);
+            if (identifier.empty() || !from || !to || !forged) return say("SENT_CONTROLS");
+            DagControlRangeResponse response{*from, *to, {}};
+            for (BigNumber s = *from; s <= *to; s += chain::kControlSpacing) {
+                auto control = dag.section_control(s);
+                if (!control) continue;
+                if (!forged_text.empty() && s >= *forged) control->control = Utils::calculate_hash("forged " + dec(s));
+                response.controls.push_back(std::move(*control));
+            }
+            Responder peer;
+            peer.receiver_identifiers.insert(identifier);
+            peer.message_id = generate_message_id();
+            peer.network_manager = &network;
+            say("SENT_CONTROLS " + peer.send(response, MessageType::DagControlRangeResponse, SendMode::Focused,
+                                             MessageStatus::Response));
         }
         if (line == "quit") QCoreApplication::exit(0);
     });

@@ -5,7 +5,6 @@
 // and the two caches beside them. Created once by the node at start-up.
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,6 +34,7 @@
 #include "network/responder.h"
 #include "utils/bignumber.h"
 #include "utils/expected.h"
+#include "utils/job_counter.h"
 
 class DagEvents;
 class DagNetwork;
@@ -368,9 +368,7 @@ private:
     // answers and target change together.
     std::recursive_mutex sync_mutex_;
     // Jobs posted to the worker pools and not yet ended.
-    std::mutex jobs_mutex_;
-    std::condition_variable jobs_done_;
-    int jobs_ = 0;
+    JobCounter jobs_;
 
     // Guards sent_transactions_, not_approved_transactions_ and last_timestamp_.
     std::mutex sent_mutex_;

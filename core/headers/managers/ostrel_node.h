@@ -33,6 +33,7 @@
 #include "managers/transaction_error.h"
 #include "utils/bignumber.h"
 #include "utils/expected.h"
+#include "utils/job_counter.h"
 
 class AccountController;
 class ActorIndex;
@@ -261,10 +262,7 @@ private:
     std::vector<Actor<KeyPublic>> m_announce_queue;
 
     // The running file-store jobs of the logins.
-    std::mutex m_jobs_mutex;
-    std::condition_variable m_jobs_done;
-    int m_running_jobs = 0;
-    std::atomic<bool> m_jobs_stopped{false};
+    JobCounter m_file_jobs;
 };
 
 // Owns the node and its thread. start(true) runs the node on a thread of its

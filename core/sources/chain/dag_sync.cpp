@@ -88,25 +88,20 @@ std::string Dag::send(const std::string& packed, MessageType type, SendMode mode
 }
 
 void Dag::post_job(const std::shared_ptr<ThreadPoolBoost>& pool, std::function<void()> task) {
-    {
-        std::lock_guard lock(jobs_mutex_);
-        ++jobs_;
-    }
+    if (!jobs_.begin()) return;
     pool->post([this, task = std::move(task)] {
         try {
             task();
         } catch (const std::exception& e) {
             LOG_MESSAGE(LogLevel::Critical, "[Dag] Synchronisation job failed: {}", e.what());
         }
-        std::lock_guard lock(jobs_mutex_);
-        if (--jobs_ == 0) jobs_done_.notify_all();
+        jobs_.end();
     });
 }
 
 void Dag::wait_jobs() {
-    std::unique_lock lock(jobs_mutex_);
     // A stopped pool drops what it has queued: its jobs never come.
-    jobs_done_.wait_for(lock, std::chrono::seconds(30), [this] { return jobs_ == 0; });
+    (void)jobs_.wait_for(std::chrono::seconds(30));
 }
 
 void Dag::set_current_section(const BigNumber& section) {

@@ -277,34 +277,20 @@ void OstrelNode::post_login() {
 }
 
 void OstrelNode::start_file_job(std::function<void()> job) {
-    {
-        std::lock_guard lock(m_jobs_mutex);
-        if (m_jobs_stopped) return;
-        ++m_running_jobs;
-    }
+    if (!m_file_jobs.begin()) return;
     QThreadPool::globalInstance()->start([this, job = std::move(job)] {
         try {
             job();
         } catch (const std::exception& error) {
             LOG_MESSAGE(LogLevel::Warning, "[Dfs] Post-login job ended: {}", error.what());
         }
-        std::lock_guard lock(m_jobs_mutex);
-        if (--m_running_jobs == 0) m_jobs_done.notify_all();
+        m_file_jobs.end();
     });
 }
 
-void OstrelNode::wait_for_file_jobs() {
-    std::unique_lock lock(m_jobs_mutex);
-    m_jobs_done.wait(lock, [this] { return m_running_jobs == 0; });
-}
+void OstrelNode::wait_for_file_jobs() { m_file_jobs.wait(); }
 
-void OstrelNode::stop_file_jobs() {
-    {
-        std::lock_guard lock(m_jobs_mutex);
-        m_jobs_stopped = true;
-    }
-    wait_for_file_jobs();
-}
+void OstrelNode::stop_file_jobs() { m_file_jobs.stop(); }
 
 void OstrelNode::reseal_plain_files(const ActorId& from, const ActorId& to) {
     DfsController* dfs = m_dfs_controller;
@@ -312,7 +298,7 @@ void OstrelNode::reseal_plain_files(const ActorId& from, const ActorId& to) {
     const auto rows = Dfs::Tables::DirsFile::ActorSpace::read_rows_since(dfs->dirs_db(), from, 0, "");
     if (!rows) return;
     for (const Dfs::DirRow& row : *rows) {
-        if (m_jobs_stopped || !node_enabled) return;
+        if (m_file_jobs.stopped() || !node_enabled) return;
         // Only whole plain files: a partly downloaded copy, a sealed one or a
         // collection's database would not survive being stored as a file.
         if (row.type != Dfs::FileType::File || row.state != Dfs::FileState::Ready || row.encryption) continue;
@@ -324,11 +310,20 @@ void OstrelNode::reseal_plain_files(const ActorId& from, const ActorId& to) {
         if (!path || !std::filesystem::is_regular_file(*path, ec)) continue;
         if (!dfs->reseal_file(from, row, to)) continue;
         try {
-            const bool removed = dfs->remove_file(from, row.file_id);
-            if (!removed) LOG_MESSAGE(LogLevel::Critical, "REMOVE ERROR: {}", removed);
+            if (!dfs->remove_file(from, row.file_id)) {
+                // The store refuses before it touches anything: the row has
+                // gone, or the owner's key or the removal's signature is
+                // missing. The plain copy then stays beside the sealed one.
+                std::error_code look;
+                const bool kept = std::filesystem::exists(*path, look);
+                LOG_MESSAGE(LogLevel::Critical, "REMOVE ERROR: {} (file {} of {}): the store kept its row, the copy {}",
+                            path->string(), row.file_id, from,
+                            look ? "could not be looked at: " + look.message() : kept ? "is still there" : "is gone");
+            }
         } catch (const std::exception& error) {
             // A stored copy the file system would not delete.
-            LOG_MESSAGE(LogLevel::Critical, "REMOVE ERROR: {}", error.what());
+            LOG_MESSAGE(LogLevel::Critical, "REMOVE ERROR: {} (file {} of {}): {}", path->string(), row.file_id, from,
+                        error.what());
         }
     }
 }

@@ -1061,11 +1061,14 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     DirsManager* dirs = dfs ? &dfs->dirs_manager() : nullptr;
     // Answers that rewrite the stored chain are taken only from the nodes the
     // synchronisation trusts; any other is dropped, and said so.
-    const auto untrusted_answer = [&] {
-        if (from_network_id || from_first_node) return false;
+    const auto drop_untrusted = [&] {
         LOG_MESSAGE(LogLevel::Warning,
                     "[NetworkManager] Dropped {} {} from {} via {}: an answer from an untrusted node", body.type,
                     body.id, body.init_sender, responder.ip);
+    };
+    const auto untrusted_answer = [&] {
+        if (from_network_id || from_first_node) return false;
+        drop_untrusted();
         return true;
     };
 
@@ -1177,7 +1180,12 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
         return;
     }
     case MessageType::DagControlRangeResponse: {
-        if (!from_network_id) return;
+        // Controls decide which sections are cleared and fetched again: the
+        // network id's node alone may send them.
+        if (!from_network_id) {
+            drop_untrusted();
+            return;
+        }
         const auto response = decode_payload<DagControlRangeResponse>(body, "for dag control");
         if (response && dag) dag->network_control_range_response(*response, responder);
         return;
