@@ -90,7 +90,8 @@ QString siteText() {
 
 TarvelController::TarvelController(QQmlEngine* engine, bool dataDirApplied)
     : QObject(nullptr), m_engine(engine), m_shell(std::make_unique<XdgShellOpener>()),
-      m_filterDownloads(std::make_unique<FilterListDownloads>()) {
+      m_filterDownloads(std::make_unique<FilterListDownloads>()),
+      m_convertedMarker(QDir::current().filePath(QStringLiteral("dfs/.converted"))) {
     AppAnalytics::setup();
     // Tied to the application, not to this controller: the report is the
     // installation's, whatever becomes of the window.
@@ -252,10 +253,7 @@ void TarvelController::verifyWithBiometric(QString reason) { m_windowsHello->tri
 
 bool TarvelController::isBiometricAvailable() const { return m_windowsHello->isAvailable(); }
 
-bool TarvelController::isConverted() const {
-    static const QString path = QDir::current().filePath(QStringLiteral("dfs/.converted"));
-    return QFileInfo::exists(path);
-}
+bool TarvelController::isConverted() const { return QFileInfo::exists(m_convertedMarker); }
 
 void TarvelController::sendTransactionFromUi(ActorId, BigNumberFloat, ActorId) {}
 

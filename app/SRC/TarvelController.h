@@ -254,6 +254,9 @@ private:
     QString m_filterUpdatedAt;
     QString m_filterFileSize;
     QString m_filterBuildState;
+    // The storage conversion's marker in the data directory this controller
+    // was made in (the current directory then).
+    const QString m_convertedMarker;
 
     // What QML sees until the node is initialised; released (deleteLater)
     // once the six names point to the real objects.

@@ -3,7 +3,7 @@
 // A small HTTP/1.1 server of the test's own, on a loopback address (or an
 // address inside a namespace the test made): it records every request and
 // answers with what the test's handler returns, at once, in pieces, byte by
-// byte or never. One request per connection.
+// byte, when the test releases it, or never. One request per connection.
 
 #include <functional>
 #include <map>
@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QSslServer>
 #include <QTcpServer>
@@ -45,6 +46,8 @@ struct Response {
     int pause_ms = 0;
     // Never answers.
     bool silent = false;
+    // Answered when the test calls Server::release.
+    bool held = false;
     // Announces a long body and sends one byte per pause_ms, never ending.
     bool trickle = false;
 
@@ -84,6 +87,13 @@ public:
 
     Handler handler = [](const Request&) { return Response::of(404, "not here"); };
     std::vector<Request> requests;
+
+    // Answers every request held so far with `response`.
+    void release(const Response& response) {
+        const std::vector<QPointer<QTcpSocket>> held = std::exchange(m_held, {});
+        for (const QPointer<QTcpSocket>& socket : held)
+            if (socket) answer(socket, response);
+    }
 
 private:
     void start(const QHostAddress& address, quint16 port) {
@@ -146,6 +156,10 @@ private:
 
     void answer(QTcpSocket* socket, const Response& response) {
         if (response.silent) return;
+        if (response.held) {
+            m_held.emplace_back(socket);
+            return;
+        }
         if (response.trickle) {
             socket->write(head(response, 1 << 20));
             auto* timer = new QTimer(socket);
@@ -178,6 +192,7 @@ private:
 
     bool m_tls = false;
     std::unique_ptr<QTcpServer> m_server;
+    std::vector<QPointer<QTcpSocket>> m_held;
 };
 
 } // namespace http_test

@@ -6,6 +6,7 @@
 // Needs root (CAP_NET_ADMIN, also to add interfaces inside).
 
 #include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +20,12 @@ inline bool run_quietly(const std::string& command) {
 }
 
 // Moves the calling process into a new namespace; false when it cannot.
-inline bool enter_own_netns() {
-    return ::geteuid() == 0 && ::unshare(CLONE_NEWNET) == 0 && run_quietly("ip link set lo up");
+// With `own_mounts` also into a mount namespace whose mounts reach nobody
+// else.
+inline bool enter_own_netns(bool own_mounts = false) {
+    if (::geteuid() != 0 || ::unshare(CLONE_NEWNET | (own_mounts ? CLONE_NEWNS : 0)) != 0) return false;
+    if (own_mounts && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    return run_quietly("ip link set lo up");
 }
 
 // Why no namespace with interfaces of its own can be made here; empty when

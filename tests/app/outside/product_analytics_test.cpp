@@ -1,6 +1,8 @@
 // The product-analytics client against a service of the test's own on
 // loopback.
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -219,20 +221,66 @@ TEST_F(ProductAnalyticsTest, QueuedEventsStayStoredWhileOnTheirWay) {
 }
 
 TEST_F(ProductAnalyticsTest, AFlushSendsAFewAtATimeAndTheRestAsAnswersCome) {
+    constexpr std::size_t kWindow = MixpanelClient::kFlushWindow;
+    constexpr int kEvents = 20;
     QJsonArray queue;
-    for (int i = 0; i < 20; ++i) queue.append(storedEvent(QStringLiteral("q%1").arg(i), 1));
+    for (int i = 0; i < kEvents; ++i) queue.append(storedEvent(QStringLiteral("q%1").arg(i), 1));
     storeQueue(queue);
-    answer.silent = true;
+    // The first window is never answered and times out. What goes meanwhile
+    // is held until the client has given up on all of the first, so no answer
+    // comes between two of those time-outs, however far apart they fall.
+    http_test::Response silent;
+    silent.silent = true;
+    http_test::Response held;
+    held.held = true;
+    bool released = false;
+    server.handler = [&](const http_test::Request&) {
+        if (server.requests.size() <= kWindow) return silent;
+        return released ? answer : held;
+    };
+    outside_test::QtMessages messages;
+    // Requests the server has that have no answer at the client yet: never
+    // more than a window, and a full window at some point.
+    std::size_t mostOpen = 0;
+    const auto watch = [&] {
+        const std::size_t answered = static_cast<std::size_t>(messages.count(QStringLiteral("[MP] response")));
+        mostOpen = std::max(mostOpen, server.requests.size() - std::min(answered, server.requests.size()));
+    };
+    const auto failed = [&] { return messages.count(QStringLiteral("[MP] track failed:")); };
+
     auto client = make(2500);
     client->flushQueue();
-    ASSERT_TRUE(waitUntil([&] { return server.requests.size() == MixpanelClient::kFlushWindow; }));
-    outside_test::spin(200);
-    EXPECT_EQ(server.requests.size(), static_cast<std::size_t>(MixpanelClient::kFlushWindow));
-    // Time-outs make room for the next ones; every event is tried once.
-    answer = http_test::Response::of(200, "1");
-    ASSERT_TRUE(waitUntil([&] { return client->queuedCount() == 0; }, 10000));
-    // The first ones timed out once and went again after the next success.
-    EXPECT_EQ(server.requests.size(), 20u + MixpanelClient::kFlushWindow);
+    // Time-outs make room for the next ones.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            watch();
+            return failed() == static_cast<int>(kWindow) && server.requests.size() == 2 * kWindow;
+        },
+        20000))
+        << server.requests.size() << " requests, " << failed() << " failures";
+    EXPECT_EQ(mostOpen, kWindow);
+    released = true;
+    server.release(answer);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            watch();
+            return client->queuedCount() == 0;
+        },
+        30000));
+    EXPECT_EQ(mostOpen, kWindow);
+    // Every event is accepted once; only the first ones were sent twice, once
+    // more after the answers began.
+    EXPECT_EQ(messages.count(QStringLiteral("[MP] track OK")), kEvents);
+    EXPECT_EQ(failed(), static_cast<int>(kWindow));
+    ASSERT_EQ(server.requests.size(), kEvents + kWindow);
+    const auto name = [&](std::size_t i) {
+        return formData(server.requests[i].body).value(QStringLiteral("event")).toString();
+    };
+    QStringList names;
+    for (std::size_t i = 0; i < server.requests.size(); ++i) names.append(name(i));
+    for (int i = 0; i < kEvents; ++i) EXPECT_TRUE(names.contains(QStringLiteral("q%1").arg(i))) << i;
+    const QStringList afterAnswers = names.mid(static_cast<qsizetype>(2 * kWindow));
+    for (std::size_t i = 0; i < kWindow; ++i) EXPECT_EQ(afterAnswers.count(name(i)), 1) << name(i).toStdString();
     EXPECT_TRUE(waitUntil([] { return storedQueue().isEmpty(); }));
 }
 

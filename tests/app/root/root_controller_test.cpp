@@ -209,6 +209,35 @@ TEST(RootController, FixedAnswers) {
     EXPECT_TRUE(run.waitInitialised());
 }
 
+// A controller asks the data directory it was made in, whatever the current
+// directory is later. The process has one node, so the second controller is
+// one made where no data directory could be applied: it has none.
+TEST(RootController, ConversionMarkerOfTheControllersOwnDataDirectory) {
+    const auto mark = [](const QString& dataDir) {
+        QFile file(dataDir + "/dfs/.converted");
+        return QDir().mkpath(dataDir + "/dfs") && file.open(QIODevice::WriteOnly);
+    };
+    ControllerRun first;
+    ASSERT_TRUE(first.applied());
+    EXPECT_FALSE(first.controller().isConverted());
+
+    const test_support::TempDir elsewhere;
+    const test_support::CurrentDirGuard moved(elsewhere.path());
+    const QString secondDir = QDir::currentPath();
+    QQmlEngine secondEngine;
+    TarvelController second(&secondEngine, false);
+    EXPECT_EQ(second.node(), nullptr);
+
+    ASSERT_TRUE(mark(secondDir));
+    EXPECT_FALSE(first.controller().isConverted());
+    EXPECT_TRUE(second.isConverted());
+    ASSERT_TRUE(QFile::remove(secondDir + "/dfs/.converted"));
+    ASSERT_TRUE(mark(first.dataDir()));
+    EXPECT_TRUE(first.controller().isConverted());
+    EXPECT_FALSE(second.isConverted());
+    EXPECT_TRUE(first.waitInitialised());
+}
+
 // --- Disk check ---------------------------------------------------------------
 
 struct DiskCase {

@@ -4,21 +4,12 @@
 // node's port and the DNS responders on port 53 are its alone, and the
 // name files it mounts are seen by nobody else.
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
 #include "support/gui_test_main.h"
-#include "support/own_netns.h"
+#include "support/own_netns_main.h"
 
 bool g_ownNamespaces = false;
 
 int main(int argc, char** argv) {
-    if (::geteuid() == 0 && ::unshare(CLONE_NEWNET | CLONE_NEWNS) == 0 &&
-        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-        test_support::run_quietly("ip link set lo up"))
-        g_ownNamespaces = true;
-    return test_support::runGuiTests(argc, argv);
+    return test_support::runInOwnNetns(argc, argv, {.ownMounts = true, .entered = &g_ownNamespaces},
+                                       test_support::runGuiTests);
 }

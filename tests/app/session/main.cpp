@@ -5,9 +5,6 @@
 // the node port.
 
 #include "support/gui_test_main.h"
-#include "support/own_netns.h"
+#include "support/own_netns_main.h"
 
-int main(int argc, char** argv) {
-    test_support::enter_own_netns();
-    return test_support::runGuiTests(argc, argv);
-}
+int main(int argc, char** argv) { return test_support::runInOwnNetns(argc, argv, {}, test_support::runGuiTests); }
