@@ -503,7 +503,9 @@ std::vector<std::pair<ActorId, std::string>> OstrelNode::renames() {
 }
 
 bool OstrelNode::rename_wallet(const ActorId& actor_id, const std::string& name) {
-    if (!m_account_controller || !m_account_controller->has_current_profile()) return false;
+    // An empty name is refused on both roads: the renames file could not hold
+    // it, so the wallet would show a name that the next start takes back.
+    if (name.empty() || !m_account_controller || !m_account_controller->has_current_profile()) return false;
     if (m_account_controller->profile_kind() == 0)
         return m_account_controller->rename_wallet(m_account_controller->system_actor().id_, actor_id, name);
     if (!m_dfs_controller) return false;
@@ -518,10 +520,6 @@ bool OstrelNode::rename_wallet(const ActorId& actor_id, const std::string& name)
     if (!main) return false;
     const ActorId owner = main->get().id_;
     if (file->state != Dfs::FileState::Ready) await_renames(owner, file->file_id);
-    if (name.empty()) {
-        emit actorRenamed(actor_id, name);
-        return true;
-    }
     const DbRow row{{"id", actor_id.text()}, {"name", name}};
     const Dfs::DataSecurityVariant self = Dfs::DataSecuritySelf{owner};
     if (!m_dfs_controller->add_vector_row(owner, file->file_id, row, owner, &self, false)) return false;

@@ -177,11 +177,12 @@ TEST(WalletNames, TheFirstNameCreatesTheSealedVectorThenRowsAreNames) {
         ASSERT_EQ(names.size(), 1u);
         EXPECT_EQ(names[0], std::make_pair(wallet, std::string("Savings")));
 
-        // An empty name is told and not stored.
-        ASSERT_TRUE(n.node().rename_wallet(wallet, ""));
-        ASSERT_EQ(renamed.size(), 2u);
-        EXPECT_EQ(renamed[1].second, "");
-        EXPECT_EQ(n.node().renames().size(), 1u);
+        // An empty name is refused: nothing told, nothing stored, the old name stays.
+        EXPECT_FALSE(n.node().rename_wallet(wallet, ""));
+        EXPECT_EQ(renamed.size(), 1u);
+        names = n.node().renames();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0], std::make_pair(wallet, std::string("Savings")));
 
         // Rows without a usable id or name are left out; a short id is padded.
         const Dfs::DataSecurityVariant self = Dfs::DataSecuritySelf{n.main};
