@@ -178,6 +178,9 @@ TEST(ConnectorHandshake, TheExitTakesTheSmallestIndexNobodyHolds) {
 TEST(ConnectorHandshake, AClientThatAsksAgainHasItsOfferReplacedSoAHundredClientsFit) {
     REQUIRE_OWN_NETNS();
     Node node;
+    // Every offer outlives the test however slow the machine: only
+    // replacement may free an index here.
+    node.rig.options.timings.handshakeExpiryMs = 600000;
     VPNConnectorManager& connector = node.start();
     const auto clientId = [](int i) {
         const std::string n = std::to_string(i);
