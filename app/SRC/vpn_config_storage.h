@@ -77,6 +77,12 @@ struct VPNHandhakeCache {
     std::vector<std::string> allIPsToSet;
     std::string requesterPublicKey;
     std::string nextPublicKey;
+    // An exit's offer to the chain's own client (not to a proxy asking on a
+    // client's behalf): the client's next request replaces it.
+    bool requesterIsClient = false;
+    // Message ids of the requests whose offers this one replaced, so late
+    // relayed copies of them are still known.
+    std::vector<std::string> replacedMessageIds;
 };
 
 } // namespace VPNConfigStorage

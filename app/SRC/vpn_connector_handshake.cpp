@@ -59,13 +59,56 @@ void VPNConnectorManager::processHandshake(const CustomMessage& customPackage, c
     }
 }
 
+namespace {
+
+// Requests whose offers were replaced, remembered per offer.
+constexpr std::size_t kMaxReplacedMessageIds = 16;
+
+bool knownRequest(const VPNHandhakeCache& entry, const std::string& messageId) {
+    return entry.messageId == messageId ||
+           std::find(entry.replacedMessageIds.begin(), entry.replacedMessageIds.end(), messageId) !=
+               entry.replacedMessageIds.end();
+}
+
+// An offer this exit made to the client of message for an earlier request.
+bool replacedBy(const VPNHandhakeCache& entry, const VPNMessage& message) {
+    return message.uuidTempForServer.empty() && entry.requesterIsClient && entry.uuidTempForServer.empty() &&
+           !entry.senderID.empty() && entry.senderID == message.senderID && entry.uuid != message.uuid;
+}
+
+} // namespace
+
+std::vector<std::string> VPNConnectorManager::dropReplacedOffers(QList<VPNHandhakeCache>& cache,
+                                                                 const VPNMessage& message) {
+    std::vector<std::string> ids;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (!replacedBy(*it, message)) {
+            ++it;
+            continue;
+        }
+        LOG_MESSAGE(LogLevel::None, "[VPN] Offer of chain index {} to {} replaced by its new request; DELETED {}",
+                    it->chainIndex, it->senderID, it->uuid);
+        ids.insert(ids.end(), it->replacedMessageIds.begin(), it->replacedMessageIds.end());
+        ids.push_back(it->messageId);
+        it = cache.erase(it);
+    }
+    return ids;
+}
+
 bool VPNConnectorManager::admitHandshakeRequest(const VPNMessage& message, const std::string& messageId, int limit,
-                                                const char* role, const char* trace) {
+                                                const char* role, const char* trace,
+                                                std::vector<std::string>* replaced) {
     const std::string ownId = m_link->ownId();
     auto cache = handshakeCache.lock();
-    if (std::any_of(cache->begin(), cache->end(), [&](const VPNHandhakeCache& e) { return e.messageId == messageId; })) {
+    if (std::any_of(cache->begin(), cache->end(), [&](const VPNHandhakeCache& e) { return knownRequest(e, messageId); })) {
         LOG_MESSAGE(LogLevel::None, "[VPN] VPN Package ignored: dublicate.");
         return false;
+    }
+    // Before admission, so the client's own given-up offers neither count
+    // against its per-sender limit nor get refreshed.
+    if (replaced) {
+        std::vector<std::string> ids = dropReplacedOffers(*cache, message);
+        replaced->insert(replaced->end(), ids.begin(), ids.end());
     }
     if (*trace) LOG_MESSAGE(LogLevel::None, "{}", trace);
     if (!CheckVPNHandshakeAccess(message.senderID, limit)) {
@@ -89,7 +132,8 @@ void VPNConnectorManager::handshakeRequestAsServer(const VPNMessage& message, co
     const std::string ownId = m_link->ownId();
     const std::string& messageId = packageData.body.id;
     auto cache = handshakeCache.lock();
-    if (!admitHandshakeRequest(message, messageId, 100, "SERVER", "")) return;
+    std::vector<std::string> replaced;
+    if (!admitHandshakeRequest(message, messageId, 100, "SERVER", "", &replaced)) return;
     if (!message.countryEndpoint.empty() && message.countryEndpoint != "RANDOM") {
         const std::string own = nodeCountry();
         if (!own.empty() && own != message.countryEndpoint) return;
@@ -146,6 +190,11 @@ void VPNConnectorManager::handshakeRequestAsServer(const VPNMessage& message, co
     entry.requesterAccess = {message.access_google, message.access_yandex};
     entry.chainIndex = index;
     entry.time = now;
+    // A proxy asks under its own id for many clients; only a client's own
+    // request stands for its one chain.
+    entry.requesterIsClient = message.uuidTempForServer.empty();
+    const std::size_t keep = std::min(replaced.size(), kMaxReplacedMessageIds);
+    entry.replacedMessageIds.assign(replaced.end() - static_cast<std::ptrdiff_t>(keep), replaced.end());
     cache->push_back(entry);
     LOG_MESSAGE(LogLevel::None, "[VPN] Emplaced vpnHandhakeCacheInProccess {} {} {}", entry.uuid, index,
                 entry.senderID);

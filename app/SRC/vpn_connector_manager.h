@@ -318,8 +318,15 @@ private:
     void storeOffer(const std::string& country, const ActorId& actor, VPNStatus status, bool onlyOnChange);
     // The checks an exit and a proxy both make of a request (duplicate,
     // admission, blocked, common camouflage host), each refusal logged.
+    // With replaced given (an exit's check), the requester's own earlier
+    // offers go once the request is known not to be a duplicate; their
+    // message ids are added to replaced.
     bool admitHandshakeRequest(const VPNMessage& message, const std::string& messageId, int limit, const char* role,
-                               const char* trace);
+                               const char* trace, std::vector<std::string>* replaced = nullptr);
+    // Removes the offers this exit made to the client of message for its
+    // earlier requests: a client that asks again has given them up.
+    std::vector<std::string> dropReplacedOffers(QList<VPNConfigStorage::VPNHandhakeCache>& cache,
+                                                const VPNMessage& message);
     // The exit's worker of a chain, as its request describes it.
     static VPNConfigStorage::VPNWorkers serverWorkerFor(const VPNMessage& request);
     // A worker of a proxy or exit takes this node's first REALITY pair.

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QUuid>
 
 #include "connector_rig.h"
 #include "fake_node_link.h"
@@ -171,6 +172,92 @@ TEST(ConnectorHandshake, TheExitTakesTheSmallestIndexNobodyHolds) {
     EXPECT_EQ(node.answers().size(), 2u);
 }
 
+// A client that hears nothing asks again with a new uuid every few seconds;
+// the exit's earlier offer to it is then void. A hundred clients that all
+// ask more than once must still fit the hundred indexes.
+TEST(ConnectorHandshake, AClientThatAsksAgainHasItsOfferReplacedSoAHundredClientsFit) {
+    REQUIRE_OWN_NETNS();
+    Node node;
+    // Every offer outlives the test however slow the machine: only
+    // replacement may free an index here.
+    node.rig.options.timings.handshakeExpiryMs = 600000;
+    VPNConnectorManager& connector = node.start();
+    const auto clientId = [](int i) {
+        const std::string n = std::to_string(i);
+        return std::string(40 - n.size(), 'c') + n;
+    };
+    const auto ask = [&](const std::string& from, const std::string& messageId) {
+        VPNMessage request = handshake(NodeRole::SERVER, from);
+        request.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        const std::size_t before = node.answers().size();
+        deliver(connector, envelope(from, messageId, MessageStatus::Request), packVpnMessage(request));
+        if (node.answers().size() == before) return -1;
+        const VPNMessage answer = node.answers().back();
+        EXPECT_EQ(answer.uuid, request.uuid);
+        return answer.resultChainIndex;
+    };
+    // Fifty clients ask three times each, the way the page resends.
+    std::map<std::string, std::string> firstMessage;
+    std::set<int> offered;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int i = 0; i < 50; ++i) {
+            SCOPED_TRACE("client " + std::to_string(i) + ", attempt " + std::to_string(attempt));
+            const std::string id = nextId();
+            if (attempt == 0) firstMessage[clientId(i)] = id;
+            const int index = ask(clientId(i), id);
+            ASSERT_GE(index, 0) << "a client that asked again got no answer";
+            if (attempt == 2) offered.insert(index);
+        }
+    }
+    // One live offer per client, each on its own index.
+    EXPECT_EQ(offered.size(), 50u);
+    EXPECT_EQ(connector.handshakes().lock()->size(), 50);
+    // A late relayed copy of a replaced request is still known.
+    {
+        test_support::LogCapture log;
+        const std::size_t before = node.answers().size();
+        VPNMessage late = handshake(NodeRole::SERVER, clientId(7));
+        deliver(connector, envelope(clientId(7), firstMessage[clientId(7)], MessageStatus::Request),
+                packVpnMessage(late));
+        EXPECT_EQ(node.answers().size(), before);
+        EXPECT_NE(log.text().find("[VPN] VPN Package ignored: dublicate."), std::string::npos);
+    }
+    // Fifty more clients take the other fifty indexes.
+    for (int i = 50; i < 100; ++i) {
+        SCOPED_TRACE("client " + std::to_string(i));
+        const int index = ask(clientId(i), nextId());
+        ASSERT_GE(index, 0) << "the exit ran out of indexes";
+        EXPECT_TRUE(offered.insert(index).second);
+    }
+    EXPECT_EQ(offered.size(), 100u);
+    EXPECT_EQ(*offered.rbegin(), 99);
+
+    // The replaced offers are gone: each client holds its latest one only.
+    const auto cache = connector.handshakes().lock();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(std::count_if(cache->begin(), cache->end(),
+                                [&](const auto& entry) { return entry.senderID == clientId(i); }),
+                  1);
+}
+
+// A proxy asks for the chains of several clients under its own id: those are
+// separate offers, never replacements of each other.
+TEST(ConnectorHandshake, ChainsAProxyAsksForAreSeparateOffers) {
+    REQUIRE_OWN_NETNS();
+    Node node;
+    VPNConnectorManager& connector = node.start();
+    std::set<int> offered;
+    for (const std::string& uuid : {kUuidA, kUuidB}) {
+        VPNMessage forwarded = handshake(NodeRole::SERVER, kOther);
+        forwarded.uuid = uuid;
+        forwarded.uuidTempForServer = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        deliver(connector, envelope(kOther, nextId(), MessageStatus::Request), packVpnMessage(forwarded));
+    }
+    ASSERT_EQ(node.answers().size(), 2u);
+    for (const VPNMessage& answer : node.answers()) offered.insert(answer.resultChainIndex);
+    EXPECT_EQ(offered, (std::set<int>{0, 1}));
+    EXPECT_EQ(connector.handshakes().lock()->size(), 2);
+}
 TEST(ConnectorHandshake, RefusalsOfTheExitAreNotAnswered) {
     REQUIRE_OWN_NETNS();
     Node node;
