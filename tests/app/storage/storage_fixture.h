@@ -46,6 +46,9 @@ public:
     StorageNode() : m_started(m_dir.path()) {
         accounts().create_profile(Utils::calculate_hash(std::string("user") + "pass"), ActorType::User);
         main = accounts().current_profile().main()->get().id_;
+        // The login's file jobs seal the main actor's plain files: a test's
+        // own rows must not be taken by them while it looks.
+        node().wait_for_file_jobs();
     }
 
     OstrelNode& node() { return m_started.node(); }
