@@ -503,8 +503,8 @@ std::vector<std::pair<ActorId, std::string>> OstrelNode::renames() {
 }
 
 bool OstrelNode::rename_wallet(const ActorId& actor_id, const std::string& name) {
-    // An empty name is refused on both roads: the renames file could not hold
-    // it, so the wallet would show a name that the next start takes back.
+    // An empty name is refused on both roads: it would never be stored, so
+    // the wallet would show a name that the next start takes back.
     if (name.empty() || !m_account_controller || !m_account_controller->has_current_profile()) return false;
     if (m_account_controller->profile_kind() == 0)
         return m_account_controller->rename_wallet(m_account_controller->system_actor().id_, actor_id, name);
