@@ -10,4 +10,16 @@ if(MIRELK_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${_san})
   add_link_options(${_san})
+  # A sanitizer program carries millions of relocations, which a position-
+  # independent one applies at every start: linked at a fixed address it starts
+  # in half the time, and the suite starts one process per case.
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
+endif()
+
+# mold links the large sanitizer test programs several times faster than the
+# default linker; the output is the same program.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold MIRELK_HAVE_MOLD)
+if(MIRELK_HAVE_MOLD)
+  add_link_options(-fuse-ld=mold)
 endif()

@@ -31,21 +31,31 @@ cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:allocator_may_return_null=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
-failed=()
-shopt -s nullglob
-for source in "$here"/tests/fuzz/*.cpp; do
-  name="$(basename "$source" .cpp)"
-  binary="$dir/fuzz/fuzz_$name"
-  seeds="$here/tests/fuzz/corpus/$name"
-  work="$dir/corpus/$name"
-  artifacts="$dir/artifacts/$name"
+# One target per core at a time: each gets its whole budget of wall time.
+fuzz_one() {
+  local name="$1" binary="$dir/fuzz/fuzz_$1" seeds="$here/tests/fuzz/corpus/$1"
+  local work="$dir/corpus/$1" artifacts="$dir/artifacts/$1"
   mkdir -p "$work" "$artifacts"
-  corpora=("$work")
+  local corpora=("$work")
   [ -d "$seeds" ] && corpora+=("$seeds")
-  echo "== fuzz_$name (${seconds}s)"
   # New inputs go to the working corpus; the committed seeds stay as they are.
-  if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-       -artifact_prefix="$artifacts/" "${corpora[@]}" >"$dir/fuzz_$name.log" 2>&1; then
+  "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "${corpora[@]}" >"$dir/fuzz_$name.log" 2>&1
+}
+
+names=()
+for source in "$here"/tests/fuzz/*.cpp; do names+=("$(basename "$source" .cpp)"); done
+rm -f "$dir"/fuzz_*.failed
+for name in "${names[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
+  ( fuzz_one "$name" || touch "$dir/fuzz_$name.failed" ) &
+done
+wait
+
+failed=()
+for name in "${names[@]}"; do
+  echo "== fuzz_$name (${seconds}s)"
+  if [ -e "$dir/fuzz_$name.failed" ]; then
     tail -n 60 "$dir/fuzz_$name.log" >&2
     failed+=("$name")
   else

@@ -15,4 +15,18 @@ cd "$here/build/test"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-ctest --output-on-failure -j "${MIRELK_JOBS:-$(nproc)}" "$@"
+# Many cases wait on timers, sockets and other processes, so two run per
+# core. ctest starts the longest cases first once it knows their times; those
+# of the last run are kept beside the compiler cache, outside the clone.
+costs="${XDG_CACHE_HOME:-$HOME/.cache}/mirelk-ctest/CTestCostData.txt"
+if [ ! -f Testing/Temporary/CTestCostData.txt ] && [ -f "$costs" ]; then
+  mkdir -p Testing/Temporary
+  cp "$costs" Testing/Temporary/
+fi
+status=0
+ctest --output-on-failure -j "${MIRELK_JOBS:-$(( 2 * $(nproc) ))}" "$@" || status=$?
+if [ -f Testing/Temporary/CTestCostData.txt ]; then
+  mkdir -p "$(dirname "$costs")"
+  cp Testing/Temporary/CTestCostData.txt "$costs"
+fi
+exit "$status"

@@ -62,7 +62,8 @@ public:
         LineProcess tool({m_programs.founding, "--data", founder.data().string(), "--login", founder.login(),
                           "--password", founder.password(), "--sections", std::to_string(sections), "--coins",
                           coins});
-        const auto line = tool.wait_line("FOUND", 120000);
+        // Thousands of signed sections: minutes on a loaded sanitizer run.
+        const auto line = tool.wait_line("FOUND", 300000);
         if (!line || line->rfind("FOUNDED ", 0) != 0) return "founding failed: " + line.value_or("no answer");
         std::istringstream words(line->substr(8));
         words >> m_network_id >> m_founder_wallet;

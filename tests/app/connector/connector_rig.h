@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+#include <QThread>
 
 #include "SRC/vpn_connector_manager.h"
 #include "support/http_test_server.h"
@@ -49,7 +50,11 @@ inline VPNConnectorManager::Timings fastTimings() {
 inline void spin(int ms) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // A pause between rounds, so that a waiting case leaves the processor to the others.
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
 }
 
 template <typename Predicate>
@@ -59,6 +64,7 @@ bool spinUntil(Predicate done, int ms = 5000) {
     while (!done()) {
         if (timer.elapsed() > ms) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
     }
     return true;
 }

@@ -720,7 +720,8 @@ TEST(ConnectorSession, CancelWaitsTenSecondsAndTheCallbackHearsIt) {
     Node node(kClient, kProxyIp);
     node.rig.options.restPort = 12398;
     node.rig.options.restListenPort = 0;
-    node.rig.options.timings.handshakeCancelMs = 300;
+    // Long enough that a loaded machine reaches the early cancel inside it.
+    node.rig.options.timings.handshakeCancelMs = 2000;
     VPNConnectorManager& connector = node.start(tarvel::vpn::VPNPermission::CLIENT);
     std::vector<bool> heard;
     connector.setConnectionCallback([&](bool ok) { heard.push_back(ok); });
@@ -736,7 +737,7 @@ TEST(ConnectorSession, CancelWaitsTenSecondsAndTheCallbackHearsIt) {
     deliver(connector, envelope(kOther, "c1", MessageStatus::Response, SendMode::Focused), packVpnMessage(answer));
     ASSERT_TRUE(connector.clientHandshakeInProgress());
     EXPECT_FALSE(connector.cancelClientHandshake());
-    spin(350);
+    spin(2100);
     ASSERT_TRUE(connector.clientHandshakeInProgress());
     EXPECT_TRUE(connector.cancelClientHandshake());
     EXPECT_FALSE(connector.clientHandshakeInProgress());

@@ -56,7 +56,7 @@ public:
         return -1;
     }
     // SIGTERM, then the exit status (-1 when it did not end in time).
-    int terminate(int limitMs = 20000) {
+    int terminate(int limitMs = 60000) {
         if (m_pid <= 0) return -1;
         ::kill(m_pid, SIGTERM);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);

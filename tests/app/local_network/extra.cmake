@@ -3,3 +3,6 @@
 add_dependencies(${TEST_TARGET} mirelk mirelk_found_network)
 target_compile_definitions(${TEST_TARGET} PRIVATE MIRELK_PROGRAM="$<TARGET_FILE:mirelk>"
   MIRELK_FOUND_NETWORK="$<TARGET_FILE:mirelk_found_network>")
+# Founding thousands of sections and syncing them takes minutes on a loaded
+# sanitizer run.
+set(TEST_EXTRA_PROPERTIES TIMEOUT 900)

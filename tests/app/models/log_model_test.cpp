@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <QThread>
 
 #include "SRC/log_model.h"
 
@@ -35,6 +36,7 @@ bool spinUntil(const std::function<bool()>& done, int ms = 5000) {
     while (!done()) {
         if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
     }
     return true;
 }
@@ -160,7 +162,9 @@ TEST(LogModel, FollowsTheNewestFileAndWaitsForUnfinishedLines) {
     log.write(backlog);
     inserted.clear();
     model.refresh();
-    ASSERT_TRUE(spinUntil([&] { return model.rowCount() == 20001; }));
+    // The model tester checks every insertion, which under a loaded sanitizer
+    // run takes seconds for this many rows.
+    ASSERT_TRUE(spinUntil([&] { return model.rowCount() == 20001; }, 60000));
     EXPECT_GE(inserted.count(), 1);
     EXPECT_LT(inserted.count(), 200);
     EXPECT_EQ(model.get(20000).value("text_log").toString(), "row 19999");

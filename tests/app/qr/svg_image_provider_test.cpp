@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
+#include <QThread>
 
 #include "SRC/client_registration.h"
 #include "SRC/qr_code_generator.h"
@@ -130,8 +131,10 @@ TEST(SvgImageProvider, QmlImageLoadsFromAGenerator) {
     ASSERT_TRUE(root) << component.errorString().toStdString();
     QElapsedTimer timer;
     timer.start();
-    while (root->property("status").toInt() != 1 /* Image.Ready */ && timer.elapsed() < 10000)
+    while (root->property("status").toInt() != 1 /* Image.Ready */ && timer.elapsed() < 10000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(1);
+    }
     EXPECT_EQ(root->property("status").toInt(), 1);
     EXPECT_EQ(root->property("painted").toInt(), 240);
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <QThread>
 
 #include "SRC/blurhash_decoder.h"
 #include "SRC/blurhash_image_provider.h"
@@ -70,6 +71,7 @@ protected:
         int status = 0;
         while (!deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(1);
             status = image->property("status").toInt();
             if (status == 1 || status == 3) break; // Ready or Error
         }

@@ -8,5 +8,7 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
   MIRELK_VPN_CORE="$<TARGET_FILE:tarvel-vpn-core>"
   MIRELK_VPN_CORE_DRIVER="$<TARGET_FILE:mirelk_vpn_core_driver>"
   MIRELK_SERVICE_PROGRAM="$<TARGET_FILE:TarvelVpnService>")
-# An exit left idle is watched for three idle limits (450 s).
-set(TEST_EXTRA_PROPERTIES TIMEOUT 900)
+# An exit left idle is watched for three idle limits (450 s). A high cost
+# starts these cases first in a parallel run that has no times of its own yet,
+# so that the longest of them does not end the run alone.
+set(TEST_EXTRA_PROPERTIES TIMEOUT 900 COST 500)

@@ -3,3 +3,5 @@ set_target_properties(${TEST_TARGET} PROPERTIES AUTOMOC ON)
 target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Core Qt6::Network Qt6::WebSockets)
 # The seed test shares the fuzz targets' table of payload families.
 target_include_directories(${TEST_TARGET} PRIVATE "${PROJECT_SOURCE_DIR}/tests/fuzz")
+# The back-pressure case pushes 48 MiB through the sanitizer build.
+set(TEST_EXTRA_PROPERTIES TIMEOUT 600)

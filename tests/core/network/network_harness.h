@@ -333,7 +333,8 @@ public:
         return QByteArray(reinterpret_cast<const char*>(plain->data()), static_cast<qsizetype>(plain->size()));
     }
 
-    bool wait_closed() { return wait_until([this] { return m_disconnected; }); }
+    // Generous: a peer may first have to take in a message of tens of megabytes.
+    bool wait_closed() { return wait_until([this] { return m_disconnected; }, 60000); }
 
     const std::vector<QString>& texts() const { return m_texts; }
     const std::vector<QByteArray>& binaries() const { return m_binaries; }

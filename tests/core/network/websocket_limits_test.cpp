@@ -164,7 +164,7 @@ TEST_F(WebSocketLimitsTest, BackPressureHoldsTheQueuesUntilTheWebSocketDrains) {
     resume.release();
     resumed = true;
     // 48 MiB through the sanitizer build on a busy machine: a generous bound.
-    ASSERT_TRUE(wait_until([&] { return server->host.received().size() == kMessages + 1; }, 240000));
+    ASSERT_TRUE(wait_until([&] { return server->host.received().size() == kMessages + 1; }, 480000));
     const auto received = server->host.received();
     for (int i = 0; i < kMessages; ++i) {
         EXPECT_EQ(received[static_cast<std::size_t>(i)].message.size(), static_cast<std::size_t>(size) + std::to_string(i).size());
