@@ -11,9 +11,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <gtest/gtest.h>
-#include <QThread>
 
 #include "SRC/vpn_connector_manager.h"
 #include "support/http_test_server.h"

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <QThread>
 
 #include "SRC/log_model.h"
 

@@ -6,10 +6,10 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
+#include <QThread>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
-#include <QThread>
 
 #include "SRC/client_registration.h"
 #include "SRC/qr_code_generator.h"

@@ -8,6 +8,7 @@
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <QThread>
 
 #include "SRC/blurhash_decoder.h"
 #include "SRC/blurhash_image_provider.h"
