@@ -23,3 +23,18 @@ check_linker_flag(CXX -fuse-ld=mold MIRELK_HAVE_MOLD)
 if(MIRELK_HAVE_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Debug sections go compressed into every linked program: a quarter less on
+# disk for the sanitizer programs, read as they are by gdb and the
+# sanitizers' symbolizer.
+check_linker_flag(CXX -Wl,--compress-debug-sections=zlib MIRELK_HAVE_COMPRESSED_DEBUG)
+if(MIRELK_HAVE_COMPRESSED_DEBUG)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
+# Static libraries are thin archives: they name their object files instead
+# of holding a second copy of them. Nothing installs them.
+foreach(_lang C CXX ASM)
+  set(CMAKE_${_lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${_lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()

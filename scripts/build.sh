@@ -13,7 +13,7 @@ case "$config" in
 esac
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/mirelk-ccache}"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
 cmake -S "$here" -B "$dir" -G Ninja "${flags[@]}" \
   -DMIRELK_THIRD_PARTY_DIR="$here/build/third_party" >/dev/null
 cmake --build "$dir" -j "$jobs"

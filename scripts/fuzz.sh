@@ -18,7 +18,7 @@ fi
 dir="$here/build/fuzz"
 export CC=clang CXX=clang++
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/mirelk-ccache}"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
 cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMIRELK_FUZZ=ON -DMIRELK_SANITIZE=OFF -DMIRELK_BUILD_TESTS=OFF -DMIRELK_BUILD_BENCH=OFF \
   -DMIRELK_THIRD_PARTY_DIR="${MIRELK_THIRD_PARTY_DIR:-$here/build/third_party}" >/dev/null

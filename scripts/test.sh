@@ -4,6 +4,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/install-deps.sh"
+# The test build takes about 11 GB and the compiler cache up to 2 GB: a run
+# that fills the disk stops in the middle of a link, so say what was free.
+echo "Free space for the build: $(df -h --output=avail "$here" | tail -n 1 | tr -d ' ')"
 "$here/scripts/build.sh" test
 
 # Each decoder's fuzz target from its committed seed corpus (0 skips this).
