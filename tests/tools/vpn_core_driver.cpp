@@ -30,6 +30,8 @@
 
 #include "engine/singbox_inprocess_backend.h"
 
+#include "support/file_text.h"
+
 namespace {
 
 int listenAny(int port) {
@@ -145,9 +147,7 @@ int main(int argc, char** argv) {
         std::string command, argument;
         words >> command >> argument;
         if (command == "start") {
-            std::ifstream file(argument);
-            const std::string document((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            const auto result = backend->start(document);
+            const auto result = backend->start(test_support::file_text(argument));
             if (result.ok) std::cout << "STARTED " << result.instanceId << std::endl;
             else std::cout << "FAILED " << result.instanceId << " " << result.error << std::endl;
         } else if (command == "stop") {

@@ -26,6 +26,7 @@
 #include "SRC/etutils.h"
 #include "SRC/profile_fields.h"
 #include "SRC/shell_opener.h"
+#include "support/file_text.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "utils/db_connector.h"
@@ -58,8 +59,7 @@ void writeFile(const fs::path& path, const std::string& content) {
 }
 
 std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return test_support::file_text(path);
 }
 
 QString q(const fs::path& path) { return QString::fromStdString(path.string()); }

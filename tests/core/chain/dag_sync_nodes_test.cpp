@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_text.h"
 #include "support/netns.h"
 #include "support/node_process.h"
 #include "support/temp_dir.h"
@@ -103,8 +104,7 @@ public:
             if (!entry.is_regular_file()) continue;
             const std::string relative = fs::relative(entry.path(), dag).string();
             if (relative == "range" || relative.rfind("cache", 0) == 0) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[relative] = std::string(std::istreambuf_iterator<char>(in), {});
+            files[relative] = test_support::file_text(entry.path());
         }
         return files;
     }
@@ -114,8 +114,7 @@ public:
         std::string text;
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(m_folder.path() / "logs", ec)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            text += std::string(std::istreambuf_iterator<char>(in), {});
+            text += test_support::file_text(entry.path());
         }
         return text;
     }
@@ -303,12 +302,8 @@ int part_controls(const fs::path& folder, long long from, long long top) {
     int changed = 0;
     for (long long n = from; n <= top; n += 20) {
         const fs::path path = folder / "dag" / path_of(n);
-        std::string bytes;
-        {
-            std::ifstream in(path, std::ios::binary);
-            if (!in) continue;
-            bytes.assign(std::istreambuf_iterator<char>(in), {});
-        }
+        if (!fs::is_regular_file(path)) continue;
+        std::string bytes = test_support::file_text(path);
         const std::string key = "\"control\":\"";
         const auto at = bytes.find(key);
         if (at == std::string::npos) continue;

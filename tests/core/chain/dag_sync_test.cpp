@@ -23,6 +23,8 @@
 
 #include <QByteArray>
 
+#include "support/file_text.h"
+
 using namespace dag_test;
 
 namespace {
@@ -307,8 +309,7 @@ TEST(DagSync, FileSectionsAreServedByteForByteWithinTheirRange) {
     EXPECT_EQ(sync.sender_last, num(10));
     ASSERT_EQ(sync.section_files.size(), 10u);
     EXPECT_EQ(sync.section_files.front().first, num(1));
-    std::ifstream in(Dag::section_path(num(1)), std::ios::binary);
-    EXPECT_EQ(sync.section_files.front().second, std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_EQ(sync.section_files.front().second, test_support::file_text(Dag::section_path(num(1))));
 }
 
 TEST(DagSync, SectionsControlsLastInfoAndLightDataAreAnsweredFromTheOwnDag) {
@@ -390,8 +391,7 @@ TEST(DagSync, FileSectionsArriveInBatchesAndEndWithALightRequest) {
     rig.dag->wait_jobs();
     EXPECT_EQ(rig.dag->current_section(), num(60));
     for (const auto& [n, bytes] : served.files) {
-        std::ifstream in(Dag::section_path(num(n)), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << n;
+        EXPECT_EQ(test_support::file_text(Dag::section_path(num(n))), bytes) << n;
     }
     EXPECT_EQ(rig.network.sent_of(MessageType::DagLightData).size(), 1u);
     EXPECT_TRUE(rig.dag->sync_requested());

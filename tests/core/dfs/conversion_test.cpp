@@ -11,6 +11,7 @@
 
 #include "core/dfs/dfs_test_support.h"
 #include "dfs/dirs_manager.h"
+#include "support/file_text.h"
 #include "support/log_capture.h"
 #include "utils/db_connector.h"
 
@@ -62,9 +63,7 @@ TEST_F(Conversion, RowsAreCopiedWithTheirOwnerAndTheOldFileGoes) {
     EXPECT_EQ(dfs_test::raw_row(*dirs->dirs_db(), file_id("1")).at("owner_id"), kOwner);
     EXPECT_FALSE(dfs_test::raw_row(*dirs->dirs_db(), file_id("1")).contains("prev_file_id")); // NULL
     EXPECT_EQ(dfs_test::raw_row(*dirs->dirs_db(), file_id("2")).at("prev_file_id"), file_id("1"));
-    std::ifstream marker("dfs/.converted");
-    std::string content((std::istreambuf_iterator<char>(marker)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(content, "DFS converted\n");
+    EXPECT_EQ(test_support::file_text("dfs/.converted"), "DFS converted\n");
 }
 
 TEST_F(Conversion, AFolderHoldingOnlyItsOldFileIsRemovedAndExistingRowsStay) {

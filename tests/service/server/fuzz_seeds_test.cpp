@@ -14,13 +14,13 @@
 
 #include "engine/service_pipe_protocol.h"
 #include "singbox_named_pipe_server.h"
+#include "support/file_text.h"
 #include "support/recording_backend.h"
 
 namespace {
 
 std::string seed(const std::string& target, const std::string& name) {
-    std::ifstream file(std::filesystem::path(MIRELK_SOURCE_DIR) / "tests/fuzz/corpus" / target / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return test_support::file_text(std::filesystem::path(MIRELK_SOURCE_DIR) / "tests/fuzz/corpus" / target / name);
 }
 
 TEST(ServiceFuzzSeeds, RequestsReadAsNamed) {

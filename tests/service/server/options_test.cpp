@@ -11,9 +11,10 @@ namespace {
 using tarvel::vpn::parseOptions;
 using tarvel::vpn::ServiceOptions;
 
-ServiceOptions parse(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "TarvelVpnService");
-    return parseOptions(arguments);
+ServiceOptions parse(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command_line{"TarvelVpnService"};
+    command_line.insert(command_line.end(), arguments.begin(), arguments.end());
+    return parseOptions(command_line);
 }
 
 TEST(ServiceOptions, Defaults) {

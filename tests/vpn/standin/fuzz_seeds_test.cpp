@@ -16,13 +16,14 @@
 #include "hello.h"
 #include "tarvel_vpn_core.h"
 
+#include "support/file_text.h"
+
 namespace {
 
 using namespace tarvel::standin;
 
 std::string seed(const std::string& target, const std::string& name) {
-    std::ifstream file(std::filesystem::path(MIRELK_SOURCE_DIR) / "tests/fuzz/corpus" / target / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return test_support::file_text(std::filesystem::path(MIRELK_SOURCE_DIR) / "tests/fuzz/corpus" / target / name);
 }
 
 TEST(StandinFuzzSeeds, DocumentsReadAsNamed) {
