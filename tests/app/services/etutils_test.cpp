@@ -58,10 +58,6 @@ void writeFile(const fs::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
-std::string readFile(const fs::path& path) {
-    return test_support::file_text(path);
-}
-
 QString q(const fs::path& path) { return QString::fromStdString(path.string()); }
 QString url(const fs::path& path) { return QUrl::fromLocalFile(q(path)).toString(); }
 
@@ -265,9 +261,9 @@ TEST_F(EtUtilsTest, RemovalsAndCopiesTakeAbsolutePathsOnly) {
     writeFile(dir / "src.txt", "source");
     writeFile(dir / "taken.txt", "old");
     EXPECT_TRUE(utils.copyFile(url(dir / "src.txt"), url(dir / "copy.txt")));
-    EXPECT_EQ(readFile(dir / "copy.txt"), "source");
+    EXPECT_EQ(test_support::file_text(dir / "copy.txt"), "source");
     EXPECT_FALSE(utils.copyFile(url(dir / "src.txt"), url(dir / "taken.txt")));
-    EXPECT_EQ(readFile(dir / "taken.txt"), "old");
+    EXPECT_EQ(test_support::file_text(dir / "taken.txt"), "old");
     EXPECT_FALSE(utils.copyFile(url(dir / "src.txt"), "relative.txt"));
     EXPECT_FALSE(fs::exists(dir / "relative.txt"));
 
@@ -285,14 +281,14 @@ TEST_F(EtUtilsTest, CopyDirFollowsNoLinksAndSkipsItsOwnTarget) {
     writeFile(dir / "dst/a.txt", "AAAA");
     writeFile(dir / "dst/sub/b.txt", "changed");
     utils.copyDir(q(dir / "src"), q(dir / "dst"));
-    EXPECT_EQ(readFile(dir / "dst/a.txt"), "AAAA");
-    EXPECT_EQ(readFile(dir / "dst/sub/b.txt"), "bb");
-    EXPECT_EQ(readFile(dir / "dst/.hidden"), "h");
+    EXPECT_EQ(test_support::file_text(dir / "dst/a.txt"), "AAAA");
+    EXPECT_EQ(test_support::file_text(dir / "dst/sub/b.txt"), "bb");
+    EXPECT_EQ(test_support::file_text(dir / "dst/.hidden"), "h");
     EXPECT_FALSE(fs::exists(dir / "dst/link"));
 
     // The target inside the source: one copy, no copies of the copy.
     utils.copyDir(q(dir / "src"), q(dir / "src/backup"));
-    EXPECT_EQ(readFile(dir / "src/backup/sub/b.txt"), "bb");
+    EXPECT_EQ(test_support::file_text(dir / "src/backup/sub/b.txt"), "bb");
     EXPECT_FALSE(fs::exists(dir / "src/backup/backup"));
 
     // Relative paths and a missing source copy nothing.
@@ -342,7 +338,7 @@ TEST_F(EtUtilsTest, SqliteBrowserReadsOnly) {
         ASSERT_TRUE(db.query("INSERT INTO wide (k15) VALUES ('last')"));
         db.close();
     }
-    const std::string before = readFile(file);
+    const std::string before = test_support::file_text(file);
     const QString path = q(file);
 
     EXPECT_EQ(utils.tableNames(path), (QVariantList{"a\"b", "empty", "people", "wide"}));
@@ -383,7 +379,7 @@ TEST_F(EtUtilsTest, SqliteBrowserReadsOnly) {
     EXPECT_TRUE(utils.tableData(q(dir / "missing.db"), "people").isEmpty());
     EXPECT_TRUE(utils.tableData(path, "people\"; DROP TABLE people; --").isEmpty());
     EXPECT_EQ(utils.tableCount(path, "people"), 3);
-    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(test_support::file_text(file), before);
 
     // An empty file is browsed and left in place; a missing one is not made.
     writeFile(dir / "zero.db", "");
