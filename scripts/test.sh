@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/scripts/install-deps.sh"
 # The test build takes about 11 GB and the compiler cache up to 2 GB: a run
-# that fills the disk stops in the middle of a link, so say what was free.
+# that fills the disk stops partway through the build, so say what was free.
 echo "Free space for the build: $(df -h --output=avail "$here" | tail -n 1 | tr -d ' ')"
 "$here/scripts/build.sh" test
 

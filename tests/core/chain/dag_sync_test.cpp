@@ -4,8 +4,6 @@
 // intake of what peers answer (checked before anything is written).
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>

@@ -4,8 +4,6 @@
 // format against it.
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
