@@ -218,19 +218,22 @@ TEST(LocalNetwork, AFileAddedOnOneNodeIsStoredWholeOnAnother) {
 // catches up to the founder's chain, every section file equal to the
 // founder's.
 TEST(LocalNetwork, AJoinerKilledDuringSynchronisationCatchesUpAfterARestart) {
+    // The joiner reports progress once a download batch is stored. The batches
+    // after the first must outlast the test's own way to the kill (the wallet
+    // list below, a loaded machine's scheduling): six of them take seconds.
+    constexpr long long kSections = 6 * Dag::kDownloadBatch;
     ConsoleNetwork network(2, programs());
     if (!network.available()) GTEST_SKIP() << network.skip_reason();
-    ASSERT_EQ(network.found(4300, "1000"), "");
+    ASSERT_EQ(network.found(kSections, "1000"), "");
     ASSERT_EQ(network.start(0), "");
     ASSERT_EQ(network.start(1), "");
     const auto before = network.wallets(1);
     ASSERT_FALSE(before.empty());
-    // Killed once the first sections have arrived.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
-    while (network.node(1).output().find("Progress: ") == std::string::npos &&
-           std::chrono::steady_clock::now() < deadline)
-        network.node(1).settle(std::chrono::milliseconds(100));
-    ASSERT_NE(network.node(1).output().find("Progress: "), std::string::npos) << network.node(1).output();
+    // Killed as soon as the first batch has arrived (perhaps while the wallets
+    // were listed, before the mark that waits start from).
+    ASSERT_TRUE(network.node(1).output().find("Progress: ") != std::string::npos ||
+                network.node(1).wait_for("Progress: ", std::chrono::seconds(180)))
+        << network.node(1).output();
     network.node(1).kill();
     const auto founder_sections = section_files(network.node(0).data());
     const auto partial = section_files(network.node(1).data());
@@ -249,7 +252,7 @@ TEST(LocalNetwork, AJoinerKilledDuringSynchronisationCatchesUpAfterARestart) {
     }
     // The coins minted on top of the chain count here as well.
     network.node(1).command("section count");
-    EXPECT_TRUE(network.node(1).wait_for("Sections count: 4301", std::chrono::seconds(30)))
+    EXPECT_TRUE(network.node(1).wait_for("Sections count: " + std::to_string(kSections + 1), std::chrono::seconds(30)))
         << network.node(1).since_mark();
 }
 
