@@ -7,7 +7,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,22 +15,17 @@
 #include "chain/chain_constants.h"
 #include "chain/dag.h"
 #include "support/console_network.h"
+#include "support/file_text.h"
 #include "support/node_process.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using test_support::ConsoleNetwork;
+using test_support::file_text;
 
 namespace {
 
 ConsoleNetwork::Programs programs() { return {MIRELK_PROGRAM, MIRELK_FOUND_NETWORK}; }
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A section file's path below a node's data directory.
 fs::path section_file(const fs::path& data, long long section) {
@@ -50,7 +44,7 @@ std::map<std::string, std::string> section_files(const fs::path& data) {
         if (entry.is_regular_file() && path.parent_path().parent_path() == folder &&
             std::regex_match(path.filename().string(), hex) &&
             std::regex_match(path.parent_path().filename().string(), hex))
-            files[fs::relative(path, folder).string()] = read_file(path);
+            files[fs::relative(path, folder).string()] = file_text(path);
     }
     return files;
 }
@@ -86,7 +80,7 @@ TEST(LocalNetwork, AFoundingNodeAndThreeJoinersComeOnlineAndReady) {
     if (!network.available()) GTEST_SKIP() << network.skip_reason();
     ASSERT_EQ(network.start_all(20), "");
 
-    const std::string genesis = read_file(section_file(network.node(0).data(), 0));
+    const std::string genesis = file_text(section_file(network.node(0).data(), 0));
     ASSERT_NE(genesis.find(network.network_id()), std::string::npos)
         << section_file(network.node(0).data(), 0) << " " << genesis << network.node(0).output();
     for (int i = 1; i < network.size(); ++i) {
@@ -97,8 +91,8 @@ TEST(LocalNetwork, AFoundingNodeAndThreeJoinersComeOnlineAndReady) {
         EXPECT_EQ(logs.find("network id mismatch"), std::string::npos);
         // The chain arrived whole: every section file is the founder's.
         for (long long s = 0; s <= 21; ++s)
-            EXPECT_EQ(read_file(section_file(network.node(i).data(), s)),
-                      read_file(section_file(network.node(0).data(), s)))
+            EXPECT_EQ(file_text(section_file(network.node(i).data(), s)),
+                      file_text(section_file(network.node(0).data(), s)))
                 << "section " << s;
         // The actors arrived: the founder's wallet, minted in section 21, is
         // known here (a transfer to it is proved against it below).
@@ -197,14 +191,14 @@ TEST(LocalNetwork, AFileAddedOnOneNodeIsStoredWholeOnAnother) {
     }
     ASSERT_EQ(stored.size(), 1u);
     const std::string owner = stored.front().parent_path().filename().string();
-    const std::string original = read_file(stored.front());
+    const std::string original = file_text(stored.front());
     ASSERT_GE(original.size(), content.size());
 
     const fs::path copy = network.node(0).data() / "dfs" / owner / stored.front().filename();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (read_file(copy) != original && std::chrono::steady_clock::now() < deadline)
+    while (file_text(copy) != original && std::chrono::steady_clock::now() < deadline)
         network.node(0).settle(std::chrono::seconds(1));
-    EXPECT_TRUE(read_file(copy) == original) << "no whole copy at " << copy;
+    EXPECT_TRUE(file_text(copy) == original) << "no whole copy at " << copy;
     // The receiving node counts it in its store.
     network.node(0).command("dfs count size");
     EXPECT_TRUE(network.node(0).wait_for("Total dfs size: ", std::chrono::seconds(30)));
