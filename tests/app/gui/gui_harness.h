@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -21,9 +22,11 @@
 #include <QQuickWindow>
 #include <QPoint>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -136,14 +139,20 @@ inline bool dragWith(int button, QPoint from, QPoint by) {
 }
 
 // A window manager (openbox) on the tests' display for the life of the
-// object; `managed()` is false when there is none, and the cases skip.
+// object; `managed()` is false when there is none, and the cases skip. It
+// runs the installed configuration without edge resistance: a window dragged
+// near the screen's or another window's edge would otherwise stop there for a
+// few pixels, and the cases measure moves to the pixel.
 class WindowManager {
 public:
     WindowManager() {
         if (!xAvailable()) return;
         const QString openbox = QStandardPaths::findExecutable("openbox");
         if (openbox.isEmpty()) return;
-        m_process.start(openbox, {"--sm-disable"});
+        QStringList arguments{"--sm-disable"};
+        if (const QString config = configWithoutResistance(); !config.isEmpty())
+            arguments << "--config-file" << config;
+        m_process.start(openbox, arguments);
         if (!m_process.waitForStarted(10000)) return;
         // The manager is up once the root window names it.
         m_managed = spinUntil([] {
@@ -165,6 +174,22 @@ public:
     bool managed() const { return m_managed; }
 
 private:
+    // The installed rc.xml with both resistance strengths 0, written to the
+    // object's own folder; empty when there is none to start from.
+    QString configWithoutResistance() {
+        QFile installed(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+        if (!m_folder.isValid() || !installed.open(QIODevice::ReadOnly)) return {};
+        QString text = QString::fromUtf8(installed.readAll());
+        text.replace(QRegularExpression(QStringLiteral("<strength>\\s*\\d+\\s*</strength>")),
+                     QStringLiteral("<strength>0</strength>"));
+        text.replace(QRegularExpression(QStringLiteral("<screen_edge_strength>\\s*\\d+\\s*</screen_edge_strength>")),
+                     QStringLiteral("<screen_edge_strength>0</screen_edge_strength>"));
+        QFile own(m_folder.filePath(QStringLiteral("rc.xml")));
+        if (!own.open(QIODevice::WriteOnly) || own.write(text.toUtf8()) < 0) return {};
+        return own.fileName();
+    }
+
+    QTemporaryDir m_folder;
     QProcess m_process;
     bool m_managed = false;
 };

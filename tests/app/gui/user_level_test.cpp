@@ -81,6 +81,14 @@ bool waitUntil(const std::function<bool()>& done, int limitMs) {
     return true;
 }
 
+// The first shown window of that exact title once it is mapped (the window
+// tree lists it a moment before); empty when none is within the time.
+QString shownWindow(const QString& title, int limitMs = 60000) {
+    QString id;
+    waitUntil([&] { return !(id = windowId(title)).isEmpty(); }, limitMs);
+    return id;
+}
+
 // The start-up windows' layout: the logo (120 px) and 10 px on the left, the
 // column to the right of it, 10 px from the top and bottom; the OK button
 // centred at the column's foot, the folder row in the middle.
@@ -135,9 +143,8 @@ TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
     // No data root yet: the data-folder window. The folder is typed over the
     // prefilled one, and OK.
     Program first(environment);
-    ASSERT_TRUE(waitForWindow("Choose Mirelk data folder")) << windowTree();
-    const QString folderWindow = windowId("Choose Mirelk data folder");
-    ASSERT_FALSE(folderWindow.isEmpty());
+    const QString folderWindow = shownWindow("Choose Mirelk data folder");
+    ASSERT_FALSE(folderWindow.isEmpty()) << windowTree();
     const QRect folderGeometry = geometryOf(folderWindow);
     EXPECT_EQ(folderGeometry.height(), 140);
     ASSERT_TRUE(click(folderFieldOf(folderGeometry)));
@@ -238,9 +245,8 @@ TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
     // A second start finds the folder locked: only the message window; its
     // OK ends that program with status 0, the first runs on.
     Program second(environment);
-    ASSERT_TRUE(waitForWindow("Mirelk")) << windowTree();
-    const QString messageWindow = windowId("Mirelk");
-    ASSERT_FALSE(messageWindow.isEmpty());
+    const QString messageWindow = shownWindow("Mirelk");
+    ASSERT_FALSE(messageWindow.isEmpty()) << windowTree();
     const QRect messageGeometry = geometryOf(messageWindow);
     EXPECT_EQ(messageGeometry.height(), 140);
     ASSERT_TRUE(click(okButtonOf(messageGeometry)));
