@@ -26,8 +26,14 @@ if [ ! -f Testing/Temporary/CTestCostData.txt ] && [ -f "$costs" ]; then
   mkdir -p Testing/Temporary
   cp "$costs" Testing/Temporary/
 fi
+mkdir -p Testing
 status=0
-ctest --output-on-failure -j "${MIRELK_JOBS:-$(( 2 * $(nproc) ))}" "$@" || status=$?
+ctest --output-on-failure -j "${MIRELK_JOBS:-$(( 2 * $(nproc) ))}" "$@" 2>&1 | tee Testing/ctest-output.log ||
+  status=$?
+if [ "$status" != 0 ]; then
+  echo "What the failed cases reported first:"
+  "$here/scripts/failures.sh" Testing/ctest-output.log
+fi
 if [ -f Testing/Temporary/CTestCostData.txt ]; then
   mkdir -p "$(dirname "$costs")"
   cp Testing/Temporary/CTestCostData.txt "$costs"
