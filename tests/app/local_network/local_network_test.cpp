@@ -2,6 +2,7 @@
 // real `mirelk` program in a network namespace of its own on the node port,
 // driven through its console as a user would.
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,15 @@ std::map<std::string, std::string> section_files(const fs::path& data) {
     return files;
 }
 
+// The highest section number among files named as `section_files` names
+// them (the file name is the section's number).
+long long last_section(const std::map<std::string, std::string>& files) {
+    long long last = -1;
+    for (const auto& [name, content] : files)
+        last = std::max(last, std::stoll(fs::path(name).filename().string(), nullptr, 16));
+    return last;
+}
+
 // Every section file of a node, one after another.
 std::string all_sections(const fs::path& data) {
     std::string text;
@@ -68,6 +78,20 @@ std::size_t wait_log_count(test_support::NetnsConsoleNode& node, const std::stri
         node.settle(std::chrono::milliseconds(500));
     }
     return count;
+}
+
+// The node's current section as `section count` prints it; -1 when it
+// printed none in time.
+long long section_count(test_support::NetnsConsoleNode& node) {
+    node.command("section count");
+    const std::regex count("Sections count: ([0-9]+)\r?\n");
+    std::smatch match;
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        const std::string text = node.since_mark();
+        if (std::regex_search(text, match, count)) return std::stoll(match[1].str());
+        node.settle(std::chrono::milliseconds(500));
+    }
+    return -1;
 }
 
 } // namespace
@@ -94,11 +118,9 @@ TEST(LocalNetwork, AFoundingNodeAndThreeJoinersComeOnlineAndReady) {
             EXPECT_EQ(file_text(section_file(network.node(i).data(), s)),
                       file_text(section_file(network.node(0).data(), s)))
                 << "section " << s;
-        // The actors arrived: the founder's wallet, minted in section 21, is
-        // known here (a transfer to it is proved against it below).
-        network.node(i).command("section count");
-        EXPECT_TRUE(network.node(i).wait_for("Sections count: 21", std::chrono::seconds(30)))
-            << network.node(i).since_mark();
+        // The ledger reaches the minting in section 21 (mining rewards, one
+        // a minute from each node, may lie beyond it).
+        EXPECT_GE(section_count(network.node(i)), 21) << network.node(i).since_mark();
     }
     // The founder met all three.
     const std::string founder_logs = network.node(0).logs();
@@ -210,7 +232,9 @@ TEST(LocalNetwork, AFileAddedOnOneNodeIsStoredWholeOnAnother) {
 // A joiner killed with SIGKILL while it downloads the chain starts again on
 // the same data directory: its profile and wallets are the same, and it
 // catches up to the founder's chain, every section file equal to the
-// founder's.
+// founder's. Both nodes mint a mining reward a minute, each in a section of
+// its own, so the chain grows while the case runs: what must arrive is every
+// section the founder held at the kill.
 TEST(LocalNetwork, AJoinerKilledDuringSynchronisationCatchesUpAfterARestart) {
     // The joiner reports progress once a download batch is stored. The batches
     // after the first must outlast the test's own way to the kill (the wallet
@@ -229,25 +253,34 @@ TEST(LocalNetwork, AJoinerKilledDuringSynchronisationCatchesUpAfterARestart) {
                 network.node(1).wait_for("Progress: ", std::chrono::seconds(180)))
         << network.node(1).output();
     network.node(1).kill();
-    const auto founder_sections = section_files(network.node(0).data());
+    const auto at_kill = section_files(network.node(0).data());
     const auto partial = section_files(network.node(1).data());
-    ASSERT_LT(partial.size(), founder_sections.size()) << "the download had ended before the kill";
+    ASSERT_LT(partial.size(), at_kill.size()) << "the download had ended before the kill";
+    ASSERT_FALSE(at_kill.empty());
+    const long long last_at_kill = last_section(at_kill);
 
     ASSERT_EQ(network.start(1), "");
     EXPECT_NE(network.node(1).output().find("Login successfully"), std::string::npos) << network.node(1).output();
-    ASSERT_EQ(network.wait_online_and_ready(1, std::chrono::seconds(300)), "");
+    // The same wallets, listed before the joiner is ready and so before any
+    // reward of its own: the list leaves out wallets without a balance once
+    // one of them has one.
     EXPECT_EQ(network.wallets(1), before);
+    ASSERT_EQ(network.wait_online_and_ready(1, std::chrono::seconds(300)), "");
+    // The founded chain, the minting on top of it and any reward the founder
+    // had added by the kill count here; the founder's files were all written
+    // whole (each is replaced at once), so the copy at the kill is theirs.
+    long long count = section_count(network.node(1));
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+         count < last_at_kill && std::chrono::steady_clock::now() < deadline; count = section_count(network.node(1)))
+        network.node(1).settle(std::chrono::seconds(1));
+    EXPECT_GE(last_at_kill, kSections + 1);
+    EXPECT_GE(count, last_at_kill) << network.node(1).since_mark();
     const auto caught_up = section_files(network.node(1).data());
-    EXPECT_EQ(caught_up.size(), founder_sections.size());
-    for (const auto& [name, content] : founder_sections) {
+    for (const auto& [name, content] : at_kill) {
         const auto here = caught_up.find(name);
         ASSERT_NE(here, caught_up.end()) << name;
         EXPECT_TRUE(here->second == content) << name;
     }
-    // The coins minted on top of the chain count here as well.
-    network.node(1).command("section count");
-    EXPECT_TRUE(network.node(1).wait_for("Sections count: " + std::to_string(kSections + 1), std::chrono::seconds(30)))
-        << network.node(1).since_mark();
 }
 
 // A peer that sends forged traffic to the founder: a message whose envelope
