@@ -51,7 +51,7 @@ QCoreApplication& application() {
         auto* made = new QCoreApplication(argc, argv);
         QSslConfiguration config = QSslConfiguration::defaultConfiguration();
         config.addCaCertificates(
-            QSslCertificate::fromData(readAll(QStringLiteral(MIRELK_TEST_TLS_DIR) + "/test_ca.pem")));
+            QSslCertificate::fromData(readAll(QString(MIRELK_TEST_TLS_DIR) + "/test_ca.pem")));
         QSslConfiguration::setDefaultConfiguration(config);
         return made;
     }();
@@ -72,7 +72,7 @@ public:
         QMetaObject::invokeMethod(
             &m_context,
             [this, body] {
-                const QString dir = QStringLiteral(MIRELK_TEST_TLS_DIR);
+                const QString dir = QString(MIRELK_TEST_TLS_DIR);
                 QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
                 tls.setLocalCertificate(QSslCertificate(readAll(dir + "/server.pem")));
                 tls.setPrivateKey(QSslKey(readAll(dir + "/server.key"), QSsl::Rsa));

@@ -43,7 +43,8 @@ void BM_GalleryFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         QQmlEngine engine;
         const auto start = Clock::now();
-        QQmlComponent component(&engine, QUrl::fromLocalFile(MIRELK_SOURCE_DIR "/tests/app/gui/ThemeGallery.qml"));
+        const QString gallery = QString(MIRELK_SOURCE_DIR) + "/tests/app/gui/ThemeGallery.qml";
+        QQmlComponent component(&engine, QUrl::fromLocalFile(gallery));
         std::unique_ptr<QObject> object(component.create());
         auto* window = qobject_cast<QQuickWindow*>(object.get());
         if (!window) {

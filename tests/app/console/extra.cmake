@@ -1,3 +1,3 @@
 # The tests run the real program.
 add_dependencies(${TEST_TARGET} mirelk)
-target_compile_definitions(${TEST_TARGET} PRIVATE MIRELK_PROGRAM="$<TARGET_FILE:mirelk>")
+mirelk_build_paths(${TEST_TARGET} MIRELK_PROGRAM "$<TARGET_FILE:mirelk>")

@@ -53,7 +53,7 @@ TEST(BackdropSheet, ButtonsAndBackdropsInBothThemes) {
         ASSERT_TRUE(gui_test::drawFrame(window));
         ASSERT_TRUE(gui_test::drawFrame(window));
         const QImage image = window->grabWindow();
-        const QString file = QStringLiteral(MIRELK_GUI_OUTPUT "/backdrop_sheet_%1.png").arg(dark ? "dark" : "light");
+        const QString file = (QString(MIRELK_GUI_OUTPUT) + "/backdrop_sheet_%1.png").arg(dark ? "dark" : "light");
         EXPECT_TRUE(image.save(file));
         const QColor background = dark ? QColor("#0D0A20") : QColor("#E3EDF2");
         EXPECT_TRUE(gui_test::notBlank(image, QRect(0, 0, 600, 800), background)) << (dark ? "dark" : "light");

@@ -79,7 +79,7 @@ TEST(ControlSheet, EveryControlAtRestAndPressedInBothThemes) {
                 EXPECT_NE(picture, scaledRect(atRest, rect)) << "a pressed sample looks pressed";
             }
         }
-        const QString file = QStringLiteral(MIRELK_GUI_OUTPUT "/control_sheet_%1.png").arg(dark ? "dark" : "light");
+        const QString file = (QString(MIRELK_GUI_OUTPUT) + "/control_sheet_%1.png").arg(dark ? "dark" : "light");
         EXPECT_TRUE(image.save(file));
         const QColor background = dark ? QColor("#0D0A20") : QColor("#E3EDF2");
         const QColor border = dark ? QColor("#3C394E") : QColor("#1B2631");

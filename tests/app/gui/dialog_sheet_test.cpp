@@ -38,7 +38,7 @@ TEST(DialogSheet, EachDialogOverAPageInBothThemes) {
             ASSERT_TRUE(gui_test::drawFrame(window));
             ASSERT_TRUE(gui_test::drawFrame(window));
             const QImage image = window->grabWindow();
-            const QString file = QStringLiteral(MIRELK_GUI_OUTPUT "/dialog_%1_%2.png")
+            const QString file = (QString(MIRELK_GUI_OUTPUT) + "/dialog_%1_%2.png")
                                      .arg(QString::fromLatin1(name), dark ? "dark" : "light");
             EXPECT_TRUE(image.save(file));
             const QColor background = dark ? QColor("#0D0A20") : QColor("#E3EDF2");

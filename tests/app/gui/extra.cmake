@@ -4,10 +4,10 @@
 # be attributed (the root controller's own tests check leaks offscreen).
 target_link_libraries(${TEST_TARGET} PRIVATE mirelk_client Qt6::Test Qt6::Qml Qt6::Quick)
 set(_gui_output "${CMAKE_CURRENT_BINARY_DIR}/gui_output")
-target_compile_definitions(${TEST_TARGET} PRIVATE
-  MIRELK_PROGRAM="$<TARGET_FILE:mirelk>"
-  MIRELK_XVFB_DISPLAY_FILE="${MIRELK_XVFB_DIR}/display"
-  MIRELK_GUI_OUTPUT="${_gui_output}")
+mirelk_build_paths(${TEST_TARGET}
+  MIRELK_PROGRAM "$<TARGET_FILE:mirelk>"
+  MIRELK_XVFB_DISPLAY_FILE "${MIRELK_XVFB_DIR}/display"
+  MIRELK_GUI_OUTPUT "${_gui_output}")
 add_dependencies(${TEST_TARGET} mirelk)
 # The cases share one display and find their windows by title, so they take
 # turns on it.

@@ -28,7 +28,7 @@ TEST(FlagSheet, EveryFlagWithItsName) {
     if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
     GuiStartup::registerTypes();
     QQmlEngine engine;
-    QQmlComponent component(&engine, QUrl::fromLocalFile(MIRELK_SOURCE_DIR "/tests/app/gui/FlagSheet.qml"));
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QString(MIRELK_SOURCE_DIR) + "/tests/app/gui/FlagSheet.qml"));
     std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
     auto* window = qobject_cast<QQuickWindow*>(object.get());
@@ -40,7 +40,7 @@ TEST(FlagSheet, EveryFlagWithItsName) {
     ASSERT_TRUE(gui_test::spinUntil([&] { return window->property("framesDrawn").toInt() > before + 1; }));
 
     const QImage image = window->grabWindow();
-    EXPECT_TRUE(image.save(QStringLiteral(MIRELK_GUI_OUTPUT "/flag_sheet.png")));
+    EXPECT_TRUE(image.save(QString(MIRELK_GUI_OUTPUT) + "/flag_sheet.png"));
     const QColor background("#1d2230");
     EXPECT_TRUE(gui_test::notBlank(image, QRect(0, 0, 1280, 800), background));
     const QImage empty = cell(image, window, flags);

@@ -83,7 +83,7 @@ inline QImage gridCell(const QImage& image, int margin, int width, int height, i
 inline std::unique_ptr<QQuickWindow> loadSheet(QQmlEngine& engine, const char* file, std::string& error) {
     GuiStartup::registerTypes();
     GuiStartup::addModuleImportPath(engine);
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(MIRELK_SOURCE_DIR "/tests/app/gui/") +
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QString(MIRELK_SOURCE_DIR) + "/tests/app/gui/" +
                                                          QString::fromUtf8(file)));
     std::unique_ptr<QObject> object(component.create());
     error = component.errorString().toStdString();

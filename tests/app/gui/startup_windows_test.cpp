@@ -68,8 +68,8 @@ TEST_F(StartupWindows, DataFolderWindow) {
 // The root controller's stand-in never reports the storage converted.
 TEST_F(StartupWindows, WaiterOverTheMainWindow) {
     gui_test::WindowRun run(QStringLiteral("qrc:/Main.qml"), [](QQmlEngine& engine, QQmlContext& context) {
-        QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(
-                                             MIRELK_SOURCE_DIR "/tests/app/qml/mocks/MockTarvelController.qml")));
+        const QString mock = QString(MIRELK_SOURCE_DIR) + "/tests/app/qml/mocks/MockTarvelController.qml";
+        QQmlComponent component(&engine, QUrl::fromLocalFile(mock));
         QObject* controller = component.create();
         ASSERT_NE(controller, nullptr) << component.errorString().toStdString();
         controller->setParent(&engine);

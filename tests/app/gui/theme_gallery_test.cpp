@@ -31,7 +31,8 @@ TEST(ThemeGallery, EverySwatchAndGlyphInBothThemes) {
     if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
     GuiStartup::registerTypes();
     QQmlEngine engine;
-    QQmlComponent component(&engine, QUrl::fromLocalFile(MIRELK_SOURCE_DIR "/tests/app/gui/ThemeGallery.qml"));
+    const QString gallery = QString(MIRELK_SOURCE_DIR) + "/tests/app/gui/ThemeGallery.qml";
+    QQmlComponent component(&engine, QUrl::fromLocalFile(gallery));
     std::unique_ptr<QObject> object(component.create());
     ASSERT_TRUE(object) << component.errorString().toStdString();
     auto* window = qobject_cast<QQuickWindow*>(object.get());
@@ -44,7 +45,7 @@ TEST(ThemeGallery, EverySwatchAndGlyphInBothThemes) {
         const int before = window->property("framesDrawn").toInt();
         ASSERT_TRUE(gui_test::spinUntil([&] { return window->property("framesDrawn").toInt() > before + 1; }));
         const QImage image = window->grabWindow();
-        const QString file = QStringLiteral(MIRELK_GUI_OUTPUT "/theme_gallery_%1.png").arg(dark ? "dark" : "light");
+        const QString file = (QString(MIRELK_GUI_OUTPUT) + "/theme_gallery_%1.png").arg(dark ? "dark" : "light");
         EXPECT_TRUE(image.save(file));
         const QColor background = dark ? QColor("#0D0A20") : QColor("#E3EDF2");
         EXPECT_TRUE(gui_test::notBlank(image, QRect(0, 0, 1280, 800), background)) << (dark ? "dark" : "light");

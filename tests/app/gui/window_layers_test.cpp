@@ -31,7 +31,7 @@ namespace {
 
 // A recording mock of the QML tests, made in `engine`.
 QObject* mock(QQmlEngine& engine, const char* file) {
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(MIRELK_SOURCE_DIR "/tests/app/qml/mocks/") +
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QString(MIRELK_SOURCE_DIR) + "/tests/app/qml/mocks/" +
                                                          QString::fromLatin1(file)));
     QObject* object = component.create();
     if (object) object->setParent(&engine);

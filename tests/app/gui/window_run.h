@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    test_support::QmlStandIns m_standIns{QStringLiteral(MIRELK_SOURCE_DIR "/tests/app/qml/standins")};
+    test_support::QmlStandIns m_standIns{QString(MIRELK_SOURCE_DIR) + "/tests/app/qml/standins"};
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     QStringList m_warnings;

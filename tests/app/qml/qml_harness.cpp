@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString kMocks = QStringLiteral(MIRELK_QML_TEST_DIR "/mocks/");
+const QString kMocks = QString(MIRELK_QML_TEST_DIR) + "/mocks/";
 
 // The main window's plain members and what they hold in a desktop window
 // that has finished its onboarding.
@@ -87,7 +87,7 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     GuiStartup::addModuleImportPath(*engine);
     QWK::registerTypes(engine);
     if (qEnvironmentVariableIsSet("MIRELK_QML_STAND_INS")) {
-        m_standIns = std::make_unique<test_support::QmlStandIns>(QStringLiteral(MIRELK_QML_TEST_DIR "/standins"));
+        m_standIns = std::make_unique<test_support::QmlStandIns>(QString(MIRELK_QML_TEST_DIR) + "/standins");
         engine->addUrlInterceptor(m_standIns.get());
     }
     m_context = engine->rootContext();

@@ -52,7 +52,7 @@ TEST(QmlMocks, EveryMockedFunctionAndSignalExistsOnTheRealClass) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mock);
         QQmlComponent component(
-            &engine, QUrl::fromLocalFile(QStringLiteral(MIRELK_SOURCE_DIR "/tests/app/qml/mocks/") + c.mock));
+            &engine, QUrl::fromLocalFile(QString(MIRELK_SOURCE_DIR) + "/tests/app/qml/mocks/" + c.mock));
         std::unique_ptr<QObject> mock(component.create());
         ASSERT_TRUE(mock) << component.errorString().toStdString();
         const QMetaObject* meta = mock->metaObject();

@@ -28,7 +28,7 @@ QByteArray readAll(const QString& path) {
 }
 
 QSslConfiguration serverTls() {
-    const QString dir = QStringLiteral(MIRELK_TEST_TLS_DIR);
+    const QString dir = QString(MIRELK_TEST_TLS_DIR);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(QSslCertificate(readAll(dir + "/server.pem")));
     tls.setPrivateKey(QSslKey(readAll(dir + "/server.key"), QSsl::Rsa));
@@ -37,7 +37,7 @@ QSslConfiguration serverTls() {
 
 void trustTestCa() {
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.addCaCertificates(QSslCertificate::fromData(readAll(QStringLiteral(MIRELK_TEST_TLS_DIR) + "/test_ca.pem")));
+    config.addCaCertificates(QSslCertificate::fromData(readAll(QString(MIRELK_TEST_TLS_DIR) + "/test_ca.pem")));
     QSslConfiguration::setDefaultConfiguration(config);
 }
 

@@ -213,7 +213,7 @@ TEST(ThemeAssets, FlagPicturesAreDrawn) {
         EXPECT_GT(opaque, image.width() * image.height() / 2) << file.toStdString() << " mostly covers its area";
     }
 
-    const QString source = QStringLiteral(MIRELK_SOURCE_DIR "/app/UI/Images/flags/");
+    const QString source = QString(MIRELK_SOURCE_DIR) + "/app/UI/Images/flags/";
     QFile table(source + "flags.txt");
     ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList pictures;

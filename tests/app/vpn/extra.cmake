@@ -3,10 +3,10 @@
 set_target_properties(${TEST_TARGET} PROPERTIES AUTOMOC ON)
 target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Core Qt6::Network PkgConfig::MAXMINDDB)
 add_dependencies(${TEST_TARGET} mirelk_test_rest)
-target_compile_definitions(${TEST_TARGET} PRIVATE MIRELK_TEST_REST="$<TARGET_FILE:mirelk_test_rest>"
-  MIRELK_MMDBLOOKUP="/usr/bin/mmdblookup")
+target_compile_definitions(${TEST_TARGET} PRIVATE MIRELK_MMDBLOOKUP="/usr/bin/mmdblookup")
+mirelk_build_paths(${TEST_TARGET} MIRELK_TEST_REST "$<TARGET_FILE:mirelk_test_rest>")
 # The seed test shares the fuzz targets' table of VPN record decoders.
 target_include_directories(${TEST_TARGET} PRIVATE "${PROJECT_SOURCE_DIR}/tests/fuzz")
 # The resource of the IP-to-country database is made at run time with Qt's
 # resource compiler.
-target_compile_definitions(${TEST_TARGET} PRIVATE MIRELK_RCC="$<TARGET_FILE:Qt6::rcc>")
+mirelk_build_paths(${TEST_TARGET} MIRELK_RCC "$<TARGET_FILE:Qt6::rcc>")

@@ -2,12 +2,12 @@
 # its VPN service and the stand-in core: the console program as proxy and
 # exit, the VPN test node as client.
 add_dependencies(${TEST_TARGET} mirelk mirelk_test_vpn_node mirelk_vpn_core_driver tarvel-vpn-core TarvelVpnService)
-target_compile_definitions(${TEST_TARGET} PRIVATE
-  MIRELK_PROGRAM="$<TARGET_FILE:mirelk>"
-  MIRELK_TEST_VPN_NODE="$<TARGET_FILE:mirelk_test_vpn_node>"
-  MIRELK_VPN_CORE="$<TARGET_FILE:tarvel-vpn-core>"
-  MIRELK_VPN_CORE_DRIVER="$<TARGET_FILE:mirelk_vpn_core_driver>"
-  MIRELK_SERVICE_PROGRAM="$<TARGET_FILE:TarvelVpnService>")
+mirelk_build_paths(${TEST_TARGET}
+  MIRELK_PROGRAM "$<TARGET_FILE:mirelk>"
+  MIRELK_TEST_VPN_NODE "$<TARGET_FILE:mirelk_test_vpn_node>"
+  MIRELK_VPN_CORE "$<TARGET_FILE:tarvel-vpn-core>"
+  MIRELK_VPN_CORE_DRIVER "$<TARGET_FILE:mirelk_vpn_core_driver>"
+  MIRELK_SERVICE_PROGRAM "$<TARGET_FILE:TarvelVpnService>")
 # An exit left idle is watched for three idle limits (450 s). A high cost
 # starts these cases first in a parallel run that has no times of its own yet,
 # so that the longest of them does not end the run alone.

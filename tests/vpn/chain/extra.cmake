@@ -1,5 +1,5 @@
 # Each namespace of the chain runs the core driver of tests/tools.
 add_dependencies(${TEST_TARGET} mirelk_vpn_core_driver tarvel-vpn-core)
-target_compile_definitions(${TEST_TARGET} PRIVATE
-  MIRELK_VPN_CORE="$<TARGET_FILE:tarvel-vpn-core>"
-  MIRELK_VPN_CORE_DRIVER="$<TARGET_FILE:mirelk_vpn_core_driver>")
+mirelk_build_paths(${TEST_TARGET}
+  MIRELK_VPN_CORE "$<TARGET_FILE:tarvel-vpn-core>"
+  MIRELK_VPN_CORE_DRIVER "$<TARGET_FILE:mirelk_vpn_core_driver>")
