@@ -4,29 +4,42 @@
 # from its committed seed corpus. Fails on any crash, leak, timeout or
 # sanitizer report; the input that caused it is left in build/fuzz/artifacts.
 #
-#     scripts/fuzz.sh [seconds per target, default 20]
+#     scripts/fuzz.sh [seconds per target, default 20]   builds, then runs
+#     scripts/fuzz.sh build                               only builds
+#     scripts/fuzz.sh run [seconds per target]            only runs the built targets
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+steps="build run"
+case "${1:-}" in
+  build) steps="build"; shift ;;
+  run) steps="run"; shift ;;
+esac
 seconds="${1:-20}"
 if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
-  echo "usage: fuzz.sh [seconds per target]" >&2
+  echo "usage: fuzz.sh [build | run] [seconds per target]" >&2
   exit 2
 fi
 
-"$here/scripts/install-deps.sh"
-
 dir="$here/build/fuzz"
-export CC=clang CXX=clang++
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/mirelk-ccache}"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
-cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMIRELK_FUZZ=ON -DMIRELK_SANITIZE=OFF -DMIRELK_BUILD_TESTS=OFF -DMIRELK_BUILD_BENCH=OFF \
-  -DMIRELK_THIRD_PARTY_DIR="${MIRELK_THIRD_PARTY_DIR:-$here/build/third_party}" >/dev/null
-# Only the fuzz targets and what they link: the program, its QML and the
-# tools are not needed here and cost as much again to build.
-targets=()
-for source in "$here"/tests/fuzz/*.cpp; do targets+=("fuzz_$(basename "$source" .cpp)"); done
-cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
+names=()
+for source in "$here"/tests/fuzz/*.cpp; do names+=("$(basename "$source" .cpp)"); done
+
+build_targets() {
+  "$here/scripts/install-deps.sh"
+  export CC=clang CXX=clang++
+  export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/mirelk-ccache}"
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
+  cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DMIRELK_FUZZ=ON -DMIRELK_SANITIZE=OFF -DMIRELK_BUILD_TESTS=OFF -DMIRELK_BUILD_BENCH=OFF \
+    -DMIRELK_THIRD_PARTY_DIR="${MIRELK_THIRD_PARTY_DIR:-$here/build/third_party}" >/dev/null
+  # Only the fuzz targets and what they link: the program, its QML and the
+  # tools are not needed here and cost as much again to build.
+  local targets=()
+  for name in "${names[@]}"; do targets+=("fuzz_$name"); done
+  cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
+}
+[[ " $steps " == *" build "* ]] && build_targets
+[[ " $steps " == *" run "* ]] || exit 0
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:allocator_may_return_null=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -43,8 +56,6 @@ fuzz_one() {
     -artifact_prefix="$artifacts/" "${corpora[@]}" >"$dir/fuzz_$name.log" 2>&1
 }
 
-names=()
-for source in "$here"/tests/fuzz/*.cpp; do names+=("$(basename "$source" .cpp)"); done
 rm -f "$dir"/fuzz_*.failed
 for name in "${names[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do wait -n || true; done
