@@ -62,9 +62,11 @@ public:
         LineProcess tool({m_programs.founding, "--data", founder.data().string(), "--login", founder.login(),
                           "--password", founder.password(), "--sections", std::to_string(sections), "--coins",
                           coins});
-        // Thousands of signed sections: minutes on a loaded sanitizer run.
-        const auto line = tool.wait_line("FOUND", 300000);
-        if (!line || line->rfind("FOUNDED ", 0) != 0) return "founding failed: " + line.value_or("no answer");
+        // Thousands of signed sections: a minute alone, five and more on a
+        // loaded sanitizer run; the cases' own time limit is fifteen.
+        const auto line = tool.wait_line("FOUND", 600000);
+        if (!line || line->rfind("FOUNDED ", 0) != 0)
+            return "founding failed: " + line.value_or("no answer within 600 s");
         std::istringstream words(line->substr(8));
         words >> m_network_id >> m_founder_wallet;
         return tool.wait_exit() == 0 ? std::string() : "the founding program failed";

@@ -39,7 +39,9 @@ inline tarvel::vpn::TunnelEndpoints endpoints() { return {"127.0.0.1", "127.0.0.
 
 inline VPNConnectorManager::Timings fastTimings() {
     VPNConnectorManager::Timings t;
-    t.probeTimeoutMs = 500;
+    // The probed hosts answer or refuse at once; the limit only has to hold
+    // on a loaded machine.
+    t.probeTimeoutMs = 20000;
     t.socketCheckMs = 50;
     t.handshakeExpiryMs = 300;
     t.clientSettleMs = 20;

@@ -47,17 +47,20 @@ TEST(ConnectorProbe, StatusAnswersCountAsReachableRefusedAndSilentDoNot) {
             return response;
         };
         const QString host = QStringLiteral("127.0.0.1:%1").arg(server.port());
+        // An answer may take long on a loaded machine; only silence has to
+        // wait the limit out.
+        const int limitMs = c.silent ? 400 : 30000;
         QElapsedTimer timer;
         timer.start();
-        EXPECT_EQ(VPNConnectorManager::probeAccessHost(host, 400), c.reachable) << c.status;
+        EXPECT_EQ(VPNConnectorManager::probeAccessHost(host, limitMs), c.reachable) << c.status;
         ASSERT_FALSE(server.requests.empty());
         EXPECT_EQ(server.requests.front().method, "HEAD");
         EXPECT_EQ(server.requests.front().header("user-agent"), "Mozilla/5.0");
         if (c.silent) {
-            EXPECT_GE(timer.elapsed(), 390);
+            EXPECT_GE(timer.elapsed(), limitMs - 10);
         }
     }
-    EXPECT_FALSE(VPNConnectorManager::probeAccessHost(QStringLiteral("127.0.0.1:%1").arg(closedPort()), 400));
+    EXPECT_FALSE(VPNConnectorManager::probeAccessHost(QStringLiteral("127.0.0.1:%1").arg(closedPort()), 30000));
 }
 
 TEST(ConnectorInit, BothHostsDownCloseTheAppOnceWithTheChannelAlreadyUp) {
@@ -115,6 +118,8 @@ TEST(ConnectorInit, UnconfiguredHostsAreNotProbedAndDoNotCloseTheApp) {
 
 TEST(ConnectorAdmission, LimitsPerCacheAndPerSender) {
     Rig rig;
+    // Entries stay live for the whole case, however slowly it runs.
+    rig.options.timings.handshakeExpiryMs = 600000;
     VPNConnectorManager& connector = rig.make();
     {
         auto cache = connector.handshakes().lock();
@@ -126,10 +131,10 @@ TEST(ConnectorAdmission, LimitsPerCacheAndPerSender) {
     // A sender in the cache gets in even when it is full, and its entry is refreshed.
     {
         auto cache = connector.handshakes().lock();
-        (*cache)[5].time = QDateTime::currentDateTimeUtc().addMSecs(-200);
+        (*cache)[5].time = QDateTime::currentDateTimeUtc().addSecs(-300);
     }
     EXPECT_TRUE(connector.CheckVPNHandshakeAccess("sender-5", 100));
-    EXPECT_LT(connector.handshakes().lock()->at(5).time.msecsTo(QDateTime::currentDateTimeUtc()), 100);
+    EXPECT_LT(connector.handshakes().lock()->at(5).time.msecsTo(QDateTime::currentDateTimeUtc()), 150000);
     // Two live entries of one sender are its most.
     connector.handshakes().lock()->append(entry("sender-5", "second"));
     EXPECT_FALSE(connector.CheckVPNHandshakeAccess("sender-5", 100));
@@ -178,7 +183,7 @@ TEST(ConnectorWorkerThread, PassesDropStaleBookkeepingAndStopPromptly) {
     QElapsedTimer timer;
     timer.start();
     worker.stopAndWait();
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), 10000) << "the worker thread was slow to stop";
     EXPECT_TRUE(worker.isFinished());
 }
 

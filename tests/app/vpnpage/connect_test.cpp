@@ -378,6 +378,9 @@ TEST(VpnPageDisconnect, DisconnectGoesToTheNextNodeAndEveryTunnelEndsOnce) {
     ASSERT_TRUE(silent.ready());
     PageRig::Setup setup;
     setup.restPort = rest.port();
+    // The answered DISCONNECT has to come back before the fallback fires, on
+    // a loaded machine too.
+    setup.timings.disconnectFallbackMs = 3000;
     PageRig rig(setup);
     ASSERT_TRUE(rig.ready());
     QSignalSpy shutdowns(rig.connector.get(), &VPNConnectorManager::shutdownAll);
@@ -405,10 +408,12 @@ TEST(VpnPageDisconnect, DisconnectGoesToTheNextNodeAndEveryTunnelEndsOnce) {
         EXPECT_EQ(rig.page->connectStatus(), ConnectStatus::Connected);
         ASSERT_TRUE(spinUntil([&] { return shutdowns.count() == 1; }, 10000));
         const qint64 at = clock.elapsed();
+        // The fallback is a coarse timer, which may fire up to 5 % early.
+        const qint64 earliestFallback = t.disconnectFallbackMs * 95 / 100;
         if (c.completionFirst)
-            EXPECT_LT(at, t.disconnectFallbackMs);
+            EXPECT_LT(at, earliestFallback);
         else
-            EXPECT_GE(at, t.disconnectFallbackMs);
+            EXPECT_GE(at, earliestFallback);
         ASSERT_TRUE(spinUntil([&] { return rig.page->connectStatus() == ConnectStatus::NotConnected; }));
         spinFor(t.disconnectFallbackMs + 200);
         EXPECT_EQ(shutdowns.count(), 1);

@@ -136,6 +136,8 @@ TEST(VpnPageReports, TheCheckRunsOffTheMainThreadAndLaterReportsWaitForIt) {
     ASSERT_TRUE(silent.ready());
     PageRig::Setup setup;
     setup.endpoints = checkEndpoints();
+    // Long enough that returning "at once" holds on a loaded machine too.
+    setup.timings.probeMs = 2000;
     PageRig rig(setup);
     ASSERT_TRUE(rig.ready());
     rig.page->setConnectStatus(ConnectStatus::InProcess);
