@@ -176,8 +176,9 @@ BENCHMARK_CAPTURE(BM_RelayThroughput, copy_one_hop, Road::Copy, 1)->Arg(64 << 20
 BENCHMARK_CAPTURE(BM_RelayThroughput, standin_two_hops, Road::Standin, 2)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_RelayThroughput, copy_two_hops, Road::Copy, 2)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What a hop does with each new connection: read the hello and check user
-// id, short id, server name and key (one X25519 and two BLAKE2b).
+// What a hop does with each new connection: open the hello (one X25519,
+// a BLAKE2b and ChaCha20-Poly1305), check its fields and answer with a
+// fresh key of its own (two X25519 and a BLAKE2b).
 void BM_HelloCheck(benchmark::State& state) {
     if (::sodium_init() < 0) return state.SkipWithError("libsodium did not start");
     tarvel::standin::Inbound inbound;
@@ -189,12 +190,18 @@ void BM_HelloCheck(benchmark::State& state) {
     hop.serverName = inbound.serverName = "relay.test";
     inbound.users = {hop.uuid};
     inbound.shortIds = {hop.shortId};
-    const std::vector<std::uint8_t> bytes = tarvel::standin::makeHello(hop, "target.test", 443);
+    const std::int64_t now = 1'800'000'000;
+    tarvel::standin::ClientHandshake client;
+    const std::vector<std::uint8_t> bytes = client.hello(hop, "target.test", 443, now);
     for (auto _ : state) {
-        tarvel::standin::Hello hello;
-        if (tarvel::standin::readHello(bytes, hello) != tarvel::standin::HelloRead::Complete ||
-            !tarvel::standin::checkHello(bytes, hello, inbound).empty())
+        tarvel::standin::OpenedHello hello;
+        tarvel::standin::Key ephemeral{};
+        tarvel::standin::SessionKeys keys;
+        if (!tarvel::standin::openHello(bytes, inbound.privateKey, hello).empty() ||
+            !tarvel::standin::checkHello(hello, inbound, now).empty() ||
+            !tarvel::standin::answerHello(hello, inbound.privateKey, ephemeral, keys))
             return state.SkipWithError("hello refused");
+        benchmark::DoNotOptimize(keys);
         benchmark::DoNotOptimize(hello);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));

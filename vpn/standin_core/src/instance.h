@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core_config.h"
+#include "replay_guard.h"
 
 namespace boost::asio {
 class io_context;
@@ -70,6 +71,7 @@ private:
     std::atomic<std::int64_t> m_bufferBytes{0};
     std::atomic<int> m_open{0};
     std::atomic<int> m_apiOpen{0};
+    ReplayGuard m_replays;
 
     std::mutex m_connectionsMutex;
     std::map<std::uint64_t, std::shared_ptr<Connection>> m_connections; // guarded by m_connectionsMutex
