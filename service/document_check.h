@@ -2,8 +2,8 @@
 
 // What a root service refuses to hand to the core for a caller that is not
 // root: a core running as root would otherwise open a statistics API off the
-// loopback, write a log file wherever the document says, or read any file as
-// a rule set on the caller's behalf.
+// loopback, an open proxy on any address and port, write a log file wherever
+// the document says, or read any file as a rule set on the caller's behalf.
 
 #include <sys/types.h>
 

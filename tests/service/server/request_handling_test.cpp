@@ -261,6 +261,58 @@ TEST(RequestHandling, RootServiceRefusesRiskyDocumentsOfOtherUsers) {
     EXPECT_EQ(f.backend->calls().size(), 8u);
 }
 
+TEST(RequestHandling, RootServiceKeepsProxiesOnLoopbackAndTunnelsOnTheirPorts) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the refusals apply to a service running as root";
+    const auto document = [](const std::string& inbound) {
+        boost::json::object doc;
+        doc["experimental"] = {{"clash_api", {{"external_controller", "127.0.0.1:52900"}, {"secret", "s"}}}};
+        doc["inbounds"] = boost::json::array{boost::json::parse(inbound)};
+        boost::json::object request{{"command", "start"}, {"payload", {{"config", boost::json::serialize(doc)}}}};
+        return boost::json::serialize(request);
+    };
+    const std::string proxy = "Configuration refused: a proxy inbound must listen on the loopback address";
+    const std::string tunnel = "Configuration refused: a tunnel inbound must listen on a tunnel port";
+    const std::string odd = "Configuration refused: an inbound is not an object with a type";
+    struct Case {
+        std::string inbound;
+        std::string refusal; // empty: started
+    };
+    Fixture f;
+    const Caller user{1000, 44, nullptr}, root{0, 45, nullptr};
+    for (const Case& c : {
+             Case{R"({"type":"mixed","tag":"m","listen":"127.0.0.1","listen_port":2080})", ""},
+             Case{R"({"type":"mixed","tag":"m","listen":"::1","listen_port":2080})", ""},
+             Case{R"({"type":"mixed","tag":"m","listen":"0.0.0.0","listen_port":80})", proxy},
+             Case{R"({"type":"mixed","tag":"m","listen":"::","listen_port":2080})", proxy},
+             Case{R"({"type":"mixed","tag":"m","listen_port":2080})", proxy},
+             Case{R"({"type":"mixed","tag":"m","listen":"192.0.2.2","listen_port":2080})", proxy},
+             Case{R"({"type":"mixed","tag":"m","listen":"127.0.0.1 ","listen_port":2080})", proxy},
+             Case{R"({"type":"socks","tag":"s","listen":"0.0.0.0","listen_port":1080})", proxy},
+             Case{R"({"type":"http","tag":"h","listen":"0.0.0.0","listen_port":8080})", proxy},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":51800})", ""},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":51899})", ""},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":51900})", ""},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":51901})", ""},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":51902})", tunnel},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":80})", tunnel},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":"51800"})", tunnel},
+             Case{R"({"type":"vless","tag":"v","listen":"::"})", tunnel},
+             Case{R"({"type":"tun","tag":"t","interface_name":"tarvel0"})", ""},
+             Case{R"({"type":"direct","tag":"d","listen":"0.0.0.0","listen_port":53})", proxy},
+             Case{R"({"tag":"x"})", odd},
+             Case{R"([1])", odd},
+         }) {
+        const std::string request = document(c.inbound);
+        const boost::json::object reply = boost::json::parse(f.ask(request, user)).as_object();
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(reply.at("ok").as_bool()) << c.inbound << " " << boost::json::serialize(reply);
+        } else {
+            EXPECT_EQ(reply.at("error").at("message"), c.refusal.c_str()) << c.inbound;
+        }
+        EXPECT_TRUE(boost::json::parse(f.ask(request, root)).at("ok").as_bool()) << c.inbound;
+    }
+}
+
 pid_t sleeper() {
     const pid_t child = ::fork();
     if (child == 0) {
