@@ -120,13 +120,24 @@ std::string SingBoxNamedPipeServer::State::handleCommand(const boost::json::obje
             if (std::string refusal = documentRefusal(config, caller.uid); !refusal.empty())
                 return makeErrorReply(&request, refusal);
         }
-        const SingBoxBackend::StartResult started = backend->start(config);
-        if (!started.ok)
-            return makeErrorReply(&request, started.error.empty() ? "Failed to start sing-box" : started.error);
-        // The owner is the connection's peer, whatever "ownerProcessId" says.
-        if (started.instanceId >= 0) {
+        // The owner is the connection's peer, whatever "ownerProcessId" says,
+        // and holds the instance from the moment it exists: while it comes up
+        // no other user may stop it, and it ends if its owner does.
+        const Owner owner{caller.uid, caller.pid, caller.process};
+        int createdId = -1;
+        const SingBoxBackend::StartResult started = backend->startNotifying(config, [&](int id) {
+            createdId = id;
             std::lock_guard lock(ownersMutex);
-            owners[started.instanceId] = Owner{caller.uid, caller.pid, caller.process};
+            owners[id] = owner;
+        });
+        if (!started.ok) {
+            if (createdId >= 0) {
+                std::lock_guard lock(ownersMutex);
+                if (const auto entry = owners.find(createdId);
+                    entry != owners.end() && entry->second.uid == owner.uid && entry->second.pid == owner.pid)
+                    owners.erase(entry);
+            }
+            return makeErrorReply(&request, started.error.empty() ? "Failed to start sing-box" : started.error);
         }
         say("Started sing-box instance " + std::to_string(started.instanceId));
         boost::json::object reply;

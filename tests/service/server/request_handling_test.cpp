@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -310,6 +311,63 @@ TEST(RequestHandling, RootServiceKeepsProxiesOnLoopbackAndTunnelsOnTheirPorts) {
             EXPECT_EQ(reply.at("error").at("message"), c.refusal.c_str()) << c.inbound;
         }
         EXPECT_TRUE(boost::json::parse(f.ask(request, root)).at("ok").as_bool()) << c.inbound;
+    }
+}
+
+// A core whose start holds, once the instance exists, until the test lets it
+// go on, and then comes up or not.
+class SlowStartBackend final : public SingBoxBackend {
+public:
+    StartResult start(const std::string& config) override { return startNotifying(config, {}); }
+    StartResult startNotifying(const std::string&, const CreatedCallback& created) override {
+        if (created) created(7);
+        std::unique_lock lock(m_mutex);
+        m_created = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_release; });
+        return m_comesUp ? StartResult{true, 7, ""} : StartResult{false, 7, "sing-box did not come up. State: 3"};
+    }
+    Result stop(int) override { return {true, ""}; }
+    Result stopAll() override { return {true, ""}; }
+
+    void waitCreated() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_created; });
+    }
+    void release(bool comesUp) {
+        std::lock_guard lock(m_mutex);
+        m_release = true;
+        m_comesUp = comesUp;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_created = false; // guarded by m_mutex
+    bool m_release = false; // guarded by m_mutex
+    bool m_comesUp = false; // guarded by m_mutex
+};
+
+TEST(RequestHandling, AStartingInstanceBelongsToItsStarterBeforeItIsUp) {
+    for (const bool comesUp : {true, false}) {
+        SCOPED_TRACE(comesUp ? "comes up" : "fails");
+        const auto backend = std::make_shared<SlowStartBackend>();
+        SingBoxNamedPipeServer server("", backend, {});
+        const Caller starter{1000, 44, nullptr}, other{1001, 45, nullptr};
+        std::string reply;
+        std::thread starting([&] {
+            reply = server.handleRequest(R"({"command":"start","payload":{"config":"{}"}})", starter);
+        });
+        backend->waitCreated();
+        ASSERT_EQ(server.owners().count(7), 1u);
+        EXPECT_EQ(server.owners().at(7).uid, 1000u);
+        EXPECT_EQ(server.handleRequest(R"({"command":"stop","payload":{"instanceId":7}})", other),
+                  R"({"version":1,"ok":false,"error":{"message":"Instance belongs to another user"}})");
+        backend->release(comesUp);
+        starting.join();
+        EXPECT_EQ(boost::json::parse(reply).at("ok").as_bool(), comesUp) << reply;
+        EXPECT_EQ(server.owners().count(7), comesUp ? 1u : 0u);
     }
 }
 
