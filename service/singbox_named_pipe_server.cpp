@@ -74,6 +74,7 @@ struct SingBoxNamedPipeServer::State {
     }
 
     std::string handleRequest(const std::string& text, const Caller& caller);
+    std::string answer(const std::string& text, const Caller& caller);
     std::string handleCommand(const boost::json::object& request, const Caller& caller);
     std::string stopInstance(const boost::json::object& request, int id, const Caller& caller);
     std::string stopAll(const boost::json::object& request, const Caller& caller);
@@ -86,6 +87,18 @@ struct SingBoxNamedPipeServer::State {
 };
 
 std::string SingBoxNamedPipeServer::State::handleRequest(const std::string& text, const Caller& caller) {
+    std::string reply = answer(text, caller);
+    if (reply.size() <= kMaxPipeMessageSize) return reply;
+    // Every request gets its one reply: one that would not fit in a frame
+    // becomes an error, and one whose echoed id alone is too large loses it.
+    std::string parseError;
+    const std::optional<boost::json::value> parsed = parsePipeJson(text, parseError);
+    const boost::json::object* request = parsed && parsed->is_object() ? &parsed->get_object() : nullptr;
+    reply = makeErrorReply(request, "The reply would be too large");
+    return reply.size() <= kMaxPipeMessageSize ? reply : makeErrorReply(nullptr, "The reply would be too large");
+}
+
+std::string SingBoxNamedPipeServer::State::answer(const std::string& text, const Caller& caller) {
     try {
         std::string parseError;
         std::optional<boost::json::value> parsed = parsePipeJson(text, parseError);

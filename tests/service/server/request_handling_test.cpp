@@ -19,6 +19,7 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/service_pipe_protocol.h"
 #include "owner_process.h"
 #include "singbox_named_pipe_server.h"
 #include "support/recording_backend.h"
@@ -312,6 +313,22 @@ TEST(RequestHandling, RootServiceKeepsProxiesOnLoopbackAndTunnelsOnTheirPorts) {
         }
         EXPECT_TRUE(boost::json::parse(f.ask(request, root)).at("ok").as_bool()) << c.inbound;
     }
+}
+
+TEST(RequestHandling, AReplyTooLargeForAFrameBecomesAnError) {
+    Fixture f;
+    const std::size_t tooLarge = tarvel::vpn::kMaxPipeMessageSize + 1;
+    f.backend->queueStart({false, -1, std::string(tooLarge, 'x')});
+    const std::string reply = f.ask(R"({"requestId":5,"command":"start","payload":{"config":"{}"}})");
+    EXPECT_EQ(reply, R"({"version":1,"requestId":5,"ok":false,"error":{"message":"The reply would be too large"}})");
+    // An id that fills the request frame leaves no room for it in the reply:
+    // the reply goes without it.
+    const std::string head = R"({"command":"start","payload":{"config":"{}"},"requestId":")";
+    const std::string id(tarvel::vpn::kMaxPipeMessageSize - head.size() - 2, 'a');
+    f.backend->queueStart({false, -1, "failed"});
+    const std::string request = head + id + R"("})";
+    ASSERT_EQ(request.size(), tarvel::vpn::kMaxPipeMessageSize);
+    EXPECT_EQ(f.ask(request), R"({"version":1,"ok":false,"error":{"message":"The reply would be too large"}})");
 }
 
 // A core whose start holds, once the instance exists, until the test lets it
