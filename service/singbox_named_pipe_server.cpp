@@ -16,6 +16,7 @@
 #include "engine/service_pipe_protocol.h"
 #include "owner_process.h"
 #include "pipe_listener.h"
+#include "request_budget.h"
 
 namespace tarvel::vpn {
 
@@ -59,6 +60,8 @@ struct SingBoxNamedPipeServer::State {
 
     mutable std::mutex ownersMutex;
     std::map<std::int32_t, Owner> owners; // guarded by ownersMutex
+
+    RequestBudget budget{kRequestBudgetBytes};
 
     std::mutex clientsMutex;
     std::condition_variable clientsDone;
@@ -121,9 +124,10 @@ std::string SingBoxNamedPipeServer::State::answer(const std::string& text, const
 std::string SingBoxNamedPipeServer::State::handleCommand(const boost::json::object& request, const Caller& caller) {
     const std::string command = pipeJsonString(request, "command");
     if (command.empty()) return makeErrorReply(&request, "Request command is missing");
-    boost::json::object payload;
-    if (const boost::json::value* value = request.if_contains("payload"); value != nullptr && value->is_object())
-        payload = value->get_object();
+    // Read where it is: a start's payload holds the whole document.
+    const boost::json::object noPayload;
+    const boost::json::value* given = request.if_contains("payload");
+    const boost::json::object& payload = given != nullptr && given->is_object() ? given->get_object() : noPayload;
 
     if (command == "start") {
         const std::string config = pipeJsonString(payload, "config");
@@ -278,7 +282,14 @@ void SingBoxNamedPipeServer::State::handleClient(const std::shared_ptr<State>& s
     // A client that connects and sends nothing holds its thread no longer
     // than this.
     const auto deadline = accepted + std::chrono::milliseconds(kRequestTimeoutMs);
-    if (!readPipeMessage(fd, text, error, deadline)) {
+    std::uint32_t size = 0;
+    bool read = readPipeLength(fd, size, error, deadline);
+    // Room for a large request is taken before its body is read and held
+    // until its reply is sent.
+    const bool reserved = read && state->budget.reserve(size, deadline);
+    if (read && !reserved) error = kPipeTimedOutText;
+    read = reserved && readPipeBody(fd, size, text, error, deadline);
+    if (!read) {
         state->say(error == kPipeTimedOutText ? "No request within " + std::to_string(kRequestTimeoutMs / 1000) +
                                                     " s from pid " + std::to_string(caller.pid) + "; connection closed"
                                               : error);
@@ -287,6 +298,9 @@ void SingBoxNamedPipeServer::State::handleClient(const std::shared_ptr<State>& s
         if (!writePipeMessage(fd, reply, error, Clock::now() + std::chrono::milliseconds(kRequestTimeoutMs)))
             state->say(error);
     }
+    text.clear();
+    text.shrink_to_fit();
+    if (reserved) state->budget.release(size);
     ::close(fd);
     {
         std::lock_guard lock(state->clientsMutex);
@@ -304,6 +318,8 @@ SingBoxNamedPipeServer::SingBoxNamedPipeServer(std::string pipeName, std::shared
 }
 
 SingBoxNamedPipeServer::~SingBoxNamedPipeServer() { m_state->stopOwnerWatch(); }
+
+unsigned SingBoxNamedPipeServer::requestsWaitingForRoom() const { return m_state->budget.waiting(); }
 
 const std::string& SingBoxNamedPipeServer::pipeName() const { return m_state->pipeName; }
 

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,6 +46,9 @@ public:
     static constexpr unsigned kMaxClients = 64;
     static constexpr int kRequestTimeoutMs = 10000;
     static constexpr int kShutdownWaitMs = 60000;
+    // Bytes of large request frames held at once across connections: two
+    // of the largest.
+    static constexpr std::size_t kRequestBudgetBytes = 32u << 20;
 
     SingBoxNamedPipeServer(std::string pipeName, std::shared_ptr<SingBoxBackend> backend, LogCallback log);
     ~SingBoxNamedPipeServer();
@@ -61,6 +65,8 @@ public:
     std::string handleRequest(const std::string& text, const Caller& caller);
 
     const std::string& pipeName() const;
+    // Large requests waiting for room before their bodies are read.
+    unsigned requestsWaitingForRoom() const;
     // Instance id -> its owner.
     std::map<std::int32_t, Owner> owners() const;
     // Called once the socket listens (tests, and readiness reports).

@@ -62,6 +62,11 @@ bool writePipeMessage(int fd, std::string_view body, std::string& error, PipeDea
 // is read. The body grows as bytes arrive; it is never sized from the
 // length field alone.
 bool readPipeMessage(int fd, std::string& body, std::string& error, PipeDeadline deadline = {});
+// The two steps of readPipeMessage, for a reader that decides between them
+// whether to take the body: the length (refused over the limit), then a
+// body of that length, read as it arrives.
+bool readPipeLength(int fd, std::uint32_t& size, std::string& error, PipeDeadline deadline = {});
+bool readPipeBody(int fd, std::uint32_t size, std::string& body, std::string& error, PipeDeadline deadline = {});
 
 // Strict JSON (no comments, no trailing commas, depth at most 32). On a
 // parse error: empty, and error holds the parser's own text ("syntax

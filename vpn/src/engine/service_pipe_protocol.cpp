@@ -152,13 +152,20 @@ bool writePipeMessage(int fd, std::string_view body, std::string& error, PipeDea
     return writePipeBytes(fd, body.data(), body.size(), error, deadline);
 }
 
-bool readPipeMessage(int fd, std::string& body, std::string& error, PipeDeadline deadline) {
+bool readPipeLength(int fd, std::uint32_t& size, std::string& error, PipeDeadline deadline) {
     unsigned char length[4];
-    body.clear();
     if (!readPipeBytes(fd, length, sizeof length, error, deadline)) return false;
-    const std::uint32_t size = static_cast<std::uint32_t>(length[0]) | (static_cast<std::uint32_t>(length[1]) << 8) |
-                               (static_cast<std::uint32_t>(length[2]) << 16) |
-                               (static_cast<std::uint32_t>(length[3]) << 24);
+    size = static_cast<std::uint32_t>(length[0]) | (static_cast<std::uint32_t>(length[1]) << 8) |
+           (static_cast<std::uint32_t>(length[2]) << 16) | (static_cast<std::uint32_t>(length[3]) << 24);
+    if (size > kMaxPipeMessageSize) {
+        error = kPipeTooLargeText;
+        return false;
+    }
+    return true;
+}
+
+bool readPipeBody(int fd, std::uint32_t size, std::string& body, std::string& error, PipeDeadline deadline) {
+    body.clear();
     if (size > kMaxPipeMessageSize) {
         error = kPipeTooLargeText;
         return false;
@@ -174,6 +181,12 @@ bool readPipeMessage(int fd, std::string& body, std::string& error, PipeDeadline
         done += step;
     }
     return true;
+}
+
+bool readPipeMessage(int fd, std::string& body, std::string& error, PipeDeadline deadline) {
+    body.clear();
+    std::uint32_t size = 0;
+    return readPipeLength(fd, size, error, deadline) && readPipeBody(fd, size, body, error, deadline);
 }
 
 std::optional<boost::json::value> parsePipeJson(std::string_view text, std::string& error) {
