@@ -4,7 +4,9 @@
 // test runs real instances through the in-process backend in a network
 // namespace of its own; a tap on loopback stands between client and relay.
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -32,6 +34,7 @@
 #include "core_config.h"
 #include "engine/singbox_inprocess_backend.h"
 #include "hello.h"
+#include "instance.h"
 #include "support/run_in_own_netns.h"
 #include "support/tcp_client.h"
 #include "support/temp_dir.h"
@@ -302,6 +305,49 @@ std::string throughTunnel(const Socket& socket, const std::string& text) {
     return test_support::recv_all(socket, back.data(), back.size()) ? back : std::string();
 }
 
+// A connection to 127.0.0.1:<port> from the loopback address `from`.
+Socket connectFrom(const char* from, std::uint16_t port) {
+    Socket socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(port);
+    target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval limit{10, 0};
+    ::setsockopt(socket.fd(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (::bind(socket.fd(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::connect(socket.fd(), reinterpret_cast<sockaddr*>(&target), sizeof target) != 0)
+        return {};
+    return socket;
+}
+
+// Whether the peer has closed the socket, without waiting.
+bool closedByPeer(const Socket& socket) {
+    pollfd entry{socket.fd(), POLLIN, 0};
+    char byte = 0;
+    return ::poll(&entry, 1, 0) == 1 && ::recv(socket.fd(), &byte, 1, MSG_DONTWAIT) <= 0;
+}
+
+// The hop's answer to a hello made here: whether it says "connected" under
+// keys only the hop could derive.
+bool answeredConnected(const Socket& socket, tarvel::standin::ClientHandshake& client) {
+    using namespace tarvel::standin;
+    std::array<std::uint8_t, 32 + kChunkHeaderSize + 2 + 1 + kChunkSealBytes> answer{};
+    if (!test_support::recv_all(socket, answer.data(), answer.size())) return false;
+    Key hopEphemeral{};
+    std::copy_n(answer.begin(), 32, hopEphemeral.begin());
+    SessionKeys keys;
+    ChunkOpener opener;
+    const std::span<const std::uint8_t> bytes(answer);
+    std::vector<std::uint8_t> status;
+    bool final = true;
+    return client.finish(hopEphemeral, keys) && opener.start(keys.hopToClient, bytes.subspan<32, kChunkHeaderSize>()) &&
+           opener.open(bytes.subspan(32 + kChunkHeaderSize + 2), status, final) &&
+           status == std::vector<std::uint8_t>{kHelloConnected} && !final;
+}
+
 TEST(StandinHopLink, TheWireBetweenHopsHoldsNoPayloadTargetOrIds) {
     RUN_IN_OWN_NETNS({
         const TappedChain chain;
@@ -394,22 +440,41 @@ TEST(StandinHopLink, ARecordedOrStaleHelloIsRefusedAndDialsNothing) {
         const std::vector<std::uint8_t> fresh = client.hello(hop, "127.0.0.1", kTargetPort, now);
         Socket socket = test_support::tcp_connect("127.0.0.1", kRelayPort);
         ASSERT_TRUE(test_support::send_all(socket, fresh.data(), fresh.size()));
-        std::array<std::uint8_t, 32 + tarvel::standin::kChunkHeaderSize + 2 + 1 + tarvel::standin::kChunkSealBytes>
-            answer{};
-        ASSERT_TRUE(test_support::recv_all(socket, answer.data(), answer.size()));
-        tarvel::standin::Key hopEphemeral{};
-        std::copy_n(answer.begin(), 32, hopEphemeral.begin());
-        tarvel::standin::SessionKeys keys;
-        ASSERT_TRUE(client.finish(hopEphemeral, keys));
-        tarvel::standin::ChunkOpener opener;
-        const std::span<const std::uint8_t> bytes(answer);
-        ASSERT_TRUE(opener.start(keys.hopToClient, bytes.subspan<32, tarvel::standin::kChunkHeaderSize>()));
-        std::vector<std::uint8_t> status;
-        bool final = true;
-        ASSERT_TRUE(opener.open(bytes.subspan(32 + tarvel::standin::kChunkHeaderSize + 2), status, final));
-        EXPECT_EQ(status, std::vector<std::uint8_t>{tarvel::standin::kHelloConnected});
-        EXPECT_FALSE(final);
+        EXPECT_TRUE(answeredConnected(socket, client));
         EXPECT_TRUE(eventually([&] { return target.connections() == 2; }));
+    });
+}
+
+TEST(StandinHopLink, HalfOpenConnectionsFromOneAddressDoNotLockOthersOut) {
+    RUN_IN_OWN_NETNS({
+        const TappedChain chain;
+        RecordingEcho target;
+        SingBoxInProcessBackend backend(MIRELK_VPN_CORE);
+        ASSERT_TRUE(backend.start(chain.exit()).ok);
+        // More stalled hellos from one address than the instance has slots.
+        std::vector<Socket> stalled;
+        for (int i = 0; i < 540; ++i) {
+            stalled.push_back(connectFrom("127.0.0.1", 51900));
+            ASSERT_TRUE(stalled.back().valid()) << i;
+            ASSERT_TRUE(test_support::send_all(stalled.back(), "TVC1", 4));
+        }
+        // Beyond its share the address is turned away at once.
+        const auto closed = [&] {
+            return std::count_if(stalled.begin(), stalled.end(), [](const Socket& s) { return closedByPeer(s); });
+        };
+        ASSERT_TRUE(eventually([&] { return closed() == 540 - tarvel::standin::Instance::kMaxHelloingPerAddress; })) << closed();
+
+        // Another address still gets its hello answered.
+        tarvel::standin::CoreConfig relay;
+        ASSERT_EQ(tarvel::standin::validateConfig(chain.relay(), relay), 0);
+        tarvel::standin::ClientHandshake client;
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        const std::vector<std::uint8_t> hello = client.hello(relay.outbounds.front(), "127.0.0.1", kTargetPort, now);
+        Socket other = connectFrom("127.0.0.2", 51900);
+        ASSERT_TRUE(other.valid());
+        ASSERT_TRUE(test_support::send_all(other, hello.data(), hello.size()));
+        EXPECT_TRUE(answeredConnected(other, client));
     });
 }
 

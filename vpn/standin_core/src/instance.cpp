@@ -270,11 +270,47 @@ private:
         std::fprintf(stderr, "tarvel-vpn-core: %s: %s\n", who.c_str(), why.c_str());
     }
 
+    // A connection from an address until its hello is checked: one address
+    // cannot hold more than kMaxHelloingPerAddress of the instance's slots
+    // with hellos that never end.
+    class HelloSlot {
+    public:
+        HelloSlot(Instance& instance, const tcp::socket& socket) : m_instance(instance) {
+            error_code error;
+            const tcp::endpoint peer = socket.remote_endpoint(error);
+            if (error) return;
+            asio::ip::address address = peer.address();
+            if (address.is_v6() && address.to_v6().is_v4_mapped())
+                address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+            int& count = instance.m_helloing[address.to_string()];
+            if (count >= Instance::kMaxHelloingPerAddress) return;
+            ++count;
+            m_address = address.to_string();
+        }
+        ~HelloSlot() { release(); }
+        HelloSlot(const HelloSlot&) = delete;
+        HelloSlot& operator=(const HelloSlot&) = delete;
+        bool held() const { return !m_address.empty(); }
+        void release() {
+            if (m_address.empty()) return;
+            const auto entry = m_instance.m_helloing.find(m_address);
+            if (entry != m_instance.m_helloing.end() && --entry->second <= 0) m_instance.m_helloing.erase(entry);
+            m_address.clear();
+        }
+
+    private:
+        Instance& m_instance;
+        std::string m_address;
+    };
+
     static awaitable<void> serveVless(Instance& instance, tcp::socket& client, const Inbound& inbound) {
+        HelloSlot slot(instance, client);
+        if (!slot.held()) co_return; // closed at once
         std::vector<std::uint8_t> data(kHelloSize);
         OpenedHello hello;
         const Wipe wipeHello{hello.staticShared};
         {
+            // Set once from the accept: bytes that trickle in do not extend it.
             Deadline deadline(client, kHandshakeTime);
             if (!co_await readExact(client, data.data(), data.size())) co_return;
         }
@@ -293,6 +329,7 @@ private:
             refuse("inbound " + inbound.tag, "refused a hello: " + refusal);
             co_return;
         }
+        slot.release();
         Key ephemeral{};
         SessionKeys keys;
         const Wipe wipeUp{keys.clientToHop};
