@@ -312,7 +312,13 @@ private:
         {
             // Set once from the accept: bytes that trickle in do not extend it.
             Deadline deadline(client, kHandshakeTime);
-            if (!co_await readExact(client, data.data(), data.size())) co_return;
+            error_code error;
+            const std::size_t got = co_await asio::async_read(client, asio::buffer(data), redirect(error));
+            if (error) {
+                // A peer that sent something, but no hello, is a refusal too.
+                if (got > 0) refuse("inbound " + inbound.tag, "refused a hello: malformed hello");
+                co_return;
+            }
         }
         const std::int64_t now = unixNow();
         std::string refusal = openHello(data, inbound.privateKey, hello);
