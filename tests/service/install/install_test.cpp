@@ -533,6 +533,37 @@ TEST_F(InstallTest, WithoutRootNothingIsTouched) {
     EXPECT_TRUE(fake.unitFolderNames().empty());
 }
 
+TEST_F(InstallTest, AProgramOthersCouldChangeIsNotRegistered) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the program file away";
+    const struct {
+        const char* what;
+        void (*spoil)(const FakeServiceManager&);
+    } cases[] = {
+        {"group-writable file", [](const FakeServiceManager& f) { ::chmod(f.executable().c_str(), 0775); }},
+        {"world-writable file", [](const FakeServiceManager& f) { ::chmod(f.executable().c_str(), 0757); }},
+        {"file of another user", [](const FakeServiceManager& f) { (void)::chown(f.executable().c_str(), 1000, 0); }},
+        {"world-writable folder",
+         [](const FakeServiceManager& f) {
+             ::chmod(std::filesystem::path(f.executable()).parent_path().c_str(), 0777);
+         }},
+        {"folder of another user",
+         [](const FakeServiceManager& f) {
+             (void)::chown(std::filesystem::path(f.executable()).parent_path().c_str(), 1000, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeServiceManager fake;
+        c.spoil(fake);
+        const Outcome outcome = install(fake);
+        EXPECT_EQ(outcome.code, EPERM);
+        EXPECT_EQ(outcome.err.rfind("Refusing to register " + fake.executable() + ": ", 0), 0u) << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_TRUE(fake.takeCalls().empty());
+        EXPECT_TRUE(fake.unitFolderNames().empty());
+    }
+}
+
 TEST(SystemdServiceHost, RegistersItsOwnExecutableByDefault) {
     SystemdServiceHost host;
     tarvel::vpn::HostResult failure;
