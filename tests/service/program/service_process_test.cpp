@@ -599,6 +599,20 @@ TEST_F(ServiceModeTest, ReadyOnceListeningStoppingOnSigtermAndEveryInstanceStopp
     EXPECT_EQ(service->errors(), "");
 }
 
+TEST_F(ServiceModeTest, WithoutALogFileItsLinesGoToStandardErrorWhichSystemdJournals) {
+    ServiceProcess service({"--service", "--pipe-name", socketPath}, (dir / "managed").string(),
+                           {{"NOTIFY_SOCKET", notify.path()}});
+    ASSERT_EQ(notify.receive(), "READY=1") << service.errors();
+    std::string error;
+    EXPECT_TRUE(SingBoxNamedPipeClient::ping(socketPath, 0, &error)) << error;
+    service.signal(SIGTERM);
+    EXPECT_EQ(service.exitCode(), 0);
+    const std::string lines = service.errors();
+    for (const char* line : {" Tarvel VPN service runtime starting\n", " Listening on ",
+                             " Tarvel VPN service runtime stopped\n"})
+        EXPECT_NE(lines.find(line), std::string::npos) << line << " in: " << lines;
+}
+
 TEST_F(ServiceModeTest, TheStandardStreamsLandInTheLogBetweenItsLines) {
     auto service = startUnderManager();
     ASSERT_EQ(notify.receive(), "READY=1") << service->errors() << log();
