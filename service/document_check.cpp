@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
+
+#include <boost/json/serialize.hpp>
 
 #include "engine/service_pipe_protocol.h"
 
@@ -20,13 +23,10 @@ const boost::json::object* objectAt(const boost::json::object& parent, std::stri
     return value != nullptr && value->is_object() ? &value->get_object() : nullptr;
 }
 
-// A regular file of the caller, reached without any symbolic link.
-bool ownFile(const std::string& path, uid_t callerUid) {
-    if (path.empty() || path.front() != '/') return false;
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    if (!resolved || path != resolved.get()) return false;
+// An open regular file of the caller.
+bool ownFile(int fd, uid_t callerUid) {
     struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == callerUid;
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == callerUid;
 }
 
 // The ports the documents' templates give tunnel inbounds: a relay's
@@ -66,11 +66,13 @@ std::string inboundRefusal(const boost::json::value& inbound) {
 
 } // namespace
 
-std::string documentRefusal(std::string_view config, uid_t callerUid) {
+std::string documentRefusal(std::string_view config, uid_t callerUid, std::span<const int> files,
+                            std::string& rewritten) {
+    rewritten.clear();
     std::string error;
-    const std::optional<boost::json::value> parsed = parsePipeJson(config, error);
+    std::optional<boost::json::value> parsed = parsePipeJson(config, error);
     if (!parsed || !parsed->is_object()) return {};
-    const boost::json::object& document = parsed->get_object();
+    boost::json::object& document = parsed->get_object();
 
     if (const boost::json::object* experimental = objectAt(document, "experimental")) {
         if (const boost::json::object* api = objectAt(*experimental, "clash_api")) {
@@ -86,18 +88,22 @@ std::string documentRefusal(std::string_view config, uid_t callerUid) {
     }
     if (const boost::json::object* log = objectAt(document, "log"); log != nullptr && log->contains("output"))
         return "Configuration refused: a log output file is not allowed";
-    if (const boost::json::object* route = objectAt(document, "route")) {
-        if (const boost::json::value* sets = route->if_contains("rule_set"); sets != nullptr && sets->is_array()) {
-            for (const boost::json::value& set : sets->get_array()) {
-                if (!set.is_object()) continue;
-                const boost::json::value* path = set.get_object().if_contains("path");
-                if (path == nullptr) continue;
-                const std::string text = path->is_string() ? std::string(path->get_string()) : std::string();
-                if (!ownFile(text, callerUid))
-                    return "Configuration refused: rule set " + text + " is not a regular file of the caller";
-            }
-        }
+
+    const std::vector<std::string> paths = ruleSetPaths(*parsed);
+    if (files.size() > paths.size()) return "Configuration refused: more files came than the document has rule sets";
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (i >= files.size()) return "Configuration refused: rule set " + paths[i] + " came without its open file";
+        if (!ownFile(files[i], callerUid))
+            return "Configuration refused: rule set " + paths[i] + " is not a regular file of the caller";
     }
+    if (paths.empty()) return {};
+    std::size_t next = 0;
+    for (boost::json::value& set : document["route"].as_object()["rule_set"].as_array()) {
+        boost::json::object* entry = set.if_object();
+        if (entry == nullptr || !entry->contains("path")) continue;
+        (*entry)["path"] = "/proc/self/fd/" + std::to_string(files[next++]);
+    }
+    rewritten = boost::json::serialize(document);
     return {};
 }
 

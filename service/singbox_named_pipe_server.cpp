@@ -76,9 +76,9 @@ struct SingBoxNamedPipeServer::State {
         if (log) log(message);
     }
 
-    std::string handleRequest(const std::string& text, const Caller& caller);
-    std::string answer(const std::string& text, const Caller& caller);
-    std::string handleCommand(const boost::json::object& request, const Caller& caller);
+    std::string handleRequest(const std::string& text, const Caller& caller, std::span<const int> files);
+    std::string answer(const std::string& text, const Caller& caller, std::span<const int> files);
+    std::string handleCommand(const boost::json::object& request, const Caller& caller, std::span<const int> files);
     std::string stopInstance(const boost::json::object& request, int id, const Caller& caller);
     std::string stopAll(const boost::json::object& request, const Caller& caller);
     void forgetOwner(std::int32_t id);
@@ -89,8 +89,9 @@ struct SingBoxNamedPipeServer::State {
                              Clock::time_point accepted);
 };
 
-std::string SingBoxNamedPipeServer::State::handleRequest(const std::string& text, const Caller& caller) {
-    std::string reply = answer(text, caller);
+std::string SingBoxNamedPipeServer::State::handleRequest(const std::string& text, const Caller& caller,
+                                                         std::span<const int> files) {
+    std::string reply = answer(text, caller, files);
     if (reply.size() <= kMaxPipeMessageSize) return reply;
     // Every request gets its one reply: one that would not fit in a frame
     // becomes an error, and one whose echoed id alone is too large loses it.
@@ -101,7 +102,8 @@ std::string SingBoxNamedPipeServer::State::handleRequest(const std::string& text
     return reply.size() <= kMaxPipeMessageSize ? reply : makeErrorReply(nullptr, "The reply would be too large");
 }
 
-std::string SingBoxNamedPipeServer::State::answer(const std::string& text, const Caller& caller) {
+std::string SingBoxNamedPipeServer::State::answer(const std::string& text, const Caller& caller,
+                                                  std::span<const int> files) {
     try {
         std::string parseError;
         std::optional<boost::json::value> parsed = parsePipeJson(text, parseError);
@@ -109,7 +111,7 @@ std::string SingBoxNamedPipeServer::State::answer(const std::string& text, const
         if (!parsed->is_object()) return makeErrorReply(nullptr, "Request is not an object");
         const boost::json::object& request = parsed->get_object();
         try {
-            return handleCommand(request, caller);
+            return handleCommand(request, caller, files);
         } catch (const std::exception& error) {
             return makeErrorReply(&request, error.what());
         } catch (...) {
@@ -121,7 +123,8 @@ std::string SingBoxNamedPipeServer::State::answer(const std::string& text, const
     }
 }
 
-std::string SingBoxNamedPipeServer::State::handleCommand(const boost::json::object& request, const Caller& caller) {
+std::string SingBoxNamedPipeServer::State::handleCommand(const boost::json::object& request, const Caller& caller,
+                                                         std::span<const int> files) {
     const std::string command = pipeJsonString(request, "command");
     if (command.empty()) return makeErrorReply(&request, "Request command is missing");
     // Read where it is: a start's payload holds the whole document.
@@ -133,8 +136,9 @@ std::string SingBoxNamedPipeServer::State::handleCommand(const boost::json::obje
         const std::string config = pipeJsonString(payload, "config");
         if (config.empty()) return makeErrorReply(&request, "Start command misses config");
         // A core run as root acts with root's rights on what the document names.
+        std::string rewritten;
         if (serviceUid == 0 && caller.uid != 0) {
-            if (std::string refusal = documentRefusal(config, caller.uid); !refusal.empty())
+            if (std::string refusal = documentRefusal(config, caller.uid, files, rewritten); !refusal.empty())
                 return makeErrorReply(&request, refusal);
         }
         // The owner is the connection's peer, whatever "ownerProcessId" says,
@@ -142,7 +146,7 @@ std::string SingBoxNamedPipeServer::State::handleCommand(const boost::json::obje
         // no other user may stop it, and it ends if its owner does.
         const Owner owner{caller.uid, caller.pid, caller.process};
         int createdId = -1;
-        const SingBoxBackend::StartResult started = backend->startNotifying(config, [&](int id) {
+        const SingBoxBackend::StartResult started = backend->startNotifying(rewritten.empty() ? config : rewritten, [&](int id) {
             createdId = id;
             std::lock_guard lock(ownersMutex);
             owners[id] = owner;
@@ -283,7 +287,8 @@ void SingBoxNamedPipeServer::State::handleClient(const std::shared_ptr<State>& s
     // than this.
     const auto deadline = accepted + std::chrono::milliseconds(kRequestTimeoutMs);
     std::uint32_t size = 0;
-    bool read = readPipeLength(fd, size, error, deadline);
+    std::vector<FileDescriptor> files;
+    bool read = readPipeLengthWithFiles(fd, size, files, error, deadline);
     // Room for a large request is taken before its body is read and held
     // until its reply is sent.
     const bool reserved = read && state->budget.reserve(size, deadline);
@@ -294,7 +299,9 @@ void SingBoxNamedPipeServer::State::handleClient(const std::shared_ptr<State>& s
                                                     " s from pid " + std::to_string(caller.pid) + "; connection closed"
                                               : error);
     } else {
-        const std::string reply = state->handleRequest(text, caller);
+        std::vector<int> fds;
+        for (const FileDescriptor& file : files) fds.push_back(file.get());
+        const std::string reply = state->handleRequest(text, caller, fds);
         if (!writePipeMessage(fd, reply, error, Clock::now() + std::chrono::milliseconds(kRequestTimeoutMs)))
             state->say(error);
     }
@@ -332,8 +339,9 @@ void SingBoxNamedPipeServer::setListeningCallback(std::function<void(const std::
     m_state->onListening = std::move(callback);
 }
 
-std::string SingBoxNamedPipeServer::handleRequest(const std::string& text, const Caller& caller) {
-    return m_state->handleRequest(text, caller);
+std::string SingBoxNamedPipeServer::handleRequest(const std::string& text, const Caller& caller,
+                                                  std::span<const int> files) {
+    return m_state->handleRequest(text, caller, files);
 }
 
 void SingBoxNamedPipeServer::run(const std::atomic<bool>& stopRequested) {

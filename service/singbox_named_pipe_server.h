@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/singbox_backend.h"
@@ -61,8 +62,9 @@ public:
     // a thread cannot be started.
     void run(const std::atomic<bool>& stopRequested);
 
-    // One request text to one reply text; never throws.
-    std::string handleRequest(const std::string& text, const Caller& caller);
+    // One request text to one reply text; never throws. `files` are the open
+    // files that came with the request (its rule sets), owned by the caller.
+    std::string handleRequest(const std::string& text, const Caller& caller, std::span<const int> files = {});
 
     const std::string& pipeName() const;
     // Large requests waiting for room before their bodies are read.

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/file_descriptor.h"
 #include "engine/service_pipe_protocol.h"
 #include "owner_process.h"
 #include "singbox_named_pipe_server.h"
@@ -216,11 +218,13 @@ TEST(RequestHandling, RootServiceRefusesRiskyDocumentsOfOtherUsers) {
     test_support::TempDir dir;
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     const std::string own = (dir / "own.srs").string(), roots = (dir / "root.srs").string(),
-                      link = (dir / "link.srs").string();
+                      link = (dir / "link.srs").string(), fifo = (dir / "fifo.srs").string();
     std::ofstream(own) << "SRS\x01";
     std::ofstream(roots) << "SRS\x01";
     ASSERT_EQ(::chown(own.c_str(), 1000, 1000), 0);
-    ASSERT_EQ(::symlink(own.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::symlink(roots.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::chown(fifo.c_str(), 1000, 1000), 0);
 
     const auto document = [](const std::string& controller, const std::string& log, const std::string& ruleSet) {
         boost::json::object doc;
@@ -231,36 +235,60 @@ TEST(RequestHandling, RootServiceRefusesRiskyDocumentsOfOtherUsers) {
         boost::json::object request{{"command", "start"}, {"payload", {{"config", boost::json::serialize(doc)}}}};
         return boost::json::serialize(request);
     };
+    // As the client opens it: the file the request carries for its rule set.
+    const auto opened = [](const std::string& path) {
+        return std::make_shared<tarvel::vpn::FileDescriptor>(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    };
     struct Case {
         std::string request;
+        std::string file;    // opened and passed with the request; empty: none
         std::string refusal; // empty: started
     };
     Fixture f;
-    const Caller user{1000, 44, nullptr}, root{0, 45, nullptr};
+    const Caller root{0, 45, nullptr};
+    const std::string notOwn = " is not a regular file of the caller";
     for (const Case& c : {
-             Case{document("127.0.0.1:9090", "{}", own), ""},
-             Case{document("0.0.0.0:9090", "{}", ""), "Configuration refused: the statistics API must listen on 127.0.0.1"},
-             Case{document("127.0.0.1:9090", R"({"output":"/etc/cron.d/x"})", ""),
+             Case{document("127.0.0.1:9090", "{}", own), own, ""},
+             // The open file counts, not the path: the service never opens it.
+             Case{document("127.0.0.1:9090", "{}", (dir / "gone.srs").string()), own, ""},
+             Case{document("0.0.0.0:9090", "{}", ""), "", "Configuration refused: the statistics API must listen on 127.0.0.1"},
+             Case{document("127.0.0.1:9090", R"({"output":"/etc/cron.d/x"})", ""), "",
                   "Configuration refused: a log output file is not allowed"},
-             Case{document("127.0.0.1:9090", "{}", "/etc/shadow"),
-                  "Configuration refused: rule set /etc/shadow is not a regular file of the caller"},
-             Case{document("127.0.0.1:9090", "{}", roots),
-                  "Configuration refused: rule set " + roots + " is not a regular file of the caller"},
-             Case{document("127.0.0.1:9090", "{}", link),
-                  "Configuration refused: rule set " + link + " is not a regular file of the caller"},
-             Case{document("127.0.0.1:9090", "{}", dir.path().string()),
-                  "Configuration refused: rule set " + dir.path().string() + " is not a regular file of the caller"},
+             Case{document("127.0.0.1:9090", "{}", "/etc/shadow"), "/etc/shadow",
+                  "Configuration refused: rule set /etc/shadow" + notOwn},
+             Case{document("127.0.0.1:9090", "{}", roots), roots, "Configuration refused: rule set " + roots + notOwn},
+             Case{document("127.0.0.1:9090", "{}", link), link, "Configuration refused: rule set " + link + notOwn},
+             Case{document("127.0.0.1:9090", "{}", own), roots, "Configuration refused: rule set " + own + notOwn},
+             Case{document("127.0.0.1:9090", "{}", fifo), fifo, "Configuration refused: rule set " + fifo + notOwn},
+             Case{document("127.0.0.1:9090", "{}", dir.path().string()), dir.path().string(),
+                  "Configuration refused: rule set " + dir.path().string() + notOwn},
+             Case{document("127.0.0.1:9090", "{}", own), "",
+                  "Configuration refused: rule set " + own + " came without its open file"},
+             Case{document("127.0.0.1:9090", "{}", ""), own,
+                  "Configuration refused: more files came than the document has rule sets"},
          }) {
-        const boost::json::object reply = boost::json::parse(f.ask(c.request, user)).as_object();
+        const auto file = c.file.empty() ? nullptr : opened(c.file);
+        if (file) {
+            ASSERT_TRUE(file->valid()) << c.file;
+        }
+        const Caller user{1000, 44, nullptr};
+        std::vector<int> files;
+        if (file) files.push_back(file->get());
+        f.backend->clearCalls();
+        const boost::json::object reply = boost::json::parse(f.server.handleRequest(c.request, user, files)).as_object();
         if (c.refusal.empty()) {
-            EXPECT_TRUE(reply.at("ok").as_bool()) << c.request;
+            ASSERT_TRUE(reply.at("ok").as_bool()) << c.request;
+            // The core reads the open file the request brought.
+            const std::string config = f.backend->configs().back();
+            EXPECT_NE(config.find("\"path\":\"/proc/self/fd/" + std::to_string(file->get()) + "\""), std::string::npos)
+                << config;
         } else {
             EXPECT_EQ(reply.at("error").at("message"), c.refusal.c_str()) << c.request;
+            EXPECT_TRUE(f.backend->calls().empty());
         }
         // Root asks for itself: nothing is refused.
         EXPECT_TRUE(boost::json::parse(f.ask(c.request, root)).at("ok").as_bool()) << c.request;
     }
-    EXPECT_EQ(f.backend->calls().size(), 8u);
 }
 
 TEST(RequestHandling, RootServiceKeepsProxiesOnLoopbackAndTunnelsOnTheirPorts) {
