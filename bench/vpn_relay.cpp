@@ -4,7 +4,9 @@
 // hellos a hop checks per second. Namespaces linked n0 - n1 - n2 - n3, with
 // a byte-counting sink in n2 (behind one hop) and in n3 (behind two). The
 // stand-in runs in the core driver through the in-process backend. Needs
-// root for the namespaces; those benchmarks skip otherwise.
+// root for the namespaces; those benchmarks skip otherwise. Transfers of
+// 256 KiB show a connection's whole cost (its handshakes), 64 MiB the
+// steady relay.
 
 #include <algorithm>
 #include <cstdint>
@@ -56,7 +58,10 @@ private:
             m_error = "network namespaces unavailable: " + m_lab.error();
             return;
         }
-        ::setenv("TARVEL_VPN_CORE", MIRELK_VPN_CORE, 1);
+        // MIRELK_BENCH_VPN_CORE puts another core with the same exports on
+        // the same roads, to compare the two.
+        const char* other = std::getenv("MIRELK_BENCH_VPN_CORE");
+        ::setenv("TARVEL_VPN_CORE", other != nullptr && other[0] == '/' ? other : MIRELK_VPN_CORE, 1);
         const auto keysA = test_support::make_reality_keys(), keysB = test_support::make_reality_keys(),
                    keysC = test_support::make_reality_keys();
         const std::string secret = test_support::random_hex(16), user = test_support::random_uuid();
@@ -171,13 +176,14 @@ void BM_RelayThroughput(benchmark::State& state, Road road, int hops) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
 }
 
-BENCHMARK_CAPTURE(BM_RelayThroughput, standin_one_hop, Road::Standin, 1)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_RelayThroughput, copy_one_hop, Road::Copy, 1)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_RelayThroughput, standin_two_hops, Road::Standin, 2)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_RelayThroughput, copy_two_hops, Road::Copy, 2)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RelayThroughput, standin_one_hop, Road::Standin, 1)->Arg(256 << 10)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RelayThroughput, copy_one_hop, Road::Copy, 1)->Arg(256 << 10)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RelayThroughput, standin_two_hops, Road::Standin, 2)->Arg(256 << 10)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_RelayThroughput, copy_two_hops, Road::Copy, 2)->Arg(256 << 10)->Arg(64 << 20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What a hop does with each new connection: read the hello and check user
-// id, short id, server name and key (one X25519 and two BLAKE2b).
+// What a hop does with each new connection: open the hello (one X25519,
+// a BLAKE2b and ChaCha20-Poly1305), check its fields and answer with a
+// fresh key of its own (two X25519 and a BLAKE2b).
 void BM_HelloCheck(benchmark::State& state) {
     if (::sodium_init() < 0) return state.SkipWithError("libsodium did not start");
     tarvel::standin::Inbound inbound;
@@ -189,12 +195,18 @@ void BM_HelloCheck(benchmark::State& state) {
     hop.serverName = inbound.serverName = "relay.test";
     inbound.users = {hop.uuid};
     inbound.shortIds = {hop.shortId};
-    const std::vector<std::uint8_t> bytes = tarvel::standin::makeHello(hop, "target.test", 443);
+    const std::int64_t now = 1'800'000'000;
+    tarvel::standin::ClientHandshake client;
+    const std::vector<std::uint8_t> bytes = client.hello(hop, "target.test", 443, now);
     for (auto _ : state) {
-        tarvel::standin::Hello hello;
-        if (tarvel::standin::readHello(bytes, hello) != tarvel::standin::HelloRead::Complete ||
-            !tarvel::standin::checkHello(bytes, hello, inbound).empty())
+        tarvel::standin::OpenedHello hello;
+        tarvel::standin::Key ephemeral{};
+        tarvel::standin::SessionKeys keys;
+        if (!tarvel::standin::openHello(bytes, inbound.privateKey, hello).empty() ||
+            !tarvel::standin::checkHello(hello, inbound, now).empty() ||
+            !tarvel::standin::answerHello(hello, inbound.privateKey, ephemeral, keys))
             return state.SkipWithError("hello refused");
+        benchmark::DoNotOptimize(keys);
         benchmark::DoNotOptimize(hello);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));

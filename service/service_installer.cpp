@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/service_pipe_protocol.h"
+#include "engine/singbox_inprocess_backend.h"
 #include "service_unit.h"
 
 namespace tarvel::vpn {
@@ -39,6 +40,10 @@ int ServiceInstaller::installService(const ServiceOptions& requested) {
     HostResult failure;
     const std::optional<std::string> executable = m_host.executablePath(failure);
     if (!executable) return fail({failure.code, "Failed to resolve executable path: " + failure.message});
+    // The unit runs this file as root: nobody but root may be able to change
+    // it, or the folder it lies in.
+    if (const std::string problem = SingBoxInProcessBackend::ownershipProblem(*executable); !problem.empty())
+        return fail({EPERM, "Refusing to register " + *executable + ": " + problem});
 
     ServiceUnitSettings settings{*executable, requested, std::nullopt};
     try {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The service's own line log: "YYYY-MM-DD hh:mm:ss message" in local time,
-// appended to the log file and, in console mode, echoed to standard error.
+// appended to the log file and, in console mode or without a log file,
+// written to standard error (the journal, under systemd).
 // Each line is written whole, whichever thread logs it.
 //
 // The file is opened for appending only, never through a symbolic link and

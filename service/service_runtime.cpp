@@ -62,7 +62,10 @@ int runServer(const ServiceOptions& options, bool console, std::function<void()>
     redirection.reset();
     if (!console && options.logFile && !options.logFile->empty())
         redirection = std::make_unique<StandardStreamRedirection>(*options.logFile);
-    auto runLogger = std::make_shared<Logger>(options.logFile, console);
+    // Without a log file the lines go to standard error: the terminal in
+    // console mode, the journal under systemd.
+    const bool logFileGiven = options.logFile && !options.logFile->empty();
+    auto runLogger = std::make_shared<Logger>(options.logFile, console || !logFileGiven);
     replaceLogger(runLogger);
     try {
         if (!runLogger->openError().empty()) runLogger->log(runLogger->openError());

@@ -108,9 +108,18 @@ std::string serviceUnitText(const ServiceUnitSettings& settings, std::string& er
     // Root, but with no more than a core with TUN devices and routes needs.
     text += "NoNewPrivileges=yes\n";
     text += "ProtectSystem=strict\n";
-    // Read-only, not hidden: the core reads users' rule-set files.
-    text += "ProtectHome=read-only\n";
+    // Hidden: users' rule sets arrive as files their clients opened.
+    text += "ProtectHome=yes\n";
     text += "PrivateTmp=yes\n";
+    // A TUN device is the one device a core may need.
+    text += "PrivateDevices=yes\n";
+    text += "DeviceAllow=/dev/net/tun rw\n";
+    for (const char* setting : {"ProtectKernelTunables", "ProtectKernelModules", "ProtectKernelLogs",
+                                "ProtectControlGroups", "ProtectClock", "ProtectHostname", "RestrictNamespaces",
+                                "RestrictRealtime", "RestrictSUIDSGID", "LockPersonality", "MemoryDenyWriteExecute"})
+        text += std::string(setting) + "=yes\n";
+    text += "SystemCallArchitectures=native\n";
+    text += "SystemCallFilter=@system-service\n";
     const std::set<std::string> folders = writableFolders(settings.options);
     if (!folders.empty()) {
         text += "ReadWritePaths=";

@@ -16,6 +16,7 @@
 #include "engine/service_pipe_protocol.h"
 #include "owner_process.h"
 #include "pipe_listener.h"
+#include "request_budget.h"
 
 namespace tarvel::vpn {
 
@@ -60,6 +61,8 @@ struct SingBoxNamedPipeServer::State {
     mutable std::mutex ownersMutex;
     std::map<std::int32_t, Owner> owners; // guarded by ownersMutex
 
+    RequestBudget budget{kRequestBudgetBytes};
+
     std::mutex clientsMutex;
     std::condition_variable clientsDone;
     unsigned activeClients = 0; // guarded by clientsMutex
@@ -73,8 +76,9 @@ struct SingBoxNamedPipeServer::State {
         if (log) log(message);
     }
 
-    std::string handleRequest(const std::string& text, const Caller& caller);
-    std::string handleCommand(const boost::json::object& request, const Caller& caller);
+    std::string handleRequest(const std::string& text, const Caller& caller, std::span<const int> files);
+    std::string answer(const std::string& text, const Caller& caller, std::span<const int> files);
+    std::string handleCommand(const boost::json::object& request, const Caller& caller, std::span<const int> files);
     std::string stopInstance(const boost::json::object& request, int id, const Caller& caller);
     std::string stopAll(const boost::json::object& request, const Caller& caller);
     void forgetOwner(std::int32_t id);
@@ -85,7 +89,21 @@ struct SingBoxNamedPipeServer::State {
                              Clock::time_point accepted);
 };
 
-std::string SingBoxNamedPipeServer::State::handleRequest(const std::string& text, const Caller& caller) {
+std::string SingBoxNamedPipeServer::State::handleRequest(const std::string& text, const Caller& caller,
+                                                         std::span<const int> files) {
+    std::string reply = answer(text, caller, files);
+    if (reply.size() <= kMaxPipeMessageSize) return reply;
+    // Every request gets its one reply: one that would not fit in a frame
+    // becomes an error, and one whose echoed id alone is too large loses it.
+    std::string parseError;
+    const std::optional<boost::json::value> parsed = parsePipeJson(text, parseError);
+    const boost::json::object* request = parsed && parsed->is_object() ? &parsed->get_object() : nullptr;
+    reply = makeErrorReply(request, "The reply would be too large");
+    return reply.size() <= kMaxPipeMessageSize ? reply : makeErrorReply(nullptr, "The reply would be too large");
+}
+
+std::string SingBoxNamedPipeServer::State::answer(const std::string& text, const Caller& caller,
+                                                  std::span<const int> files) {
     try {
         std::string parseError;
         std::optional<boost::json::value> parsed = parsePipeJson(text, parseError);
@@ -93,7 +111,7 @@ std::string SingBoxNamedPipeServer::State::handleRequest(const std::string& text
         if (!parsed->is_object()) return makeErrorReply(nullptr, "Request is not an object");
         const boost::json::object& request = parsed->get_object();
         try {
-            return handleCommand(request, caller);
+            return handleCommand(request, caller, files);
         } catch (const std::exception& error) {
             return makeErrorReply(&request, error.what());
         } catch (...) {
@@ -105,28 +123,42 @@ std::string SingBoxNamedPipeServer::State::handleRequest(const std::string& text
     }
 }
 
-std::string SingBoxNamedPipeServer::State::handleCommand(const boost::json::object& request, const Caller& caller) {
+std::string SingBoxNamedPipeServer::State::handleCommand(const boost::json::object& request, const Caller& caller,
+                                                         std::span<const int> files) {
     const std::string command = pipeJsonString(request, "command");
     if (command.empty()) return makeErrorReply(&request, "Request command is missing");
-    boost::json::object payload;
-    if (const boost::json::value* value = request.if_contains("payload"); value != nullptr && value->is_object())
-        payload = value->get_object();
+    // Read where it is: a start's payload holds the whole document.
+    const boost::json::object noPayload;
+    const boost::json::value* given = request.if_contains("payload");
+    const boost::json::object& payload = given != nullptr && given->is_object() ? given->get_object() : noPayload;
 
     if (command == "start") {
         const std::string config = pipeJsonString(payload, "config");
         if (config.empty()) return makeErrorReply(&request, "Start command misses config");
         // A core run as root acts with root's rights on what the document names.
+        std::string rewritten;
         if (serviceUid == 0 && caller.uid != 0) {
-            if (std::string refusal = documentRefusal(config, caller.uid); !refusal.empty())
+            if (std::string refusal = documentRefusal(config, caller.uid, files, rewritten); !refusal.empty())
                 return makeErrorReply(&request, refusal);
         }
-        const SingBoxBackend::StartResult started = backend->start(config);
-        if (!started.ok)
-            return makeErrorReply(&request, started.error.empty() ? "Failed to start sing-box" : started.error);
-        // The owner is the connection's peer, whatever "ownerProcessId" says.
-        if (started.instanceId >= 0) {
+        // The owner is the connection's peer, whatever "ownerProcessId" says,
+        // and holds the instance from the moment it exists: while it comes up
+        // no other user may stop it, and it ends if its owner does.
+        const Owner owner{caller.uid, caller.pid, caller.process};
+        int createdId = -1;
+        const SingBoxBackend::StartResult started = backend->startNotifying(rewritten.empty() ? config : rewritten, [&](int id) {
+            createdId = id;
             std::lock_guard lock(ownersMutex);
-            owners[started.instanceId] = Owner{caller.uid, caller.pid, caller.process};
+            owners[id] = owner;
+        });
+        if (!started.ok) {
+            if (createdId >= 0) {
+                std::lock_guard lock(ownersMutex);
+                if (const auto entry = owners.find(createdId);
+                    entry != owners.end() && entry->second.uid == owner.uid && entry->second.pid == owner.pid)
+                    owners.erase(entry);
+            }
+            return makeErrorReply(&request, started.error.empty() ? "Failed to start sing-box" : started.error);
         }
         say("Started sing-box instance " + std::to_string(started.instanceId));
         boost::json::object reply;
@@ -254,15 +286,28 @@ void SingBoxNamedPipeServer::State::handleClient(const std::shared_ptr<State>& s
     // A client that connects and sends nothing holds its thread no longer
     // than this.
     const auto deadline = accepted + std::chrono::milliseconds(kRequestTimeoutMs);
-    if (!readPipeMessage(fd, text, error, deadline)) {
+    std::uint32_t size = 0;
+    std::vector<FileDescriptor> files;
+    bool read = readPipeLengthWithFiles(fd, size, files, error, deadline);
+    // Room for a large request is taken before its body is read and held
+    // until its reply is sent.
+    const bool reserved = read && state->budget.reserve(size, deadline);
+    if (read && !reserved) error = kPipeTimedOutText;
+    read = reserved && readPipeBody(fd, size, text, error, deadline);
+    if (!read) {
         state->say(error == kPipeTimedOutText ? "No request within " + std::to_string(kRequestTimeoutMs / 1000) +
                                                     " s from pid " + std::to_string(caller.pid) + "; connection closed"
                                               : error);
     } else {
-        const std::string reply = state->handleRequest(text, caller);
+        std::vector<int> fds;
+        for (const FileDescriptor& file : files) fds.push_back(file.get());
+        const std::string reply = state->handleRequest(text, caller, fds);
         if (!writePipeMessage(fd, reply, error, Clock::now() + std::chrono::milliseconds(kRequestTimeoutMs)))
             state->say(error);
     }
+    text.clear();
+    text.shrink_to_fit();
+    if (reserved) state->budget.release(size);
     ::close(fd);
     {
         std::lock_guard lock(state->clientsMutex);
@@ -281,6 +326,8 @@ SingBoxNamedPipeServer::SingBoxNamedPipeServer(std::string pipeName, std::shared
 
 SingBoxNamedPipeServer::~SingBoxNamedPipeServer() { m_state->stopOwnerWatch(); }
 
+unsigned SingBoxNamedPipeServer::requestsWaitingForRoom() const { return m_state->budget.waiting(); }
+
 const std::string& SingBoxNamedPipeServer::pipeName() const { return m_state->pipeName; }
 
 std::map<std::int32_t, SingBoxNamedPipeServer::Owner> SingBoxNamedPipeServer::owners() const {
@@ -292,8 +339,9 @@ void SingBoxNamedPipeServer::setListeningCallback(std::function<void(const std::
     m_state->onListening = std::move(callback);
 }
 
-std::string SingBoxNamedPipeServer::handleRequest(const std::string& text, const Caller& caller) {
-    return m_state->handleRequest(text, caller);
+std::string SingBoxNamedPipeServer::handleRequest(const std::string& text, const Caller& caller,
+                                                  std::span<const int> files) {
+    return m_state->handleRequest(text, caller, files);
 }
 
 void SingBoxNamedPipeServer::run(const std::atomic<bool>& stopRequested) {

@@ -13,10 +13,12 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/singbox_backend.h"
@@ -45,6 +47,9 @@ public:
     static constexpr unsigned kMaxClients = 64;
     static constexpr int kRequestTimeoutMs = 10000;
     static constexpr int kShutdownWaitMs = 60000;
+    // Bytes of large request frames held at once across connections: two
+    // of the largest.
+    static constexpr std::size_t kRequestBudgetBytes = 32u << 20;
 
     SingBoxNamedPipeServer(std::string pipeName, std::shared_ptr<SingBoxBackend> backend, LogCallback log);
     ~SingBoxNamedPipeServer();
@@ -57,10 +62,13 @@ public:
     // a thread cannot be started.
     void run(const std::atomic<bool>& stopRequested);
 
-    // One request text to one reply text; never throws.
-    std::string handleRequest(const std::string& text, const Caller& caller);
+    // One request text to one reply text; never throws. `files` are the open
+    // files that came with the request (its rule sets), owned by the caller.
+    std::string handleRequest(const std::string& text, const Caller& caller, std::span<const int> files = {});
 
     const std::string& pipeName() const;
+    // Large requests waiting for room before their bodies are read.
+    unsigned requestsWaitingForRoom() const;
     // Instance id -> its owner.
     std::map<std::int32_t, Owner> owners() const;
     // Called once the socket listens (tests, and readiness reports).

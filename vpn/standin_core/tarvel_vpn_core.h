@@ -1,8 +1,9 @@
 #pragma once
 
 /*
- * libtarvel-vpn-core: a STAND-IN for a VPN core. It is not a VPN: it encrypts
- * nothing and makes no TUN device, route or DNS query. It offers the five
+ * libtarvel-vpn-core: a STAND-IN for a VPN core. It is not a VPN: it makes no
+ * TUN device, route or DNS query, and its hops, though encrypted, do not look
+ * like TLS to an observer. It offers the five
  * exports the VPN engine loads, so that the engine, the service and chains of
  * nodes can be run and tested end to end on loopback and in network
  * namespaces. See README.md beside this file.
@@ -13,11 +14,13 @@
  *  - RunSingBoxInstance binds exactly the declared ports (the statistics API
  *    on 127.0.0.1, mixed inbounds as SOCKS5 and HTTP CONNECT, VLESS inbounds)
  *    and relays TCP until the instance is stopped;
- *  - a VLESS hop starts with a hello that carries the user id, short id,
- *    server name and an ephemeral X25519 key, MACed with a key only the
- *    hop's REALITY private key can derive; a refused hello is closed and
- *    written as one line to standard error; after it, bytes are relayed as
- *    they are;
+ *  - a VLESS hop is encrypted and authenticated both ways: the client's
+ *    ephemeral X25519 key and, sealed to the hop's REALITY key, its user id,
+ *    short id, server name, target and clock; the hop answers with an
+ *    ephemeral key of its own, and bytes travel in secretstream
+ *    (XChaCha20-Poly1305) chunks ended by a final tag; a refused hello, a
+ *    replayed one, a changed chunk or a hop without the private key closes
+ *    the connection with one line to standard error;
  *  - GET /connections on the API, with "Authorization: Bearer <secret>",
  *    answers the instance's traffic totals.
  * It connects only to the addresses the document and its clients name.

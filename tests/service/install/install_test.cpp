@@ -236,8 +236,23 @@ TEST_F(InstallTest, DefaultOptionsFromAFolderWithBlanks) {
               "UMask=0007\n"
               "NoNewPrivileges=yes\n"
               "ProtectSystem=strict\n"
-              "ProtectHome=read-only\n"
+              "ProtectHome=yes\n"
               "PrivateTmp=yes\n"
+              "PrivateDevices=yes\n"
+              "DeviceAllow=/dev/net/tun rw\n"
+              "ProtectKernelTunables=yes\n"
+              "ProtectKernelModules=yes\n"
+              "ProtectKernelLogs=yes\n"
+              "ProtectControlGroups=yes\n"
+              "ProtectClock=yes\n"
+              "ProtectHostname=yes\n"
+              "RestrictNamespaces=yes\n"
+              "RestrictRealtime=yes\n"
+              "RestrictSUIDSGID=yes\n"
+              "LockPersonality=yes\n"
+              "MemoryDenyWriteExecute=yes\n"
+              "SystemCallArchitectures=native\n"
+              "SystemCallFilter=@system-service\n"
               "CapabilityBoundingSet=CAP_NET_ADMIN CAP_NET_BIND_SERVICE CAP_NET_RAW\n"
               "RestrictAddressFamilies=AF_UNIX AF_INET AF_INET6 AF_NETLINK\n"
               "TimeoutStopSec=60\n"
@@ -250,6 +265,29 @@ TEST_F(InstallTest, DefaultOptionsFromAFolderWithBlanks) {
               groupExists("tarvel-vpn") ? std::vector<std::string>{} : std::vector<std::string>{"--system tarvel-vpn"});
     EXPECT_EQ(fake.unitFolderNames(), std::vector<std::string>{kUnit});
     EXPECT_EQ(systemdVerdict(fake.unitPath()), std::nullopt);
+}
+
+TEST_F(InstallTest, SystemdRatesTheUnitsExposureAtMostThree) {
+#ifndef MIRELK_SYSTEMD_ANALYZE
+    GTEST_SKIP() << "systemd-analyze is not installed";
+#else
+    FakeServiceManager fake;
+    ASSERT_EQ(install(fake, {"--log-file", (fake.folder() / "logs" / "service.log").string()}).code, 0);
+    const std::string command =
+        std::string(MIRELK_SYSTEMD_ANALYZE) + " security --offline=yes '" + fake.unitPath() + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string text;
+    char buffer[4096];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, got);
+    ::pclose(pipe);
+    const std::string overall = "Overall exposure level for TarvelVpnService.service: ";
+    const std::size_t at = text.find(overall);
+    ASSERT_NE(at, std::string::npos) << text;
+    const double exposure = std::strtod(text.c_str() + at + overall.size(), nullptr);
+    EXPECT_GT(exposure, 0.0) << text;
+    EXPECT_LE(exposure, 3.0) << text;
+#endif
 }
 
 TEST_F(InstallTest, StartupWordsMapToEnableDisableOrMask) {
@@ -531,6 +569,37 @@ TEST_F(InstallTest, WithoutRootNothingIsTouched) {
     }
     EXPECT_TRUE(fake.takeCalls().empty());
     EXPECT_TRUE(fake.unitFolderNames().empty());
+}
+
+TEST_F(InstallTest, AProgramOthersCouldChangeIsNotRegistered) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the program file away";
+    const struct {
+        const char* what;
+        void (*spoil)(const FakeServiceManager&);
+    } cases[] = {
+        {"group-writable file", [](const FakeServiceManager& f) { ::chmod(f.executable().c_str(), 0775); }},
+        {"world-writable file", [](const FakeServiceManager& f) { ::chmod(f.executable().c_str(), 0757); }},
+        {"file of another user", [](const FakeServiceManager& f) { (void)::chown(f.executable().c_str(), 1000, 0); }},
+        {"world-writable folder",
+         [](const FakeServiceManager& f) {
+             ::chmod(std::filesystem::path(f.executable()).parent_path().c_str(), 0777);
+         }},
+        {"folder of another user",
+         [](const FakeServiceManager& f) {
+             (void)::chown(std::filesystem::path(f.executable()).parent_path().c_str(), 1000, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeServiceManager fake;
+        c.spoil(fake);
+        const Outcome outcome = install(fake);
+        EXPECT_EQ(outcome.code, EPERM);
+        EXPECT_EQ(outcome.err.rfind("Refusing to register " + fake.executable() + ": ", 0), 0u) << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_TRUE(fake.takeCalls().empty());
+        EXPECT_TRUE(fake.unitFolderNames().empty());
+    }
 }
 
 TEST(SystemdServiceHost, RegistersItsOwnExecutableByDefault) {

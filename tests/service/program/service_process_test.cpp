@@ -504,6 +504,37 @@ TEST_F(ServiceTest, OtherUsersAreKeptOutByTheFolderAndByThePeerCheck) {
     EXPECT_TRUE(rootClient.stop(started.instanceId).ok);
 }
 
+TEST_F(ServiceTest, AUsersRuleSetsTravelAsOpenFilesFromItsClient) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a client of another uid";
+    auto service = startService();
+    ASSERT_TRUE(service->listening()) << service->errors();
+    // The user's own folder, closed to everyone else; the user reaches the
+    // socket through the test's folder.
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0711), 0);
+    const std::string home = (dir / "home").string();
+    ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
+    const std::string ruleSet = home + "/geo.srs", fifo = home + "/fifo.srs";
+    std::ofstream(ruleSet) << "SRS\x01rules";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {home, ruleSet, fifo}) ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+
+    const auto start = [&](const std::string& path) {
+        boost::json::object document = boost::json::parse(ExitDocument().text).as_object();
+        const int port = freePort();
+        document["inbounds"] = boost::json::array{
+            {{"type", "mixed"}, {"tag", "local-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}}};
+        document["route"].as_object()["rule_set"] =
+            boost::json::array{{{"tag", "geo"}, {"type", "local"}, {"format", "binary"}, {"path", path}}};
+        return pingAs(65534, 0, socketPath, "start", {{"config", boost::json::serialize(document)}});
+    };
+    EXPECT_EQ(start(ruleSet), "ok");
+    // A FIFO is opened without blocking by the client and refused by the
+    // service, which never opens the path itself.
+    EXPECT_EQ(start(fifo), "Configuration refused: rule set " + fifo + " is not a regular file of the caller");
+    EXPECT_EQ(start(home + "/missing.srs"), "Rule set " + home + "/missing.srs cannot be opened: 2: No such file or directory");
+    EXPECT_EQ(pingAs(65534, 0, socketPath, "stopAll"), "ok");
+}
+
 TEST(ServiceCommandLine, HelpAndConflictingOptions) {
     test_support::TempDir dir;
     {
@@ -597,6 +628,20 @@ TEST_F(ServiceModeTest, ReadyOnceListeningStoppingOnSigtermAndEveryInstanceStopp
     EXPECT_NE(text.find(" Tarvel VPN service runtime stopped\n"), std::string::npos);
     // No echo in service mode, and the process's standard error went to the log.
     EXPECT_EQ(service->errors(), "");
+}
+
+TEST_F(ServiceModeTest, WithoutALogFileItsLinesGoToStandardErrorWhichSystemdJournals) {
+    ServiceProcess service({"--service", "--pipe-name", socketPath}, (dir / "managed").string(),
+                           {{"NOTIFY_SOCKET", notify.path()}});
+    ASSERT_EQ(notify.receive(), "READY=1") << service.errors();
+    std::string error;
+    EXPECT_TRUE(SingBoxNamedPipeClient::ping(socketPath, 0, &error)) << error;
+    service.signal(SIGTERM);
+    EXPECT_EQ(service.exitCode(), 0);
+    const std::string lines = service.errors();
+    for (const char* line : {" Tarvel VPN service runtime starting\n", " Listening on ",
+                             " Tarvel VPN service runtime stopped\n"})
+        EXPECT_NE(lines.find(line), std::string::npos) << line << " in: " << lines;
 }
 
 TEST_F(ServiceModeTest, TheStandardStreamsLandInTheLogBetweenItsLines) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -18,6 +20,8 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/file_descriptor.h"
+#include "engine/service_pipe_protocol.h"
 #include "owner_process.h"
 #include "singbox_named_pipe_server.h"
 #include "support/recording_backend.h"
@@ -214,11 +218,13 @@ TEST(RequestHandling, RootServiceRefusesRiskyDocumentsOfOtherUsers) {
     test_support::TempDir dir;
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     const std::string own = (dir / "own.srs").string(), roots = (dir / "root.srs").string(),
-                      link = (dir / "link.srs").string();
+                      link = (dir / "link.srs").string(), fifo = (dir / "fifo.srs").string();
     std::ofstream(own) << "SRS\x01";
     std::ofstream(roots) << "SRS\x01";
     ASSERT_EQ(::chown(own.c_str(), 1000, 1000), 0);
-    ASSERT_EQ(::symlink(own.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::symlink(roots.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::chown(fifo.c_str(), 1000, 1000), 0);
 
     const auto document = [](const std::string& controller, const std::string& log, const std::string& ruleSet) {
         boost::json::object doc;
@@ -229,36 +235,185 @@ TEST(RequestHandling, RootServiceRefusesRiskyDocumentsOfOtherUsers) {
         boost::json::object request{{"command", "start"}, {"payload", {{"config", boost::json::serialize(doc)}}}};
         return boost::json::serialize(request);
     };
+    // As the client opens it: the file the request carries for its rule set.
+    const auto opened = [](const std::string& path) {
+        return std::make_shared<tarvel::vpn::FileDescriptor>(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    };
     struct Case {
         std::string request;
+        std::string file;    // opened and passed with the request; empty: none
+        std::string refusal; // empty: started
+    };
+    Fixture f;
+    const Caller root{0, 45, nullptr};
+    const std::string notOwn = " is not a regular file of the caller";
+    for (const Case& c : {
+             Case{document("127.0.0.1:9090", "{}", own), own, ""},
+             // The open file counts, not the path: the service never opens it.
+             Case{document("127.0.0.1:9090", "{}", (dir / "gone.srs").string()), own, ""},
+             Case{document("0.0.0.0:9090", "{}", ""), "", "Configuration refused: the statistics API must listen on 127.0.0.1"},
+             Case{document("127.0.0.1:9090", R"({"output":"/etc/cron.d/x"})", ""), "",
+                  "Configuration refused: a log output file is not allowed"},
+             Case{document("127.0.0.1:9090", "{}", "/etc/shadow"), "/etc/shadow",
+                  "Configuration refused: rule set /etc/shadow" + notOwn},
+             Case{document("127.0.0.1:9090", "{}", roots), roots, "Configuration refused: rule set " + roots + notOwn},
+             Case{document("127.0.0.1:9090", "{}", link), link, "Configuration refused: rule set " + link + notOwn},
+             Case{document("127.0.0.1:9090", "{}", own), roots, "Configuration refused: rule set " + own + notOwn},
+             Case{document("127.0.0.1:9090", "{}", fifo), fifo, "Configuration refused: rule set " + fifo + notOwn},
+             Case{document("127.0.0.1:9090", "{}", dir.path().string()), dir.path().string(),
+                  "Configuration refused: rule set " + dir.path().string() + notOwn},
+             Case{document("127.0.0.1:9090", "{}", own), "",
+                  "Configuration refused: rule set " + own + " came without its open file"},
+             Case{document("127.0.0.1:9090", "{}", ""), own,
+                  "Configuration refused: more files came than the document has rule sets"},
+         }) {
+        const auto file = c.file.empty() ? nullptr : opened(c.file);
+        if (file) {
+            ASSERT_TRUE(file->valid()) << c.file;
+        }
+        const Caller user{1000, 44, nullptr};
+        std::vector<int> files;
+        if (file) files.push_back(file->get());
+        f.backend->clearCalls();
+        const boost::json::object reply = boost::json::parse(f.server.handleRequest(c.request, user, files)).as_object();
+        if (c.refusal.empty()) {
+            ASSERT_TRUE(reply.at("ok").as_bool()) << c.request;
+            // The core reads the open file the request brought.
+            const std::string config = f.backend->configs().back();
+            EXPECT_NE(config.find("\"path\":\"/proc/self/fd/" + std::to_string(file->get()) + "\""), std::string::npos)
+                << config;
+        } else {
+            EXPECT_EQ(reply.at("error").at("message"), c.refusal.c_str()) << c.request;
+            EXPECT_TRUE(f.backend->calls().empty());
+        }
+        // Root asks for itself: nothing is refused.
+        EXPECT_TRUE(boost::json::parse(f.ask(c.request, root)).at("ok").as_bool()) << c.request;
+    }
+}
+
+TEST(RequestHandling, RootServiceKeepsProxiesOnLoopbackAndTunnelsOnTheirPorts) {
+    if (::geteuid() != 0) GTEST_SKIP() << "the refusals apply to a service running as root";
+    const auto document = [](const std::string& inbound) {
+        boost::json::object doc;
+        doc["experimental"] = {{"clash_api", {{"external_controller", "127.0.0.1:52900"}, {"secret", "s"}}}};
+        doc["inbounds"] = boost::json::array{boost::json::parse(inbound)};
+        boost::json::object request{{"command", "start"}, {"payload", {{"config", boost::json::serialize(doc)}}}};
+        return boost::json::serialize(request);
+    };
+    const std::string proxy = "Configuration refused: a proxy inbound must listen on the loopback address";
+    const std::string tunnel = "Configuration refused: a tunnel inbound must listen on a tunnel port";
+    const std::string odd = "Configuration refused: an inbound is not an object with a type";
+    struct Case {
+        std::string inbound;
         std::string refusal; // empty: started
     };
     Fixture f;
     const Caller user{1000, 44, nullptr}, root{0, 45, nullptr};
     for (const Case& c : {
-             Case{document("127.0.0.1:9090", "{}", own), ""},
-             Case{document("0.0.0.0:9090", "{}", ""), "Configuration refused: the statistics API must listen on 127.0.0.1"},
-             Case{document("127.0.0.1:9090", R"({"output":"/etc/cron.d/x"})", ""),
-                  "Configuration refused: a log output file is not allowed"},
-             Case{document("127.0.0.1:9090", "{}", "/etc/shadow"),
-                  "Configuration refused: rule set /etc/shadow is not a regular file of the caller"},
-             Case{document("127.0.0.1:9090", "{}", roots),
-                  "Configuration refused: rule set " + roots + " is not a regular file of the caller"},
-             Case{document("127.0.0.1:9090", "{}", link),
-                  "Configuration refused: rule set " + link + " is not a regular file of the caller"},
-             Case{document("127.0.0.1:9090", "{}", dir.path().string()),
-                  "Configuration refused: rule set " + dir.path().string() + " is not a regular file of the caller"},
+             Case{R"({"type":"mixed","tag":"m","listen":"127.0.0.1","listen_port":2080})", ""},
+             Case{R"({"type":"mixed","tag":"m","listen":"::1","listen_port":2080})", ""},
+             Case{R"({"type":"mixed","tag":"m","listen":"0.0.0.0","listen_port":80})", proxy},
+             Case{R"({"type":"mixed","tag":"m","listen":"::","listen_port":2080})", proxy},
+             Case{R"({"type":"mixed","tag":"m","listen_port":2080})", proxy},
+             Case{R"({"type":"mixed","tag":"m","listen":"192.0.2.2","listen_port":2080})", proxy},
+             Case{R"({"type":"mixed","tag":"m","listen":"127.0.0.1 ","listen_port":2080})", proxy},
+             Case{R"({"type":"socks","tag":"s","listen":"0.0.0.0","listen_port":1080})", proxy},
+             Case{R"({"type":"http","tag":"h","listen":"0.0.0.0","listen_port":8080})", proxy},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":51800})", ""},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":51899})", ""},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":51900})", ""},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":51901})", ""},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":51902})", tunnel},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":80})", tunnel},
+             Case{R"({"type":"vless","tag":"v","listen":"::","listen_port":"51800"})", tunnel},
+             Case{R"({"type":"vless","tag":"v","listen":"::"})", tunnel},
+             Case{R"({"type":"tun","tag":"t","interface_name":"tarvel0"})", ""},
+             Case{R"({"type":"direct","tag":"d","listen":"0.0.0.0","listen_port":53})", proxy},
+             Case{R"({"tag":"x"})", odd},
+             Case{R"([1])", odd},
          }) {
-        const boost::json::object reply = boost::json::parse(f.ask(c.request, user)).as_object();
+        const std::string request = document(c.inbound);
+        const boost::json::object reply = boost::json::parse(f.ask(request, user)).as_object();
         if (c.refusal.empty()) {
-            EXPECT_TRUE(reply.at("ok").as_bool()) << c.request;
+            EXPECT_TRUE(reply.at("ok").as_bool()) << c.inbound << " " << boost::json::serialize(reply);
         } else {
-            EXPECT_EQ(reply.at("error").at("message"), c.refusal.c_str()) << c.request;
+            EXPECT_EQ(reply.at("error").at("message"), c.refusal.c_str()) << c.inbound;
         }
-        // Root asks for itself: nothing is refused.
-        EXPECT_TRUE(boost::json::parse(f.ask(c.request, root)).at("ok").as_bool()) << c.request;
+        EXPECT_TRUE(boost::json::parse(f.ask(request, root)).at("ok").as_bool()) << c.inbound;
     }
-    EXPECT_EQ(f.backend->calls().size(), 8u);
+}
+
+TEST(RequestHandling, AReplyTooLargeForAFrameBecomesAnError) {
+    Fixture f;
+    const std::size_t tooLarge = tarvel::vpn::kMaxPipeMessageSize + 1;
+    f.backend->queueStart({false, -1, std::string(tooLarge, 'x')});
+    const std::string reply = f.ask(R"({"requestId":5,"command":"start","payload":{"config":"{}"}})");
+    EXPECT_EQ(reply, R"({"version":1,"requestId":5,"ok":false,"error":{"message":"The reply would be too large"}})");
+    // An id that fills the request frame leaves no room for it in the reply:
+    // the reply goes without it.
+    const std::string head = R"({"command":"start","payload":{"config":"{}"},"requestId":")";
+    const std::string id(tarvel::vpn::kMaxPipeMessageSize - head.size() - 2, 'a');
+    f.backend->queueStart({false, -1, "failed"});
+    const std::string request = head + id + R"("})";
+    ASSERT_EQ(request.size(), tarvel::vpn::kMaxPipeMessageSize);
+    EXPECT_EQ(f.ask(request), R"({"version":1,"ok":false,"error":{"message":"The reply would be too large"}})");
+}
+
+// A core whose start holds, once the instance exists, until the test lets it
+// go on, and then comes up or not.
+class SlowStartBackend final : public SingBoxBackend {
+public:
+    StartResult start(const std::string& config) override { return startNotifying(config, {}); }
+    StartResult startNotifying(const std::string&, const CreatedCallback& created) override {
+        if (created) created(7);
+        std::unique_lock lock(m_mutex);
+        m_created = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_release; });
+        return m_comesUp ? StartResult{true, 7, ""} : StartResult{false, 7, "sing-box did not come up. State: 3"};
+    }
+    Result stop(int) override { return {true, ""}; }
+    Result stopAll() override { return {true, ""}; }
+
+    void waitCreated() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_created; });
+    }
+    void release(bool comesUp) {
+        std::lock_guard lock(m_mutex);
+        m_release = true;
+        m_comesUp = comesUp;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_created = false; // guarded by m_mutex
+    bool m_release = false; // guarded by m_mutex
+    bool m_comesUp = false; // guarded by m_mutex
+};
+
+TEST(RequestHandling, AStartingInstanceBelongsToItsStarterBeforeItIsUp) {
+    for (const bool comesUp : {true, false}) {
+        SCOPED_TRACE(comesUp ? "comes up" : "fails");
+        const auto backend = std::make_shared<SlowStartBackend>();
+        SingBoxNamedPipeServer server("", backend, {});
+        const Caller starter{1000, 44, nullptr}, other{1001, 45, nullptr};
+        std::string reply;
+        std::thread starting([&] {
+            reply = server.handleRequest(R"({"command":"start","payload":{"config":"{}"}})", starter);
+        });
+        backend->waitCreated();
+        ASSERT_EQ(server.owners().count(7), 1u);
+        EXPECT_EQ(server.owners().at(7).uid, 1000u);
+        EXPECT_EQ(server.handleRequest(R"({"command":"stop","payload":{"instanceId":7}})", other),
+                  R"({"version":1,"ok":false,"error":{"message":"Instance belongs to another user"}})");
+        backend->release(comesUp);
+        starting.join();
+        EXPECT_EQ(boost::json::parse(reply).at("ok").as_bool(), comesUp) << reply;
+        EXPECT_EQ(server.owners().count(7), comesUp ? 1u : 0u);
+    }
 }
 
 pid_t sleeper() {

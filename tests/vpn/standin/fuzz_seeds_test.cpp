@@ -1,7 +1,7 @@
 // The committed seeds of the stand-in core's fuzz targets say what their
 // names say. The hello seeds were made by an outside implementation
-// (Python's X25519 and BLAKE2b), so the accepted one also checks the hello
-// format against it.
+// (Python's X25519, BLAKE2b and ChaCha20-Poly1305), so the accepted one also
+// checks the hello format against it.
 
 #include <filesystem>
 #include <string>
@@ -35,29 +35,30 @@ TEST(StandinFuzzSeeds, DocumentsReadAsNamed) {
 
 TEST(StandinFuzzSeeds, HellosReadAsNamed) {
     ASSERT_GE(::sodium_init(), 0);
-    // The inbound of the hello fuzz target.
+    // The inbound of the hello fuzz target, at the time the seeds were made.
     Inbound inbound;
     for (std::size_t i = 0; i < inbound.privateKey.size(); ++i) inbound.privateKey[i] = static_cast<std::uint8_t>(i + 1);
     inbound.users = {Uuid{0xa3, 0xf9, 0xc2, 0xd7, 0x5e, 0x8b, 0x4c, 0x10, 0xb6, 0xd4, 0x7e, 0x2f, 0x90, 0xa1, 0xc8, 0x5d}};
     inbound.shortIds = {{0x7c, 0x5d}, {}};
     inbound.serverName = "relay.test";
+    constexpr std::int64_t kSeedTime = 1'800'000'000;
 
-    const auto read = [](const std::string& text, Hello& hello) {
-        const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-        return readHello(bytes, hello);
+    const auto bytesOf = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const auto check = [&](const std::string& text, OpenedHello& hello) {
+        std::string why = openHello(bytesOf(text), inbound.privateKey, hello);
+        return why.empty() ? checkHello(hello, inbound, kSeedTime) : why;
     };
-    const auto check = [&](const std::string& text) {
-        Hello hello;
-        if (read(text, hello) != HelloRead::Complete) return std::string("(incomplete)");
-        return checkHello(std::vector<std::uint8_t>(text.begin(), text.end()), hello, inbound);
-    };
-    EXPECT_EQ(check(seed("vpn_core_hello", "accepted.bin")), "");
-    EXPECT_EQ(check(seed("vpn_core_hello", "wrong_user.bin")), "wrong key"); // the MAC covers the user id
-    Hello hello;
-    EXPECT_EQ(read(seed("vpn_core_hello", "truncated.bin"), hello), HelloRead::NeedMore);
-    ASSERT_EQ(read(seed("vpn_core_hello", "accepted.bin"), hello), HelloRead::Complete);
-    EXPECT_EQ(hello.host, "target.test");
-    EXPECT_EQ(hello.port, 7000);
+    OpenedHello hello;
+    EXPECT_EQ(check(seed("vpn_core_hello", "accepted.bin"), hello), "");
+    EXPECT_EQ(hello.fields.host, "target.test");
+    EXPECT_EQ(hello.fields.port, 7000);
+    EXPECT_EQ(hello.fields.time, kSeedTime);
+    EXPECT_EQ(check(seed("vpn_core_hello", "wrong_user.bin"), hello), "unknown user id");
+    EXPECT_EQ(check(seed("vpn_core_hello", "truncated.bin"), hello), "malformed hello");
+    HelloFields fields;
+    ASSERT_TRUE(decodeHelloFields(bytesOf(seed("vpn_core_hello", "fields.bin")), fields));
+    EXPECT_EQ(fields.serverName, "relay.test");
+    EXPECT_EQ(fields.shortId, (ShortId{0x7c, 0x5d}));
 }
 
 } // namespace

@@ -1,14 +1,20 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include "chunk_opener.h"
+#include "chunk_sealer.h"
 #include "hello.h"
+#include "replay_guard.h"
 
 namespace {
 
 using namespace tarvel::standin;
+
+constexpr std::int64_t kNow = 1'800'000'000;
 
 struct Hop {
     Inbound inbound;
@@ -29,28 +35,54 @@ Hop makeHop() {
     return hop;
 }
 
-std::string check(const Inbound& inbound, const std::vector<std::uint8_t>& bytes) {
-    Hello hello;
-    if (readHello(bytes, hello) != HelloRead::Complete) return "(incomplete)";
-    return checkHello(bytes, hello, inbound);
+// Why the hop refuses the hello, or empty.
+std::string refusal(const Inbound& inbound, const std::vector<std::uint8_t>& bytes, std::int64_t now = kNow) {
+    OpenedHello hello;
+    std::string why = openHello(bytes, inbound.privateKey, hello);
+    return why.empty() ? checkHello(hello, inbound, now) : why;
 }
 
-TEST(StandinHello, CarriesTheTargetAndPassesTheRightHop) {
+std::vector<std::uint8_t> helloOf(const Outbound& hop, std::int64_t time = kNow) {
+    ClientHandshake client;
+    return client.hello(hop, "target.test", 7000, time);
+}
+
+bool contains(const std::vector<std::uint8_t>& haystack, std::string_view needle) {
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+}
+
+TEST(StandinHello, BothSidesAgreeOnKeysAndTheHopReadsTheTarget) {
     const Hop hop = makeHop();
-    const std::vector<std::uint8_t> bytes = makeHello(hop.outbound, "target.test", 7000);
-    Hello hello;
-    ASSERT_EQ(readHello(bytes, hello), HelloRead::Complete);
-    EXPECT_EQ(hello.size, bytes.size());
-    EXPECT_EQ(hello.host, "target.test");
-    EXPECT_EQ(hello.port, 7000);
-    EXPECT_EQ(hello.serverName, "relay.test");
-    EXPECT_EQ(hello.uuid, hop.outbound.uuid);
-    EXPECT_EQ(checkHello(bytes, hello, hop.inbound), "");
-    // Bytes after the hello are not part of it.
-    std::vector<std::uint8_t> more = bytes;
-    more.push_back(42);
-    ASSERT_EQ(readHello(more, hello), HelloRead::Complete);
-    EXPECT_EQ(hello.size, bytes.size());
+    ClientHandshake client;
+    const std::vector<std::uint8_t> bytes = client.hello(hop.outbound, "target.test", 7000, kNow);
+    ASSERT_EQ(bytes.size(), kHelloSize);
+    OpenedHello hello;
+    ASSERT_EQ(openHello(bytes, hop.inbound.privateKey, hello), "");
+    EXPECT_EQ(hello.fields.host, "target.test");
+    EXPECT_EQ(hello.fields.port, 7000);
+    EXPECT_EQ(hello.fields.serverName, "relay.test");
+    EXPECT_EQ(hello.fields.uuid, hop.outbound.uuid);
+    EXPECT_EQ(hello.fields.shortId, hop.outbound.shortId);
+    EXPECT_EQ(hello.fields.time, kNow);
+    EXPECT_EQ(checkHello(hello, hop.inbound, kNow), "");
+
+    Key hopEphemeral{};
+    SessionKeys atHop, atClient;
+    ASSERT_TRUE(answerHello(hello, hop.inbound.privateKey, hopEphemeral, atHop));
+    ASSERT_TRUE(client.finish(hopEphemeral, atClient));
+    EXPECT_EQ(atHop.clientToHop, atClient.clientToHop);
+    EXPECT_EQ(atHop.hopToClient, atClient.hopToClient);
+    EXPECT_NE(atHop.clientToHop, atHop.hopToClient);
+
+    // Nothing the hello carries is readable in it.
+    for (const std::string_view field : {"target.test", "relay.test"}) EXPECT_FALSE(contains(bytes, field)) << field;
+    const std::string uuid(hop.outbound.uuid.begin(), hop.outbound.uuid.end());
+    EXPECT_FALSE(contains(bytes, uuid));
+    // Two hellos of the same fields share no bytes in place (a fresh key each).
+    const std::vector<std::uint8_t> again = helloOf(hop.outbound);
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) same += bytes[i] == again[i];
+    EXPECT_LT(same, bytes.size() / 16);
 }
 
 TEST(StandinHello, EachWrongValueIsRefusedForItsReason) {
@@ -58,63 +90,184 @@ TEST(StandinHello, EachWrongValueIsRefusedForItsReason) {
     const struct {
         const char* what;
         void (*edit)(Outbound&);
+        std::int64_t time;
         const char* reason;
     } cases[] = {
-        {"user id", [](Outbound& o) { o.uuid[0] ^= 1; }, "unknown user id"},
-        {"short id", [](Outbound& o) { o.shortId = {0x0a, 0x1c}; }, "unknown short id"},
-        {"server name", [](Outbound& o) { o.serverName = "other.test"; }, "wrong server name"},
-        {"key", [](Outbound& o) { o.publicKey[5] ^= 0x40; }, "wrong key"},
+        {"user id", [](Outbound& o) { o.uuid[0] ^= 1; }, kNow, "unknown user id"},
+        {"short id", [](Outbound& o) { o.shortId = {0x0a, 0x1c}; }, kNow, "unknown short id"},
+        {"server name", [](Outbound& o) { o.serverName = "other.test"; }, kNow, "wrong server name"},
+        {"key", [](Outbound& o) { o.publicKey[5] ^= 0x40; }, kNow, "wrong key or changed hello"},
+        {"time late", [](Outbound&) {}, kNow - kHelloClockSkew - 1, "time out of range"},
+        {"time early", [](Outbound&) {}, kNow + kHelloClockSkew + 1, "time out of range"},
+        {"time at the late edge", [](Outbound&) {}, kNow - kHelloClockSkew, ""},
+        {"time at the early edge", [](Outbound&) {}, kNow + kHelloClockSkew, ""},
     };
     for (const auto& c : cases) {
         Outbound wrong = hop.outbound;
         c.edit(wrong);
-        EXPECT_EQ(check(hop.inbound, makeHello(wrong, "target.test", 7000)), c.reason) << c.what;
+        EXPECT_EQ(refusal(hop.inbound, helloOf(wrong, c.time)), c.reason) << c.what;
     }
     // An inbound without short ids takes only the empty one.
     Inbound open = hop.inbound;
     open.shortIds.clear();
     Outbound empty = hop.outbound;
     empty.shortId.clear();
-    EXPECT_EQ(check(open, makeHello(empty, "t.test", 1)), "");
-    EXPECT_EQ(check(open, makeHello(hop.outbound, "t.test", 1)), "unknown short id");
+    EXPECT_EQ(refusal(open, helloOf(empty)), "");
+    EXPECT_EQ(refusal(open, helloOf(hop.outbound)), "unknown short id");
+    // A field that does not fit makes no hello at all.
+    Outbound longShortId = hop.outbound;
+    longShortId.shortId.assign(9, 1);
+    EXPECT_TRUE(helloOf(longShortId).empty());
 }
 
-TEST(StandinHello, AChangedByteBreaksTheMac) {
+TEST(StandinHello, AChangedByteBreaksTheSeal) {
     const Hop hop = makeHop();
-    const std::vector<std::uint8_t> bytes = makeHello(hop.outbound, "target.test", 7000);
-    // Every byte after the magic is covered (a length byte may also make the
-    // frame unreadable).
-    for (std::size_t i = 4; i < bytes.size(); ++i) {
+    const std::vector<std::uint8_t> bytes = helloOf(hop.outbound);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
         std::vector<std::uint8_t> changed = bytes;
         changed[i] ^= 0x01;
-        EXPECT_NE(check(hop.inbound, changed), "") << "byte " << i;
+        EXPECT_NE(refusal(hop.inbound, changed), "") << "byte " << i;
+    }
+    EXPECT_EQ(refusal(hop.inbound, std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1)), "malformed hello");
+}
+
+TEST(StandinHello, FieldsHaveOneEncodingWithinTheirBounds) {
+    HelloFields fields;
+    fields.uuid[3] = 7;
+    fields.shortId = {1, 2, 3};
+    fields.serverName = "relay.test";
+    fields.host = std::string(253, 'h');
+    fields.port = 443;
+    fields.time = kNow;
+    std::array<std::uint8_t, kHelloFieldsSize> plain{};
+    ASSERT_TRUE(encodeHelloFields(fields, plain));
+    HelloFields read;
+    ASSERT_TRUE(decodeHelloFields(plain, read));
+    EXPECT_EQ(read.host, fields.host);
+    EXPECT_EQ(read.shortId, fields.shortId);
+    EXPECT_EQ(read.time, kNow);
+
+    const std::size_t shortIdAt = 16, nameAt = shortIdAt + 9, hostAt = nameAt + 254, portAt = hostAt + 254;
+    const struct {
+        const char* what;
+        std::size_t at;
+        std::uint8_t value;
+    } bad[] = {
+        {"short id over 8", shortIdAt, 9},
+        {"dirty short id room", shortIdAt + 1 + 3, 1},
+        {"empty server name", nameAt, 0},
+        {"server name over its room", nameAt, 254},
+        {"dirty server name room", nameAt + 1 + 10, 'x'},
+        {"empty host", hostAt, 0},
+        {"host over its room", hostAt, 254},
+    };
+    for (const auto& c : bad) {
+        auto changed = plain;
+        changed[c.at] = c.value;
+        EXPECT_FALSE(decodeHelloFields(changed, read)) << c.what;
+    }
+    auto portZero = plain;
+    portZero[portAt] = portZero[portAt + 1] = 0;
+    EXPECT_FALSE(decodeHelloFields(portZero, read));
+    EXPECT_FALSE(decodeHelloFields(std::span(plain).first(kHelloFieldsSize - 1), read));
+    for (const auto edit : {+[](HelloFields& f) { f.host.clear(); }, +[](HelloFields& f) { f.port = 0; },
+                            +[](HelloFields& f) { f.serverName.assign(254, 's'); }}) {
+        HelloFields wrong = fields;
+        edit(wrong);
+        EXPECT_FALSE(encodeHelloFields(wrong, plain));
     }
 }
 
-TEST(StandinHello, ReadsOnlyWhatHasArrivedAndRefusesStrangers) {
-    const Hop hop = makeHop();
-    const std::vector<std::uint8_t> bytes = makeHello(hop.outbound, "target.test", 7000);
-    Hello hello;
-    for (std::size_t size = 4; size < bytes.size(); ++size)
-        EXPECT_EQ(readHello(std::span(bytes.data(), size), hello), HelloRead::NeedMore) << size;
-    const std::vector<std::uint8_t> http = {'G', 'E', 'T', ' '};
-    EXPECT_EQ(readHello(std::span(http.data(), 1), hello), HelloRead::Malformed);
-    const std::vector<std::uint8_t> tls = {0x16, 0x03, 0x01};
-    EXPECT_EQ(readHello(tls, hello), HelloRead::Malformed);
+// A stream of three chunks, the last one final.
+std::vector<std::vector<std::uint8_t>> sealedChunks(const Key& key, std::array<std::uint8_t, kChunkHeaderSize>& header) {
+    ChunkSealer sealer;
+    header = sealer.start(key);
+    std::vector<std::vector<std::uint8_t>> frames;
+    const std::vector<std::uint8_t> payloads[] = {{'a', 'b', 'c'}, std::vector<std::uint8_t>(kMaxChunk, 'x'), {}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::vector<std::uint8_t> frame;
+        sealer.seal(payloads[i], i == 2, frame);
+        frames.push_back(std::move(frame));
+    }
+    return frames;
+}
 
-    // Length bytes out of range: short id over 8, empty server name, port 0.
-    const std::size_t shortIdAt = 4 + 32 + 16;
-    std::vector<std::uint8_t> longShortId = bytes;
-    longShortId[shortIdAt] = 9;
-    EXPECT_EQ(readHello(longShortId, hello), HelloRead::Malformed);
-    std::vector<std::uint8_t> noName = bytes;
-    noName[shortIdAt + 1 + bytes[shortIdAt]] = 0;
-    EXPECT_EQ(readHello(noName, hello), HelloRead::Malformed);
-    std::vector<std::uint8_t> portZero = bytes;
-    portZero[bytes.size() - 34] = 0;
-    portZero[bytes.size() - 33] = 0;
-    EXPECT_EQ(readHello(portZero, hello), HelloRead::Malformed);
-    EXPECT_LE(bytes.size(), kHelloMaxSize);
+// Opens frames in order; how many opened before the first refusal.
+int openedCount(const Key& key, const std::array<std::uint8_t, kChunkHeaderSize>& header,
+                const std::vector<std::vector<std::uint8_t>>& frames, bool& sawFinal) {
+    ChunkOpener opener;
+    if (!opener.start(key, header)) return -1;
+    int opened = 0;
+    sawFinal = false;
+    for (const auto& frame : frames) {
+        if (frame.size() < 2) return opened;
+        const std::size_t size = ChunkOpener::sealedSize(std::span(frame).first<2>());
+        if (size != frame.size() - 2) return opened;
+        std::vector<std::uint8_t> chunk;
+        bool final = false;
+        if (!opener.open(std::span(frame).subspan(2), chunk, final)) return opened;
+        sawFinal = final;
+        ++opened;
+    }
+    return opened;
+}
+
+TEST(StandinHopStream, OpensInOrderAndRefusesChangesReordersAndStrangers) {
+    ASSERT_GE(::sodium_init(), 0);
+    Key key{};
+    ::randombytes_buf(key.data(), key.size());
+    std::array<std::uint8_t, kChunkHeaderSize> header{};
+    const auto frames = sealedChunks(key, header);
+    bool final = false;
+    EXPECT_EQ(openedCount(key, header, frames, final), 3);
+    EXPECT_TRUE(final);
+    EXPECT_EQ(frames[0].size(), 2 + 3 + kChunkSealBytes);
+
+    auto changed = frames;
+    changed[1][100] ^= 1;
+    EXPECT_EQ(openedCount(key, header, changed, final), 1);
+    auto swapped = frames;
+    std::swap(swapped[0], swapped[1]);
+    EXPECT_EQ(openedCount(key, header, swapped, final), 0);
+    auto afterFinal = frames;
+    afterFinal.push_back(frames[0]);
+    EXPECT_EQ(openedCount(key, header, afterFinal, final), 3);
+    // A stream cut before its final chunk opens, but never says it ended.
+    auto cut = frames;
+    cut.pop_back();
+    EXPECT_EQ(openedCount(key, header, cut, final), 2);
+    EXPECT_FALSE(final);
+    Key other = key;
+    other[0] ^= 1;
+    EXPECT_EQ(openedCount(other, header, frames, final), 0);
+
+    const std::uint8_t tooBig[2] = {0xff, 0xff};
+    const std::uint8_t tooSmall[2] = {0, kChunkSealBytes - 1};
+    EXPECT_EQ(ChunkOpener::sealedSize(tooBig), 0u);
+    EXPECT_EQ(ChunkOpener::sealedSize(tooSmall), 0u);
+}
+
+TEST(StandinReplayGuard, RefusesAKeySeenInTheWindowAndForgetsItAfter) {
+    ReplayGuard guard;
+    Key key{};
+    key[0] = 1;
+    EXPECT_EQ(guard.admit(key, kNow), ReplayGuard::Verdict::Fresh);
+    EXPECT_EQ(guard.admit(key, kNow), ReplayGuard::Verdict::Replayed);
+    EXPECT_EQ(guard.admit(key, kNow + ReplayGuard::kWindowSeconds - 1), ReplayGuard::Verdict::Replayed);
+    EXPECT_EQ(guard.admit(key, kNow + ReplayGuard::kWindowSeconds), ReplayGuard::Verdict::Fresh);
+    // The window covers every time a hello may carry.
+    EXPECT_GE(ReplayGuard::kWindowSeconds, 2 * kHelloClockSkew);
+
+    ReplayGuard full;
+    for (std::size_t i = 0; i < ReplayGuard::kMaxKeys; ++i) {
+        Key k{};
+        std::copy_n(reinterpret_cast<const std::uint8_t*>(&i), sizeof i, k.begin());
+        ASSERT_EQ(full.admit(k, kNow), ReplayGuard::Verdict::Fresh);
+    }
+    Key last{};
+    last.fill(0xee);
+    EXPECT_EQ(full.admit(last, kNow + 1), ReplayGuard::Verdict::Full);
+    EXPECT_EQ(full.admit(last, kNow + ReplayGuard::kWindowSeconds), ReplayGuard::Verdict::Fresh);
 }
 
 } // namespace

@@ -14,8 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/singbox_inprocess_backend.h"
-#include "support/isolated.h"
-#include "support/own_netns.h"
+#include "support/run_in_own_netns.h"
 #include "support/tcp_client.h"
 #include "support/vpn_documents.h"
 
@@ -27,17 +26,6 @@ using test_support::Socket;
 
 // As a new instance would bind it: connections of the last one may still
 // linger in TIME_WAIT, a listener may not.
-// The body runs in a child process inside a network namespace of its own.
-#define RUN_IN_OWN_NETNS(...)                                                                 \
-    do {                                                                                      \
-        const std::string unavailable = test_support::own_netns_unavailable();               \
-        if (!unavailable.empty()) GTEST_SKIP() << unavailable;                                \
-        RUN_ISOLATED(([&] {                                                                   \
-            ASSERT_TRUE(test_support::enter_own_netns());                                     \
-            __VA_ARGS__;                                                                      \
-        })());                                                                                \
-    } while (false)
-
 bool portFree(std::uint16_t port) {
     Socket probe(::socket(AF_INET, SOCK_STREAM, 0));
     const int on = 1;

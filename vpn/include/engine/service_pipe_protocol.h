@@ -14,11 +14,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
+
+#include "engine/file_descriptor.h"
 
 namespace tarvel::vpn {
 
@@ -31,6 +35,9 @@ inline constexpr std::string_view kPipeNamePrefix = R"(\\.\pipe\)";
 // RuntimeDirectory); a service run by a user uses $XDG_RUNTIME_DIR/tarvel-vpn.
 inline constexpr std::string_view kSystemRuntimeFolder = "/run/tarvel-vpn";
 inline constexpr std::string_view kUserRuntimeSubfolder = "tarvel-vpn";
+
+// Open files a request may carry (SCM_RIGHTS, with its first byte).
+inline constexpr std::size_t kMaxPipeFiles = 16;
 
 inline constexpr std::string_view kPipeTooLargeText = "Pipe message is too large";
 inline constexpr std::string_view kPipeClosedWritingText = "Pipe closed while writing message";
@@ -62,6 +69,24 @@ bool writePipeMessage(int fd, std::string_view body, std::string& error, PipeDea
 // is read. The body grows as bytes arrive; it is never sized from the
 // length field alone.
 bool readPipeMessage(int fd, std::string& body, std::string& error, PipeDeadline deadline = {});
+// The two steps of readPipeMessage, for a reader that decides between them
+// whether to take the body: the length (refused over the limit), then a
+// body of that length, read as it arrives.
+bool readPipeLength(int fd, std::uint32_t& size, std::string& error, PipeDeadline deadline = {});
+bool readPipeBody(int fd, std::uint32_t size, std::string& body, std::string& error, PipeDeadline deadline = {});
+
+// As writePipeMessage, passing `files` (at most kMaxPipeFiles) with the
+// frame's first byte.
+bool writePipeMessageWithFiles(int fd, std::string_view body, std::span<const int> files, std::string& error,
+                               PipeDeadline deadline = {});
+// As readPipeLength, also taking the files passed with the frame's first
+// byte; more than kMaxPipeFiles fail the read.
+bool readPipeLengthWithFiles(int fd, std::uint32_t& size, std::vector<FileDescriptor>& files, std::string& error,
+                             PipeDeadline deadline = {});
+
+// The paths of a document's local rule sets, in order: the files a start
+// request passes for them, one each.
+std::vector<std::string> ruleSetPaths(const boost::json::value& document);
 
 // Strict JSON (no comments, no trailing commas, depth at most 32). On a
 // parse error: empty, and error holds the parser's own text ("syntax

@@ -6,6 +6,7 @@
 // the result records, never as exceptions. All three operations may be called
 // from several threads at once.
 
+#include <functional>
 #include <string>
 
 namespace tarvel::vpn {
@@ -26,7 +27,18 @@ public:
 
     virtual ~SingBoxBackend() = default;
 
+    // Told the id of a new instance the moment it exists, before it is up.
+    using CreatedCallback = std::function<void(int instanceId)>;
+
     virtual StartResult start(const std::string& config) = 0;
+    // As start, telling `created` the new instance's id as soon as
+    // it exists (it may still fail to come up). A backend that learns the id
+    // only at the end tells it then.
+    virtual StartResult startNotifying(const std::string& config, const CreatedCallback& created) {
+        StartResult result = start(config);
+        if (result.ok && result.instanceId >= 0 && created) created(result.instanceId);
+        return result;
+    }
     virtual Result stop(int instanceId) = 0;
     virtual Result stopAll() = 0;
 };

@@ -33,6 +33,7 @@ public:
     SingBoxInProcessBackend& operator=(const SingBoxInProcessBackend&) = delete;
 
     StartResult start(const std::string& config) override;
+    StartResult startNotifying(const std::string& config, const CreatedCallback& created) override;
     Result stop(int instanceId) override;
     Result stopAll() override;
 

@@ -152,13 +152,20 @@ bool writePipeMessage(int fd, std::string_view body, std::string& error, PipeDea
     return writePipeBytes(fd, body.data(), body.size(), error, deadline);
 }
 
-bool readPipeMessage(int fd, std::string& body, std::string& error, PipeDeadline deadline) {
+bool readPipeLength(int fd, std::uint32_t& size, std::string& error, PipeDeadline deadline) {
     unsigned char length[4];
-    body.clear();
     if (!readPipeBytes(fd, length, sizeof length, error, deadline)) return false;
-    const std::uint32_t size = static_cast<std::uint32_t>(length[0]) | (static_cast<std::uint32_t>(length[1]) << 8) |
-                               (static_cast<std::uint32_t>(length[2]) << 16) |
-                               (static_cast<std::uint32_t>(length[3]) << 24);
+    size = static_cast<std::uint32_t>(length[0]) | (static_cast<std::uint32_t>(length[1]) << 8) |
+           (static_cast<std::uint32_t>(length[2]) << 16) | (static_cast<std::uint32_t>(length[3]) << 24);
+    if (size > kMaxPipeMessageSize) {
+        error = kPipeTooLargeText;
+        return false;
+    }
+    return true;
+}
+
+bool readPipeBody(int fd, std::uint32_t size, std::string& body, std::string& error, PipeDeadline deadline) {
+    body.clear();
     if (size > kMaxPipeMessageSize) {
         error = kPipeTooLargeText;
         return false;
@@ -174,6 +181,131 @@ bool readPipeMessage(int fd, std::string& body, std::string& error, PipeDeadline
         done += step;
     }
     return true;
+}
+
+bool readPipeMessage(int fd, std::string& body, std::string& error, PipeDeadline deadline) {
+    body.clear();
+    std::uint32_t size = 0;
+    return readPipeLength(fd, size, error, deadline) && readPipeBody(fd, size, body, error, deadline);
+}
+
+bool writePipeMessageWithFiles(int fd, std::string_view body, std::span<const int> files, std::string& error,
+                               PipeDeadline deadline) {
+    if (files.empty()) return writePipeMessage(fd, body, error, deadline);
+    if (body.size() > kMaxPipeMessageSize) {
+        error = kPipeTooLargeText;
+        return false;
+    }
+    if (files.size() > kMaxPipeFiles) {
+        error = "Too many files for one request";
+        return false;
+    }
+    std::string frame(4, '\0');
+    const auto size = static_cast<std::uint32_t>(body.size());
+    for (int i = 0; i < 4; ++i) frame[static_cast<std::size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xffu);
+    // The files ride on the first byte alone.
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(int) * kMaxPipeFiles)] = {};
+    iovec first{frame.data(), 1};
+    msghdr message{};
+    message.msg_iov = &first;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = CMSG_SPACE(sizeof(int) * files.size());
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof(int) * files.size());
+    std::memcpy(CMSG_DATA(header), files.data(), sizeof(int) * files.size());
+    for (;;) {
+        const int ready = waitReady(fd, POLLOUT, deadline);
+        if (ready == 0) {
+            error = kPipeTimedOutText;
+            return false;
+        }
+        if (ready < 0) {
+            error = formatSystemError("poll", errno);
+            return false;
+        }
+        const ssize_t sent = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent == 1) break;
+        if (sent < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        error = sent < 0 && errno != EPIPE && errno != ECONNRESET ? formatSystemError("sendmsg", errno)
+                                                                 : std::string(kPipeClosedWritingText);
+        return false;
+    }
+    return writePipeBytes(fd, frame.data() + 1, 3, error, deadline) &&
+           writePipeBytes(fd, body.data(), body.size(), error, deadline);
+}
+
+bool readPipeLengthWithFiles(int fd, std::uint32_t& size, std::vector<FileDescriptor>& files, std::string& error,
+                             PipeDeadline deadline) {
+    files.clear();
+    unsigned char length[4];
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(int) * kMaxPipeFiles)] = {};
+    iovec first{length, 1};
+    msghdr message{};
+    message.msg_iov = &first;
+    message.msg_iovlen = 1;
+    for (;;) {
+        const int ready = waitReady(fd, POLLIN, deadline);
+        if (ready == 0) {
+            error = kPipeTimedOutText;
+            return false;
+        }
+        if (ready < 0) {
+            error = formatSystemError("poll", errno);
+            return false;
+        }
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t got = ::recvmsg(fd, &message, MSG_CMSG_CLOEXEC | MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        if (got <= 0) {
+            error = got == 0 || errno == ECONNRESET ? std::string(kPipeClosedReadingText)
+                                                    : formatSystemError("recvmsg", errno);
+            return false;
+        }
+        break;
+    }
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr; header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS) continue;
+        const std::size_t count = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (std::size_t i = 0; i < count; ++i) {
+            int received = -1;
+            std::memcpy(&received, CMSG_DATA(header) + i * sizeof(int), sizeof received);
+            files.emplace_back(received);
+        }
+    }
+    // Files cut off for want of room were closed by the kernel; the request
+    // cannot be matched to its files any more.
+    if ((message.msg_flags & MSG_CTRUNC) != 0 || files.size() > kMaxPipeFiles) {
+        files.clear();
+        error = "Too many files for one request";
+        return false;
+    }
+    if (!readPipeBytes(fd, length + 1, 3, error, deadline)) return false;
+    size = static_cast<std::uint32_t>(length[0]) | (static_cast<std::uint32_t>(length[1]) << 8) |
+           (static_cast<std::uint32_t>(length[2]) << 16) | (static_cast<std::uint32_t>(length[3]) << 24);
+    if (size > kMaxPipeMessageSize) {
+        error = kPipeTooLargeText;
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> ruleSetPaths(const boost::json::value& document) {
+    std::vector<std::string> paths;
+    const boost::json::object* object = document.if_object();
+    const boost::json::value* route = object != nullptr ? object->if_contains("route") : nullptr;
+    const boost::json::value* sets =
+        route != nullptr && route->is_object() ? route->get_object().if_contains("rule_set") : nullptr;
+    if (sets == nullptr || !sets->is_array()) return paths;
+    for (const boost::json::value& set : sets->get_array()) {
+        const boost::json::object* entry = set.if_object();
+        const boost::json::value* path = entry != nullptr ? entry->if_contains("path") : nullptr;
+        if (path != nullptr) paths.push_back(path->is_string() ? std::string(path->get_string()) : std::string());
+    }
+    return paths;
 }
 
 std::optional<boost::json::value> parsePipeJson(std::string_view text, std::string& error) {

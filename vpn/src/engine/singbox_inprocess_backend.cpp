@@ -105,9 +105,13 @@ void SingBoxInProcessBackend::unload() {
     m_stopAll = nullptr;
 }
 
-SingBoxBackend::StartResult SingBoxInProcessBackend::start(const std::string& config) {
+SingBoxBackend::StartResult SingBoxInProcessBackend::start(const std::string& config) { return startNotifying(config, {}); }
+
+SingBoxBackend::StartResult SingBoxInProcessBackend::startNotifying(const std::string& config,
+                                                                   const CreatedCallback& created) {
     const int id = m_create(config.c_str());
     if (id < 0) return {false, id, "CreateSingBoxInstance failed"};
+    if (created) created(id);
     {
         std::lock_guard lock(m_threadsMutex);
         if (m_runThreads.contains(id)) return {false, id, "Instance id already exists"};

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/service_pipe_protocol.h"
 
@@ -122,9 +124,27 @@ SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::exchange(int fd, const 
     if (server.uid != 0 && server.uid != ::geteuid())
         return {false, false, "VPN service is not trusted: uid " + std::to_string(server.uid), -1};
 
+    // The rule sets a start names go with it as open files: a service
+    // running as root reads them through these, never by path, so it reads
+    // exactly what this user may read.
+    std::vector<FileDescriptor> files;
+    std::vector<int> fds;
+    if (command == "start") {
+        std::string parseError;
+        const std::optional<boost::json::value> document = parsePipeJson(pipeJsonString(payload, "config"), parseError);
+        for (const std::string& path : document ? ruleSetPaths(*document) : std::vector<std::string>()) {
+            if (files.size() == kMaxPipeFiles) return {false, false, "Too many rule sets for one start", -1};
+            // Non-blocking, so that a FIFO in its place cannot hold the open.
+            FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+            if (!file.valid()) return {false, false, "Rule set " + path + " cannot be opened: " + systemErrorMessage(errno), -1};
+            fds.push_back(file.get());
+            files.push_back(std::move(file));
+        }
+    }
     const std::string request = makePipeRequest(requestId, command, payload);
     std::string error;
-    if (!writePipeMessage(fd, request, error)) return {false, false, error, -1};
+    if (!writePipeMessageWithFiles(fd, request, fds, error)) return {false, false, error, -1};
+    files.clear();
 
     const std::int64_t replyTimeoutMs = command == "start" ? kStartReplyTimeoutMs : kReplyTimeoutMs;
     std::string body;

@@ -8,107 +8,187 @@ namespace tarvel::standin {
 
 namespace {
 
-constexpr std::uint8_t kMagic[4] = {'T', 'V', 'C', '1'};
+constexpr std::string_view kHelloLabel = "tarvel hop hello";
+constexpr std::string_view kSessionLabel = "tarvel hop session";
 
-std::array<std::uint8_t, 32> macKey(const std::uint8_t shared[32], const Key& ephemeral, const Key& hopPublic) {
-    std::array<std::uint8_t, 32> key{};
+static_assert(crypto_aead_chacha20poly1305_ietf_ABYTES == kHelloSealBytes);
+
+// Zeroes a secret when it goes out of scope.
+template <typename Bytes>
+struct Wipe {
+    Bytes& bytes;
+    ~Wipe() { ::sodium_memzero(bytes.data(), bytes.size()); }
+};
+
+Key helloKey(const Key& shared, const Key& ephemeral, const Key& hopPublic) {
+    Key key{};
     crypto_generichash_state state;
     crypto_generichash_init(&state, nullptr, 0, key.size());
-    crypto_generichash_update(&state, shared, 32);
+    crypto_generichash_update(&state, reinterpret_cast<const std::uint8_t*>(kHelloLabel.data()), kHelloLabel.size());
+    crypto_generichash_update(&state, shared.data(), shared.size());
     crypto_generichash_update(&state, ephemeral.data(), ephemeral.size());
     crypto_generichash_update(&state, hopPublic.data(), hopPublic.size());
     crypto_generichash_final(&state, key.data(), key.size());
     return key;
 }
 
+SessionKeys sessionKeys(const Key& staticShared, const Key& ephemeralShared, const Key& clientEphemeral,
+                        const Key& hopEphemeral, const Key& hopPublic) {
+    std::array<std::uint8_t, 64> both{};
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, both.size());
+    crypto_generichash_update(&state, reinterpret_cast<const std::uint8_t*>(kSessionLabel.data()),
+                              kSessionLabel.size());
+    for (const Key* part : {&staticShared, &ephemeralShared, &clientEphemeral, &hopEphemeral, &hopPublic})
+        crypto_generichash_update(&state, part->data(), part->size());
+    crypto_generichash_final(&state, both.data(), both.size());
+    SessionKeys keys;
+    std::copy_n(both.begin(), 32, keys.clientToHop.begin());
+    std::copy_n(both.begin() + 32, 32, keys.hopToClient.begin());
+    ::sodium_memzero(both.data(), both.size());
+    return keys;
+}
+
+constexpr std::uint8_t kZeroNonce[crypto_aead_chacha20poly1305_ietf_NPUBBYTES] = {};
+
 } // namespace
 
-HelloRead readHello(std::span<const std::uint8_t> data, Hello& out) {
+bool encodeHelloFields(const HelloFields& fields, std::array<std::uint8_t, kHelloFieldsSize>& out) {
+    if (fields.shortId.size() > 8 || fields.serverName.empty() || fields.serverName.size() > 253 ||
+        fields.host.empty() || fields.host.size() > 253 || fields.port == 0)
+        return false;
+    out.fill(0);
     std::size_t at = 0;
-    const auto have = [&](std::size_t count) { return data.size() - at >= count; };
-    // The magic is checked as soon as its bytes are there, so a stranger
-    // is dropped before it sends the rest.
-    const std::size_t magicSeen = std::min(data.size(), sizeof kMagic);
-    if (!std::equal(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(magicSeen), kMagic))
-        return HelloRead::Malformed;
-    if (!have(sizeof kMagic + 32 + 16 + 1)) return HelloRead::NeedMore;
-    at = sizeof kMagic;
-    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(at), 32, out.ephemeral.begin());
-    at += 32;
-    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(at), 16, out.uuid.begin());
+    std::copy(fields.uuid.begin(), fields.uuid.end(), out.begin());
     at += 16;
-    const auto text = [&](std::size_t minimum, std::size_t maximum, std::string& into) -> HelloRead {
-        if (!have(1)) return HelloRead::NeedMore;
-        const std::size_t length = data[at];
-        if (length < minimum || length > maximum) return HelloRead::Malformed;
-        if (!have(1 + length)) return HelloRead::NeedMore;
-        into.assign(reinterpret_cast<const char*>(data.data() + at + 1), length);
-        at += 1 + length;
-        return HelloRead::Complete;
+    const auto text = [&](const auto& bytes, std::size_t room) {
+        out[at] = static_cast<std::uint8_t>(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(at + 1));
+        at += 1 + room;
     };
-    std::string shortId;
-    if (const HelloRead step = text(0, 8, shortId); step != HelloRead::Complete) return step;
-    out.shortId.assign(shortId.begin(), shortId.end());
-    if (const HelloRead step = text(1, 253, out.serverName); step != HelloRead::Complete) return step;
-    if (const HelloRead step = text(1, 253, out.host); step != HelloRead::Complete) return step;
-    if (!have(2 + 32)) return HelloRead::NeedMore;
-    out.port = static_cast<std::uint16_t>((data[at] << 8) | data[at + 1]);
+    text(fields.shortId, 8);
+    text(fields.serverName, 253);
+    text(fields.host, 253);
+    out[at++] = static_cast<std::uint8_t>(fields.port >> 8);
+    out[at++] = static_cast<std::uint8_t>(fields.port & 0xff);
+    const auto time = static_cast<std::uint64_t>(fields.time);
+    for (int shift = 56; shift >= 0; shift -= 8) out[at++] = static_cast<std::uint8_t>(time >> shift);
+    return true;
+}
+
+bool decodeHelloFields(std::span<const std::uint8_t> plain, HelloFields& out) {
+    if (plain.size() != kHelloFieldsSize) return false;
+    std::size_t at = 0;
+    std::copy_n(plain.begin(), 16, out.uuid.begin());
+    at += 16;
+    const auto text = [&](std::size_t minimum, std::size_t room, auto& into) {
+        const std::size_t length = plain[at];
+        if (length < minimum || length > room) return false;
+        const auto begin = plain.begin() + static_cast<std::ptrdiff_t>(at + 1);
+        into.assign(begin, begin + static_cast<std::ptrdiff_t>(length));
+        // Unused room is zero, so one hello has one encoding.
+        const bool clean = std::all_of(begin + static_cast<std::ptrdiff_t>(length),
+                                       begin + static_cast<std::ptrdiff_t>(room), [](std::uint8_t b) { return b == 0; });
+        at += 1 + room;
+        return clean;
+    };
+    if (!text(0, 8, out.shortId) || !text(1, 253, out.serverName) || !text(1, 253, out.host)) return false;
+    out.port = static_cast<std::uint16_t>((plain[at] << 8) | plain[at + 1]);
     at += 2;
-    if (out.port == 0) return HelloRead::Malformed;
-    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(at), 32, out.mac.begin());
-    out.size = at + 32;
-    return HelloRead::Complete;
+    if (out.port == 0) return false;
+    std::uint64_t time = 0;
+    for (int i = 0; i < 8; ++i) time = (time << 8) | plain[at++];
+    out.time = static_cast<std::int64_t>(time);
+    return true;
 }
 
-std::vector<std::uint8_t> makeHello(const Outbound& hop, std::string_view host, std::uint16_t port) {
-    Key ephemeral{};
-    std::uint8_t secret[32];
-    ::randombytes_buf(secret, sizeof secret);
-    ::crypto_scalarmult_base(ephemeral.data(), secret);
-    std::uint8_t shared[32];
-    const bool derived = ::crypto_scalarmult(shared, secret, hop.publicKey.data()) == 0;
-    ::sodium_memzero(secret, sizeof secret);
-    if (!derived) ::randombytes_buf(shared, sizeof shared); // a key no hop accepts
-    const std::array<std::uint8_t, 32> key = macKey(shared, ephemeral, hop.publicKey);
-    ::sodium_memzero(shared, sizeof shared);
-
-    std::vector<std::uint8_t> hello(kMagic, kMagic + sizeof kMagic);
-    hello.insert(hello.end(), ephemeral.begin(), ephemeral.end());
-    hello.insert(hello.end(), hop.uuid.begin(), hop.uuid.end());
-    const auto text = [&hello](const auto& bytes) {
-        hello.push_back(static_cast<std::uint8_t>(bytes.size()));
-        hello.insert(hello.end(), bytes.begin(), bytes.end());
-    };
-    text(hop.shortId);
-    text(hop.serverName);
-    text(host.substr(0, 253));
-    hello.push_back(static_cast<std::uint8_t>(port >> 8));
-    hello.push_back(static_cast<std::uint8_t>(port & 0xff));
-    std::uint8_t mac[32];
-    ::crypto_generichash(mac, sizeof mac, hello.data(), hello.size(), key.data(), key.size());
-    hello.insert(hello.end(), mac, mac + sizeof mac);
-    return hello;
+ClientHandshake::~ClientHandshake() {
+    ::sodium_memzero(m_secret.data(), m_secret.size());
+    ::sodium_memzero(m_staticShared.data(), m_staticShared.size());
 }
 
-std::string checkHello(std::span<const std::uint8_t> data, const Hello& hello, const Inbound& inbound) {
+std::vector<std::uint8_t> ClientHandshake::hello(const Outbound& hop, std::string_view host, std::uint16_t port,
+                                                 std::int64_t unixTime) {
+    HelloFields fields;
+    fields.uuid = hop.uuid;
+    fields.shortId = hop.shortId;
+    fields.serverName = hop.serverName;
+    fields.host.assign(host);
+    fields.port = port;
+    fields.time = unixTime;
+    std::array<std::uint8_t, kHelloFieldsSize> plain{};
+    const Wipe<decltype(plain)> wipePlain{plain};
+    if (!encodeHelloFields(fields, plain)) return {};
+
+    ::randombytes_buf(m_secret.data(), m_secret.size());
+    ::crypto_scalarmult_base(m_public.data(), m_secret.data());
+    m_hopPublic = hop.publicKey;
+    if (::crypto_scalarmult(m_staticShared.data(), m_secret.data(), m_hopPublic.data()) != 0) return {};
+    Key key = helloKey(m_staticShared, m_public, m_hopPublic);
+    const Wipe<Key> wipeKey{key};
+
+    std::vector<std::uint8_t> bytes(kHelloSize);
+    std::copy(m_public.begin(), m_public.end(), bytes.begin());
+    unsigned long long sealed = 0;
+    ::crypto_aead_chacha20poly1305_ietf_encrypt(bytes.data() + 32, &sealed, plain.data(), plain.size(),
+                                                m_public.data(), m_public.size(), nullptr, kZeroNonce, key.data());
+    return bytes;
+}
+
+bool ClientHandshake::finish(const Key& hopEphemeral, SessionKeys& out) const {
+    Key ephemeralShared{};
+    const Wipe<Key> wipe{ephemeralShared};
+    if (::crypto_scalarmult(ephemeralShared.data(), m_secret.data(), hopEphemeral.data()) != 0) return false;
+    out = sessionKeys(m_staticShared, ephemeralShared, m_public, hopEphemeral, m_hopPublic);
+    return true;
+}
+
+std::string openHello(std::span<const std::uint8_t> bytes, const Key& hopPrivateKey, OpenedHello& out) {
+    if (bytes.size() != kHelloSize) return "malformed hello";
+    std::copy_n(bytes.begin(), 32, out.clientEphemeral.begin());
+    if (::crypto_scalarmult(out.staticShared.data(), hopPrivateKey.data(), out.clientEphemeral.data()) != 0)
+        return "bad key share";
     Key hopPublic{};
-    ::crypto_scalarmult_base(hopPublic.data(), inbound.privateKey.data());
-    std::uint8_t shared[32];
-    if (::crypto_scalarmult(shared, inbound.privateKey.data(), hello.ephemeral.data()) != 0) return "bad key share";
-    const std::array<std::uint8_t, 32> key = macKey(shared, hello.ephemeral, hopPublic);
-    ::sodium_memzero(shared, sizeof shared);
-    std::uint8_t mac[32];
-    ::crypto_generichash(mac, sizeof mac, data.data(), hello.size - 32, key.data(), key.size());
-    if (::sodium_memcmp(mac, hello.mac.data(), sizeof mac) != 0) return "wrong key";
-    if (std::find(inbound.users.begin(), inbound.users.end(), hello.uuid) == inbound.users.end())
+    ::crypto_scalarmult_base(hopPublic.data(), hopPrivateKey.data());
+    Key key = helloKey(out.staticShared, out.clientEphemeral, hopPublic);
+    const Wipe<Key> wipeKey{key};
+    std::array<std::uint8_t, kHelloFieldsSize> plain{};
+    const Wipe<decltype(plain)> wipePlain{plain};
+    unsigned long long opened = 0;
+    if (::crypto_aead_chacha20poly1305_ietf_decrypt(plain.data(), &opened, nullptr, bytes.data() + 32,
+                                                    bytes.size() - 32, out.clientEphemeral.data(),
+                                                    out.clientEphemeral.size(), kZeroNonce, key.data()) != 0)
+        return "wrong key or changed hello";
+    if (!decodeHelloFields(plain, out.fields)) return "malformed hello";
+    return {};
+}
+
+std::string checkHello(const OpenedHello& hello, const Inbound& inbound, std::int64_t now) {
+    const HelloFields& fields = hello.fields;
+    if (std::find(inbound.users.begin(), inbound.users.end(), fields.uuid) == inbound.users.end())
         return "unknown user id";
     const bool shortIdKnown = inbound.shortIds.empty()
-                                  ? hello.shortId.empty()
-                                  : std::find(inbound.shortIds.begin(), inbound.shortIds.end(), hello.shortId) !=
+                                  ? fields.shortId.empty()
+                                  : std::find(inbound.shortIds.begin(), inbound.shortIds.end(), fields.shortId) !=
                                         inbound.shortIds.end();
     if (!shortIdKnown) return "unknown short id";
-    if (hello.serverName != inbound.serverName) return "wrong server name";
+    if (fields.serverName != inbound.serverName) return "wrong server name";
+    if (fields.time < now - kHelloClockSkew || fields.time > now + kHelloClockSkew) return "time out of range";
     return {};
+}
+
+bool answerHello(const OpenedHello& hello, const Key& hopPrivateKey, Key& ephemeralOut, SessionKeys& keysOut) {
+    Key secret{};
+    const Wipe<Key> wipeSecret{secret};
+    Key ephemeralShared{};
+    const Wipe<Key> wipeShared{ephemeralShared};
+    ::randombytes_buf(secret.data(), secret.size());
+    ::crypto_scalarmult_base(ephemeralOut.data(), secret.data());
+    if (::crypto_scalarmult(ephemeralShared.data(), secret.data(), hello.clientEphemeral.data()) != 0) return false;
+    Key hopPublic{};
+    ::crypto_scalarmult_base(hopPublic.data(), hopPrivateKey.data());
+    keysOut = sessionKeys(hello.staticShared, ephemeralShared, hello.clientEphemeral, ephemeralOut, hopPublic);
+    return true;
 }
 
 } // namespace tarvel::standin

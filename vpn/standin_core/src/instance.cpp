@@ -14,6 +14,8 @@
 #include <boost/json.hpp>
 #include <sodium.h>
 
+#include "chunk_opener.h"
+#include "chunk_sealer.h"
 #include "hello.h"
 
 namespace tarvel::standin {
@@ -26,7 +28,6 @@ using namespace asio::experimental::awaitable_operators;
 
 namespace {
 
-constexpr std::size_t kRelayBuffer = 64 * 1024;
 constexpr std::size_t kMaxRequestHead = 8 * 1024;
 constexpr auto kHandshakeTime = std::chrono::seconds(10);
 
@@ -110,6 +111,33 @@ std::string lower(std::string_view text) {
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
     return out;
 }
+
+std::int64_t unixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Zeroes a key when it goes out of scope.
+struct Wipe {
+    Key& key;
+    ~Wipe() { ::sodium_memzero(key.data(), key.size()); }
+};
+
+// A connection to the next hop or the target: for a hop, the streams that
+// seal what goes to it and open what comes from it.
+struct Upstream {
+    tcp::socket socket;
+    std::unique_ptr<ChunkSealer> sealer;
+    std::unique_ptr<ChunkOpener> opener;
+};
+
+// One side of a relayed connection, as a pump sees it.
+struct End {
+    tcp::socket& socket;
+    ChunkSealer* sealer; // null: bytes go out as they are
+    ChunkOpener* opener; // null: bytes come in as they are
+    std::string who;     // names the side in a refusal line
+};
 
 std::int64_t nowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -216,7 +244,7 @@ private:
             }
         }
         const Outbound* outbound = instance.m_config.route(host);
-        std::optional<tcp::socket> upstream;
+        std::optional<Upstream> upstream;
         if (outbound != nullptr) upstream = co_await dial(*outbound, host, port);
         if (socks) {
             if (!co_await socksReply(client, upstream ? 0 : 5)) co_return;
@@ -227,7 +255,9 @@ private:
             if (!co_await writeAll(client, answer.data(), answer.size())) co_return;
         }
         if (!upstream) co_return;
-        co_await relay(instance, client, *upstream, inbound.tag, outbound->tag, host, port, early);
+        End from{client, nullptr, nullptr, "inbound " + inbound.tag};
+        End to{upstream->socket, upstream->sealer.get(), upstream->opener.get(), "outbound " + outbound->tag};
+        co_await relay(instance, from, to, inbound.tag, outbound->tag, host, port, early);
     }
 
     static awaitable<bool> socksReply(tcp::socket& client, std::uint8_t code) {
@@ -235,40 +265,111 @@ private:
         co_return co_await writeAll(client, reply, sizeof reply);
     }
 
-    static awaitable<void> serveVless(Instance& instance, tcp::socket& client, const Inbound& inbound) {
-        std::vector<std::uint8_t> data;
-        Hello hello;
-        HelloRead state = HelloRead::NeedMore;
-        {
-            Deadline deadline(client, kHandshakeTime);
-            std::array<std::uint8_t, kHelloMaxSize> chunk{};
-            while (state == HelloRead::NeedMore && data.size() < kHelloMaxSize) {
-                error_code error;
-                const std::size_t got = co_await client.async_read_some(
-                    asio::buffer(chunk.data(), kHelloMaxSize - data.size()), redirect(error));
-                if (error) co_return;
-                data.insert(data.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
-                state = readHello(data, hello);
-            }
-        }
-        std::string refusal = state == HelloRead::Complete ? checkHello(data, hello, inbound) : "malformed hello";
-        if (!refusal.empty()) {
-            // Closed without an answer; never handed to the camouflage host.
-            std::fprintf(stderr, "tarvel-vpn-core: inbound %s refused a hello: %s\n", inbound.tag.c_str(),
-                         refusal.c_str());
-            co_return;
-        }
-        const std::string early(data.begin() + static_cast<std::ptrdiff_t>(hello.size), data.end());
-        const Outbound* outbound = instance.m_config.route(hello.host);
-        std::optional<tcp::socket> upstream;
-        if (outbound != nullptr) upstream = co_await dial(*outbound, hello.host, hello.port);
-        const std::uint8_t answer = upstream ? kHelloConnected : kHelloTargetFailed;
-        if (!co_await writeAll(client, &answer, 1) || !upstream) co_return;
-        co_await relay(instance, client, *upstream, inbound.tag, outbound->tag, hello.host, hello.port, early);
+    // One line per refused or broken hop link.
+    static void refuse(const std::string& who, const std::string& why) {
+        std::fprintf(stderr, "tarvel-vpn-core: %s: %s\n", who.c_str(), why.c_str());
     }
 
-    static awaitable<std::optional<tcp::socket>> dial(const Outbound& outbound, const std::string& host,
-                                                      std::uint16_t port) {
+    // A connection from an address until its hello is checked: one address
+    // cannot hold more than kMaxHelloingPerAddress of the instance's slots
+    // with hellos that never end.
+    class HelloSlot {
+    public:
+        HelloSlot(Instance& instance, const tcp::socket& socket) : m_instance(instance) {
+            error_code error;
+            const tcp::endpoint peer = socket.remote_endpoint(error);
+            if (error) return;
+            asio::ip::address address = peer.address();
+            if (address.is_v6() && address.to_v6().is_v4_mapped())
+                address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+            int& count = instance.m_helloing[address.to_string()];
+            if (count >= Instance::kMaxHelloingPerAddress) return;
+            ++count;
+            m_address = address.to_string();
+        }
+        ~HelloSlot() { release(); }
+        HelloSlot(const HelloSlot&) = delete;
+        HelloSlot& operator=(const HelloSlot&) = delete;
+        bool held() const { return !m_address.empty(); }
+        void release() {
+            if (m_address.empty()) return;
+            const auto entry = m_instance.m_helloing.find(m_address);
+            if (entry != m_instance.m_helloing.end() && --entry->second <= 0) m_instance.m_helloing.erase(entry);
+            m_address.clear();
+        }
+
+    private:
+        Instance& m_instance;
+        std::string m_address;
+    };
+
+    static awaitable<void> serveVless(Instance& instance, tcp::socket& client, const Inbound& inbound) {
+        HelloSlot slot(instance, client);
+        if (!slot.held()) co_return; // closed at once
+        std::vector<std::uint8_t> data(kHelloSize);
+        OpenedHello hello;
+        const Wipe wipeHello{hello.staticShared};
+        {
+            // Set once from the accept: bytes that trickle in do not extend it.
+            Deadline deadline(client, kHandshakeTime);
+            error_code error;
+            const std::size_t got = co_await asio::async_read(client, asio::buffer(data), redirect(error));
+            if (error) {
+                // A peer that sent something, but no hello, is a refusal too.
+                if (got > 0) refuse("inbound " + inbound.tag, "refused a hello: malformed hello");
+                co_return;
+            }
+        }
+        const std::int64_t now = unixNow();
+        std::string refusal = openHello(data, inbound.privateKey, hello);
+        if (refusal.empty()) refusal = checkHello(hello, inbound, now);
+        if (refusal.empty()) {
+            switch (instance.m_replays.admit(hello.clientEphemeral, now)) {
+            case ReplayGuard::Verdict::Fresh: break;
+            case ReplayGuard::Verdict::Replayed: refusal = "replayed hello"; break;
+            case ReplayGuard::Verdict::Full: refusal = "too many hellos in the replay window"; break;
+            }
+        }
+        if (!refusal.empty()) {
+            // Closed without an answer; never handed to the camouflage host.
+            refuse("inbound " + inbound.tag, "refused a hello: " + refusal);
+            co_return;
+        }
+        slot.release();
+        Key ephemeral{};
+        SessionKeys keys;
+        const Wipe wipeUp{keys.clientToHop};
+        const Wipe wipeDown{keys.hopToClient};
+        if (!answerHello(hello, inbound.privateKey, ephemeral, keys)) co_return;
+        const Outbound* outbound = instance.m_config.route(hello.fields.host);
+        std::optional<Upstream> upstream;
+        if (outbound != nullptr) upstream = co_await dial(*outbound, hello.fields.host, hello.fields.port);
+
+        ChunkSealer sealer;
+        const auto ownHeader = sealer.start(keys.hopToClient);
+        std::vector<std::uint8_t> answer(ephemeral.begin(), ephemeral.end());
+        answer.insert(answer.end(), ownHeader.begin(), ownHeader.end());
+        const std::uint8_t status = upstream ? kHelloConnected : kHelloTargetFailed;
+        sealer.seal(std::span(&status, 1), !upstream, answer);
+        if (!co_await writeAll(client, answer.data(), answer.size()) || !upstream) co_return;
+        ChunkOpener opener;
+        std::array<std::uint8_t, kChunkHeaderSize> clientHeader{};
+        {
+            Deadline deadline(client, kHandshakeTime);
+            if (!co_await readExact(client, clientHeader.data(), clientHeader.size())) co_return;
+        }
+        if (!opener.start(keys.clientToHop, clientHeader)) co_return;
+        // Named, not temporaries: gcc 12 destroys temporaries of a co_await
+        // expression twice.
+        End from{client, &sealer, &opener, "inbound " + inbound.tag};
+        End to{upstream->socket, upstream->sealer.get(), upstream->opener.get(), "outbound " + outbound->tag};
+        const std::string noEarlyBytes;
+        co_await relay(instance, from, to, inbound.tag, outbound->tag, hello.fields.host, hello.fields.port,
+                       noEarlyBytes);
+    }
+
+    static awaitable<std::optional<Upstream>> dial(const Outbound& outbound, const std::string& host,
+                                                   std::uint16_t port) {
         const auto executor = co_await asio::this_coro::executor;
         tcp::socket socket(executor);
         error_code error;
@@ -281,51 +382,125 @@ private:
             Deadline deadline(socket, kHandshakeTime);
             co_await asio::async_connect(socket, endpoints, redirect(error));
             if (error) co_return std::nullopt;
-            co_return std::optional<tcp::socket>(std::move(socket));
+            co_return std::optional<Upstream>(Upstream{std::move(socket), nullptr, nullptr});
         }
         const asio::ip::address address = asio::ip::make_address(outbound.server, error);
         if (error) co_return std::nullopt;
         Deadline deadline(socket, kHandshakeTime);
         co_await socket.async_connect(tcp::endpoint(address, outbound.port), redirect(error));
         if (error) co_return std::nullopt;
-        const std::vector<std::uint8_t> hello = makeHello(outbound, host, port);
-        std::uint8_t answer = kHelloTargetFailed;
-        if (!co_await writeAll(socket, hello.data(), hello.size()) || !co_await readExact(socket, &answer, 1) ||
-            answer != kHelloConnected)
+        ClientHandshake handshake;
+        const std::vector<std::uint8_t> hello = handshake.hello(outbound, host, port, unixNow());
+        if (hello.empty() || !co_await writeAll(socket, hello.data(), hello.size())) co_return std::nullopt;
+
+        // The hop's ephemeral key, its stream's header and the first frame,
+        // which holds one status byte.
+        constexpr std::size_t kStatusFrame = 2 + 1 + kChunkSealBytes;
+        std::array<std::uint8_t, 32 + kChunkHeaderSize + kStatusFrame> answer{};
+        Key hopEphemeral{};
+        SessionKeys keys;
+        const Wipe wipeUp{keys.clientToHop};
+        const Wipe wipeDown{keys.hopToClient};
+        auto opener = std::make_unique<ChunkOpener>();
+        std::vector<std::uint8_t> status;
+        bool final = false;
+        const std::span<const std::uint8_t> bytes(answer);
+        if (!co_await readExact(socket, answer.data(), answer.size())) {
+            refuse("outbound " + outbound.tag, "the hop gave no answer");
             co_return std::nullopt;
-        co_return std::optional<tcp::socket>(std::move(socket));
+        }
+        std::copy_n(answer.begin(), 32, hopEphemeral.begin());
+        if (!handshake.finish(hopEphemeral, keys) ||
+            !opener->start(keys.hopToClient, bytes.subspan<32, kChunkHeaderSize>()) ||
+            ChunkOpener::sealedSize(bytes.subspan<32 + kChunkHeaderSize, 2>()) != 1 + kChunkSealBytes ||
+            !opener->open(bytes.subspan(32 + kChunkHeaderSize + 2), status, final) || status.size() != 1) {
+            // Only the holder of the hop's private key can seal this frame.
+            refuse("outbound " + outbound.tag, "the hop's answer did not authenticate");
+            co_return std::nullopt;
+        }
+        if (status[0] != kHelloConnected || final) co_return std::nullopt;
+        auto sealer = std::make_unique<ChunkSealer>();
+        const auto header = sealer->start(keys.clientToHop);
+        if (!co_await writeAll(socket, header.data(), header.size())) co_return std::nullopt;
+        co_return std::optional<Upstream>(Upstream{std::move(socket), std::move(sealer), std::move(opener)});
     }
 
-    static awaitable<void> pump(Instance& instance, tcp::socket& from, tcp::socket& to,
-                                std::atomic<std::int64_t>& instanceTotal, std::atomic<std::int64_t>& total) {
-        const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[kRelayBuffer]);
-        instance.m_bufferBytes += kRelayBuffer;
+    // Ends a connection that failed: a reset, not an orderly end, so that a
+    // cut or changed stream never looks complete on the far side.
+    static void abort(End& from, End& to) {
+        error_code ignored;
+        for (End* end : {&from, &to}) {
+            end->socket.set_option(asio::socket_base::linger(true, 0), ignored);
+            end->socket.close(ignored);
+        }
+    }
+
+    // Carries one direction: chunks opened from `from` when it is a hop
+    // link, sealed towards `to` when that is one.
+    static awaitable<void> pump(Instance& instance, End from, End to, std::atomic<std::int64_t>& instanceTotal,
+                                std::atomic<std::int64_t>& total) {
+        constexpr std::int64_t kBuffers = 2 * kMaxFrame;
+        std::vector<std::uint8_t> chunk(kMaxChunk);
+        std::vector<std::uint8_t> frame;
+        frame.reserve(kMaxFrame);
+        instance.m_bufferBytes += kBuffers;
         for (;;) {
             error_code error;
-            const std::size_t got = co_await from.async_read_some(asio::buffer(buffer.get(), kRelayBuffer), redirect(error));
-            if (error == asio::error::eof) {
-                to.shutdown(tcp::socket::shutdown_send, error);
-                break;
+            bool final = false;
+            if (from.opener != nullptr) {
+                std::array<std::uint8_t, 2> prefix{};
+                co_await asio::async_read(from.socket, asio::buffer(prefix), redirect(error));
+                std::size_t size = 0;
+                if (!error) size = ChunkOpener::sealedSize(prefix);
+                if (!error && size != 0) {
+                    frame.resize(size);
+                    co_await asio::async_read(from.socket, asio::buffer(frame), redirect(error));
+                }
+                if (error == asio::error::eof) {
+                    refuse(from.who, "the hop stream ended without its final chunk; closed");
+                } else if (!error && (size == 0 || !from.opener->open(frame, chunk, final))) {
+                    refuse(from.who, "a hop chunk did not authenticate; closed");
+                    error = asio::error::access_denied;
+                }
+            } else {
+                chunk.resize(kMaxChunk);
+                const std::size_t got = co_await from.socket.async_read_some(asio::buffer(chunk), redirect(error));
+                if (error == asio::error::eof) {
+                    error = {};
+                    final = true;
+                    chunk.clear();
+                } else {
+                    chunk.resize(got);
+                }
             }
             if (!error) {
                 // Counted before the write, so a peer that has the bytes
                 // also sees them in the totals.
-                instanceTotal += static_cast<std::int64_t>(got);
-                total += static_cast<std::int64_t>(got);
-                co_await asio::async_write(to, asio::buffer(buffer.get(), got), redirect(error));
+                instanceTotal += static_cast<std::int64_t>(chunk.size());
+                total += static_cast<std::int64_t>(chunk.size());
+                if (to.sealer != nullptr && (!chunk.empty() || final)) {
+                    frame.clear();
+                    to.sealer->seal(chunk, final, frame);
+                    co_await asio::async_write(to.socket, asio::buffer(frame), redirect(error));
+                } else if (!chunk.empty()) {
+                    co_await asio::async_write(to.socket, asio::buffer(chunk), redirect(error));
+                }
             }
             if (error) {
-                from.close(error);
-                to.close(error);
+                abort(from, to);
+                break;
+            }
+            if (final) {
+                to.socket.shutdown(tcp::socket::shutdown_send, error);
                 break;
             }
         }
-        instance.m_bufferBytes -= kRelayBuffer;
+        instance.m_bufferBytes -= kBuffers;
     }
 
-    static awaitable<void> relay(Instance& instance, tcp::socket& client, tcp::socket& upstream,
-                                 const std::string& inboundTag, const std::string& outboundTag,
-                                 const std::string& host, std::uint16_t port, const std::string& early) {
+    static awaitable<void> relay(Instance& instance, End client, End upstream, const std::string& inboundTag,
+                                 const std::string& outboundTag, const std::string& host, std::uint16_t port,
+                                 const std::string& early) {
         const std::shared_ptr<Instance::Connection> connection = instance.openConnection(inboundTag);
         connection->outbound = outboundTag;
         connection->host = host;
@@ -334,7 +509,16 @@ private:
         if (!early.empty()) {
             instance.m_upload += static_cast<std::int64_t>(early.size());
             connection->upload += static_cast<std::int64_t>(early.size());
-            ok = co_await writeAll(upstream, early.data(), early.size());
+            const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(early.data()),
+                                                      early.size());
+            if (upstream.sealer != nullptr) {
+                std::vector<std::uint8_t> frames;
+                for (std::size_t at = 0; at < bytes.size(); at += kMaxChunk)
+                    upstream.sealer->seal(bytes.subspan(at, std::min(kMaxChunk, bytes.size() - at)), false, frames);
+                ok = co_await writeAll(upstream.socket, frames.data(), frames.size());
+            } else {
+                ok = co_await writeAll(upstream.socket, bytes.data(), bytes.size());
+            }
         }
         if (ok) {
             co_await (pump(instance, client, upstream, instance.m_upload, connection->upload) &&

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core_config.h"
+#include "replay_guard.h"
 
 namespace boost::asio {
 class io_context;
@@ -26,6 +27,9 @@ public:
     // closed at once.
     static constexpr int kMaxConnections = 512;
     static constexpr int kMaxApiConnections = 16;
+    // Connections of one address a VLESS inbound holds before their hellos
+    // are checked; more from it are closed at once.
+    static constexpr int kMaxHelloingPerAddress = 32;
 
     explicit Instance(CoreConfig config);
     ~Instance();
@@ -70,6 +74,10 @@ private:
     std::atomic<std::int64_t> m_bufferBytes{0};
     std::atomic<int> m_open{0};
     std::atomic<int> m_apiOpen{0};
+    ReplayGuard m_replays;
+    // Address -> its connections before their hellos are checked; used on
+    // the event loop only.
+    std::map<std::string, int> m_helloing;
 
     std::mutex m_connectionsMutex;
     std::map<std::uint64_t, std::shared_ptr<Connection>> m_connections; // guarded by m_connectionsMutex
