@@ -251,6 +251,9 @@ signals:
     void profileChanged(Profile profile);
     void serverErrorChanged(bool serverError);
     void sendProfile();
+    // A profile is signed in (login or registration): its system actor and
+    // its own actors.
+    void sessionStarted(ActorId owner, QList<ActorId> actors);
     void logout();
     void networkSocketsChanged(int networkSockets);
     void appWidthChanged(double appWidth);
@@ -286,6 +289,7 @@ private:
     void loginArrived(LoginKind kind, const LoginOutcome& outcome);
     void finishLogin(bool success, bool profilesListed);
     void completeSession();
+    void announceSession();
     void sendPushToken();
     void publishProfile();
     // The hash logInTo and multipleProfiles use.
