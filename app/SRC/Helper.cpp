@@ -28,6 +28,7 @@
 #include "SRC/consolecommandprocessor.h"
 #include "SRC/console_reports.h"
 #include "SRC/data_path_config.h"
+#include "SRC/node_outside_settings.h"
 #include "SRC/simple_console.h"
 #include "SRC/single_instance_lock.h"
 #include "SRC/vpn_connector_manager.h"
@@ -273,7 +274,7 @@ int runConsoleTarvel(int argc, char** argv) {
     registerConsoleMetaTypes();
 
     auto parser = std::make_unique<QCommandLineParser>();
-    parser->setApplicationDescription("Tarvel Console Client");
+    parser->setApplicationDescription(QStringLiteral("Tarvel Console Client\n\n") + NodeOutsideSettings::helpText());
     parser->addHelpOption();
     parser->addVersionOption();
     const ConsoleOptions options;
@@ -314,6 +315,9 @@ int runConsoleTarvel(int argc, char** argv) {
         LOG_MESSAGE(LogLevel::Info, "Password is not set or empty. Please, use --password <password>");
         return 1;
     }
+
+    // The country lookup and the port mapping run as the node starts.
+    NodeOutsideSettings::fromStore().apply();
 
     auto* nodeWrapper = new OstrelNodeWrapper(&app, false, true, kNodePort);
     nodeWrapper->start(false);

@@ -18,6 +18,7 @@
 #include "SRC/client_registration.h"
 #include "SRC/connect_status.h"
 #include "SRC/data_path_config.h"
+#include "SRC/node_outside_settings.h"
 #include "SRC/portal_folder_prompt.h"
 #include "SRC/qr_share.h"
 #include "SRC/quit_signals.h"
@@ -80,6 +81,8 @@ void GuiStartup::prepare() {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/UI/Images/tarvel_logo.png")));
 
     registerTypes();
+    // The node reads them as it starts: before the root controller exists.
+    NodeOutsideSettings::fromStore().apply();
 
     {
         QSettings settings;
