@@ -693,14 +693,15 @@ void ClientController::setMiningActive(bool miningActive) {
 
 // --- Updates -------------------------------------------------------------------------
 
-QString ClientController::checkUpdate() {
-    const auto [newer, latest] = m_updater->checkForUpdate();
-    return newer ? QString::fromStdString(latest) : QString();
+void ClientController::checkUpdate() {
+    // The updater is ours and drops the answer when it goes first.
+    m_updater->checkForUpdate([this](bool newer, const std::string& latest) {
+        emit updateChecked(newer ? QString::fromStdString(latest) : QString());
+    });
 }
 
 bool ClientController::downloadUpdate() {
-    const auto [newer, latest] = m_updater->checkForUpdate();
-    if (!newer) return false;
+    if (!m_updater->updateAvailable()) return false;
     m_updater->downloadUpdate();
     return true;
 }
