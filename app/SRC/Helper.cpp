@@ -1,5 +1,6 @@
 #include "SRC/Helper.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -220,7 +221,16 @@ void registerConsoleMetaTypes() {
 
 bool wantsGui(int argc, char** argv) {
     if (argc < 2) return true;
-    return std::string(argv[1]).rfind("-qmljsdebugger", 0) == 0;
+    const std::string first(argv[1]);
+    // A payment link opened on the desktop comes as the first argument.
+    const auto linkScheme = [&first](const char* scheme) {
+        const std::string prefix(scheme);
+        if (first.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(first[i])) != prefix[i]) return false;
+        return true;
+    };
+    return first.rfind("-qmljsdebugger", 0) == 0 || linkScheme("kelt:") || linkScheme("mirelk:");
 }
 
 QString startupSubject(int argc, char** argv) {
