@@ -154,13 +154,16 @@ void GuiStartup::takeDataDirectory() {
     if (DataPathConfig::configuredRoot().isEmpty()) {
         // Nothing is entered before the user has chosen; the default folder
         // is what a second instance would use, so it is the one locked.
+        // Without a runtime folder the private folder lies in the data
+        // folder, not entered yet: links wait for the chosen one then.
+        const bool privateFolder = !qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty();
         if (!lock.tryLock(DataPathConfig::dataDir())) {
-            handOverLink(DataPathConfig::dataDir());
+            if (privateFolder) handOverLink(DataPathConfig::dataDir());
             m_firstWindow = FirstWindow::Message;
             m_document = QUrl(QString::fromLatin1(kMessageDocument));
             return;
         }
-        receiveLinks(DataPathConfig::dataDir());
+        if (privateFolder) receiveLinks(DataPathConfig::dataDir());
         m_firstWindow = FirstWindow::SelectRoot;
         m_document = QUrl(QString::fromLatin1(kSelectRootDocument));
         m_engine->rootContext()->setContextProperty(QStringLiteral("defaultDataRoot"), DataPathConfig::defaultRoot());
