@@ -1,5 +1,6 @@
 #include "SRC/Helper.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -28,6 +29,7 @@
 #include "SRC/consolecommandprocessor.h"
 #include "SRC/console_reports.h"
 #include "SRC/data_path_config.h"
+#include "SRC/node_outside_settings.h"
 #include "SRC/simple_console.h"
 #include "SRC/single_instance_lock.h"
 #include "SRC/vpn_connector_manager.h"
@@ -219,7 +221,16 @@ void registerConsoleMetaTypes() {
 
 bool wantsGui(int argc, char** argv) {
     if (argc < 2) return true;
-    return std::string(argv[1]).rfind("-qmljsdebugger", 0) == 0;
+    const std::string first(argv[1]);
+    // A payment link opened on the desktop comes as the first argument.
+    const auto linkScheme = [&first](const char* scheme) {
+        const std::string prefix(scheme);
+        if (first.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(first[i])) != prefix[i]) return false;
+        return true;
+    };
+    return first.rfind("-qmljsdebugger", 0) == 0 || linkScheme("kelt:") || linkScheme("mirelk:");
 }
 
 QString startupSubject(int argc, char** argv) {
@@ -273,7 +284,7 @@ int runConsoleTarvel(int argc, char** argv) {
     registerConsoleMetaTypes();
 
     auto parser = std::make_unique<QCommandLineParser>();
-    parser->setApplicationDescription("Tarvel Console Client");
+    parser->setApplicationDescription(QStringLiteral("Tarvel Console Client\n\n") + NodeOutsideSettings::helpText());
     parser->addHelpOption();
     parser->addVersionOption();
     const ConsoleOptions options;
@@ -314,6 +325,9 @@ int runConsoleTarvel(int argc, char** argv) {
         LOG_MESSAGE(LogLevel::Info, "Password is not set or empty. Please, use --password <password>");
         return 1;
     }
+
+    // The country lookup and the port mapping run as the node starts.
+    NodeOutsideSettings::fromStore().apply();
 
     auto* nodeWrapper = new OstrelNodeWrapper(&app, false, true, kNodePort);
     nodeWrapper->start(false);

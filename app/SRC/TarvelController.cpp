@@ -290,11 +290,20 @@ void TarvelController::availableFullModeInit() {
         LOG_MESSAGE(LogLevel::Info, "Warning: available only {} GB, set Dag and Dfs to light mode", gb);
         // The node thread is the one writer of ".settings".
         if (OstrelNode* n = node()) {
+            QPointer<TarvelController> self(this);
             QMetaObject::invokeMethod(
                 n,
-                [n] {
+                [n, self] {
                     if (Dag* dag = n->dag()) dag->set_mode(DagMode::Light);
                     if (DfsController* dfs = n->dfs_controller()) dfs->set_mode(DfsMode::Light);
+                    // The mining panel follows the chain's mode.
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [self] {
+                            TarvelController* controller = self.data();
+                            if (controller && controller->m_uiController) controller->m_uiController->setMiningActive(false);
+                        },
+                        Qt::QueuedConnection);
                 },
                 Qt::QueuedConnection);
         }
@@ -541,8 +550,8 @@ void TarvelController::addNewWallet(QString nameWallet) {
 }
 
 void TarvelController::createTx(QString walletTo, QString coinName, QString amount, QString) {
-    LOG_MESSAGE(LogLevel::None, "{} {} {} {}", "TarvelController::createTx", walletTo.toStdString(),
-                coinName.toStdString(), amount.toStdString());
+    // The log goes out with bug reports: no wallet or amount in it.
+    LOG_MESSAGE(LogLevel::None, "[Wallet] Transfer asked (createTx)");
     if (walletTo.isEmpty()) return emit createTxError(tr("Wallet address is empty."));
     if (coinName.isEmpty()) return emit createTxError(tr("Coin name error."));
     if (amount.isEmpty()) return emit createTxError(tr("Amount empty."));
@@ -559,7 +568,10 @@ void TarvelController::createTx(QString walletTo, QString coinName, QString amou
     if (!outcome) return;
     using Kind = TransferOutcome::Kind;
     switch (outcome->kind) {
-    case Kind::Sent: emit sendedTx(); break;
+    case Kind::Sent:
+        LOG_MESSAGE(LogLevel::None, "[Wallet] Transfer sent: {}", outcome->hash);
+        emit sendedTx();
+        break;
     case Kind::NoProfile:
         LOG_MESSAGE(LogLevel::Warning, "[Wallet] Transfer asked while nobody is logged in");
         emit failedTxCreate(QString::fromStdString(OstrelNode::transaction_error_message(TransactionError::NoCurrentUser)));
@@ -569,10 +581,8 @@ void TarvelController::createTx(QString walletTo, QString coinName, QString amou
 }
 
 QString TarvelController::sendTx(QString walletFrom, QString walletTo, QString coinName, QString amount,
-                                 QString newtwork) {
-    LOG_MESSAGE(LogLevel::None, "ui sendTx. from: '{}', to '{}', coin: '{}', amount: '{}', network: '{}'",
-                walletFrom.toStdString(), walletTo.toStdString(), coinName.toStdString(), amount.toStdString(),
-                newtwork.toStdString());
+                                 QString) {
+    LOG_MESSAGE(LogLevel::None, "[Wallet] Transfer asked (sendTx)");
     if (walletTo.isEmpty()) {
         emit createTxError(tr("Wallet address is empty."));
         return {};
@@ -603,7 +613,10 @@ QString TarvelController::sendTx(QString walletFrom, QString walletTo, QString c
     if (!outcome) return {};
     using Kind = TransferOutcome::Kind;
     switch (outcome->kind) {
-    case Kind::Sent: emit sendedTx(); return QString::fromStdString(outcome->hash);
+    case Kind::Sent:
+        LOG_MESSAGE(LogLevel::None, "[Wallet] Transfer sent: {}", outcome->hash);
+        emit sendedTx();
+        return QString::fromStdString(outcome->hash);
     case Kind::NoProfile:
         LOG_MESSAGE(LogLevel::Warning, "[Wallet] Transfer asked while nobody is logged in");
         emit failedTxCreate(QString::fromStdString(OstrelNode::transaction_error_message(TransactionError::NoCurrentUser)));

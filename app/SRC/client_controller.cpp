@@ -101,6 +101,13 @@ ClientController::~ClientController() {
 
 void ClientController::setNode(OstrelNode* node) {
     m_node = node;
+    // A full chain mines from the node's start, before any switch.
+    const Dag* dag = node ? node->dag() : nullptr;
+    const bool mining = dag && dag->mode() == DagMode::Full;
+    if (mining != m_miningActive) {
+        m_miningActive = mining;
+        emit miningActiveChanged();
+    }
     DfsController* dfs = node ? node->dfs_controller() : nullptr;
     if (!dfs) return;
     // Copies of an earlier run (a crash, a kill) go before the storage
@@ -239,10 +246,19 @@ void ClientController::finishLogin(bool success, bool profilesListed) {
 
 void ClientController::completeSession() {
     m_loggedOut = false;
+    announceSession();
     emit requestProfile(myId());
     QTimer::singleShot(m_timings.reconnectAfterLoginMs, this, &ClientController::reconnectFirstNode);
     emit authStatus(2, m_authType);
     emit authEnded(true, 3);
+}
+
+void ClientController::announceSession() {
+    AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
+    const ProfileSnapshot profile = accounts ? accounts->snapshot() : ProfileSnapshot{};
+    QList<ActorId> actors;
+    for (const auto& actor : profile.actors) actors.append(actor.first);
+    emit sessionStarted(profile.empty() ? m_myId : profile.system, actors);
 }
 
 void ClientController::reconnectFirstNode() {
@@ -321,6 +337,7 @@ void ClientController::userRegistrationCompletion(ActorId userId, bool isUser) {
     }
     m_myId = *id;
     m_loggedOut = false;
+    announceSession();
     m_profile.setUserId(myId());
     emit sendProfile();
     AppAnalytics::logEvent(QStringLiteral("af_complete_registration"), QStringLiteral("Registration Completed"),
@@ -676,14 +693,15 @@ void ClientController::setMiningActive(bool miningActive) {
 
 // --- Updates -------------------------------------------------------------------------
 
-QString ClientController::checkUpdate() {
-    const auto [newer, latest] = m_updater->checkForUpdate();
-    return newer ? QString::fromStdString(latest) : QString();
+void ClientController::checkUpdate() {
+    // The updater is ours and drops the answer when it goes first.
+    m_updater->checkForUpdate([this](bool newer, const std::string& latest) {
+        emit updateChecked(newer ? QString::fromStdString(latest) : QString());
+    });
 }
 
 bool ClientController::downloadUpdate() {
-    const auto [newer, latest] = m_updater->checkForUpdate();
-    if (!newer) return false;
+    if (!m_updater->updateAvailable()) return false;
     m_updater->downloadUpdate();
     return true;
 }

@@ -139,7 +139,10 @@ public:
     // --- modes, updates, language ----------------------------------------------
     Q_INVOKABLE void changeTranslation(const QString& language) { installTranslator(language); }
     Q_INVOKABLE QString resolvedLanguage() const;
-    Q_INVOKABLE QString checkUpdate();
+    // Asks the update service; updateChecked answers, with the newer
+    // version's text or empty.
+    Q_INVOKABLE void checkUpdate();
+    // Downloads the newer version a check has found; false when none was.
     Q_INVOKABLE bool downloadUpdate();
     Q_INVOKABLE void installUpdate();
     Q_INVOKABLE bool isBlockchainLight() const;
@@ -251,6 +254,9 @@ signals:
     void profileChanged(Profile profile);
     void serverErrorChanged(bool serverError);
     void sendProfile();
+    // A profile is signed in (login or registration): its system actor and
+    // its own actors.
+    void sessionStarted(ActorId owner, QList<ActorId> actors);
     void logout();
     void networkSocketsChanged(int networkSockets);
     void appWidthChanged(double appWidth);
@@ -265,6 +271,7 @@ signals:
     void sendVpnsRequest();
     void usernameActiveChanged();
     void usernamesUpdated();
+    void updateChecked(QString version);
     void updaterDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
     void updaterDownloadFinished(bool success);
     void miningActiveChanged();
@@ -286,6 +293,7 @@ private:
     void loginArrived(LoginKind kind, const LoginOutcome& outcome);
     void finishLogin(bool success, bool profilesListed);
     void completeSession();
+    void announceSession();
     void sendPushToken();
     void publishProfile();
     // The hash logInTo and multipleProfiles use.

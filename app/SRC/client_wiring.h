@@ -2,8 +2,8 @@
 
 // The connections between the node's objects and the client layer's
 // objects: the client controller to the network and the node, the socket
-// count to the VPN page, the VPN offers request, and the wallet page to the
-// notifications and to the node's wallet names. The root controller makes
+// count to the VPN page, the VPN offers request, the sessions and the wallet
+// page to the notifications, and the wallet page to the node's wallet names. The root controller makes
 // them once the node is initialised; tests make the same ones. A client
 // without the VPN page (null `vpnPage` and `connector`, as the client test
 // node) gets every other row.

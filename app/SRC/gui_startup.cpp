@@ -1,13 +1,18 @@
 #include "SRC/gui_startup.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMetaObject>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QStringList>
 
 #include "SRC/Helper.h"
 #include "SRC/TarvelController.h"
@@ -18,6 +23,8 @@
 #include "SRC/client_registration.h"
 #include "SRC/connect_status.h"
 #include "SRC/data_path_config.h"
+#include "SRC/node_outside_settings.h"
+#include "SRC/payment_link_channel.h"
 #include "SRC/portal_folder_prompt.h"
 #include "SRC/qr_share.h"
 #include "SRC/quit_signals.h"
@@ -80,6 +87,8 @@ void GuiStartup::prepare() {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/UI/Images/tarvel_logo.png")));
 
     registerTypes();
+    // The node reads them as it starts: before the root controller exists.
+    NodeOutsideSettings::fromStore().apply();
 
     {
         QSettings settings;
@@ -98,6 +107,7 @@ void GuiStartup::prepare() {
     QQmlContext* context = m_engine->rootContext();
     auto* uriParser = new WalletUriParser(m_engine.get());
     uriParser->installUrlHandlers();
+    m_uriParser = uriParser;
     context->setContextProperty(QStringLiteral("walletUriParser"), uriParser);
     context->setContextProperty(QStringLiteral("qrShare"), new QrShare(m_engine.get()));
 
@@ -112,7 +122,10 @@ void GuiStartup::prepare() {
     context->setContextProperty(QStringLiteral("isMessenger"), false);
 
     m_holder = std::make_unique<RootControllerHolder>(m_engine.get());
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && PaymentLinkChannel::isLinkArgument(arguments.at(1))) m_link = arguments.at(1);
     takeDataDirectory();
+    if (m_linkHandedOver) return;
 
     if (m_firstWindow != FirstWindow::Message) {
         if (m_firstWindow == FirstWindow::Main) m_holder->create(m_dataDirApplied);
@@ -141,11 +154,16 @@ void GuiStartup::takeDataDirectory() {
     if (DataPathConfig::configuredRoot().isEmpty()) {
         // Nothing is entered before the user has chosen; the default folder
         // is what a second instance would use, so it is the one locked.
+        // Without a runtime folder the private folder lies in the data
+        // folder, not entered yet: links wait for the chosen one then.
+        const bool privateFolder = !qEnvironmentVariable("XDG_RUNTIME_DIR").isEmpty();
         if (!lock.tryLock(DataPathConfig::dataDir())) {
+            if (privateFolder) handOverLink(DataPathConfig::dataDir());
             m_firstWindow = FirstWindow::Message;
             m_document = QUrl(QString::fromLatin1(kMessageDocument));
             return;
         }
+        if (privateFolder) receiveLinks(DataPathConfig::dataDir());
         m_firstWindow = FirstWindow::SelectRoot;
         m_document = QUrl(QString::fromLatin1(kSelectRootDocument));
         m_engine->rootContext()->setContextProperty(QStringLiteral("defaultDataRoot"), DataPathConfig::defaultRoot());
@@ -156,10 +174,12 @@ void GuiStartup::takeDataDirectory() {
     if (!m_dataDirApplied) {
         LOG_MESSAGE(LogLevel::Critical, "{}", failure.toStdString());
     } else if (!lock.tryLock(QDir::currentPath())) {
+        handOverLink(QDir::currentPath());
         m_firstWindow = FirstWindow::Message;
         m_document = QUrl(QString::fromLatin1(kMessageDocument));
         return;
     }
+    receiveLinks(QDir::currentPath());
     m_firstWindow = FirstWindow::Main;
     m_document = QUrl(QString::fromLatin1(kMainDocument));
 }
@@ -176,13 +196,32 @@ void GuiStartup::deferredStart(const QString& folder) {
         m_engine->load(m_document);
         return;
     }
+    receiveLinks(QDir::currentPath());
     m_holder->create(m_dataDirApplied);
     m_firstWindow = FirstWindow::Main;
     m_document = QUrl(QString::fromLatin1(kMainDocument));
     m_engine->load(m_document);
 }
 
+void GuiStartup::handOverLink(const QString& dataDir) {
+    if (m_link.isEmpty()) return;
+    m_linkHandedOver = PaymentLinkChannel::send(PaymentLinkChannel::socketPath(dataDir), m_link);
+    if (!m_linkHandedOver) LOG_MESSAGE(LogLevel::Warning, "[Links] The running instance took no payment link");
+}
+
+void GuiStartup::receiveLinks(const QString& dataDir) {
+    QPointer<WalletUriParser> parser(m_uriParser);
+    const auto deliver = [parser](const QUrl& url) {
+        // The parser's own handler of opened links.
+        if (parser) QMetaObject::invokeMethod(parser.data(), "handleUrl", Qt::DirectConnection, Q_ARG(QUrl, url));
+    };
+    m_linkChannel = std::make_unique<PaymentLinkChannel>(PaymentLinkChannel::socketPath(dataDir), deliver);
+    // The link this start was given, now that the parser exists.
+    if (!m_link.isEmpty()) deliver(QUrl(std::exchange(m_link, QString())));
+}
+
 void GuiStartup::load() {
+    if (m_linkHandedOver) return;
     m_engine->load(m_document);
     const QList<QObject*> roots = m_engine->rootObjects();
     if (roots.isEmpty()) return;
@@ -192,12 +231,13 @@ void GuiStartup::load() {
     // The caption colours are the window manager's on Linux.
 }
 
-int GuiStartup::exec() { return QCoreApplication::exec(); }
+int GuiStartup::exec() { return m_linkHandedOver ? 0 : QCoreApplication::exec(); }
 
 void GuiStartup::shutdown() {
     if (m_shutDown) return;
     m_shutDown = true;
     m_quitSignals.reset();
+    m_linkChannel.reset();
     m_appController.reset();
     m_document.clear();
     if (m_engine) {

@@ -13,12 +13,14 @@
 #include <QUrl>
 
 class AppController;
+class PaymentLinkChannel;
 class QQmlApplicationEngine;
 class QQmlEngine;
 class QuitSignals;
 class RootControllerHolder;
 class StatusBarHelper;
 class TarvelController;
+class WalletUriParser;
 
 class GuiStartup {
 public:
@@ -41,6 +43,9 @@ public:
     void shutdown();
 
     FirstWindow firstWindow() const { return m_firstWindow; }
+    // The payment link of the first argument went to the instance that
+    // holds the data folder: nothing is shown, the loop is not run.
+    bool linkHandedOver() const { return m_linkHandedOver; }
     QUrl document() const { return m_document; }
     QQmlApplicationEngine* engine() const { return m_engine.get(); }
     TarvelController* controller() const;
@@ -61,12 +66,20 @@ public:
 private:
     void takeDataDirectory();
     void deferredStart(const QString& folder);
+    // Where another instance is running: hands it the link, if any.
+    void handOverLink(const QString& dataDir);
+    // Where this instance holds `dataDir`: links from later starts come here.
+    void receiveLinks(const QString& dataDir);
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<StatusBarHelper> m_statusBarHelper;
     std::unique_ptr<RootControllerHolder> m_holder;
     std::unique_ptr<AppController> m_appController;
     std::unique_ptr<QuitSignals> m_quitSignals;
+    std::unique_ptr<PaymentLinkChannel> m_linkChannel;
+    WalletUriParser* m_uriParser = nullptr; // the engine's
+    QString m_link;                         // of the first argument
+    bool m_linkHandedOver = false;
     FirstWindow m_firstWindow = FirstWindow::Main;
     QUrl m_document;
     bool m_dataDirApplied = false;

@@ -21,6 +21,10 @@ constexpr const char* kCreateTable =
     "sender          TEXT   NOT NULL, receiver        TEXT   NOT NULL, hash            TEXT   NOT NULL, timestamp   "
     "    INT    NOT NULL, message         TEXT);";
 constexpr const char* kCreateIndex = "CREATE INDEX IF NOT EXISTS Notifications_hash ON Notifications (hash);";
+// Files written before notifications had an owner lack the column.
+constexpr const char* kAddOwner = "ALTER TABLE Notifications ADD COLUMN owner TEXT;";
+constexpr const char* kCreateOwnerIndex =
+    "CREATE INDEX IF NOT EXISTS Notifications_owner ON Notifications (owner, hash);";
 
 const QList<QByteArray> kRoles = {"type", "sender", "receiver", "date", "time", "amount", "is_today", "time_date"};
 
@@ -29,6 +33,19 @@ int shownType(int type) { return type >= 0 && type <= 3 ? type : 50; }
 QString cell(const DbRow& row, const char* column) {
     const auto found = row.find(column);
     return found == row.end() ? QString() : QString::fromStdString(found->second);
+}
+
+// A statement's text with "{owner}", "{actor}" ... replaced by the parameter
+// numbers the binder gives the row's values (its iteration order).
+std::string numbered(std::string sql, const DbRow& bound) {
+    int parameter = 1;
+    for (const auto& entry : bound) {
+        const std::string mark = "{" + entry.first + "}";
+        const std::string number = fmt::format("?{}", parameter++);
+        for (std::size_t at = sql.find(mark); at != std::string::npos; at = sql.find(mark, at))
+            sql.replace(at, mark.size(), number);
+    }
+    return sql;
 }
 
 } // namespace
@@ -44,7 +61,10 @@ NotificationController::NotificationController(QObject* parent)
     if (!m_db.query(kCreateTable))
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to create cache notification table");
     m_db.query(kCreateIndex);
-    load();
+    const auto owner = m_db.select_checked("SELECT 1 AS found FROM pragma_table_info('Notifications') WHERE name = 'owner';");
+    if (owner && owner->empty() && !m_db.query(kAddOwner))
+        LOG_MESSAGE(LogLevel::Warning, "[Notifications] The file's table takes no owner column");
+    m_db.query(kCreateOwnerIndex);
 }
 
 NotificationController::~NotificationController() = default;
@@ -62,11 +82,39 @@ QVariantMap NotificationController::makeRow(int type, const QString& sender, con
             {"time_date", when.toString(QStringLiteral("hh:mm:ss dd/MM/yy")).toLocal8Bit()}};
 }
 
+void NotificationController::signIn(const ActorId& owner, const QList<ActorId>& actors) {
+    clear();
+    m_notified.clear();
+    m_owner = owner;
+    if (!m_db.is_open()) return;
+    claimOwnerless(actors);
+    load();
+}
+
+void NotificationController::signOut() {
+    m_owner.reset();
+    m_notified.clear();
+    clear();
+}
+
+void NotificationController::claimOwnerless(const QList<ActorId>& actors) {
+    for (const ActorId& actor : actors) {
+        const DbRow bound{{"owner", m_owner->text()}, {"sender", actor.text()}};
+        m_db.select_checked(numbered(fmt::format("UPDATE {} SET owner = {{owner}} WHERE owner IS NULL AND "
+                                                 "(sender = {{sender}} OR receiver = {{sender}});",
+                                                 kTable),
+                                     bound),
+                            kTable, bound);
+    }
+}
+
 void NotificationController::load() {
     // The newest rows first, in one insertion; type 3 rows are not shown
     // after a restart.
     const auto rows = m_db.select_checked(
-        fmt::format("SELECT * FROM {} WHERE type != 3 ORDER BY rowid DESC LIMIT {};", kTable, kListLimit));
+        fmt::format("SELECT * FROM {} WHERE type != 3 AND owner = ?1 ORDER BY rowid DESC LIMIT {};", kTable,
+                    kListLimit),
+        kTable, {{"owner", m_owner->text()}});
     if (!rows) return;
     QList<QVariantMap> list;
     list.reserve(static_cast<qsizetype>(rows->size()));
@@ -83,12 +131,19 @@ void NotificationController::load() {
 bool NotificationController::alreadyNotified(const std::string& hash) {
     if (m_notified.count(hash)) return true;
     if (!m_db.is_open()) return false;
-    const auto rows = m_db.select_checked(fmt::format("SELECT 1 AS found FROM {} WHERE hash = ?1 LIMIT 1;", kTable),
-                                          kTable, {{"hash", hash}});
+    const DbRow bound{{"hash", hash}, {"owner", m_owner->text()}};
+    const auto rows = m_db.select_checked(
+        numbered(fmt::format("SELECT 1 AS found FROM {} WHERE hash = {{hash}} AND owner = {{owner}} LIMIT 1;", kTable),
+                 bound),
+        kTable, bound);
     return rows && !rows->empty();
 }
 
 void NotificationController::newTransactionForNotification(Transaction tx, int notificationType) {
+    if (!m_owner) {
+        LOG_MESSAGE(LogLevel::Warning, "[Notifications] A notification while nobody is signed in is dropped");
+        return;
+    }
     const std::string hash = tx.hash();
     if (alreadyNotified(hash)) return;
     if (m_mining && notificationType == 2) return;
@@ -110,6 +165,7 @@ void NotificationController::store(int type, const std::string& amount, const Tr
                       {"sender", tx.sender().text()},
                       {"receiver", tx.receiver().text()},
                       {"hash", tx.hash()},
+                      {"owner", m_owner->text()},
                       {"message", std::string()}};
     std::string columns = "type, timestamp";
     std::string values = fmt::format("{}, {}", type, seconds);

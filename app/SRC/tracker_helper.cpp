@@ -13,7 +13,9 @@
 #include <QSettings>
 #include <QUrlQuery>
 
+#include "SRC/file_url.h"
 #include "SRC/service_url.h"
+#include "utils/logs_manager.h"
 
 namespace {
 
@@ -53,8 +55,8 @@ TrackerSettings TrackerSettings::fromStore() {
 
 TrackerHelper::TrackerHelper(QObject* parent) : TrackerHelper(TrackerSettings::fromStore(), parent) {}
 
-TrackerHelper::TrackerHelper(const TrackerSettings& settings, QObject* parent)
-    : QObject(parent), m_tokenPrefix(settings.tokenPrefix) {
+TrackerHelper::TrackerHelper(const TrackerSettings& settings, QObject* parent, PrivateTempFolder screenshots)
+    : QObject(parent), m_tokenPrefix(settings.tokenPrefix), m_screenshots(std::move(screenshots)) {
     const QUrl base = checkedServiceUrl(settings.baseUrl, "tracker/baseUrl");
     m_issuesUrl = joined(base, QStringLiteral("/api/issues"));
     m_versionsUrl = joined(base, QStringLiteral("/api/versions"));
@@ -72,8 +74,15 @@ bool TrackerHelper::clipboardHasToken() const {
 void TrackerHelper::refreshClipboard() { emit clipboardChanged(); }
 
 void TrackerHelper::cleanupOldScreenshots(const QString& tempDir) {
-    if (tempDir.isEmpty() || !QDir::isAbsolutePath(tempDir)) return;
-    QDir dir(tempDir);
+    // QML names the folder; only the private one is ours to empty, and the
+    // files go from its own path, never through the name QML gave.
+    const std::optional<QString> named = FileUrl::toAbsoluteLocalPath(tempDir);
+    if (!named || QDir::cleanPath(*named) != m_screenshots.path()) {
+        LOG_MESSAGE(LogLevel::Warning, "[Tracker] Screenshots are cleaned up in the private temporary folder only");
+        return;
+    }
+    if (!m_screenshots.ensure()) return;
+    QDir dir(m_screenshots.path());
     const QStringList patterns{QStringLiteral("tracker_screenshot_*.png"), QStringLiteral("bugreport_preview_*.png"),
                                QStringLiteral("bugreport_final_*.png")};
     for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::System | QDir::Hidden, QDir::Unsorted))

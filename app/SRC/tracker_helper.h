@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "SRC/private_temp_folder.h"
+
 class QNetworkReply;
 class QNetworkRequest;
 
@@ -29,7 +31,10 @@ class TrackerHelper : public QObject {
 
 public:
     explicit TrackerHelper(QObject* parent = nullptr);
-    TrackerHelper(const TrackerSettings& settings, QObject* parent);
+    // Screenshots are cleaned up in `screenshots` only (the client layer's
+    // private temporary folder).
+    TrackerHelper(const TrackerSettings& settings, QObject* parent,
+                  PrivateTempFolder screenshots = PrivateTempFolder::forThisProcess());
 
     bool clipboardHasToken() const;
     bool configured() const { return m_issuesUrl.isValid(); }
@@ -37,6 +42,8 @@ public:
     Q_INVOKABLE void refreshClipboard();
     Q_INVOKABLE void sendBug(const QString& token, const QString& title, const QString& description,
                              const QStringList& screenshotPaths, const QString& appVersion);
+    // Removes the bug report's screenshots from `tempDir` when it names the
+    // private temporary folder; any other folder is left alone.
     Q_INVOKABLE void cleanupOldScreenshots(const QString& tempDir);
 
 signals:
@@ -63,4 +70,5 @@ private:
     QString m_tokenPrefix;
     QUrl m_issuesUrl;
     QUrl m_versionsUrl;
+    PrivateTempFolder m_screenshots;
 };

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -44,9 +43,8 @@ void silenceReplies(QNetworkAccessManager& manager) {
 } // namespace
 
 struct Updater::Check {
-    QEventLoop loop;
     QPointer<QNetworkReply> reply;
-    bool aborted = false;
+    CheckAnswer answer;
 };
 
 struct Updater::Download {
@@ -75,7 +73,13 @@ Updater::Updater(UpdaterEvents events, UpdaterSettings settings, Limits limits)
 }
 
 Updater::~Updater() {
-    abortCheck();
+    // The owner goes: the running check ends without an answer.
+    if (m_check && m_check->reply) {
+        QObject::disconnect(m_check->reply, nullptr, nullptr, nullptr);
+        m_check->reply->abort();
+        m_check->reply->deleteLater();
+    }
+    m_check.reset();
     silenceReplies(*m_manager);
     m_download.reset();
     m_manager.reset();
@@ -127,49 +131,55 @@ void Updater::removeLeftovers() const {
 }
 
 void Updater::abortCheck() {
-    const std::shared_ptr<Check> check = m_check.lock();
-    if (!check) return;
-    check->aborted = true;
-    if (check->reply) {
-        QObject::disconnect(check->reply, nullptr, nullptr, nullptr);
-        check->reply->abort();
-        check->reply->deleteLater();
+    if (!m_check) return;
+    if (m_check->reply) {
+        QObject::disconnect(m_check->reply, nullptr, nullptr, nullptr);
+        m_check->reply->abort();
+        m_check->reply->deleteLater();
     }
-    check->loop.quit();
+    finishCheck(false, {});
 }
 
-std::pair<bool, std::string> Updater::checkForUpdate() {
+void Updater::finishCheck(bool newer, const std::string& latest) {
+    // The answer may start the next check: the finished one is gone first.
+    const std::unique_ptr<Check> done = std::move(m_check);
+    if (done && done->answer) done->answer(newer, latest);
+}
+
+bool Updater::updateAvailable() const {
+    return isVersionText(m_latestVersion) && Utils::is_older_version(AppVersion::kApplication, m_latestVersion);
+}
+
+void Updater::checkForUpdate(CheckAnswer answer) {
     if (!configured()) {
         logNotConfigured();
-        return {false, {}};
+        if (answer) answer(false, {});
+        return;
     }
-    if (!m_check.expired()) {
+    if (m_check) {
         LOG_MESSAGE(LogLevel::Warning, "[Updater] A version check is running already");
-        return {false, {}};
+        if (answer) answer(false, {});
+        return;
     }
     // A file being written now is not a leftover.
     if (!downloading()) removeLeftovers();
     reportStatistic();
 
-    auto check = std::make_shared<Check>();
-    m_check = check;
+    m_check = std::make_unique<Check>();
+    m_check->answer = std::move(answer);
     QNetworkRequest request(address(QStringLiteral("%1/actual-version?app_system=%2")
                                         .arg(QLatin1String(kAppSystem), QLatin1String(kPlatform))));
     request.setTransferTimeout(m_limits.transferTimeoutMs);
-    check->reply = m_manager->get(request);
-    QObject::connect(check->reply, &QNetworkReply::finished, &check->loop, &QEventLoop::quit);
-    check->loop.exec();
-    // Ended by abortCheck (perhaps from the destructor): touch nothing more.
-    if (check->aborted) return {false, {}};
-    QNetworkReply* reply = check->reply;
-    if (reply == nullptr) return {false, {}};
-    reply->deleteLater();
-    if (!reply->isFinished()) {
-        // The application is quitting and ended every event loop.
-        QObject::disconnect(reply, nullptr, nullptr, nullptr);
-        reply->abort();
-        return {false, {}};
-    }
+    QNetworkReply* reply = m_manager->get(request);
+    m_check->reply = reply;
+    QObject::connect(reply, &QNetworkReply::finished, m_manager.get(), [this, reply] {
+        reply->deleteLater();
+        const auto [newer, latest] = versionAnswer(reply);
+        finishCheck(newer, latest);
+    });
+}
+
+std::pair<bool, std::string> Updater::versionAnswer(QNetworkReply* reply) {
     if (reply->error() != QNetworkReply::NoError) {
         LOG_MESSAGE(LogLevel::Critical, "[Updater] Network error: {}", reply->errorString().toStdString());
         return {false, {}};

@@ -8,9 +8,9 @@
 // Settings (empty by default: no update is ever found and nothing is
 // installed): "update/baseUrl", the service's address ending "/api/", and
 // "update/publisherKey", the Ed25519 public key (64 hex digits) that signs
-// the setup programs. GUI thread only; the version query waits in a nested
-// event loop, one at a time, and ends early when the updater goes away or
-// the application quits.
+// the setup programs. GUI thread only; the version query runs one at a time
+// and answers through its callback from the event loop, never inside a
+// nested one.
 
 #include <functional>
 #include <memory>
@@ -67,9 +67,16 @@ public:
     Updater(const Updater&) = delete;
     Updater& operator=(const Updater&) = delete;
 
-    // (newer version available, latest version text). Blocks its caller in a
-    // nested event loop for at most the transfer time-out.
-    std::pair<bool, std::string> checkForUpdate();
+    // Called once with (newer version available, latest version text).
+    using CheckAnswer = std::function<void(bool newer, const std::string& latest)>;
+
+    // Asks the service; the answer comes within the transfer time-out, at
+    // once when nothing is asked (not configured, or a check is running,
+    // which both answer "no update"). Never when the updater goes first.
+    void checkForUpdate(CheckAnswer answer);
+
+    // The latest version found is newer than this one.
+    bool updateAvailable() const;
 
     // Downloads the setup program of the latest version; the outcome arrives
     // through the events.
@@ -81,6 +88,7 @@ public:
 
     // Ends a running version query; it answers "no update".
     void abortCheck();
+    bool checking() const { return m_check != nullptr; }
 
     const std::string& latestVersion() const { return m_latestVersion; }
     bool configured() const { return m_settings.baseUrl.isValid() && !m_settings.baseUrl.isEmpty(); }
@@ -95,7 +103,8 @@ private:
     struct Check;
     struct Download;
 
-    bool fetchActualVersion();
+    std::pair<bool, std::string> versionAnswer(QNetworkReply* reply);
+    void finishCheck(bool newer, const std::string& latest);
     void reportStatistic();
     void removeLeftovers() const;
     void startDownload(const QUrl& url, const QString& name, bool reportProgress);
@@ -109,7 +118,7 @@ private:
     Limits m_limits;
     std::unique_ptr<QNetworkAccessManager> m_manager;
     std::string m_latestVersion;
-    std::weak_ptr<Check> m_check;
+    std::unique_ptr<Check> m_check;
     std::unique_ptr<Download> m_download;
     bool m_notConfiguredLogged = false;
 };

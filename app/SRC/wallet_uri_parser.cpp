@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QUrlQuery>
 
+#include "utils/logs_manager.h"
+
 namespace {
 
 const QString kScheme = QStringLiteral("kelt://");
@@ -88,7 +90,12 @@ QVariantMap WalletUriParser::parse(const QString& input) const { return parseUri
 
 void WalletUriParser::handleUrl(const QUrl& url) {
     const WalletUri link = parseUri(url.toString());
-    if (!link.valid) return;
+    // Outside input: the address stays out of the log as well.
+    if (!link.valid) {
+        LOG_MESSAGE(LogLevel::Warning, "[WalletUri] A link without a wallet address was refused");
+        return;
+    }
+    LOG_MESSAGE(LogLevel::None, "[WalletUri] A payment link was opened");
     m_pending = link;
     emit paymentLinkOpened(link.address, link.amount);
 }

@@ -7,7 +7,7 @@ import App 254.0
 
 // The update page: shown when a newer version must be installed. It checks
 // for one by itself (at once, every 2 s until the client controller exists,
-// then hourly), downloads the installer through the client controller with
+// then hourly, each check answered by the controller's updateChecked), downloads the installer through the client controller with
 // its progress, and starts it. Outside debug mode there is no way back.
 TarvelPage {
     id: updater
@@ -28,6 +28,8 @@ TarvelPage {
     property string url: downloadPageUrl
     // The newer version's text, once a check has found one.
     property string version: ""
+    // A check is waiting for the service's answer.
+    property bool checking: false
 
     // The check's intervals: while the controller is missing, and once the
     // service has answered that no newer version exists.
@@ -55,10 +57,18 @@ TarvelPage {
             updateCheck.repeat = true
             return
         }
-        // The check waits for the service while the event loop runs: the
-        // timer is stopped meanwhile, so no second check starts inside it.
+        // The answer comes by the controller's updateChecked; the timer is
+        // stopped meanwhile, so no second check starts before it.
         updateCheck.stop()
-        const result = String(controller.checkUpdate() || "")
+        updater.checking = true
+        controller.checkUpdate()
+    }
+
+    function checkAnswered(version) {
+        if (!updater.checking)
+            return
+        updater.checking = false
+        const result = String(version || "")
         console.debug("[Version] Can update: " + (result !== "" ? "true" : "false"))
         if (result !== "") {
             updater.version = result
@@ -147,6 +157,7 @@ TarvelPage {
         ignoreUnknownSignals: true
         function onUpdaterDownloadProgress(bytesReceived, bytesTotal) { updater.downloadProgress(bytesReceived, bytesTotal) }
         function onUpdaterDownloadFinished(success) { updater.downloadFinished(success) }
+        function onUpdateChecked(version) { updater.checkAnswered(version) }
     }
 
     // Nothing under the page reacts to presses, the window drag included.

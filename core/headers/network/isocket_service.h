@@ -82,9 +82,10 @@ public:
     bool isClosed() const { return m_closed; }
     bool isAvailable() const { return m_available; }
     void setAvailable(bool available) { m_available = available; }
-    std::uint32_t incomingCount() const { return m_incoming_bytes; }
-    std::uint32_t outgoingCount() const { return m_outgoing_bytes; }
-    std::uint32_t compressedCount() const { return m_compressed_bytes; }
+    // Bytes moved over the connection's life; read from other threads.
+    std::uint64_t incomingCount() const { return m_incoming_bytes.load(std::memory_order_relaxed); }
+    std::uint64_t outgoingCount() const { return m_outgoing_bytes.load(std::memory_order_relaxed); }
+    std::uint64_t compressedCount() const { return m_compressed_bytes.load(std::memory_order_relaxed); }
     std::int64_t openedAt() const { return m_opened_at; }
     SocketMode mode() const { return m_mode; }
     SocketDirection direction() const { return m_direction; }
@@ -129,9 +130,9 @@ protected:
     quint16 m_port = 0;
     std::atomic<bool> m_activated{false};
     bool m_disconnect_signalled = false;
-    std::uint32_t m_incoming_bytes = 0;
-    std::uint32_t m_outgoing_bytes = 0;
-    std::uint32_t m_compressed_bytes = 0;
+    std::atomic<std::uint64_t> m_incoming_bytes{0};
+    std::atomic<std::uint64_t> m_outgoing_bytes{0};
+    std::atomic<std::uint64_t> m_compressed_bytes{0};
     std::atomic<bool> m_available{false};
     std::int64_t m_opened_at = 0;
     std::atomic<SocketMode> m_mode{SocketMode::Regular};

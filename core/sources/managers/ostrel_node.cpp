@@ -162,6 +162,8 @@ void OstrelNode::process() {
 
     const auto [ip, country] = m_network_manager->request_country(QString(), false);
     set_ip_and_country(ip, country);
+    // The country alone: the address stays out of the log a bug report takes.
+    LOG_MESSAGE(LogLevel::None, "[Network] The node's country: {}", country.toStdString());
 
     make_connections();
 
@@ -353,23 +355,23 @@ Utils::expected<void, LoginError> OstrelNode::login_by_hash(const std::string& h
 Utils::expected<Transaction, TransactionError> OstrelNode::create_transaction(Transaction transaction) {
     // A not-a-number amount compares as not above 0.
     if (!(transaction.amount() > 0)) {
-        LOG_MESSAGE(LogLevel::Warning, "Can not create tx without amount {}", transaction);
+        LOG_MESSAGE(LogLevel::Warning, "Can not create tx without amount");
         return Utils::unexpected(TransactionError::ZeroAmount);
     }
     if (!m_account_controller || !m_account_controller->has_current_profile()) {
-        LOG_MESSAGE(LogLevel::Warning, "Can not create: {}. There no current user", transaction);
+        LOG_MESSAGE(LogLevel::Warning, "Can not create a transaction: there no current user");
         return Utils::unexpected(TransactionError::NoCurrentUser);
     }
     const Actor<KeyPrivate> actor = m_account_controller->current_actor();
     if (actor.key_.empty() || actor.id_.is_empty()) {
-        LOG_MESSAGE(LogLevel::Warning, "Can not create: {}. There no current user", transaction);
+        LOG_MESSAGE(LogLevel::Warning, "Can not create a transaction: there no current user");
         return Utils::unexpected(TransactionError::NoCurrentUser);
     }
-    LOG_MESSAGE(LogLevel::None, "Attempting to create {} from user {}", transaction, actor.id_);
     // Another sender's transaction stays as it is.
     (void)transaction.sign(actor);
-    LOG_MESSAGE(LogLevel::None, "[Transaction] Send {} to {}", transaction.amount().to_string(NumeralBase::Decimal),
-                transaction.receiver());
+    // The log goes out with bug reports: the hash names the transaction,
+    // never its wallets or amount.
+    LOG_MESSAGE(LogLevel::None, "[Transaction] Created {}", transaction.hash());
     return transaction;
 }
 
@@ -395,16 +397,13 @@ Utils::expected<Transaction, TransactionError> OstrelNode::create_transaction(co
         transaction.set_receiver(receiver);
         transaction.set_amount(amount);
         transaction.set_token(token);
-        LOG_MESSAGE(LogLevel::None, "Attempting to create: {} from user {}", transaction, actor.id_);
         (void)transaction.sign(actor);
-        LOG_MESSAGE(LogLevel::None, "[Transaction] Send tx {} to {}", amount.to_string(NumeralBase::Decimal), receiver);
         return create_transaction(transaction);
     }
     if (no_key) {
-        LOG_MESSAGE(LogLevel::Warning, "Can not create tx to '{}'. There no current user", receiver);
+        LOG_MESSAGE(LogLevel::Warning, "Can not create a transaction: there no current user");
         return Utils::unexpected(TransactionError::NoCurrentUser);
     }
-    LOG_MESSAGE(LogLevel::None, "{}", actor.id_);
     transaction.set_sender(actor.id_);
     transaction.set_receiver(receiver);
     transaction.set_amount(amount);

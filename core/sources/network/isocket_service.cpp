@@ -159,7 +159,7 @@ QByteArray SocketService::prepareSendMessage(const QByteArray& plain) {
     if (!m_box_key.seal_into(Cryptography::ByteView(reinterpret_cast<const std::uint8_t*>(plain.constData()), size),
                              reinterpret_cast<std::uint8_t*>(body.data())))
         return {};
-    m_outgoing_bytes += static_cast<std::uint32_t>(body.size());
+    m_outgoing_bytes.fetch_add(static_cast<std::uint64_t>(body.size()), std::memory_order_relaxed);
     return body;
 }
 
@@ -184,14 +184,14 @@ Buffer open_frame(const QByteArray& frame, const Cryptography::BoxKey& key) {
 QByteArray SocketService::prepareReceiveMessage(const QByteArray& frame) {
     QByteArray plain = open_frame<QByteArray>(frame, m_box_key);
     if (plain.isEmpty()) return {};
-    m_incoming_bytes += static_cast<std::uint32_t>(frame.size());
+    m_incoming_bytes.fetch_add(static_cast<std::uint64_t>(frame.size()), std::memory_order_relaxed);
     return plain;
 }
 
 std::string SocketService::prepareReceiveText(const QByteArray& frame) {
     std::string plain = open_frame<std::string>(frame, m_box_key);
     if (plain.empty()) return {};
-    m_incoming_bytes += static_cast<std::uint32_t>(frame.size());
+    m_incoming_bytes.fetch_add(static_cast<std::uint64_t>(frame.size()), std::memory_order_relaxed);
     return plain;
 }
 

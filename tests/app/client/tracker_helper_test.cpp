@@ -220,15 +220,52 @@ TEST(TrackerHelper, ClipboardToken) {
 
 TEST(TrackerHelper, CleanupOldScreenshots) {
     const test_support::TempDir dir;
-    for (const char* name : {"tracker_screenshot_1.png", "bugreport_preview_2.png", "bugreport_final_3.png",
-                             "keep.png", "tracker_screenshot_1.jpg"})
-        std::ofstream(dir / name) << "x";
-    TrackerHelper helper(TrackerSettings{}, nullptr);
-    helper.cleanupOldScreenshots(QString::fromStdString(dir.path().string()));
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"keep.png", "tracker_screenshot_1.jpg"}));
+    const fs::path priv = dir / "private";
+    const fs::path other = dir / "other";
+    fs::create_directory(other);
+    TrackerHelper helper(TrackerSettings{}, nullptr, PrivateTempFolder(QString::fromStdString(priv.string())));
+    ASSERT_TRUE(PrivateTempFolder(QString::fromStdString(priv.string())).ensure());
+    const std::vector<std::string> names{"tracker_screenshot_1.png", "bugreport_preview_2.png",
+                                         "bugreport_final_3.png", "keep.png", "tracker_screenshot_1.jpg"};
+    const auto fill = [&names](const fs::path& folder) {
+        for (const std::string& name : names) std::ofstream(folder / name) << "x";
+    };
+    const auto entries = [](const fs::path& folder) {
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        return left;
+    };
+    std::vector<std::string> all = names;
+    std::sort(all.begin(), all.end());
+
+    // Any folder but the private one is left alone, however it is named.
+    fill(other);
+    fs::create_directory_symlink(other, dir / "link");
+    for (const fs::path& named : {other, dir / "link", dir / "private" / ".." / "other"}) {
+        helper.cleanupOldScreenshots(QString::fromStdString(named.string()));
+        helper.cleanupOldScreenshots(QStringLiteral("file://") + QString::fromStdString(named.string()));
+    }
+    helper.cleanupOldScreenshots(QStringLiteral("other"));
+    helper.cleanupOldScreenshots(QString());
+    EXPECT_EQ(entries(other), all);
+
+    // In the private folder, as a path or a file URL.
+    for (const QString& named : {QString::fromStdString(priv.string()),
+                                 QStringLiteral("file://") + QString::fromStdString(priv.string()),
+                                 QString::fromStdString(priv.string()) + QStringLiteral("/")}) {
+        SCOPED_TRACE(named.toStdString());
+        fill(priv);
+        helper.cleanupOldScreenshots(named);
+        EXPECT_EQ(entries(priv), (std::vector<std::string>{"keep.png", "tracker_screenshot_1.jpg"}));
+    }
+    EXPECT_EQ(entries(other), all);
+
+    // A private folder replaced by a symlink is refused.
+    fs::remove_all(priv);
+    fs::create_directory_symlink(other, priv);
+    helper.cleanupOldScreenshots(QString::fromStdString(priv.string()));
+    EXPECT_EQ(entries(other), all);
     helper.cleanupOldScreenshots(QString::fromStdString((dir / "missing").string()));
 }
 

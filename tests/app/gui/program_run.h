@@ -21,11 +21,14 @@ namespace gui_test {
 
 class Program {
 public:
-    explicit Program(const std::vector<std::string>& environment) {
+    explicit Program(const std::vector<std::string>& environment, const std::vector<std::string>& arguments = {}) {
+        std::vector<char*> argv{const_cast<char*>(MIRELK_PROGRAM)};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
         m_pid = ::fork();
         if (m_pid == 0) {
             for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
-            ::execl(MIRELK_PROGRAM, MIRELK_PROGRAM, static_cast<char*>(nullptr));
+            ::execv(MIRELK_PROGRAM, argv.data());
             ::_exit(127);
         }
     }

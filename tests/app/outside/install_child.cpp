@@ -61,7 +61,9 @@ int runInstallChild(int argc, char** argv, const char* folderText) {
     updater = &owned;
 
     QTimer::singleShot(0, [&owned] {
-        if (owned.checkForUpdate().first) owned.downloadUpdate();
+        owned.checkForUpdate([&owned](bool newer, const std::string&) {
+            if (newer) owned.downloadUpdate();
+        });
     });
     QTimer::singleShot(3000, [] { QCoreApplication::exit(kStayedExitCode); });
     return app.exec();

@@ -25,6 +25,15 @@ namespace {
 
 using outside_test::waitUntil;
 
+// One version check's answer, waited for in the event loop; nullopt when
+// none came within `ms`.
+std::optional<std::pair<bool, std::string>> checked(Updater& updater, int ms = 10000) {
+    auto answer = std::make_shared<std::optional<std::pair<bool, std::string>>>();
+    updater.checkForUpdate([answer](bool newer, const std::string& latest) { answer->emplace(newer, latest); });
+    waitUntil([&] { return answer->has_value(); }, ms);
+    return *answer;
+}
+
 struct Recorder {
     std::vector<std::pair<qlonglong, qlonglong>> progress;
     std::vector<bool> finished;
@@ -115,9 +124,10 @@ TEST_F(UpdaterTest, VersionRepliesDecideWhetherThereIsAnUpdate) {
         versionAnswer = c.answer;
         auto updater = make(Updater::Limits{400, 10000, 512LL * 1024 * 1024});
         test_support::LogCapture log;
-        const auto [update, text] = updater->checkForUpdate();
-        EXPECT_EQ(update, c.update);
-        EXPECT_EQ(text, c.text);
+        const auto answer = checked(*updater);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->first, c.update);
+        EXPECT_EQ(answer->second, c.text);
         const std::string& lines = log.text();
         if (c.logged != nullptr) {
             EXPECT_NE(lines.find(c.logged), std::string::npos) << lines;
@@ -132,25 +142,25 @@ TEST_F(UpdaterTest, VersionRepliesDecideWhetherThereIsAnUpdate) {
 TEST_F(UpdaterTest, OnePatchPerCheckUntilOneSucceeds) {
     patchAnswer = http_test::Response::of(500, "no");
     auto updater = make();
-    updater->checkForUpdate();
+    ASSERT_TRUE(checked(*updater).has_value());
     ASSERT_TRUE(waitUntil([&] { return count("PATCH", "/api/vpn/increment-statistic?app_system=LINUX") == 1; }));
-    updater->checkForUpdate();
+    ASSERT_TRUE(checked(*updater).has_value());
     ASSERT_TRUE(waitUntil([&] { return count("PATCH", "/api/vpn/") == 2; }));
     outside_test::spin(100);
     EXPECT_FALSE(QSettings().contains(QStringLiteral("TarvelVersionPatch")));
 
     patchAnswer = http_test::Response::of(200, "{}");
-    updater->checkForUpdate();
+    ASSERT_TRUE(checked(*updater).has_value());
     ASSERT_TRUE(waitUntil([] { return QSettings().value(QStringLiteral("TarvelVersionPatch")).toString() == "0.5.2.5"; }));
     EXPECT_EQ(count("PATCH", "/api/vpn/"), 3);
-    updater->checkForUpdate();
-    updater->checkForUpdate();
+    ASSERT_TRUE(checked(*updater).has_value());
+    ASSERT_TRUE(checked(*updater).has_value());
     outside_test::spin(200);
     EXPECT_EQ(count("PATCH", "/api/vpn/"), 3);
 
     // An older reported version is reported again.
     QSettings().setValue(QStringLiteral("TarvelVersionPatch"), QStringLiteral("0.5.1"));
-    updater->checkForUpdate();
+    ASSERT_TRUE(checked(*updater).has_value());
     EXPECT_TRUE(waitUntil([&] { return count("PATCH", "/api/vpn/") == 4; }));
 }
 
@@ -162,7 +172,7 @@ TEST_F(UpdaterTest, DownloadReportsProgressAndWritesBothFilesPrivately) {
     for (qsizetype at = 0; at < artefact.size(); at += 32768) artefactAnswer.pieces.push_back(artefact.mid(at, 32768));
     artefactAnswer.pause_ms = 250;
     auto updater = make();
-    ASSERT_TRUE(updater->checkForUpdate().first);
+    ASSERT_EQ(checked(*updater), std::make_pair(true, std::string("0.5.3")));
     updater->downloadUpdate();
     ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }));
     EXPECT_EQ(recorder.finished, std::vector<bool>{true});
@@ -181,7 +191,7 @@ TEST_F(UpdaterTest, DownloadReportsProgressAndWritesBothFilesPrivately) {
     EXPECT_FALSE(QFileInfo(settings().folder).permissions().testAnyFlags(QFile::ExeGroup | QFile::ExeOther | QFile::ReadOther));
 
     // The next check removes what an earlier update left.
-    updater->checkForUpdate();
+    ASSERT_TRUE(checked(*updater).has_value());
     EXPECT_FALSE(QFile::exists(updater->installerPath()));
     EXPECT_FALSE(QFile::exists(updater->signaturePath()));
 }
@@ -204,7 +214,7 @@ TEST_F(UpdaterTest, FailedDownloadsFinishFalse) {
         signatureAnswer = c.signature;
         recorder.finished.clear();
         auto updater = make(Updater::Limits{2000, 10000, c.cap});
-        ASSERT_TRUE(updater->checkForUpdate().first);
+        ASSERT_EQ(checked(*updater), std::make_pair(true, std::string("0.5.3")));
         updater->downloadUpdate();
         ASSERT_TRUE(waitUntil([&] { return !recorder.finished.empty(); }));
         EXPECT_EQ(recorder.finished, std::vector<bool>{false});
@@ -217,7 +227,7 @@ TEST_F(UpdaterTest, AFileThatCannotBeMadeFinishesFalseAtOnce) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     auto updater = make();
-    ASSERT_TRUE(updater->checkForUpdate().first);
+    ASSERT_EQ(checked(*updater), std::make_pair(true, std::string("0.5.3")));
     const auto before = server.requests.size();
     updater->downloadUpdate();
     EXPECT_EQ(recorder.finished, std::vector<bool>{false});
@@ -231,7 +241,7 @@ TEST_F(UpdaterTest, AFolderLinkedElsewhereIsRefused) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString((dir / "cache").string())));
     ASSERT_TRUE(QFile::link(elsewhere, settings().folder));
     auto updater = make();
-    ASSERT_TRUE(updater->checkForUpdate().first);
+    ASSERT_EQ(checked(*updater), std::make_pair(true, std::string("0.5.3")));
     updater->downloadUpdate();
     EXPECT_EQ(recorder.finished, std::vector<bool>{false});
     EXPECT_TRUE(QDir(elsewhere).isEmpty());
@@ -242,8 +252,12 @@ TEST_F(UpdaterTest, NotConfiguredFindsNothingAndSendsNothing) {
     none.baseUrl = QUrl();
     Updater updater(recorder.events(), none, Updater::Limits{});
     test_support::LogCapture log;
-    EXPECT_EQ(updater.checkForUpdate(), std::make_pair(false, std::string()));
-    EXPECT_EQ(updater.checkForUpdate(), std::make_pair(false, std::string()));
+    // Answered at once, within the call.
+    for (int i = 0; i < 2; ++i) {
+        std::optional<std::pair<bool, std::string>> answer;
+        updater.checkForUpdate([&answer](bool newer, const std::string& latest) { answer.emplace(newer, latest); });
+        EXPECT_EQ(answer, std::make_pair(false, std::string()));
+    }
     updater.installUpdate();
     const std::string& lines = log.text();
     EXPECT_NE(lines.find("not configured"), std::string::npos);
@@ -266,22 +280,36 @@ TEST_F(UpdaterTest, TheStoreSettingsMustBeHttpsOrLoopback) {
     EXPECT_TRUE(loaded.folder.endsWith(QStringLiteral("/updater")));
 }
 
-TEST_F(UpdaterTest, OneCheckAtATimeAndTheCheckEndsWithItsOwner) {
-    versionAnswer.silent = true;
-    auto updater = make(Updater::Limits{3000, 10000, 1 << 20});
+// The check returns at once and answers later, from the event loop: a
+// second check meanwhile answers "no update" and asks nothing; an updater
+// that goes first drops the answer.
+TEST_F(UpdaterTest, OneCheckAtATimeAnsweredFromTheEventLoop) {
+    versionAnswer.held = true;
+    auto updater = make(Updater::Limits{5000, 10000, 1 << 20});
+    auto outer = std::make_shared<std::optional<std::pair<bool, std::string>>>();
+    updater->checkForUpdate([outer](bool newer, const std::string& latest) { outer->emplace(newer, latest); });
+    EXPECT_FALSE(outer->has_value());
+    EXPECT_TRUE(updater->checking());
+    ASSERT_TRUE(waitUntil([&] { return count("GET", "/api/vpn/actual-version") == 1; }));
     std::optional<std::pair<bool, std::string>> nested;
-    QTimer::singleShot(50, [&] { nested = updater->checkForUpdate(); });
-    QTimer::singleShot(150, [&] { updater.reset(); });
-    QElapsedTimer timer;
-    timer.start();
-    Updater* raw = updater.get();
-    const auto outer = raw->checkForUpdate();
-    EXPECT_LT(timer.elapsed(), 2000);
-    EXPECT_EQ(outer, std::make_pair(false, std::string()));
-    ASSERT_TRUE(nested.has_value());
-    EXPECT_EQ(*nested, std::make_pair(false, std::string()));
-    EXPECT_EQ(updater, nullptr);
+    updater->checkForUpdate([&nested](bool newer, const std::string& latest) { nested.emplace(newer, latest); });
+    EXPECT_EQ(nested, std::make_pair(false, std::string()));
+    EXPECT_FALSE(outer->has_value());
+    server.release(http_test::Response::of(200, R"({"version":"0.5.3"})", "application/json"));
+    ASSERT_TRUE(waitUntil([&] { return outer->has_value(); }));
+    EXPECT_EQ(**outer, std::make_pair(true, std::string("0.5.3")));
+    EXPECT_FALSE(updater->checking());
+    EXPECT_TRUE(updater->updateAvailable());
     EXPECT_EQ(count("GET", "/api/vpn/actual-version"), 1);
+
+    // Gone before the service answers: no answer ever comes.
+    auto dropped = std::make_shared<bool>(false);
+    updater->checkForUpdate([dropped](bool, const std::string&) { *dropped = true; });
+    ASSERT_TRUE(waitUntil([&] { return count("GET", "/api/vpn/actual-version") == 2; }));
+    updater.reset();
+    server.release(http_test::Response::of(200, R"({"version":"0.5.3"})", "application/json"));
+    outside_test::spin(200);
+    EXPECT_FALSE(*dropped);
 }
 
 TEST_F(UpdaterTest, InstallWithoutADownloadDoesNothing) {

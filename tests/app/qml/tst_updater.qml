@@ -49,7 +49,8 @@ TestCase {
         realUi.checkUpdateAnswers = []
         realUi.answerCheckUpdate = ""
         realUi.answerDownloadUpdate = true
-        realUi.duringCheckUpdate = null
+        realUi.holdCheckUpdate = false
+        realUi.heldCheckUpdate = []
         tarvelController.clear()
         notificationToolTip.clear()
         etUtils.isRelease = true
@@ -63,7 +64,8 @@ TestCase {
             page.destroy()
         page = null
         harness.setWindowMember("uiController", realUi)
-        realUi.duringCheckUpdate = null
+        realUi.holdCheckUpdate = false
+        realUi.heldCheckUpdate = []
         etUtils.isRelease = true
         UiSettings.debugMode = debugModeBefore
         harness.clearStoredSettings()
@@ -120,7 +122,7 @@ TestCase {
     function test_noNewerVersionMeansTheNextCheckInAnHour() {
         harness.captureMessages()
         make()
-        tryVerify(() => checks() === 1, 3000, "checked at once")
+        tryVerify(() => checks() === 1 && !page.checking, 3000, "checked at once and answered")
         const messages = harness.capturedMessages()
         harness.stopCapture()
         verify(messages.indexOf("[Version] Can update: false") >= 0, messages.join("\n"))
@@ -178,7 +180,7 @@ TestCase {
         // A later check that finds a version fills the second line in.
         realUi.answerCheckUpdate = "0.7.1"
         page.check()
-        compare(title.text, "Update required<br>to version <b>0.7.1</b>")
+        tryCompare(title, "text", "Update required<br>to version <b>0.7.1</b>", 3000)
         verify(title.height > 1.6 * oneLine)
         compare(check().running, false)
     }
@@ -186,12 +188,22 @@ TestCase {
     function test_checksNeverNestWhileOneWaitsForTheService() {
         harness.setWindowMember("uiController", null)
         make({ retryIntervalMs: 50 })
-        realUi.duringCheckUpdate = () => harness.spinEventLoop(600)
+        realUi.holdCheckUpdate = true
         harness.setWindowMember("uiController", realUi)
         tryVerify(() => checks() === 1, 3000)
-        wait(800)
-        compare(checks(), 1, "the 50 ms timer does not start checks inside the waiting one")
+        // The page keeps running meanwhile: its timers and bindings go on.
+        compare(page.checking, true)
+        wait(300)
+        compare(checks(), 1, "the 50 ms timer starts no check while one waits")
+        compare(check().running, false)
+        realUi.holdCheckUpdate = false
+        compare(page.checking, false)
         compare(check().interval, 3600000)
+        compare(check().running, true)
+        // A stray answer, with no check waiting, changes nothing.
+        realUi.updateChecked("0.9.0")
+        compare(page.visible, false)
+        compare(page.version, "")
     }
 
     // --- Download --------------------------------------------------------------------

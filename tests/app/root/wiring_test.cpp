@@ -266,6 +266,9 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
     QCoreApplication::processEvents();
     EXPECT_EQ(txSended.count(), 1);
     EXPECT_EQ(txNotApproved.count(), 1);
+    // The notifications are the session's: row 30's is gone at logout.
+    ui->logOut();
+    EXPECT_EQ(c.notificationController()->rowCount(), 0);
 }
 
 // The registration's credentials hash reaches no log line.

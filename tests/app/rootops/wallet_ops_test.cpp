@@ -1,6 +1,7 @@
 // Wallets and transfers of the root controller, called by name as QML calls
 // them, on a real node.
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QVariant>
@@ -10,6 +11,7 @@
 #include "SRC/TarvelController.h"
 #include "SRC/client_controller.h"
 #include "SRC/wallet_ui_controller.h"
+#include "utils/logs_manager.h"
 #include "utils/variant_model.h"
 #include "app/rootops/ops_harness.h"
 
@@ -130,6 +132,37 @@ TEST(RootWallet, TransfersOfALoggedInProfile) {
     ASSERT_EQ(failed.size(), 1);
     EXPECT_EQ(failed.at(0).at(0).toString(), "Can not create transaction without amount.");
     EXPECT_EQ(sent.size(), 0);
+}
+
+// The log goes out with a bug report: a transfer's lines name neither wallet
+// nor the amount, whatever becomes of the transfer.
+TEST(RootWallet, TransferLinesCarryNoAddressOrAmount) {
+    OpsRun run;
+    ASSERT_TRUE(run.initialised);
+    TarvelController& c = run.controller();
+    ASSERT_FALSE(ops_test::registerProfile(c).empty());
+    const QString main = QString::fromStdString(ops_test::mainActorId(c));
+    ASSERT_FALSE(main.isEmpty());
+    // The lines from here on: the profile's own creation names its wallets.
+    QFile log(QString::fromStdString(LogsManager::instance().log_file_path()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const qint64 start = log.size();
+    const QString receiver = QStringLiteral("5e1ec7ed5e1ec7ed5e1ec7ed5e1ec7ed5e1ec7ed");
+    const QString amount = QStringLiteral("7315.0429");
+    callCreateTx(c, receiver, "KELT", amount);
+    callCreateTx(c, main, "KELT", amount);
+    (void)callSendTx(c, main, receiver, "KELT", amount);
+    (void)callSendTx(c, receiver, main, "KELT", amount);
+    (void)callSendTx(c, main, main, "KELT", amount);
+
+    ASSERT_TRUE(log.seek(start));
+    const QByteArray lines = log.readAll();
+    EXPECT_TRUE(lines.contains("[Wallet] Transfer asked")) << lines.toStdString();
+    for (const QString& secret : {receiver, main, amount}) {
+        SCOPED_TRACE(secret.toStdString());
+        for (const QByteArray& line : lines.split('\n'))
+            EXPECT_FALSE(line.contains(secret.toUtf8())) << line.toStdString();
+    }
 }
 
 TEST(RootWallet, TwoQuickWalletsGiveTwoRowsEachBeforeItsSignal) {

@@ -1,6 +1,8 @@
 // The chain and storage modes and the mining switch, run on the node's
 // thread and reported here afterwards; ".settings" keeps every change.
 
+#include <string>
+
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -24,6 +26,25 @@ bool rewardTimerActive(SessionRun& run) {
 }
 
 } // namespace
+
+// The mining panel reads miningActive before any switch: it is the node's
+// state from the start, full chain or light. One node per process: one case
+// per mode.
+class MiningAtStart : public ::testing::TestWithParam<DagMode> {};
+
+TEST_P(MiningAtStart, MiningActiveFollowsTheNodeFromTheStart) {
+    const DagMode mode = GetParam();
+    SessionRun run([mode] { Utils::update_settings([mode](OstrelSettings& settings) { settings.dag_mode = mode; }); });
+    ASSERT_TRUE(run.initialised());
+    ASSERT_EQ(run.onNode([&] { return run.node()->dag()->mode(); }), mode);
+    EXPECT_EQ(run.ui().miningActive(), mode == DagMode::Full);
+    EXPECT_EQ(run.ui().isBlockchainLight(), mode == DagMode::Light);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientModes, MiningAtStart, ::testing::Values(DagMode::Full, DagMode::Light),
+                         [](const ::testing::TestParamInfo<DagMode>& mode) {
+                             return std::string(mode.param == DagMode::Full ? "Full" : "Light");
+                         });
 
 TEST(ClientModes, SetBlockchainLightStoresTheModeAndKeepsTheRunningOne) {
     SessionRun run;

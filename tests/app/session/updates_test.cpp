@@ -40,6 +40,15 @@ struct Service {
     QByteArray version = "0.5.3";
 };
 
+// The version a check of `ui` answers (empty: none newer); "no answer" when
+// none came.
+QString checked(ClientController& ui) {
+    QSignalSpy answered(&ui, &ClientController::updateChecked);
+    ui.checkUpdate();
+    if (!spinUntil([&] { return answered.count() >= 1; }, 10000)) return QStringLiteral("no answer");
+    return answered.count() == 1 ? answered.at(0).at(0).toString() : QStringLiteral("answered twice");
+}
+
 } // namespace
 
 TEST(ClientUpdates, NewerVersionIsFoundAndDownloadedThroughTheSignals) {
@@ -49,7 +58,7 @@ TEST(ClientUpdates, NewerVersionIsFoundAndDownloadedThroughTheSignals) {
     ClientController ui(service.settings(dir), Updater::Limits{3000, 10000, 1 << 20});
     QSignalSpy progress(&ui, &ClientController::updaterDownloadProgress);
     QSignalSpy finished(&ui, &ClientController::updaterDownloadFinished);
-    EXPECT_EQ(ui.checkUpdate(), "0.5.3");
+    EXPECT_EQ(checked(ui), "0.5.3");
     EXPECT_TRUE(ui.downloadUpdate());
     ASSERT_TRUE(spinUntil([&] { return finished.count() >= 1; }, 10000));
     EXPECT_TRUE(finished.at(0).at(0).toBool());
@@ -57,7 +66,7 @@ TEST(ClientUpdates, NewerVersionIsFoundAndDownloadedThroughTheSignals) {
     EXPECT_EQ(progress.last().at(0).toLongLong(), 4096);
 
     service.version = AppVersion::kApplication;
-    EXPECT_TRUE(ui.checkUpdate().isEmpty());
+    EXPECT_TRUE(checked(ui).isEmpty());
     EXPECT_FALSE(ui.downloadUpdate());
 }
 
@@ -65,7 +74,7 @@ TEST(ClientUpdates, UnconfiguredOrSilentServiceMeansNoUpdate) {
     test_support::TempDir dir;
     QSettings().clear();
     ClientController unconfigured;
-    EXPECT_TRUE(unconfigured.checkUpdate().isEmpty());
+    EXPECT_TRUE(checked(unconfigured).isEmpty());
     EXPECT_FALSE(unconfigured.downloadUpdate());
     unconfigured.installUpdate(); // no installer: nothing happens
 
@@ -76,5 +85,5 @@ TEST(ClientUpdates, UnconfiguredOrSilentServiceMeansNoUpdate) {
         return r;
     };
     ClientController silent(service.settings(dir), Updater::Limits{300, 10000, 1 << 20});
-    EXPECT_TRUE(silent.checkUpdate().isEmpty());
+    EXPECT_TRUE(checked(silent).isEmpty());
 }

@@ -273,7 +273,12 @@ TEST(ModeChoice, DebuggerPrefixOrNothingIsTheGui) {
     };
     for (const Case& c : {Case{{"mirelk"}, true}, Case{{"mirelk", "-qmljsdebugger=port:3768"}, true},
                           Case{{"mirelk", "-qmljsdebugger"}, true}, Case{{"mirelk", "-qmljsdebug"}, false},
-                          Case{{"mirelk", "--login"}, false}}) {
+                          Case{{"mirelk", "--login"}, false},
+                          // A payment link opened on the desktop, any case.
+                          Case{{"mirelk", "kelt://0123456789abcdef0123456789abcdef01234567"}, true},
+                          Case{{"mirelk", "KELT:0123"}, true}, Case{{"mirelk", "mirelk:x"}, true},
+                          Case{{"mirelk", "MiReLk://x"}, true}, Case{{"mirelk", "kelt"}, false},
+                          Case{{"mirelk", "kel:"}, false}, Case{{"mirelk", "--kelt:"}, false}}) {
         std::vector<std::string> copy = c.args;
         std::vector<char*> argv;
         for (std::string& arg : copy) argv.push_back(arg.data());

@@ -2,8 +2,11 @@
 // without transport.
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -405,6 +408,14 @@ TEST(CheckHandshake, ASecondHandshakeCountsTheSocketItself) {
 // ---------------------------------------------------------------------------
 // Frame seal
 
+// A long-lived connection moves more than 4 GiB: the counters do not wrap there.
+TEST(FrameSeal, ByteCountersAreSixtyFourBits) {
+    using Counter = decltype(std::declval<const SocketService&>().incomingCount());
+    EXPECT_TRUE((std::is_same_v<Counter, std::uint64_t>));
+    EXPECT_TRUE((std::is_same_v<decltype(std::declval<const SocketService&>().outgoingCount()), std::uint64_t>));
+    EXPECT_TRUE((std::is_same_v<decltype(std::declval<const SocketService&>().compressedCount()), std::uint64_t>));
+}
+
 TEST(FrameSeal, BothEndsOpenWhatTheOtherSeals) {
     TestHost host("self");
     BareSocket a(&host);
@@ -415,9 +426,9 @@ TEST(FrameSeal, BothEndsOpenWhatTheOtherSeals) {
     const QByteArray plain("wire message \0 with a zero", 26);
     const QByteArray body = a.prepareSendMessage(plain);
     ASSERT_EQ(body.size(), plain.size() + 40);
-    EXPECT_EQ(a.outgoingCount(), static_cast<std::uint32_t>(body.size()));
+    EXPECT_EQ(a.outgoingCount(), static_cast<std::uint64_t>(body.size()));
     EXPECT_EQ(b.prepareReceiveMessage(body), plain);
-    EXPECT_EQ(b.incomingCount(), static_cast<std::uint32_t>(body.size()));
+    EXPECT_EQ(b.incomingCount(), static_cast<std::uint64_t>(body.size()));
     EXPECT_EQ(a.compressedCount(), 0u);
 
     // A fresh nonce per frame.
@@ -495,7 +506,7 @@ TEST(FrameSeal, FailuresGiveEmptyAndCountNothing) {
 
     EXPECT_TRUE(a.prepareSendMessage(QByteArray()).isEmpty());
     const QByteArray body = a.prepareSendMessage("hello");
-    const std::uint32_t sent = a.outgoingCount();
+    const std::uint64_t sent = a.outgoingCount();
 
     QByteArray tampered = body;
     tampered[30] = static_cast<char>(tampered[30] ^ 1);

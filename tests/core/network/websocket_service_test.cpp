@@ -544,7 +544,7 @@ TEST_F(WebSocketTest, FramesCachedByASocketThatClosesAreDiscarded) {
 TEST_F(WebSocketTest, WhileTheNodeIsDisabledFramesAreOpenedButNotHandedOn) {
     ActivePair pair;
     ASSERT_TRUE(pair.connect());
-    const std::uint32_t before = pair.b().incomingCount();
+    const std::uint64_t before = pair.b().incomingCount();
     node_enabled = false;
     pair.a().sendMessage("ignored", 1);
     ASSERT_TRUE(wait_until([&] { return pair.b().incomingCount() > before; }));

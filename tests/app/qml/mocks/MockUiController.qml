@@ -2,20 +2,23 @@ import QtQml
 
 // uiController: the client controller's request for VPN offers, recorded
 // when QML emits it, the language switch, and the recovery words and HEX
-// seed the export dialog reads (`phrase`, `hex`). The updater's calls answer
-// from `checkUpdateAnswers` in turn, then `answerCheckUpdate`, and
-// `answerDownloadUpdate`; `duringCheckUpdate`, when set, runs inside the
-// check (as the real one waits for the service there). A test emits the
-// upload result and the download's signals.
+// seed the export dialog reads (`phrase`, `hex`). The updater's check
+// answers by updateChecked, on the next turn of the event loop as the real
+// one does later, from `checkUpdateAnswers` in turn, then `answerCheckUpdate`;
+// while `holdCheckUpdate` is set the answer waits until it is cleared.
+// downloadUpdate answers `answerDownloadUpdate`. A test emits the upload
+// result and the download's signals.
 RecordingMock {
     property var checkUpdateAnswers: []
     property string answerCheckUpdate: ""
     property bool answerDownloadUpdate: true
-    property var duringCheckUpdate: null
+    property bool holdCheckUpdate: false
+    property var heldCheckUpdate: []
 
     signal sendVpnsRequest()
     onSendVpnsRequest: record("sendVpnsRequest", [])
     signal resultAddFile(string result, string fileName)
+    signal updateChecked(string version)
     signal updaterDownloadProgress(real bytesReceived, real bytesTotal)
     signal updaterDownloadFinished(bool success)
 
@@ -25,14 +28,23 @@ RecordingMock {
     function changeTranslation(language) { record("changeTranslation", arguments) }
     function checkUpdate() {
         record("checkUpdate", arguments)
-        if (typeof duringCheckUpdate === "function")
-            duringCheckUpdate()
+        let answer = answerCheckUpdate
         if (checkUpdateAnswers.length > 0) {
-            const answer = checkUpdateAnswers[0]
+            answer = checkUpdateAnswers[0]
             checkUpdateAnswers = checkUpdateAnswers.slice(1)
-            return answer
         }
-        return answerCheckUpdate
+        if (holdCheckUpdate)
+            heldCheckUpdate = heldCheckUpdate.concat([answer])
+        else
+            Qt.callLater(updateChecked, answer)
+    }
+    onHoldCheckUpdateChanged: {
+        if (holdCheckUpdate)
+            return
+        const held = heldCheckUpdate
+        heldCheckUpdate = []
+        for (const answer of held)
+            updateChecked(answer)
     }
     function downloadUpdate() {
         record("downloadUpdate", arguments)
