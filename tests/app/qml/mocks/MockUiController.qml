@@ -19,6 +19,8 @@ RecordingMock {
     signal updaterDownloadProgress(real bytesReceived, real bytesTotal)
     signal updaterDownloadFinished(bool success)
 
+    // What getPhrase and importedHex answer (not members of the real class).
+    readonly property var testMembers: ["phrase", "hex"]
     property var phrase: []
     property string hex: ""
 
