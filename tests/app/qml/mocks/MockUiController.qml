@@ -24,7 +24,7 @@ RecordingMock {
     property var phrase: []
     property string hex: ""
 
-    function changeTranslation(language) { record("changeTranslation", arguments) }
+    function changeTranslation(language: string) { record("changeTranslation", arguments) }
     function checkUpdate() {
         record("checkUpdate", arguments)
         if (typeof duringCheckUpdate === "function")
@@ -42,5 +42,5 @@ RecordingMock {
     }
     function installUpdate() { record("installUpdate", arguments) }
     function getPhrase() { record("getPhrase", arguments); return phrase }
-    function importedHex(unused) { record("importedHex", arguments); return hex }
+    function importedHex(unused: string) { record("importedHex", arguments); return hex }
 }
