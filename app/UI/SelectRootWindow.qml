@@ -88,7 +88,7 @@ Window {
             return
         const text = tfPath.text
         if (text.length === 0) {
-            folderDialog.open()
+            openChooser()
             return
         }
         // Blanks only are sent as they are: the start-up then asks or takes the default.
@@ -111,11 +111,57 @@ Window {
         tfPath.text = defaultFolder()
     }
 
+    // Opens the chooser in its own window, at the folder in the field (else
+    // the default one).
+    function openChooser() {
+        const typed = tfPath.text.trim()
+        folderDialog.currentFolder = wnd.pathToUrl(isAbsolutePath(typed) ? typed : wnd.defaultFolder())
+        const place = Utils.centredIn(Utils.screenArea(wnd.screen, Qt.application.screens.length),
+                                      chooserWindow.width, chooserWindow.height)
+        chooserWindow.x = place.x
+        chooserWindow.y = place.y
+        chooserWindow.show()
+        chooserWindow.raise()
+        chooserWindow.requestActivate()
+        folderDialog.open()
+    }
+
+    // Qt's own chooser draws inside the window it belongs to, and this one
+    // is far too small to show its folder list: it gets a window of its
+    // own, a size at which the list, the path and both buttons show.
+    Window {
+        id: chooserWindow
+        objectName: "chooserWindow"
+        transientParent: wnd
+        modality: Qt.ApplicationModal
+        title: qsTr("Choose a folder for Mirelk data")
+        width: 640
+        height: 520
+        minimumWidth: 480
+        minimumHeight: 400
+        color: Colors.background
+        onClosing: {
+            if (folderDialog.visible)
+                folderDialog.reject()
+        }
+    }
+
     FolderDialog {
         id: folderDialog
         objectName: "folderDialog"
+        parentWindow: chooserWindow
+        // The same chooser everywhere: a desktop's own dialog would open
+        // beside an empty window.
+        options: FolderDialog.DontUseNativeDialog
+        title: qsTr("Choose a folder for Mirelk data")
+        acceptLabel: qsTr("Use this folder")
         currentFolder: wnd.pathToUrl(wnd.defaultFolder())
-        onAccepted: tfPath.text = wnd.urlToPath(selectedFolder)
+        onAccepted: {
+            tfPath.text = wnd.urlToPath(selectedFolder)
+            chooserWindow.close()
+            tfPath.focusTf = true
+        }
+        onRejected: chooserWindow.close()
     }
 
     Row {
@@ -171,7 +217,11 @@ Window {
                     objectName: "folderField"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 40
+                    focusTf: true
                     onTextChanged: wnd.pathError = ""
+                    // Enter answers as OK does.
+                    Keys.onReturnPressed: wnd.accept()
+                    Keys.onEnterPressed: wnd.accept()
                 }
 
                 Rectangle {
@@ -196,7 +246,7 @@ Window {
                         size: 40
                         onPressed: pressedDown = true
                         onReleased: pressedDown = false
-                        onClicked: folderDialog.open()
+                        onClicked: wnd.openChooser()
                     }
                 }
             }

@@ -46,6 +46,17 @@ Item {
         input.paste()
     }
 
+    FontMetrics {
+        id: metrics
+        readonly property real capHeight: capital.tightBoundingRect.height
+        font: input.font
+    }
+    TextMetrics {
+        id: capital
+        font: input.font
+        text: "H"
+    }
+
     TextField {
         id: input
         objectName: "input"
@@ -54,6 +65,16 @@ Item {
         rightPadding: 40
         font.family: Montserrat.manrope
         font.pointSize: 16
+        // The style's paddings (8 above, 16 below for its underline) push a
+        // 16 pt line through the top of a 40 px box. The line is placed from
+        // the font's metrics instead: its capitals centred in the box, the
+        // rest of the line (descenders, caret) below them, at any height.
+        verticalAlignment: TextInput.AlignTop
+        topPadding: Math.max(0, Math.round(height / 2 + metrics.capHeight / 2 - metrics.ascent))
+        bottomPadding: Math.max(0, height - topPadding - metrics.height)
+        // The box's size is the control's; the style's own measure would
+        // read the paddings, which read the height.
+        implicitHeight: Math.ceil(metrics.height) + 16
         color: Colors.text_field_style.placeholder
         selectByMouse: true
         EnterKey.type: Qt.EnterKeyDone

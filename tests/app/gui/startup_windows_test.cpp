@@ -4,6 +4,7 @@
 // over the main window, each kept as a picture; and which presses on a page
 // move its window (driven by xdotool, as a user would).
 
+#include <cstdlib>
 #include <memory>
 
 #include <QGuiApplication>
@@ -62,6 +63,27 @@ TEST_F(StartupWindows, DataFolderWindow) {
     const QImage image = run.window()->grabWindow();
     for (const char* part : {"logo", "folderField", "browseFrame", "okButton"})
         EXPECT_TRUE(gui_test::notBlank(image, sceneRect(run.window(), part), run.window()->color())) << part;
+    // The folder's text (light on the dark box) lies whole inside the box:
+    // its ink starts and ends clear of the top and bottom borders.
+    const QRect field = sceneRect(run.window(), "folderField");
+    const qreal ratio = image.devicePixelRatio();
+    int inkTop = -1;
+    int inkBottom = -1;
+    for (int y = field.top() + 1; y < field.bottom(); ++y)
+        for (int x = field.left() + 12; x < field.right() - 40; ++x)
+            if (qGray(image.pixel(int(x * ratio), int(y * ratio))) > 128) {
+                if (inkTop < 0) inkTop = y;
+                inkBottom = y;
+                break;
+            }
+    ASSERT_GE(inkTop, 0) << "no text in the folder field";
+    EXPECT_GE(inkTop - field.top(), 3) << "text at " << inkTop - field.top() << " of " << field.height();
+    EXPECT_GE(field.bottom() - inkBottom, 3) << "text to " << inkBottom - field.top() << " of " << field.height();
+    // Whole: from the capitals' tops to the descenders (a cut line is far
+    // lower), about the box's middle.
+    EXPECT_GE(inkBottom - inkTop + 1, 18) << "text " << inkTop - field.top() << ".." << inkBottom - field.top();
+    EXPECT_LE(std::abs((inkTop + inkBottom + 1) - (field.top() * 2 + field.height())), 8)
+        << "text " << inkTop - field.top() << ".." << inkBottom - field.top() << " of " << field.height();
     EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
 }
 

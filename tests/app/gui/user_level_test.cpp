@@ -17,8 +17,12 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QRect>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -97,6 +101,37 @@ QPoint okButtonOf(const QRect& window) {
 }
 QPoint folderFieldOf(const QRect& window) {
     return {window.x() + 140 + (window.width() - 150 - 52) / 2, window.y() + 65};
+}
+
+QPoint browseButtonOf(const QRect& window) {
+    return {window.x() + window.width() - 10 - 22, window.y() + 65};
+}
+
+// The screen's part under `area` (all of it for an empty one), kept as
+// name.png with the tests' output.
+QImage keepScreenPicture(const QRect& area, const char* name) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QImage image = screen ? screen->grabWindow(0).toImage() : QImage();
+    if (!area.isEmpty()) image = image.copy(area);
+    image.save(QString(MIRELK_GUI_OUTPUT) + "/" + name + ".png");
+    return image;
+}
+
+// Places in the folder chooser (Qt's own, 600 x 400, centred in its window):
+// its first folder row and its accept button.
+QPoint chooserFirstRowOf(const QRect& window) {
+    return {window.x() + (window.width() - 600) / 2 + 174, window.y() + (window.height() - 400) / 2 + 128};
+}
+QPoint chooserAcceptOf(const QRect& window) {
+    return {window.x() + (window.width() - 600) / 2 + 509, window.y() + (window.height() - 400) / 2 + 355};
+}
+
+bool doubleClick(QPoint at) {
+    bool ok = false;
+    xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click",
+             "--repeat", "2", "--delay", "80", "1"},
+            &ok);
+    return ok;
 }
 
 std::string folderListing(const std::filesystem::path& folder) {
@@ -301,4 +336,76 @@ TEST_F(UserLevel, TheWindowManagersCloseAndSigtermEndTheProgram) {
             EXPECT_NE(log.find("Quit signal received"), std::string::npos);
         }
     }
+}
+
+// The data-folder window's chooser as a user meets it: it opens as a window
+// of its own at the typed folder, a double click enters a folder, a click
+// picks one inside it, "Use this folder" puts it in the field, and OK roots
+// the data there.
+TEST_F(UserLevel, TheFolderChooserBrowsesToAFolderAndPicksIt) {
+    const test_support::TempDir home;
+    const std::filesystem::path start = home / "browse";
+    const std::filesystem::path picked = start / "alpha" / "pick me";
+    std::filesystem::create_directories(picked);
+    Program program(gui_test::ownEnvironment(home.path(), ""));
+    const QString folderWindow = shownWindow("Choose Mirelk data folder");
+    ASSERT_FALSE(folderWindow.isEmpty()) << windowTree();
+    const QRect folderGeometry = geometryOf(folderWindow);
+    // Where to start browsing, typed over the prefilled folder.
+    ASSERT_TRUE(click(folderFieldOf(folderGeometry)));
+    bool typed = false;
+    xdotool({"key", "--clearmodifiers", "ctrl+a", "type", "--delay", "20", QString::fromStdString(start.string())},
+            &typed);
+    ASSERT_TRUE(typed);
+    ASSERT_TRUE(click(browseButtonOf(folderGeometry)));
+
+    const QString chooser = shownWindow("Choose a folder for Mirelk data", 20000);
+    ASSERT_FALSE(chooser.isEmpty()) << windowTree();
+    const QRect chooserGeometry = geometryOf(chooser);
+    EXPECT_GE(chooserGeometry.width(), 600);
+    EXPECT_GE(chooserGeometry.height(), 480);
+    // A window of its own, not inside the small one.
+    EXPECT_FALSE(folderGeometry.contains(chooserGeometry)) << "chooser inside the data-folder window";
+    // The list shows the folder's one subfolder as its first row: a double
+    // click enters it, and its own subfolder is then the first row.
+    const auto rowDrawn = [&] {
+        const QImage image = keepScreenPicture(chooserGeometry, "folder_chooser_at_start");
+        const QPoint row = chooserFirstRowOf(chooserGeometry) - chooserGeometry.topLeft();
+        // The chooser is light; the row's folder glyph lies at its left
+        // end, dark on it.
+        if (image.isNull() || qGray(image.pixel(row.x() + 300, row.y() - 40)) < 200) return false;
+        for (int y = row.y() - 16; y < row.y() + 4; ++y)
+            for (int x = row.x() - 160; x < row.x() - 110; ++x)
+                if (qGray(image.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(rowDrawn, 20000)) << "no first row in the chooser";
+    ASSERT_TRUE(doubleClick(chooserFirstRowOf(chooserGeometry)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    keepScreenPicture(chooserGeometry, "folder_chooser_in_subfolder");
+    ASSERT_TRUE(click(chooserFirstRowOf(chooserGeometry)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(click(chooserAcceptOf(chooserGeometry)));
+    EXPECT_TRUE(waitUntil([&] { return windowId("Choose a folder for Mirelk data").isEmpty(); }, 10000))
+        << "the chooser's window closes with the choice";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    keepScreenPicture(folderGeometry, "data_folder_window_picked");
+
+    // OK: the main window on the picked folder, which is stored.
+    ASSERT_TRUE(click(okButtonOf(folderGeometry)));
+    ASSERT_TRUE(waitForWindow("Mirelk VPN")) << windowTree();
+    EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(picked / "public-data"); }, 20000))
+        << folderListing(start);
+    EXPECT_EQ(QSettings(QString::fromStdString((home / "config" / "Velmor Group" / "MirelkVpn.conf").string()),
+                        QSettings::IniFormat)
+                  .value("dataRootPath")
+                  .toString()
+                  .toStdString(),
+              picked.string());
+    // What the main window shows once the file store is ready.
+    EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(picked / "public-data" / "dfs" / ".converted"); },
+                          60000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    keepScreenPicture(geometryOf(windowId("Mirelk VPN")), "main_window_after_first_start");
+    EXPECT_EQ(program.terminate(), 0);
 }

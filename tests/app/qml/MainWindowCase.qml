@@ -13,6 +13,12 @@ TestCase {
 
     property var window: null
     property var closing: null
+    // The hosted documents the case tests (resource paths such as
+    // "/UI/Pages/Vpn.qml"): they come from the resources, every other hosted
+    // document from its stand-in.
+    property var realDocuments: []
+
+    Component.onCompleted: harness.leaveAlone(realDocuments)
     readonly property var tarvel: tarvelController
     readonly property var ui: uiController
 

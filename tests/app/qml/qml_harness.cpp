@@ -1,5 +1,8 @@
 #include "qml_harness.h"
 
+#include "manual_clock.h"
+#include "mock_drift.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QBuffer>
@@ -12,13 +15,22 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QFile>
 #include <QTranslator>
 #include <QUrl>
 #include <QVariantMap>
 
+#include "SRC/TarvelController.h"
 #include "SRC/app_identity.h"
+#include "SRC/client_controller.h"
+#include "SRC/connect_controller.h"
+#include "SRC/dfs_file_filter_model.h"
+#include "SRC/etutils.h"
+#include "SRC/keychainclass.h"
+#include "SRC/wallet_ui_controller.h"
 #include "SRC/gui_startup.h"
 #include "SRC/screenbrightness.h"
 #include "SRC/window_agent.h"
@@ -45,6 +57,13 @@ QVariantMap windowMembers() {
         {"visibleTutorial", false},
         {"isOnboardingState", false},
         {"canScanQr", false},
+    };
+}
+
+// The values the start-up publishes beside the window (the root
+// controller's context properties), as it publishes them on this platform.
+QVariantMap startupValues() {
+    return {
         {"isSoftwareRendering", false},
         {"localModeSupported", true},
         {"tarvelVersion", "0.5.2.5"},
@@ -54,11 +73,44 @@ QVariantMap windowMembers() {
     };
 }
 
+// The object of that name in any document the window shows (its own and
+// the pages it hosts); null if none.
+QObject* namedInWindow(QObject* window, const QString& name) {
+    if (QQmlContext* context = qmlContext(window))
+        if (QObject* named = context->objectForName(name)) return named;
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    if (!quickWindow) return nullptr;
+    QList<QQuickItem*> queue{quickWindow->contentItem()};
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (QQmlContext* context = qmlContext(item))
+            if (QObject* named = context->objectForName(name)) return named;
+        queue << item->childItems();
+    }
+    return nullptr;
+}
+
+// The real class behind each controller's context name.
+const QMetaObject* realClassOf(const QString& contextName) {
+    static const std::map<QString, const QMetaObject*> classes = {
+        {"tarvelController", &TarvelController::staticMetaObject},
+        {"uiController", &ClientController::staticMetaObject},
+        {"connectController", &ConnectController::staticMetaObject},
+        {"etUtils", &EtUtils::staticMetaObject},
+        {"keyChain", &KeyChainClass::staticMetaObject},
+        {"walletUIController", &WalletUIController::staticMetaObject},
+        {"dfsFileFilterModel", &DfsFileFilterModel::staticMetaObject},
+    };
+    const auto it = classes.find(contextName);
+    return it == classes.end() ? nullptr : it->second;
+}
+
 } // namespace
 
 QmlHarness::QmlHarness() = default;
 
 QmlHarness::~QmlHarness() {
+    useManualClock(false);
     if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
     for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
@@ -96,14 +148,15 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     connect->setProperty("countryModel", QVariant::fromValue<QObject*>(m_countryModel));
 
     m_context->setContextProperty("harness", this);
-    m_context->setContextProperty("tarvelController", createMock(engine, "MockTarvelController.qml"));
+    m_mocks["connectController"] = connect;
+    m_context->setContextProperty("tarvelController", m_mocks["tarvelController"] = createMock(engine, "MockTarvelController.qml"));
     m_context->setContextProperty("connectController", connect);
-    m_context->setContextProperty("etUtils", createMock(engine, "MockEtUtils.qml"));
-    m_context->setContextProperty("uiController", createMock(engine, "MockUiController.qml"));
-    m_context->setContextProperty("appSettings", createMock(engine, "MockAppSettings.qml"));
-    m_context->setContextProperty("keyChain", createMock(engine, "MockKeyChain.qml"));
-    m_context->setContextProperty("walletUIController", createMock(engine, "MockWalletUIController.qml"));
-    m_context->setContextProperty("dfsFileFilterModel", createMock(engine, "MockDfsFileFilterModel.qml"));
+    m_context->setContextProperty("etUtils", m_mocks["etUtils"] = createMock(engine, "MockEtUtils.qml"));
+    m_context->setContextProperty("uiController", m_mocks["uiController"] = createMock(engine, "MockUiController.qml"));
+    m_context->setContextProperty("appSettings", m_mocks["appSettings"] = createMock(engine, "MockAppSettings.qml"));
+    m_context->setContextProperty("keyChain", m_mocks["keyChain"] = createMock(engine, "MockKeyChain.qml"));
+    m_context->setContextProperty("walletUIController", m_mocks["walletUIController"] = createMock(engine, "MockWalletUIController.qml"));
+    m_context->setContextProperty("dfsFileFilterModel", m_mocks["dfsFileFilterModel"] = createMock(engine, "MockDfsFileFilterModel.qml"));
     // The real one: on this platform it only keeps whether a code is presented.
     m_context->setContextProperty("screenBrightness", new ScreenBrightness(engine));
     // A window other than the main one (the second-instance message window)
@@ -111,10 +164,12 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     if (qEnvironmentVariableIsSet("MIRELK_QML_BARE_WINDOW")) return;
     m_context->setContextProperty("root", createMock(engine, "MockWindowObjects.qml"));
     QObject* root = m_context->contextProperty("root").value<QObject*>();
+    m_mocks["root"] = root;
     for (const char* name : {"notificationToolTip", "tarvelHeader", "loader_Item", "loginPage", "dfsPage"})
         m_context->setContextProperty(name, root->property(name));
     m_context->setContextProperty("vpnFilterCatalog", root->property("vpnFilterCatalog"));
-    const QVariantMap members = windowMembers();
+    QVariantMap members = windowMembers();
+    members.insert(startupValues());
     for (auto it = members.begin(); it != members.end(); ++it) m_context->setContextProperty(it.key(), it.value());
 }
 
@@ -162,9 +217,16 @@ QObject* QmlHarness::objectById(QObject* item, const QString& id) const {
     return context ? context->objectForName(id) : nullptr;
 }
 
+QString QmlHarness::outputFolder() const {
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/qml_output");
+    QDir().mkpath(folder);
+    return folder;
+}
+
 QString QmlHarness::environment(const QString& name) const { return qEnvironmentVariable(qPrintable(name)); }
 
 void QmlHarness::cleanupTestCase() {
+    useManualClock(false);
     m_capture.reset();
     m_httpServer.reset();
 }
@@ -214,3 +276,82 @@ QString QmlHarness::startHttpServer() {
 }
 
 int QmlHarness::httpRequestCount() const { return m_httpServer ? int(m_httpServer->requests.size()) : 0; }
+
+void QmlHarness::useManualClock(bool on) {
+    if (on == (m_clock != nullptr)) return;
+    if (on) {
+        m_clock = std::make_unique<ManualClock>();
+        m_clock->engage();
+        return;
+    }
+    m_clock->release();
+    m_clock.reset();
+}
+
+void QmlHarness::advanceClock(int ms) {
+    if (m_clock) m_clock->advanceBy(ms);
+}
+
+QStringList QmlHarness::mockedControllers() const {
+    QStringList names;
+    for (const auto& [name, mock] : m_mocks)
+        if (realClassOf(name)) names << name;
+    return names;
+}
+
+QStringList QmlHarness::mockDrift(const QString& contextName) const {
+    const auto it = m_mocks.find(contextName);
+    if (it == m_mocks.end()) return {contextName + ": no mock"};
+    return driftOf(it->second, contextName);
+}
+
+QStringList QmlHarness::driftOf(QObject* mock, const QString& contextName) const {
+    const QMetaObject* real = realClassOf(contextName);
+    if (!mock || !real) return {contextName + ": no mock with a real class"};
+    return MockDrift::against(*mock, *real);
+}
+
+QStringList QmlHarness::windowDrift(QObject* window) const {
+    if (!window) return {"no window"};
+    const auto root = m_mocks.find(QStringLiteral("root"));
+    const auto settings = m_mocks.find(QStringLiteral("appSettings"));
+    if (root == m_mocks.end() || settings == m_mocks.end()) return {"no window mocks"};
+    QStringList drift =
+        MockDrift::against(*root->second, *window, [window](const QString& name) { return namedInWindow(window, name); });
+    QObject* realSettings = window->property("appSettings").value<QObject*>();
+    if (!realSettings)
+        drift << QStringLiteral("appSettings: not a member of the window");
+    else
+        for (const QString& line : MockDrift::against(*settings->second, *realSettings)) drift << "appSettings." + line;
+    // The plain members and parts the harness offers under their own names.
+    QStringList members = windowMembers().keys();
+    members << "notificationToolTip" << "tarvelHeader" << "loader_Item" << "loginPage" << "dfsPage"
+            << "vpnFilterCatalog";
+    for (const QString& name : members) {
+        const bool member = window->metaObject()->indexOfProperty(qPrintable(name)) >= 0;
+        if (!member && !namedInWindow(window, name))
+            drift << name + ": neither a member nor a named object of the window";
+    }
+    return drift;
+}
+
+bool QmlHarness::leaveAlone(const QStringList& documents) {
+    if (!m_standIns) return false;
+    m_standIns->leaveAlone(documents);
+    return true;
+}
+
+QObject* QmlHarness::findInWindow(QObject* window, const QString& objectName) const {
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    if (!quickWindow) return nullptr;
+    QQuickItem* top = quickWindow->contentItem();
+    while (top && top->parentItem()) top = top->parentItem();
+    QList<QQuickItem*> queue{top};
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (!item) continue;
+        if (item->objectName() == objectName) return item;
+        queue << item->childItems();
+    }
+    return nullptr;
+}

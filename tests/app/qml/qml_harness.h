@@ -12,6 +12,7 @@
 // hosts come from the stand-ins folder (support/qml_stand_ins.h). Each mock
 // keeps its calls with their arguments and time (mocks/RecordingMock.qml).
 
+#include <map>
 #include <memory>
 
 #include <QObject>
@@ -20,6 +21,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class ManualClock;
 class QQmlEngine;
 class QQmlContext;
 class QTranslator;
@@ -59,6 +61,9 @@ public:
     // The object with the id `id` in the document that made `item` (a
     // Behavior's animation, say, which no QML list shows); null if none.
     Q_INVOKABLE QObject* objectById(QObject* item, const QString& id) const;
+    // The folder beside the test program where cases keep their pictures
+    // (made on the first call).
+    Q_INVOKABLE QString outputFolder() const;
     // A variable of the test program's environment.
     Q_INVOKABLE QString environment(const QString& name) const;
     // The application settings store the program's settings objects share:
@@ -72,6 +77,29 @@ public:
     // Runs the event loop for `ms` milliseconds inside the call (as a call
     // that waits for a service does).
     Q_INVOKABLE void spinEventLoop(int ms);
+    // With the manual clock on, animations and QML Timers move only by
+    // advanceClock(ms); off, they run on real time again.
+    Q_INVOKABLE void useManualClock(bool on);
+    Q_INVOKABLE void advanceClock(int ms);
+    Q_INVOKABLE bool manualClock() const { return m_clock != nullptr; }
+    // Where the mock under `contextName` differs from the real class it
+    // stands in for (mock_drift.h); one line each, none when it matches.
+    Q_INVOKABLE QStringList mockDrift(const QString& contextName) const;
+    // The same for any object against the class behind `contextName`.
+    Q_INVOKABLE QStringList driftOf(QObject* mock, const QString& contextName) const;
+    // The same for the window's mocks against a real main window: `root`
+    // and its parts, `appSettings`, and every window member the harness
+    // offers, which must be a member or a named object of the window.
+    Q_INVOKABLE QStringList windowDrift(QObject* window) const;
+    // The context names of the mocks with a real class to compare with.
+    Q_INVOKABLE QStringList mockedControllers() const;
+    // The hosted documents (resource paths) that come from the resources,
+    // not from their stand-ins, for documents loaded from now on; false
+    // when this run has no stand-ins.
+    Q_INVOKABLE bool leaveAlone(const QStringList& documents);
+    // The item of that object name anywhere in a window, its overlay (where
+    // popups lie) included; null if none.
+    Q_INVOKABLE QObject* findInWindow(QObject* window, const QString& objectName) const;
     // An HTTP server of the test's own on 127.0.0.1 that answers every path
     // with a small PNG: its base address, and the requests it has had.
     Q_INVOKABLE QString startHttpServer();
@@ -97,5 +125,7 @@ private:
     std::unique_ptr<test_support::QtMessageCapture> m_capture;
     std::unique_ptr<test_support::QmlStandIns> m_standIns;
     std::unique_ptr<http_test::Server> m_httpServer;
+    std::unique_ptr<ManualClock> m_clock;
     QStringList m_openedUrls;
+    std::map<QString, QObject*> m_mocks;
 };

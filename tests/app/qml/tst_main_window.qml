@@ -121,6 +121,17 @@ TestCase {
         compare(realTarvel.callsOf("setUserProperties").length, 0, "nobody signed in")
     }
 
+    // The window's mocks (`root` and its parts, appSettings, the members
+    // the harness offers by name) match the real main window.
+    function test_windowMocksMatchTheMainWindow() {
+        open({ onboard_finished: true })
+        // Signed in, the window hosts the pages, whose parts controls reach too.
+        tryVerify(() => Controls.find(window.contentItem, "waiter") === null, 5000)
+        Controls.find(window.contentItem, "loginPage").visible = false
+        tryVerify(() => Controls.find(window.contentItem, "pageContainerLoader").item !== null, 5000)
+        compare(harness.windowDrift(window), [])
+    }
+
     function test_defaults() {
         open({})
         const s = window.appSettings

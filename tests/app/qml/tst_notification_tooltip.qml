@@ -44,6 +44,7 @@ TestCase {
     }
 
     function cleanup() {
+        harness.useManualClock(false)
         if (host)
             host.destroy()
         host = null
@@ -196,37 +197,32 @@ TestCase {
 
     // --- Period ---------------------------------------------------------------------------
 
-    // Waits until `ms` milliseconds have passed since `since` (a Date.now()).
-    function waitUntil(since, ms) {
-        tryVerify(() => Date.now() - since >= ms, ms + 5000)
-    }
-
+    // On the manual clock: each step is exact, whatever the machine's load.
     function test_eachMessageGetsItsWholePeriod() {
+        harness.useManualClock(true)
         banner.showInterval = 4000
-        const first = Date.now()
         banner.showMessage("first")
-        wait(2500)
-        const second = Date.now()
+        harness.advanceClock(2500)
         banner.showMessage("second")
         compare(banner.message, "second", "replaced at once")
-        waitUntil(first, 4500)
-        verify(Date.now() - second < 4000, "still within the second message's period")
+        harness.advanceClock(2000)
         compare(banner.visible, true, "the second message keeps its own period after the first one's end")
-        tryCompare(banner, "visible", false, 8000)
-        verify(Date.now() - second >= 3900)
+        harness.advanceClock(1950)
+        compare(banner.visible, true, "3950 ms into the second period")
+        harness.advanceClock(100)
+        compare(banner.visible, false, "hidden once its 4000 ms are over")
         compare(banner.state, "unvisible")
     }
 
     function test_aMessageJustAfterStartGetsItsWholePeriod() {
+        harness.useManualClock(true)
         banner.showInterval = 4000
-        const created = Date.now()
-        wait(2500)
-        const shown = Date.now()
+        harness.advanceClock(2500)
         banner.showMessage("early")
-        waitUntil(created, 4500)
-        verify(Date.now() - shown < 4000, "still within the message's period")
-        compare(banner.visible, true)
-        tryCompare(banner, "visible", false, 8000)
+        harness.advanceClock(3950)
+        compare(banner.visible, true, "still within the message's period")
+        harness.advanceClock(100)
+        compare(banner.visible, false)
     }
 
     // --- Clicks ------------------------------------------------------------------------------

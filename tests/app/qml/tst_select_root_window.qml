@@ -84,11 +84,79 @@ TestCase {
         compare(window.answered, false)
     }
 
+    function chooserWindow() { return harness.objectById(child("okButton"), "chooserWindow") }
+
+    // The chooser's folder list: Qt's chooser lays it out in the overlay of
+    // the window it belongs to.
+    function folderList() {
+        return harness.findInWindow(chooserWindow(), "folderDialogListView")
+    }
+
+    function test_enterInTheFieldAnswersAsOk_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return, text: "/srv/typed", sent: true },
+            { tag: "Enter", key: Qt.Key_Enter, text: "/srv/typed", sent: true },
+            { tag: "relative", key: Qt.Key_Return, text: "typed", sent: false },
+        ]
+    }
+
+    function test_enterInTheFieldAnswersAsOk(data) {
+        const field = child("folderField")
+        const spy = Controls.spy(testCase, window, "folderSelected")
+        tryVerify(() => window.active || window.visible, 5000)
+        window.requestActivate()
+        tryVerify(() => field.activeFocusTf, 5000, "the field has the caret from the start")
+        field.text = data.text
+        keyClick(data.key)
+        compare(spy.count, data.sent ? 1 : 0)
+        if (data.sent)
+            compare(spy.signalArguments[0][0], data.text)
+        compare(child("pathError").visible, !data.sent)
+        keyClick(data.key)
+        compare(spy.count, data.sent ? 1 : 0, "one answer")
+    }
+
+    function test_chooserOpensInAWindowOfItsOwn() {
+        const field = child("folderField")
+        field.text = ""
+        window.accept()
+        const own = chooserWindow()
+        tryVerify(() => own.visible, 5000)
+        verify(own !== window)
+        compare(own.transientParent, window)
+        verify(own.width >= 480 && own.height >= 400, own.width + "x" + own.height)
+        verify(own.width > window.width && own.height > window.height * 2)
+        // The folder list shows in it, whole, with room for rows.
+        const list = folderList()
+        verify(list !== null, "a folder list in the chooser's window")
+        tryVerify(() => list.visible && list.height >= 150, 5000, "list height " + (list ? list.height : 0))
+        const place = list.mapToItem(null, 0, 0)
+        verify(place.x >= 0 && place.y >= 0 && place.x + list.width <= own.width && place.y + list.height <= own.height,
+               "the list lies inside the window")
+        // Closing the chooser's window cancels it.
+        own.close()
+        tryVerify(() => !chooser().visible, 5000)
+        compare(field.text, "")
+        compare(window.answered, false)
+    }
+
+    function test_chooserStartsAtTheTypedFolder() {
+        const home = harness.environment("HOME")
+        child("folderField").text = home
+        child("browseFolderButton").clicked()
+        tryVerify(() => chooserWindow().visible, 5000)
+        compare(String(chooser().currentFolder), window.pathToUrl(home))
+        chooser().reject()
+        tryVerify(() => !chooserWindow().visible, 5000, "cancel closes its window")
+        compare(child("folderField").text, home)
+    }
+
     function test_chosenFolderFillsTheField() {
         chooser().open()
         chooser().selectedFolder = "file:///srv/chosen%20folder"
         chooser().accept()
         compare(child("folderField").text, "/srv/chosen folder")
+        tryVerify(() => !chooserWindow().visible, 5000, "the choice closes its window")
     }
 
     function test_doubleClickAnswersOnce() {

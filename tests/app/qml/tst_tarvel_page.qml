@@ -38,6 +38,7 @@ TestCase {
     }
 
     function cleanup() {
+        harness.useManualClock(false)
         harness.setWindowMember("isMobile", false)
         harness.setWindowMember("isDesktop", true)
         Colors.isDarkTheme = true
@@ -142,22 +143,28 @@ TestCase {
         }
     }
 
+    // On the manual clock, so that each step is exact.
     function test_driftRunsOnlyWhileShownAndAsked() {
+        harness.useManualClock(true)
         make()
         const glow = child("animItem")
         const driftX = harness.objectById(page, "driftX")
         const driftY = harness.objectById(page, "driftY")
-        wait(300)
+        harness.advanceClock(300)
         compare(glow.x, 120, "still without activeAnimation")
         page.activeAnimation = true
         verify(driftX.running && driftY.running)
-        tryVerify(() => glow.x < 110 && glow.y < 19, 5000, "moving towards -120 / -20")
+        // Half of the 5 s towards -120 (an in-out curve): half way, within
+        // a frame; y is 2.5 s into its 6 s towards -20.
+        harness.advanceClock(2500)
+        verify(Math.abs(glow.x) < 4, "x half way: " + glow.x)
+        verify(glow.y < 8 && glow.y > 4, "y: " + glow.y)
 
         // Hiding freezes the glow where it is.
         page.visible = false
         verify(!driftX.running && !driftY.running)
         const frozen = { x: glow.x, y: glow.y }
-        wait(400)
+        harness.advanceClock(400)
         compare(glow.x, frozen.x)
         compare(glow.y, frozen.y)
 
@@ -174,7 +181,8 @@ TestCase {
         glow.y = 10
         page.visible = true
         verify(driftX.running && driftY.running)
-        tryVerify(() => glow.x < 59 && glow.y < 9.9, 5000)
+        harness.advanceClock(500)
+        verify(glow.x < 59 && glow.y < 9.9, glow.x + ", " + glow.y)
         verify(glow.x > -120 && glow.y > -20)
 
         page.activeAnimation = false

@@ -63,6 +63,112 @@ TestCase {
         return item.mapToItem(field, item.width, 0).x
     }
 
+    // A gallery of fields at every height the pages use, one with capitals
+    // only, one with a folder path (ascenders, descenders, a slash).
+    Component {
+        id: gallery
+        Rectangle {
+            readonly property var heights: [36, 40, 44, 48, 52, 56]
+            property alias fields: rows
+            width: 640
+            height: 360
+            color: Colors.background
+            Column {
+                id: rows
+                x: 16
+                y: 12
+                spacing: 8
+                Repeater {
+                    model: 6
+                    Row {
+                        spacing: 16
+                        TarvelTextField {
+                            objectName: "capitals"
+                            width: 280
+                            height: 36 + 4 * index
+                            text: "HELLO MIRELK " + height
+                        }
+                        TarvelTextField {
+                            objectName: "path"
+                            width: 280
+                            height: 36 + 4 * index
+                            text: "/home/gjpqy/Mirelk"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The rows of the grab where the field's text leaves ink (a pixel away
+    // from the box's fill) between the paddings, inside the border lines:
+    // { top, bottom } in the field's coordinates, or null without ink.
+    function inkRows(shot, f) {
+        const origin = f.mapToItem(testCase, 0, 0)
+        const fill = Qt.lighter(Colors.text_field_style.background, 1.0)
+        const left = Math.ceil(origin.x + input(f).leftPadding - 2)
+        const right = Math.floor(origin.x + f.width - 20)
+        let top = -1
+        let bottom = -1
+        for (let y = 1; y < f.height - 1; ++y) {
+            for (let x = left; x < right; ++x) {
+                const p = shot.pixel(x, origin.y + y)
+                if (Math.max(Math.abs(p.r - fill.r), Math.abs(p.g - fill.g), Math.abs(p.b - fill.b)) > 0.15) {
+                    if (top < 0)
+                        top = y
+                    bottom = y
+                    break
+                }
+            }
+        }
+        return top < 0 ? null : { top: top, bottom: bottom }
+    }
+
+    function test_textSitsCentredAtEveryHeight_data() {
+        return [{ tag: "dark", dark: true }, { tag: "light", dark: false }]
+    }
+
+    function test_textSitsCentredAtEveryHeight(data) {
+        Colors.isDarkTheme = data.dark
+        const sheet = createTemporaryObject(gallery, testCase)
+        verify(sheet)
+        waitForRendering(sheet)
+        const shot = grabImage(testCase)
+        shot.save(harness.outputFolder() + "/text_field_gallery_" + data.tag + ".png")
+        for (let row = 0; row < 6; ++row) {
+            const line = sheet.fields.children[row]
+            const capitals = Controls.find(line, "capitals")
+            const path = Controls.find(line, "path")
+            const h = capitals.height
+            compare(h, 36 + 4 * row)
+            // Capitals: centred in the box to a pixel, clear of both borders.
+            const caps = inkRows(shot, capitals)
+            verify(caps !== null, h + " px: no ink")
+            verify(caps.top >= 3 && caps.bottom <= h - 4, h + " px: capitals at " + caps.top + ".." + caps.bottom)
+            verify(Math.abs((caps.top + caps.bottom + 1) / 2 - h / 2) <= 1,
+                   h + " px: capitals " + caps.top + ".." + caps.bottom + " not centred")
+            // Ascenders, descenders and the slash stay inside the border.
+            const ink = inkRows(shot, path)
+            verify(ink !== null)
+            verify(ink.top >= 2 && ink.bottom <= h - 3, h + " px: path at " + ink.top + ".." + ink.bottom)
+            // The caret's line lies within the box too.
+            const cursor = input(path).cursorRectangle
+            verify(cursor.y >= 1 && cursor.y + cursor.height <= h - 1,
+                   h + " px: caret " + cursor.y + "+" + cursor.height)
+        }
+    }
+
+    // The field as the start-up window and the message boxes show it, with
+    // the caret in it: the caret does not cross the top border.
+    function test_caretStaysInsideTheBox() {
+        const f = make({ height: 40, text: "/home/user/Mirelk" })
+        f.focusTf = true
+        tryVerify(() => f.activeFocusTf)
+        const cursor = input(f).cursorRectangle
+        verify(cursor.y >= 1, "caret top " + cursor.y)
+        verify(cursor.y + cursor.height <= f.height - 1, "caret bottom " + (cursor.y + cursor.height))
+    }
+
     function test_captionOpensAndClosesTheBorderGap() {
         const f = make()
         const caption = part(f, "caption")

@@ -60,6 +60,7 @@ TestCase {
     }
 
     function cleanup() {
+        harness.useManualClock(false)
         if (page)
             page.destroy()
         page = null
@@ -109,11 +110,14 @@ TestCase {
         tryCompare(check(), "repeat", true, 3000, "repeats while the controller is missing")
         compare(check().interval, 2000)
         page.retryIntervalMs = 100
-        wait(350)
+        harness.useManualClock(true)
+        harness.advanceClock(350)
         compare(page.visible, false)
         realUi.answerCheckUpdate = "0.6.0"
         harness.setWindowMember("uiController", realUi)
-        tryCompare(page, "visible", true, 3000)
+        compare(checks(), 0, "no check before the next retry")
+        harness.advanceClock(100)
+        compare(page.visible, true)
         compare(checks(), 1, "the first check after the controller exists decides")
         compare(page.version, "0.6.0")
         compare(check().running, false)

@@ -26,8 +26,8 @@ RecordingMock {
     signal sessionStatsChanged()
     signal closeApp()
 
-    function selectConnectCountry(country) { record("selectConnectCountry", arguments) }
-    function setUseProxy(useProxy) { record("setUseProxy", arguments) }
+    function selectConnectCountry(country: string) { record("selectConnectCountry", arguments) }
+    function setUseProxy(useProxy: bool) { record("setUseProxy", arguments) }
     function connectToVpnServer() { record("connectToVpnServer", arguments) }
     function stopVpnConnection() {
         record("stopVpnConnection", arguments)
@@ -35,13 +35,13 @@ RecordingMock {
     }
     function disconnectVpnServer() { record("disconnectVpnServer", arguments) }
     function connectLocalMode() { record("connectLocalMode", arguments) }
-    function resolveCountryForDev(ip) { record("resolveCountryForDev", arguments) }
-    function getCountryByIndex(index) {
+    function resolveCountryForDev(ip: string) { record("resolveCountryForDev", arguments) }
+    function getCountryByIndex(index: int) {
         record("getCountryByIndex", arguments)
         const row = countryModel ? countryModel.get(index) : {}
         return row.nameCountry || ""
     }
-    function getCountByIndex(index) {
+    function getCountByIndex(index: int) {
         record("getCountByIndex", arguments)
         const row = countryModel ? countryModel.get(index) : {}
         return row.count || 0

@@ -4,7 +4,7 @@ import QtQml
 RecordingMock {
     property bool isRelease: true
 
-    function setIsRelease(value) {
+    function setIsRelease(value: bool) {
         record("setIsRelease", arguments)
         isRelease = value
     }

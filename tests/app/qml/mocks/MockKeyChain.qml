@@ -8,7 +8,7 @@ RecordingMock {
     signal keyDeleted(string key)
     signal error(string errorText)
 
-    function readKey(key) { record("readKey", arguments) }
-    function writeKey(key, value) { record("writeKey", arguments) }
-    function deleteKey(key) { record("deleteKey", arguments) }
+    function readKey(key: string) { record("readKey", arguments) }
+    function writeKey(key: string, value: string) { record("writeKey", arguments) }
+    function deleteKey(key: string) { record("deleteKey", arguments) }
 }

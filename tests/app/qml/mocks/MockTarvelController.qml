@@ -17,10 +17,10 @@ RecordingMock {
     signal errorSymbolTokenExist(string symbol)
     signal wipeData(int type, string title, string message)
 
-    function logEvent(name, params) { record("logEvent", arguments) }
-    function logEvent2(first, second, params) { record("logEvent2", arguments) }
+    function logEvent(name: string, params) { record("logEvent", arguments) }
+    function logEvent2(first: string, second: string, params) { record("logEvent2", arguments) }
     function setFilterLists(urls) { record("setFilterLists", arguments) }
-    function setDnsProvider(doh, plain) { record("setDnsProvider", arguments) }
+    function setDnsProvider(doh: string, plain: string) { record("setDnsProvider", arguments) }
     function setAllowedDomains(domains) { record("setAllowedDomains", arguments) }
     function setExcludedApps(packages) { record("setExcludedApps", arguments) }
     function setUserProperties(props) { record("setUserProperties", arguments) }

@@ -22,10 +22,12 @@ RecordingMock {
     signal updaterDownloadProgress(real bytesReceived, real bytesTotal)
     signal updaterDownloadFinished(bool success)
 
+    // What getPhrase and importedHex answer (not members of the real class).
+    readonly property var testMembers: ["phrase", "hex"]
     property var phrase: []
     property string hex: ""
 
-    function changeTranslation(language) { record("changeTranslation", arguments) }
+    function changeTranslation(language: string) { record("changeTranslation", arguments) }
     function checkUpdate() {
         record("checkUpdate", arguments)
         let answer = answerCheckUpdate
@@ -52,5 +54,5 @@ RecordingMock {
     }
     function installUpdate() { record("installUpdate", arguments) }
     function getPhrase() { record("getPhrase", arguments); return phrase }
-    function importedHex(unused) { record("importedHex", arguments); return hex }
+    function importedHex(unused: string) { record("importedHex", arguments); return hex }
 }

@@ -1,7 +1,9 @@
 import QtQml
 
 // The base of the mocks: every call a mock receives is kept with its name,
-// its arguments and the time it came (milliseconds since the epoch).
+// its arguments and the time it came (milliseconds since the epoch). Mock
+// functions name their arguments' types where the real ones are plain values
+// (text, number, flag), so that the drift check (mock_drift.h) compares them.
 QtObject {
     property var calls: []
     signal called(string name, var args)

@@ -1,0 +1,45 @@
+#pragma once
+
+// An animation driver whose time moves only when a test moves it. Installed,
+// it drives every animation of the thread, and QML Timers with them (they run
+// on the animation clock): a case then steps time exactly, unaffected by the
+// machine's load.
+
+#include <QAbstractAnimation>
+#include <QAnimationDriver>
+
+class ManualClock : public QAnimationDriver {
+public:
+    explicit ManualClock(QObject* parent = nullptr);
+    ~ManualClock() override;
+
+    // Installs the clock; its time starts where the animation time stands.
+    void engage();
+    // Gives the animations back to real time.
+    void release();
+
+    // Moves time on by `ms` milliseconds in steps of at most one frame, so
+    // that animations pass through their frames and timers fire in order.
+    void advanceBy(int ms);
+
+    qint64 elapsed() const override { return m_elapsed; }
+
+protected:
+    void start() override;
+
+private:
+    // While only timers run, the animation system waits for the first of
+    // them on a real timer of its own instead of the driver; an animation
+    // that never ends keeps it on the driver.
+    class KeepDriven : public QAbstractAnimation {
+    public:
+        int duration() const override { return -1; }
+
+    protected:
+        void updateCurrentTime(int) override {}
+    };
+
+    static constexpr int kFrameMs = 16;
+    qint64 m_elapsed = 0;
+    KeepDriven m_keepDriven;
+};
