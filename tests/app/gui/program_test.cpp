@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <thread>
 #include <filesystem>
 #include <string>
@@ -15,6 +13,7 @@
 
 #include "gui_harness.h"
 #include "program_run.h"
+#include "support/file_text.h"
 #include "support/temp_dir.h"
 
 using gui_test::Program;
@@ -57,8 +56,7 @@ std::string logsOf(const std::filesystem::path& data) {
     std::string text;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(data / "logs", ec)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        text += test_support::file_text(entry.path());
     }
     return text;
 }

@@ -2,12 +2,11 @@
 // program for payment links.
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "support/file_text.h"
 #include "support/temp_dir.h"
 
 TEST(DesktopEntry, InstalledWithThePaymentLinkSchemes) {
@@ -15,9 +14,8 @@ TEST(DesktopEntry, InstalledWithThePaymentLinkSchemes) {
     const std::string command = std::string("'") + MIRELK_CMAKE + "' --install '" + MIRELK_BUILD_DIR +
                                 "' --component desktop --prefix '" + prefix.path().string() + "' >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(prefix / "share" / "applications" / "mirelk.desktop");
-    ASSERT_TRUE(in.good());
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = test_support::file_text(prefix / "share" / "applications" / "mirelk.desktop");
+    ASSERT_FALSE(text.empty()) << "no desktop entry installed";
     EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u) << text;
     EXPECT_NE(text.find("\nMimeType=x-scheme-handler/kelt;x-scheme-handler/mirelk;\n"), std::string::npos) << text;
     // The link is the program's first argument.
