@@ -91,11 +91,15 @@ inline std::unique_ptr<QQuickWindow> loadSheet(QQmlEngine& engine, const char* f
     return std::unique_ptr<QQuickWindow>(static_cast<QQuickWindow*>(object.release()));
 }
 
-// One more frame of a sheet window, which counts its frames in `framesDrawn`.
-inline bool drawFrame(QQuickWindow* window) {
+// One more frame of a sheet window, which counts its frames in `framesDrawn`;
+// when none comes, what the window was like.
+inline testing::AssertionResult drawFrame(QQuickWindow* window) {
     const int before = window->property("framesDrawn").toInt();
     window->update();
-    return spinUntil([&] { return window->property("framesDrawn").toInt() > before; });
+    if (spinUntil([&] { return window->property("framesDrawn").toInt() > before; })) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "no frame within 30 s after frame " << before << " (visible "
+                                       << window->isVisible() << ", exposed " << window->isExposed() << ", "
+                                       << window->width() << "x" << window->height() << ")";
 }
 
 // The scene rectangle of the window's item of that object name; empty
