@@ -24,7 +24,7 @@ report() {
   if [ "$tests_ran" = 1 ] && [ -f "$log" ]; then
     echo "Slowest cases:"
     # ctest prints "N/M Test #K: name ....   Passed   12.34 sec" per case.
-    sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) \.*[^0-9]* ([0-9.]+) sec$/\2 \1/p' "$log" |
+    sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+).* +([0-9.]+) sec$/\2 \1/p' "$log" |
       sort -rn | head -n 10 | awk '{ printf "  %8.1f s  %s\n", $1, $2 }'
   fi
 }
