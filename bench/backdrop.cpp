@@ -3,6 +3,7 @@
 // comparison, without. The blur is a shader effect, so this runs on an X
 // server with Mesa (llvmpipe): start Xvfb and set DISPLAY.
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -63,13 +64,20 @@ void frames(benchmark::State& state, bool blurOpen) {
         return;
     }
     window->setProperty("blurOpen", blurOpen);
-    int drawn = 0;
+    std::atomic<int> drawn{0}; // counted on the render thread when there is one
     QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
-    while (drawn < 3) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!bench_support::spinUntil([&] { return drawn >= 3; })) {
+        state.SkipWithError("the window did not draw its first three frames");
+        return;
+    }
     for (auto _ : state) {
         const int before = drawn;
         const auto start = Clock::now();
-        while (drawn == before) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The animation asks for a frame at every vertical blank.
+        if (!bench_support::spinUntil([&] { return drawn != before; })) {
+            state.SkipWithError("the animated page drew no next frame");
+            return;
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }

@@ -2,6 +2,8 @@
 
 // Frame waiting and the common main of the benchmarks of Qt Quick windows.
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 
 #include <benchmark/benchmark.h>
@@ -13,15 +15,20 @@
 
 #include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
+#include "spin_until.h"
 
 namespace bench_support {
 
-// Runs the event loop until `window` has drawn a frame after this call.
-inline void waitForFrame(QQuickWindow* window) {
-    bool drawn = false;
+// Runs the event loop until `window` has drawn a frame after this call, or
+// until `timeout` has passed (false). A window draws only when something in
+// it changed, or when it is exposed: wait only after a change.
+inline bool waitForFrame(QQuickWindow* window, std::chrono::milliseconds timeout = kWaitLimit) {
+    // Set on the render thread when the render loop has one.
+    std::atomic<bool> drawn{false};
     const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-    while (!drawn) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const bool ok = spinUntil([&] { return drawn.load(); }, timeout);
     QObject::disconnect(connection);
+    return ok;
 }
 
 enum class Store { None, OwnSettings };
