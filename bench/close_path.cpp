@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,6 +93,7 @@ void BM_ShowQrFullscreenToFullScreenFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         const auto start = Clock::now();
+        std::optional<bench_support::FrameCount> frames(std::in_place, window);
         QMetaObject::invokeMethod(window, "showQrFullscreen", Q_ARG(QVariant, QStringLiteral("qrc:/images/UI/Images/tarvel_logo.png")),
                                   Q_ARG(QVariant, QStringLiteral("address")), Q_ARG(QVariant, QStringLiteral("1")),
                                   Q_ARG(QVariant, QVariant()));
@@ -99,7 +101,7 @@ void BM_ShowQrFullscreenToFullScreenFrame(benchmark::State& state) {
             state.SkipWithError("the window did not go full screen for the QR code");
             break;
         }
-        if (!waitForFrame(window)) {
+        if (!frames->waitForFrame()) {
             state.SkipWithError("no frame after the window went full screen");
             break;
         }
@@ -111,12 +113,13 @@ void BM_ShowQrFullscreenToFullScreenFrame(benchmark::State& state) {
             state.SkipWithError("no overlay");
             break;
         }
+        frames.emplace(window);
         QMetaObject::invokeMethod(overlay, "close");
         if (!spinUntil([&] { return window->visibility() != QWindow::FullScreen; })) {
             state.SkipWithError("the window did not leave full screen when the QR code closed");
             break;
         }
-        if (!waitForFrame(window)) {
+        if (!frames->waitForFrame()) {
             state.SkipWithError("no frame after the window left full screen");
             break;
         }

@@ -281,13 +281,14 @@ void BM_ResizeAcrossTheNarrowWidthToNextFrame(benchmark::State& state) {
     for (auto _ : state) {
         narrow = !narrow;
         const auto start = Clock::now();
+        const bench_support::FrameCount frames(run.window);
         run.window->setWidth(narrow ? 449 : 450);
         if (!bench_support::spinUntil([&] { return run.window->property("isMobile").toBool() == narrow; })) {
             state.SkipWithError(narrow ? "the window did not take the narrow form at 449 px"
                                        : "the window did not leave the narrow form at 450 px");
             return;
         }
-        if (!waitForFrame(run.window)) {
+        if (!frames.waitForFrame()) {
             state.SkipWithError("no frame after a resize across the narrow width");
             return;
         }

@@ -19,16 +19,34 @@
 
 namespace bench_support {
 
+// The frames `window` draws from this object's making on. Made before a
+// change whose frame is awaited when the event loop runs between the change
+// and the wait (to see the change take): the frame can come in that turn.
+class FrameCount {
+public:
+    explicit FrameCount(QQuickWindow* window)
+        : m_connection(QObject::connect(window, &QQuickWindow::frameSwapped, [this] { ++m_frames; })) {}
+    ~FrameCount() { QObject::disconnect(m_connection); }
+    FrameCount(const FrameCount&) = delete;
+    FrameCount& operator=(const FrameCount&) = delete;
+
+    int frames() const { return m_frames.load(); }
+    // Runs the event loop until a frame has been drawn since the making, or
+    // until `timeout` has passed (false).
+    bool waitForFrame(std::chrono::milliseconds timeout = kWaitLimit) const {
+        return spinUntil([this] { return frames() > 0; }, timeout);
+    }
+
+private:
+    std::atomic<int> m_frames{0}; // counted on the render thread when the render loop has one
+    QMetaObject::Connection m_connection;
+};
+
 // Runs the event loop until `window` has drawn a frame after this call, or
 // until `timeout` has passed (false). A window draws only when something in
-// it changed, or when it is exposed: wait only after a change.
+// it changed, or when it is exposed: call it right after a change.
 inline bool waitForFrame(QQuickWindow* window, std::chrono::milliseconds timeout = kWaitLimit) {
-    // Set on the render thread when the render loop has one.
-    std::atomic<bool> drawn{false};
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-    const bool ok = spinUntil([&] { return drawn.load(); }, timeout);
-    QObject::disconnect(connection);
-    return ok;
+    return FrameCount(window).waitForFrame(timeout);
 }
 
 enum class Store { None, OwnSettings };
