@@ -3,7 +3,6 @@
 // comparison, without. The blur is a shader effect, so this runs on an X
 // server with Mesa (llvmpipe): start Xvfb and set DISPLAY.
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -64,17 +63,16 @@ void frames(benchmark::State& state, bool blurOpen) {
         return;
     }
     window->setProperty("blurOpen", blurOpen);
-    std::atomic<int> drawn{0}; // counted on the render thread when there is one
-    QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
-    if (!bench_support::spinUntil([&] { return drawn >= 3; })) {
+    const bench_support::FrameCount drawn(window);
+    if (!bench_support::spinUntil([&] { return drawn.frames() >= 3; })) {
         state.SkipWithError("the window did not draw its first three frames");
         return;
     }
     for (auto _ : state) {
-        const int before = drawn;
+        const int before = drawn.frames();
         const auto start = Clock::now();
         // The animation asks for a frame at every vertical blank.
-        if (!bench_support::spinUntil([&] { return drawn != before; })) {
+        if (!bench_support::spinUntil([&] { return drawn.frames() != before; })) {
             state.SkipWithError("the animated page drew no next frame");
             return;
         }
