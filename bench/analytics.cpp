@@ -19,6 +19,7 @@
 
 #include "SRC/app_analytics.h"
 #include "SRC/mixpanel_client.h"
+#include "spin_until.h"
 #include "support/http_test_server.h"
 #include "support/temp_dir.h"
 #include "utils/logs_manager.h"
@@ -84,7 +85,10 @@ void FlushOf500QueuedEvents(benchmark::State& state) {
         beat.start();
         heartbeat.start();
         client.flushQueue();
-        while (client.queuedCount() > 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!bench_support::spinUntil([&] { return client.queuedCount() == 0; })) {
+            state.SkipWithError("the queued events were not all sent");
+            return;
+        }
         drainMs = static_cast<double>(drain.nsecsElapsed()) / 1e6;
         stallMs = static_cast<double>(longest) / 1e6;
     }

@@ -63,13 +63,19 @@ void frames(benchmark::State& state, bool blurOpen) {
         return;
     }
     window->setProperty("blurOpen", blurOpen);
-    int drawn = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++drawn; });
-    while (drawn < 3) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const bench_support::FrameCount drawn(window);
+    if (!bench_support::spinUntil([&] { return drawn.frames() >= 3; })) {
+        state.SkipWithError("the window did not draw its first three frames");
+        return;
+    }
     for (auto _ : state) {
-        const int before = drawn;
+        const int before = drawn.frames();
         const auto start = Clock::now();
-        while (drawn == before) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The animation asks for a frame at every vertical blank.
+        if (!bench_support::spinUntil([&] { return drawn.frames() != before; })) {
+            state.SkipWithError("the animated page drew no next frame");
+            return;
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }

@@ -18,6 +18,7 @@
 
 #include "SRC/client_controller.h"
 #include "SRC/etutils.h"
+#include "spin_until.h"
 #include "encryption/encryption_tools.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
@@ -34,10 +35,12 @@ struct Node {
         wrapper = std::make_unique<OstrelNodeWrapper>(nullptr, true, true, 17593);
         utils = std::make_shared<EtUtils>(wrapper->node());
         bool initialised = false;
-        QObject::connect(wrapper->node(), &OstrelNode::nodeInitialised, qApp, [&] { initialised = true; },
-                         Qt::QueuedConnection);
+        const auto connection = QObject::connect(wrapper->node(), &OstrelNode::nodeInitialised, qApp,
+                                                 [&] { initialised = true; }, Qt::QueuedConnection);
         wrapper->start(true);
-        while (!initialised) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const bool up = bench_support::spinUntil([&] { return initialised; }, bench_support::kWaitLimit, 10);
+        QObject::disconnect(connection);
+        if (!up) return;
         OstrelNode* node = wrapper->node();
         Utils::call_on_owner_thread(node, [node] {
             for (int i = 0; i < kProfiles; ++i)
@@ -52,6 +55,7 @@ struct Node {
         ClientController::Timings timings;
         timings.reconnectAfterLoginMs = 60000; // no reconnect inside the measurement
         ui->setTimings(timings);
+        ready = true;
     }
     ~Node() {
         ui.reset();
@@ -64,10 +68,15 @@ struct Node {
     std::unique_ptr<OstrelNodeWrapper> wrapper;
     std::shared_ptr<EtUtils> utils;
     std::unique_ptr<ClientController> ui;
+    bool ready = false; // the node initialised and its profiles made
 };
 
 void BM_LogInWithEightProfiles(benchmark::State& state) {
     Node node;
+    if (!node.ready) {
+        state.SkipWithError("the node did not initialise");
+        return;
+    }
     const int last = kProfiles - 1;
     node.ui->welcomePage()->setEmail(QByteArray("user") + QByteArray::number(last) + "@example.org");
     node.ui->welcomePage()->setPassword(QByteArray("Passw0rd") + QByteArray::number(last));
@@ -84,8 +93,12 @@ void BM_LogInWithEightProfiles(benchmark::State& state) {
         });
         heartbeat.start(10);
         node.ui->logIn();
-        while (!ended) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const bool authEnded = bench_support::spinUntil([&] { return ended; });
         QObject::disconnect(connection);
+        if (!authEnded) {
+            state.SkipWithError("the login did not end");
+            return;
+        }
     }
     state.counters["heartbeat_worst_late_ms"] = static_cast<double>(worstLateMs);
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench_support::spinUntil;
 using bench_support::waitForFrame;
 
 void BM_CloseToProcessExit(benchmark::State& state) {
@@ -84,25 +86,43 @@ void BM_ShowQrFullscreenToFullScreenFrame(benchmark::State& state) {
         state.SkipWithError("the main window did not load");
         return;
     }
-    waitForFrame(window);
+    if (!waitForFrame(window)) {
+        state.SkipWithError("the main window drew no first frame");
+        delete window;
+        return;
+    }
     for (auto _ : state) {
         const auto start = Clock::now();
+        std::optional<bench_support::FrameCount> frames(std::in_place, window);
         QMetaObject::invokeMethod(window, "showQrFullscreen", Q_ARG(QVariant, QStringLiteral("qrc:/images/UI/Images/tarvel_logo.png")),
                                   Q_ARG(QVariant, QStringLiteral("address")), Q_ARG(QVariant, QStringLiteral("1")),
                                   Q_ARG(QVariant, QVariant()));
-        while (window->visibility() != QWindow::FullScreen) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        waitForFrame(window);
+        if (!spinUntil([&] { return window->visibility() == QWindow::FullScreen; })) {
+            state.SkipWithError("the window did not go full screen for the QR code");
+            break;
+        }
+        if (!frames->waitForFrame()) {
+            state.SkipWithError("no frame after the window went full screen");
+            break;
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         // Back to windowed, untimed.
         auto* loader = window->findChild<QObject*>(QStringLiteral("qrFullscreenLoader"));
         auto* overlay = loader ? loader->property("item").value<QObject*>() : nullptr;
         if (!overlay) {
             state.SkipWithError("no overlay");
-            return;
+            break;
         }
+        frames.emplace(window);
         QMetaObject::invokeMethod(overlay, "close");
-        while (window->visibility() == QWindow::FullScreen) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        waitForFrame(window);
+        if (!spinUntil([&] { return window->visibility() != QWindow::FullScreen; })) {
+            state.SkipWithError("the window did not leave full screen when the QR code closed");
+            break;
+        }
+        if (!frames->waitForFrame()) {
+            state.SkipWithError("no frame after the window left full screen");
+            break;
+        }
     }
     delete window;
 }

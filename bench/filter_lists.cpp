@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include "SRC/filter_list_downloads.h"
+#include "spin_until.h"
 #include "support/http_test_server.h"
 #include "support/own_folders.h"
 #include "support/temp_dir.h"
@@ -148,7 +149,10 @@ void BM_TenEightMiBLists(benchmark::State& state) {
             done = true;
             loop.quit();
         });
-        if (!done) loop.exec();
+        if (!bench_support::execUntil(loop, [&] { return done; })) {
+            state.SkipWithError("the downloads did not end");
+            return;
+        }
         const double stallMs = ticks.longestMs();
         if (firstRoundStallMs < 0)
             firstRoundStallMs = stallMs;

@@ -21,6 +21,7 @@
 #include <malloc.h>
 
 #include "SRC/log_model.h"
+#include "spin_until.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -90,7 +91,10 @@ void BM_LogModelBacklog(benchmark::State& state) {
             QElapsedTimer clock;
             clock.start();
             model.refresh();
-            while (model.rowCount() < lines) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (!bench_support::spinUntil([&] { return model.rowCount() >= lines; })) {
+                state.SkipWithError("the model did not list every line of the backlog");
+                return;
+            }
             const qint64 elapsed = clock.elapsed();
             state.counters["rows"] = static_cast<double>(lines);
             state.counters["all_rows_ms"] = static_cast<double>(elapsed);

@@ -75,9 +75,13 @@ void firstFrame(benchmark::State& state, bool withGeometry) {
             state.SkipWithError("the main window did not load");
             break;
         }
-        waitForFrame(window);
+        const bool drawn = waitForFrame(window);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         delete window;
+        if (!drawn) {
+            state.SkipWithError("the main window drew no first frame");
+            break;
+        }
     }
 }
 
@@ -97,7 +101,10 @@ void startupWindowFirstFrame(benchmark::State& state, const char* document) {
             state.SkipWithError(qPrintable(component.errorString()));
             break;
         }
-        waitForFrame(window);
+        if (!waitForFrame(window)) {
+            state.SkipWithError("the window drew no first frame");
+            break;
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
@@ -106,7 +113,8 @@ void startupWindowFirstFrame(benchmark::State& state, const char* document) {
 // `component` is made in `engine` (the object with that name is found before
 // completion), then until the first frame when it is a window. (The stored
 // visibility is left out: its declared initial value is itself announced
-// once while the window is made.)
+// once while the window is made.) -1 when the settings object is not found,
+// -2 when the window drew no first frame.
 int geometryNotifications(QQmlEngine& engine, QQmlComponent& component, const char* settingsName) {
     const char* const keys[] = {"winX", "winY", "winWidth", "winHeight"};
     std::unique_ptr<QObject> object(component.beginCreate(engine.rootContext()));
@@ -122,7 +130,8 @@ int geometryNotifications(QQmlEngine& engine, QQmlComponent& component, const ch
         spies.push_back(std::make_unique<QSignalSpy>(geometry, meta->property(meta->indexOfProperty(key)).notifySignal()));
     }
     component.completeCreate();
-    if (auto* window = qobject_cast<QQuickWindow*>(object.get())) waitForFrame(window);
+    if (auto* window = qobject_cast<QQuickWindow*>(object.get()))
+        if (!waitForFrame(window)) return -2;
     int count = 0;
     for (const auto& spy : spies) count += spy->count();
     return count;
@@ -161,6 +170,10 @@ void storeWritesPerRestore(benchmark::State& state, const QRect& stored) {
         const int reading = geometryNotifications(engine, bare, "settingsWindow");
         QQmlComponent main(&engine, QUrl(QStringLiteral("qrc:/Main.qml")));
         const int restoring = geometryNotifications(engine, main, "settingsWindow");
+        if (reading == -2 || restoring == -2) {
+            state.SkipWithError("the main window drew no first frame");
+            break;
+        }
         if (reading < 0 || restoring < 0) {
             state.SkipWithError("the geometry settings were not found");
             break;
@@ -202,20 +215,32 @@ struct SignedIn {
     QQuickWindow* window = nullptr;
     QObject* container = nullptr;
 
-    bool open() {
+    // Opens the window; on failure the benchmark is skipped with what did
+    // not happen.
+    bool open(benchmark::State& state) {
         QSettings settings;
         settings.clear();
         settings.setValue("onboard_finished", true);
         settings.sync();
         engine = loadWindow();
         window = engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        if (!window) return false;
+        if (!window) {
+            state.SkipWithError("the main window did not load");
+            return false;
+        }
         window->setWidth(1000);
         window->setHeight(700);
         if (auto* login = window->findChild<QObject*>(QStringLiteral("loginPage"))) login->setProperty("visible", false);
         container = window->findChild<QObject*>(QStringLiteral("generalPages"));
-        waitForFrame(window);
-        return container != nullptr;
+        if (!container) {
+            state.SkipWithError("the page container did not load");
+            return false;
+        }
+        if (!waitForFrame(window)) {
+            state.SkipWithError("the signed-in window drew no frame");
+            return false;
+        }
+        return true;
     }
     // The pages the container made; the same list while nothing is made again.
     QList<QObject*> pages() const {
@@ -232,17 +257,17 @@ struct SignedIn {
 
 void BM_PageSwitchToNextFrame(benchmark::State& state) {
     SignedIn run;
-    if (!run.open()) {
-        state.SkipWithError("the page container did not load");
-        return;
-    }
+    if (!run.open(state)) return;
     const QList<QObject*> pages = run.pages();
     int value = 0;
     for (auto _ : state) {
         value = (value + 1) % 5;
         const auto start = Clock::now();
         run.window->setProperty("sellected_window", value);
-        waitForFrame(run.window);
+        if (!waitForFrame(run.window)) {
+            state.SkipWithError("no frame after a page switch");
+            return;
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     if (!run.unchanged(pages)) state.SkipWithError("a page was made again");
@@ -250,19 +275,23 @@ void BM_PageSwitchToNextFrame(benchmark::State& state) {
 
 void BM_ResizeAcrossTheNarrowWidthToNextFrame(benchmark::State& state) {
     SignedIn run;
-    if (!run.open()) {
-        state.SkipWithError("the page container did not load");
-        return;
-    }
+    if (!run.open(state)) return;
     const QList<QObject*> pages = run.pages();
     bool narrow = false;
     for (auto _ : state) {
         narrow = !narrow;
         const auto start = Clock::now();
+        const bench_support::FrameCount frames(run.window);
         run.window->setWidth(narrow ? 449 : 450);
-        while (run.window->property("isMobile").toBool() != narrow)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        waitForFrame(run.window);
+        if (!bench_support::spinUntil([&] { return run.window->property("isMobile").toBool() == narrow; })) {
+            state.SkipWithError(narrow ? "the window did not take the narrow form at 449 px"
+                                       : "the window did not leave the narrow form at 450 px");
+            return;
+        }
+        if (!frames.waitForFrame()) {
+            state.SkipWithError("no frame after a resize across the narrow width");
+            return;
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     if (!run.unchanged(pages)) state.SkipWithError("a page was made again");
@@ -273,16 +302,16 @@ void BM_ResizeAcrossTheNarrowWidthToNextFrame(benchmark::State& state) {
 // holds (one texture shared by all is the aim).
 void BM_AllPagesAliveGridTextures(benchmark::State& state) {
     SignedIn run;
-    if (!run.open()) {
-        state.SkipWithError("the page container did not load");
-        return;
-    }
+    if (!run.open(state)) return;
     const QList<QObject*> pages = run.pages();
     for (auto _ : state) {
         const auto start = Clock::now();
         for (int value = 0; value < 5; ++value) {
             run.window->setProperty("sellected_window", value);
-            waitForFrame(run.window);
+            if (!waitForFrame(run.window)) {
+                state.SkipWithError("no frame after a page switch");
+                return;
+            }
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }

@@ -4,7 +4,9 @@ figure it is measured against, from the same run, with the ratio and the
 least ratio the node must reach.
 
 Usage: pairs.py FOLDER, where FOLDER holds the JSON outputs of the benchmark
-executables (bench.sh writes them as FOLDER/bench_NAME.json)."""
+executables (bench.sh writes them as FOLDER/bench_NAME.json). A figure whose
+run is absent (its executable failed, or was not run) or reported an error is
+marked missing; the runs that reported an error are listed under the table."""
 
 import json
 import os
@@ -12,36 +14,82 @@ import re
 import sys
 
 
+def complete_runs(text):
+    """The runs of a JSON output, or of as much of it as was written: an
+    executable that crashed leaves the runs before the crash and no end."""
+    try:
+        data = json.loads(text)
+    except ValueError:
+        data = None
+    if isinstance(data, dict):
+        runs = data.get("benchmarks", [])
+        return [run for run in runs if isinstance(run, dict)] if isinstance(runs, list) else []
+    start = re.search(r'"benchmarks"\s*:\s*\[', text)
+    if not start:
+        return []
+    decoder = json.JSONDecoder()
+    runs = []
+    at = start.end()
+    while True:
+        while at < len(text) and text[at] in " \t\r\n,":
+            at += 1
+        try:
+            run, at = decoder.raw_decode(text, at)
+        except ValueError:
+            return runs
+        if isinstance(run, dict):
+            runs.append(run)
+
+
 def load(folder):
+    """The runs that measured, by name, and the runs that reported an error."""
     runs = {}
-    for name in sorted(os.listdir(folder)):
+    errors = []
+    try:
+        names = sorted(os.listdir(folder))
+    except OSError:
+        names = []
+    for name in names:
         if not name.endswith(".json"):
             continue
         try:
-            with open(os.path.join(folder, name)) as f:
-                data = json.load(f)
-        except (OSError, ValueError):
+            with open(os.path.join(folder, name), errors="replace") as f:
+                text = f.read()
+        except OSError:
             continue
-        for run in data.get("benchmarks", []):
+        for run in complete_runs(text):
+            if not isinstance(run.get("name"), str):
+                continue
             if run.get("error_occurred"):
+                errors.append((run["name"], str(run.get("error_message", ""))))
                 continue
             runs[run["name"]] = run
-    return runs
+    return runs, errors
+
+
+def number(value):
+    try:
+        return float(value)
+    except (TypeError, ValueError):
+        return None
 
 
 def find(runs, pattern, field):
     """The field of the first run whose name matches the pattern."""
     for name, run in runs.items():
-        if re.fullmatch(pattern, name) and field in run:
-            return float(run[field])
+        if re.fullmatch(pattern, name) and number(run.get(field)) is not None:
+            return number(run[field])
     return None
 
 
 def seconds_per_item(runs, pattern):
+    units = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
     for name, run in runs.items():
         if re.fullmatch(pattern, name):
-            unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run.get("time_unit", "ns")]
-            return float(run["real_time"]) * unit
+            unit = units.get(run.get("time_unit", "ns"))
+            time = number(run.get("real_time"))
+            if unit is not None and time is not None:
+                return time * unit
     return None
 
 
@@ -49,7 +97,7 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    runs = load(sys.argv[1])
+    runs, errors = load(sys.argv[1])
     verify = seconds_per_item(runs, r"BM_VerifyKeyPublic.*")
     verify_rate = 1.0 / verify if verify else None
 
@@ -79,9 +127,11 @@ def main():
          find(runs, r"BM_DirectTcpCopy/.*", "bytes_per_second"), "TCP copy relays, same links", None),
     ]
 
+    missing = "missing"
+
     def figure(value, unit):
         if value is None:
-            return "-"
+            return missing
         for limit, suffix in ((1e9, " G"), (1e6, " M"), (1e3, " k")):
             if value >= limit:
                 return f"{value / limit:.3g}{suffix}{unit}"
@@ -91,27 +141,35 @@ def main():
     table = [header]
     for what, ours, unit, other, other_what, least in rows:
         ratio = ours / other if ours is not None and other else None
-        verdict = "" if ratio is None or least is None else ("ok" if ratio >= least else "BELOW")
+        if ours is None or other is None:
+            verdict = "MISSING"
+        else:
+            verdict = "" if ratio is None or least is None else ("ok" if ratio >= least else "BELOW")
         table.append((what, figure(ours, unit), f"{figure(other, unit)} ({other_what})",
                       "-" if ratio is None else f"{ratio:.3f}", "-" if least is None else f"{least:g}", verdict))
     # Offered at half one core's signature checks: the rate the relay must reach.
     p50 = find(runs, r"BM_BroadcastThroughOneRelay/2000/100/16/1.*", "latency_p50_ms")
-    table.append(("relay, p50 latency of 2000 at that rate", "-" if p50 is None else f"{p50:.1f} ms", "below 50 ms", "-", "-",
-                  "" if p50 is None else ("ok" if p50 < 50 else "ABOVE")))
+    table.append(("relay, p50 latency of 2000 at that rate", missing if p50 is None else f"{p50:.1f} ms", "below 50 ms",
+                  "-", "-", "MISSING" if p50 is None else ("ok" if p50 < 50 else "ABOVE")))
     # The same 2000 signed in one turn before any leaves: a backlog, not a target.
     burst = find(runs, r"BM_BroadcastThroughOneRelay/2000/100/0/0.*", "latency_p50_ms")
-    table.append(("relay, p50 latency of a burst of 2000", "-" if burst is None else f"{burst:.1f} ms", "-", "-",
-                  "-", ""))
+    table.append(("relay, p50 latency of a burst of 2000", missing if burst is None else f"{burst:.1f} ms", "-", "-",
+                  "-", "MISSING" if burst is None else ""))
 
     report = seconds_per_item(runs, r"BM_StatusReportWhileTheScanWaits.*")
-    table.append(("VPN status report while the scan probes", "-" if report is None else f"{report * 1e3:.3f} ms",
-                  "below 1 ms", "-", "-", "" if report is None else ("ok" if report < 1e-3 else "ABOVE")))
+    table.append(("VPN status report while the scan probes", missing if report is None else f"{report * 1e3:.3f} ms",
+                  "below 1 ms", "-", "-", "MISSING" if report is None else ("ok" if report < 1e-3 else "ABOVE")))
 
     widths = [max(len(row[i]) for row in table) for i in range(len(header))]
     for index, row in enumerate(table):
         print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
         if index == 0:
             print("  ".join("-" * width for width in widths))
+    if errors:
+        print()
+        print("benchmarks that reported an error:")
+        for name, message in errors:
+            print(f"  {name}: {message}")
     return 0
 
 

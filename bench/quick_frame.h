@@ -2,6 +2,8 @@
 
 // Frame waiting and the common main of the benchmarks of Qt Quick windows.
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 
 #include <benchmark/benchmark.h>
@@ -13,15 +15,38 @@
 
 #include "SRC/app_identity.h"
 #include "SRC/gui_startup.h"
+#include "spin_until.h"
 
 namespace bench_support {
 
-// Runs the event loop until `window` has drawn a frame after this call.
-inline void waitForFrame(QQuickWindow* window) {
-    bool drawn = false;
-    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
-    while (!drawn) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QObject::disconnect(connection);
+// The frames `window` draws from this object's making on. Made before a
+// change whose frame is awaited when the event loop runs between the change
+// and the wait (to see the change take): the frame can come in that turn.
+class FrameCount {
+public:
+    explicit FrameCount(QQuickWindow* window)
+        : m_connection(QObject::connect(window, &QQuickWindow::frameSwapped, [this] { ++m_frames; })) {}
+    ~FrameCount() { QObject::disconnect(m_connection); }
+    FrameCount(const FrameCount&) = delete;
+    FrameCount& operator=(const FrameCount&) = delete;
+
+    int frames() const { return m_frames.load(); }
+    // Runs the event loop until a frame has been drawn since the making, or
+    // until `timeout` has passed (false).
+    bool waitForFrame(std::chrono::milliseconds timeout = kWaitLimit) const {
+        return spinUntil([this] { return frames() > 0; }, timeout);
+    }
+
+private:
+    std::atomic<int> m_frames{0}; // counted on the render thread when the render loop has one
+    QMetaObject::Connection m_connection;
+};
+
+// Runs the event loop until `window` has drawn a frame after this call, or
+// until `timeout` has passed (false). A window draws only when something in
+// it changed, or when it is exposed: call it right after a change.
+inline bool waitForFrame(QQuickWindow* window, std::chrono::milliseconds timeout = kWaitLimit) {
+    return FrameCount(window).waitForFrame(timeout);
 }
 
 enum class Store { None, OwnSettings };

@@ -31,6 +31,7 @@ struct Host {
     std::unique_ptr<QObject> object;
     QQuickWindow* window = nullptr;
     QQuickItem* item = nullptr;
+    bool drawn = false;
 
     explicit Host(const char* type) {
         GuiStartup::addModuleImportPath(engine);
@@ -48,7 +49,7 @@ struct Host {
         window = qobject_cast<QQuickWindow*>(object.get());
         if (window) {
             item = window->findChild<QQuickItem*>(QStringLiteral("subject"));
-            waitForFrame(window);
+            drawn = waitForFrame(window);
         }
     }
 };
@@ -59,6 +60,10 @@ void BM_BannerShowMessageToFrame(benchmark::State& state) {
         state.SkipWithError("the banner did not load");
         return;
     }
+    if (!host.drawn) {
+        state.SkipWithError("the host window drew no first frame");
+        return;
+    }
     int shown = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -67,7 +72,10 @@ void BM_BannerShowMessageToFrame(benchmark::State& state) {
             const QString text = QStringLiteral("Address %1 copied").arg(i % 10);
             QMetaObject::invokeMethod(host.item, "showMessage", Q_ARG(QVariant, text), Q_ARG(QVariant, i % 8),
                                       Q_ARG(QVariant, QString()));
-            waitForFrame(host.window);
+            if (!waitForFrame(host.window)) {
+                state.SkipWithError("no frame after a banner message");
+                return;
+            }
             ++shown;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -81,13 +89,23 @@ void BM_UpdatePageShownToFirstFrame(benchmark::State& state) {
         state.SkipWithError("the update page did not load");
         return;
     }
+    if (!host.drawn) {
+        state.SkipWithError("the host window drew no first frame");
+        return;
+    }
     host.item->setProperty("version", QStringLiteral("0.6.0"));
     for (auto _ : state) {
         host.item->setVisible(false);
-        waitForFrame(host.window);
+        if (!waitForFrame(host.window)) {
+            state.SkipWithError("no frame after the update page was hidden");
+            return;
+        }
         const auto start = Clock::now();
         host.item->setVisible(true);
-        waitForFrame(host.window);
+        if (!waitForFrame(host.window)) {
+            state.SkipWithError("no frame after the update page was shown");
+            return;
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }

@@ -51,7 +51,10 @@ void BM_GalleryFirstFrame(benchmark::State& state) {
             state.SkipWithError("the gallery did not load");
             break;
         }
-        waitForFrame(window);
+        if (!waitForFrame(window)) {
+            state.SkipWithError("the gallery drew no first frame");
+            break;
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
@@ -73,11 +76,17 @@ void BM_ThemeFlipOver2000Items(benchmark::State& state) {
         state.SkipWithError("the window did not load");
         return;
     }
-    waitForFrame(window);
+    if (!waitForFrame(window)) {
+        state.SkipWithError("the window drew no first frame");
+        return;
+    }
     for (auto _ : state) {
         const auto start = Clock::now();
         QMetaObject::invokeMethod(window, "flip");
-        waitForFrame(window);
+        if (!waitForFrame(window)) {
+            state.SkipWithError("no frame after a theme flip");
+            return;
+        }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }

@@ -26,6 +26,7 @@
 #include <QThread>
 
 #include "SRC/tcp_rest_handler.h"
+#include "spin_until.h"
 
 namespace {
 
@@ -154,7 +155,10 @@ void BM_RestClient64InFlight(benchmark::State& state) {
             });
         };
         for (int i = 0; i < kClients; ++i) sendOne();
-        while (done < perIteration) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!bench_support::spinUntil([&] { return done >= perIteration; }, bench_support::kWaitLimit, 10)) {
+            state.SkipWithError("not every request was answered");
+            return;
+        }
         total += perIteration;
     }
     report(state, latencies, total, failures);

@@ -21,6 +21,7 @@
 
 #include "SRC/vpn_connector_manager.h"
 #include "SRC/vpn_worker_thread.h"
+#include "spin_until.h"
 #include "support/own_netns.h"
 #include "support/recording_vpn_manager.h"
 #include "support/silent_host.h"
@@ -44,7 +45,8 @@ struct Connector {
         options.steadyClockMs = [this] { return steady.load(); };
         connector = std::make_unique<VPNConnectorManager>(nullptr, options);
         connector->Init();
-        while (connector->workerThreadPasses() < 1) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ready = bench_support::spinUntil([this] { return connector->workerThreadPasses() >= 1; },
+                                         bench_support::kWaitLimit, 10);
     }
 
     VPNConfigStorage::VPNWorkers worker(int index, NodeRole role) const {
@@ -70,10 +72,15 @@ struct Connector {
     std::atomic<std::int64_t> steady{50'000'000};
     test_support::TempDir folder;
     std::unique_ptr<VPNConnectorManager> connector;
+    bool ready = false; // the worker thread made its first pass
 };
 
 void BM_ScanPassOver100Exits(benchmark::State& state) {
     Connector rig({"", "", "", "9.9.9.9", "1.1.1.1"});
+    if (!rig.ready) {
+        state.SkipWithError("the worker thread made no first pass");
+        return;
+    }
     rig.addExits();
     rig.connector->setCurrentRole(NodeRole::SERVER);
     VPNWorkerThread scan(rig.connector.get(), nullptr);
@@ -99,6 +106,10 @@ void BM_StatusReportWhileTheScanWaits(benchmark::State& state) {
     const bool probing = silent && silent->ready();
     Connector rig(probing ? tarvel::vpn::TunnelEndpoints{"127.0.0.1", "", "", "9.9.9.9", "1.1.1.1"}
                           : tarvel::vpn::TunnelEndpoints{"", "", "", "9.9.9.9", "1.1.1.1"});
+    if (!rig.ready) {
+        state.SkipWithError("the worker thread made no first pass");
+        return;
+    }
     rig.addExits();
     // A client whose last traffic is a minute old: its check probes the host.
     VPNConfigStorage::VPNWorkers client = rig.worker(200, NodeRole::CLIENT);
@@ -138,6 +149,10 @@ void BM_StatusReportWhileTheScanWaits(benchmark::State& state) {
 // The same report with no scan under way, for comparison.
 void BM_StatusReportAlone(benchmark::State& state) {
     Connector rig({"", "", "", "9.9.9.9", "1.1.1.1"});
+    if (!rig.ready) {
+        state.SkipWithError("the worker thread made no first pass");
+        return;
+    }
     rig.addExits();
     rig.connector->setCurrentRole(NodeRole::SERVER);
     for (auto _ : state) benchmark::DoNotOptimize(rig.connector->statusReport());

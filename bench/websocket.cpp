@@ -21,6 +21,7 @@
 #include "managers/ostrel_node.h"
 #include "network/socket_host.h"
 #include "network/websocket_service.h"
+#include "spin_until.h"
 
 namespace {
 
@@ -123,8 +124,13 @@ void BM_PeerSocket(benchmark::State& state) {
         pair.host_b.loop = &loop;
         pair.host_b.target = pair.host_b.received + batch;
         for (std::uint64_t i = 0; i < batch; ++i) pair.a->sendMessage(message, 1);
-        loop.exec();
+        const bool arrived =
+            bench_support::execUntil(loop, [&] { return pair.host_b.received >= pair.host_b.target; });
         pair.host_b.loop = nullptr;
+        if (!arrived) {
+            state.SkipWithError("not every message of the batch arrived");
+            return;
+        }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * batch));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * batch) * size);
@@ -158,8 +164,12 @@ void BM_RawWebSocketText(benchmark::State& state) {
         loop = &wait;
         target = received + batch;
         for (std::uint64_t i = 0; i < batch; ++i) client.sendTextMessage(message);
-        wait.exec();
+        const bool arrived = bench_support::execUntil(wait, [&] { return received >= target; });
         loop = nullptr;
+        if (!arrived) {
+            state.SkipWithError("not every message of the batch arrived");
+            return;
+        }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * batch));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * batch) * size);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Configures and builds one configuration: release (the program) or test
 # (Debug with AddressSanitizer and UndefinedBehaviorSanitizer, for the suite).
+# Targets after the configuration limit the build to them (and what they need).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 config="${1:-release}"
+shift || true
 jobs="${MIRELK_JOBS:-$(nproc)}"
 
 case "$config" in
@@ -16,4 +18,8 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/mirelk-ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
 cmake -S "$here" -B "$dir" -G Ninja "${flags[@]}" \
   -DMIRELK_THIRD_PARTY_DIR="$here/build/third_party" >/dev/null
-cmake --build "$dir" -j "$jobs"
+if [ "$#" -gt 0 ]; then
+  cmake --build "$dir" -j "$jobs" --target "$@"
+else
+  cmake --build "$dir" -j "$jobs"
+fi
