@@ -5,8 +5,9 @@
 # build/release/bench-results/. A benchmark that fails (an exit status other
 # than 0, a crash, its time cap, or a benchmark of it reporting an error) does
 # not stop the others: the table is printed with its figures marked missing,
-# the failures are listed after it and the run ends with status 1. Without DISPLAY the run starts its own X
-# server (Xvfb, no window manager: no benchmark needs one).
+# the failures are listed after it and the run ends with status 1. Without
+# DISPLAY the run starts its own X server (Xvfb, no window manager: no
+# benchmark needs one).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Each executable's cap, far above the longest one's run.
