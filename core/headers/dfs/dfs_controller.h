@@ -79,7 +79,7 @@ public:
     using NameResult = Utils::expected<std::pair<std::string, std::optional<std::string>>, Dfs::DfsError>;
 
     // Largest file the store takes: 700 MiB.
-    static constexpr std::uint64_t max_file_size = 734003200ull;
+    static constexpr std::uint64_t max_file_size = Dfs::max_row_size;
 
     static constexpr std::uint64_t default_max_size = 10995116277760ull; // 10 TiB
 

@@ -60,6 +60,10 @@ public:
     // signature (the owner's key asked of the network when unknown).
     bool is_signed_by_owner(const ActorId& owner, const Dfs::DirRow& row);
 
+    // The received rows of one owner that carry the owner's valid signature
+    // and stay within the store's bounds (a known type, a size within the cap).
+    std::vector<Dfs::DirRow> verified_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows);
+
     // Rows merged since construction, for progress reports and tests.
     std::uint64_t merged_rows() const { return m_merged_rows.load(); }
 
@@ -68,9 +72,6 @@ signals:
     void convertion_finished();
 
 private:
-    // The received rows of one owner that carry the owner's valid signature.
-    std::vector<Dfs::DirRow> verified_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows);
-
     std::shared_ptr<DbConnector> m_dirs_db;
     OstrelNode* m_node;
     std::atomic<std::uint64_t> m_merged_rows{0};

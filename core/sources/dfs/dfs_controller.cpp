@@ -923,9 +923,10 @@ void DfsController::network_file_state_response(const Dfs::Packets::FileState& p
     if (packet.state != Dfs::FileState::Ready) return;
     const auto row = ActorSpace::read_row(dirs_db(), packet.owner, packet.file_id, "file_id");
     if (!row) return;
-    // A file's content hash is part of its signed row: a peer's answer
-    // naming another hash cannot make other content pass as this file.
-    if (row->type == Dfs::FileType::File && row->hash != packet.hash) {
+    // The hash is part of the owner's signed row, whatever the type: a
+    // peer's answer naming another hash cannot make other content pass as
+    // this file, nor queue a vector whose content differs from it.
+    if (row->hash != packet.hash) {
         LOG_MESSAGE(LogLevel::Warning, "[Dfs] State of {}/{} ignored: the hash differs from the signed row",
                     packet.owner, packet.file_id);
         return;

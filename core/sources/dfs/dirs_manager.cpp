@@ -108,14 +108,18 @@ std::vector<Dfs::DirRow> DirsManager::verified_rows(const ActorId& owner, const 
     accepted.reserve(rows.size());
     std::size_t refused = 0;
     for (const Dfs::DirRow& row : rows) {
+        if (row.owner_id != owner || !row.within_bounds()) {
+            ++refused;
+            continue;
+        }
         const auto valid = key->key_.verify(row.signing_hash(owner), row.sign);
-        if (row.owner_id == owner && valid && *valid)
+        if (valid && *valid)
             accepted.push_back(row);
         else
             ++refused;
     }
     if (refused > 0)
-        LOG_MESSAGE(LogLevel::Warning, "[DirsManager] {} rows of {} dropped: not signed by the owner", refused, owner);
+        LOG_MESSAGE(LogLevel::Warning, "[DirsManager] {} rows of {} dropped: not signed by the owner or out of bounds", refused, owner);
     return accepted;
 }
 

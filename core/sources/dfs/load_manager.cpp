@@ -91,7 +91,7 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
     const DfsController::FilePair pair{owner, row.file_id};
     const bool requested = dfs->requested_files().contains(pair);
     const bool priority = is_priority(link);
-    if (!node_enabled || row.type == Dfs::FileType::Folder) return;
+    if (!node_enabled || row.type == Dfs::FileType::Folder || !row.within_bounds()) return;
     if (requested) (void)dfs->take_requested_file(pair);
 
     {
@@ -281,6 +281,9 @@ bool LoadManager::accepts(const Dfs::Packets::FragmentData& fragment, const std:
     const auto found = queue.find(link);
     if (found == queue.end()) return false;
     const LoadInfo& info = found->second;
+    // Only a File's content travels in fragments: a vector or collection
+    // arrives as its package, and its database is never written from here.
+    if (info.row.type != Dfs::FileType::File || !info.row.within_bounds()) return false;
     const bool asked = std::any_of(info.peers.begin(), info.peers.end(), [&](const LoadInfo::Peer& peer) {
         return peer.identifier == sender && peer.last_request != 0;
     });

@@ -151,4 +151,49 @@ TEST(LoadManagerRules, FiveOutstandingSilentPeersSkippedAndOnlyAskedFragmentsWri
     });
 }
 
+TEST(LoadManagerRules, FragmentsAreWrittenOnlyForFiles) {
+    node_test::run_isolated([] {
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        LoadManager& loads = dfs.load_manager();
+        dfs.set_mode(DfsMode::Full);
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(join_all(node, {&a}, true));
+        const Actor<KeyPrivate> owner = dfs_test::make_actor();
+        ASSERT_TRUE(node.actors().add_actor(owner.public_actor()));
+
+        // A vector, a dictionary and a collection are asked for as fragment
+        // 1 like a file, but their content comes as a package: a fragment
+        // sent for one of them must never reach their database file.
+        for (const Dfs::FileType type : {Dfs::FileType::Vector, Dfs::FileType::Dictionary, Dfs::FileType::Collection}) {
+            const std::string content = content_of_size(5000);
+            Dfs::DirRow row = dfs_test::file_row(owner, "typed " + std::to_string(static_cast<int>(type)));
+            row.type = type;
+            row.size = content.size();
+            row.hash = Utils::calculate_hash(content);
+            row.created = row.last_modified = 5000;
+            row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+            ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+            Responder from_a;
+            from_a.receiver_identifiers.insert(a.identifier());
+            dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, from_a);
+            const Dfs::FileLink link{owner.id_, row.file_id};
+            ASSERT_TRUE(loads.entry(link).has_value());
+            const std::size_t asked = requests_of(a).size();
+            loads.process_queues(link);
+            ASSERT_TRUE(spin_until([&] { return requests_of(a).size() == asked + 1; }));
+
+            LogCapture log;
+            loads.network_file_fragment(fragment_of(row, content, 1), a.identifier());
+            EXPECT_NE(log.text().find("dropped: not asked for or out of bounds"), std::string::npos)
+                << static_cast<int>(type);
+            spin_for(100);
+            EXPECT_FALSE(fs::exists(*Dfs::stored_file_path(owner.id_, row.file_id))) << static_cast<int>(type);
+            EXPECT_FALSE(loads.has_read_storage(link));
+            loads.cancel_download(Dfs::FileLinkFragment{link, {1}});
+        }
+    });
+}
+
 } // namespace
