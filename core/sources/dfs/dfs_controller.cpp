@@ -851,7 +851,13 @@ void DfsController::announce_file(const ActorId& owner, const Dfs::DirRow& row) 
 
 std::string DfsController::network_store_file(const ActorId& owner, const Dfs::DirRow& row,
                                               Dfs::NetworkStoreFile mode) {
-    if (verify_stored_file(owner, row.file_id, row.hash)) {
+    const auto db = dirs_db();
+    const auto held = ActorSpace::read_row(db, owner, row.file_id, "file_id");
+    // Content held already needs no download; a newer signed form of its
+    // row (a vector its owner changed) is still taken below, so that this
+    // node passes the owner's current row on.
+    const bool content_held = verify_stored_file(owner, row.file_id, row.hash);
+    if (content_held && (!held || held->last_modified >= row.last_modified)) {
         LOG_MESSAGE(LogLevel::Success, "[Dfs] Ignoring file download: file already exists 👌😎👍");
         return {};
     }
@@ -863,8 +869,6 @@ std::string DfsController::network_store_file(const ActorId& owner, const Dfs::D
                     row.file_id);
         return {};
     }
-    const auto db = dirs_db();
-    const auto held = ActorSpace::read_row(db, owner, row.file_id, "file_id");
     if (held && held->last_modified > row.last_modified) {
         LOG_MESSAGE(LogLevel::None, "[Dfs] Announced row {}/{} is older than the one held", owner, row.file_id);
         return {};
@@ -872,7 +876,7 @@ std::string DfsController::network_store_file(const ActorId& owner, const Dfs::D
 
     Dfs::DirRow stored_row = row;
     const bool folder = row.type == Dfs::FileType::Folder;
-    stored_row.state = folder ? Dfs::FileState::Ready : Dfs::FileState::Known;
+    stored_row.state = folder || content_held ? Dfs::FileState::Ready : Dfs::FileState::Known;
     DbRow cells = DbConnector::to_row(stored_row);
     if (const auto prev = cells.find("prev_file_id"); prev != cells.end() && prev->second.empty()) cells.erase(prev);
     const bool written = db->replace(std::string(Dfs::file_table), cells);

@@ -53,12 +53,26 @@ ActorId DfsController::main_actor_id() const {
 }
 
 void DfsController::refresh_vector_row(Dfs::DirRow& row, const DfsVector& vector, std::uint64_t last_modified) {
+    // Only the owner can sign the row again. Elsewhere the row stays as its
+    // owner last signed it, so that it still verifies when passed on to a
+    // node that joins later; that node takes the rows themselves from the
+    // content package, each signed by its author.
+    const Actor<KeyPrivate>* owner_actor = profile_actor(row.owner_id);
+    if (!owner_actor) return;
     const auto digest = vector.content_hash();
     if (!digest) return;
-    row.hash = digest->hash;
-    row.size = digest->size;
-    row.last_modified = last_modified;
-    (void)ActorSpace::update_file_after_stored(dirs_db(), row);
+    Dfs::DirRow changed = row;
+    changed.hash = digest->hash;
+    changed.size = digest->size;
+    // Peers take a row only when it is not older than theirs.
+    changed.last_modified = std::max(row.last_modified, last_modified);
+    const auto sign = owner_actor->key_.sign(changed.signing_hash(changed.owner_id));
+    if (!sign) return;
+    changed.sign = *sign;
+    if (!ActorSpace::update_signed_content(dirs_db(), changed)) return;
+    row = changed;
+    m_dirs_manager->update_dirs(row.owner_id, row.last_modified);
+    announce_file(row.owner_id, row);
 }
 
 DfsController::OpenedVector DfsController::open_vector(const ActorId& owner, const std::string& file_id, bool bare,
@@ -106,7 +120,7 @@ void DfsController::apply_vector_content(const Dfs::Packets::DfsVectorContentPac
     auto& [dir_row, vector] = *opened;
     // Only content that was applied marks the file Ready: a refused package
     // leaves it to be fetched again.
-    if (!vector.apply_content(package)) {
+    if (!vector.apply_content(package, dir_row.hash)) {
         LOG_MESSAGE(LogLevel::Warning, "[Dfs] Vector content {} / {} not applied", package.owner, package.file_id);
         return;
     }

@@ -13,6 +13,7 @@
 #include "core/dfs/profile_node.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/dirs_file.h"
+#include "dfs/dirs_manager.h"
 #include "dfs/historical_collection.h"
 #include "dfs/packets.h"
 #include "dfs/store_dictionary_lookup.h"
@@ -138,6 +139,9 @@ TEST(CollectionOperations, AddedRowsRefreshTheCatalogueAndAreSignalled) {
         const auto opened = dfs.open_vector(n.owner, row->file_id, false, ActorId(), nullptr);
         EXPECT_EQ(refreshed.hash, opened->second.content_hash()->hash);
         EXPECT_EQ(refreshed.last_modified, *Dfs::parse_decimal(events.added[0].at("timestamp")));
+        // Signed again by its owner: the changed row still verifies where it is passed on.
+        EXPECT_NE(refreshed.sign, row->sign);
+        EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, refreshed));
 
         ASSERT_TRUE(dfs.add_vector_row(n.owner, row->file_id, {{"wallet", "w2"}, {"name", "gone"}, {"status", "0"}},
                                        ActorId(), nullptr, false));
@@ -256,6 +260,73 @@ TEST(CollectionOperations, PeersRowsAreStoredOnlyWhenTheyVerifyAndMoveTheCatalog
         EXPECT_EQ(events.added.size(), 2u);
         EXPECT_EQ(catalogue_row(dfs, n.owner, row->file_id).last_modified, now);
         EXPECT_EQ(dfs.find_collection_row(n.owner, row->file_id, "p", {}, Dfs::FileType::Vector)->at("name"), "peer");
+    });
+}
+
+TEST(CollectionOperations, AnotherOwnersVectorKeepsTheRowItsOwnerSignedAndTakesItsNewerOne) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const auto owner = make_actor();
+        const auto peer = make_actor();
+        ASSERT_TRUE(n.node().actor_index()->add_actor(owner.public_actor()));
+        ASSERT_TRUE(n.node().actor_index()->add_actor(peer.public_actor()));
+
+        // The owner's vector as its own node made it: the files, the signed
+        // creation row and the package it sends.
+        const std::string file_id = dfs_test::file_id("owned");
+        Dfs::create_actor_dir(owner.id_);
+        auto made = DfsVector::create(&n.node(), owner, owner.id_, file_id, names_template(), Dfs::DataSecurity::None,
+                                      {}, Dfs::FileType::Vector);
+        ASSERT_TRUE(made);
+        Dfs::DirRow row = dfs_test::file_row(owner, "owned");
+        row.file_id = file_id;
+        row.type = Dfs::FileType::Vector;
+        row.folder = ":Vector";
+        row.hash = made->template_hash()->hash;
+        row.size = made->template_hash()->size;
+        row.created = row.last_modified = 1000;
+        row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+        const auto package = made->content_package();
+        ASSERT_TRUE(package);
+        fs::remove(made->path());
+        fs::remove(made->template_path());
+
+        ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), file_id);
+        dfs.apply_vector_content(*package);
+        EXPECT_EQ(catalogue_row(dfs, owner.id_, file_id).state, Dfs::FileState::Ready);
+
+        // A row of another author changes the vector, not the owner's row.
+        auto peer_handle =
+            DfsVector::open(&n.node(), peer, owner.id_, file_id, Dfs::DataSecurity::None, {}, Dfs::FileType::Vector);
+        ASSERT_TRUE(peer_handle);
+        DbRow cells{{"wallet", "p"}, {"name", "peer"}, {"timestamp", std::to_string(Dfs::now_ms())}, {"status", "1"}};
+        const auto signature = peer.key_.sign(*peer_handle->signing_hash(cells));
+        cells["actor"] = peer.id_.text();
+        cells["sign"] = std::string(signature->begin(), signature->end());
+        dfs.network_vector_add(owner.id_, file_id, cells);
+        EXPECT_EQ(dfs.find_collection_row(owner.id_, file_id, "p", {}, Dfs::FileType::Vector)->at("name"), "peer");
+        Dfs::DirRow held = catalogue_row(dfs, owner.id_, file_id);
+        EXPECT_EQ(held.hash, row.hash);
+        EXPECT_EQ(held.last_modified, 1000u);
+        EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(owner.id_, held));
+
+        // The owner's newer row naming the content held here is taken,
+        // though nothing needs downloading; its older form is not.
+        Dfs::DirRow resigned = held;
+        resigned.hash = peer_handle->content_hash()->hash;
+        resigned.size = peer_handle->content_hash()->size;
+        resigned.last_modified = 2000;
+        resigned.sign = *owner.key_.sign(resigned.signing_hash(owner.id_));
+        EXPECT_EQ(dfs.network_store_file(owner.id_, resigned, Dfs::NetworkStoreFile::Network), file_id);
+        held = catalogue_row(dfs, owner.id_, file_id);
+        EXPECT_EQ(held.last_modified, 2000u);
+        EXPECT_EQ(held.hash, resigned.hash);
+        EXPECT_EQ(held.state, Dfs::FileState::Ready);
+        EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(owner.id_, held));
+        EXPECT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), "");
+        EXPECT_EQ(catalogue_row(dfs, owner.id_, file_id).last_modified, 2000u);
     });
 }
 
