@@ -37,6 +37,7 @@
 #include "dfs/historical_collection_row.h"
 #include "utils/db_connector.h"
 #include "utils/expected.h"
+#include "utils/job_counter.h"
 #include "utils/ostrel_magic.h"
 
 template <typename Key>
@@ -88,6 +89,12 @@ public:
 
     DfsController(const DfsController&) = delete;
     DfsController& operator=(const DfsController&) = delete;
+
+    // Refuses new jobs of the store on the shared pool and waits for those
+    // queued or running (the controller's, the directory manager's and the
+    // download manager's); the node calls it before it deletes the store.
+    void stop_jobs();
+    bool jobs_stopped() const { return m_jobs.stopped(); }
 
     // Stores the mode and writes it into ".settings".
     void set_mode(DfsMode mode);
@@ -290,6 +297,7 @@ private:
     std::unique_ptr<LoadManager> m_load_manager;
     std::unordered_map<std::string, Dfs::DirRow> m_name_cache;
     std::set<FilePair> m_awaited_files;
+    JobCounter m_jobs; // the controller's jobs on the store's pool
 };
 
 Q_DECLARE_METATYPE(Dfs::DirRow)

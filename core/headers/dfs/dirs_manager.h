@@ -21,6 +21,7 @@
 #include "chain/actor_id.h"
 #include "dfs/dir_row.h"
 #include "utils/db_connector.h"
+#include "utils/job_counter.h"
 
 class OstrelNode;
 class Responder;
@@ -64,6 +65,9 @@ public:
     // and stay within the store's bounds (a known type, a size within the cap).
     std::vector<Dfs::DirRow> verified_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows);
 
+    // Refuses new pool jobs and waits for those queued or running.
+    void stop_jobs() { m_jobs.stop(); }
+
     // Rows merged since construction, for progress reports and tests.
     std::uint64_t merged_rows() const { return m_merged_rows.load(); }
 
@@ -75,4 +79,5 @@ private:
     std::shared_ptr<DbConnector> m_dirs_db;
     OstrelNode* m_node;
     std::atomic<std::uint64_t> m_merged_rows{0};
+    JobCounter m_jobs; // the manager's jobs on the store's pool
 };

@@ -134,8 +134,15 @@ DfsController::DfsController(OstrelNode* node) : QObject(node), m_node(node) {
 
 DfsController::~DfsController() {
     LOG_MESSAGE(LogLevel::None, "DfsController::~DfsController()");
+    stop_jobs();
     m_load_manager.reset();
     m_dirs_manager.reset();
+}
+
+void DfsController::stop_jobs() {
+    m_jobs.stop();
+    if (m_dirs_manager) m_dirs_manager->stop_jobs();
+    if (m_load_manager) m_load_manager->stop();
 }
 
 void DfsController::set_mode(DfsMode mode) {
@@ -195,8 +202,7 @@ void DfsController::network_request_dfs_size(const ActorId& actor, const Respond
 }
 
 void DfsController::start_sync(std::string peer_identifier) {
-    auto pool = ThreadPoolBoost::dfs_pool(1);
-    pool->post([this, peer = std::move(peer_identifier)] {
+    Dfs::post_job(m_jobs, [this, peer = std::move(peer_identifier)] {
         if (!node_enabled) return;
         std::call_once(g_check_once, [&] { check_stored_files(peer); });
         m_dirs_manager->request_sync_all(peer);

@@ -402,8 +402,7 @@ void DfsController::network_collection_row_change(const ActorId& owner, const st
 }
 
 void DfsController::network_vector_content(const Dfs::Packets::DfsVectorContentPackage& package) {
-    auto pool = ThreadPoolBoost::dfs_pool(1);
-    pool->post([this, package] { apply_vector_content(package); });
+    Dfs::post_job(m_jobs, [this, package] { apply_vector_content(package); });
 }
 
 void DfsController::network_vector_add(const ActorId& owner, const std::string& file_id, const DbRow& row) {

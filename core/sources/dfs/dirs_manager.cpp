@@ -38,6 +38,7 @@ DirsManager::DirsManager(OstrelNode* node) : QObject(nullptr), m_node(node) {
 }
 
 DirsManager::~DirsManager() {
+    m_jobs.stop();
     if (m_dirs_db) m_dirs_db->close();
     m_dirs_db.reset();
 }
@@ -59,7 +60,7 @@ void DirsManager::update_dirs(const ActorId& owner, std::uint64_t time) {
 // Answering and merging everything
 
 void DirsManager::network_temp_sync_all(const Responder& responder) {
-    ThreadPoolBoost::dfs_pool(1)->post([this, responder] {
+    Dfs::post_job(m_jobs, [this, responder] {
         std::vector<OwnerRows> rows = collect_all_rows();
         if (!node_enabled) return;
         (void)responder.send(rows, MessageType::DfsSyncDirRows, SendMode::Focused, MessageStatus::Response);
@@ -88,7 +89,7 @@ std::vector<DirsManager::OwnerRows> DirsManager::collect_all_rows() {
 }
 
 void DirsManager::network_sync_dir_rows(const std::vector<OwnerRows>& rows, const Responder& responder) {
-    ThreadPoolBoost::dfs_pool(1)->post([this, rows, peer = Dfs::first_receiver(responder)] { merge_rows(rows, peer); });
+    Dfs::post_job(m_jobs, [this, rows, peer = Dfs::first_receiver(responder)] { merge_rows(rows, peer); });
 }
 
 bool DirsManager::is_signed_by_owner(const ActorId& owner, const Dfs::DirRow& row) {

@@ -290,7 +290,11 @@ void OstrelNode::start_file_job(std::function<void()> job) {
 
 void OstrelNode::wait_for_file_jobs() { m_file_jobs.wait(); }
 
-void OstrelNode::stop_file_jobs() { m_file_jobs.stop(); }
+void OstrelNode::stop_file_jobs() {
+    m_file_jobs.stop();
+    // The store's jobs on the shared pool use the controller, which goes next.
+    if (m_dfs_controller) m_dfs_controller->stop_jobs();
+}
 
 void OstrelNode::reseal_plain_files(const ActorId& from, const ActorId& to) {
     DfsController* dfs = m_dfs_controller;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "support/log_capture.h"
 #include "utils/file_io.h"
 #include "utils/json_convert.h"
+#include "utils/thread_pool_boost.h"
 
 namespace {
 
@@ -365,6 +369,60 @@ TEST(CollectionOperations, VectorContentIsReadyOnlyWhenItWasApplied) {
         dfs.network_request_vector(n.owner, made->file_id, Responder{});
         dfs.network_request_vector(n.owner, dfs_test::file_id("none"), Responder{});
         EXPECT_EQ(log.text().find("Can't find row"), std::string::npos);
+    });
+}
+
+TEST(CollectionOperations, StoppedJobsThatWaitedOnThePoolNeverRun) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        Events events(dfs);
+        const auto made = dfs.create_vector(n.owner, n.owner, "Late", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(made);
+        auto package = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr)->second.content_package();
+        ASSERT_TRUE(package);
+        const auto path = *Dfs::stored_file_path(n.owner, made->file_id);
+        fs::remove(path);
+        fs::remove(path.string() + ".vector");
+        ActorSpace::update_state(dfs.dirs_db(), n.owner, made->file_id, Dfs::FileState::Known);
+
+        // Every thread of the store's pool busy: the package's job waits in
+        // the queue while the store stops.
+        const auto pool = ThreadPoolBoost::dfs_pool(1);
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        std::atomic<std::size_t> busy{0};
+        for (std::size_t i = 0; i < pool->thread_count(); ++i)
+            pool->post([&busy, released] {
+                ++busy;
+                released.wait();
+            });
+        ASSERT_TRUE(node_test::spin_until([&] { return busy.load() == pool->thread_count(); }));
+        dfs.network_vector_content(*package);
+        std::atomic<bool> stopped{false};
+        std::thread stopper([&] {
+            dfs.stop_jobs();
+            stopped = true;
+        });
+        // The stop has begun and waits for the queued job, which cannot have
+        // run yet.
+        ASSERT_TRUE(node_test::spin_until([&] { return dfs.jobs_stopped(); }));
+        EXPECT_FALSE(stopped.load());
+        release.set_value();
+        stopper.join();
+        EXPECT_TRUE(stopped.load());
+        // Passed over, not run: the vector is still to be fetched.
+        EXPECT_EQ(catalogue_row(dfs, n.owner, made->file_id).state, Dfs::FileState::Known);
+        EXPECT_FALSE(fs::exists(path));
+        // Jobs asked for after the stop are refused.
+        dfs.network_vector_content(*package);
+        std::promise<void> marker;
+        pool->post([&marker] { marker.set_value(); });
+        marker.get_future().wait();
+        node_test::spin_for(100);
+        EXPECT_EQ(catalogue_row(dfs, n.owner, made->file_id).state, Dfs::FileState::Known);
+        EXPECT_TRUE(events.downloaded.empty());
     });
 }
 
