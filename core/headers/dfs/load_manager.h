@@ -106,6 +106,10 @@ private:
     void write_fragment(const Dfs::Packets::FragmentData& fragment, const std::string& sender);
     void after_written(const Dfs::Packets::FragmentData& fragment, const std::string& sender,
                        const ReadStorage& storage);
+    // Ends a download that cannot go on (a fragment that cannot be written,
+    // a full disk): the entry and its outstanding requests go, and so does
+    // the partial copy, so that nothing of it counts as stored.
+    void stop_download(const Dfs::FileLink& link, const std::string& reason);
     // Whether the fragment answers a request this node sent to that peer
     // and fits the queued file's announced size.
     bool accepts(const Dfs::Packets::FragmentData& fragment, const std::string& sender);

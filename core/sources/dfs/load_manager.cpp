@@ -20,6 +20,7 @@
 #include "utils/file_io.h"
 #include "utils/fs_path.h"
 #include "utils/logs_manager.h"
+#include "utils/system_info.h"
 #include "utils/thread_pool_boost.h"
 
 namespace {
@@ -131,6 +132,12 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
     }
     if (dfs->verify_stored_file(owner, row.file_id, row.hash)) return;
 
+    if (const std::int64_t free = Utils::free_disk_space();
+        row.type == Dfs::FileType::File && free >= 0 && static_cast<std::uint64_t>(free) < row.size) {
+        LOG_MESSAGE(LogLevel::Critical, "[LoadManager] Download of {} not started: {} bytes needed, {} free on the disk",
+                    link, row.size, free);
+        return;
+    }
     try {
         fs::create_directories(fmt::format("{}/{}", Dfs::store_folder, owner.text()));
     } catch (const fs::filesystem_error& error) {
@@ -338,11 +345,16 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
     bool written = false;
     {
         std::lock_guard write_lock(m_write_mutex);
-        written = Utils::write_file_at(*path, fragment.data, fragment.offset).has_value();
+        const auto result = Utils::write_file_at(*path, fragment.data, fragment.offset);
+        written = result.has_value();
         if (written) {
             std::lock_guard lock(m_storages_mutex);
             auto found = m_read_storages.find(link);
             if (found != m_read_storages.end()) found->second.received.insert(fragment.number);
+        } else {
+            const std::int64_t free = Utils::free_disk_space();
+            stop_download(link, fmt::format("fragment {} could not be written (error {}, {} bytes free on the disk)",
+                                            fragment.number, static_cast<int>(result.error()), free));
         }
     }
     if (!written) {
@@ -507,6 +519,26 @@ void LoadManager::finish_download(const ActorId& owner, const Dfs::DirRow& row) 
     ActorSpace::update_state(dfs->dirs_db(), owner, row.file_id, Dfs::FileState::Ready);
     emit dfs->added(owner, row);
     emit dfs->downloaded(owner, row);
+}
+
+void LoadManager::stop_download(const Dfs::FileLink& link, const std::string& reason) {
+    LOG_MESSAGE(LogLevel::Critical, "[LoadManager] Download of {} stopped: {}", link, reason);
+    for (const bool priority : {true, false}) {
+        std::lock_guard lock(mutex_of(priority));
+        queue_of(priority).erase(link);
+    }
+    {
+        std::lock_guard lock(m_requested_mutex);
+        std::erase_if(m_requested_fragments, [&](const auto& entry) { return entry.first.link == link; });
+    }
+    {
+        std::lock_guard lock(m_storages_mutex);
+        m_read_storages.erase(link);
+    }
+    if (const auto path = Dfs::stored_file_path(link.owner_id, link.file_id)) {
+        std::error_code ec;
+        fs::remove(*path, ec);
+    }
 }
 
 void LoadManager::cancel_download(const Dfs::FileLinkFragment& key) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/mount.h>
+#include <sched.h>
+#include <unistd.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -148,6 +151,62 @@ TEST(LoadManagerRules, FiveOutstandingSilentPeersSkippedAndOnlyAskedFragmentsWri
         spin_for(10200);
         loads.process_queues(Dfs::FileLink{ActorId(), std::string()});
         EXPECT_EQ(loads.requested_count(), 0u);
+    });
+}
+
+TEST(LoadManagerRules, AFullDiskStopsTheDownloadWithAClearErrorAndStoresNothing) {
+    if (geteuid() != 0) GTEST_SKIP() << "a small file system of its own needs root";
+    node_test::run_isolated([] {
+        // This process's own mount table, so that the small file system
+        // below is seen by nothing else.
+        ASSERT_EQ(unshare(CLONE_NEWNS), 0);
+        ASSERT_EQ(mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        LoadManager& loads = dfs.load_manager();
+        dfs.set_mode(DfsMode::Full);
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(join_all(node, {&a}, true));
+        std::vector<Dfs::DirRow> downloaded;
+        QObject::connect(&dfs, &DfsController::downloaded, [&](ActorId, Dfs::DirRow row) { downloaded.push_back(row); });
+
+        const Actor<KeyPrivate> owner = dfs_test::make_actor();
+        ASSERT_TRUE(node.actors().add_actor(owner.public_actor()));
+        const std::string content = content_of_size(LoadManager::fragment_size + 5000);
+        Dfs::DirRow row = dfs_test::file_row(owner, "too big for the disk");
+        row.size = content.size();
+        row.hash = Utils::calculate_hash(content);
+        row.created = row.last_modified = 5000;
+        row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+        ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+        // The owner's folder is a file system of 64 KiB: the first fragment
+        // does not fit.
+        Dfs::create_actor_dir(owner.id_);
+        const fs::path folder = fs::absolute(Dfs::actor_dir_path(owner.id_));
+        ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k"), 0);
+
+        Responder from_a;
+        from_a.receiver_identifiers.insert(a.identifier());
+        dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, from_a);
+        const Dfs::FileLink link{owner.id_, row.file_id};
+        ASSERT_TRUE(loads.entry(link).has_value());
+        loads.process_queues(link);
+        ASSERT_TRUE(spin_until([&] { return requests_of(a).size() == 1; }));
+
+        LogCapture log;
+        loads.network_file_fragment(fragment_of(row, content, 1), a.identifier());
+        // The write runs on the store's pool.
+        ASSERT_TRUE(spin_until([&] { return !loads.entry(link).has_value(); }));
+        EXPECT_NE(log.text().find("stopped: fragment 1 could not be written"), std::string::npos);
+        EXPECT_NE(log.text().find("bytes free on the disk"), std::string::npos);
+        EXPECT_EQ(loads.requested_count(), 0u);
+        EXPECT_FALSE(loads.has_read_storage(link));
+        spin_for(200);
+        EXPECT_TRUE(downloaded.empty());
+        EXPECT_EQ(ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id")->state, Dfs::FileState::Known);
+        EXPECT_FALSE(fs::exists(*Dfs::stored_file_path(owner.id_, row.file_id)));
+        (void)umount(folder.c_str());
     });
 }
 
