@@ -447,6 +447,16 @@ void LoadManager::network_file_request(const Dfs::FileLinkFragment& request, con
         const std::string peer =
             Dfs::first_receiver(responder);
         const std::uint64_t count = fragment_count(*size);
+        // An asker keeps at most max_requested fragments outstanding, each
+        // one of the file's: a request for more, or for numbers outside the
+        // file, would only hold the pool's threads for the pauses.
+        const bool in_range = std::all_of(request.fragments.begin(), request.fragments.end(),
+                                          [count](std::uint64_t number) { return number >= 1 && number <= count; });
+        if (request.fragments.empty() || request.fragments.size() > max_requested || !in_range) {
+            LOG_MESSAGE(LogLevel::Warning, "[LoadManager] Request of {} fragments of {} from {} refused",
+                        request.fragments.size(), link, peer);
+            return;
+        }
         post_job([this, peer, count, link, numbers = request.fragments, file = *path] {
             upload(peer, count, link, numbers, file);
         });

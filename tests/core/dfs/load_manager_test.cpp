@@ -210,6 +210,59 @@ TEST(LoadManagerRules, AFullDiskStopsTheDownloadWithAClearErrorAndStoresNothing)
     });
 }
 
+TEST(LoadManagerRules, FragmentRequestsAreServedOnlyWithinTheirBounds) {
+    node_test::run_isolated([] {
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        LoadManager& loads = dfs.load_manager();
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(join_all(node, {&a}, true));
+
+        // A file of eight fragments held here whole.
+        const Actor<KeyPrivate> owner = dfs_test::make_actor();
+        const std::string content = content_of_size(7 * LoadManager::fragment_size + 10);
+        Dfs::DirRow row = dfs_test::file_row(owner, "served");
+        row.size = content.size();
+        row.hash = Utils::calculate_hash(content);
+        row.state = Dfs::FileState::Ready;
+        ASSERT_TRUE(dfs.dirs_db()->insert("ActorsFiles", DbConnector::to_row(row)));
+        Dfs::create_actor_dir(owner.id_);
+        node_test::write_text(*Dfs::stored_file_path(owner.id_, row.file_id), content);
+        const Dfs::FileLink link{owner.id_, row.file_id};
+        Responder from_a;
+        from_a.receiver_identifiers.insert(a.identifier());
+
+        struct Refused {
+            const char* what;
+            std::set<std::uint64_t> numbers;
+        };
+        const std::vector<Refused> refused = {
+            {"no number", {}},
+            {"more than five", {1, 2, 3, 4, 5, 6}},
+            {"number 0", {0, 1}},
+            {"a number past the end", {8, 9}},
+            {"a huge number", {1, 1ull << 60}},
+        };
+        for (const Refused& item : refused) {
+            LogCapture log;
+            loads.network_file_request(Dfs::FileLinkFragment{link, item.numbers}, from_a);
+            EXPECT_NE(log.text().find("fragments of"), std::string::npos) << item.what;
+            EXPECT_NE(log.text().find("refused"), std::string::npos) << item.what;
+        }
+        loads.network_file_request(Dfs::FileLinkFragment{link, {7, 8}}, from_a);
+        ASSERT_TRUE(spin_until([&] { return a.count_of(MessageType::DfsFileFragment) == 2; }));
+        spin_for(300);
+        std::set<std::uint64_t> sent;
+        for (const auto& delivery : a.deliveries_of(MessageType::DfsFileFragment)) {
+            const auto fragment = MessagePack::deserialize<Dfs::Packets::FragmentData>(delivery.body.data);
+            ASSERT_TRUE(fragment);
+            sent.insert(fragment->number);
+        }
+        EXPECT_EQ(sent, (std::set<std::uint64_t>{7, 8}));
+    });
+}
+
 TEST(LoadManagerRules, FragmentsAreWrittenOnlyForFiles) {
     node_test::run_isolated([] {
         TestNode node;
