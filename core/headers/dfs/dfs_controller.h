@@ -237,6 +237,9 @@ public:
 
     // Whether the row's sign is its author's signature of the row hash.
     bool verify_history_row(const HistoricalCollectionRow& row) const;
+    // Whether the row is written by the collection's owner and carries the
+    // owner's signature: only the owner's rows change a collection.
+    bool is_owners_history_row(const ActorId& owner, const HistoricalCollectionRow& row) const;
 
     // Copies of the pair sets, for the download manager and tests.
     std::set<FilePair> requested_files() const;

@@ -261,6 +261,10 @@ bool DfsController::verify_history_row(const HistoricalCollectionRow& row) const
     return valid && *valid;
 }
 
+bool DfsController::is_owners_history_row(const ActorId& owner, const HistoricalCollectionRow& row) const {
+    return row.actor_id == owner && verify_history_row(row);
+}
+
 void DfsController::network_request_vector(const ActorId& owner, const std::string& file_id,
                                            const Responder& responder) {
     const auto row = ActorSpace::read_row(dirs_db(), owner, file_id, "file_id");
@@ -334,7 +338,7 @@ void DfsController::network_collection_content(const ActorId& owner, const std::
             });
             const auto expected_cells =
                 source == history->end() ? std::nullopt : HistoricalCollection::applied_cells(*source);
-            if (!expected_cells || *expected_cells != row || !verify_history_row(*source)) {
+            if (!expected_cells || *expected_cells != row || !is_owners_history_row(owner, *source)) {
                 LOG_MESSAGE(LogLevel::Warning, "[DfsCollection] Row {} of {} / {} skipped: no verified history row",
                             cell(row, "id"), owner, file_id);
                 continue;
@@ -349,7 +353,11 @@ void DfsController::network_collection_content(const ActorId& owner, const std::
 void DfsController::network_collection_history(const ActorId& owner, const std::string& file_id,
                                                const std::vector<HistoricalCollectionRow>& rows) {
     if (!ActorSpace::read_row(dirs_db(), owner, file_id, "file_id")) return;
-    if (rows.empty() || !verify_history_row(rows.front())) return;
+    if (rows.empty() || rows.front().id != 0 || !is_owners_history_row(owner, rows.front())) {
+        LOG_MESSAGE(LogLevel::Warning, "[DfsCollection] History of {} / {} refused: no genesis of its owner", owner,
+                    file_id);
+        return;
+    }
     const HistoricalCollectionRow& first = rows.front();
     Dfs::CollectionTemplate collection_template;
     switch (static_cast<std::int32_t>(first.operation)) {
@@ -378,7 +386,11 @@ void DfsController::network_collection_history(const ActorId& owner, const std::
     DbSession history(collection->history_path());
     if (!history.is_open()) return;
     for (const HistoricalCollectionRow& row : rows) {
-        if (!verify_history_row(row)) continue;
+        if (!is_owners_history_row(owner, row)) {
+            LOG_MESSAGE(LogLevel::Warning, "[DfsCollection] History row {} of {} / {} skipped: not its owner's", row.id,
+                        owner, file_id);
+            continue;
+        }
         (void)history.write(std::string(Dfs::historical_table), DbConnector::to_row(row), true);
     }
 }
@@ -392,7 +404,7 @@ void DfsController::network_collection_row_change(const ActorId& owner, const st
     auto collection =
         HistoricalCollection::open(m_node, accounts->system_actor(), owner, file_id, Dfs::DataSecurity::None, {});
     if (!collection) return;
-    if (!verify_history_row(row)) return;
+    if (!is_owners_history_row(owner, row)) return;
     collection->store_row(row);
     if (collection->apply_row(row)) m_dirs_manager->update_dirs(owner, row.timestamp);
     if (responder.network_manager)

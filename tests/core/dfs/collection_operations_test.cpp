@@ -540,6 +540,63 @@ TEST(CollectionOperations, ReceivedHistoriesRebuildTheCollectionFromAVerifiedGen
         EXPECT_EQ((*history)[0].sign, c.history[0].sign);
         EXPECT_EQ((*history)[1].data, c.history[1].data);
         for (const auto& row : *history) EXPECT_NE(row.data, R"({"title":"forged"})");
+
+        // The same history again adds no genesis of this node's own.
+        dfs.network_collection_history(n.owner, c.file_id, c.history);
+        dfs.network_collection_history(n.owner, c.file_id, c.history);
+        const auto again = Dfs::history_rows(*opened);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->size(), c.history.size());
+        for (const auto& row : *again) EXPECT_EQ(row.actor_id, n.owner);
+    });
+}
+
+TEST(CollectionOperations, OnlyTheOwnersHistoryRowsChangeACollection) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        CollectionFixture c(n);
+        const auto stranger = make_actor();
+        ASSERT_TRUE(n.node().actor_index()->add_actor(stranger.public_actor()));
+        // Rows the stranger wrote and signed itself: each verifies, none is the owner's.
+        const auto strangers = [&](HistoricalCollectionRow row) {
+            row.actor_id = stranger.id_;
+            row.sign = *stranger.key_.sign(HistoricalCollection::row_hash(row));
+            EXPECT_TRUE(dfs.verify_history_row(row));
+            return row;
+        };
+        const auto path = *Dfs::stored_file_path(n.owner, c.file_id);
+
+        // A history whose genesis is the stranger's creates nothing.
+        fs::remove(path);
+        fs::remove(path.string() + ".collection");
+        std::vector<HistoricalCollectionRow> foreign = c.history;
+        foreign[0] = strangers(foreign[0]);
+        dfs.network_collection_history(n.owner, c.file_id, foreign);
+        EXPECT_FALSE(fs::exists(path));
+
+        // In the owner's history, the stranger's rows are left out.
+        std::vector<HistoricalCollectionRow> mixed = c.history;
+        mixed[2] = strangers(mixed[2]);
+        dfs.network_collection_history(n.owner, c.file_id, mixed);
+        auto opened = HistoricalCollection::open(&n.node(), n.main(), n.owner, c.file_id, Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(opened);
+        auto history = Dfs::history_rows(*opened);
+        ASSERT_TRUE(history);
+        ASSERT_EQ(history->size(), 2u);
+        for (const auto& row : *history) EXPECT_EQ(row.actor_id, n.owner);
+
+        // Its change of a row changes nothing; its row in content is not taken.
+        HistoricalCollectionRow change = c.history[2];
+        change.data = R"({"title":"theirs"})";
+        dfs.network_collection_row_change(n.owner, c.file_id, strangers(change), Responder{});
+        history = Dfs::history_rows(*opened);
+        ASSERT_EQ(history->size(), 2u);
+        const auto cells = HistoricalCollection::applied_cells(strangers(change));
+        ASSERT_TRUE(cells);
+        dfs.network_collection_content(n.owner, c.file_id, {*cells});
+        for (const DbRow& row : c.data_rows()) EXPECT_NE(row.at("title"), "theirs");
     });
 }
 
