@@ -381,6 +381,8 @@ void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, cons
     const Dfs::FileLink link{fragment.owner_id, fragment.file_id};
     const bool priority = is_priority(link);
     std::optional<LoadInfo> finished;
+    const int progress =
+        storage.fragments_count == 0 ? 0 : static_cast<int>(storage.received.size() * 100 / storage.fragments_count);
     {
         std::lock_guard lock(mutex_of(priority));
         Queue& queue = queue_of(priority);
@@ -416,6 +418,8 @@ void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, cons
             }
         }
     }
+    // A file whose whole check failed starts again: no 100 is reported for it.
+    if (finished || progress < 100) emit dfs->downloadProgress(link.owner_id, link.file_id, progress);
     if (finished) {
         LOG_MESSAGE(LogLevel::None, "[LoadManager] Finish {} / {}", link.owner_id, link.file_id);
         ActorSpace::update_state(dfs->dirs_db(), link.owner_id, link.file_id, Dfs::FileState::Ready);
@@ -496,10 +500,10 @@ void LoadManager::upload(const std::string& peer, std::uint64_t count, const Dfs
         Responder target;
         if (!peer.empty()) target.receiver_identifiers.insert(peer);
         (void)network->send(fragment, MessageType::DfsFileFragment, SendMode::Focused, MessageStatus::NoStatus, target);
+        // 100 only with the file's last fragment: a request covers a few.
         emit dfs->uploadProgress(link.owner_id, link.file_id, static_cast<int>(number * 100 / count));
         std::this_thread::sleep_for(std::chrono::milliseconds(upload_pause_ms));
     }
-    emit dfs->uploadProgress(link.owner_id, link.file_id, 100);
 }
 
 // ---------------------------------------------------------------------------

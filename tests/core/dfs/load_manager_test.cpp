@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <sys/mount.h>
 #include <sched.h>
@@ -82,6 +83,11 @@ TEST(LoadManagerRules, FiveOutstandingSilentPeersSkippedAndOnlyAskedFragmentsWri
         const Dfs::FileLink link{owner.id_, row.file_id};
         ASSERT_TRUE(loads.entry(link).has_value());
         const fs::path stored = *Dfs::stored_file_path(owner.id_, row.file_id);
+        // Reported from the pool's threads.
+        std::atomic<int> progress{-1};
+        QObject::connect(&dfs, &DfsController::downloadProgress, [&](ActorId, std::string id, int percent) {
+            if (id == row.file_id) progress = percent;
+        });
 
         // Fragment 1 first; a peer is asked three times without an answer,
         // then passed over.
@@ -128,6 +134,8 @@ TEST(LoadManagerRules, FiveOutstandingSilentPeersSkippedAndOnlyAskedFragmentsWri
         EXPECT_EQ(loads.requested_count(), LoadManager::max_requested);
         EXPECT_EQ(loads.entry(link)->fragments_count, 8u);
         EXPECT_EQ(node_test::read_text(stored), content.substr(0, LoadManager::fragment_size));
+        ASSERT_TRUE(spin_until([&] { return progress.load() >= 0; }));
+        EXPECT_EQ(progress.load(), 12); // one of eight fragments
         loads.process_queues(link);
         loads.process_queues(link);
         spin_for(200);
