@@ -93,6 +93,10 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
     const bool requested = dfs->requested_files().contains(pair);
     const bool priority = is_priority(link);
     if (!node_enabled || row.type == Dfs::FileType::Folder || !row.within_bounds()) return;
+    if (is_marked(link, peer)) {
+        LOG_MESSAGE(LogLevel::Warning, "[LoadManager] {} not asked of {}: its content failed the check", link, peer);
+        return;
+    }
     if (requested) (void)dfs->take_requested_file(pair);
 
     {
@@ -212,7 +216,8 @@ bool LoadManager::process_queue(Queue& queue, std::recursive_mutex& mutex, const
                 for (SocketService* socket : *view) {
                     if (!socket->isActive()) continue;
                     const std::string identifier = socket->identifier().toStdString();
-                    if (identifier.empty() || !info.known_peers.insert(identifier).second) continue;
+                    if (identifier.empty() || is_marked(link, identifier) || !info.known_peers.insert(identifier).second)
+                        continue;
                     info.peers.push_back(LoadInfo::Peer{identifier, 0, 0});
                 }
             }
@@ -270,7 +275,8 @@ bool LoadManager::network_continue_upload(const Dfs::FileLink& link, const std::
     std::lock_guard lock(mutex_of(priority));
     Queue& queue = queue_of(priority);
     const auto found = queue.find(link);
-    if (found == queue.end() || !found->second.known_peers.insert(sender).second) return false;
+    if (found == queue.end() || is_marked(link, sender) || !found->second.known_peers.insert(sender).second)
+        return false;
     found->second.peers.push_back(LoadInfo::Peer{sender, 0, 0});
     LOG_MESSAGE(LogLevel::None, "m_active_downloads{} update list: {} || {}", queue_suffix(priority),
                 std::hash<Dfs::FileLink>{}(link), sender);
@@ -328,7 +334,7 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
         std::lock_guard lock(m_storages_mutex);
         auto found = m_read_storages.find(link);
         if (found != m_read_storages.end() && found->second.received.contains(fragment.number)) return;
-        if (found == m_read_storages.end()) m_read_storages.emplace(link, ReadStorage{fragment.count, {}});
+        if (found == m_read_storages.end()) m_read_storages.emplace(link, ReadStorage{fragment.count, {}, {}});
     }
     const auto path = Dfs::stored_file_path(link.owner_id, link.file_id);
     if (!path) {
@@ -350,7 +356,10 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
         if (written) {
             std::lock_guard lock(m_storages_mutex);
             auto found = m_read_storages.find(link);
-            if (found != m_read_storages.end()) found->second.received.insert(fragment.number);
+            if (found != m_read_storages.end()) {
+                found->second.received.insert(fragment.number);
+                found->second.senders.insert(sender);
+            }
         } else {
             const std::int64_t free = Utils::free_disk_space();
             stop_download(link, fmt::format("fragment {} could not be written (error {}, {} bytes free on the disk)",
@@ -381,6 +390,7 @@ void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, cons
     const Dfs::FileLink link{fragment.owner_id, fragment.file_id};
     const bool priority = is_priority(link);
     std::optional<LoadInfo> finished;
+    bool failed = false;
     const int progress =
         storage.fragments_count == 0 ? 0 : static_cast<int>(storage.received.size() * 100 / storage.fragments_count);
     {
@@ -403,9 +413,11 @@ void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, cons
                 finished = std::move(info);
                 queue.erase(found);
             } else {
-                LOG_MESSAGE(LogLevel::None, "[Fragment] Ooops, something wrong. File not downloaded. File link: {}",
-                            link);
-                info.pending.clear();
+                // The content is not the signed one: the peers that sent it
+                // are marked, the copy goes, and the file is asked of the
+                // others, whose answers queue it afresh.
+                failed = true;
+                queue.erase(found);
             }
         } else {
             info.last_activity = now_ticks();
@@ -417,6 +429,24 @@ void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, cons
                 info.pending.erase(fragment.number);
             }
         }
+    }
+    if (failed) {
+        std::string peers;
+        for (const std::string& peer : storage.senders) peers += (peers.empty() ? "" : ", ") + peer;
+        LOG_MESSAGE(LogLevel::Warning, "[LoadManager] {} failed its check: peers {} marked, the file is asked of others",
+                    link, peers);
+        if (const auto path = Dfs::stored_file_path(link.owner_id, link.file_id)) {
+            std::lock_guard write_lock(m_write_mutex);
+            std::error_code ec;
+            fs::remove(*path, ec);
+        }
+        {
+            std::lock_guard lock(m_marked_mutex);
+            m_marked_peers[link].insert(storage.senders.begin(), storage.senders.end());
+        }
+        if (NetworkManager* network = m_node ? m_node->network_manager() : nullptr)
+            (void)network->send(link, MessageType::DfsFileState, SendMode::Neighbours, MessageStatus::Request,
+                                Responder{});
     }
     // A file whose whole check failed starts again: no 100 is reported for it.
     if (finished || progress < 100) emit dfs->downloadProgress(link.owner_id, link.file_id, progress);
@@ -591,6 +621,12 @@ std::optional<LoadInfo> LoadManager::entry(const Dfs::FileLink& link) const {
 std::size_t LoadManager::requested_count() const {
     std::lock_guard lock(m_requested_mutex);
     return m_requested_fragments.size();
+}
+
+bool LoadManager::is_marked(const Dfs::FileLink& link, const std::string& peer) const {
+    std::lock_guard lock(m_marked_mutex);
+    const auto found = m_marked_peers.find(link);
+    return found != m_marked_peers.end() && found->second.contains(peer);
 }
 
 bool LoadManager::has_read_storage(const Dfs::FileLink& link) const {

@@ -271,6 +271,78 @@ TEST(LoadManagerRules, FragmentRequestsAreServedOnlyWithinTheirBounds) {
     });
 }
 
+TEST(LoadManagerRules, ALyingPeerIsMarkedAndTheFileCompletesFromAnHonestOne) {
+    node_test::run_isolated([] {
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        LoadManager& loads = dfs.load_manager();
+        dfs.set_mode(DfsMode::Full);
+        TestPeer liar(peer_identifier('1')), honest(peer_identifier('2'));
+        ASSERT_TRUE(join_all(node, {&liar, &honest}, true));
+        std::atomic<int> downloaded{0};
+        QObject::connect(&dfs, &DfsController::downloaded, [&](ActorId, Dfs::DirRow) { ++downloaded; });
+
+        const Actor<KeyPrivate> owner = dfs_test::make_actor();
+        ASSERT_TRUE(node.actors().add_actor(owner.public_actor()));
+        const std::string content = content_of_size(LoadManager::fragment_size + 777);
+        Dfs::DirRow row = dfs_test::file_row(owner, "contested");
+        row.size = content.size();
+        row.hash = Utils::calculate_hash(content);
+        row.created = row.last_modified = 5000;
+        row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+        ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+        const Dfs::FileLink link{owner.id_, row.file_id};
+        const fs::path stored = *Dfs::stored_file_path(owner.id_, row.file_id);
+        const auto answer_from = [&](const TestPeer& peer) {
+            Responder from;
+            from.receiver_identifiers.insert(peer.identifier());
+            dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, from);
+        };
+        // Serves the two fragments the peer is asked for, in turn.
+        const auto serve = [&](const TestPeer& peer, const std::string& data) {
+            const std::size_t before = requests_of(peer).size();
+            loads.process_queues(link);
+            EXPECT_TRUE(spin_until([&] { return requests_of(peer).size() == before + 1; }));
+            loads.network_file_fragment(fragment_of(row, data, 1), peer.identifier());
+            EXPECT_TRUE(spin_until([&] { return requests_of(peer).size() == before + 2; }));
+            loads.network_file_fragment(fragment_of(row, data, 2), peer.identifier());
+        };
+
+        // The liar's bytes have the right sizes but not the signed hash.
+        answer_from(liar);
+        ASSERT_TRUE(loads.entry(link).has_value());
+        std::string lie = content;
+        lie[LoadManager::fragment_size + 1] ^= 0x5a;
+        {
+            LogCapture log;
+            serve(liar, lie);
+            // Logged and the copy removed before the peer is marked.
+            ASSERT_TRUE(spin_until([&] { return loads.is_marked(link, liar.identifier()); }));
+            EXPECT_FALSE(loads.entry(link).has_value());
+            const std::string& text = log.text();
+            EXPECT_NE(text.find("failed its check: peers " + liar.identifier() + " marked"), std::string::npos) << text;
+        }
+        EXPECT_TRUE(loads.is_marked(link, liar.identifier()));
+        EXPECT_FALSE(loads.is_marked(link, honest.identifier()));
+        EXPECT_FALSE(fs::exists(stored));
+        EXPECT_EQ(downloaded.load(), 0);
+        EXPECT_EQ(ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id")->state, Dfs::FileState::Known);
+        // The file is asked of the neighbours again; the liar's answer queues nothing.
+        EXPECT_TRUE(spin_until([&] { return honest.count_of(MessageType::DfsFileState) >= 1; }));
+        answer_from(liar);
+        EXPECT_FALSE(loads.entry(link).has_value());
+
+        // The honest peer's answer queues it again, and its bytes complete it.
+        answer_from(honest);
+        ASSERT_TRUE(loads.entry(link).has_value());
+        serve(honest, content);
+        ASSERT_TRUE(spin_until([&] { return downloaded.load() == 1; }));
+        EXPECT_EQ(node_test::read_text(stored), content);
+        EXPECT_EQ(ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id")->state, Dfs::FileState::Ready);
+    });
+}
+
 TEST(LoadManagerRules, FragmentsAreWrittenOnlyForFiles) {
     node_test::run_isolated([] {
         TestNode node;
