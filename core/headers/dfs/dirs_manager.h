@@ -49,6 +49,16 @@ public:
     void network_request_sync(const Responder& responder);
     void network_response_sync(std::uint64_t time, const Responder& responder);
 
+    // A catalogue answer goes in pages of about this many bytes, far under
+    // a message's limit; a page waits while the asker's send queue holds
+    // more than max_queued_pages of them.
+    static constexpr std::size_t page_bytes = 4 * 1024 * 1024;
+    static constexpr std::size_t max_queued_pages = 4;
+    // The rows cut into pages of at most `budget` estimated bytes each (a
+    // single larger row makes a page of its own), in their order, each row
+    // under its owner.
+    static std::vector<std::vector<OwnerRows>> pages(const std::vector<OwnerRows>& rows, std::size_t budget);
+
     // The bodies of the two pool jobs, run on the calling thread.
     std::vector<OwnerRows> collect_all_rows();
     void merge_rows(const std::vector<OwnerRows>& rows, const std::string& peer_identifier);

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "chain/actor_index.h"
 #include "dfs/dfs_controller.h"
@@ -61,10 +63,51 @@ void DirsManager::update_dirs(const ActorId& owner, std::uint64_t time) {
 
 void DirsManager::network_temp_sync_all(const Responder& responder) {
     Dfs::post_job(m_jobs, [this, responder] {
-        std::vector<OwnerRows> rows = collect_all_rows();
-        if (!node_enabled) return;
-        (void)responder.send(rows, MessageType::DfsSyncDirRows, SendMode::Focused, MessageStatus::Response);
+        const std::vector<OwnerRows> rows = collect_all_rows();
+        const std::string peer = Dfs::first_receiver(responder);
+        for (const std::vector<OwnerRows>& page : pages(rows, page_bytes)) {
+            // Every page merges on its own at the asker; pages wait for room
+            // in its send queue, which closes the connection when it overflows.
+            while (true) {
+                if (!node_enabled || m_jobs.stopped()) return;
+                NetworkManager* network = m_node ? m_node->network_manager() : nullptr;
+                if (!network) return;
+                if (peer.empty()) break;
+                const auto queued = network->queued_bytes_to(peer);
+                if (!queued) return;
+                if (*queued <= (max_queued_pages - 1) * page_bytes) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            (void)responder.send(page, MessageType::DfsSyncDirRows, SendMode::Focused, MessageStatus::Response);
+        }
     });
+}
+
+std::vector<std::vector<DirsManager::OwnerRows>> DirsManager::pages(const std::vector<OwnerRows>& rows,
+                                                                     std::size_t budget) {
+    // Fixed fields, the signature and the packing's overhead, then the texts.
+    const auto estimate = [](const Dfs::DirRow& row) {
+        return std::size_t{256} + row.file_id.size() + row.hash.size() + row.name.size() +
+               (row.folder ? row.folder->size() : 0) + (row.prev_file_id ? row.prev_file_id->size() : 0);
+    };
+    std::vector<std::vector<OwnerRows>> result;
+    std::vector<OwnerRows> page;
+    std::size_t used = 0;
+    for (const auto& [owner, owner_rows] : rows) {
+        for (const Dfs::DirRow& row : owner_rows) {
+            const std::size_t size = estimate(row);
+            if (used > 0 && used + size > budget) {
+                result.push_back(std::move(page));
+                page.clear();
+                used = 0;
+            }
+            if (page.empty() || page.back().first != owner) page.emplace_back(owner, std::vector<Dfs::DirRow>{});
+            page.back().second.push_back(row);
+            used += size;
+        }
+    }
+    if (!page.empty()) result.push_back(std::move(page));
+    return result;
 }
 
 std::vector<DirsManager::OwnerRows> DirsManager::collect_all_rows() {
