@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "chain/actor_index.h"
+#include "chain/key_public.h"
 #include "dfs/dfs_controller.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/dirs_file.h"
@@ -73,6 +74,28 @@ void DfsController::refresh_vector_row(Dfs::DirRow& row, const DfsVector& vector
     row = changed;
     m_dirs_manager->update_dirs(row.owner_id, row.last_modified);
     announce_file(row.owner_id, row);
+}
+
+std::size_t DfsController::resign_own_rows(const ActorId& owner) {
+    const Actor<KeyPrivate>* owner_actor = profile_actor(owner);
+    if (!owner_actor) return 0;
+    const auto rows = ActorSpace::read_rows_since(dirs_db(), owner, 0, "");
+    if (!rows) return 0;
+    const KeyPublic key(owner_actor->key_.public_key());
+    std::size_t signed_again = 0;
+    for (Dfs::DirRow row : *rows) {
+        if (!node_enabled) break;
+        if (row.type != Dfs::FileType::Vector && row.type != Dfs::FileType::Dictionary) continue;
+        if (row.state == Dfs::FileState::Removed) continue;
+        const auto valid = key.verify(row.signing_hash(owner), row.sign);
+        if (valid && *valid) continue;
+        const auto sign = owner_actor->key_.sign(row.signing_hash(owner));
+        if (!sign) continue;
+        row.sign = *sign;
+        if (ActorSpace::update_signed_content(dirs_db(), row)) ++signed_again;
+    }
+    if (signed_again > 0) LOG_MESSAGE(LogLevel::None, "[Dfs] {} rows of {} signed again", signed_again, owner);
+    return signed_again;
 }
 
 DfsController::OpenedVector DfsController::open_vector(const ActorId& owner, const std::string& file_id, bool bare,

@@ -269,6 +269,13 @@ void OstrelNode::post_login() {
         const ActorId main = actors->second;
         start_file_job([this, system, main] { reseal_plain_files(system, main); });
         start_file_job([this, main] { reseal_plain_files(main, main); });
+        // Vector rows signed before their size and time were signed too.
+        start_file_job([this, system, main] {
+            if (DfsController* dfs = m_dfs_controller) {
+                (void)dfs->resign_own_rows(system);
+                (void)dfs->resign_own_rows(main);
+            }
+        });
     }
     QThreadPool::globalInstance()->start([] {
         std::error_code ec;

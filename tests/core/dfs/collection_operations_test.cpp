@@ -267,6 +267,34 @@ TEST(CollectionOperations, PeersRowsAreStoredOnlyWhenTheyVerifyAndMoveTheCatalog
     });
 }
 
+TEST(CollectionOperations, OwnVectorRowsSignedInTheOlderFormAreSignedAgain) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const auto made = dfs.create_vector(n.owner, n.owner, "Old", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(made);
+        // The older form signed a vector's row without its size and time.
+        Dfs::DirRow row = catalogue_row(dfs, n.owner, made->file_id);
+        const std::string older = Utils::calculate_hash(n.owner.text() + row.actor_id.text() + row.file_id +
+                                                        row.prev_file_id.value_or("") + row.hash + row.folder.value_or("") +
+                                                        row.name + std::to_string(row.created) +
+                                                        std::to_string(static_cast<int>(row.type)) + "0");
+        row.sign = *n.main().key_.sign(older);
+        ASSERT_TRUE(ActorSpace::update_signed_content(dfs.dirs_db(), row));
+        ASSERT_FALSE(dfs.dirs_manager().is_signed_by_owner(n.owner, catalogue_row(dfs, n.owner, made->file_id)));
+
+        EXPECT_EQ(dfs.resign_own_rows(n.owner), 1u);
+        const Dfs::DirRow again = catalogue_row(dfs, n.owner, made->file_id);
+        EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, again));
+        EXPECT_EQ(again.hash, row.hash);
+        EXPECT_EQ(again.size, row.size);
+        EXPECT_EQ(again.last_modified, row.last_modified);
+        EXPECT_EQ(dfs.resign_own_rows(n.owner), 0u); // nothing left to sign
+        EXPECT_EQ(dfs.resign_own_rows(make_actor().id_), 0u); // not the profile's
+    });
+}
+
 TEST(CollectionOperations, AnotherOwnersVectorKeepsTheRowItsOwnerSignedAndTakesItsNewerOne) {
     node_test::run_isolated([] {
         TempDir dir;
