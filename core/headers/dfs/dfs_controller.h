@@ -37,6 +37,7 @@
 #include "dfs/historical_collection_row.h"
 #include "utils/db_connector.h"
 #include "utils/expected.h"
+#include "utils/job_counter.h"
 #include "utils/ostrel_magic.h"
 
 template <typename Key>
@@ -79,7 +80,7 @@ public:
     using NameResult = Utils::expected<std::pair<std::string, std::optional<std::string>>, Dfs::DfsError>;
 
     // Largest file the store takes: 700 MiB.
-    static constexpr std::uint64_t max_file_size = 734003200ull;
+    static constexpr std::uint64_t max_file_size = Dfs::max_row_size;
 
     static constexpr std::uint64_t default_max_size = 10995116277760ull; // 10 TiB
 
@@ -88,6 +89,12 @@ public:
 
     DfsController(const DfsController&) = delete;
     DfsController& operator=(const DfsController&) = delete;
+
+    // Refuses new jobs of the store on the shared pool and waits for those
+    // queued or running (the controller's, the directory manager's and the
+    // download manager's); the node calls it before it deletes the store.
+    void stop_jobs();
+    bool jobs_stopped() const { return m_jobs.stopped(); }
 
     // Stores the mode and writes it into ".settings".
     void set_mode(DfsMode mode);
@@ -191,6 +198,11 @@ public:
     // Adds a signed row, refreshes the catalogue row and tells the network.
     bool add_vector_row(const ActorId& owner, const std::string& file_id, DbRow row, const ActorId& actor,
                         const Dfs::DataSecurityVariant* security, bool flag);
+    // Signs again the owner's vector and dictionary rows whose signature no
+    // longer verifies (signed before size and time were signed too), so
+    // that peers take them again; the owner must be one of the profile's
+    // actors. The number of rows signed again.
+    std::size_t resign_own_rows(const ActorId& owner);
     // Applies a peer's vector content; runs on the store's worker pool.
     void apply_vector_content(const Dfs::Packets::DfsVectorContentPackage& package);
 
@@ -230,6 +242,9 @@ public:
 
     // Whether the row's sign is its author's signature of the row hash.
     bool verify_history_row(const HistoricalCollectionRow& row) const;
+    // Whether the row is written by the collection's owner and carries the
+    // owner's signature: only the owner's rows change a collection.
+    bool is_owners_history_row(const ActorId& owner, const HistoricalCollectionRow& row) const;
 
     // Copies of the pair sets, for the download manager and tests.
     std::set<FilePair> requested_files() const;
@@ -290,6 +305,7 @@ private:
     std::unique_ptr<LoadManager> m_load_manager;
     std::unordered_map<std::string, Dfs::DirRow> m_name_cache;
     std::set<FilePair> m_awaited_files;
+    JobCounter m_jobs; // the controller's jobs on the store's pool
 };
 
 Q_DECLARE_METATYPE(Dfs::DirRow)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "utils/fs_path.h"
 
 enum class ActorIndexError : std::uint32_t;
+class JobCounter;
 class Responder;
 
 namespace Dfs {
@@ -67,6 +69,12 @@ const char* actor_index_error_text(ActorIndexError error);
 
 // The identifier of the peer a received message came from; empty when unknown.
 std::string first_receiver(const Responder& responder);
+
+// Runs the job on the store's pool unless the counter has stopped. The
+// counter counts the job until it has run, been passed over after a stop,
+// or been dropped by the pool, so that the job's owner can wait for it
+// before it goes away.
+void post_job(JobCounter& jobs, std::function<void()> job);
 
 // Milliseconds since 1970-01-01 UTC.
 std::uint64_t now_ms();

@@ -91,8 +91,8 @@ public:
     // Seals, stamps, signs and stores the row, which is completed in place.
     bool add_row(DbRow& row);
     bool verify_row(const DbRow& row) const;
-    // With check_newer an older row than the active one of its key is
-    // dropped and reported as stored.
+    // With check_newer a row older than the one held under its key, active
+    // or removed, is dropped and reported as stored.
     bool store_row(const DbRow& row, bool check_newer);
     Utils::expected<DbRow, DfsVectorError> find_row(const std::string& value) const;
     // The condition is fixed SQL text of the caller; outside values go into
@@ -103,7 +103,12 @@ public:
     std::optional<DbRow> remove_row(const std::string& value);
 
     std::optional<Dfs::Packets::DfsVectorContentPackage> content_package() const;
-    bool apply_content(const Dfs::Packets::DfsVectorContentPackage& package);
+    // Takes a peer's package. A template not held yet is taken when its text
+    // hashes to signed_hash (the hash in the owner's signed creation row), or
+    // when at least one row of the package verifies under it; its text must
+    // describe the package's template. Rows are taken when they verify and
+    // are not older than the row held under their key.
+    bool apply_content(const Dfs::Packets::DfsVectorContentPackage& package, const std::string& signed_hash);
 
     // Every field becomes bytes: the form of an encrypted vector's template.
     static void mark_fields_encrypted(Dfs::CollectionTemplate& collection_template);
@@ -119,6 +124,8 @@ public:
     std::string key_column() const;
 
 private:
+    // Whether a row held under the row's key, active or removed, is newer.
+    bool older_than_held(DbConnector& db, const DbRow& row) const;
     // The template with the bookkeeping columns in front, as the table "Vector".
     std::optional<DbTable> vector_table(Dfs::CollectionTemplate collection_template) const;
     // Seals (true) or opens (false) every value but the key and bookkeeping cells.

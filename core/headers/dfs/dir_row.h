@@ -33,6 +33,10 @@ enum class FileState : std::int32_t {
 };
 OSTREL_REFLECT_ENUM(FileState, Removed, Known, Ready, Partial, Processing, Unknown)
 
+// Largest content a row may describe: 700 MiB. A peer's row beyond it is
+// refused, so that no announced size can make this node plan or count more.
+inline constexpr std::uint64_t max_row_size = 734003200ull;
+
 struct DirRow {
     ActorId actor_id;
     ActorId owner_id;
@@ -49,10 +53,12 @@ struct DirRow {
     FileState state = FileState::Known;
     std::array<std::uint8_t, 64> sign{};
 
-    // The 64 hex digits that `sign` signs: BLAKE3 over the owner and the
-    // row's fields, without size and last_modified for vectors and
-    // dictionaries, with "removed" for a removed row.
+    // The 64 hex digits that `sign` signs: BLAKE3 over the owner and every
+    // field the catalogue keeps but the local state, with "removed" for a
+    // removed row.
     std::string signing_hash(const ActorId& owner) const;
+    // Whether the type is one the store knows and the size within the cap.
+    bool within_bounds() const;
     // The row as its owner's removal writes it: content fields blanked,
     // state Removed, the removal's time.
     DirRow removal(std::uint64_t time) const;

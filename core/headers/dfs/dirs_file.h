@@ -56,6 +56,8 @@ std::vector<DirRow> add_dir_rows(Db db, const std::vector<DirRow>& rows);
 void update_file_after_stored_remove(Db db, const ActorId& owner, const std::string& file_id,
                                      const std::array<std::uint8_t, 64>& sign, std::uint64_t last_modified);
 bool update_file_after_stored(Db db, const DirRow& row);
+// As update_file_after_stored, with the owner's new signature of the row.
+bool update_signed_content(Db db, const DirRow& row);
 void update_state(Db db, const ActorId& owner, const std::string& file_id, FileState state);
 
 } // namespace ActorSpace

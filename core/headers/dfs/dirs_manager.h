@@ -21,6 +21,7 @@
 #include "chain/actor_id.h"
 #include "dfs/dir_row.h"
 #include "utils/db_connector.h"
+#include "utils/job_counter.h"
 
 class OstrelNode;
 class Responder;
@@ -48,6 +49,16 @@ public:
     void network_request_sync(const Responder& responder);
     void network_response_sync(std::uint64_t time, const Responder& responder);
 
+    // A catalogue answer goes in pages of about this many bytes, far under
+    // a message's limit; a page waits while the asker's send queue holds
+    // more than max_queued_pages of them.
+    static constexpr std::size_t page_bytes = 4 * 1024 * 1024;
+    static constexpr std::size_t max_queued_pages = 4;
+    // The rows cut into pages of at most `budget` estimated bytes each (a
+    // single larger row makes a page of its own), in their order, each row
+    // under its owner.
+    static std::vector<std::vector<OwnerRows>> pages(const std::vector<OwnerRows>& rows, std::size_t budget);
+
     // The bodies of the two pool jobs, run on the calling thread.
     std::vector<OwnerRows> collect_all_rows();
     void merge_rows(const std::vector<OwnerRows>& rows, const std::string& peer_identifier);
@@ -60,6 +71,13 @@ public:
     // signature (the owner's key asked of the network when unknown).
     bool is_signed_by_owner(const ActorId& owner, const Dfs::DirRow& row);
 
+    // The received rows of one owner that carry the owner's valid signature
+    // and stay within the store's bounds (a known type, a size within the cap).
+    std::vector<Dfs::DirRow> verified_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows);
+
+    // Refuses new pool jobs and waits for those queued or running.
+    void stop_jobs() { m_jobs.stop(); }
+
     // Rows merged since construction, for progress reports and tests.
     std::uint64_t merged_rows() const { return m_merged_rows.load(); }
 
@@ -68,10 +86,8 @@ signals:
     void convertion_finished();
 
 private:
-    // The received rows of one owner that carry the owner's valid signature.
-    std::vector<Dfs::DirRow> verified_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows);
-
     std::shared_ptr<DbConnector> m_dirs_db;
     OstrelNode* m_node;
     std::atomic<std::uint64_t> m_merged_rows{0};
+    JobCounter m_jobs; // the manager's jobs on the store's pool
 };

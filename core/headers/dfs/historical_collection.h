@@ -43,7 +43,8 @@ public:
     using Result = Utils::expected<HistoricalCollection, CollectionError>;
     using GenesisTemplate = std::variant<Dfs::CollectionTemplateLink, Dfs::CollectionTemplate>;
 
-    // Both databases and the genesis row. An owner and file id that give no
+    // Both databases and, for a history that has no rows yet, the genesis
+    // row. An owner and file id that give no
     // stored path: HistoryCreateError.
     static Result create(OstrelNode* node, const Actor<KeyPrivate>& actor, const ActorId& owner,
                          const std::string& file_id, const Dfs::CollectionTemplate& collection_template,

@@ -52,6 +52,7 @@ public:
     struct ReadStorage {
         std::uint64_t fragments_count = 0;
         std::set<std::uint64_t> received;
+        std::set<std::string> senders; // the peers whose fragments were written
     };
 
     // A queued file as tests and reports see it.
@@ -98,6 +99,8 @@ public:
     std::optional<LoadInfo> entry(const Dfs::FileLink& link) const;
     std::size_t requested_count() const;
     bool has_read_storage(const Dfs::FileLink& link) const;
+    // Whether the peer sent content of the file that failed its check.
+    bool is_marked(const Dfs::FileLink& link, const std::string& peer) const;
 
 private:
     // Runs a job on the store's pool while the manager is alive; stop waits for it.
@@ -106,6 +109,10 @@ private:
     void write_fragment(const Dfs::Packets::FragmentData& fragment, const std::string& sender);
     void after_written(const Dfs::Packets::FragmentData& fragment, const std::string& sender,
                        const ReadStorage& storage);
+    // Ends a download that cannot go on (a fragment that cannot be written,
+    // a full disk): the entry and its outstanding requests go, and so does
+    // the partial copy, so that nothing of it counts as stored.
+    void stop_download(const Dfs::FileLink& link, const std::string& reason);
     // Whether the fragment answers a request this node sent to that peer
     // and fits the queued file's announced size.
     bool accepts(const Dfs::Packets::FragmentData& fragment, const std::string& sender);
@@ -124,6 +131,10 @@ private:
     std::unordered_map<Dfs::FileLink, ReadStorage> m_read_storages;
     mutable std::recursive_mutex m_storages_mutex;
     std::mutex m_write_mutex;
+    // Per file, the peers whose fragments made it fail its check: they are
+    // not asked for it again while this node runs.
+    std::map<Dfs::FileLink, std::set<std::string>> m_marked_peers;
+    mutable std::mutex m_marked_mutex;
     QTimer* m_timer = nullptr;
 
     std::atomic<bool> m_stopping{false};

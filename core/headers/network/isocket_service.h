@@ -78,6 +78,11 @@ public:
     // The socket writes these two under the host's connection lock, so
     // readers on other threads hold that lock.
     QString identifier() const { return m_identifier; }
+    // Bytes waiting in the send queues.
+    std::size_t queued_bytes() {
+        const std::lock_guard lock(m_queue_mutex);
+        return m_queued_bytes;
+    }
     QString ip() const { return m_ip; }
     bool isClosed() const { return m_closed; }
     bool isAvailable() const { return m_available; }

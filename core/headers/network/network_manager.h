@@ -128,6 +128,8 @@ public:
     int active_connections_count() override;
     bool has_active_connection();
     bool is_connected_to(const std::string& identifier);
+    // The bytes queued for the active peer; none when it is not connected.
+    std::optional<std::size_t> queued_bytes_to(const std::string& identifier);
     QString local_server_ip() const;
     bool is_listening(Network::Protocol protocol) const;
     std::pair<std::uint64_t, std::uint64_t> total_traffic() const;

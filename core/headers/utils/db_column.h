@@ -61,6 +61,12 @@ public:
     // The value is pasted into the statement as it stands, so quotes and
     // semicolons are refused.
     DbColumn& default_value(const std::string& value);
+    // A default from outside text (a template a peer sent): only a literal
+    // that costs nothing to evaluate, a decimal number or a plain word of at
+    // most max_literal_default characters; anything else, an expression
+    // above all, is refused.
+    DbColumn& literal_default(const std::string& value);
+    static constexpr std::size_t max_literal_default = 64;
     DbColumn& check_range(const int& lower, const int& upper, bool lower_exclusive, bool upper_exclusive);
 
     Utils::expected<std::string, SqlCreateError> to_sql() const;

@@ -29,7 +29,7 @@ DbColumn FieldBuilder::to_column() const {
     if (m_default_now && m_type == Fields::Timestamp) {
         column.default_value("CURRENT_TIMESTAMP");
     } else if (m_default) {
-        column.default_value(*m_default);
+        column.literal_default(*m_default);
     }
     return column;
 }

@@ -134,8 +134,15 @@ DfsController::DfsController(OstrelNode* node) : QObject(node), m_node(node) {
 
 DfsController::~DfsController() {
     LOG_MESSAGE(LogLevel::None, "DfsController::~DfsController()");
+    stop_jobs();
     m_load_manager.reset();
     m_dirs_manager.reset();
+}
+
+void DfsController::stop_jobs() {
+    m_jobs.stop();
+    if (m_dirs_manager) m_dirs_manager->stop_jobs();
+    if (m_load_manager) m_load_manager->stop();
 }
 
 void DfsController::set_mode(DfsMode mode) {
@@ -195,8 +202,7 @@ void DfsController::network_request_dfs_size(const ActorId& actor, const Respond
 }
 
 void DfsController::start_sync(std::string peer_identifier) {
-    auto pool = ThreadPoolBoost::dfs_pool(1);
-    pool->post([this, peer = std::move(peer_identifier)] {
+    Dfs::post_job(m_jobs, [this, peer = std::move(peer_identifier)] {
         if (!node_enabled) return;
         std::call_once(g_check_once, [&] { check_stored_files(peer); });
         m_dirs_manager->request_sync_all(peer);
@@ -851,7 +857,13 @@ void DfsController::announce_file(const ActorId& owner, const Dfs::DirRow& row) 
 
 std::string DfsController::network_store_file(const ActorId& owner, const Dfs::DirRow& row,
                                               Dfs::NetworkStoreFile mode) {
-    if (verify_stored_file(owner, row.file_id, row.hash)) {
+    const auto db = dirs_db();
+    const auto held = ActorSpace::read_row(db, owner, row.file_id, "file_id");
+    // Content held already needs no download; a newer signed form of its
+    // row (a vector its owner changed) is still taken below, so that this
+    // node passes the owner's current row on.
+    const bool content_held = verify_stored_file(owner, row.file_id, row.hash);
+    if (content_held && (!held || held->last_modified >= row.last_modified)) {
         LOG_MESSAGE(LogLevel::Success, "[Dfs] Ignoring file download: file already exists 👌😎👍");
         return {};
     }
@@ -863,8 +875,6 @@ std::string DfsController::network_store_file(const ActorId& owner, const Dfs::D
                     row.file_id);
         return {};
     }
-    const auto db = dirs_db();
-    const auto held = ActorSpace::read_row(db, owner, row.file_id, "file_id");
     if (held && held->last_modified > row.last_modified) {
         LOG_MESSAGE(LogLevel::None, "[Dfs] Announced row {}/{} is older than the one held", owner, row.file_id);
         return {};
@@ -872,7 +882,7 @@ std::string DfsController::network_store_file(const ActorId& owner, const Dfs::D
 
     Dfs::DirRow stored_row = row;
     const bool folder = row.type == Dfs::FileType::Folder;
-    stored_row.state = folder ? Dfs::FileState::Ready : Dfs::FileState::Known;
+    stored_row.state = folder || content_held ? Dfs::FileState::Ready : Dfs::FileState::Known;
     DbRow cells = DbConnector::to_row(stored_row);
     if (const auto prev = cells.find("prev_file_id"); prev != cells.end() && prev->second.empty()) cells.erase(prev);
     const bool written = db->replace(std::string(Dfs::file_table), cells);
@@ -923,9 +933,10 @@ void DfsController::network_file_state_response(const Dfs::Packets::FileState& p
     if (packet.state != Dfs::FileState::Ready) return;
     const auto row = ActorSpace::read_row(dirs_db(), packet.owner, packet.file_id, "file_id");
     if (!row) return;
-    // A file's content hash is part of its signed row: a peer's answer
-    // naming another hash cannot make other content pass as this file.
-    if (row->type == Dfs::FileType::File && row->hash != packet.hash) {
+    // The hash is part of the owner's signed row, whatever the type: a
+    // peer's answer naming another hash cannot make other content pass as
+    // this file, nor queue a vector whose content differs from it.
+    if (row->hash != packet.hash) {
         LOG_MESSAGE(LogLevel::Warning, "[Dfs] State of {}/{} ignored: the hash differs from the signed row",
                     packet.owner, packet.file_id);
         return;

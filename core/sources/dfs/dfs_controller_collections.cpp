@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "chain/actor_index.h"
+#include "chain/key_public.h"
 #include "dfs/dfs_controller.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/dirs_file.h"
@@ -53,12 +54,48 @@ ActorId DfsController::main_actor_id() const {
 }
 
 void DfsController::refresh_vector_row(Dfs::DirRow& row, const DfsVector& vector, std::uint64_t last_modified) {
+    // Only the owner can sign the row again. Elsewhere the row stays as its
+    // owner last signed it, so that it still verifies when passed on to a
+    // node that joins later; that node takes the rows themselves from the
+    // content package, each signed by its author.
+    const Actor<KeyPrivate>* owner_actor = profile_actor(row.owner_id);
+    if (!owner_actor) return;
     const auto digest = vector.content_hash();
     if (!digest) return;
-    row.hash = digest->hash;
-    row.size = digest->size;
-    row.last_modified = last_modified;
-    (void)ActorSpace::update_file_after_stored(dirs_db(), row);
+    Dfs::DirRow changed = row;
+    changed.hash = digest->hash;
+    changed.size = digest->size;
+    // Peers take a row only when it is not older than theirs.
+    changed.last_modified = std::max(row.last_modified, last_modified);
+    const auto sign = owner_actor->key_.sign(changed.signing_hash(changed.owner_id));
+    if (!sign) return;
+    changed.sign = *sign;
+    if (!ActorSpace::update_signed_content(dirs_db(), changed)) return;
+    row = changed;
+    m_dirs_manager->update_dirs(row.owner_id, row.last_modified);
+    announce_file(row.owner_id, row);
+}
+
+std::size_t DfsController::resign_own_rows(const ActorId& owner) {
+    const Actor<KeyPrivate>* owner_actor = profile_actor(owner);
+    if (!owner_actor) return 0;
+    const auto rows = ActorSpace::read_rows_since(dirs_db(), owner, 0, "");
+    if (!rows) return 0;
+    const KeyPublic key(owner_actor->key_.public_key());
+    std::size_t signed_again = 0;
+    for (Dfs::DirRow row : *rows) {
+        if (!node_enabled) break;
+        if (row.type != Dfs::FileType::Vector && row.type != Dfs::FileType::Dictionary) continue;
+        if (row.state == Dfs::FileState::Removed) continue;
+        const auto valid = key.verify(row.signing_hash(owner), row.sign);
+        if (valid && *valid) continue;
+        const auto sign = owner_actor->key_.sign(row.signing_hash(owner));
+        if (!sign) continue;
+        row.sign = *sign;
+        if (ActorSpace::update_signed_content(dirs_db(), row)) ++signed_again;
+    }
+    if (signed_again > 0) LOG_MESSAGE(LogLevel::None, "[Dfs] {} rows of {} signed again", signed_again, owner);
+    return signed_again;
 }
 
 DfsController::OpenedVector DfsController::open_vector(const ActorId& owner, const std::string& file_id, bool bare,
@@ -106,7 +143,7 @@ void DfsController::apply_vector_content(const Dfs::Packets::DfsVectorContentPac
     auto& [dir_row, vector] = *opened;
     // Only content that was applied marks the file Ready: a refused package
     // leaves it to be fetched again.
-    if (!vector.apply_content(package)) {
+    if (!vector.apply_content(package, dir_row.hash)) {
         LOG_MESSAGE(LogLevel::Warning, "[Dfs] Vector content {} / {} not applied", package.owner, package.file_id);
         return;
     }
@@ -247,6 +284,10 @@ bool DfsController::verify_history_row(const HistoricalCollectionRow& row) const
     return valid && *valid;
 }
 
+bool DfsController::is_owners_history_row(const ActorId& owner, const HistoricalCollectionRow& row) const {
+    return row.actor_id == owner && verify_history_row(row);
+}
+
 void DfsController::network_request_vector(const ActorId& owner, const std::string& file_id,
                                            const Responder& responder) {
     const auto row = ActorSpace::read_row(dirs_db(), owner, file_id, "file_id");
@@ -320,7 +361,7 @@ void DfsController::network_collection_content(const ActorId& owner, const std::
             });
             const auto expected_cells =
                 source == history->end() ? std::nullopt : HistoricalCollection::applied_cells(*source);
-            if (!expected_cells || *expected_cells != row || !verify_history_row(*source)) {
+            if (!expected_cells || *expected_cells != row || !is_owners_history_row(owner, *source)) {
                 LOG_MESSAGE(LogLevel::Warning, "[DfsCollection] Row {} of {} / {} skipped: no verified history row",
                             cell(row, "id"), owner, file_id);
                 continue;
@@ -335,7 +376,11 @@ void DfsController::network_collection_content(const ActorId& owner, const std::
 void DfsController::network_collection_history(const ActorId& owner, const std::string& file_id,
                                                const std::vector<HistoricalCollectionRow>& rows) {
     if (!ActorSpace::read_row(dirs_db(), owner, file_id, "file_id")) return;
-    if (rows.empty() || !verify_history_row(rows.front())) return;
+    if (rows.empty() || rows.front().id != 0 || !is_owners_history_row(owner, rows.front())) {
+        LOG_MESSAGE(LogLevel::Warning, "[DfsCollection] History of {} / {} refused: no genesis of its owner", owner,
+                    file_id);
+        return;
+    }
     const HistoricalCollectionRow& first = rows.front();
     Dfs::CollectionTemplate collection_template;
     switch (static_cast<std::int32_t>(first.operation)) {
@@ -364,7 +409,11 @@ void DfsController::network_collection_history(const ActorId& owner, const std::
     DbSession history(collection->history_path());
     if (!history.is_open()) return;
     for (const HistoricalCollectionRow& row : rows) {
-        if (!verify_history_row(row)) continue;
+        if (!is_owners_history_row(owner, row)) {
+            LOG_MESSAGE(LogLevel::Warning, "[DfsCollection] History row {} of {} / {} skipped: not its owner's", row.id,
+                        owner, file_id);
+            continue;
+        }
         (void)history.write(std::string(Dfs::historical_table), DbConnector::to_row(row), true);
     }
 }
@@ -378,7 +427,7 @@ void DfsController::network_collection_row_change(const ActorId& owner, const st
     auto collection =
         HistoricalCollection::open(m_node, accounts->system_actor(), owner, file_id, Dfs::DataSecurity::None, {});
     if (!collection) return;
-    if (!verify_history_row(row)) return;
+    if (!is_owners_history_row(owner, row)) return;
     collection->store_row(row);
     if (collection->apply_row(row)) m_dirs_manager->update_dirs(owner, row.timestamp);
     if (responder.network_manager)
@@ -388,8 +437,7 @@ void DfsController::network_collection_row_change(const ActorId& owner, const st
 }
 
 void DfsController::network_vector_content(const Dfs::Packets::DfsVectorContentPackage& package) {
-    auto pool = ThreadPoolBoost::dfs_pool(1);
-    pool->post([this, package] { apply_vector_content(package); });
+    Dfs::post_job(m_jobs, [this, package] { apply_vector_content(package); });
 }
 
 void DfsController::network_vector_add(const ActorId& owner, const std::string& file_id, const DbRow& row) {

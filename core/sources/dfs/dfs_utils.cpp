@@ -1,7 +1,9 @@
 #include "dfs/dfs_utils.h"
 
 #include <chrono>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -9,8 +11,10 @@
 #include "network/responder.h"
 #include "utils/db_connector.h"
 #include "utils/file_io.h"
+#include "utils/job_counter.h"
 #include "utils/json_convert.h"
 #include "utils/logs_manager.h"
+#include "utils/thread_pool_boost.h"
 
 namespace Dfs {
 
@@ -97,6 +101,15 @@ std::pair<std::string, std::int64_t> stored_database_hash(const ActorId& owner, 
     auto digest = database.content_hash(order_column);
     database.close();
     return digest;
+}
+
+void post_job(JobCounter& jobs, std::function<void()> job) {
+    if (!jobs.begin()) return;
+    // The token ends the count whether the pool runs the job or drops it.
+    auto token = std::shared_ptr<void>(nullptr, [&jobs](void*) { jobs.end(); });
+    ThreadPoolBoost::dfs_pool(1)->post([&jobs, token = std::move(token), job = std::move(job)] {
+        if (!jobs.stopped()) job();
+    });
 }
 
 std::uint64_t now_ms() {

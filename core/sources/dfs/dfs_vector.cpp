@@ -326,18 +326,25 @@ bool DfsVector::verify_row(const DbRow& row) const {
     return valid && *valid;
 }
 
+bool DfsVector::older_than_held(DbConnector& db, const DbRow& row) const {
+    const std::string key = key_column();
+    if (!validate_sql_name(key)) return true;
+    const auto incoming = Dfs::parse_decimal(cell(row, "timestamp"));
+    if (!incoming) return true;
+    // A tombstone counts like an active row: a replayed older row must not
+    // bring back what its author removed or renamed since.
+    const auto rows = db.select(fmt::format("SELECT timestamp FROM {} WHERE {} = ?1", Dfs::vector_table, key),
+                                std::string(Dfs::vector_table), DbRow{{key, cell(row, key)}});
+    if (rows.empty()) return false;
+    const auto held = Dfs::parse_decimal(cell(rows.front(), "timestamp"));
+    return held && *incoming < *held;
+}
+
 bool DfsVector::store_row(const DbRow& row, bool check_newer) {
     if (!verify_row(row)) return false;
-    if (check_newer) {
-        if (const auto stored = find_row(cell(row, key_column()))) {
-            const auto incoming = Dfs::parse_decimal(cell(row, "timestamp"));
-            const auto held = Dfs::parse_decimal(cell(*stored, "timestamp"));
-            if (!incoming) return false;
-            if (held && *incoming < *held) return true; // older: dropped, reported as stored
-        }
-    }
     DbSession db(m_path);
     if (!db.is_open()) return false;
+    if (check_newer && older_than_held(db.connector(), row)) return true; // older: dropped, reported as stored
     return db.write(std::string(Dfs::vector_table), row, true);
 }
 
@@ -405,36 +412,66 @@ std::optional<Dfs::Packets::DfsVectorContentPackage> DfsVector::content_package(
     return package;
 }
 
-bool DfsVector::apply_content(const Dfs::Packets::DfsVectorContentPackage& package) {
-    if (m_type != Dfs::FileType::Dictionary) {
+bool DfsVector::apply_content(const Dfs::Packets::DfsVectorContentPackage& package, const std::string& signed_hash) {
+    if (package.template_.m_fields.empty()) return false;
+    Dfs::CollectionTemplate copy;
+    bool authenticated = true;
+    bool write_template = false;
+    if (m_type == Dfs::FileType::Dictionary) {
+        copy = Dfs::dictionary_template();
+    } else if (const auto held = Utils::read_file(m_template_path)) {
         // A vector's template never changes once written: a package that
         // would put another one in its place is refused, so that a peer
         // cannot make the rows held here unverifiable.
-        if (const auto held = Utils::read_file(m_template_path)) {
-            if (std::string(held->begin(), held->end()) != package.template_text) {
-                LOG_MESSAGE(LogLevel::Warning, "[DfsVector] Content of {} refused: its template differs",
-                            m_template_path.string());
-                return false;
-            }
-        } else if (!Utils::write_file(m_template_path, package.template_text)) {
+        if (std::string(held->begin(), held->end()) != package.template_text) {
+            LOG_MESSAGE(LogLevel::Warning, "[DfsVector] Content of {} refused: its template differs",
+                        m_template_path.string());
             return false;
         }
+        auto loaded = read_template();
+        if (!loaded) return false;
+        copy = std::move(*loaded);
+    } else {
+        // The text is what is kept and read again: the template the rows are
+        // checked under now must be the one it describes.
+        const auto parsed = Utils::from_json<Dfs::CollectionTemplate>(package.template_text);
+        if (!parsed || parsed->m_fields.empty() ||
+            json_convert::to_json_string(*parsed) != json_convert::to_json_string(package.template_)) {
+            LOG_MESSAGE(LogLevel::Warning, "[DfsVector] Content of {} refused: its template text does not describe it",
+                        m_template_path.string());
+            return false;
+        }
+        copy = *parsed;
+        authenticated = Utils::calculate_hash(package.template_text) == signed_hash;
+        write_template = true;
     }
-    Dfs::CollectionTemplate copy = package.template_;
-    if (copy.m_fields.empty()) return false;
     m_collection_template = copy;
     if (m_encrypted) mark_fields_encrypted(copy);
     const auto table = vector_table(copy);
     if (!table) return false;
-    DbSession db(m_path);
-    if (!db.is_open() || !db->query_compacted(*table->to_sql())) return false;
+
+    std::vector<const DbRow*> verified;
     for (const DbRow& row : package.rows) {
-        if (!verify_row(row)) {
+        if (verify_row(row)) {
+            verified.push_back(&row);
+        } else {
             LOG_MESSAGE(LogLevel::Warning, "[DfsVector] Row of {} skipped: its signature does not verify",
                         m_template_path.string());
-            continue;
         }
-        (void)db.write(std::string(Dfs::vector_table), row, true);
+    }
+    // A template the owner's row does not name is taken only when rows of
+    // their authors vouch for it.
+    if (!authenticated && verified.empty()) {
+        LOG_MESSAGE(LogLevel::Warning, "[DfsVector] Content of {} refused: its template is not the signed one",
+                    m_template_path.string());
+        return false;
+    }
+    if (write_template && !Utils::write_file(m_template_path, package.template_text)) return false;
+    DbSession db(m_path);
+    if (!db.is_open() || !db->query_compacted(*table->to_sql())) return false;
+    for (const DbRow* row : verified) {
+        if (older_than_held(db.connector(), *row)) continue;
+        (void)db.write(std::string(Dfs::vector_table), *row, true);
     }
     return true;
 }

@@ -9,7 +9,6 @@
 namespace Dfs {
 
 std::string DirRow::signing_hash(const ActorId& owner) const {
-    const bool sized = type != FileType::Vector && type != FileType::Dictionary;
     std::string text;
     text.reserve(512);
     text += owner.text();
@@ -19,13 +18,25 @@ std::string DirRow::signing_hash(const ActorId& owner) const {
     text += hash;
     if (folder) text += *folder;
     text += name;
-    if (sized) text += std::to_string(size);
+    text += std::to_string(size);
     text += std::to_string(created);
-    if (sized) text += std::to_string(last_modified);
+    text += std::to_string(last_modified);
     text += std::to_string(static_cast<std::int32_t>(type));
     text += encryption ? "1" : "0";
     if (state == FileState::Removed) text += "removed";
     return Utils::calculate_hash(text);
+}
+
+bool DirRow::within_bounds() const {
+    switch (type) {
+    case FileType::Folder:
+    case FileType::File:
+    case FileType::Collection:
+    case FileType::Vector:
+    case FileType::Dictionary:
+        return size <= max_row_size;
+    }
+    return false;
 }
 
 DirRow DirRow::removal(std::uint64_t time) const {

@@ -241,6 +241,20 @@ bool update_file_after_stored(Db db, const DirRow& row) {
         .has_value();
 }
 
+bool update_signed_content(Db db, const DirRow& row) {
+    const DbRow bind{{"hash", row.hash},
+                     {"sign", Utils::to_base64(row.sign.data(), row.sign.size(), Utils::Base64Alphabet::Standard)},
+                     {"file_id", row.file_id}};
+    const auto numbers = parameter_numbers(bind);
+    return db
+        ->select_checked(fmt::format("UPDATE {} SET hash = ?{}, size = {}, last_modified = {}, sign = ?{} WHERE "
+                                     "owner_id = '{}' AND file_id = ?{}",
+                                     kFiles, numbers.at("hash"), row.size, row.last_modified, numbers.at("sign"),
+                                     row.owner_id.text(), numbers.at("file_id")),
+                         kFiles, bind)
+        .has_value();
+}
+
 void update_state(Db db, const ActorId& owner, const std::string& file_id, FileState state) {
     const DbRow bind{{"file_id", file_id}};
     (void)db->select_checked(fmt::format("UPDATE {} SET state = {} WHERE owner_id = '{}' AND file_id = ?1", kFiles,

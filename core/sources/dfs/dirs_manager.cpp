@@ -5,7 +5,9 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 #include "chain/actor_index.h"
 #include "dfs/dfs_controller.h"
@@ -38,6 +40,7 @@ DirsManager::DirsManager(OstrelNode* node) : QObject(nullptr), m_node(node) {
 }
 
 DirsManager::~DirsManager() {
+    m_jobs.stop();
     if (m_dirs_db) m_dirs_db->close();
     m_dirs_db.reset();
 }
@@ -59,11 +62,52 @@ void DirsManager::update_dirs(const ActorId& owner, std::uint64_t time) {
 // Answering and merging everything
 
 void DirsManager::network_temp_sync_all(const Responder& responder) {
-    ThreadPoolBoost::dfs_pool(1)->post([this, responder] {
-        std::vector<OwnerRows> rows = collect_all_rows();
-        if (!node_enabled) return;
-        (void)responder.send(rows, MessageType::DfsSyncDirRows, SendMode::Focused, MessageStatus::Response);
+    Dfs::post_job(m_jobs, [this, responder] {
+        const std::vector<OwnerRows> rows = collect_all_rows();
+        const std::string peer = Dfs::first_receiver(responder);
+        for (const std::vector<OwnerRows>& page : pages(rows, page_bytes)) {
+            // Every page merges on its own at the asker; pages wait for room
+            // in its send queue, which closes the connection when it overflows.
+            while (true) {
+                if (!node_enabled || m_jobs.stopped()) return;
+                NetworkManager* network = m_node ? m_node->network_manager() : nullptr;
+                if (!network) return;
+                if (peer.empty()) break;
+                const auto queued = network->queued_bytes_to(peer);
+                if (!queued) return;
+                if (*queued <= (max_queued_pages - 1) * page_bytes) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            (void)responder.send(page, MessageType::DfsSyncDirRows, SendMode::Focused, MessageStatus::Response);
+        }
     });
+}
+
+std::vector<std::vector<DirsManager::OwnerRows>> DirsManager::pages(const std::vector<OwnerRows>& rows,
+                                                                     std::size_t budget) {
+    // Fixed fields, the signature and the packing's overhead, then the texts.
+    const auto estimate = [](const Dfs::DirRow& row) {
+        return std::size_t{256} + row.file_id.size() + row.hash.size() + row.name.size() +
+               (row.folder ? row.folder->size() : 0) + (row.prev_file_id ? row.prev_file_id->size() : 0);
+    };
+    std::vector<std::vector<OwnerRows>> result;
+    std::vector<OwnerRows> page;
+    std::size_t used = 0;
+    for (const auto& [owner, owner_rows] : rows) {
+        for (const Dfs::DirRow& row : owner_rows) {
+            const std::size_t size = estimate(row);
+            if (used > 0 && used + size > budget) {
+                result.push_back(std::move(page));
+                page.clear();
+                used = 0;
+            }
+            if (page.empty() || page.back().first != owner) page.emplace_back(owner, std::vector<Dfs::DirRow>{});
+            page.back().second.push_back(row);
+            used += size;
+        }
+    }
+    if (!page.empty()) result.push_back(std::move(page));
+    return result;
 }
 
 std::vector<DirsManager::OwnerRows> DirsManager::collect_all_rows() {
@@ -88,7 +132,7 @@ std::vector<DirsManager::OwnerRows> DirsManager::collect_all_rows() {
 }
 
 void DirsManager::network_sync_dir_rows(const std::vector<OwnerRows>& rows, const Responder& responder) {
-    ThreadPoolBoost::dfs_pool(1)->post([this, rows, peer = Dfs::first_receiver(responder)] { merge_rows(rows, peer); });
+    Dfs::post_job(m_jobs, [this, rows, peer = Dfs::first_receiver(responder)] { merge_rows(rows, peer); });
 }
 
 bool DirsManager::is_signed_by_owner(const ActorId& owner, const Dfs::DirRow& row) {
@@ -108,14 +152,18 @@ std::vector<Dfs::DirRow> DirsManager::verified_rows(const ActorId& owner, const 
     accepted.reserve(rows.size());
     std::size_t refused = 0;
     for (const Dfs::DirRow& row : rows) {
+        if (row.owner_id != owner || !row.within_bounds()) {
+            ++refused;
+            continue;
+        }
         const auto valid = key->key_.verify(row.signing_hash(owner), row.sign);
-        if (row.owner_id == owner && valid && *valid)
+        if (valid && *valid)
             accepted.push_back(row);
         else
             ++refused;
     }
     if (refused > 0)
-        LOG_MESSAGE(LogLevel::Warning, "[DirsManager] {} rows of {} dropped: not signed by the owner", refused, owner);
+        LOG_MESSAGE(LogLevel::Warning, "[DirsManager] {} rows of {} dropped: not signed by the owner or out of bounds", refused, owner);
     return accepted;
 }
 

@@ -113,11 +113,15 @@ HistoricalCollection::Result HistoricalCollection::create(OstrelNode* node, cons
     if (!data_sql || collection_template.m_fields.empty()) return fail(CollectionError::TemplateError);
     collection.m_table = collection_template.m_name;
 
-    HistoricalCollectionRow genesis;
-    genesis.operation = CollectionOperation{1};
-    genesis.data = json_convert::to_json_string(collection_template);
-    genesis.actor_id = actor.id_;
-    collection.add_row(std::move(genesis));
+    // A collection made before keeps its history: a second genesis would
+    // only lengthen it at every start.
+    if (!collection.last_row()) {
+        HistoricalCollectionRow genesis;
+        genesis.operation = CollectionOperation{1};
+        genesis.data = json_convert::to_json_string(collection_template);
+        genesis.actor_id = actor.id_;
+        collection.add_row(std::move(genesis));
+    }
 
     DbSession data(collection.m_data_path);
     if (!data.is_open() || !data->query_compacted(*data_sql)) return fail(CollectionError::TemplateError);

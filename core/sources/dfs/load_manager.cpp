@@ -20,6 +20,7 @@
 #include "utils/file_io.h"
 #include "utils/fs_path.h"
 #include "utils/logs_manager.h"
+#include "utils/system_info.h"
 #include "utils/thread_pool_boost.h"
 
 namespace {
@@ -91,7 +92,11 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
     const DfsController::FilePair pair{owner, row.file_id};
     const bool requested = dfs->requested_files().contains(pair);
     const bool priority = is_priority(link);
-    if (!node_enabled || row.type == Dfs::FileType::Folder) return;
+    if (!node_enabled || row.type == Dfs::FileType::Folder || !row.within_bounds()) return;
+    if (is_marked(link, peer)) {
+        LOG_MESSAGE(LogLevel::Warning, "[LoadManager] {} not asked of {}: its content failed the check", link, peer);
+        return;
+    }
     if (requested) (void)dfs->take_requested_file(pair);
 
     {
@@ -131,6 +136,12 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
     }
     if (dfs->verify_stored_file(owner, row.file_id, row.hash)) return;
 
+    if (const std::int64_t free = Utils::free_disk_space();
+        row.type == Dfs::FileType::File && free >= 0 && static_cast<std::uint64_t>(free) < row.size) {
+        LOG_MESSAGE(LogLevel::Critical, "[LoadManager] Download of {} not started: {} bytes needed, {} free on the disk",
+                    link, row.size, free);
+        return;
+    }
     try {
         fs::create_directories(fmt::format("{}/{}", Dfs::store_folder, owner.text()));
     } catch (const fs::filesystem_error& error) {
@@ -205,7 +216,8 @@ bool LoadManager::process_queue(Queue& queue, std::recursive_mutex& mutex, const
                 for (SocketService* socket : *view) {
                     if (!socket->isActive()) continue;
                     const std::string identifier = socket->identifier().toStdString();
-                    if (identifier.empty() || !info.known_peers.insert(identifier).second) continue;
+                    if (identifier.empty() || is_marked(link, identifier) || !info.known_peers.insert(identifier).second)
+                        continue;
                     info.peers.push_back(LoadInfo::Peer{identifier, 0, 0});
                 }
             }
@@ -263,7 +275,8 @@ bool LoadManager::network_continue_upload(const Dfs::FileLink& link, const std::
     std::lock_guard lock(mutex_of(priority));
     Queue& queue = queue_of(priority);
     const auto found = queue.find(link);
-    if (found == queue.end() || !found->second.known_peers.insert(sender).second) return false;
+    if (found == queue.end() || is_marked(link, sender) || !found->second.known_peers.insert(sender).second)
+        return false;
     found->second.peers.push_back(LoadInfo::Peer{sender, 0, 0});
     LOG_MESSAGE(LogLevel::None, "m_active_downloads{} update list: {} || {}", queue_suffix(priority),
                 std::hash<Dfs::FileLink>{}(link), sender);
@@ -281,6 +294,9 @@ bool LoadManager::accepts(const Dfs::Packets::FragmentData& fragment, const std:
     const auto found = queue.find(link);
     if (found == queue.end()) return false;
     const LoadInfo& info = found->second;
+    // Only a File's content travels in fragments: a vector or collection
+    // arrives as its package, and its database is never written from here.
+    if (info.row.type != Dfs::FileType::File || !info.row.within_bounds()) return false;
     const bool asked = std::any_of(info.peers.begin(), info.peers.end(), [&](const LoadInfo::Peer& peer) {
         return peer.identifier == sender && peer.last_request != 0;
     });
@@ -318,7 +334,7 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
         std::lock_guard lock(m_storages_mutex);
         auto found = m_read_storages.find(link);
         if (found != m_read_storages.end() && found->second.received.contains(fragment.number)) return;
-        if (found == m_read_storages.end()) m_read_storages.emplace(link, ReadStorage{fragment.count, {}});
+        if (found == m_read_storages.end()) m_read_storages.emplace(link, ReadStorage{fragment.count, {}, {}});
     }
     const auto path = Dfs::stored_file_path(link.owner_id, link.file_id);
     if (!path) {
@@ -335,11 +351,19 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
     bool written = false;
     {
         std::lock_guard write_lock(m_write_mutex);
-        written = Utils::write_file_at(*path, fragment.data, fragment.offset).has_value();
+        const auto result = Utils::write_file_at(*path, fragment.data, fragment.offset);
+        written = result.has_value();
         if (written) {
             std::lock_guard lock(m_storages_mutex);
             auto found = m_read_storages.find(link);
-            if (found != m_read_storages.end()) found->second.received.insert(fragment.number);
+            if (found != m_read_storages.end()) {
+                found->second.received.insert(fragment.number);
+                found->second.senders.insert(sender);
+            }
+        } else {
+            const std::int64_t free = Utils::free_disk_space();
+            stop_download(link, fmt::format("fragment {} could not be written (error {}, {} bytes free on the disk)",
+                                            fragment.number, static_cast<int>(result.error()), free));
         }
     }
     if (!written) {
@@ -366,6 +390,9 @@ void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, cons
     const Dfs::FileLink link{fragment.owner_id, fragment.file_id};
     const bool priority = is_priority(link);
     std::optional<LoadInfo> finished;
+    bool failed = false;
+    const int progress =
+        storage.fragments_count == 0 ? 0 : static_cast<int>(storage.received.size() * 100 / storage.fragments_count);
     {
         std::lock_guard lock(mutex_of(priority));
         Queue& queue = queue_of(priority);
@@ -386,9 +413,11 @@ void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, cons
                 finished = std::move(info);
                 queue.erase(found);
             } else {
-                LOG_MESSAGE(LogLevel::None, "[Fragment] Ooops, something wrong. File not downloaded. File link: {}",
-                            link);
-                info.pending.clear();
+                // The content is not the signed one: the peers that sent it
+                // are marked, the copy goes, and the file is asked of the
+                // others, whose answers queue it afresh.
+                failed = true;
+                queue.erase(found);
             }
         } else {
             info.last_activity = now_ticks();
@@ -401,6 +430,26 @@ void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, cons
             }
         }
     }
+    if (failed) {
+        std::string peers;
+        for (const std::string& peer : storage.senders) peers += (peers.empty() ? "" : ", ") + peer;
+        LOG_MESSAGE(LogLevel::Warning, "[LoadManager] {} failed its check: peers {} marked, the file is asked of others",
+                    link, peers);
+        if (const auto path = Dfs::stored_file_path(link.owner_id, link.file_id)) {
+            std::lock_guard write_lock(m_write_mutex);
+            std::error_code ec;
+            fs::remove(*path, ec);
+        }
+        {
+            std::lock_guard lock(m_marked_mutex);
+            m_marked_peers[link].insert(storage.senders.begin(), storage.senders.end());
+        }
+        if (NetworkManager* network = m_node ? m_node->network_manager() : nullptr)
+            (void)network->send(link, MessageType::DfsFileState, SendMode::Neighbours, MessageStatus::Request,
+                                Responder{});
+    }
+    // A file whose whole check failed starts again: no 100 is reported for it.
+    if (finished || progress < 100) emit dfs->downloadProgress(link.owner_id, link.file_id, progress);
     if (finished) {
         LOG_MESSAGE(LogLevel::None, "[LoadManager] Finish {} / {}", link.owner_id, link.file_id);
         ActorSpace::update_state(dfs->dirs_db(), link.owner_id, link.file_id, Dfs::FileState::Ready);
@@ -432,6 +481,16 @@ void LoadManager::network_file_request(const Dfs::FileLinkFragment& request, con
         const std::string peer =
             Dfs::first_receiver(responder);
         const std::uint64_t count = fragment_count(*size);
+        // An asker keeps at most max_requested fragments outstanding, each
+        // one of the file's: a request for more, or for numbers outside the
+        // file, would only hold the pool's threads for the pauses.
+        const bool in_range = std::all_of(request.fragments.begin(), request.fragments.end(),
+                                          [count](std::uint64_t number) { return number >= 1 && number <= count; });
+        if (request.fragments.empty() || request.fragments.size() > max_requested || !in_range) {
+            LOG_MESSAGE(LogLevel::Warning, "[LoadManager] Request of {} fragments of {} from {} refused",
+                        request.fragments.size(), link, peer);
+            return;
+        }
         post_job([this, peer, count, link, numbers = request.fragments, file = *path] {
             upload(peer, count, link, numbers, file);
         });
@@ -471,10 +530,10 @@ void LoadManager::upload(const std::string& peer, std::uint64_t count, const Dfs
         Responder target;
         if (!peer.empty()) target.receiver_identifiers.insert(peer);
         (void)network->send(fragment, MessageType::DfsFileFragment, SendMode::Focused, MessageStatus::NoStatus, target);
+        // 100 only with the file's last fragment: a request covers a few.
         emit dfs->uploadProgress(link.owner_id, link.file_id, static_cast<int>(number * 100 / count));
         std::this_thread::sleep_for(std::chrono::milliseconds(upload_pause_ms));
     }
-    emit dfs->uploadProgress(link.owner_id, link.file_id, 100);
 }
 
 // ---------------------------------------------------------------------------
@@ -504,6 +563,26 @@ void LoadManager::finish_download(const ActorId& owner, const Dfs::DirRow& row) 
     ActorSpace::update_state(dfs->dirs_db(), owner, row.file_id, Dfs::FileState::Ready);
     emit dfs->added(owner, row);
     emit dfs->downloaded(owner, row);
+}
+
+void LoadManager::stop_download(const Dfs::FileLink& link, const std::string& reason) {
+    LOG_MESSAGE(LogLevel::Critical, "[LoadManager] Download of {} stopped: {}", link, reason);
+    for (const bool priority : {true, false}) {
+        std::lock_guard lock(mutex_of(priority));
+        queue_of(priority).erase(link);
+    }
+    {
+        std::lock_guard lock(m_requested_mutex);
+        std::erase_if(m_requested_fragments, [&](const auto& entry) { return entry.first.link == link; });
+    }
+    {
+        std::lock_guard lock(m_storages_mutex);
+        m_read_storages.erase(link);
+    }
+    if (const auto path = Dfs::stored_file_path(link.owner_id, link.file_id)) {
+        std::error_code ec;
+        fs::remove(*path, ec);
+    }
 }
 
 void LoadManager::cancel_download(const Dfs::FileLinkFragment& key) {
@@ -542,6 +621,12 @@ std::optional<LoadInfo> LoadManager::entry(const Dfs::FileLink& link) const {
 std::size_t LoadManager::requested_count() const {
     std::lock_guard lock(m_requested_mutex);
     return m_requested_fragments.size();
+}
+
+bool LoadManager::is_marked(const Dfs::FileLink& link, const std::string& peer) const {
+    std::lock_guard lock(m_marked_mutex);
+    const auto found = m_marked_peers.find(link);
+    return found != m_marked_peers.end() && found->second.contains(peer);
 }
 
 bool LoadManager::has_read_storage(const Dfs::FileLink& link) const {

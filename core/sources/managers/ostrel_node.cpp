@@ -271,6 +271,13 @@ void OstrelNode::post_login() {
         const ActorId main = actors->second;
         start_file_job([this, system, main] { reseal_plain_files(system, main); });
         start_file_job([this, main] { reseal_plain_files(main, main); });
+        // Vector rows signed before their size and time were signed too.
+        start_file_job([this, system, main] {
+            if (DfsController* dfs = m_dfs_controller) {
+                (void)dfs->resign_own_rows(system);
+                (void)dfs->resign_own_rows(main);
+            }
+        });
     }
     QThreadPool::globalInstance()->start([] {
         std::error_code ec;
@@ -292,7 +299,11 @@ void OstrelNode::start_file_job(std::function<void()> job) {
 
 void OstrelNode::wait_for_file_jobs() { m_file_jobs.wait(); }
 
-void OstrelNode::stop_file_jobs() { m_file_jobs.stop(); }
+void OstrelNode::stop_file_jobs() {
+    m_file_jobs.stop();
+    // The store's jobs on the shared pool use the controller, which goes next.
+    if (m_dfs_controller) m_dfs_controller->stop_jobs();
+}
 
 void OstrelNode::reseal_plain_files(const ActorId& from, const ActorId& to) {
     DfsController* dfs = m_dfs_controller;

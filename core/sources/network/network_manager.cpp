@@ -491,6 +491,13 @@ bool NetworkManager::is_connected_to(const std::string& identifier) {
     });
 }
 
+std::optional<std::size_t> NetworkManager::queued_bytes_to(const std::string& identifier) {
+    const auto view = m_connections.lock();
+    for (SocketService* socket : *view)
+        if (socket->isActive() && socket->identifier().toStdString() == identifier) return socket->queued_bytes();
+    return std::nullopt;
+}
+
 QString NetworkManager::local_server_ip() const { return m_local_interface->ip().toString(); }
 
 bool NetworkManager::is_listening(Network::Protocol protocol) const {

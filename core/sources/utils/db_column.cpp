@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 #include <fmt/format.h>
 
 namespace {
@@ -84,6 +85,50 @@ DbColumn& DbColumn::default_value(const std::string& value) {
     }
     m_default = fmt::format("DEFAULT {}", value);
     return *this;
+}
+
+namespace {
+
+// [+-]digits[.digits][(e|E)[+-]digits]
+bool is_decimal_literal(std::string_view text) {
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at > from;
+    };
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (!digits()) return false;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (!digits()) return false;
+    }
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        if (!digits()) return false;
+    }
+    return at == text.size();
+}
+
+// A letter or '_', then letters, digits and '_': SQLite reads it as a text
+// value or as one of its constant keywords.
+bool is_plain_word(std::string_view text) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (text.empty() || !letter(text.front())) return false;
+    for (const char c : text)
+        if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+    return true;
+}
+
+} // namespace
+
+DbColumn& DbColumn::literal_default(const std::string& value) {
+    if (value.size() > max_literal_default || (!is_decimal_literal(value) && !is_plain_word(value))) {
+        m_error = SqlCreateError::InvalidDefault;
+        return *this;
+    }
+    return default_value(value);
 }
 
 DbColumn& DbColumn::check_range(const int& lower, const int& upper, bool lower_exclusive, bool upper_exclusive) {

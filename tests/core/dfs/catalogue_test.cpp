@@ -132,12 +132,19 @@ TEST(DfsCatalogue, SigningHashCoversTheFieldsThePartNames) {
     Dfs::DirRow bigger = row;
     bigger.size = 2000;
     EXPECT_NE(bigger.signing_hash(owner.id_), row.signing_hash(owner.id_));
-    Dfs::DirRow vector = row;
-    vector.type = Dfs::FileType::Vector;
-    Dfs::DirRow vector_changed = vector;
-    vector_changed.size = 1;
-    vector_changed.last_modified = 99;
-    EXPECT_EQ(vector.signing_hash(owner.id_), vector_changed.signing_hash(owner.id_));
+    // Every kept field is signed, whatever the type: a forged size or a
+    // later time must not pass as the owner's.
+    for (const Dfs::FileType type : {Dfs::FileType::File, Dfs::FileType::Folder, Dfs::FileType::Collection,
+                                     Dfs::FileType::Vector, Dfs::FileType::Dictionary}) {
+        Dfs::DirRow typed = row;
+        typed.type = type;
+        Dfs::DirRow resized = typed;
+        resized.size = 1;
+        Dfs::DirRow later = typed;
+        later.last_modified = 99;
+        EXPECT_NE(typed.signing_hash(owner.id_), resized.signing_hash(owner.id_)) << static_cast<int>(type);
+        EXPECT_NE(typed.signing_hash(owner.id_), later.signing_hash(owner.id_)) << static_cast<int>(type);
+    }
     Dfs::DirRow removed = row;
     removed.state = Dfs::FileState::Removed;
     EXPECT_NE(removed.signing_hash(owner.id_), row.signing_hash(owner.id_));

@@ -29,7 +29,51 @@ bool node_wait_state(StoreNode& node, const std::string& owner, const std::strin
     return false;
 }
 
+// Whether the node reads that many active rows of the vector within the limit.
+bool node_wait_rows(StoreNode& node, const std::string& owner, const std::string& file_id, const std::string& rows) {
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        node.process().send("vec-rows " + owner + " " + file_id);
+        const auto answer = node.process().wait_line("VEC_ROWS", 5000);
+        if (answer == "VEC_ROWS " + rows) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
 } // namespace
+
+TEST(CollectionReplication, ANodeJoiningAfterAVectorChangedSeesItsRows) {
+    // B is the first node; A changes a vector; C joins only afterwards.
+    NodeNetwork network(3);
+    if (!network.available()) GTEST_SKIP() << network.skip_reason();
+    StoreNode b(network, 0, "full");
+    ASSERT_FALSE(b.wait_ready().empty());
+    StoreNode a(network, 1, "full");
+    const std::string owner = a.wait_ready();
+    ASSERT_FALSE(owner.empty());
+    ASSERT_TRUE(a.process().wait_line("ACTIVE " + network.founder_address(1) + " ", 20000));
+    ASSERT_TRUE(b.process().wait_line("SYNCED ", 30000));
+    ASSERT_TRUE(a.process().wait_line("SYNCED ", 30000));
+
+    a.process().send("vec-create Late");
+    const auto created = a.process().wait_line("VEC_CREATE", 20000);
+    ASSERT_TRUE(created.has_value());
+    ASSERT_EQ(created->rfind("VEC_CREATED " + owner + " ", 0), 0u) << *created;
+    const std::string file_id = created->substr(std::string("VEC_CREATED ").size() + owner.size() + 1);
+    ASSERT_TRUE(b.process().wait_line("DFS_DOWNLOADED " + owner + " " + file_id, 30000));
+    // Two rows after the creation: the catalogue row changes twice.
+    for (const char* wallet : {"w1", "w2"}) {
+        a.process().send("vec-add " + owner + " " + file_id + " " + wallet + " name-" + wallet);
+        EXPECT_EQ(a.process().wait_line("VEC_ADDED", 10000), std::optional<std::string>("VEC_ADDED 1"));
+        ASSERT_TRUE(b.process().wait_line("VEC_ROW_ADDED " + owner + " " + file_id + " " + wallet, 20000));
+    }
+
+    // C learns the vector from B's catalogue, the row its owner signed last,
+    // and fetches its rows.
+    StoreNode c(network, 2, "full");
+    ASSERT_FALSE(c.wait_ready().empty());
+    EXPECT_TRUE(node_wait_rows(c, owner, file_id, "2"));
+}
 
 TEST(CollectionReplication, TwoNamespacedNodesShareVectorsAndCollections) {
     // B is the first node, A dials it.

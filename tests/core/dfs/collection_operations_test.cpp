@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "core/dfs/profile_node.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/dirs_file.h"
+#include "dfs/dirs_manager.h"
 #include "dfs/historical_collection.h"
 #include "dfs/packets.h"
 #include "dfs/store_dictionary_lookup.h"
@@ -20,6 +24,7 @@
 #include "support/log_capture.h"
 #include "utils/file_io.h"
 #include "utils/json_convert.h"
+#include "utils/thread_pool_boost.h"
 
 namespace {
 
@@ -138,6 +143,9 @@ TEST(CollectionOperations, AddedRowsRefreshTheCatalogueAndAreSignalled) {
         const auto opened = dfs.open_vector(n.owner, row->file_id, false, ActorId(), nullptr);
         EXPECT_EQ(refreshed.hash, opened->second.content_hash()->hash);
         EXPECT_EQ(refreshed.last_modified, *Dfs::parse_decimal(events.added[0].at("timestamp")));
+        // Signed again by its owner: the changed row still verifies where it is passed on.
+        EXPECT_NE(refreshed.sign, row->sign);
+        EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, refreshed));
 
         ASSERT_TRUE(dfs.add_vector_row(n.owner, row->file_id, {{"wallet", "w2"}, {"name", "gone"}, {"status", "0"}},
                                        ActorId(), nullptr, false));
@@ -259,6 +267,101 @@ TEST(CollectionOperations, PeersRowsAreStoredOnlyWhenTheyVerifyAndMoveTheCatalog
     });
 }
 
+TEST(CollectionOperations, OwnVectorRowsSignedInTheOlderFormAreSignedAgain) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const auto made = dfs.create_vector(n.owner, n.owner, "Old", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(made);
+        // The older form signed a vector's row without its size and time.
+        Dfs::DirRow row = catalogue_row(dfs, n.owner, made->file_id);
+        const std::string older = Utils::calculate_hash(n.owner.text() + row.actor_id.text() + row.file_id +
+                                                        row.prev_file_id.value_or("") + row.hash + row.folder.value_or("") +
+                                                        row.name + std::to_string(row.created) +
+                                                        std::to_string(static_cast<int>(row.type)) + "0");
+        row.sign = *n.main().key_.sign(older);
+        ASSERT_TRUE(ActorSpace::update_signed_content(dfs.dirs_db(), row));
+        ASSERT_FALSE(dfs.dirs_manager().is_signed_by_owner(n.owner, catalogue_row(dfs, n.owner, made->file_id)));
+
+        EXPECT_EQ(dfs.resign_own_rows(n.owner), 1u);
+        const Dfs::DirRow again = catalogue_row(dfs, n.owner, made->file_id);
+        EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, again));
+        EXPECT_EQ(again.hash, row.hash);
+        EXPECT_EQ(again.size, row.size);
+        EXPECT_EQ(again.last_modified, row.last_modified);
+        EXPECT_EQ(dfs.resign_own_rows(n.owner), 0u); // nothing left to sign
+        EXPECT_EQ(dfs.resign_own_rows(make_actor().id_), 0u); // not the profile's
+    });
+}
+
+TEST(CollectionOperations, AnotherOwnersVectorKeepsTheRowItsOwnerSignedAndTakesItsNewerOne) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const auto owner = make_actor();
+        const auto peer = make_actor();
+        ASSERT_TRUE(n.node().actor_index()->add_actor(owner.public_actor()));
+        ASSERT_TRUE(n.node().actor_index()->add_actor(peer.public_actor()));
+
+        // The owner's vector as its own node made it: the files, the signed
+        // creation row and the package it sends.
+        const std::string file_id = dfs_test::file_id("owned");
+        Dfs::create_actor_dir(owner.id_);
+        auto made = DfsVector::create(&n.node(), owner, owner.id_, file_id, names_template(), Dfs::DataSecurity::None,
+                                      {}, Dfs::FileType::Vector);
+        ASSERT_TRUE(made);
+        Dfs::DirRow row = dfs_test::file_row(owner, "owned");
+        row.file_id = file_id;
+        row.type = Dfs::FileType::Vector;
+        row.folder = ":Vector";
+        row.hash = made->template_hash()->hash;
+        row.size = made->template_hash()->size;
+        row.created = row.last_modified = 1000;
+        row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+        const auto package = made->content_package();
+        ASSERT_TRUE(package);
+        fs::remove(made->path());
+        fs::remove(made->template_path());
+
+        ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), file_id);
+        dfs.apply_vector_content(*package);
+        EXPECT_EQ(catalogue_row(dfs, owner.id_, file_id).state, Dfs::FileState::Ready);
+
+        // A row of another author changes the vector, not the owner's row.
+        auto peer_handle =
+            DfsVector::open(&n.node(), peer, owner.id_, file_id, Dfs::DataSecurity::None, {}, Dfs::FileType::Vector);
+        ASSERT_TRUE(peer_handle);
+        DbRow cells{{"wallet", "p"}, {"name", "peer"}, {"timestamp", std::to_string(Dfs::now_ms())}, {"status", "1"}};
+        const auto signature = peer.key_.sign(*peer_handle->signing_hash(cells));
+        cells["actor"] = peer.id_.text();
+        cells["sign"] = std::string(signature->begin(), signature->end());
+        dfs.network_vector_add(owner.id_, file_id, cells);
+        EXPECT_EQ(dfs.find_collection_row(owner.id_, file_id, "p", {}, Dfs::FileType::Vector)->at("name"), "peer");
+        Dfs::DirRow held = catalogue_row(dfs, owner.id_, file_id);
+        EXPECT_EQ(held.hash, row.hash);
+        EXPECT_EQ(held.last_modified, 1000u);
+        EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(owner.id_, held));
+
+        // The owner's newer row naming the content held here is taken,
+        // though nothing needs downloading; its older form is not.
+        Dfs::DirRow resigned = held;
+        resigned.hash = peer_handle->content_hash()->hash;
+        resigned.size = peer_handle->content_hash()->size;
+        resigned.last_modified = 2000;
+        resigned.sign = *owner.key_.sign(resigned.signing_hash(owner.id_));
+        EXPECT_EQ(dfs.network_store_file(owner.id_, resigned, Dfs::NetworkStoreFile::Network), file_id);
+        held = catalogue_row(dfs, owner.id_, file_id);
+        EXPECT_EQ(held.last_modified, 2000u);
+        EXPECT_EQ(held.hash, resigned.hash);
+        EXPECT_EQ(held.state, Dfs::FileState::Ready);
+        EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(owner.id_, held));
+        EXPECT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), "");
+        EXPECT_EQ(catalogue_row(dfs, owner.id_, file_id).last_modified, 2000u);
+    });
+}
+
 TEST(CollectionOperations, VectorContentIsReadyOnlyWhenItWasApplied) {
     node_test::run_isolated([] {
         TempDir dir;
@@ -294,6 +397,60 @@ TEST(CollectionOperations, VectorContentIsReadyOnlyWhenItWasApplied) {
         dfs.network_request_vector(n.owner, made->file_id, Responder{});
         dfs.network_request_vector(n.owner, dfs_test::file_id("none"), Responder{});
         EXPECT_EQ(log.text().find("Can't find row"), std::string::npos);
+    });
+}
+
+TEST(CollectionOperations, StoppedJobsThatWaitedOnThePoolNeverRun) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        Events events(dfs);
+        const auto made = dfs.create_vector(n.owner, n.owner, "Late", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(made);
+        auto package = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr)->second.content_package();
+        ASSERT_TRUE(package);
+        const auto path = *Dfs::stored_file_path(n.owner, made->file_id);
+        fs::remove(path);
+        fs::remove(path.string() + ".vector");
+        ActorSpace::update_state(dfs.dirs_db(), n.owner, made->file_id, Dfs::FileState::Known);
+
+        // Every thread of the store's pool busy: the package's job waits in
+        // the queue while the store stops.
+        const auto pool = ThreadPoolBoost::dfs_pool(1);
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        std::atomic<std::size_t> busy{0};
+        for (std::size_t i = 0; i < pool->thread_count(); ++i)
+            pool->post([&busy, released] {
+                ++busy;
+                released.wait();
+            });
+        ASSERT_TRUE(node_test::spin_until([&] { return busy.load() == pool->thread_count(); }));
+        dfs.network_vector_content(*package);
+        std::atomic<bool> stopped{false};
+        std::thread stopper([&] {
+            dfs.stop_jobs();
+            stopped = true;
+        });
+        // The stop has begun and waits for the queued job, which cannot have
+        // run yet.
+        ASSERT_TRUE(node_test::spin_until([&] { return dfs.jobs_stopped(); }));
+        EXPECT_FALSE(stopped.load());
+        release.set_value();
+        stopper.join();
+        EXPECT_TRUE(stopped.load());
+        // Passed over, not run: the vector is still to be fetched.
+        EXPECT_EQ(catalogue_row(dfs, n.owner, made->file_id).state, Dfs::FileState::Known);
+        EXPECT_FALSE(fs::exists(path));
+        // Jobs asked for after the stop are refused.
+        dfs.network_vector_content(*package);
+        std::promise<void> marker;
+        pool->post([&marker] { marker.set_value(); });
+        marker.get_future().wait();
+        node_test::spin_for(100);
+        EXPECT_EQ(catalogue_row(dfs, n.owner, made->file_id).state, Dfs::FileState::Known);
+        EXPECT_TRUE(events.downloaded.empty());
     });
 }
 
@@ -411,6 +568,63 @@ TEST(CollectionOperations, ReceivedHistoriesRebuildTheCollectionFromAVerifiedGen
         EXPECT_EQ((*history)[0].sign, c.history[0].sign);
         EXPECT_EQ((*history)[1].data, c.history[1].data);
         for (const auto& row : *history) EXPECT_NE(row.data, R"({"title":"forged"})");
+
+        // The same history again adds no genesis of this node's own.
+        dfs.network_collection_history(n.owner, c.file_id, c.history);
+        dfs.network_collection_history(n.owner, c.file_id, c.history);
+        const auto again = Dfs::history_rows(*opened);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->size(), c.history.size());
+        for (const auto& row : *again) EXPECT_EQ(row.actor_id, n.owner);
+    });
+}
+
+TEST(CollectionOperations, OnlyTheOwnersHistoryRowsChangeACollection) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        CollectionFixture c(n);
+        const auto stranger = make_actor();
+        ASSERT_TRUE(n.node().actor_index()->add_actor(stranger.public_actor()));
+        // Rows the stranger wrote and signed itself: each verifies, none is the owner's.
+        const auto strangers = [&](HistoricalCollectionRow row) {
+            row.actor_id = stranger.id_;
+            row.sign = *stranger.key_.sign(HistoricalCollection::row_hash(row));
+            EXPECT_TRUE(dfs.verify_history_row(row));
+            return row;
+        };
+        const auto path = *Dfs::stored_file_path(n.owner, c.file_id);
+
+        // A history whose genesis is the stranger's creates nothing.
+        fs::remove(path);
+        fs::remove(path.string() + ".collection");
+        std::vector<HistoricalCollectionRow> foreign = c.history;
+        foreign[0] = strangers(foreign[0]);
+        dfs.network_collection_history(n.owner, c.file_id, foreign);
+        EXPECT_FALSE(fs::exists(path));
+
+        // In the owner's history, the stranger's rows are left out.
+        std::vector<HistoricalCollectionRow> mixed = c.history;
+        mixed[2] = strangers(mixed[2]);
+        dfs.network_collection_history(n.owner, c.file_id, mixed);
+        auto opened = HistoricalCollection::open(&n.node(), n.main(), n.owner, c.file_id, Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(opened);
+        auto history = Dfs::history_rows(*opened);
+        ASSERT_TRUE(history);
+        ASSERT_EQ(history->size(), 2u);
+        for (const auto& row : *history) EXPECT_EQ(row.actor_id, n.owner);
+
+        // Its change of a row changes nothing; its row in content is not taken.
+        HistoricalCollectionRow change = c.history[2];
+        change.data = R"({"title":"theirs"})";
+        dfs.network_collection_row_change(n.owner, c.file_id, strangers(change), Responder{});
+        history = Dfs::history_rows(*opened);
+        ASSERT_EQ(history->size(), 2u);
+        const auto cells = HistoricalCollection::applied_cells(strangers(change));
+        ASSERT_TRUE(cells);
+        dfs.network_collection_content(n.owner, c.file_id, {*cells});
+        for (const DbRow& row : c.data_rows()) EXPECT_NE(row.at("title"), "theirs");
     });
 }
 

@@ -89,6 +89,37 @@ TEST(CollectionTemplates, FieldSpecsBecomeColumnsByTheirAttributes) {
     FieldBuilder quoted = make("a", 1);
     quoted.m_default = "'x'";
     EXPECT_EQ(quoted.to_column().error(), SqlCreateError::InvalidDefault);
+    // A template's defaults come from peers: only literals that cost nothing
+    // per row reach the table, never an expression.
+    struct Default {
+        std::string text;
+        bool taken;
+    };
+    const std::vector<Default> defaults = {
+        {"0", true},
+        {"-5", true},
+        {"3.25", true},
+        {"1e3", true},
+        {"abc", true},
+        {"CURRENT_TIMESTAMP", true},
+        {std::string(64, 'w'), true},
+        {"(zeroblob(999999999))", false},
+        {"zeroblob(999999999)", false},
+        {"randomblob(1000000)", false},
+        {"1+1", false},
+        {"1.", false},
+        {"x y", false},
+        {"", false},
+        {std::string(65, 'w'), false},
+    };
+    for (const Default& item : defaults) {
+        FieldBuilder field = make("a", 1);
+        field.m_default = item.text;
+        EXPECT_EQ(field.to_column().error().has_value(), !item.taken) << item.text;
+        if (item.taken) {
+            EXPECT_EQ(column_sql(field), "a TEXT DEFAULT " + item.text);
+        }
+    }
     FieldBuilder autoincrement_text = make("a", 1);
     autoincrement_text.m_is_primary = true;
     autoincrement_text.m_autoincrement = SqlAutoincrement::Autoincrement;

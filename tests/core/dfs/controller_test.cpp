@@ -12,6 +12,7 @@
 #include "chain/actor_index.h"
 #include "core/dfs/dfs_test_support.h"
 #include "core/managers/node_harness.h"
+#include "core/network/manager_harness.h"
 #include "dfs/dfs_controller.h"
 #include "dfs/dir_row_forms.h"
 #include "dfs/dfs_utils.h"
@@ -21,6 +22,7 @@
 #include "managers/account_controller.h"
 #include "network/responder.h"
 #include "support/log_capture.h"
+#include "utils/message_pack.h"
 #include "utils/ostrel_settings.h"
 
 namespace {
@@ -302,6 +304,81 @@ TEST(DirsManager, AnswersListTheBuiltInOwnerThenTheNetworkId) {
         EXPECT_EQ(reply[1].first, network.id_);
         EXPECT_EQ(reply[2].first, plain.id_);
         EXPECT_EQ(reply[2].second.size(), 1u);
+    });
+}
+
+TEST(DirsManager, PagesKeepEveryRowInOrderUnderItsOwnerWithinTheBudget) {
+    const Actor<KeyPrivate> first = make_actor();
+    const Actor<KeyPrivate> second = make_actor();
+    std::vector<DirsManager::OwnerRows> rows(2);
+    rows[0].first = first.id_;
+    rows[1].first = second.id_;
+    for (int i = 0; i < 30; ++i) rows[0].second.push_back(file_row(first, "a" + std::to_string(i)));
+    for (int i = 0; i < 20; ++i) rows[1].second.push_back(file_row(second, "b" + std::to_string(i)));
+    const std::size_t row_bytes = 256 + 64 + 64 + file_row(first, "a10").name.size();
+
+    struct Case {
+        std::size_t budget;
+        std::size_t pages;
+    };
+    for (const Case& c : std::vector<Case>{{1u << 30, 1}, {10 * row_bytes, 5}, {1, 50}}) {
+        const auto pages = DirsManager::pages(rows, c.budget);
+        EXPECT_EQ(pages.size(), c.pages) << c.budget;
+        std::vector<std::pair<ActorId, std::string>> seen;
+        for (const auto& page : pages) {
+            std::size_t count = 0;
+            for (const auto& [owner, owner_rows] : page) {
+                EXPECT_FALSE(owner_rows.empty());
+                for (const Dfs::DirRow& row : owner_rows) {
+                    EXPECT_EQ(row.owner_id, owner);
+                    seen.emplace_back(owner, row.file_id);
+                    ++count;
+                }
+            }
+            EXPECT_LE(count, std::max<std::size_t>(1, c.budget / (row_bytes - 2)));
+        }
+        std::vector<std::pair<ActorId, std::string>> expected;
+        for (const auto& [owner, owner_rows] : rows)
+            for (const Dfs::DirRow& row : owner_rows) expected.emplace_back(owner, row.file_id);
+        EXPECT_EQ(seen, expected) << c.budget;
+    }
+}
+
+TEST(DirsManager, ALargeCatalogueGoesToTheAskerInPagesUnderTheMessageLimit) {
+    node_test::run_isolated([] {
+        manager_test::TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        manager_test::TestPeer a(manager_test::peer_identifier('1'));
+        ASSERT_TRUE(manager_test::join_all(node, {&a}, true));
+        const Actor<KeyPrivate> owner = make_actor();
+        ASSERT_TRUE(node.actors().add_actor(owner.public_actor()));
+        // About three pages of rows with long names.
+        std::vector<Dfs::DirRow> rows;
+        for (int i = 0; i < 20000; ++i) {
+            Dfs::DirRow row = file_row(owner, "row " + std::to_string(i));
+            row.name = std::string(300, 'n') + std::to_string(i);
+            rows.push_back(row);
+        }
+        ASSERT_EQ(ActorSpace::add_dir_rows(dfs.dirs_db(), rows).size(), rows.size());
+
+        Responder from_a;
+        from_a.receiver_identifiers.insert(a.identifier());
+        from_a.network_manager = node.node().network_manager();
+        dfs.dirs_manager().network_temp_sync_all(from_a);
+        std::size_t received = 0;
+        ASSERT_TRUE(node_test::spin_until([&] {
+            received = 0;
+            for (const auto& delivery : a.deliveries_of(MessageType::DfsSyncDirRows)) {
+                const auto page = MessagePack::deserialize<std::vector<DirsManager::OwnerRows>>(delivery.body.data);
+                if (!page) continue;
+                for (const auto& [id, owner_rows] : *page) received += owner_rows.size();
+            }
+            return received == rows.size();
+        })) << received << " rows in " << a.count_of(MessageType::DfsSyncDirRows) << " messages";
+        const auto deliveries = a.deliveries_of(MessageType::DfsSyncDirRows);
+        EXPECT_GE(deliveries.size(), 3u);
+        for (const auto& delivery : deliveries) EXPECT_LT(delivery.body.data.size(), DirsManager::page_bytes);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "dfs/dfs_controller.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/dir_row_forms.h"
+#include "dfs/dirs_manager.h"
 #include "dfs/dirs_file.h"
 #include "dfs/load_manager.h"
 #include "dfs/packets.h"
@@ -405,6 +406,81 @@ TEST(DfsFileMessages, AnnouncementsAreStoredKnownWhenTheOwnerSignedThem) {
         LogCapture log;
         EXPECT_EQ(dfs.network_store_file(owner.id_, folder, Dfs::NetworkStoreFile::Network), "");
         EXPECT_NE(log.text().find("[Dfs] Ignoring file download: file already exists"), std::string::npos);
+    });
+}
+
+TEST(DfsFileMessages, PeerRowsAreTakenOnlyWithinTheStoresBounds) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const Actor<KeyPrivate> owner = make_actor();
+        ASSERT_TRUE(n.started.node().actor_index()->add_actor(owner.public_actor()));
+        const std::uint64_t total_before = dfs.total_size();
+
+        struct Case {
+            const char* what;
+            Dfs::FileType type;
+            std::uint64_t size;
+            bool taken;
+        };
+        const std::vector<Case> cases = {
+            {"a file at the cap", Dfs::FileType::File, DfsController::max_file_size, true},
+            {"a file over the cap", Dfs::FileType::File, DfsController::max_file_size + 1, false},
+            {"a file of 10^15 bytes", Dfs::FileType::File, 1000000000000000ull, false},
+            {"a vector over the cap", Dfs::FileType::Vector, DfsController::max_file_size + 1, false},
+            {"a collection over the cap", Dfs::FileType::Collection, DfsController::max_file_size + 1, false},
+            {"a type the store does not know", static_cast<Dfs::FileType>(7), 10, false},
+        };
+        std::vector<Dfs::DirRow> rows;
+        for (const Case& item : cases) {
+            Dfs::DirRow row = signed_file(owner, item.what, 5000);
+            row.type = item.type;
+            row.size = item.size;
+            row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+            rows.push_back(row);
+            EXPECT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network),
+                      item.taken ? row.file_id : std::string())
+                << item.what;
+            EXPECT_EQ(ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id").has_value(), item.taken)
+                << item.what;
+        }
+        EXPECT_EQ(dfs.total_size(), total_before + DfsController::max_file_size);
+        // The same bounds hold for the rows of a catalogue synchronisation.
+        const std::vector<Dfs::DirRow> verified = dfs.dirs_manager().verified_rows(owner.id_, rows);
+        ASSERT_EQ(verified.size(), 1u);
+        EXPECT_EQ(verified.front().file_id, rows.front().file_id);
+
+        // A later time or another size than the owner signed is refused for
+        // every type.
+        for (const Dfs::FileType type : {Dfs::FileType::File, Dfs::FileType::Vector, Dfs::FileType::Dictionary}) {
+            Dfs::DirRow row = signed_file(owner, "forged " + std::to_string(static_cast<int>(type)), 6000);
+            row.type = type;
+            row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+            Dfs::DirRow later = row;
+            later.last_modified = 7000;
+            Dfs::DirRow bigger = row;
+            bigger.size = row.size * 1000;
+            EXPECT_EQ(dfs.network_store_file(owner.id_, later, Dfs::NetworkStoreFile::Network), "");
+            EXPECT_EQ(dfs.network_store_file(owner.id_, bigger, Dfs::NetworkStoreFile::Network), "");
+            EXPECT_FALSE(ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id").has_value());
+        }
+
+        // A state answer naming another hash queues no entry, whatever the type.
+        dfs.set_mode(DfsMode::Full);
+        Dfs::DirRow vector = signed_file(owner, "vector", 8000);
+        vector.type = Dfs::FileType::Vector;
+        vector.sign = *owner.key_.sign(vector.signing_hash(owner.id_));
+        ASSERT_EQ(dfs.network_store_file(owner.id_, vector, Dfs::NetworkStoreFile::Network), vector.file_id);
+        Responder from_peer;
+        from_peer.receiver_identifiers.insert("peer-a");
+        const Dfs::FileLink link{owner.id_, vector.file_id};
+        dfs.network_file_state_response(
+            {owner.id_, vector.file_id, Dfs::FileState::Ready, Utils::calculate_hash("other"), true}, from_peer);
+        EXPECT_FALSE(dfs.load_manager().entry(link).has_value());
+        dfs.network_file_state_response({owner.id_, vector.file_id, Dfs::FileState::Ready, vector.hash, true},
+                                        from_peer);
+        EXPECT_TRUE(dfs.load_manager().entry(link).has_value());
     });
 }
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <sys/mount.h>
+#include <sched.h>
+#include <unistd.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,6 +83,11 @@ TEST(LoadManagerRules, FiveOutstandingSilentPeersSkippedAndOnlyAskedFragmentsWri
         const Dfs::FileLink link{owner.id_, row.file_id};
         ASSERT_TRUE(loads.entry(link).has_value());
         const fs::path stored = *Dfs::stored_file_path(owner.id_, row.file_id);
+        // Reported from the pool's threads.
+        std::atomic<int> progress{-1};
+        QObject::connect(&dfs, &DfsController::downloadProgress, [&](ActorId, std::string id, int percent) {
+            if (id == row.file_id) progress = percent;
+        });
 
         // Fragment 1 first; a peer is asked three times without an answer,
         // then passed over.
@@ -125,6 +134,8 @@ TEST(LoadManagerRules, FiveOutstandingSilentPeersSkippedAndOnlyAskedFragmentsWri
         EXPECT_EQ(loads.requested_count(), LoadManager::max_requested);
         EXPECT_EQ(loads.entry(link)->fragments_count, 8u);
         EXPECT_EQ(node_test::read_text(stored), content.substr(0, LoadManager::fragment_size));
+        ASSERT_TRUE(spin_until([&] { return progress.load() >= 0; }));
+        EXPECT_EQ(progress.load(), 12); // one of eight fragments
         loads.process_queues(link);
         loads.process_queues(link);
         spin_for(200);
@@ -148,6 +159,232 @@ TEST(LoadManagerRules, FiveOutstandingSilentPeersSkippedAndOnlyAskedFragmentsWri
         spin_for(10200);
         loads.process_queues(Dfs::FileLink{ActorId(), std::string()});
         EXPECT_EQ(loads.requested_count(), 0u);
+    });
+}
+
+TEST(LoadManagerRules, AFullDiskStopsTheDownloadWithAClearErrorAndStoresNothing) {
+    if (geteuid() != 0) GTEST_SKIP() << "a small file system of its own needs root";
+    node_test::run_isolated([] {
+        // This process's own mount table, so that the small file system
+        // below is seen by nothing else.
+        ASSERT_EQ(unshare(CLONE_NEWNS), 0);
+        ASSERT_EQ(mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        LoadManager& loads = dfs.load_manager();
+        dfs.set_mode(DfsMode::Full);
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(join_all(node, {&a}, true));
+        std::vector<Dfs::DirRow> downloaded;
+        QObject::connect(&dfs, &DfsController::downloaded, [&](ActorId, Dfs::DirRow row) { downloaded.push_back(row); });
+
+        const Actor<KeyPrivate> owner = dfs_test::make_actor();
+        ASSERT_TRUE(node.actors().add_actor(owner.public_actor()));
+        const std::string content = content_of_size(LoadManager::fragment_size + 5000);
+        Dfs::DirRow row = dfs_test::file_row(owner, "too big for the disk");
+        row.size = content.size();
+        row.hash = Utils::calculate_hash(content);
+        row.created = row.last_modified = 5000;
+        row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+        ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+        // The owner's folder is a file system of 64 KiB: the first fragment
+        // does not fit.
+        Dfs::create_actor_dir(owner.id_);
+        const fs::path folder = fs::absolute(Dfs::actor_dir_path(owner.id_));
+        ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k"), 0);
+
+        Responder from_a;
+        from_a.receiver_identifiers.insert(a.identifier());
+        dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, from_a);
+        const Dfs::FileLink link{owner.id_, row.file_id};
+        ASSERT_TRUE(loads.entry(link).has_value());
+        loads.process_queues(link);
+        ASSERT_TRUE(spin_until([&] { return requests_of(a).size() == 1; }));
+
+        LogCapture log;
+        loads.network_file_fragment(fragment_of(row, content, 1), a.identifier());
+        // The write runs on the store's pool.
+        ASSERT_TRUE(spin_until([&] { return !loads.entry(link).has_value(); }));
+        EXPECT_NE(log.text().find("stopped: fragment 1 could not be written"), std::string::npos);
+        EXPECT_NE(log.text().find("bytes free on the disk"), std::string::npos);
+        EXPECT_EQ(loads.requested_count(), 0u);
+        EXPECT_FALSE(loads.has_read_storage(link));
+        spin_for(200);
+        EXPECT_TRUE(downloaded.empty());
+        EXPECT_EQ(ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id")->state, Dfs::FileState::Known);
+        EXPECT_FALSE(fs::exists(*Dfs::stored_file_path(owner.id_, row.file_id)));
+        (void)umount(folder.c_str());
+    });
+}
+
+TEST(LoadManagerRules, FragmentRequestsAreServedOnlyWithinTheirBounds) {
+    node_test::run_isolated([] {
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        LoadManager& loads = dfs.load_manager();
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(join_all(node, {&a}, true));
+
+        // A file of eight fragments held here whole.
+        const Actor<KeyPrivate> owner = dfs_test::make_actor();
+        const std::string content = content_of_size(7 * LoadManager::fragment_size + 10);
+        Dfs::DirRow row = dfs_test::file_row(owner, "served");
+        row.size = content.size();
+        row.hash = Utils::calculate_hash(content);
+        row.state = Dfs::FileState::Ready;
+        ASSERT_TRUE(dfs.dirs_db()->insert("ActorsFiles", DbConnector::to_row(row)));
+        Dfs::create_actor_dir(owner.id_);
+        node_test::write_text(*Dfs::stored_file_path(owner.id_, row.file_id), content);
+        const Dfs::FileLink link{owner.id_, row.file_id};
+        Responder from_a;
+        from_a.receiver_identifiers.insert(a.identifier());
+
+        struct Refused {
+            const char* what;
+            std::set<std::uint64_t> numbers;
+        };
+        const std::vector<Refused> refused = {
+            {"no number", {}},
+            {"more than five", {1, 2, 3, 4, 5, 6}},
+            {"number 0", {0, 1}},
+            {"a number past the end", {8, 9}},
+            {"a huge number", {1, 1ull << 60}},
+        };
+        for (const Refused& item : refused) {
+            LogCapture log;
+            loads.network_file_request(Dfs::FileLinkFragment{link, item.numbers}, from_a);
+            EXPECT_NE(log.text().find("fragments of"), std::string::npos) << item.what;
+            EXPECT_NE(log.text().find("refused"), std::string::npos) << item.what;
+        }
+        loads.network_file_request(Dfs::FileLinkFragment{link, {7, 8}}, from_a);
+        ASSERT_TRUE(spin_until([&] { return a.count_of(MessageType::DfsFileFragment) == 2; }));
+        spin_for(300);
+        std::set<std::uint64_t> sent;
+        for (const auto& delivery : a.deliveries_of(MessageType::DfsFileFragment)) {
+            const auto fragment = MessagePack::deserialize<Dfs::Packets::FragmentData>(delivery.body.data);
+            ASSERT_TRUE(fragment);
+            sent.insert(fragment->number);
+        }
+        EXPECT_EQ(sent, (std::set<std::uint64_t>{7, 8}));
+    });
+}
+
+TEST(LoadManagerRules, ALyingPeerIsMarkedAndTheFileCompletesFromAnHonestOne) {
+    node_test::run_isolated([] {
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        LoadManager& loads = dfs.load_manager();
+        dfs.set_mode(DfsMode::Full);
+        TestPeer liar(peer_identifier('1')), honest(peer_identifier('2'));
+        ASSERT_TRUE(join_all(node, {&liar, &honest}, true));
+        std::atomic<int> downloaded{0};
+        QObject::connect(&dfs, &DfsController::downloaded, [&](ActorId, Dfs::DirRow) { ++downloaded; });
+
+        const Actor<KeyPrivate> owner = dfs_test::make_actor();
+        ASSERT_TRUE(node.actors().add_actor(owner.public_actor()));
+        const std::string content = content_of_size(LoadManager::fragment_size + 777);
+        Dfs::DirRow row = dfs_test::file_row(owner, "contested");
+        row.size = content.size();
+        row.hash = Utils::calculate_hash(content);
+        row.created = row.last_modified = 5000;
+        row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+        ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+        const Dfs::FileLink link{owner.id_, row.file_id};
+        const fs::path stored = *Dfs::stored_file_path(owner.id_, row.file_id);
+        const auto answer_from = [&](const TestPeer& peer) {
+            Responder from;
+            from.receiver_identifiers.insert(peer.identifier());
+            dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, from);
+        };
+        // Serves the two fragments the peer is asked for, in turn.
+        const auto serve = [&](const TestPeer& peer, const std::string& data) {
+            const std::size_t before = requests_of(peer).size();
+            loads.process_queues(link);
+            EXPECT_TRUE(spin_until([&] { return requests_of(peer).size() == before + 1; }));
+            loads.network_file_fragment(fragment_of(row, data, 1), peer.identifier());
+            EXPECT_TRUE(spin_until([&] { return requests_of(peer).size() == before + 2; }));
+            loads.network_file_fragment(fragment_of(row, data, 2), peer.identifier());
+        };
+
+        // The liar's bytes have the right sizes but not the signed hash.
+        answer_from(liar);
+        ASSERT_TRUE(loads.entry(link).has_value());
+        std::string lie = content;
+        lie[LoadManager::fragment_size + 1] ^= 0x5a;
+        {
+            LogCapture log;
+            serve(liar, lie);
+            // Logged and the copy removed before the peer is marked.
+            ASSERT_TRUE(spin_until([&] { return loads.is_marked(link, liar.identifier()); }));
+            EXPECT_FALSE(loads.entry(link).has_value());
+            const std::string& text = log.text();
+            EXPECT_NE(text.find("failed its check: peers " + liar.identifier() + " marked"), std::string::npos) << text;
+        }
+        EXPECT_TRUE(loads.is_marked(link, liar.identifier()));
+        EXPECT_FALSE(loads.is_marked(link, honest.identifier()));
+        EXPECT_FALSE(fs::exists(stored));
+        EXPECT_EQ(downloaded.load(), 0);
+        EXPECT_EQ(ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id")->state, Dfs::FileState::Known);
+        // The file is asked of the neighbours again; the liar's answer queues nothing.
+        EXPECT_TRUE(spin_until([&] { return honest.count_of(MessageType::DfsFileState) >= 1; }));
+        answer_from(liar);
+        EXPECT_FALSE(loads.entry(link).has_value());
+
+        // The honest peer's answer queues it again, and its bytes complete it.
+        answer_from(honest);
+        ASSERT_TRUE(loads.entry(link).has_value());
+        serve(honest, content);
+        ASSERT_TRUE(spin_until([&] { return downloaded.load() == 1; }));
+        EXPECT_EQ(node_test::read_text(stored), content);
+        EXPECT_EQ(ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id")->state, Dfs::FileState::Ready);
+    });
+}
+
+TEST(LoadManagerRules, FragmentsAreWrittenOnlyForFiles) {
+    node_test::run_isolated([] {
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        LoadManager& loads = dfs.load_manager();
+        dfs.set_mode(DfsMode::Full);
+        TestPeer a(peer_identifier('1'));
+        ASSERT_TRUE(join_all(node, {&a}, true));
+        const Actor<KeyPrivate> owner = dfs_test::make_actor();
+        ASSERT_TRUE(node.actors().add_actor(owner.public_actor()));
+
+        // A vector, a dictionary and a collection are asked for as fragment
+        // 1 like a file, but their content comes as a package: a fragment
+        // sent for one of them must never reach their database file.
+        for (const Dfs::FileType type : {Dfs::FileType::Vector, Dfs::FileType::Dictionary, Dfs::FileType::Collection}) {
+            const std::string content = content_of_size(5000);
+            Dfs::DirRow row = dfs_test::file_row(owner, "typed " + std::to_string(static_cast<int>(type)));
+            row.type = type;
+            row.size = content.size();
+            row.hash = Utils::calculate_hash(content);
+            row.created = row.last_modified = 5000;
+            row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+            ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+            Responder from_a;
+            from_a.receiver_identifiers.insert(a.identifier());
+            dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, from_a);
+            const Dfs::FileLink link{owner.id_, row.file_id};
+            ASSERT_TRUE(loads.entry(link).has_value());
+            const std::size_t asked = requests_of(a).size();
+            loads.process_queues(link);
+            ASSERT_TRUE(spin_until([&] { return requests_of(a).size() == asked + 1; }));
+
+            LogCapture log;
+            loads.network_file_fragment(fragment_of(row, content, 1), a.identifier());
+            EXPECT_NE(log.text().find("dropped: not asked for or out of bounds"), std::string::npos)
+                << static_cast<int>(type);
+            spin_for(100);
+            EXPECT_FALSE(fs::exists(*Dfs::stored_file_path(owner.id_, row.file_id))) << static_cast<int>(type);
+            EXPECT_FALSE(loads.has_read_storage(link));
+            loads.cancel_download(Dfs::FileLinkFragment{link, {1}});
+        }
     });
 }
 

@@ -14,6 +14,7 @@
 #include "dfs/dfs_vector.h"
 #include "support/log_capture.h"
 #include "utils/file_io.h"
+#include "utils/hash.h"
 #include "utils/json_convert.h"
 
 namespace {
@@ -214,7 +215,8 @@ TEST(DfsVectors, NewerRowsWinOlderOnesAreDroppedAndTombstonesCanBeRevived) {
         EXPECT_TRUE(vector.store_row(signed_at({{"wallet", "k"}, {"name", "equal"}}, held_time), true));
         EXPECT_EQ(vector.find_row("k")->at("name"), "equal");
 
-        // Only the author removes; a tombstone hides the key, and an older row revives it.
+        // Only the author removes; a tombstone hides the key, an older row
+        // replayed does not bring it back, a newer one does.
         EXPECT_FALSE(vector.remove_row("k"));
         EXPECT_FALSE(theirs.remove_row("missing"));
         const auto tomb = theirs.remove_row("k");
@@ -223,7 +225,10 @@ TEST(DfsVectors, NewerRowsWinOlderOnesAreDroppedAndTombstonesCanBeRevived) {
         EXPECT_EQ(tomb->at("name"), "-");
         EXPECT_EQ(vector.find_row("k").error(), DfsVectorError::NotFound);
         EXPECT_EQ(stored_rows(vector), 1u);
-        EXPECT_TRUE(vector.store_row(signed_at({{"wallet", "k"}, {"name", "back"}}, held_time - 100), true));
+        const std::uint64_t tomb_time = *Dfs::parse_decimal(tomb->at("timestamp"));
+        EXPECT_TRUE(vector.store_row(signed_at({{"wallet", "k"}, {"name", "replayed"}}, held_time - 100), true));
+        EXPECT_EQ(vector.find_row("k").error(), DfsVectorError::NotFound);
+        EXPECT_TRUE(vector.store_row(signed_at({{"wallet", "k"}, {"name", "back"}}, tomb_time + 1), true));
         EXPECT_EQ(vector.find_row("k")->at("name"), "back");
     });
 }
@@ -315,7 +320,8 @@ TEST(DfsVectors, ContentPackagesCarryEveryRowAndForgedRowsAreSkipped) {
                                          Dfs::FileType::Vector);
         ASSERT_TRUE(copy);
         // Rows are signed over their owner and file id: moved, none verifies.
-        ASSERT_TRUE(copy->apply_content(*package));
+        const std::string template_hash = Utils::calculate_hash(package->template_text);
+        ASSERT_TRUE(copy->apply_content(*package, template_hash));
         EXPECT_EQ(copy->select_rows().error(), DfsVectorError::NotFound);
 
         auto same = vector.content_package();
@@ -324,7 +330,7 @@ TEST(DfsVectors, ContentPackagesCarryEveryRowAndForgedRowsAreSkipped) {
         fs::remove(vector.path());
         auto target = DfsVector::open_bare(node, main, main.id_, vector.file_id(), Dfs::DataSecurity::None, {},
                                            Dfs::FileType::Vector);
-        ASSERT_TRUE(target->apply_content(*same));
+        ASSERT_TRUE(target->apply_content(*same, template_hash));
         const auto rows = target->select_rows();
         ASSERT_TRUE(rows);
         EXPECT_EQ(rows->size(), 2u);
@@ -334,10 +340,10 @@ TEST(DfsVectors, ContentPackagesCarryEveryRowAndForgedRowsAreSkipped) {
         // A package whose template differs from the one held is refused.
         Dfs::Packets::DfsVectorContentPackage other = *same;
         other.template_text = R"({"name":"Other","fields":[{"name":"x","type":1}]})";
-        EXPECT_FALSE(target->apply_content(other));
+        EXPECT_FALSE(target->apply_content(other, template_hash));
         other.template_text = same->template_text;
         other.template_.m_fields.clear();
-        EXPECT_FALSE(target->apply_content(other));
+        EXPECT_FALSE(target->apply_content(other, template_hash));
 
         // A dictionary's package has no template text.
         auto dictionary = DfsVector::open(node, main, main.id_, dfs_test::file_id("dict"), Dfs::DataSecurity::None,
@@ -351,6 +357,83 @@ TEST(DfsVectors, ContentPackagesCarryEveryRowAndForgedRowsAreSkipped) {
         const std::string builtin = json_convert::to_json_string(Dfs::dictionary_template());
         EXPECT_EQ(digest->hash, Utils::calculate_hash(builtin));
         EXPECT_EQ(digest->size, builtin.size());
+    });
+}
+
+TEST(DfsVectors, PackagesTakeOnlyTheSignedTemplateAndNeverUndoNewerRows) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        OstrelNode* node = &n.node();
+        const Actor<KeyPrivate>& main = n.main();
+        DfsVector vector = create(node, main, "replayed", true);
+        // Each change gets a later millisecond than the one before.
+        const auto next_ms = [] {
+            const std::uint64_t start = Dfs::now_ms();
+            while (Dfs::now_ms() == start) {
+            }
+        };
+        DbRow one{{"wallet", "k1"}, {"name", "one"}};
+        DbRow other{{"wallet", "k2"}, {"name", "x"}};
+        ASSERT_TRUE(vector.add_row(one));
+        ASSERT_TRUE(vector.add_row(other));
+        const auto older = vector.content_package();
+        ASSERT_TRUE(older);
+        next_ms();
+        DbRow renamed{{"wallet", "k1"}, {"name", "two"}};
+        ASSERT_TRUE(vector.add_row(renamed));
+        next_ms();
+        ASSERT_TRUE(vector.remove_row("k2"));
+        const auto newer = vector.content_package();
+        ASSERT_TRUE(newer);
+        const std::string signed_hash = Utils::calculate_hash(newer->template_text);
+
+        const auto fresh = [&] {
+            fs::remove(vector.path());
+            fs::remove(vector.template_path());
+            auto target = DfsVector::open_bare(node, main, main.id_, vector.file_id(), Dfs::DataSecurity::None, {},
+                                               Dfs::FileType::Vector);
+            EXPECT_TRUE(target);
+            return std::move(*target);
+        };
+
+        struct Refused {
+            const char* what;
+            Dfs::Packets::DfsVectorContentPackage package;
+            std::string hash;
+        };
+        std::vector<Refused> refused;
+        refused.push_back({"a template the owner did not sign, vouched by no row", *newer, Utils::calculate_hash("x")});
+        refused.back().package.rows.clear();
+        refused.push_back({"a text that describes another template", *newer, signed_hash});
+        refused.back().package.template_.m_fields[0].m_type = FieldType{4};
+        refused.push_back({"a text that is no template", *newer, Utils::calculate_hash("not json")});
+        refused.back().package.template_text = "not json";
+        refused.push_back({"a template with an expression for a default", *newer, signed_hash});
+        refused.back().package.template_.m_fields[0].m_default = "(zeroblob(999999999))";
+        refused.back().package.template_text = json_convert::to_json_string(refused.back().package.template_);
+        refused.back().hash = Utils::calculate_hash(refused.back().package.template_text);
+        for (const Refused& item : refused) {
+            DfsVector target = fresh();
+            EXPECT_FALSE(target.apply_content(item.package, item.hash)) << item.what;
+            EXPECT_FALSE(fs::exists(target.template_path())) << item.what;
+        }
+
+        // The signed template; an older package replayed afterwards undoes
+        // neither the rename nor the removal.
+        DfsVector target = fresh();
+        ASSERT_TRUE(target.apply_content(*newer, signed_hash));
+        EXPECT_EQ(target.find_row("k1")->at("name"), "two");
+        EXPECT_EQ(target.find_row("k2").error(), DfsVectorError::NotFound);
+        ASSERT_TRUE(target.apply_content(*older, signed_hash));
+        EXPECT_EQ(target.find_row("k1")->at("name"), "two");
+        EXPECT_EQ(target.find_row("k2").error(), DfsVectorError::NotFound);
+
+        // Rows of their authors that verify vouch for a template once the
+        // owner's row names later content.
+        DfsVector vouched = fresh();
+        ASSERT_TRUE(vouched.apply_content(*newer, Utils::calculate_hash("later content")));
+        EXPECT_EQ(vouched.find_row("k1")->at("name"), "two");
     });
 }
 
