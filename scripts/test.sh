@@ -16,6 +16,9 @@ finish() {
   stage=""
 }
 report() {
+  # Only tells: a failure here (head closing the sort's pipe, say) must not
+  # become the run's status.
+  set +e +o pipefail
   [ -z "$stage" ] || stages+=("$(printf '%-22s %5d s (stopped here)' "$stage" $((SECONDS - stage_start)))")
   echo "Stage times (wall):"
   printf '  %s\n' "${stages[@]}"
