@@ -39,6 +39,14 @@ int waitReady(int fd, short events, const PipeDeadline& deadline) {
     }
 }
 
+// waitReady with the pipe's error texts: false, with `error` set, unless fd is ready.
+bool awaitReady(int fd, short events, const PipeDeadline& deadline, std::string& error) {
+    const int ready = waitReady(fd, events, deadline);
+    if (ready > 0) return true;
+    error = ready == 0 ? std::string(kPipeTimedOutText) : formatSystemError("poll", errno);
+    return false;
+}
+
 } // namespace
 
 std::string systemErrorMessage(int code) {
@@ -92,15 +100,7 @@ bool pumpPipeBytes(int fd, short events, std::size_t count, PipeDeadline deadlin
                    std::string_view call, std::string_view closedText, Step step) {
     std::size_t done = 0;
     while (done < count) {
-        const int ready = waitReady(fd, events, deadline);
-        if (ready == 0) {
-            error = kPipeTimedOutText;
-            return false;
-        }
-        if (ready < 0) {
-            error = formatSystemError("poll", errno);
-            return false;
-        }
+        if (!awaitReady(fd, events, deadline, error)) return false;
         const ssize_t moved = step(done, count - done);
         if (moved < 0) {
             if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
@@ -217,15 +217,7 @@ bool writePipeMessageWithFiles(int fd, std::string_view body, std::span<const in
     header->cmsg_len = CMSG_LEN(sizeof(int) * files.size());
     std::memcpy(CMSG_DATA(header), files.data(), sizeof(int) * files.size());
     for (;;) {
-        const int ready = waitReady(fd, POLLOUT, deadline);
-        if (ready == 0) {
-            error = kPipeTimedOutText;
-            return false;
-        }
-        if (ready < 0) {
-            error = formatSystemError("poll", errno);
-            return false;
-        }
+        if (!awaitReady(fd, POLLOUT, deadline, error)) return false;
         const ssize_t sent = ::sendmsg(fd, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent == 1) break;
         if (sent < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
@@ -247,15 +239,7 @@ bool readPipeLengthWithFiles(int fd, std::uint32_t& size, std::vector<FileDescri
     message.msg_iov = &first;
     message.msg_iovlen = 1;
     for (;;) {
-        const int ready = waitReady(fd, POLLIN, deadline);
-        if (ready == 0) {
-            error = kPipeTimedOutText;
-            return false;
-        }
-        if (ready < 0) {
-            error = formatSystemError("poll", errno);
-            return false;
-        }
+        if (!awaitReady(fd, POLLIN, deadline, error)) return false;
         message.msg_control = control;
         message.msg_controllen = sizeof control;
         const ssize_t got = ::recvmsg(fd, &message, MSG_CMSG_CLOEXEC | MSG_DONTWAIT);
