@@ -196,6 +196,8 @@ public:
     std::optional<std::string> make_controls(const BigNumber& from, bool continue_from_genesis, int notify);
     bool generate_hash(const BigNumber& from, int notify);
     std::optional<DagControl> last_control(const BigNumber& from, bool full_search);
+    // Regenerating goes on from the last control a full search finds; else
+    // every control is checked against its sections and mended.
     void check_controls(bool regenerate, int notify);
     // Drops the transaction with this hash; true whenever the section exists.
     bool remove_transaction(const BigNumber& section, const std::string& hash);

@@ -1377,7 +1377,13 @@ std::optional<DagControl> Dag::last_control(const BigNumber& from, bool full_sea
 }
 
 void Dag::check_controls(bool regenerate, int notify) {
-    if (last_control(number(-1), false) && !regenerate) return;
+    if (!regenerate) {
+        // Every stored control is checked against the one its sections
+        // give: generated again from section 0, each one that differs is
+        // written anew, the others stay as they are.
+        generate_hash(number(0), notify);
+        return;
+    }
     const auto full = last_control(current_section(), true);
     generate_hash(full ? full->section_id + 1 : number(0), notify);
 }
