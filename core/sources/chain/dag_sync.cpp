@@ -319,9 +319,15 @@ void Dag::sync() {
     }
 
     if (need && mode() == DagMode::Full) {
-        if (!lc) {
+        if (!lc) lc = last_control(current, true);
+        if (!lc && !(current == -1)) {
+            // Controls are this node's own, made once a download completes:
+            // one cut short (a crash, a kill) leaves sections without any.
+            // They are made from the sections held, and the search starts
+            // from the last of them.
+            check_controls(true, 1);
             lc = last_control(current, true);
-            if (!lc && !(current == -1)) {
+            if (!lc) {
                 LOG_MESSAGE(LogLevel::Critical, "[Dag] Sync fatal error");
                 return;
             }

@@ -401,6 +401,43 @@ TEST(DagSync, FileSectionsArriveInBatchesAndEndWithALightRequest) {
     EXPECT_TRUE(rig.dag->sync_requested());
 }
 
+// A download cut short after its first batch leaves sections without
+// controls (they are made once it completes). The next cycle, after a
+// restart, makes them from the sections held and searches from the last.
+TEST(DagSync, AJoinerRestartedAfterItsFirstBatchMakesItsControlsAndSearchesFromThem) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const Served served = serve_files(founder, 60, {{0, 30}});
+    ASSERT_EQ(served.payloads.size(), 1u);
+
+    DagRig rig;
+    rig.network.know(founder);
+    rig.dag->request_sync();
+    rig.dag->network_sync_last_info(info(60, 40, "h"), peer("p1", 10, founder.id_));
+    const auto asked = rig.network.sent_of(MessageType::DagFileSections);
+    ASSERT_EQ(asked.size(), 1u);
+    rig.dag->network_file_sections(served.payloads[0], answer_to(asked[0], founder.id_));
+    rig.dag->wait_jobs();
+    ASSERT_EQ(rig.dag->current_section(), num(30));
+    ASSERT_FALSE(rig.dag->section_control(num(0))) << "the controls were made before the download completed";
+
+    rig.dag.reset();
+    rig.dag = std::make_unique<Dag>(nullptr);
+    rig.dag->set_network(&rig.network);
+    rig.dag->set_events(&rig.events);
+    ASSERT_EQ(rig.dag->current_section(), num(30));
+    const std::size_t searches = rig.network.sent_of(MessageType::DagControlRangeRequest).size();
+    rig.dag->request_sync();
+    rig.dag->network_sync_last_info(info(60, 40, "h"), peer("p1", 10, founder.id_));
+    const auto lc = rig.dag->last_control(num(-1), false);
+    ASSERT_TRUE(lc);
+    EXPECT_TRUE(rig.dag->section_control(num(0)));
+    const auto requests = rig.network.sent_of(MessageType::DagControlRangeRequest);
+    ASSERT_EQ(requests.size(), searches + 1);
+    const auto request = unpack<ControlRangeRequest>(requests.back().packed);
+    EXPECT_EQ(request.to, lc->section_id);
+    EXPECT_EQ(request.from, num(0));
+}
+
 TEST(DagSync, SectionsWithAForgedOrUnknownTransactionAreNotWritten) {
     const Actor<KeyPrivate> founder = new_actor();
     const Actor<KeyPrivate> other = new_actor();
