@@ -5,6 +5,7 @@
 // transaction signed by the node's system actor (which thereby is the
 // network id), then one signed reward per further section.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -41,6 +42,18 @@ inline bool found_chain(OstrelNode& node, long long sections, bool raw) {
     Dag& dag = *node.dag();
     const Actor<KeyPrivate>& system = node.account_controller()->system_actor();
     const ActorId token(std::string(chain::kNativeCoinTokenId));
+    // One sender's Rewards lie a reward interval apart by their own times:
+    // the chain is founded on a clock that starts that far in the past, and
+    // the Dag goes back to the system clock afterwards.
+    std::uint64_t time = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count()) -
+                         static_cast<std::uint64_t>(sections + 1) * Dag::kRewardIntervalMs;
+    dag.set_clock([&time] { return time; });
+    struct SystemClock {
+        Dag& dag;
+        ~SystemClock() { dag.set_clock({}); }
+    } restore{dag};
     Transaction genesis;
     genesis.set_type(TransactionType::Genesis);
     genesis.set_sender(system.id_);
@@ -50,6 +63,7 @@ inline bool found_chain(OstrelNode& node, long long sections, bool raw) {
     if (!first || !dag.add_transaction(*first)) return false;
     node.actor_index()->set_network_id(system.id_);
     for (long long s = 1; s <= sections; ++s) {
+        time += Dag::kRewardIntervalMs;
         Transaction reward;
         reward.set_type(TransactionType::Reward);
         reward.set_sender(system.id_);

@@ -148,8 +148,12 @@ public:
     BigNumber network_section() const;
 
     // --- Transactions from the network.
+    // How a transaction reached the node: a Reward is taken only from the
+    // reward flow, which judged its request first.
+    enum class Origin { Message, RewardFlow };
     // Rate limit, readiness, proof, storage and the broadcast verdict.
-    Utils::expected<void, TransactionProveError> network_transaction(const Transaction& transaction);
+    Utils::expected<void, TransactionProveError> network_transaction(const Transaction& transaction,
+                                                                     Origin origin = Origin::Message);
     // True when the transaction's section was stored.
     bool add_transaction(const Transaction& transaction);
     // The lowest and highest section stored; empty for an empty set or when a
@@ -192,6 +196,8 @@ public:
     std::optional<std::string> make_controls(const BigNumber& from, bool continue_from_genesis, int notify);
     bool generate_hash(const BigNumber& from, int notify);
     std::optional<DagControl> last_control(const BigNumber& from, bool full_search);
+    // Regenerating goes on from the last control a full search finds; else
+    // every control is checked against its sections and mended.
     void check_controls(bool regenerate, int notify);
     // Drops the transaction with this hash; true whenever the section exists.
     bool remove_transaction(const BigNumber& section, const std::string& hash);
@@ -250,8 +256,12 @@ public:
     // How far a transaction's section may lie from the current one; also the
     // window in which seen transactions raise the synchronisation target.
     static constexpr int kSectionDistance = 15;
-    // Largest amount of a Reward.
-    static constexpr int kRewardLimit = 3;
+    // Largest amount of a Reward: the reward flow's cap.
+    static constexpr int kRewardLimit = 2;
+    // Sections below a Reward searched for its sender's previous one.
+    static constexpr int kRewardSearchSections = 100;
+    // How far ahead of the receiver's clock a transaction may be timed.
+    static constexpr std::uint64_t kFutureLimitMs = 600000;
     // Sections with transactions searched for a duplicate, beyond the first.
     static constexpr int kDuplicateSearchLimit = 100;
     // A quick control search gives up after more sections without control.
@@ -267,8 +277,10 @@ private:
 
     void load_range();
     DagEvents& events() const;
+    // The node's network id, else the sender of the stored genesis.
     ActorId network_id() const;
     void set_network_id(const ActorId& id);
+    void note_genesis(const Section& genesis);
     Actor<KeyPublic> actor_requesting(const ActorId& id) const;
     std::uint64_t clock_now() const;
     // Refuses a Regular or Reward transaction that comes too soon after the
@@ -276,6 +288,11 @@ private:
     bool too_often(const Transaction& transaction, std::uint64_t now);
     void record_receipt(const Transaction& transaction, std::uint64_t now);
     bool token_has_supply(const ActorId& token, const std::set<Transaction>& stored);
+    // True when the sender has another Reward in the Reward's section or one
+    // within the reward interval by the transactions' own times nearby.
+    bool reward_too_soon(const Transaction& reward, const std::set<Transaction>& stored);
+    // The sender of the token's InitContract, which rules the token.
+    std::optional<ActorId> token_ruler(const ActorId& token, const std::set<Transaction>& stored);
     void remove_leftover_folders();
     std::uint64_t next_timestamp();
     void apply_first_saved_rule(const BigNumber& n);
@@ -291,6 +308,22 @@ private:
     // A transaction from a peer carries its own hash and its sender's
     // signature; received sections and packages are stored only then.
     bool received_transaction_sound(const Transaction& transaction, const BigNumber& section);
+    // Stores a section received from a peer once each of its transactions,
+    // in the section's order, passed the proof of the intake against the
+    // balances below it; the balance cache follows. The section comes
+    // without a control: controls are this node's own. False, storing
+    // nothing, at the first transaction refused or a failed write.
+    bool admit_received_section(const BigNumber& n, const std::set<Transaction>& transactions);
+    // An answer is taken only when this node asked for it: the answer to the
+    // last request of its kind, from the actor it was sent to.
+    struct AwaitedAnswer {
+        std::string message_id;
+        ActorId peer;
+        BigNumber from;
+        BigNumber to;
+    };
+    std::optional<AwaitedAnswer> awaited_answer(const std::optional<AwaitedAnswer>& awaited,
+                                                const Responder& responder);
     std::string send(const std::string& packed, MessageType type, SendMode mode, MessageStatus status,
                      const Responder& responder);
     void send_light_data_request(const Responder& responder);
@@ -352,9 +385,16 @@ private:
     const Dfs::DictionaryLookup* dictionary_ = nullptr;
     // Guarded by state_mutex_, like the section numbers.
     std::optional<ActorId> minting_authority_;
+    ActorId genesis_sender_;
     BigNumber network_section_;
     std::function<std::uint64_t()> clock_;
     std::unordered_map<std::string, DagLastInfo> last_infos_;
+    // The verified sender of each of those answers.
+    std::unordered_map<std::string, ActorId> last_info_senders_;
+    // The actor the running cycle follows, and the answers it waits for.
+    ActorId sync_peer_;
+    std::optional<AwaitedAnswer> awaited_files_;
+    std::optional<AwaitedAnswer> awaited_light_;
 
     std::atomic<int> sync_phase_{0};
     std::atomic<int> check_phase_{0};

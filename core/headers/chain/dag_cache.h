@@ -105,6 +105,13 @@ public:
                                      const std::set<Transaction>& own_section);
     // True when a folded row of the token exists: the token has a supply.
     bool token_has_rows(const ActorId& token);
+    // The sender of the token's folded InitContract, its ruling address.
+    std::optional<ActorId> token_ruler(const ActorId& token);
+    // Lowers the folded mark to `mark` (a multiple of the step, or -1),
+    // taking the transactions of the sections above it back out of the
+    // folded rows, in one SQL transaction with the mark. False, changing
+    // nothing, when the mark is not above `mark` or a write fails.
+    bool fold_back(const BigNumber& mark, const SectionGetter& getter);
     // Applies a transaction stored into an already folded section to the
     // folded rows, so that it is counted. The caller holds lock().
     void take_in(const Transaction& transaction);
@@ -124,6 +131,8 @@ public:
 private:
     bool open_database_locked();
     void write_mark(const BigNumber& section);
+    // Records or forgets the ruling address of the token an InitContract founds.
+    void note_ruler(const Transaction& transaction, bool revert);
     void step(std::string_view name) const {
         if (step_hook_) step_hook_(name);
     }

@@ -56,6 +56,10 @@ enum class TransactionProveError : std::int32_t {
     TooSectionDiff = 27,
     BigReward = 28,
     TooOften = 29,
+    // Timed more than ten minutes ahead of the receiver's clock.
+    TimeInFuture = 30,
+    // A Reward that did not come through the reward flow.
+    RewardOutsideFlow = 31,
 };
 OSTREL_REFLECT_ENUM(TransactionProveError, NoError, Unknown, Duplicate, WrongHash, AmountZero, AmountLessZero,
                     IdenticalSenderReceiver, NotIdenticalSenderReceiver, EmptyChain, SenderZero, ReceiverZero,
@@ -63,4 +67,4 @@ OSTREL_REFLECT_ENUM(TransactionProveError, NoError, Unknown, Duplicate, WrongHas
                     InvalidSignature, RewardInvalidToken, InvalidTokenCount, BurnIncorrectReceiver,
                     ConversionIncorrectFromToken, ConversionIncorrectBalance, ConversionEqualToken, NoSectionAdded,
                     GenesisOnlyZeroSection, SectionTooBig, BalanceOnlyFirstSection, TooSectionDiff, BigReward,
-                    TooOften)
+                    TooOften, TimeInFuture, RewardOutsideFlow)

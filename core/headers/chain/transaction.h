@@ -5,8 +5,10 @@
 // hashes, named by its own hash and signed by the sender.
 //
 // The hash is BLAKE3 over a text made of the content (not of the hash or the
-// signature); the signature is the sender's Ed25519 signature of the 64 hex
-// characters of the hash. Every copy and move recomputes the hash.
+// signature), each field length-prefixed so that no two contents share a
+// text; the signature is the sender's Ed25519 signature of the 64 hex
+// characters of the hash. Copies and moves keep the hash they carry, so
+// that a received hash can be checked against the content.
 //
 // Forms, all in the order section, type, sender, receiver, token, amount,
 // timestamp, meta, prev_hashs, hash, signature: a msgpack array of those 11
@@ -59,7 +61,7 @@ public:
     // earlier hashes, an all-zero signature and the hash of these values.
     Transaction();
     Transaction(const Transaction& other);
-    // The source is left with an empty hash.
+    // The hash is kept; the source is left with an empty hash.
     Transaction(Transaction&& other);
     Transaction& operator=(const Transaction& other);
     // The source is left with an empty hash and an all-zero signature.
@@ -96,7 +98,9 @@ public:
     void set_prev_hashs(const std::set<std::string>& prev_hashs);
 
     // BLAKE3 of the content: section (hex), type, the three ids, amount (hex
-    // form), timestamp, meta and the earlier hashes in ascending order.
+    // form), timestamp, meta (or "-" when absent), the count of earlier
+    // hashes and those hashes in ascending order, each field but the absent
+    // meta written as its length in decimal, ':' and its text.
     std::string calculate_hash() const;
     void update_hash();
 

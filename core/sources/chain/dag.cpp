@@ -127,6 +127,7 @@ Dag::Dag(OstrelNode* node)
     if (const auto mark = cache_.stored_cached_section()) cache_.set_cached_section(*mark, true);
 
     if (const auto genesis = section(number(0)); genesis && genesis->transactions.size() == 1) {
+        note_genesis(*genesis);
         if (auto* index = node_ ? node_->actor_index() : nullptr)
             index->set_network_id(genesis->transactions.begin()->sender());
     }
@@ -429,6 +430,13 @@ std::string decimal(const BigNumber& n) { return n.to_string(NumeralBase::Decima
 
 void Dag::set_network(DagNetwork* network) { network_ = network; }
 
+void Dag::note_genesis(const Section& genesis) {
+    std::lock_guard lock(state_mutex_);
+    const bool single = genesis.transactions.size() == 1 &&
+                        genesis.transactions.begin()->type() == TransactionType::Genesis;
+    genesis_sender_ = single ? genesis.transactions.begin()->sender() : ActorId();
+}
+
 void Dag::set_events(DagEvents* events) {
     events_ = events;
     transaction_cache_.set_events(events);
@@ -451,7 +459,14 @@ ActorId Dag::minting_authority() const {
 
 DagEvents& Dag::events() const { return events_ ? *events_ : no_events(); }
 
-ActorId Dag::network_id() const { return node_ ? node_->network_id() : ActorId(); }
+ActorId Dag::network_id() const {
+    if (node_) {
+        if (ActorId id = node_->network_id(); !id.is_empty()) return id;
+    }
+    // The actor that signed the stored genesis names the network too.
+    std::lock_guard lock(state_mutex_);
+    return genesis_sender_;
+}
 
 void Dag::set_network_id(const ActorId& id) {
     if (auto* index = node_ ? node_->actor_index() : nullptr) index->set_network_id(id);
@@ -497,6 +512,7 @@ std::optional<bool> Dag::save_section(const Section& section) {
     const std::string text = json_convert::to_json_string(section);
     if (!write_file_atomically(*path, text)) return std::nullopt;
     lock.unlock();
+    if (section.number == 0) note_genesis(section);
     // What a later read of the file gives: the text parsed back.
     auto entry = std::make_shared<RecentSection>();
     entry->section.number = section.number;
@@ -571,6 +587,7 @@ void Dag::request_sync() {
     {
         std::lock_guard lock(state_mutex_);
         last_infos_.clear();
+        last_info_senders_.clear();
     }
     sync_phase_ = 1;
     if (network_) network_->request_sync_last_info();
@@ -610,8 +627,13 @@ void Dag::apply_first_saved_rule(const BigNumber& n) {
     if (updated) LOG_MESSAGE(LogLevel::None, "[Dag] Updated first_saved_section to {}", n);
 }
 
-Utils::expected<void, TransactionProveError> Dag::network_transaction(const Transaction& transaction) {
+Utils::expected<void, TransactionProveError> Dag::network_transaction(const Transaction& transaction, Origin origin) {
     const BigNumber n = transaction.section();
+    if (transaction.type() == TransactionType::Reward && origin != Origin::RewardFlow) {
+        if (network_)
+            network_->broadcast_transaction_result({n, transaction.hash(), TransactionProveError::RewardOutsideFlow});
+        return Utils::unexpected(TransactionProveError::RewardOutsideFlow);
+    }
 
     // The sender's signature is checked once here for Regular transactions
     // and the verdict reused by the proof below.
@@ -843,7 +865,11 @@ void Dag::process_cached(bool keep_status) {
             break;
         }
         // The lock is free here: a replayed transaction may be kept again.
-        for (const Transaction& transaction : pending) (void)network_transaction(transaction);
+        // Only the reward flow keeps a Reward (a message's is refused first).
+        for (const Transaction& transaction : pending)
+            (void)network_transaction(transaction, transaction.type() == TransactionType::Reward
+                                                       ? Origin::RewardFlow
+                                                       : Origin::Message);
     }
 
     if (keep_status) {
@@ -884,8 +910,18 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     const auto exists = [](const Actor<KeyPublic>& actor) {
         return !Utils::is_zero32(actor.key_.public_key_) && !actor.id_.is_empty();
     };
-    // The authority rule of genesis and balance transactions.
-    const auto authorised = [&] { return !network_set || sender == receiver || sender == network; };
+    // Once section 0 names the network, only its id signs a genesis or a
+    // balance transaction; before that anyone may found the chain.
+    const auto authorised = [&] { return !network_set || sender == network; };
+    const auto folded = [&] {
+        const BigNumber cached = cache_.cached_section();
+        return !(cached == -1) && t.section() <= cached;
+    };
+    const bool native = token.text() == chain::kNativeCoinTokenId;
+
+    // The carried hash must be the content's: what was signed is what is judged.
+    if (t.calculate_hash() != t.hash()) return E::WrongHash;
+    if (t.timestamp() > clock_now() + kFutureLimitMs) return E::TimeInFuture;
 
     if (type == TransactionType::Genesis) {
         if (!(t.section() == 0) || !(amount == 0)) return E::GenesisOnlyZeroSection;
@@ -900,24 +936,26 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     if (type == TransactionType::Balance) {
         if (!(t.section() == 1)) return E::BalanceOnlyFirstSection;
         if (!authorised()) return E::GenesisOnlyZeroSection;
-        return signature_valid() ? E::NoError : E::InvalidSignature;
+        if (folded()) return E::TooSectionDiff;
+    } else {
+        if ((current_section() - t.section()).abs() > kSectionDistance) return E::TooSectionDiff;
+        // A section the balance cache has folded already would never count
+        // the transaction: its sender could spend the same coins again above it.
+        if (folded()) return E::TooSectionDiff;
     }
-
-    if ((current_section() - t.section()).abs() > kSectionDistance) return E::TooSectionDiff;
-    // A section the balance cache has folded already would never count the
-    // transaction: its sender could spend the same coins again above it.
-    if (const BigNumber cached = cache_.cached_section(); !(cached == -1) && t.section() <= cached)
-        return E::TooSectionDiff;
     if (amount == 0) return E::AmountZero;
     if (amount < 0) return E::AmountLessZero;
-    if (t.calculate_hash() != t.hash()) return E::WrongHash;
     if (find_transaction(t.hash(), kDuplicateSearchLimit)) return E::Duplicate;
     if (sender.is_empty()) return E::SenderZero;
     if (!exists(sender_public())) return E::SenderNotExists;
 
     if (type == TransactionType::Burn) {
         if (!receiver.is_empty()) return E::BurnIncorrectReceiver;
-        return signature_valid() ? E::NoError : E::InvalidSignature;
+        if (!signature_valid()) return E::InvalidSignature;
+        // Only what the sender holds can be destroyed.
+        const BigNumberFloat held =
+            cache_.spendable_balance(t, sender, token, current_section(), first_saved_section(), stored);
+        return held < amount ? E::SenderBalanceBelowZero : E::NoError;
     }
 
     if (receiver.is_empty()) return E::ReceiverZero;
@@ -926,7 +964,7 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     if (type == TransactionType::Minting) {
         const ActorId authority = minting_authority();
         if (authority.is_empty() || !(sender == authority)) return E::InvalidSignature;
-        if (token.text() != chain::kNativeCoinTokenId) return E::RewardInvalidToken;
+        if (!native) return E::RewardInvalidToken;
         if (sender == receiver) return E::IdenticalSenderReceiver;
         return signature_valid() ? E::NoError : E::InvalidSignature;
     }
@@ -939,13 +977,17 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
 
     if (!signature_valid()) return E::InvalidSignature;
 
-    if (type == TransactionType::Reward) return amount > kRewardLimit ? E::BigReward : E::NoError;
+    if (type == TransactionType::Reward) {
+        if (!native) return E::RewardInvalidToken;
+        if (amount > kRewardLimit) return E::BigReward;
+        return reward_too_soon(t, stored) ? E::TooOften : E::NoError;
+    }
     if (type == TransactionType::InitContract) {
         static const BigNumberFloat token_issue_limit("1000000000000", NumeralBase::Decimal);
         if (amount < 0 || !(amount < token_issue_limit)) return E::InvalidTokenCount;
-        // A token is created once, and the native coin only by minting.
-        if (token.is_empty() || token.text() == chain::kNativeCoinTokenId || token_has_supply(token, stored))
-            return E::RewardInvalidToken;
+        // A token is created once, and the native coin only by minting; its
+        // founder is its ruling address.
+        if (token.is_empty() || native || token_has_supply(token, stored)) return E::RewardInvalidToken;
         return E::NoError;
     }
     // What the transaction spends: its token, or a conversion's source token.
@@ -956,6 +998,12 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
         auto from_token = ActorId::from_string(*meta);
         if (!from_token) return E::ConversionIncorrectFromToken;
         if (*from_token == token) return E::ConversionEqualToken;
+        // Nothing converts into the native coin: its supply grows by
+        // minting and rewards only. A user token grows by conversion only
+        // at the hand of its ruling address.
+        if (native || token.is_empty()) return E::RewardInvalidToken;
+        const auto ruler = token_ruler(token, stored);
+        if (!ruler || !(*ruler == sender)) return E::RewardInvalidToken;
         spent = std::move(*from_token);
     }
 
@@ -979,6 +1027,51 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
         }
     }
     return E::NoError;
+}
+
+bool Dag::reward_too_soon(const Transaction& reward, const std::set<Transaction>& stored) {
+    const ActorId sender = reward.sender();
+    const std::string hash = reward.hash();
+    const auto near = [&](const Transaction& e) {
+        if (e.type() != TransactionType::Reward || !(e.sender() == sender) || e.hash() == hash) return false;
+        const std::uint64_t a = e.timestamp();
+        const std::uint64_t b = reward.timestamp();
+        return (a > b ? a - b : b - a) < kRewardIntervalMs;
+    };
+    // One Reward per sender in a section, whatever the times.
+    for (const Transaction& e : stored)
+        if (e.type() == TransactionType::Reward && e.sender() == sender && e.hash() != hash) return true;
+    // The window depends on the Reward's own section only, so every node
+    // holding the same sections judges alike.
+    const BigNumber own = reward.section();
+    const BigNumber low = own - kRewardSearchSections;
+    for (BigNumber s = own + kSectionDistance; s >= low && s >= 0; --s) {
+        if (s == own) continue;
+        const auto recent = recent_section(s);
+        if (!recent) continue;
+        for (const Transaction& e : recent->section.transactions)
+            if (near(e)) return true;
+    }
+    return false;
+}
+
+std::optional<ActorId> Dag::token_ruler(const ActorId& token, const std::set<Transaction>& stored) {
+    const auto founder = [&token](const std::set<Transaction>& transactions) -> std::optional<ActorId> {
+        for (const Transaction& e : transactions)
+            if (e.type() == TransactionType::InitContract && e.token() == token) return e.sender();
+        return std::nullopt;
+    };
+    if (auto ruler = cache_.token_ruler(token)) return ruler;
+    if (auto ruler = founder(stored)) return ruler;
+    const BigNumber cached = cache_.cached_section();
+    const BigNumber top = current_section();
+    for (BigNumber s = cached == -1 ? first_saved_section() : cached + 1; s <= top; ++s) {
+        if (s < 0) continue;
+        if (const auto recent = recent_section(s)) {
+            if (auto ruler = founder(recent->section.transactions)) return ruler;
+        }
+    }
+    return std::nullopt;
 }
 
 bool Dag::token_has_supply(const ActorId& token, const std::set<Transaction>& stored) {
@@ -1284,7 +1377,13 @@ std::optional<DagControl> Dag::last_control(const BigNumber& from, bool full_sea
 }
 
 void Dag::check_controls(bool regenerate, int notify) {
-    if (last_control(number(-1), false) && !regenerate) return;
+    if (!regenerate) {
+        // Every stored control is checked against the one its sections
+        // give: generated again from section 0, each one that differs is
+        // written anew, the others stay as they are.
+        generate_hash(number(0), notify);
+        return;
+    }
     const auto full = last_control(current_section(), true);
     generate_hash(full ? full->section_id + 1 : number(0), notify);
 }

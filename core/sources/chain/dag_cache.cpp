@@ -42,6 +42,11 @@ constexpr const char* kCreateCacheState = "CREATE TABLE IF NOT EXISTS cache_stat
                                           "value TEXT NOT NULL)";
 constexpr std::string_view kMarkKey = "cached_section";
 
+// The ruling address of each token whose InitContract is folded.
+constexpr std::string_view kRulersTable = "token_rulers";
+constexpr const char* kCreateTokenRulers = "CREATE TABLE IF NOT EXISTS token_rulers (token_id TEXT PRIMARY KEY NOT NULL, "
+                                           "ruler TEXT NOT NULL)";
+
 BigNumber minus_one() { return BigNumber() - 1; }
 
 bool is_native_empty(const ActorId& id) { return id.is_empty(); }
@@ -104,7 +109,8 @@ bool DagCache::open_database_locked() {
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to open cache database");
         return false;
     }
-    if (!connection_->query(kCreateBalanceCache) || !connection_->query(kCreateCacheState)) {
+    if (!connection_->query(kCreateBalanceCache) || !connection_->query(kCreateCacheState) ||
+        !connection_->query(kCreateTokenRulers)) {
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to create cache table");
         return false;
     }
@@ -437,7 +443,10 @@ std::pair<bool, BigNumber> DagCache::update_to_genesis_section(const BigNumber& 
     for (BigNumber s = start; s <= safe_genesis_section; ++s) {
         const auto section = getter(s);
         if (!section || section->transactions.empty()) continue;
-        for (const Transaction& transaction : section->transactions) apply_transaction(transaction, current->balances);
+        for (const Transaction& transaction : section->transactions) {
+            apply_transaction(transaction, current->balances);
+            note_ruler(transaction, false);
+        }
     }
     for (const auto& key : keys) {
         const auto it = current->balances.find(key);
@@ -534,12 +543,101 @@ void DagCache::take_in(const Transaction& transaction) {
         return;
     }
     apply_transaction(transaction, current->balances);
+    note_ruler(transaction, false);
     for (const auto& key : keys) {
         const auto it = current->balances.find(key);
         if (it != current->balances.end() && !key.first.is_empty() && !key.second.is_empty())
             write_cached_balance(key.first, key.second, it->second);
     }
     transaction_statement("COMMIT");
+}
+
+void DagCache::note_ruler(const Transaction& transaction, bool revert) {
+    if (transaction.type() != TransactionType::InitContract || transaction.token().is_empty()) return;
+    if (revert) {
+        // The token's rows all come after its founding: they go with it.
+        connection_->select("DELETE FROM token_rulers WHERE token_id = ?1", std::string(kRulersTable),
+                            DbRow{{"token_id", transaction.token().text()}});
+        connection_->select("DELETE FROM balance_cache WHERE token_id = ?1", std::string(kTable),
+                            DbRow{{"token_id", transaction.token().text()}});
+        return;
+    }
+    // The first founding stays: a later one is refused before it is stored.
+    (void)connection_->insert(std::string(kRulersTable),
+                              DbRow{{"token_id", transaction.token().text()}, {"ruler", transaction.sender().text()}});
+}
+
+std::optional<ActorId> DagCache::token_ruler(const ActorId& token) {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) return std::nullopt;
+    const auto rows = connection_->select("SELECT ruler FROM token_rulers WHERE token_id = ?1",
+                                          std::string(kRulersTable), DbRow{{"token_id", token.text()}});
+    if (rows.empty()) return std::nullopt;
+    const auto ruler = rows.front().find("ruler");
+    if (ruler == rows.front().end()) return std::nullopt;
+    auto id = ActorId::from_string(ruler->second);
+    if (!id) return std::nullopt;
+    return std::move(*id);
+}
+
+bool DagCache::fold_back(const BigNumber& mark, const SectionGetter& getter) {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) return false;
+    const BigNumber cached = cached_section();
+    if (!(mark < cached)) return false;
+
+    std::vector<Section> sections;
+    std::set<std::pair<ActorId, ActorId>> keys;
+    for (BigNumber s = cached; s > mark && s >= 0; --s) {
+        auto section = getter(s);
+        if (!section || section->transactions.empty()) continue;
+        for (const Transaction& transaction : section->transactions) {
+            const ActorId token = transaction.token();
+            keys.emplace(transaction.sender(), token);
+            keys.emplace(transaction.receiver(), token);
+            if (transaction.type() == TransactionType::Conversion) {
+                if (const auto meta = transaction.meta()) {
+                    if (auto from_token = ActorId::from_string(*meta)) keys.emplace(transaction.sender(), *from_token);
+                }
+            }
+        }
+        sections.push_back(std::move(*section));
+    }
+
+    if (!transaction_statement("BEGIN TRANSACTION")) return false;
+    auto current = read_cached_balance(std::vector<std::pair<ActorId, ActorId>>(keys.begin(), keys.end()));
+    if (!current) {
+        transaction_statement("ROLLBACK");
+        return false;
+    }
+    // Top down, each section's transactions in reverse: the exact inverse
+    // of the fold.
+    for (const Section& section : sections) {
+        for (auto it = section.transactions.rbegin(); it != section.transactions.rend(); ++it)
+            revert_transaction(*it, current->balances);
+    }
+    bool ok = true;
+    for (const auto& key : keys) {
+        if (key.first.is_empty() || key.second.is_empty()) continue;
+        const auto it = current->balances.find(key);
+        if (it == current->balances.end()) continue;
+        ok = connection_->replace(std::string(kTable),
+                                  DbRow{{"actor_id", key.first.text()},
+                                        {"token_id", key.second.text()},
+                                        {"balance", it->second.to_string(NumeralBase::Hexadecimal)}}) &&
+             ok;
+    }
+    for (const Section& section : sections)
+        for (const Transaction& transaction : section.transactions) note_ruler(transaction, true);
+    write_mark(mark);
+    step("fold back rows");
+    if (!ok || !transaction_statement("COMMIT")) {
+        transaction_statement("ROLLBACK");
+        return false;
+    }
+    step("fold back commit");
+    set_cached_section(mark, true);
+    return true;
 }
 
 namespace {

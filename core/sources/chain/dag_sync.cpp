@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <vector>
 #include <system_error>
 
@@ -127,8 +128,56 @@ bool Dag::ready_as_founder() {
 
 bool Dag::received_transaction_sound(const Transaction& transaction, const BigNumber& section) {
     if (!(transaction.section() == section)) return false;
+    // The hash it carries, not one recomputed into it.
     if (transaction.calculate_hash() != transaction.hash()) return false;
     return transaction.verify(actor_requesting(transaction.sender()));
+}
+
+bool Dag::admit_received_section(const BigNumber& n, const std::set<Transaction>& transactions) {
+    if (n < 0) return false;
+    auto folding = cache_.lock();
+    std::lock_guard write(write_mutex_);
+    // What this node holds of the section already stays; the others are
+    // judged one by one in the order the section keeps them, each against
+    // the ones admitted before it.
+    const auto stored = section(n);
+    std::set<Transaction> admitted = stored ? stored->transactions : std::set<Transaction>();
+    std::unordered_set<std::string> held;
+    for (const Transaction& t : admitted) held.insert(t.hash());
+    // Judged as the top: the section distance counts from the section below.
+    if (current_section() < n - 1) set_current_section(n - 1);
+    bool added = false;
+    for (const Transaction& t : transactions) {
+        if (!(t.section() == n)) return false;
+        if (held.contains(t.hash())) continue;
+        const TransactionProveError error = prove(t, admitted, std::nullopt);
+        if (error != TransactionProveError::NoError) {
+            LOG_MESSAGE(LogLevel::Warning, "[Dag] Received section {}: transaction {} refused: {}", n, t.hash(), error);
+            return false;
+        }
+        admitted.insert(t);
+        held.insert(t.hash());
+        added = true;
+        // The genesis names the network for the sections above it.
+        if (t.type() == TransactionType::Genesis && n == 0 && network_id().is_empty()) set_network_id(t.sender());
+    }
+    if (stored && !added) return true;
+    raise_current_section(n);
+    if (!save_section(Section{n, admitted, std::nullopt})) return false;
+    apply_first_saved_rule(n);
+    return true;
+}
+
+std::optional<Dag::AwaitedAnswer> Dag::awaited_answer(const std::optional<AwaitedAnswer>& awaited,
+                                                       const Responder& responder) {
+    std::lock_guard lock(state_mutex_);
+    if (!awaited || awaited->message_id.empty() || responder.message_id != awaited->message_id ||
+        !(responder.init_sender == awaited->peer)) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dag] Dropped an answer this node did not ask for, from {}",
+                    responder.init_sender);
+        return std::nullopt;
+    }
+    return awaited;
 }
 
 // ===========================================================================
@@ -144,6 +193,7 @@ void Dag::start_sync_check() {
     {
         std::lock_guard lock(state_mutex_);
         last_infos_.clear();
+        last_info_senders_.clear();
     }
     check_phase_ = 1;
     if (network_) network_->request_sync_last_info();
@@ -165,7 +215,7 @@ void Dag::network_sync_last_info(const DagLastInfo& info, const Responder& respo
                                                                    : *responder.receiver_identifiers.begin();
     {
         std::lock_guard lock(state_mutex_);
-        last_infos_.try_emplace(key, info);
+        if (last_infos_.try_emplace(key, info).second) last_info_senders_.insert_or_assign(key, responder.init_sender);
     }
     if (sync_phase_ == 1) {
         sync_phase_ = 2;
@@ -255,6 +305,11 @@ void Dag::sync() {
     LOG_MESSAGE(LogLevel::None, "BC 2");
     Responder peer;
     if (!chosen->first.empty()) peer.receiver_identifiers.insert(chosen->first);
+    {
+        std::lock_guard lock(state_mutex_);
+        const auto sender = last_info_senders_.find(chosen->first);
+        sync_peer_ = sender != last_info_senders_.end() ? sender->second : ActorId();
+    }
     const BigNumber from = cur ? cur->number + 1 : number(0);
     BigNumber target;
     {
@@ -264,9 +319,15 @@ void Dag::sync() {
     }
 
     if (need && mode() == DagMode::Full) {
-        if (!lc) {
+        if (!lc) lc = last_control(current, true);
+        if (!lc && !(current == -1)) {
+            // Controls are this node's own, made once a download completes:
+            // one cut short (a crash, a kill) leaves sections without any.
+            // They are made from the sections held, and the search starts
+            // from the last of them.
+            check_controls(true, 1);
             lc = last_control(current, true);
-            if (!lc && !(current == -1)) {
+            if (!lc) {
                 LOG_MESSAGE(LogLevel::Critical, "[Dag] Sync fatal error");
                 return;
             }
@@ -324,8 +385,12 @@ void Dag::timer_tick() {
 }
 
 void Dag::send_light_data_request(const Responder& responder) {
-    send(MessagePack::serialize(true), MessageType::DagLightData, SendMode::Focused, MessageStatus::Request,
-         fresh(responder));
+    const std::string id = send(MessagePack::serialize(true), MessageType::DagLightData, SendMode::Focused,
+                                MessageStatus::Request, fresh(responder));
+    {
+        std::lock_guard lock(state_mutex_);
+        awaited_light_ = AwaitedAnswer{id, sync_peer_, number(-1), number(-1)};
+    }
     sync_requested_ = true;
 }
 
@@ -418,6 +483,10 @@ void Dag::network_control_range_response(const DagControlRangeResponse& response
     }
 
     LOG_MESSAGE(LogLevel::None, "[Dag] Direct request: requesting sections [{}, {}]", s, response.to);
+    {
+        std::lock_guard lock(state_mutex_);
+        sync_peer_ = responder.init_sender;
+    }
     const BigNumber p = max_of(number(0), s - 50);
     stop_control_search();
     clear_from(p);
@@ -456,9 +525,20 @@ void Dag::network_interval_hash(const HashInterval& interval, const Responder& r
 }
 
 void Dag::clear_from(const BigNumber& from) {
-    cache_.set_cached_section(align_down20(from), true);
-    const BigNumber old = current_section();
     const BigNumber kept = max_of(number(0), from);
+    // The folded rows must not count a section that goes: the mark drops
+    // below the first one cleared, and the rows with it in one commit, before
+    // any file goes. Stored again later, those sections are counted once.
+    const BigNumber mark = kept == 0 ? number(-1) : align_down20(kept - 1);
+    {
+        auto folding = cache_.lock();
+        if (mark < cache_.cached_section() &&
+            !cache_.fold_back(mark, [this](const BigNumber& s) { return section(s); })) {
+            LOG_MESSAGE(LogLevel::Critical, "[Dag] Clear from {}: the balance cache could not be moved back", kept);
+            return;
+        }
+    }
+    const BigNumber old = current_section();
     set_current_section(kept);
     update_range();
     LOG_MESSAGE(LogLevel::None, "[Dag] Clear from {}", kept);
@@ -487,8 +567,12 @@ void Dag::request_file_sections(const BigNumber& from, const BigNumber& to, cons
         return;
     }
     const SectionRange range{from == -1 ? std::string("0") : hex(from), hex(to), std::string()};
-    send(MessagePack::serialize(range), MessageType::DagFileSections, SendMode::Focused, MessageStatus::Request,
-         fresh(responder));
+    const std::string id = send(MessagePack::serialize(range), MessageType::DagFileSections, SendMode::Focused,
+                                MessageStatus::Request, fresh(responder));
+    {
+        std::lock_guard lock(state_mutex_);
+        awaited_files_ = AwaitedAnswer{id, sync_peer_, from == -1 ? number(0) : from, to};
+    }
     LOG_MESSAGE(LogLevel::None, "[Dag] Request file sections from {} to {}", range.first, range.last);
 }
 
@@ -611,11 +695,17 @@ void Dag::file_sections_job(const std::string& payload, const Responder& respond
         return;
     }
 
-    // Every file must hold its own section's transactions, each with its
-    // own hash and its sender's signature, before any of them is written.
+    const std::optional<AwaitedAnswer> awaited = awaited_answer(awaited_files_, responder);
+    if (!awaited) return;
+    // Only the range asked for, each file once, in ascending order; every
+    // file must hold its own section's transactions, each with its own hash
+    // and its sender's signature, before any of them is judged.
+    std::vector<std::pair<BigNumber, Section>> received;
+    bool sound = !(sync->range_end < awaited->from) && !(sync->range_end > awaited->to);
     for (const auto& [n, bytes] : sync->section_files) {
-        const auto parsed = json_convert::from_json_string<Section>(bytes);
-        bool sound = parsed && n >= 0 && (!parsed->control || n % chain::kControlSectionSpacing == 0);
+        if (!sound) break;
+        auto parsed = json_convert::from_json_string<Section>(bytes);
+        sound = parsed && n >= awaited->from && n <= awaited->to && (received.empty() || received.back().first < n);
         if (sound) {
             for (const Transaction& t : parsed->transactions) {
                 if (!received_transaction_sound(t, n)) {
@@ -624,35 +714,40 @@ void Dag::file_sections_job(const std::string& payload, const Responder& respond
                 }
             }
         }
-        if (!sound) {
-            LOG_MESSAGE(LogLevel::Warning, "[Dag] File sections sync: section {} refused, nothing written", n);
-            // The timer stopped on arrival: it starts the cycle anew.
-            events().dag_timer_start(15002);
-            return;
-        }
+        if (sound) received.emplace_back(n, std::move(*parsed));
+    }
+    if (!sound) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dag] File sections sync: an answer out of its range or with a forged "
+                                       "section refused, nothing written");
+        // The timer stopped on arrival: it starts the cycle anew.
+        events().dag_timer_start(15002);
+        return;
+    }
+    {
+        std::lock_guard lock(state_mutex_);
+        awaited_files_.reset();
     }
 
-    for (const auto& [n, bytes] : sync->section_files) {
+    // Judged and stored section by section, as the intake would, with the
+    // balance cache following so that each is judged against the balances
+    // below it.
+    if (!received.empty()) forget_recent_from(received.front().first);
+    for (const auto& [n, parsed] : received) {
         if (mode() == DagMode::Light) {
             LOG_MESSAGE(LogLevel::None, "[Dag] Skip file section write: light mode");
             return;
         }
-        std::unique_lock lock(sections_lock_);
-        const std::string folder = section_folder(n);
-        std::error_code ec;
-        if (!fs::exists(folder, ec) && !fs::create_directories(folder, ec)) {
-            LOG_MESSAGE(LogLevel::Critical, "[Dag] File sections sync: can't create {}: {}", folder, ec.message());
+        if (!admit_received_section(n, parsed.transactions)) {
+            LOG_MESSAGE(LogLevel::Warning, "[Dag] File sections sync: section {} refused, the rest not written", n);
+            update_range();
+            events().dag_timer_start(15002);
             return;
         }
-        if (const auto path = Utils::to_path(section_path(n))) (void)Utils::write_file(*path, bytes);
-    }
-    if (!sync->section_files.empty()) forget_recent_from(sync->section_files.front().first);
-
-    for (const auto& entry : sync->section_files) {
-        const BigNumber& n = entry.first;
-        std::lock_guard lock(state_mutex_);
-        if (first_saved_section_ == -1 || n < first_saved_section_) first_saved_section_ = n;
-        if (n > current_section_) current_section_ = n;
+        {
+            std::lock_guard lock(state_mutex_);
+            if (first_saved_section_ == -1 || n < first_saved_section_) first_saved_section_ = n;
+        }
+        cache_.check_and_update_cache(current_section());
     }
     update_range();
 
@@ -694,14 +789,31 @@ void Dag::network_sections(const std::string& payload, const Responder& responde
         }
         if (!sync) return;
         sync->sender_last = number(0);
+        const std::optional<AwaitedAnswer> awaited = awaited_answer(awaited_files_, responder);
+        if (!awaited) return;
         for (const Transaction& t : sync->section_transactions) {
-            if (!received_transaction_sound(t, t.section())) {
+            if (t.section() < awaited->from || t.section() > awaited->to || !received_transaction_sound(t, t.section())) {
                 LOG_MESSAGE(LogLevel::Warning, "[Dag] Sections sync: transaction {} refused, nothing stored", t.hash());
                 events().dag_timer_start(15002);
                 return;
             }
         }
-        if (!sync->section_transactions.empty() && !save_transactions(sync->section_transactions)) return;
+        {
+            std::lock_guard lock(state_mutex_);
+            awaited_files_.reset();
+        }
+        for (auto run = sync->section_transactions.begin(); run != sync->section_transactions.end();) {
+            const BigNumber n = run->section();
+            std::set<Transaction> in_section;
+            for (; run != sync->section_transactions.end() && run->section() == n; ++run) in_section.insert(*run);
+            if (!admit_received_section(n, in_section)) {
+                update_range();
+                events().dag_timer_start(15002);
+                return;
+            }
+            cache_.check_and_update_cache(current_section());
+        }
+        update_range();
 
         const BigNumber to = sync->range_end;
         const BigNumber target = network_section();
@@ -733,7 +845,14 @@ void Dag::network_light_data(const DagLightPackage& package, const Responder& re
              [this, package, responder] { light_data_job(package, responder); });
 }
 
-void Dag::light_data_job(const DagLightPackage& package, const Responder&) {
+void Dag::light_data_job(const DagLightPackage& package, const Responder& responder) {
+    // Balances are taken only as the answer to this node's own request, from
+    // the peer it asked: no one else may set what this node holds.
+    if (!sync_requested_ || !awaited_answer(awaited_light_, responder)) return;
+    {
+        std::lock_guard lock(state_mutex_);
+        awaited_light_.reset();
+    }
     for (const Transaction& t : package.light_transactions) {
         if (!received_transaction_sound(t, t.section())) {
             LOG_MESSAGE(LogLevel::Warning, "[Dag] Light data: transaction {} refused, nothing applied", t.hash());
@@ -776,7 +895,15 @@ void Dag::light_data_job(const DagLightPackage& package, const Responder&) {
         }
         apply_first_saved_rule(n);
     }
-    if (!later.empty()) (void)save_transactions(later);
+    // Above the package's section the transactions are judged as the intake
+    // judges them.
+    for (auto run = later.begin(); run != later.end();) {
+        const BigNumber n = run->section();
+        std::set<Transaction> in_section;
+        for (; run != later.end() && run->section() == n; ++run) in_section.insert(*run);
+        if (!admit_received_section(n, in_section)) break;
+        cache_.check_and_update_cache(current_section());
+    }
     if (c == -1 || c == 0) {
         std::lock_guard lock(state_mutex_);
         first_saved_section_ = number(0);

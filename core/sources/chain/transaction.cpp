@@ -1,6 +1,7 @@
 #include "chain/transaction.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "chain/actor.h"
 #include "utils/hash.h"
@@ -22,42 +23,19 @@ int order_of(const A& a, const A& b) {
 
 Transaction::Transaction() { update_hash(); }
 
-// Ids are assigned, not copied, so that they pass the id check once more.
-Transaction::Transaction(const Transaction& other)
-    : amount_(other.amount_), meta_(other.meta_), section_(other.section_), signature_(other.signature_),
-      type_(other.type_), timestamp_(other.timestamp_), prev_hashs_(other.prev_hashs_) {
-    sender_ = other.sender_;
-    receiver_ = other.receiver_;
-    token_ = other.token_;
-    update_hash();
-}
+// Copies and moves keep the hash the source carries: a received
+// transaction's hash is checked against its content, never mended by a copy.
+Transaction::Transaction(const Transaction& other) = default;
 
 Transaction::Transaction(Transaction&& other)
-    : amount_(std::move(other.amount_)), meta_(std::move(other.meta_)), section_(std::move(other.section_)),
-      signature_(other.signature_), type_(other.type_), timestamp_(other.timestamp_),
+    : sender_(std::move(other.sender_)), receiver_(std::move(other.receiver_)), amount_(std::move(other.amount_)),
+      meta_(std::move(other.meta_)), token_(std::move(other.token_)), section_(std::move(other.section_)),
+      hash_(std::move(other.hash_)), signature_(other.signature_), type_(other.type_), timestamp_(other.timestamp_),
       prev_hashs_(std::move(other.prev_hashs_)) {
-    sender_ = std::move(other.sender_);
-    receiver_ = std::move(other.receiver_);
-    token_ = std::move(other.token_);
     other.hash_.clear();
-    update_hash();
 }
 
-Transaction& Transaction::operator=(const Transaction& other) {
-    if (this == &other) return *this;
-    sender_ = other.sender_;
-    receiver_ = other.receiver_;
-    amount_ = other.amount_;
-    meta_ = other.meta_;
-    token_ = other.token_;
-    section_ = other.section_;
-    signature_ = other.signature_;
-    type_ = other.type_;
-    timestamp_ = other.timestamp_;
-    prev_hashs_ = other.prev_hashs_;
-    update_hash();
-    return *this;
-}
+Transaction& Transaction::operator=(const Transaction& other) = default;
 
 Transaction& Transaction::operator=(Transaction&& other) {
     if (this == &other) return *this;
@@ -67,13 +45,13 @@ Transaction& Transaction::operator=(Transaction&& other) {
     meta_ = std::move(other.meta_);
     token_ = std::move(other.token_);
     section_ = std::move(other.section_);
+    hash_ = std::move(other.hash_);
     signature_ = other.signature_;
     type_ = other.type_;
     timestamp_ = other.timestamp_;
     prev_hashs_ = std::move(other.prev_hashs_);
     other.hash_.clear();
     other.signature_.fill(0);
-    update_hash();
     return *this;
 }
 
@@ -97,16 +75,32 @@ void Transaction::set_timestamp(std::uint64_t timestamp) { timestamp_ = timestam
 void Transaction::set_meta(const std::string& meta) { meta_ = meta; }
 void Transaction::set_prev_hashs(const std::set<std::string>& prev_hashs) { prev_hashs_ = prev_hashs; }
 
+namespace {
+
+// Each field goes in as its length, a colon and its text: no field's text
+// can end it early or run into the next one, whatever it holds.
+void append_field(std::string& text, std::string_view field) {
+    text += std::to_string(field.size());
+    text += ':';
+    text += field;
+}
+
+} // namespace
+
 std::string Transaction::hashed_text() const {
-    std::string text = section_.to_string(NumeralBase::Hexadecimal);
-    text += std::to_string(static_cast<std::int32_t>(type_));
-    text += sender_.text();
-    text += receiver_.text();
-    text += token_.text();
-    text += amount_.to_string(NumeralBase::Hexadecimal);
-    text += std::to_string(timestamp_);
-    if (meta_) text += *meta_;
-    for (const std::string& previous : prev_hashs_) text += previous;
+    std::string text;
+    append_field(text, section_.to_string(NumeralBase::Hexadecimal));
+    append_field(text, std::to_string(static_cast<std::int32_t>(type_)));
+    append_field(text, sender_.text());
+    append_field(text, receiver_.text());
+    append_field(text, token_.text());
+    append_field(text, amount_.to_string(NumeralBase::Hexadecimal));
+    append_field(text, std::to_string(timestamp_));
+    // An absent meta differs from an empty one: '-' never starts a length.
+    if (meta_) append_field(text, *meta_);
+    else text += '-';
+    append_field(text, std::to_string(prev_hashs_.size()));
+    for (const std::string& previous : prev_hashs_) append_field(text, previous);
     return text;
 }
 

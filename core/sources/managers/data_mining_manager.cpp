@@ -19,6 +19,8 @@ std::uint64_t wall_clock_ms() {
     return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
 }
 
+static_assert(DataMiningManager::kMaxReward == Dag::kRewardLimit, "the ledger caps a Reward where the flow does");
+
 BigNumberFloat at_least_one(const BigNumberFloat& value) { return value == 0 ? BigNumberFloat(1) : value; }
 
 } // namespace
@@ -160,7 +162,7 @@ bool DataMiningManager::network_coin_reward(const Dfs::Reward::RequestReward& re
     }
     Dag* dag = m_node ? m_node->dag() : nullptr;
     if (!dag) return false;
-    const auto verdict = dag->network_transaction(transaction);
+    const auto verdict = dag->network_transaction(transaction, Dag::Origin::RewardFlow);
     if (!verdict && verdict.error() != TransactionProveError::TooSectionDiff) return false;
     std::lock_guard lock(m_times_mutex);
     m_reward_times[transaction.sender()][node] = at;

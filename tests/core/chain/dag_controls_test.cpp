@@ -81,6 +81,21 @@ TEST(DagControls, CheckControlsRegeneratesUpToTheCachedSection) {
     EXPECT_TRUE(rig.dag->section_control(num(40)));
 }
 
+TEST(DagControls, CheckingControlsMendsAWrongOneAndKeepsTheRight) {
+    DagRig rig;
+    store_sections(rig, 0, 60); // the cache folds to 40
+    const auto right = rig.dag->section_control(num(20));
+    const auto last = rig.dag->section_control(num(40));
+    ASSERT_TRUE(right);
+    ASSERT_TRUE(last);
+    ASSERT_EQ(rig.dag->set_control(num(20), std::string(64, 'f')), false);
+    rig.dag->check_controls(false, 0);
+    ASSERT_TRUE(rig.dag->section_control(num(20)));
+    EXPECT_EQ(rig.dag->section_control(num(20))->control, right->control);
+    ASSERT_TRUE(rig.dag->section_control(num(40)));
+    EXPECT_EQ(rig.dag->section_control(num(40))->control, last->control);
+}
+
 TEST(DagControls, IntervalsMustStartAfterAControlSection) {
     DagRig rig;
     store_sections(rig, 0, 45);

@@ -135,17 +135,19 @@ TEST(DagIntake, RewardsAreLimitedToOnePerSenderInTheRewardInterval) {
     Funded rig;
     std::uint64_t now = 1800000000000;
     rig.dag->set_clock([&now] { return now; });
-    const auto reward = [&](std::uint64_t stamp) {
-        return rig.dag->network_transaction(signed_transaction(TransactionType::Reward, rig.a, rig.a.id_, "1", kToken,
-                                                               1, stamp));
+    // Rewards come through the reward flow; one per sender and section.
+    const auto reward = [&](std::uint64_t stamp, long long section) {
+        return rig.dag->network_transaction(
+            signed_transaction(TransactionType::Reward, rig.a, rig.a.id_, "1", kToken, section, stamp),
+            Dag::Origin::RewardFlow);
     };
-    ASSERT_TRUE(reward(now));
+    ASSERT_TRUE(reward(now, 1));
     now += Dag::kRewardIntervalMs - 1;
-    const auto soon = reward(now);
+    const auto soon = reward(now, 2);
     ASSERT_FALSE(soon);
     EXPECT_EQ(soon.error(), TransactionProveError::TooOften);
     now += 1;
-    EXPECT_TRUE(reward(now));
+    EXPECT_TRUE(reward(now, 2));
 }
 
 TEST(DagIntake, WhileSyncingLightModeKeepsTransactionsAndReplaysThem) {
@@ -158,7 +160,7 @@ TEST(DagIntake, WhileSyncingLightModeKeepsTransactionsAndReplaysThem) {
     ASSERT_EQ(rig.dag->status(), DagStatus::Sync);
 
     const Transaction reward = signed_transaction(TransactionType::Reward, a, a.id_, "2", kToken, 0, 5);
-    EXPECT_TRUE(rig.dag->network_transaction(reward));
+    EXPECT_TRUE(rig.dag->network_transaction(reward, Dag::Origin::RewardFlow));
     EXPECT_FALSE(rig.dag->section(num(0)));
     EXPECT_TRUE(rig.network.results.empty());
 
@@ -174,7 +176,8 @@ TEST(DagIntake, WhileSyncingFullModeDropsTransactions) {
     const auto a = new_actor();
     rig.network.know(a);
     rig.dag->request_sync();
-    EXPECT_TRUE(rig.dag->network_transaction(signed_transaction(TransactionType::Reward, a, a.id_, "2", kToken, 0)));
+    EXPECT_TRUE(rig.dag->network_transaction(signed_transaction(TransactionType::Reward, a, a.id_, "2", kToken, 0),
+                                             Dag::Origin::RewardFlow));
     rig.dag->process_cached(false);
     EXPECT_FALSE(rig.dag->section(num(0)));
 }
@@ -199,7 +202,8 @@ TEST(DagIntake, TransactionsSeenWhileSyncingMoveTheTargetWithinFifteen) {
     const auto a = new_actor();
     rig.dag->request_sync();
     const auto at = [&](long long section) {
-        rig.dag->network_transaction(make_transaction(TransactionType::Reward, a.id_, a.id_, "1", kToken, section));
+        rig.dag->network_transaction(make_transaction(TransactionType::Reward, a.id_, a.id_, "1", kToken, section),
+                                     Dag::Origin::RewardFlow);
     };
     at(15);
     EXPECT_EQ(rig.dag->network_section(), num(15));

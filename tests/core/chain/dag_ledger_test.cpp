@@ -82,6 +82,10 @@ std::vector<Row> economic_rows() {
     using T = TransactionType;
     using E = TransactionProveError;
     const auto none = [](Dag&, Economy&) {};
+    // c founds a second token, which it rules, in section 3.
+    const auto fresh_by_c = [](Dag& dag, Economy& w) {
+        dag.add_transaction(tx(T::InitContract, w.c, w.c.id_, "10", kFresh, 3));
+    };
     return {
         // Coins from nothing.
         {"a stranger issues the native coin", none,
@@ -94,12 +98,16 @@ std::vector<Row> economic_rows() {
         {"an issue at the limit of the native coin (the count is checked first)", none,
          [](Economy& w) { return tx(T::InitContract, w.a, w.b.id_, "1000000000000", kToken, 3); },
          E::InvalidTokenCount},
-        {"a conversion from a token never held", none,
-         [](Economy& w) { return conversion(w.a, "50", kToken, kIssued.text(), 3); }, E::SenderBalanceBelowZero},
-        {"a conversion within the holding", none,
-         [](Economy& w) { return conversion(w.c, "50", kToken, kIssued.text(), 3); }, E::NoError},
-        {"a conversion beyond the holding", none,
-         [](Economy& w) { return conversion(w.c, "1001", kToken, kIssued.text(), 3); }, E::SenderBalanceBelowZero},
+        {"a conversion of an issued token into the native coin", none,
+         [](Economy& w) { return conversion(w.c, "50", kToken, kIssued.text(), 3); }, E::RewardInvalidToken},
+        {"a conversion from a token never held", fresh_by_c,
+         [](Economy& w) { return conversion(w.c, "5", kFresh, kToken.text(), 4); }, E::SenderBalanceBelowZero},
+        {"a conversion into a token by another than its ruler", fresh_by_c,
+         [](Economy& w) { return conversion(w.a, "50", kFresh, kToken.text(), 4); }, E::RewardInvalidToken},
+        {"a conversion within the holding", fresh_by_c,
+         [](Economy& w) { return conversion(w.c, "50", kFresh, kIssued.text(), 4); }, E::NoError},
+        {"a conversion beyond the holding", fresh_by_c,
+         [](Economy& w) { return conversion(w.c, "1001", kFresh, kIssued.text(), 4); }, E::SenderBalanceBelowZero},
         {"a conversion from a bad id and no balance (the source is checked first)", none,
          [](Economy& w) { return conversion(w.b, "5", kToken, "ABC", 3); }, E::ConversionIncorrectFromToken},
         {"minting by the network id's actor", none,
@@ -143,10 +151,11 @@ std::vector<Row> economic_rows() {
              dag.add_transaction(tx(T::Regular, w.a, w.b.id_, "100", kToken, 4));
          },
          [](Economy& w) { return tx(T::Regular, w.b, w.c.id_, "100", kToken, 9); }, E::NoError},
-        {"a conversion spent below a later spending of its source", [](Dag& dag, Economy& w) {
+        {"a conversion spent below a later spending of its source", [fresh_by_c](Dag& dag, Economy& w) {
+             fresh_by_c(dag, w);
              dag.add_transaction(tx(T::Regular, w.c, w.b.id_, "1000", kIssued, 9));
          },
-         [](Economy& w) { return conversion(w.c, "10", kToken, kIssued.text(), 4); }, E::SenderBalanceBelowZero},
+         [](Economy& w) { return conversion(w.c, "10", kFresh, kIssued.text(), 4); }, E::SenderBalanceBelowZero},
     };
 }
 
@@ -284,20 +293,25 @@ TEST(DagLedgerIntake, RatesCountFromTheTimeOfReceipt) {
     now += 4500;
     EXPECT_TRUE(rig.dag->network_transaction(tx(TransactionType::Regular, w.a, w.b.id_, "1", kToken, 3, now)));
 
-    // Rewards: one per sender in the reward interval.
+    // Rewards, through the reward flow: one per sender in the reward interval.
+    const auto reward = [&](const Actor<KeyPrivate>& sender, const std::string& value, long long section,
+                            std::uint64_t time) {
+        return rig.dag->network_transaction(tx(TransactionType::Reward, sender, sender.id_, value, kToken, section, time),
+                                            Dag::Origin::RewardFlow);
+    };
     int approved = 0;
     for (int i = 0; i < 20; ++i) {
-        if (rig.dag->network_transaction(tx(TransactionType::Reward, w.c, w.c.id_, "3", kToken, 3, now + i))) ++approved;
+        if (reward(w.c, "2", 3, now + i)) ++approved;
         now += 1;
     }
     EXPECT_EQ(approved, 1);
     now += Dag::kRewardIntervalMs;
-    EXPECT_TRUE(rig.dag->network_transaction(tx(TransactionType::Reward, w.c, w.c.id_, "3", kToken, 3, now)));
+    EXPECT_TRUE(reward(w.c, "2", 4, now));
     // A refused reward holds no slot.
-    const auto big = rig.dag->network_transaction(tx(TransactionType::Reward, w.b, w.b.id_, "4", kToken, 3, now));
+    const auto big = reward(w.b, "3", 3, now);
     ASSERT_FALSE(big);
     EXPECT_EQ(big.error(), E::BigReward);
-    EXPECT_TRUE(rig.dag->network_transaction(tx(TransactionType::Reward, w.b, w.b.id_, "3", kToken, 3, now + 1)));
+    EXPECT_TRUE(reward(w.b, "2", 3, now + 1));
 }
 
 TEST(DagLedgerIntake, KeptTransactionsAreBounded) {
@@ -305,7 +319,8 @@ TEST(DagLedgerIntake, KeptTransactionsAreBounded) {
     const auto a = new_actor();
     for (std::size_t i = 0; i < Dag::kMaxCachedTransactions + 5; ++i)
         rig.dag->network_transaction(
-            make_transaction(TransactionType::Reward, a.id_, a.id_, "1", kToken, 1, kTime + static_cast<std::uint64_t>(i)));
+            make_transaction(TransactionType::Reward, a.id_, a.id_, "1", kToken, 1, kTime + static_cast<std::uint64_t>(i)),
+            Dag::Origin::RewardFlow);
     EXPECT_EQ(rig.dag->cached_transactions_count(), Dag::kMaxCachedTransactions);
 }
 
@@ -438,4 +453,63 @@ TEST(DagLedgerStorage, TheDuplicateSearchFollowsWhatItsExtentHolds) {
     const auto found = rig.dag->find_transaction(added.hash(), 100);
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, added);
+}
+
+TEST(DagLedger, ClearingLowersTheFoldedMarkWithItsRows) {
+    DagRig rig;
+    const auto a = new_actor();
+    rig.network.know(a);
+    const auto reward = [&](long long s) {
+        return make_transaction(TransactionType::Reward, a.id_, a.id_, "1", kToken, s,
+                                kTime + static_cast<std::uint64_t>(s) * Dag::kRewardIntervalMs);
+    };
+    const auto balance = [&] { return rig.dag->calculate_balances({a.id_}, std::nullopt).at({a.id_, kToken}); };
+    for (long long s = 0; s <= 60; ++s) rig.dag->add_transaction(reward(s));
+    ASSERT_EQ(rig.dag->cache().cached_section(), num(40));
+    ASSERT_EQ(balance(), amount("61"));
+
+    // Self-signed balance transactions for section 1, which is folded.
+    int approved = 0;
+    for (int i = 0; i < 50; ++i) {
+        const auto self = new_actor();
+        rig.network.know(self);
+        if (prove(*rig.dag, tx(TransactionType::Balance, self, self.id_, "1000", kToken, 1)) ==
+            TransactionProveError::NoError)
+            ++approved;
+    }
+    EXPECT_EQ(approved, 0);
+
+    rig.dag->clear_from(num(30));
+    EXPECT_EQ(rig.dag->cache().cached_section(), num(20));
+    EXPECT_EQ(rig.dag->cache().stored_cached_section(), num(20));
+    EXPECT_EQ(balance(), amount("30"));
+    for (long long s = 30; s <= 60; ++s) rig.dag->add_transaction(reward(s));
+    EXPECT_EQ(balance(), amount("61"));
+
+    // A restart reads the same.
+    rig.dag.reset();
+    rig.dag = std::make_unique<Dag>(nullptr);
+    rig.dag->set_network(&rig.network);
+    rig.dag->set_events(&rig.events);
+    EXPECT_EQ(rig.dag->cache().cached_section(), num(40));
+    EXPECT_EQ(balance(), amount("61"));
+}
+
+TEST(DagLedger, ClearingBelowATokensFoundingForgetsTheToken) {
+    DagRig rig;
+    Economy w;
+    w.know_all(rig.network);
+    w.found(*rig.dag);
+    for (long long s = 3; s <= 60; ++s)
+        rig.dag->add_transaction(make_transaction(TransactionType::Reward, w.a.id_, w.a.id_, "1", kToken, s,
+                                                  kTime + static_cast<std::uint64_t>(s) * Dag::kRewardIntervalMs));
+    ASSERT_EQ(rig.dag->cache().cached_section(), num(40));
+    ASSERT_EQ(rig.dag->cache().token_ruler(kIssued), w.c.id_);
+    rig.dag->clear_from(num(2));
+    EXPECT_EQ(rig.dag->cache().cached_section(), num(0));
+    EXPECT_FALSE(rig.dag->cache().token_ruler(kIssued));
+    EXPECT_FALSE(rig.dag->cache().token_has_rows(kIssued));
+    // Founded anew by whoever comes first.
+    EXPECT_EQ(prove(*rig.dag, tx(TransactionType::InitContract, w.a, w.b.id_, "5", kIssued, 2)),
+              TransactionProveError::NoError);
 }

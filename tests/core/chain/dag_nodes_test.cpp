@@ -142,15 +142,15 @@ std::vector<Row> rows() {
         {"a transfer within the balance",
          [=](Ledger& l) { return signed_transaction(T::Regular, l.payers[0], l.b.id_, "5", kToken, 36, at); },
          E::NoError},
-        // Received transactions carry the hash of their content (every copy
-        // recomputes it): only the signature shows the change.
+        // Received transactions keep the hash they carry: it no longer
+        // names the changed content.
         {"an amount changed after signing",
          [=](Ledger& l) {
              Transaction t = signed_transaction(T::Regular, l.payers[1], l.b.id_, "5", kToken, 36, at + 1);
              t.set_amount(amount("9"));
              return t;
          },
-         E::InvalidSignature},
+         E::WrongHash},
         {"a transfer signed by another key",
          [=](Ledger& l) { return signed_by(l.stranger, T::Regular, l.payers[2].id_, l.b.id_, "5", 36, at + 2); },
          E::InvalidSignature},
@@ -187,17 +187,17 @@ std::vector<Row> rows() {
         {"minting by the network id",
          [=](Ledger& l) { return signed_transaction(T::Minting, l.network, l.b.id_, "5", kToken, 36, at + 13); },
          E::NoError},
-        {"a conversion from a token never held",
+        {"a conversion into the native coin",
          [=](Ledger& l) {
              Transaction t = make_transaction(T::Conversion, l.b.id_, l.b.id_, "5", kToken, 36, at + 14);
              t.set_meta(kIssued.text());
              t.sign(l.b);
              return t;
          },
-         E::SenderBalanceBelowZero},
-        {"a reward above the limit",
-         [=](Ledger& l) { return signed_transaction(T::Reward, l.e, l.e.id_, "5", kToken, 36, at + 15); },
-         E::BigReward},
+         E::RewardInvalidToken},
+        {"a reward sent as a plain transaction",
+         [=](Ledger& l) { return signed_transaction(T::Reward, l.e, l.e.id_, "1", kToken, 36, at + 15); },
+         E::RewardOutsideFlow},
     };
 }
 
@@ -235,7 +235,7 @@ TEST(DagNodes, EveryNodeOfANamespacedNetworkGivesTheSameVerdictOnTheSameForgedTr
     for (const Row& row : rows()) {
         const Transaction forged = row.forge(ledger);
         entry.process().send("dag-submit " + hex_of(forged));
-        const Transaction received = forged; // named by the hash of its content
+        const Transaction received = forged; // named by the hash it carries
         std::vector<std::string> verdicts;
         for (DagNode* node : nodes) verdicts.push_back(node->verdict(received.hash(), 30000));
         EXPECT_EQ(verdicts, std::vector<std::string>(3, name_of(row.expected))) << row.name;

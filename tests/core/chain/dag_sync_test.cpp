@@ -4,6 +4,7 @@
 // intake of what peers answer (checked before anything is written).
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -29,11 +30,12 @@ namespace {
 
 const ActorId kToken(std::string(chain::kNativeCoinTokenId));
 
-Responder peer(const std::string& identifier, int luminance = 10) {
+Responder peer(const std::string& identifier, int luminance = 10, const ActorId& sender = ActorId()) {
     Responder responder;
     responder.receiver_identifiers.insert(identifier);
     responder.message_id = "abc";
     responder.luminance = luminance;
+    responder.init_sender = sender;
     return responder;
 }
 
@@ -41,12 +43,14 @@ DagLastInfo info(long long last, long long control, const std::string& hash, Dag
     return DagLastInfo{num(last), num(control), hash, 0, status};
 }
 
-// Sections from..to with one signed reward each, by `actor`.
+// Sections from..to with one signed reward each, by `actor`, a reward
+// interval apart.
 void store_signed(DagRig& rig, const Actor<KeyPrivate>& actor, long long from, long long to) {
     rig.network.know(actor);
     for (long long s = from; s <= to; ++s)
         rig.dag->add_transaction(signed_transaction(TransactionType::Reward, actor, actor.id_, "1", kToken, s,
-                                                    1700000000000 + static_cast<std::uint64_t>(s)));
+                                                    1700000000000 + static_cast<std::uint64_t>(s) *
+                                                                        Dag::kRewardIntervalMs));
 }
 
 template <typename T>
@@ -371,8 +375,10 @@ TEST(DagSync, FileSectionsArriveInBatchesAndEndWithALightRequest) {
     DagRig rig;
     rig.network.know(founder);
     rig.dag->request_sync();
-    rig.dag->network_sync_last_info(info(60, 40, "h"), peer("p1"));
-    rig.dag->network_file_sections(first, peer("p1"));
+    rig.dag->network_sync_last_info(info(60, 40, "h"), peer("p1", 10, founder.id_));
+    const auto asked = rig.network.sent_of(MessageType::DagFileSections);
+    ASSERT_EQ(asked.size(), 1u);
+    rig.dag->network_file_sections(first, answer_to(asked[0], founder.id_));
     rig.dag->wait_jobs();
     EXPECT_EQ(rig.dag->current_section(), num(30));
     EXPECT_EQ(rig.dag->first_saved_section(), num(0));
@@ -385,7 +391,7 @@ TEST(DagSync, FileSectionsArriveInBatchesAndEndWithALightRequest) {
     EXPECT_EQ(rig.events.progress.back(), num(30));
     EXPECT_EQ(rig.events.timer_starts.back(), 15002);
 
-    rig.dag->network_file_sections(second, peer("p1"));
+    rig.dag->network_file_sections(second, answer_to(requests[1], founder.id_));
     rig.dag->wait_jobs();
     EXPECT_EQ(rig.dag->current_section(), num(60));
     for (const auto& [n, bytes] : served.files) {
@@ -395,43 +401,135 @@ TEST(DagSync, FileSectionsArriveInBatchesAndEndWithALightRequest) {
     EXPECT_TRUE(rig.dag->sync_requested());
 }
 
+// A download cut short after its first batch leaves sections without
+// controls (they are made once it completes). The next cycle, after a
+// restart, makes them from the sections held and searches from the last.
+TEST(DagSync, AJoinerRestartedAfterItsFirstBatchMakesItsControlsAndSearchesFromThem) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const Served served = serve_files(founder, 60, {{0, 30}});
+    ASSERT_EQ(served.payloads.size(), 1u);
+
+    DagRig rig;
+    rig.network.know(founder);
+    rig.dag->request_sync();
+    rig.dag->network_sync_last_info(info(60, 40, "h"), peer("p1", 10, founder.id_));
+    const auto asked = rig.network.sent_of(MessageType::DagFileSections);
+    ASSERT_EQ(asked.size(), 1u);
+    rig.dag->network_file_sections(served.payloads[0], answer_to(asked[0], founder.id_));
+    rig.dag->wait_jobs();
+    ASSERT_EQ(rig.dag->current_section(), num(30));
+    ASSERT_FALSE(rig.dag->section_control(num(0))) << "the controls were made before the download completed";
+
+    rig.dag.reset();
+    rig.dag = std::make_unique<Dag>(nullptr);
+    rig.dag->set_network(&rig.network);
+    rig.dag->set_events(&rig.events);
+    ASSERT_EQ(rig.dag->current_section(), num(30));
+    const std::size_t searches = rig.network.sent_of(MessageType::DagControlRangeRequest).size();
+    rig.dag->request_sync();
+    rig.dag->network_sync_last_info(info(60, 40, "h"), peer("p1", 10, founder.id_));
+    const auto lc = rig.dag->last_control(num(-1), false);
+    ASSERT_TRUE(lc);
+    EXPECT_TRUE(rig.dag->section_control(num(0)));
+    const auto requests = rig.network.sent_of(MessageType::DagControlRangeRequest);
+    ASSERT_EQ(requests.size(), searches + 1);
+    const auto request = unpack<ControlRangeRequest>(requests.back().packed);
+    EXPECT_EQ(request.to, lc->section_id);
+    EXPECT_EQ(request.from, num(0));
+}
+
 TEST(DagSync, SectionsWithAForgedOrUnknownTransactionAreNotWritten) {
     const Actor<KeyPrivate> founder = new_actor();
+    const Actor<KeyPrivate> other = new_actor();
     const Served served = serve_files(founder, 10, {{0, 10}});
-    FileSectionsSync forged;
-    forged.range_end = num(10);
-    forged.sender_last = num(10);
-    for (const auto& [n, bytes] : served.files) {
-        std::string text = bytes;
-        if (n == 7) {
-            // Another amount under the same signature, with its hash made anew.
-            auto section = json_convert::from_json_string<Section>(text);
-            ASSERT_TRUE(section);
-            Transaction t = *section->transactions.begin();
-            t.set_amount(amount("9"));
-            t.update_hash();
-            section->transactions = {t};
-            text = json_convert::to_json_string(*section);
+    // The served files with section 7 changed by `change`.
+    const auto forge = [&](const std::function<void(Transaction&)>& change) {
+        FileSectionsSync forged;
+        forged.range_end = num(10);
+        forged.sender_last = num(10);
+        for (const auto& [n, bytes] : served.files) {
+            std::string text = bytes;
+            if (n == 7) {
+                auto section = json_convert::from_json_string<Section>(text);
+                EXPECT_TRUE(section);
+                Transaction t = *section->transactions.begin();
+                change(t);
+                section->transactions = {t};
+                text = json_convert::to_json_string(*section);
+            }
+            forged.section_files.emplace_back(num(n), text);
         }
-        forged.section_files.emplace_back(num(n), text);
-    }
+        return compressed(forged);
+    };
+    // Another amount under the same signature, with its hash made anew; and
+    // one that keeps the hash it was signed under.
+    const std::string rehashed = forge([](Transaction& t) {
+        t.set_amount(amount("9"));
+        t.update_hash();
+    });
+    const std::string stale = forge([](Transaction& t) { t.set_amount(amount("9")); });
+    // A Reward above the cap, signed by its sender: sound, but not admitted.
+    const std::string big = forge([&founder](Transaction& t) {
+        t.set_amount(amount("3"));
+        t.sign(founder);
+    });
 
+    enum class Asked { No, Yes };
     struct Case {
         const char* name;
         std::string payload;
         bool know_founder;
+        Asked asked;
+        const Actor<KeyPrivate>* answerer;
+        long long stored_top; // the sections stored before the refused one
     };
-    for (const Case& c : {Case{"changed amount", compressed(forged), true},
-                          Case{"unknown sender", served.payloads.at(0), false}}) {
+    for (const Case& c : {Case{"changed amount", rehashed, true, Asked::Yes, &founder, -1},
+                          Case{"changed amount under the carried hash", stale, true, Asked::Yes, &founder, -1},
+                          Case{"unknown sender", served.payloads.at(0), false, Asked::Yes, &founder, -1},
+                          Case{"a reward above the cap", big, true, Asked::Yes, &founder, 6},
+                          Case{"an answer nobody asked for", served.payloads.at(0), true, Asked::No, &founder, -1},
+                          Case{"an answer from another actor", served.payloads.at(0), true, Asked::Yes, &other, -1}}) {
         DagRig rig;
         if (c.know_founder) rig.network.know(founder);
-        rig.dag->network_file_sections(c.payload, peer("p1"));
+        rig.network.know(other);
+        Responder answer = peer("p1", 10, c.answerer->id_);
+        if (c.asked == Asked::Yes) {
+            rig.dag->request_sync();
+            rig.dag->network_sync_last_info(info(10, 0, "h"), peer("p1", 10, founder.id_));
+            const auto asked = rig.network.sent_of(MessageType::DagFileSections);
+            ASSERT_EQ(asked.size(), 1u) << c.name;
+            answer = answer_to(asked[0], c.answerer->id_);
+        }
+        rig.dag->network_file_sections(c.payload, answer);
         rig.dag->wait_jobs();
-        EXPECT_EQ(rig.dag->current_section(), num(-1)) << c.name;
-        EXPECT_FALSE(rig.dag->section(num(0))) << c.name;
-        ASSERT_FALSE(rig.events.timer_starts.empty()) << c.name;
-        EXPECT_EQ(rig.events.timer_starts.back(), 15002) << c.name;
+        EXPECT_EQ(rig.dag->current_section(), num(c.stored_top)) << c.name;
+        EXPECT_EQ(rig.dag->section(num(0)).has_value(), c.stored_top >= 0) << c.name;
+        EXPECT_FALSE(rig.dag->section(num(7))) << c.name;
+        if (c.asked == Asked::Yes && c.answerer == &founder) {
+            ASSERT_FALSE(rig.events.timer_starts.empty()) << c.name;
+            EXPECT_EQ(rig.events.timer_starts.back(), 15002) << c.name;
+        }
     }
+}
+
+TEST(DagSync, FileSectionsOutsideTheRangeAskedAreNotWritten) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const Served served = serve_files(founder, 40, {{0, 40}});
+    DagRig rig;
+    rig.network.know(founder);
+    store_signed(rig, founder, 0, 20);
+    rig.make_ready();
+    // A Ready node asks for 21 .. 40 only; an answer from 0 would rewrite
+    // what it holds.
+    rig.dag->request_file_sections(num(21), num(40), peer("p1", 10, founder.id_));
+    const auto asked = rig.network.sent_of(MessageType::DagFileSections);
+    ASSERT_EQ(asked.size(), 1u);
+    const std::string before = test_support::file_text(Dag::section_path(num(5)));
+    rig.dag->network_file_sections(served.payloads.at(0), answer_to(asked[0], ActorId()));
+    rig.dag->wait_jobs();
+    EXPECT_EQ(rig.dag->current_section(), num(20));
+    EXPECT_EQ(test_support::file_text(Dag::section_path(num(5))), before);
+    EXPECT_FALSE(rig.dag->section(num(21)));
 }
 
 TEST(DagSync, ALightPackageFillsTheCacheAndMakesTheDagReady) {
@@ -448,10 +546,18 @@ TEST(DagSync, ALightPackageFillsTheCacheAndMakesTheDagReady) {
     }
     const DagLightPackage package = unpack<DagLightPackage>(packed);
 
+    // Asks the first node that answered for its package: the answer to it.
+    const auto ask = [&founder](DagRig& rig) {
+        rig.dag->request_sync();
+        rig.dag->network_sync_last_info(info(70, 60, "h"), peer("p1", 10, founder.id_));
+        const auto asked = rig.network.sent_of(MessageType::DagLightData);
+        EXPECT_EQ(asked.size(), 1u);
+        return asked.empty() ? Responder() : answer_to(asked.back(), founder.id_);
+    };
+
     DagRig rig(DagMode::Light);
     rig.network.know(founder);
-    rig.dag->request_sync();
-    rig.dag->network_light_data(package, peer("p1"));
+    rig.dag->network_light_data(package, ask(rig));
     rig.dag->wait_jobs();
     EXPECT_EQ(rig.dag->status(), DagStatus::Ready);
     EXPECT_FALSE(rig.dag->sync_requested());
@@ -468,8 +574,45 @@ TEST(DagSync, ALightPackageFillsTheCacheAndMakesTheDagReady) {
     forged.light_transactions.insert(changed);
     DagRig other(DagMode::Light);
     other.network.know(founder);
-    other.dag->network_light_data(forged, peer("p1"));
+    other.dag->network_light_data(forged, ask(other));
     other.dag->wait_jobs();
     EXPECT_NE(other.dag->status(), DagStatus::Ready);
     EXPECT_EQ(other.dag->current_section(), num(-1));
+}
+
+TEST(DagSync, ALightPackageNobodyAskedForChangesNoBalance) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const Actor<KeyPrivate> forger = new_actor();
+    DagRig rig;
+    store_signed(rig, founder, 0, 3);
+    rig.make_ready();
+    ASSERT_EQ(rig.dag->calculate_balances({founder.id_}, std::nullopt).at({founder.id_, kToken}), amount("4"));
+    DagLightPackage package;
+    package.light_balances[{founder.id_, kToken}] = amount("1000000");
+    package.light_section = num(0);
+    struct Case {
+        const char* name;
+        Responder responder;
+    };
+    // Delivered by any socket, with or without the id of a broadcast.
+    for (const Case& c : {Case{"from the network id's actor", peer("p1", 10, founder.id_)},
+                          Case{"from another actor", peer("p1", 10, forger.id_)}}) {
+        rig.dag->network_light_data(package, c.responder);
+        rig.dag->wait_jobs();
+        EXPECT_EQ(rig.dag->calculate_balances({founder.id_}, std::nullopt).at({founder.id_, kToken}), amount("4"))
+            << c.name;
+        EXPECT_EQ(rig.dag->current_section(), num(3)) << c.name;
+    }
+    // Asked by a light node, the answer of another actor than the one asked
+    // is dropped too.
+    DagRig light(DagMode::Light);
+    light.network.know(founder);
+    light.dag->request_sync();
+    light.dag->network_sync_last_info(info(3, 0, "h"), peer("p1", 10, founder.id_));
+    const auto asked = light.network.sent_of(MessageType::DagLightData);
+    ASSERT_EQ(asked.size(), 1u);
+    light.dag->network_light_data(package, answer_to(asked[0], forger.id_));
+    light.dag->wait_jobs();
+    EXPECT_NE(light.dag->status(), DagStatus::Ready);
+    EXPECT_TRUE(light.dag->calculate_balances({founder.id_}, std::nullopt).empty());
 }

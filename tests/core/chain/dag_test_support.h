@@ -84,7 +84,9 @@ public:
                             const Responder& responder) override {
         std::lock_guard lock(mutex);
         sent.push_back(Sent{packed, type, mode, status, responder});
-        return "sent" + std::to_string(sent.size());
+        // A message goes out under the id its responder names, as on the
+        // node network; an answer carries that id back.
+        return responder.message_id.empty() ? "sent" + std::to_string(sent.size()) : responder.message_id;
     }
     // The packed payloads of the sends of one type.
     std::vector<Sent> sent_of(MessageType type) {
@@ -109,6 +111,15 @@ public:
     std::vector<Sent> sent;
     int sync_requests = 0;
 };
+
+// The context in which the answer to a request arrives: on the connection
+// the request went to, with its id, from the actor `from`.
+inline Responder answer_to(const Sent& request, const ActorId& from, int luminance = 10) {
+    Responder responder = request.responder;
+    responder.init_sender = from;
+    responder.luminance = luminance;
+    return responder;
+}
 
 // Records the notifications the node would turn into signals.
 class RecordingEvents : public DagEvents {

@@ -22,6 +22,11 @@ namespace {
 
 const ActorId kToken(std::string(chain::kNativeCoinTokenId));
 const ActorId kOtherToken(std::string("00000000000000000000000000000000000000bb"));
+// A token founded by `a`, and one an actor without coins issued itself.
+const ActorId kUserToken(std::string("00000000000000000000000000000000000000cc"));
+const ActorId kIssuedToken(std::string("00000000000000000000000000000000000000dd"));
+// The clock of the verdicts.
+constexpr std::uint64_t kNow = 1800000000000;
 const ActorId kZero;
 
 // An actor carrying `id` but another actor's key: its signatures do not verify.
@@ -45,18 +50,23 @@ struct World {
     Actor<KeyPrivate> unlocked = new_actor(); // 100 coins, 90 allocated
     Actor<KeyPrivate> blank = new_actor();    // 100 coins, an empty allocation value
     Actor<KeyPrivate> stranger = new_actor(); // unknown to the actor index
+    Actor<KeyPrivate> issuer = new_actor();   // no coins, a token of its own
     Transaction stored_transfer;
     MemoryDictionary dictionary;
 
-    // Sections 0 (genesis), 1 (mints), 5 (a transfer) and 20 (the top).
+    // Sections 0 (genesis), 1 (mints), 5 (a transfer), 6 and 7 (two user
+    // tokens founded) and 20 (the top).
     void build(Dag& dag, RecordingNetwork& net) {
-        for (const auto* actor : {&network, &authority, &a, &b, &locked, &unlocked, &blank}) net.know(*actor);
+        for (const auto* actor : {&network, &authority, &a, &b, &locked, &unlocked, &blank, &issuer}) net.know(*actor);
         dag.set_minting_authority(authority.id_);
         dag.add_transaction(signed_transaction(TransactionType::Genesis, network, network.id_, "0", kToken, 0));
-        for (const auto* owner : {&a, &locked, &unlocked, &blank})
+        for (const auto* owner : {&a, &locked, &unlocked, &blank, &network})
             dag.add_transaction(signed_transaction(TransactionType::Minting, authority, owner->id_, "100", kToken, 1));
         stored_transfer = signed_transaction(TransactionType::Regular, a, b.id_, "1", kToken, 5);
         dag.add_transaction(stored_transfer);
+        dag.add_transaction(signed_transaction(TransactionType::InitContract, a, a.id_, "50", kUserToken, 6));
+        dag.add_transaction(
+            signed_transaction(TransactionType::InitContract, issuer, issuer.id_, "999999999999", kIssuedToken, 7));
         dag.add_transaction(signed_transaction(TransactionType::Reward, b, b.id_, "1", kToken, 20));
         for (const auto& [actor, value] : std::vector<std::pair<const Actor<KeyPrivate>*, std::string>>{
                  {&locked, "95"}, {&unlocked, "90"}, {&blank, ""}}) {
@@ -83,8 +93,8 @@ std::vector<Case> verdict_cases(World& w) {
     using T = TransactionType;
     using E = TransactionProveError;
     const auto tx = [](T type, const Actor<KeyPrivate>& sender, const ActorId& receiver, const std::string& value,
-                       const ActorId& token, long long section) {
-        return signed_transaction(type, sender, receiver, value, token, section, 1700000000123);
+                       const ActorId& token, long long section, std::uint64_t time = 1700000000123) {
+        return signed_transaction(type, sender, receiver, value, token, section, time);
     };
     auto stale_hash = std::make_shared<Transaction>(tx(T::Regular, w.a, w.b.id_, "10", kToken, 21));
     stale_hash->set_amount(amount("11"));
@@ -93,12 +103,21 @@ std::vector<Case> verdict_cases(World& w) {
     Transaction forged_genesis = make_transaction(T::Genesis, w.network.id_, w.network.id_, "0", kToken, 0);
     forged_genesis.sign(impostor(w.network.id_));
     Transaction unsigned_from_zero = make_transaction(T::Regular, kZero, w.b.id_, "10", kToken, 21);
-    const auto conversion = [&](std::optional<std::string> meta) {
-        Transaction t = make_transaction(T::Conversion, w.a.id_, w.a.id_, "5", kToken, 21);
+    const auto convert = [&](const Actor<KeyPrivate>& sender, std::optional<std::string> meta, const ActorId& into,
+                             const std::string& value) {
+        Transaction t = make_transaction(T::Conversion, sender.id_, sender.id_, value, into, 21);
         if (meta) t.set_meta(*meta);
-        t.sign(w.a);
+        t.sign(sender);
         return t;
     };
+    const auto conversion = [&](std::optional<std::string> meta) { return convert(w.a, meta, kUserToken, "5"); };
+    // A signed transfer of 0x32 at 1800000000123 that a relay re-spelled as
+    // 0x321 at 800000000123: a hash text without field bounds reads both as
+    // one string.
+    const Transaction honest = tx(T::Regular, w.a, w.b.id_, "50", kToken, 21, 1800000000123);
+    auto respelled = std::make_shared<Transaction>(honest);
+    respelled->set_amount(amount("801"));
+    respelled->set_timestamp(800000000123);
 
     return {
         {"regular transfer", tx(T::Regular, w.a, w.b.id_, "10", kToken, 21), E::NoError},
@@ -113,7 +132,8 @@ std::vector<Case> verdict_cases(World& w) {
         {"zero sender", unsigned_from_zero, E::SenderZero},
         {"unknown sender", tx(T::Regular, w.stranger, w.b.id_, "10", kToken, 21), E::SenderNotExists},
         {"burn to a receiver", tx(T::Burn, w.a, w.b.id_, "10", kToken, 21), E::BurnIncorrectReceiver},
-        {"burn beyond the balance", tx(T::Burn, w.a, kZero, "1000", kToken, 21), E::NoError},
+        {"burn beyond the balance", tx(T::Burn, w.a, kZero, "1000", kToken, 21), E::SenderBalanceBelowZero},
+        {"burn within the balance", tx(T::Burn, w.a, kZero, "99", kToken, 21), E::NoError},
         {"zero receiver", tx(T::Regular, w.a, kZero, "10", kToken, 21), E::ReceiverZero},
         {"unknown receiver", tx(T::Regular, w.a, w.stranger.id_, "10", kToken, 21), E::ReceiverNotExists},
         {"minting by anyone else", tx(T::Minting, w.a, w.b.id_, "10", kToken, 21), E::InvalidSignature},
@@ -124,16 +144,45 @@ std::vector<Case> verdict_cases(World& w) {
         {"reward to another", tx(T::Reward, w.a, w.b.id_, "1", kToken, 21), E::NotIdenticalSenderReceiver},
         {"transfer to itself", tx(T::Regular, w.a, w.a.id_, "1", kToken, 21), E::IdenticalSenderReceiver},
         {"forged signature", forged, E::InvalidSignature},
-        {"reward of 3", tx(T::Reward, w.a, w.a.id_, "3", kToken, 21), E::NoError},
-        {"reward above 3", tx(T::Reward, w.a, w.a.id_, "3.000001", kToken, 21), E::BigReward},
+        {"reward of 2", tx(T::Reward, w.a, w.a.id_, "2", kToken, 21), E::NoError},
+        {"reward above 2", tx(T::Reward, w.a, w.a.id_, "2.000001", kToken, 21), E::BigReward},
+        {"reward of 3 native coins", tx(T::Reward, w.a, w.a.id_, "3", kToken, 21), E::BigReward},
+        {"reward in another issuer's token", tx(T::Reward, w.a, w.a.id_, "1", kIssuedToken, 21),
+         E::RewardInvalidToken},
+        {"a second reward of its sender in one section", tx(T::Reward, w.b, w.b.id_, "1", kToken, 20, 1800000000000),
+         E::TooOften},
+        {"a reward 49999 ms after the sender's previous one", tx(T::Reward, w.b, w.b.id_, "1", kToken, 21,
+                                                                 1700000000000 + 49999),
+         E::TooOften},
+        {"a reward 50000 ms after the sender's previous one", tx(T::Reward, w.b, w.b.id_, "1", kToken, 21,
+                                                                 1700000000000 + 50000),
+         E::NoError},
         {"token issue at the limit", tx(T::InitContract, w.a, w.b.id_, "1000000000000", kOtherToken, 21),
          E::InvalidTokenCount},
         {"token issue below the limit", tx(T::InitContract, w.a, w.b.id_, "999999999999", kOtherToken, 21),
          E::NoError},
+        {"token issue of the native coin", tx(T::InitContract, w.a, w.b.id_, "5", kToken, 21),
+         E::RewardInvalidToken},
+        {"a second issue of a founded token", tx(T::InitContract, w.b, w.a.id_, "5", kUserToken, 21),
+         E::RewardInvalidToken},
         {"conversion without source", conversion(std::nullopt), E::ConversionIncorrectFromToken},
         {"conversion from a bad id", conversion("ABC"), E::ConversionIncorrectFromToken},
-        {"conversion from the same token", conversion(kToken.text()), E::ConversionEqualToken},
+        {"conversion from the same token", conversion(kUserToken.text()), E::ConversionEqualToken},
         {"conversion from a token never held", conversion(kOtherToken.text()), E::SenderBalanceBelowZero},
+        {"conversion by the ruling address", conversion(kToken.text()), E::NoError},
+        {"conversion into a token by another than its ruler", convert(w.b, kToken.text(), kUserToken, "1"),
+         E::RewardInvalidToken},
+        {"conversion of a self-issued token into the native coin",
+         convert(w.issuer, kIssuedToken.text(), kToken, "999999999999"), E::RewardInvalidToken},
+        {"native coins paid by an actor holding only its own token",
+         tx(T::Regular, w.issuer, w.b.id_, "500000", kToken, 21), E::SenderBalanceBelowZero},
+        {"its own token paid out by the issuer", tx(T::Regular, w.issuer, w.b.id_, "500000", kIssuedToken, 21),
+         E::NoError},
+        {"a re-spelled amount and time under the signed hash", respelled, E::WrongHash},
+        {"the honest transfer the re-spelled one was made from", honest, E::NoError},
+        {"timed ten minutes ahead", tx(T::Regular, w.a, w.b.id_, "1", kToken, 21, kNow + 600000), E::NoError},
+        {"timed more than ten minutes ahead", tx(T::Regular, w.a, w.b.id_, "1", kToken, 21, kNow + 600001),
+         E::TimeInFuture},
         {"transfer beyond the balance", tx(T::Regular, w.a, w.b.id_, "1000", kToken, 21),
          E::SenderBalanceBelowZero},
         {"transfer into the allocation", tx(T::Regular, w.locked, w.b.id_, "10", kToken, 21),
@@ -148,8 +197,11 @@ std::vector<Case> verdict_cases(World& w) {
         {"genesis with an amount", tx(T::Genesis, w.network, w.b.id_, "1", kToken, 0), E::GenesisOnlyZeroSection},
         {"forged second genesis", forged_genesis, E::GenesisOnlyZeroSection},
         {"balance", tx(T::Balance, w.network, w.b.id_, "5", kToken, 1), E::NoError},
+        {"balance beyond the network's coins", tx(T::Balance, w.network, w.b.id_, "101", kToken, 1),
+         E::SenderBalanceBelowZero},
         {"balance above section 1", tx(T::Balance, w.network, w.b.id_, "5", kToken, 2), E::BalanceOnlyFirstSection},
         {"balance by another", tx(T::Balance, w.a, w.b.id_, "5", kToken, 1), E::GenesisOnlyZeroSection},
+        {"self-signed balance", tx(T::Balance, w.a, w.a.id_, "5", kToken, 1), E::GenesisOnlyZeroSection},
     };
 }
 
@@ -174,15 +226,21 @@ TEST(DagVerification, EveryVerdictInTheOrderOfTheChecks) {
         world.build(dag, net);
         node.actor_index()->set_network_id(world.network.id_);
         ASSERT_EQ(dag.current_section(), num(20));
+        dag.set_clock([] { return kNow; });
 
         std::set<TransactionProveError> seen;
         for (const Case& c : verdict_cases(world)) {
             EXPECT_EQ(enum_to_string(prove(dag, *c.transaction)), enum_to_string(c.expected)) << c.name;
             seen.insert(c.expected);
         }
-        // Produced by the intake: a too frequent sender and an unstorable section.
+        // Produced by the intake: a too frequent sender, an unstorable
+        // section and a Reward sent as a plain transaction message.
         dag.process_cached(false);
-        dag.set_clock([] { return std::uint64_t{1800000000000}; });
+        const auto outside = dag.network_transaction(
+            signed_transaction(TransactionType::Reward, world.a, world.a.id_, "1", kToken, 21, kNow - 100000));
+        ASSERT_FALSE(outside);
+        EXPECT_EQ(outside.error(), TransactionProveError::RewardOutsideFlow);
+        seen.insert(outside.error());
         const Transaction first =
             signed_transaction(TransactionType::Regular, world.a, world.b.id_, "1", kToken, 21, 1800000000000);
         std::filesystem::create_directories(Dag::section_path(num(21)));
@@ -198,7 +256,7 @@ TEST(DagVerification, EveryVerdictInTheOrderOfTheChecks) {
         seen.insert(often.error());
 
         for (TransactionProveError e : kNeverProduced) seen.insert(e);
-        EXPECT_EQ(seen.size(), 30u);
+        EXPECT_EQ(seen.size(), 32u);
         dag.set_network(nullptr);
     });
 }

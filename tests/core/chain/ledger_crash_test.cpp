@@ -82,6 +82,37 @@ TEST(LedgerCrash, ACacheMoveKilledAtEachWriteStepKeepsTheBalances) {
     }
 }
 
+TEST(LedgerCrash, AClearingKilledAtEachStepKeepsTheBalancesOfWhatIsStored) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    struct Case {
+        const char* step; // empty: the clearing ends
+        long long top;    // what the restart holds
+    };
+    for (const Case& c : {Case{"fold back rows", 60}, Case{"fold back commit", 60}, Case{"", 29}}) {
+        DataFolder folder(DagMode::Full);
+        build_up_to(60);
+        EXPECT_EXIT(
+            {
+                Dag dag(nullptr);
+                ASSERT_EQ(dag.cache().cached_section(), num(40));
+                dag.cache().set_step_hook([&c](std::string_view at) { kill_at(c.step, at); });
+                dag.clear_from(num(30));
+                ::raise(SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "")
+            << c.step;
+        Dag dag(nullptr);
+        const BalanceMap balances = dag.calculate_balances({id('a'), id('b')}, std::nullopt);
+        EXPECT_EQ(balances.at({id('a'), kToken}), amount(std::to_string(100 - c.top))) << c.step;
+        EXPECT_EQ(balances.at({id('b'), kToken}), amount(std::to_string(c.top))) << c.step;
+        // Stored again, the cleared sections count once.
+        for (long long s = c.top + 1; s <= 60; ++s) dag.add_transaction(payment(s));
+        const BalanceMap again = dag.calculate_balances({id('a'), id('b')}, std::nullopt);
+        EXPECT_EQ(again.at({id('a'), kToken}), amount("40")) << c.step;
+        EXPECT_EQ(again.at({id('b'), kToken}), amount("60")) << c.step;
+    }
+}
+
 TEST(LedgerCrash, AnActorKilledAtEachWriteStepIsReadableAfterTheRestart) {
     GTEST_FLAG_SET(death_test_style, "fast");
     for (const std::string step : {"temporary", "file", "row"}) {

@@ -58,8 +58,20 @@ Transaction sample() {
     return tx;
 }
 
-const std::string kSampleText =
-    "1f4" + kSender + kReceiver + kToken + "c.5" + "1700000000000" + "hello" + kHashA + kHashB;
+// A field of the hashed text: its length, a colon and its text.
+std::string field(const std::string& text) { return std::to_string(text.size()) + ":" + text; }
+
+const std::string kSampleText = field("1f") + field("4") + field(kSender) + field(kReceiver) + field(kToken) +
+                                field("c.5") + field("1700000000000") + field("hello") + field("2") + field(kHashA) +
+                                field(kHashB);
+
+// The text of a transaction with zero ids, amount and time, no meta and no
+// earlier hashes, in the section and of the type given.
+std::string empty_text(const std::string& section, const std::string& type) {
+    const std::string zero(40, '0');
+    return field(section) + field(type) + field(zero) + field(zero) + field(zero) + field("0") + field("0") + "-" +
+           field("0");
+}
 
 std::string bytes(std::initializer_list<int> values) {
     std::string out;
@@ -93,8 +105,7 @@ TEST(Transaction, DefaultValuesAndHash) {
     EXPECT_EQ(tx.timestamp(), 0U);
     EXPECT_TRUE(tx.prev_hashs().empty());
     EXPECT_EQ(tx.signature(), Transaction::Signature{});
-    const std::string zero(40, '0');
-    EXPECT_EQ(tx.hash(), b3sum("01" + zero + zero + zero + "0" + "0"));
+    EXPECT_EQ(tx.hash(), b3sum(empty_text("0", "1")));
     // Filled hash and section 0: not empty by either test.
     EXPECT_FALSE(tx.is_empty());
     EXPECT_FALSE(tx.is_empty_except_receiver());
@@ -111,11 +122,61 @@ TEST(Transaction, HashesTheContentText) {
     other.update_hash();
     EXPECT_EQ(other.hash(), tx.hash());
 
-    // No meta adds nothing; a negative section starts with "-".
+    // No meta is written "-"; a negative section starts with "-".
     Transaction plain;
     plain.set_section(BigNumber("-2", NumeralBase::Decimal));
-    const std::string zero(40, '0');
-    EXPECT_EQ(plain.hash(), b3sum("-21" + zero + zero + zero + "0" + "0"));
+    EXPECT_EQ(plain.hash(), b3sum(empty_text("-2", "1")));
+}
+
+TEST(Transaction, DifferentContentsNeverShareAHash) {
+    struct Pair {
+        const char* name;
+        void (*first)(Transaction&);
+        void (*second)(Transaction&);
+    };
+    const Pair pairs[] = {
+        {"amount and time joined the same",
+         [](Transaction& t) {
+             t.set_amount(BigNumberFloat("100", NumeralBase::Decimal)); // 0x64
+             t.set_timestamp(1800000000123ULL);
+         },
+         [](Transaction& t) {
+             t.set_amount(BigNumberFloat("1601", NumeralBase::Decimal)); // 0x641
+             t.set_timestamp(800000000123ULL);
+         }},
+        {"section and type joined the same",
+         [](Transaction& t) {
+             t.set_type(TransactionType::Regular); // "11" + "1"
+             t.set_section(BigNumber("11", NumeralBase::Hexadecimal));
+         },
+         [](Transaction& t) {
+             t.set_type(static_cast<TransactionType>(11)); // "1" + "11"
+             t.set_section(BigNumber("1", NumeralBase::Hexadecimal));
+         }},
+        {"an empty meta and none", [](Transaction& t) { t.set_meta(""); }, [](Transaction&) {}},
+        {"a meta holding an earlier hash and that hash",
+         [](Transaction& t) { t.set_meta(kHashA); },
+         [](Transaction& t) { t.set_prev_hashs({kHashA}); }},
+        {"a meta that ends in a prefix of the next field and the shorter meta",
+         [](Transaction& t) {
+             t.set_meta("x1");
+             t.set_prev_hashs({});
+         },
+         [](Transaction& t) {
+             t.set_meta("x");
+             t.set_prev_hashs({std::string("1")}); // "x" + "1" against "x1" + nothing
+         }},
+    };
+    for (const Pair& pair : pairs) {
+        Transaction a;
+        Transaction b;
+        pair.first(a);
+        pair.second(b);
+        a.update_hash();
+        b.update_hash();
+        EXPECT_FALSE(a == b) << pair.name;
+        EXPECT_NE(a.hash(), b.hash()) << pair.name;
+    }
 }
 
 TEST(Transaction, OnlyTheSectionSetterRecomputesTheHash) {
@@ -130,17 +191,23 @@ TEST(Transaction, OnlyTheSectionSetterRecomputesTheHash) {
     EXPECT_EQ(tx.hash(), tx.calculate_hash());
 }
 
-TEST(Transaction, CopiesAndMovesRecomputeTheHash) {
+// A received hash must reach the check against the content as it came: no
+// copy on the way may mend it.
+TEST(Transaction, CopiesAndMovesKeepTheCarriedHash) {
     Transaction stale = sample();
     stale.set_timestamp(5);
     const Transaction copy(stale);
-    EXPECT_NE(copy.hash(), stale.hash());
-    EXPECT_EQ(copy.hash(), copy.calculate_hash());
+    EXPECT_EQ(copy.hash(), stale.hash());
+    EXPECT_NE(copy.hash(), copy.calculate_hash());
     EXPECT_EQ(copy, stale);
+    Transaction assigned;
+    assigned = stale;
+    EXPECT_EQ(assigned.hash(), stale.hash());
 
     Transaction source = stale;
     const Transaction moved(std::move(source));
-    EXPECT_EQ(moved.hash(), moved.calculate_hash());
+    EXPECT_EQ(moved.hash(), stale.hash());
+    EXPECT_NE(moved.hash(), moved.calculate_hash());
     EXPECT_EQ(source.hash(), ""); // NOLINT(bugprone-use-after-move)
 
     const auto actor = new_actor();
@@ -327,10 +394,11 @@ TEST(Transaction, JsonReaderAcceptsTheLooseKinds) {
     expected[0] = 0xfb;
     expected[1] = 0xff;
     EXPECT_EQ((*read).signature(), expected);
-    // The hash read is replaced by the copy into the result.
+    // The hash read stays, to be checked against the content.
     const auto bogus = json_convert::from_json_string<Transaction>("{\"hash\":\"bogus\"}");
     ASSERT_TRUE(bogus.has_value());
-    EXPECT_EQ((*bogus).hash(), Transaction().hash());
+    EXPECT_EQ((*bogus).hash(), "bogus");
+    EXPECT_NE((*bogus).calculate_hash(), "bogus");
 
     const std::pair<std::string, std::string> failing[] = {
         {"{\"signature\":\"Y\"}", "base 64 decode error"},
@@ -477,14 +545,15 @@ TEST(Transaction, SetsTravelInSetOrder) {
     EXPECT_EQ(json.as_array()[0].as_object().at("timestamp").as_uint64(), 28U);
 }
 
-TEST(Transaction, SetReadFromStaleHashesIsOrderedByTheHashesItKeeps) {
+TEST(Transaction, SetReadFromStaleHashesKeepsAndIsOrderedByTheCarriedHashes) {
     Transaction a = sample();
     Transaction b = sample();
     b.set_meta("other");
     b.update_hash();
     if (b.hash() < a.hash()) std::swap(a, b);
     // Same section and timestamp: the hash orders them. The packet carries
-    // hashes that order them the other way round.
+    // hashes that order them the other way round; they stay as carried, so
+    // that the check against the content can refuse them.
     std::string packed_a = MessagePack::serialize(a);
     std::string packed_b = MessagePack::serialize(b);
     packed_a.replace(packed_a.find(a.hash()), 64, std::string(64, 'f'));
@@ -492,8 +561,11 @@ TEST(Transaction, SetReadFromStaleHashesIsOrderedByTheHashesItKeeps) {
     const auto read = MessagePack::deserialize<std::set<Transaction>>(bytes({0x92}) + packed_a + packed_b);
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ((*read).size(), 2U);
-    EXPECT_EQ((*read).begin()->hash(), a.hash());
-    EXPECT_EQ(std::next((*read).begin())->hash(), b.hash());
-    EXPECT_EQ((*read).count(a), 1U);
-    EXPECT_EQ((*read).count(b), 1U);
+    EXPECT_EQ((*read).begin()->hash(), std::string(64, '0'));
+    EXPECT_EQ(*(*read).begin(), b);
+    EXPECT_EQ((*read).begin()->calculate_hash(), b.hash());
+    EXPECT_EQ(std::next((*read).begin())->hash(), std::string(64, 'f'));
+    EXPECT_EQ(*std::next((*read).begin()), a);
+    EXPECT_EQ((*read).count(a), 0U);
+    EXPECT_EQ((*read).count(b), 0U);
 }

@@ -1,0 +1,60 @@
+// The ledger against a reference model: sequences of every transaction type
+// from honest and hostile actors, drawn from a fixed list of seeds.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "ledger_model.h"
+#include "support/dag_folders.h"
+#include "support/file_text.h"
+
+namespace {
+
+// Steps per seed: enough for the balance cache to fold many times over.
+constexpr int kSteps = 1500;
+
+} // namespace
+
+TEST(LedgerModel, EverySeedKeepsTheVerdictsAndTheSupplyOfTheModel) {
+    for (const std::uint64_t seed : {1u, 7u, 20261217u}) {
+        ledger_model::Outcome outcome;
+        {
+            ledger_model::Runner runner(10);
+            ledger_model::Choices choices(seed);
+            outcome = runner.run(choices, kSteps);
+            test_support::wait_for_background_removals();
+        }
+        EXPECT_EQ(outcome.failure, "") << "seed " << seed << ", step " << outcome.records.size();
+        // The sequences are not all refusals: value moves.
+        EXPECT_GT(outcome.admitted, kSteps / 5) << "seed " << seed;
+    }
+}
+
+TEST(LedgerModel, TwoFreshNodesFedTheSameSequenceAgree) {
+    // One after the other: a Dag works in the current directory.
+    ledger_model::Runner first;
+    ledger_model::Choices a(42);
+    const auto one = first.run(a, 400);
+    ledger_model::Runner second;
+    ledger_model::Choices b(42);
+    const auto two = second.run(b, 400);
+    ASSERT_EQ(one.failure, "");
+    ASSERT_EQ(two.failure, "");
+    ASSERT_EQ(one.records.size(), two.records.size());
+    for (std::size_t i = 0; i < one.records.size(); ++i) {
+        EXPECT_EQ(one.records[i].kind, two.records[i].kind) << i;
+        EXPECT_EQ(one.records[i].hash, two.records[i].hash) << i;
+        EXPECT_EQ(one.records[i].admitted, two.records[i].admitted) << i << " " << one.records[i].kind;
+    }
+    // The same section files, byte for byte.
+    ASSERT_EQ(first.dag().current_section(), second.dag().current_section());
+    const BigNumber top = first.dag().current_section();
+    ASSERT_TRUE(top > 40);
+    for (BigNumber n; n <= top; ++n) {
+        const std::string name = Dag::section_path(n);
+        EXPECT_EQ(test_support::file_text(first.folder() / name), test_support::file_text(second.folder() / name))
+            << n.to_string(NumeralBase::Decimal);
+    }
+}
