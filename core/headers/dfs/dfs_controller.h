@@ -203,6 +203,10 @@ public:
     // that peers take them again; the owner must be one of the profile's
     // actors. The number of rows signed again.
     std::size_t resign_own_rows(const ActorId& owner);
+    // The same with the owner's actor given: a job on another thread takes a
+    // copy where the profile changes, since the profile's own actors move
+    // when one is added.
+    std::size_t resign_own_rows(const Actor<KeyPrivate>& owner);
     // Applies a peer's vector content; runs on the store's worker pool.
     void apply_vector_content(const Dfs::Packets::DfsVectorContentPackage& package);
 

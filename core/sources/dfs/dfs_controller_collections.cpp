@@ -78,10 +78,14 @@ void DfsController::refresh_vector_row(Dfs::DirRow& row, const DfsVector& vector
 
 std::size_t DfsController::resign_own_rows(const ActorId& owner) {
     const Actor<KeyPrivate>* owner_actor = profile_actor(owner);
-    if (!owner_actor) return 0;
+    return owner_actor ? resign_own_rows(Actor<KeyPrivate>(*owner_actor)) : 0;
+}
+
+std::size_t DfsController::resign_own_rows(const Actor<KeyPrivate>& owner_actor) {
+    const ActorId& owner = owner_actor.id_;
     const auto rows = ActorSpace::read_rows_since(dirs_db(), owner, 0, "");
     if (!rows) return 0;
-    const KeyPublic key(owner_actor->key_.public_key());
+    const KeyPublic key(owner_actor.key_.public_key());
     std::size_t signed_again = 0;
     for (Dfs::DirRow row : *rows) {
         if (!node_enabled) break;
@@ -89,7 +93,7 @@ std::size_t DfsController::resign_own_rows(const ActorId& owner) {
         if (row.state == Dfs::FileState::Removed) continue;
         const auto valid = key.verify(row.signing_hash(owner), row.sign);
         if (valid && *valid) continue;
-        const auto sign = owner_actor->key_.sign(row.signing_hash(owner));
+        const auto sign = owner_actor.key_.sign(row.signing_hash(owner));
         if (!sign) continue;
         row.sign = *sign;
         if (ActorSpace::update_signed_content(dirs_db(), row)) ++signed_again;

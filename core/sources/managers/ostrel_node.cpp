@@ -271,12 +271,15 @@ void OstrelNode::post_login() {
         const ActorId main = actors->second;
         start_file_job([this, system, main] { reseal_plain_files(system, main); });
         start_file_job([this, main] { reseal_plain_files(main, main); });
-        // Vector rows signed before their size and time were signed too.
-        start_file_job([this, system, main] {
-            if (DfsController* dfs = m_dfs_controller) {
-                (void)dfs->resign_own_rows(system);
-                (void)dfs->resign_own_rows(main);
-            }
+        // Vector rows signed before their size and time were signed too. The
+        // actors are copied here as well: the profile's own move when an
+        // actor is added.
+        std::vector<Actor<KeyPrivate>> owners;
+        for (const ActorId& id : {system, main})
+            if (const auto found = m_account_controller->current_profile().find_actor(id)) owners.push_back(found->get());
+        start_file_job([this, owners = std::move(owners)] {
+            if (DfsController* dfs = m_dfs_controller)
+                for (const Actor<KeyPrivate>& owner : owners) (void)dfs->resign_own_rows(owner);
         });
     }
     QThreadPool::globalInstance()->start([] {
