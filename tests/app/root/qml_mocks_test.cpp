@@ -54,7 +54,7 @@ const std::vector<MockCase>& mockCases() {
         {"MockUiController.qml",
          &ClientController::staticMetaObject,
          {"checkUpdateAnswers", "answerCheckUpdate", "answerDownloadUpdate", "holdCheckUpdate", "heldCheckUpdate", "phrase",
-          "hex"}},
+          "hex", "testMembers"}},
         {"MockKeyChain.qml", &KeyChainClass::staticMetaObject, {}},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject, {}},
         {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {}},

@@ -23,7 +23,7 @@ RecordingMock {
     signal updaterDownloadFinished(bool success)
 
     // What getPhrase and importedHex answer (not members of the real class).
-    readonly property var testMembers: ["phrase", "hex"]
+    readonly property var testMembers: ["phrase", "hex", "holdCheckUpdate", "heldCheckUpdate"]
     property var phrase: []
     property string hex: ""
 
