@@ -23,16 +23,19 @@ awk -v limit="$limit" '
   /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
     flush()
     if ($0 ~ /\*\*\*Timeout/) { line = $0; sub(/ \.\.\.+/, " ", line); emit(line); next }
-    if ($0 ~ /\*\*\*|Failed|Not Run/) { failed = $4 }
+    if ($0 ~ /\*\*\*(Failed|Exception|Not Run)|Subprocess aborted/) { failed = $4 }
     next
   }
   /^The following tests FAILED:/ { flush(); exit }
   /^ +Start +[0-9]+: / { next }
   failed != "" { tail[++kept % 8] = $0 }
   /^\[ RUN      \] / { name = $4 }
-  /: Failure$/ || /ERROR: (Address|Leak|Undefined)Sanitizer/ || /runtime error:/ {
+  # Google Test, the sanitizers, and Qt Test (which the QML cases use).
+  /: Failure$/ || /ERROR: (Address|Leak|Undefined)Sanitizer/ || /runtime error:/ || /^FAIL!  : / {
     reported = 1
-    if (name != shown) { emit("-- " name); shown = name; reports = 0 }
+    # The ctest case whose output this is; Qt Test prints no gtest name.
+    who = failed != "" ? failed : name
+    if (who != shown) { emit("-- " who); shown = who; reports = 0 }
     if (++reports <= 2) left = 8
   }
   left > 0 { emit("   " substr($0, 1, 200)); left-- }
