@@ -15,7 +15,7 @@ case "$config" in
 esac
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/mirelk-ccache}"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 cmake -S "$here" -B "$dir" -G Ninja "${flags[@]}" \
   -DMIRELK_THIRD_PARTY_DIR="$here/build/third_party" >/dev/null
 if [ "$#" -gt 0 ]; then

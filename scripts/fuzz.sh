@@ -28,7 +28,7 @@ build_targets() {
   "$here/scripts/install-deps.sh"
   export CC=clang CXX=clang++
   export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/mirelk-ccache}"
-  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-2G}"
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
   cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMIRELK_FUZZ=ON -DMIRELK_SANITIZE=OFF -DMIRELK_BUILD_TESTS=OFF -DMIRELK_BUILD_BENCH=OFF \
     -DMIRELK_THIRD_PARTY_DIR="${MIRELK_THIRD_PARTY_DIR:-$here/build/third_party}" >/dev/null

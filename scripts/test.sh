@@ -36,7 +36,7 @@ trap report EXIT
 begin "install check"
 "$here/scripts/install-deps.sh"
 finish
-# The test build takes about 11 GB and the compiler cache up to 2 GB: a run
+# The test build takes about 11 GB and the compiler cache up to 5 GB: a run
 # that fills the disk stops partway through the build, so say what was free.
 echo "Free space for the build: $(df -h --output=avail "$here" | tail -n 1 | tr -d ' ')"
 begin "test build"
