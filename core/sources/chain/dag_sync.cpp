@@ -848,7 +848,10 @@ void Dag::network_light_data(const DagLightPackage& package, const Responder& re
 void Dag::light_data_job(const DagLightPackage& package, const Responder& responder) {
     // Balances are taken only as the answer to this node's own request, from
     // the peer it asked: no one else may set what this node holds.
-    if (!sync_requested_ || !awaited_answer(awaited_light_, responder)) return;
+    if (!sync_requested_ || !awaited_answer(awaited_light_, responder)) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Light data nobody asked for: dropped");
+        return;
+    }
     {
         std::lock_guard lock(state_mutex_);
         awaited_light_.reset();

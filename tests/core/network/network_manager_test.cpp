@@ -650,8 +650,14 @@ TEST(NetworkManagerTest, ForgedChainMessagesAndTamperedRelaysAreDropped) {
         a.send(signed_as_a(light, MessageType::DagLightData, MessageStatus::Response, a.system.key_));
         b.send(b.wire(custom("from b"), MessageType::Custom, SendMode::Neighbours, MessageStatus::NoStatus));
         ASSERT_TRUE(spin_until([&] { return verdicts == 1 && recorder.data.size() == 1; }));
-        // The light package from the network id's node is applied.
-        EXPECT_TRUE(spin_until([&] { return readies.load() > 0; })) << honest.text();
         EXPECT_EQ(recorder.data[0], "from b");
+        // A's light package passes the network's checks and reaches the
+        // chain, which takes balances only as the answer to its own request:
+        // nobody asked, so nothing is applied.
+        spin_for(600);
+        const std::string& heard = honest.text();
+        EXPECT_NE(heard.find("[Dag] Light data nobody asked for: dropped"), std::string::npos) << heard;
+        EXPECT_EQ(heard.find("signature check failed"), std::string::npos) << heard;
+        EXPECT_EQ(readies.load(), 0);
     });
 }
