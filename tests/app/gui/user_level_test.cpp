@@ -312,14 +312,25 @@ TEST_F(UserLevel, TheWindowManagersCloseAndSigtermEndTheProgram) {
         if (c.byWindowManager) {
             // openbox closes the active window on Alt+F4, as its caption's
             // button does: the window is asked to close (WM_DELETE_WINDOW).
-            bool activated = false;
-            for (int attempt = 0; attempt < 5 && !activated; ++attempt)
+            // The key reaches whichever window has the focus, so it is
+            // pressed once the program's window is the active one, and again
+            // when no close began: on a loaded machine a press can come
+            // while openbox is still moving the focus.
+            const auto closeBegan = [&] {
+                return logText(data / "logs").find("[closeApp] Shutdown timer started") != std::string::npos;
+            };
+            bool began = false;
+            for (int attempt = 0; attempt < 5 && !began; ++attempt) {
+                bool activated = false;
                 xdotool({"windowactivate", "--sync", window}, &activated);
-            ASSERT_TRUE(activated);
-            bool pressed = false;
-            start = std::chrono::steady_clock::now();
-            xdotool({"key", "--clearmodifiers", "alt+F4"}, &pressed);
-            ASSERT_TRUE(pressed);
+                if (!activated || !waitUntil([&] { return xdotool({"getactivewindow"}) == window; }, 5000)) continue;
+                bool pressed = false;
+                start = std::chrono::steady_clock::now();
+                xdotool({"key", "--clearmodifiers", "alt+F4"}, &pressed);
+                ASSERT_TRUE(pressed);
+                began = waitUntil(closeBegan, 10000);
+            }
+            ASSERT_TRUE(began) << "no close began after Alt+F4 on the active window, five times\n" << windowTree();
         } else {
             ASSERT_EQ(::kill(program.pid(), SIGTERM), 0);
         }
