@@ -2,7 +2,8 @@ pragma Singleton
 import QtQuick
 
 // Small shared helpers of the pages: language names, the flag picture and
-// the translated name of a country, and the masking of sensitive values.
+// the translated name of a country, the masking of sensitive values and the
+// wallet's figures.
 Item {
     id: utils
     visible: false
@@ -377,6 +378,33 @@ Item {
         return String(str)
                 .replace(/<span[^>\n\r\u2028\u2029]*font-size:[^\S\n\r\u2028\u2029]*16px[^>\n\r\u2028\u2029]*>.*?<\/span>/gi, " KELT")
                 .replace(/[\uD800-\uDBFF][\uDC00-\uDFFF]|[^.]/g, "*")
+    }
+
+    // A wallet figure: the decimal text with three decimals, rounded half up
+    // on its digits (a double would lose digits and write large values with
+    // an exponent). "" for a text that is no decimal number, an empty one
+    // included: the caller shows that as unknown.
+    function formatAmount(text) {
+        if (text === null || text === undefined)
+            return ""
+        const match = /^(-?)([0-9]*)(?:\.([0-9]*))?$/.exec(String(text).trim())
+        if (!match || (match[2] === "" && (match[3] === undefined || match[3] === "")))
+            return ""
+        const fraction = ((match[3] || "") + "0000").slice(0, 4)
+        let digits = ((match[2] || "0") + fraction.slice(0, 3)).replace(/^0+(?=[0-9]{4})/, "")
+        if (fraction.charCodeAt(3) >= 53) {
+            const carried = []
+            let carry = 1
+            for (let i = digits.length - 1; i >= 0; --i) {
+                const sum = digits.charCodeAt(i) - 48 + carry
+                carry = sum > 9 ? 1 : 0
+                carried.unshift(String(sum % 10))
+            }
+            digits = (carry ? "1" : "") + carried.join("")
+        }
+        const whole = digits.slice(0, digits.length - 3)
+        const figure = whole + "." + digits.slice(digits.length - 3)
+        return match[1] === "-" && /[1-9]/.test(digits) ? "-" + figure : figure
     }
 
     // A screen's area for placing windows: its place on the virtual desktop

@@ -2,9 +2,130 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>CreateWallet</name>
+    <message>
+        <source>Back to My wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Deposit</name>
+    <message>
+        <source>Back to My wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Starting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MiningInformPanel</name>
+    <message>
+        <source>Generating controls for Veltrine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to network...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScanQr</name>
+    <message>
+        <source>Back to My wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusCreateWallet</name>
+    <message>
+        <source>Back to My wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wallet created</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncBlockchainLoader</name>
+    <message>
+        <source>Preparing Veltrine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading Veltrine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receiving data from the network...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 / %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the integrity of Veltrine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating controls for Veltrine...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading actors...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actors</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TxStatus</name>
+    <message>
+        <source>Back to My wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1200,6 +1321,89 @@
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Wallet</name>
+    <message>
+        <source>Secure mode is active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> approved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> was not approved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will download the full chain. Are you ready to start mining?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction sent for approval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full chain download started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mining stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Withdraw</name>
+    <message>
+        <source>Back to My wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipient address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

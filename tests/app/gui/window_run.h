@@ -3,8 +3,10 @@
 // One run of a program window in the window tests: an engine of its own with
 // the program's types, the context values the start-up publishes and the
 // controllers null (as before the node exists), the pages of other parts
-// that the main window hosts as the tests' stand-ins. A case may put its own
-// objects in the context before the document loads (`prepare`).
+// that the main window hosts as the tests' stand-ins, but for the documents
+// a case tests (`realDocuments`, resource paths such as
+// "/UI/Pages/Wallet.qml"). A case may put its own objects in the context
+// before the document loads (`prepare`).
 
 #include <functional>
 #include <memory>
@@ -26,8 +28,10 @@ class WindowRun {
 public:
     using Prepare = std::function<void(QQmlEngine&, QQmlContext&)>;
 
-    explicit WindowRun(const QString& document = QStringLiteral("qrc:/Main.qml"), const Prepare& prepare = {}) {
+    explicit WindowRun(const QString& document = QStringLiteral("qrc:/Main.qml"), const Prepare& prepare = {},
+                       const QStringList& realDocuments = {}) {
         GuiStartup::registerTypes();
+        m_standIns.leaveAlone(realDocuments);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->addUrlInterceptor(&m_standIns);
         GuiStartup::addModuleImportPath(*m_engine);

@@ -8,17 +8,34 @@ ManualClock::ManualClock(QObject* parent) : QAnimationDriver(parent) {}
 
 ManualClock::~ManualClock() { release(); }
 
-void ManualClock::engage() {
+bool ManualClock::engage() {
+    if (m_engaged) return isRunning();
     install();
+    m_engaged = true;
     m_keepDriven.start();
+    // The animation timer starts the installed driver through queued calls.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    if (isRunning()) return true;
+    // Not installed: there is nothing to uninstall.
+    m_keepDriven.stop();
+    m_engaged = false;
+    return false;
 }
 
 void ManualClock::release() {
+    if (!m_engaged) return;
     m_keepDriven.stop();
     uninstall();
+    m_engaged = false;
 }
 
 void ManualClock::advanceBy(int ms) {
+    // An animation started just before (a state change, a binding) joins
+    // the clock through a queued call, which may queue one more; it counts
+    // from the first step on.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     for (int left = std::max(ms, 0); left > 0;) {
         const int step = std::min(left, kFrameMs);
         m_elapsed += step;

@@ -14,7 +14,9 @@ public:
     ~ManualClock() override;
 
     // Installs the clock; its time starts where the animation time stands.
-    void engage();
+    // False when another driver holds the animations (the threaded render
+    // loop installs one of its own): the clock then drives nothing.
+    bool engage();
     // Gives the animations back to real time.
     void release();
 
@@ -41,5 +43,6 @@ private:
 
     static constexpr int kFrameMs = 16;
     qint64 m_elapsed = 0;
+    bool m_engaged = false;
     KeepDriven m_keepDriven;
 };

@@ -31,6 +31,7 @@
 #include "SRC/etutils.h"
 #include "SRC/keychainclass.h"
 #include "SRC/wallet_ui_controller.h"
+#include "SRC/wallet_uri_parser.h"
 #include "SRC/gui_startup.h"
 #include "SRC/screenbrightness.h"
 #include "SRC/window_agent.h"
@@ -113,6 +114,12 @@ QmlHarness::~QmlHarness() {
     useManualClock(false);
     if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
     for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    unsetLinkHandlers();
+}
+
+// The payment-link parser goes with the engine: its handlers go first.
+void QmlHarness::unsetLinkHandlers() {
+    for (const char* scheme : {"kelt", "mirelk"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 void QmlHarness::applicationAvailable() {
@@ -157,6 +164,16 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("keyChain", m_mocks["keyChain"] = createMock(engine, "MockKeyChain.qml"));
     m_context->setContextProperty("walletUIController", m_mocks["walletUIController"] = createMock(engine, "MockWalletUIController.qml"));
     m_context->setContextProperty("dfsFileFilterModel", m_mocks["dfsFileFilterModel"] = createMock(engine, "MockDfsFileFilterModel.qml"));
+    // The wallet's two models are real, with the controller's roles; tests
+    // fill them. The payment-link parser is real and takes the links the
+    // documents open (Qt.openUrlExternally).
+    m_context->setContextProperty("walletModel", new VariantModel(engine, {"wallet_id", "balance", "name", "status"}));
+    m_context->setContextProperty("walletTxsModel",
+                                  new VariantModel(engine, {"wallet", "dateTx", "participant", "amount", "is_deposit",
+                                                            "token", "typeTx", "hash", "section", "statusTx"}));
+    auto* uriParser = new WalletUriParser(engine);
+    uriParser->installUrlHandlers();
+    m_context->setContextProperty("walletUriParser", uriParser);
     // The real one: on this platform it only keeps whether a code is presented.
     m_context->setContextProperty("screenBrightness", new ScreenBrightness(engine));
     // A window other than the main one (the second-instance message window)
@@ -165,7 +182,7 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("root", createMock(engine, "MockWindowObjects.qml"));
     QObject* root = m_context->contextProperty("root").value<QObject*>();
     m_mocks["root"] = root;
-    for (const char* name : {"notificationToolTip", "tarvelHeader", "loader_Item", "loginPage", "dfsPage"})
+    for (const char* name : {"notificationToolTip", "tarvelHeader", "loader_Item", "loginPage", "dfsPage", "logPage"})
         m_context->setContextProperty(name, root->property(name));
     m_context->setContextProperty("vpnFilterCatalog", root->property("vpnFilterCatalog"));
     QVariantMap members = windowMembers();
@@ -227,6 +244,7 @@ QString QmlHarness::environment(const QString& name) const { return qEnvironment
 
 void QmlHarness::cleanupTestCase() {
     useManualClock(false);
+    unsetLinkHandlers();
     m_capture.reset();
     m_httpServer.reset();
 }
@@ -281,7 +299,12 @@ void QmlHarness::useManualClock(bool on) {
     if (on == (m_clock != nullptr)) return;
     if (on) {
         m_clock = std::make_unique<ManualClock>();
-        m_clock->engage();
+        if (!m_clock->engage()) {
+            // A case that went on would run on real time without knowing it.
+            m_clock.reset();
+            qWarning("The manual clock is not driving the animations: another animation driver is installed "
+                     "(the threaded render loop's; QSG_RENDER_LOOP=basic has none)");
+        }
         return;
     }
     m_clock->release();
@@ -325,7 +348,7 @@ QStringList QmlHarness::windowDrift(QObject* window) const {
         for (const QString& line : MockDrift::against(*settings->second, *realSettings)) drift << "appSettings." + line;
     // The plain members and parts the harness offers under their own names.
     QStringList members = windowMembers().keys();
-    members << "notificationToolTip" << "tarvelHeader" << "loader_Item" << "loginPage" << "dfsPage"
+    members << "notificationToolTip" << "tarvelHeader" << "loader_Item" << "loginPage" << "dfsPage" << "logPage"
             << "vpnFilterCatalog";
     for (const QString& name : members) {
         const bool member = window->metaObject()->indexOfProperty(qPrintable(name)) >= 0;

@@ -4,7 +4,8 @@
 // the program's singletons (from their qrc URLs) and QML types, as the GUI
 // start-up does, and puts recording mocks under the context names the
 // documents read: tarvelController, connectController (with a VariantModel
-// as its country model), etUtils, uiController, appSettings, the main
+// as its country model), etUtils, uiController, appSettings, the wallet's
+// models and its real payment-link parser, the main
 // window's members (root, isMobile, ...), and `harness` itself, through which
 // a test changes a window member. With MIRELK_QML_BARE_WINDOW set, the
 // documents see the controllers only, as in a window other than the main one.
@@ -78,7 +79,9 @@ public:
     // that waits for a service does).
     Q_INVOKABLE void spinEventLoop(int ms);
     // With the manual clock on, animations and QML Timers move only by
-    // advanceClock(ms); off, they run on real time again.
+    // advanceClock(ms); off, they run on real time again. Where another
+    // animation driver holds the animations (the threaded render loop's) the
+    // clock stays off, with a warning, and manualClock() says so.
     Q_INVOKABLE void useManualClock(bool on);
     Q_INVOKABLE void advanceClock(int ms);
     Q_INVOKABLE bool manualClock() const { return m_clock != nullptr; }
@@ -118,6 +121,7 @@ public slots:
 
 private:
     QObject* createMock(QQmlEngine* engine, const QString& file);
+    static void unsetLinkHandlers();
 
     QQmlContext* m_context = nullptr;
     VariantModel* m_countryModel = nullptr;

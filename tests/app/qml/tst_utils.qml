@@ -196,4 +196,40 @@ TestCase {
         harness.setWindowMember("securityState", false)
         compare(balance.text, "3.75")
     }
+
+    // --- Wallet figures ---------------------------------------------------------------
+
+    function test_formatAmount_data() {
+        return [
+            { tag: "four decimals, rounded up", value: "12.3456", figure: "12.346" },
+            { tag: "half rounds up", value: "0.0005", figure: "0.001" },
+            { tag: "below half rounds down", value: "0.00049999", figure: "0.000" },
+            { tag: "carry through every digit", value: "999.9995", figure: "1000.000" },
+            { tag: "whole number", value: "7", figure: "7.000" },
+            { tag: "zero", value: "0", figure: "0.000" },
+            { tag: "trailing point", value: "12.", figure: "12.000" },
+            { tag: "leading point", value: ".5", figure: "0.500" },
+            { tag: "leading zeros", value: "000012.3", figure: "12.300" },
+            { tag: "large, no exponent", value: "1000000000000000000000", figure: "1000000000000000000000.000" },
+            { tag: "beyond a double's digits", value: "123456789012345678901234567890.1234",
+              figure: "123456789012345678901234567890.123" },
+            { tag: "negative", value: "-2.5", figure: "-2.500" },
+            { tag: "negative rounding to zero", value: "-0.0001", figure: "0.000" },
+            { tag: "blanks around", value: " 3.25 ", figure: "3.250" },
+            { tag: "a number value", value: 12.5, figure: "12.500" },
+            { tag: "unknown", value: "~", figure: "" },
+            { tag: "empty (chain not ready)", value: "", figure: "" },
+            { tag: "point alone", value: ".", figure: "" },
+            { tag: "exponent", value: "1e21", figure: "" },
+            { tag: "comma", value: "1,5", figure: "" },
+            { tag: "two points", value: "1.2.3", figure: "" },
+            { tag: "text", value: "abc", figure: "" },
+            { tag: "null", value: null, figure: "" },
+            { tag: "undefined", value: undefined, figure: "" },
+        ]
+    }
+
+    function test_formatAmount(data) {
+        compare(Utils.formatAmount(data.value), data.figure)
+    }
 }

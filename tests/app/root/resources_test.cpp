@@ -86,6 +86,11 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "TarvelHeader 254.0 UI/TarvelHeader.qml\n"
                                 "TarvelVideoTutorial 254.0 UI/TarvelVideoTutorial.qml\n"
                                 "Blur 254.0 UI/Blur.qml\n"
+                                "VpnSphere 254.0 UI/VpnSphere.qml\n"
+                                "QualitySignal 254.0 UI/Controls/QualitySignal.qml\n"
+                                "LoadingSpinner 254.0 UI/Controls/LoadingSpinner.qml\n"
+                                "VpnPowerAnimation 254.0 UI/Controls/VpnPowerAnimation.qml\n"
+                                "ConnectGlow 254.0 UI/Controls/ConnectGlow.qml\n"
                                 "ConfirmDialog 254.0 UI/Controls/ConfirmDialog.qml\n"
                                 "TarvelButton 254.0 UI/Controls/TarvelButton.qml\n"
                                 "TarvelIconButton 254.0 UI/Controls/TarvelIconButton.qml\n"
@@ -115,6 +120,14 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "Updater 254.0 UI/Pages/Updater.qml\n"
                                 "TrackerDialog 254.0 UI/Controls/TrackerDialog.qml\n"
                                 "QrFullscreen 254.0 UI/Controls/QrFullscreen.qml\n"
+                                "MiningInformPanel 254.0 UI/MiningInformPanel.qml\n"
+                                "SyncBlockchainLoader 254.0 UI/SyncBlockchainLoader.qml\n"
+                                "Withdraw 254.0 UI/Pages/Wallet/Withdraw.qml\n"
+                                "ScanQr 254.0 UI/Pages/Wallet/ScanQr.qml\n"
+                                "TxStatus 254.0 UI/Pages/Wallet/TxStatus.qml\n"
+                                "Deposit 254.0 UI/Pages/Wallet/Deposit.qml\n"
+                                "CreateWallet 254.0 UI/Pages/Wallet/CreateWallet.qml\n"
+                                "StatusCreateWallet 254.0 UI/Pages/Wallet/StatusCreateWallet.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());

@@ -3,8 +3,15 @@ import QtQml
 // tarvelController: the calls QML makes of the root controller, recorded;
 // isBiometricAvailable answers `answerBiometricAvailable`; isConverted takes
 // its answers from `convertedAnswers` in turn, then answers `answerConverted`;
-// isBatteryOptimized answers `answerBatteryOptimized`.
+// isBatteryOptimized answers `answerBatteryOptimized`. The disk check
+// (availableFullModeInit) puts `answerAvailableGB` into availableGB, as the
+// real one writes the free space it measured; a test emits the wallet's
+// and the chain's signals.
 RecordingMock {
+    property string availableGB: ""
+    readonly property real fullDagModeMinSize: 15.5
+    property string answerAvailableGB: "20.00"
+
     property bool answerBiometricAvailable: false
     property var convertedAnswers: []
     property bool answerConverted: true
@@ -16,6 +23,23 @@ RecordingMock {
     signal errorNameTokenExist(string name)
     signal errorSymbolTokenExist(string symbol)
     signal wipeData(int type, string title, string message)
+    signal walletCreated()
+    signal createTxError(string error)
+    signal failedTxCreate(string error)
+    signal dagTxApproved(string hash)
+    signal dagTxNotApproved(string hash)
+    signal dagControlStarted()
+    signal dagControlEnded()
+    signal dagSearchControlStarted()
+    signal dagSearchControlEnded()
+    signal actorsStarted()
+    signal actorsEnded()
+    signal actorsProgress(int progress, int all)
+
+    function availableFullModeInit() {
+        record("availableFullModeInit", arguments)
+        availableGB = answerAvailableGB
+    }
 
     function logEvent(name: string, params) { record("logEvent", arguments) }
     function logEvent2(first: string, second: string, params) { record("logEvent2", arguments) }

@@ -7,8 +7,15 @@ import QtQml
 // one does later, from `checkUpdateAnswers` in turn, then `answerCheckUpdate`;
 // while `holdCheckUpdate` is set the answer waits until it is cleared.
 // downloadUpdate answers `answerDownloadUpdate`. A test emits the upload
-// result and the download's signals.
+// result and the download's signals. The chain mode is `blockchainLight`,
+// which isBlockchainLight answers and setBlockchainLight writes; the two
+// forced switches are recorded only (the real ones take effect at the
+// node's next start).
 RecordingMock {
+    property bool networkStatus: false
+    property bool miningActive: false
+    property bool blockchainLight: false
+
     property var checkUpdateAnswers: []
     property string answerCheckUpdate: ""
     property bool answerDownloadUpdate: true
@@ -23,7 +30,7 @@ RecordingMock {
     signal updaterDownloadFinished(bool success)
 
     // What getPhrase and importedHex answer (not members of the real class).
-    readonly property var testMembers: ["phrase", "hex", "holdCheckUpdate", "heldCheckUpdate"]
+    readonly property var testMembers: ["phrase", "hex", "holdCheckUpdate", "heldCheckUpdate", "blockchainLight"]
     property var phrase: []
     property string hex: ""
 
@@ -53,6 +60,15 @@ RecordingMock {
         return answerDownloadUpdate
     }
     function installUpdate() { record("installUpdate", arguments) }
+    // Not recorded: bindings ask it, and a record would make them depend on
+    // the list they write.
+    function isBlockchainLight() { return blockchainLight }
+    function setBlockchainLight(isLight: bool) {
+        record("setBlockchainLight", arguments)
+        blockchainLight = isLight
+    }
+    function forceFullDagMode() { record("forceFullDagMode", arguments) }
+    function forceLightDagMode() { record("forceLightDagMode", arguments) }
     function getPhrase() { record("getPhrase", arguments); return phrase }
     function importedHex(unused: string) { record("importedHex", arguments); return hex }
 }

@@ -3,7 +3,7 @@ import Mirelk 1.0
 
 // `root`, the main window, with its functions recorded, and the objects of
 // the window that controls reach by name (the notification tooltip, the
-// header, the page loader, the login and storage pages, the filter
+// header, the page loader, the login, storage and log pages, the filter
 // catalogue). The harness puts the objects under their own names as well.
 RecordingMock {
     id: window
@@ -14,6 +14,10 @@ RecordingMock {
     property bool isMobile: false
     // The stealth mode, which the banner announces.
     property bool securityState: false
+    property bool isOnboardingState: false
+    property bool ios_platform: false
+    property bool android_platform: false
+    property int sellected_window: 0
 
     function showVideoTutorialFor(namePage) { record("showVideoTutorialFor", arguments) }
     function startSystemMove() { record("startSystemMove", arguments) }
@@ -37,6 +41,9 @@ RecordingMock {
         property real width: window.width
     }
     property QtObject dfsPage: QtObject {}
+    property QtObject logPage: QtObject {
+        property bool visible: false
+    }
     property var vpnFilterCatalog: ({
         ads: { light: [], enhanced: [] },
         nsfw: { light: [], enhanced: [] },

@@ -1,0 +1,176 @@
+// The wallet page's costs in the main window on an X server (Mesa on Xvfb):
+// a page made beside the window's own (10 wallets, 50 transaction rows)
+// from its creation to the first frame that shows it (target: 300 ms or
+// less), and 100 progress reports of the chain's synchronisation while its
+// strip is shown, each to the frame that shows it (target: 20 ms or less
+// each, the slowest kept as a counter).
+// The controllers are small stand-ins with the members the page reads.
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QVariantMap>
+
+#include "SRC/wallet_uri_parser.h"
+#include "quick_frame.h"
+#include "utils/variant_model.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using bench_support::FrameCount;
+using bench_support::waitForFrame;
+
+const char* const kWalletController = R"(import QtQml
+QtObject {
+    property string estimatedBalance: "1234.5"
+    property bool syncing: false
+    property string syncTo: "580000"
+    property string progress: "120000"
+    function showWalletTransactions(actorId, hiddenReward) {}
+})";
+
+const char* const kClientController = R"(import QtQml
+QtObject {
+    property bool networkStatus: true
+    property bool miningActive: false
+    signal updateChecked(string version)
+    function isBlockchainLight() { return true }
+    function setBlockchainLight(light) {}
+    function checkUpdate() {}
+})";
+
+QObject* makeObject(QQmlEngine& engine, const char* text) {
+    QQmlComponent component(&engine);
+    component.setData(text, QUrl(QStringLiteral("bench_controller.qml")));
+    QObject* made = component.create();
+    if (made) made->setParent(&engine);
+    return made;
+}
+
+// The main window signed in on the wallet page, walk-throughs finished.
+struct WalletWindow {
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    QObject* wallet = nullptr;
+    QQuickItem* pageArea = nullptr;
+    QQmlContext* pagesContext = nullptr;
+
+    WalletWindow() {
+        QSettings settings;
+        settings.clear();
+        settings.setValue(QStringLiteral("onboard_finished"), true);
+        settings.sync();
+        GuiStartup::addModuleImportPath(engine);
+        QQmlContext* context = engine.rootContext();
+        for (const char* name : {"tarvelController", "connectController", "keyChain", "notificationController", "etUtils"})
+            context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject*>(nullptr));
+        for (const char* name : {"isPlayMarket", "isTablet", "isSoftwareRendering"})
+            context->setContextProperty(QString::fromLatin1(name), false);
+        context->setContextProperty("tarvelVersion", "0.5.2.5");
+        context->setContextProperty("arch", "x86_64");
+        wallet = makeObject(engine, kWalletController);
+        context->setContextProperty("walletUIController", wallet);
+        context->setContextProperty("uiController", makeObject(engine, kClientController));
+        auto* wallets = new VariantModel(&engine, {"wallet_id", "balance", "name", "status"});
+        for (int i = 0; i < 10; ++i)
+            wallets->append(QVariantMap{{"wallet_id", QStringLiteral("%1").arg(i, 40, 16, QLatin1Char('0'))},
+                                        {"balance", QString::number(10 + i) + ".125"}, {"name", ""}, {"status", ""}});
+        auto* txs = new VariantModel(&engine, {"wallet", "dateTx", "participant", "amount", "is_deposit", "token",
+                                               "typeTx", "hash", "section", "statusTx"});
+        for (int i = 0; i < 50; ++i)
+            txs->append(QVariantMap{{"wallet", QStringLiteral("%1").arg(0, 40, 16, QLatin1Char('0'))},
+                                    {"dateTx", 1700000000000ULL + i}, {"amount", "1.5"}, {"is_deposit", i % 2 == 0},
+                                    {"typeTx", 1}, {"hash", QString::number(i)}, {"statusTx", "Approved"}});
+        context->setContextProperty("walletModel", wallets);
+        context->setContextProperty("walletTxsModel", txs);
+        context->setContextProperty("walletUriParser", new WalletUriParser(&engine));
+        engine.load(QUrl(QStringLiteral("qrc:/Main.qml")));
+        if (engine.rootObjects().isEmpty()) return;
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        if (!window) return;
+        window->resize(1280, 800);
+        if (auto* login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"))) login->setVisible(false);
+        window->setProperty("sellected_window", 1);
+        bench_support::spinUntil([&] { return window->findChild<QQuickItem*>(QStringLiteral("mainItemRow")); });
+        pageArea = window->findChild<QQuickItem*>(QStringLiteral("mainItemRow"));
+        // The page host's own document: its ids (the edit menu) and the window's.
+        if (auto* row = window->findChild<QQuickItem*>(QStringLiteral("menuRow"))) pagesContext = qmlContext(row);
+        waitForFrame(window);
+    }
+};
+
+void BM_WalletPageCreatedToFirstFrame(benchmark::State& state) {
+    WalletWindow main;
+    if (!main.window || !main.pageArea || !main.pagesContext) {
+        state.SkipWithError("the main window did not load");
+        return;
+    }
+    QQmlComponent component(&main.engine, QUrl(QStringLiteral("qrc:/UI/Pages/Wallet.qml")));
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        std::unique_ptr<QObject> made(component.beginCreate(main.pagesContext));
+        auto* page = qobject_cast<QQuickItem*>(made.get());
+        if (!page) {
+            state.SkipWithError(component.errorString().toStdString().c_str());
+            return;
+        }
+        page->setParentItem(main.pageArea);
+        page->setZ(1000);
+        component.completeCreate();
+        if (!waitForFrame(main.window)) {
+            state.SkipWithError("no frame after the page was made");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+void BM_SyncProgressToFrame(benchmark::State& state) {
+    WalletWindow main;
+    if (!main.window || !main.wallet) {
+        state.SkipWithError("the main window did not load");
+        return;
+    }
+    main.wallet->setProperty("syncing", true);
+    if (!waitForFrame(main.window)) {
+        state.SkipWithError("no frame with the sync strip");
+        return;
+    }
+    double slowest = 0;
+    int section = 120000;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < 100; ++i) {
+            const auto report = Clock::now();
+            FrameCount frames(main.window);
+            main.wallet->setProperty("progress", QString::number(++section));
+            if (!frames.waitForFrame()) {
+                state.SkipWithError("no frame after a progress report");
+                return;
+            }
+            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - report).count());
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() / 100);
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+}
+
+} // namespace
+
+BENCHMARK(BM_WalletPageCreatedToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SyncProgressToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    return bench_support::runQuickBenchmarks(argc, argv, bench_support::Store::OwnSettings,
+                                             bench_support::Display::XServer);
+}

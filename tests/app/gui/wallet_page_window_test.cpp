@@ -1,0 +1,238 @@
+// The wallet page in the main window under the tests' X server with Mesa:
+// two wallets, synced; the chain syncing at 120 000 of 580 000 sections;
+// stealth mode on. Each state is kept as a picture at 1280 x 800 and at
+// 420 px wide (the mobile layout), and the figures' regions are compared
+// between the states. The controllers are the QML tests' recording mocks
+// (their values set here); the wallet models and the payment-link parser
+// are the real ones.
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+#include "SRC/wallet_uri_parser.h"
+#include "gui_harness.h"
+#include "utils/variant_model.h"
+#include "window_run.h"
+
+using gui_test::spinUntil;
+
+namespace {
+
+QObject* mock(QQmlEngine& engine, const char* file) {
+    const QString path = QString(MIRELK_SOURCE_DIR) + "/tests/app/qml/mocks/" + QString::fromLatin1(file);
+    QQmlComponent component(&engine, QUrl::fromLocalFile(path));
+    QObject* made = component.create();
+    EXPECT_NE(made, nullptr) << file << ": " << component.errorString().toStdString();
+    if (made) made->setParent(&engine);
+    return made;
+}
+
+QQuickItem* item(QQuickWindow* window, const char* name) {
+    return window->findChild<QQuickItem*>(QString::fromLatin1(name));
+}
+
+QRect sceneRect(QQuickItem* item) {
+    return item ? item->mapRectToScene(item->boundingRect()).toAlignedRect() : QRect();
+}
+
+// Pixels of the area clearly apart from the background: drawn text or a
+// drawn indicator, not a stray antialiased edge.
+int inkPixels(const QImage& image, const QRect& area, QColor background) {
+    int ink = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qRed(pixel) - background.red()) + std::abs(qGreen(pixel) - background.green())
+                    + std::abs(qBlue(pixel) - background.blue()) > 240)
+                ++ink;
+        }
+    return ink;
+}
+
+// The main window on the wallet page, signed in (the login page hidden),
+// the walk-throughs finished, with two wallets.
+class WalletWindow {
+public:
+    explicit WalletWindow(bool dark = true)
+        : m_dark(dark),
+          m_run(QStringLiteral("qrc:/Main.qml"),
+                [this](QQmlEngine& engine, QQmlContext& context) { prepare(engine, context); },
+                {QStringLiteral("/UI/Pages/Wallet.qml"), QStringLiteral("/UI/Controls/WalletEditMobileMenu.qml"),
+                 QStringLiteral("/UI/Controls/QrFullscreen.qml")}) {}
+
+    bool open(int width, int height) {
+        m_window = m_run.window();
+        if (!m_window || !m_run.shown()) return false;
+        if (QQuickItem* login = item(m_window, "loginPage")) login->setVisible(false);
+        m_window->setProperty("sellected_window", 1);
+        m_window->resize(width, height);
+        return spinUntil([&] {
+            QQuickItem* page = item(m_window, "walletPage");
+            return m_window->width() == width && m_window->height() == height && page && page->isVisible()
+                   && m_window->property("isMobile").toBool() == (width < 450);
+        }, 15000);
+    }
+
+    QQuickWindow* window() const { return m_window; }
+    QObject* wallet() const { return m_wallet; }
+    QStringList warnings() const { return m_run.warnings(); }
+
+    // The window grabbed at its size once every region is drawn on the
+    // page's background (the busy indicator fades in), kept.
+    QImage keep(const char* name, const std::vector<QQuickItem*>& regions) {
+        const QColor background(m_dark ? "#0D0A20" : "#E3EDF2");
+        QImage image;
+        EXPECT_TRUE(spinUntil([&] {
+            image = m_window->grabWindow();
+            if (image.size() != m_window->size()) return false;
+            for (QQuickItem* region : regions)
+                if (!region || !gui_test::notBlank(image, sceneRect(region), background)
+                    || inkPixels(image, sceneRect(region), background) < 40)
+                    return false;
+            return true;
+        }, 15000)) << name;
+        image.save(QString(MIRELK_GUI_OUTPUT) + "/" + name + ".png");
+        return image;
+    }
+
+    // The window grabbed once `area` no longer shows what `before` shows
+    // there, kept; false when it stays the same.
+    bool keepChanged(const char* name, const QImage& before, const QRect& area, QImage& after) {
+        const bool changed = spinUntil([&] {
+            after = m_window->grabWindow();
+            return after.copy(area) != before.copy(area);
+        }, 10000);
+        after.save(QString(MIRELK_GUI_OUTPUT) + "/" + name + ".png");
+        return changed;
+    }
+
+private:
+    void prepare(QQmlEngine& engine, QQmlContext& context) {
+        QSettings settings;
+        settings.setValue(QStringLiteral("onboard_finished"), true);
+        settings.setValue(QStringLiteral("isDarkTheme"), m_dark);
+        settings.sync();
+        QObject* tarvel = mock(engine, "MockTarvelController.qml");
+        QObject* ui = mock(engine, "MockUiController.qml");
+        m_wallet = mock(engine, "MockWalletUIController.qml");
+        QObject* utils = mock(engine, "MockEtUtils.qml");
+        if (!tarvel || !ui || !m_wallet || !utils) return;
+        tarvel->setProperty("availableGB", QStringLiteral("20.00"));
+        ui->setProperty("blockchainLight", false);
+        ui->setProperty("networkStatus", true);
+        m_wallet->setProperty("estimatedBalance", QStringLiteral("30.5"));
+        context.setContextProperty("tarvelController", tarvel);
+        context.setContextProperty("uiController", ui);
+        context.setContextProperty("walletUIController", m_wallet);
+        context.setContextProperty("etUtils", utils);
+        auto* wallets = new VariantModel(&engine, {"wallet_id", "balance", "name", "status"});
+        wallets->append(QVariantMap{{"wallet_id", "a1b2c3d4e5f60718293a4b5c6d7e8f9012345678"},
+                                    {"balance", "10.25"}, {"name", "Daily"}, {"status", ""}});
+        wallets->append(QVariantMap{{"wallet_id", "0000000000000000000000000000000000000abc"},
+                                    {"balance", "20.25"}, {"name", ""}, {"status", ""}});
+        context.setContextProperty("walletModel", wallets);
+        context.setContextProperty("walletTxsModel",
+                                   new VariantModel(&engine, {"wallet", "dateTx", "participant", "amount", "is_deposit",
+                                                              "token", "typeTx", "hash", "section", "statusTx"}));
+        context.setContextProperty("walletUriParser", new WalletUriParser(&engine));
+    }
+
+    bool m_dark = true;
+    QObject* m_wallet = nullptr;
+    gui_test::WindowRun m_run;
+    QQuickWindow* m_window = nullptr;
+};
+
+struct Layout {
+    const char* name;
+    int width;
+    int height;
+    const char* figure;
+    const char* miningPanel;
+};
+
+void showStates(const Layout& layout) {
+    WalletWindow main;
+    ASSERT_TRUE(main.open(layout.width, layout.height)) << layout.name;
+    QQuickWindow* window = main.window();
+    QQuickItem* figure = item(window, layout.figure);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->property("text").toString().startsWith(QStringLiteral("30.500")));
+
+    const std::string prefix = std::string("wallet_page_") + layout.name;
+    const QImage synced = main.keep((prefix + "_synced").c_str(), {figure});
+    const QRect figureArea = sceneRect(figure);
+
+    // Stealth mode: the figure is masked, its region drawn otherwise.
+    window->setProperty("securityState", true);
+    ASSERT_TRUE(spinUntil([&] { return figure->property("text").toString().startsWith(QStringLiteral("**.***")); }));
+    QImage stealth;
+    EXPECT_TRUE(main.keepChanged((prefix + "_stealth").c_str(), synced, figureArea, stealth))
+        << "the figure's region differs in stealth mode";
+    EXPECT_TRUE(gui_test::notBlank(stealth, figureArea, QColor("#0D0A20")));
+    window->setProperty("securityState", false);
+
+    // Syncing: the mining panel with the sync strip over it.
+    QObject* wallet = main.wallet();
+    wallet->setProperty("syncTo", QStringLiteral("580000"));
+    wallet->setProperty("progress", QStringLiteral("120000"));
+    wallet->setProperty("syncing", true);
+    QQuickItem* mining = item(window, layout.miningPanel);
+    ASSERT_NE(mining, nullptr);
+    QQuickItem* progress = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        for (QQuickItem* line : mining->findChildren<QQuickItem*>(QStringLiteral("syncProgressLine")))
+            if (line->isVisible()) progress = line;
+        return mining->isVisible() && progress && mining->height() == 52;
+    }));
+    EXPECT_EQ(progress->property("text").toString(), QStringLiteral("(120 000 / 580 000 sections)"));
+    // The strip's lines and its running indicator drawn.
+    QQuickItem* busy = nullptr;
+    for (QQuickItem* candidate : mining->findChildren<QQuickItem*>(QStringLiteral("syncBusyIndicator")))
+        if (candidate->isVisible()) busy = candidate;
+    ASSERT_NE(busy, nullptr);
+    const QImage syncing = main.keep((prefix + "_syncing").c_str(), {progress, busy});
+    EXPECT_NE(synced.copy(sceneRect(progress)), syncing.copy(sceneRect(progress)));
+    EXPECT_TRUE(figure->property("text").toString().startsWith(QStringLiteral("~")));
+    EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
+}
+
+} // namespace
+
+class WalletPageWindow : public gui_test::ManagedDisplayStoreTest {};
+
+TEST_F(WalletPageWindow, DesktopSyncedSyncingAndStealth) {
+    showStates({"desktop", 1280, 800, "estimatedFigure", "desktopMiningPanel"});
+}
+
+TEST_F(WalletPageWindow, MobileSyncedSyncingAndStealth) {
+    showStates({"mobile", 420, 800, "visibleBalanceText", "mobileMiningPanel"});
+}
+
+// The light theme: the page's figures drawn dark on the light background.
+TEST_F(WalletPageWindow, DesktopSyncedInTheLightTheme) {
+    WalletWindow main(false);
+    ASSERT_TRUE(main.open(1280, 800));
+    QQuickItem* figure = item(main.window(), "estimatedFigure");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->property("text").toString().startsWith(QStringLiteral("30.500")));
+    const QImage light = main.keep("wallet_page_desktop_light_synced", {figure, item(main.window(), "currentFigure")});
+    const QRect area = sceneRect(figure);
+    EXPECT_TRUE(gui_test::notBlank(light, area, QColor("#E3EDF2")));
+    EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
+}
