@@ -3,6 +3,14 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QtGlobal>
+
+namespace {
+// Queued work that queues more: a started Timer's job joins the animation
+// timer through a queued call, and that timer joins the driver through
+// another. Each pass of the event loop runs one generation of posted events.
+constexpr int kSettlePasses = 3;
+} // namespace
 
 ManualClock::ManualClock(QObject* parent) : QAnimationDriver(parent) {}
 
@@ -14,9 +22,14 @@ bool ManualClock::engage() {
     m_engaged = true;
     m_keepDriven.start();
     // The animation timer starts the installed driver through queued calls.
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    if (isRunning()) return true;
+    settle();
+    if (isRunning()) {
+        // The animations last moved at the real driver's latest frame: they
+        // catch up with the moment the clock took over, so that what starts
+        // next counts from that moment and not from that frame.
+        advance();
+        return true;
+    }
     // Not installed: there is nothing to uninstall.
     m_keepDriven.stop();
     m_engaged = false;
@@ -30,21 +43,27 @@ void ManualClock::release() {
     m_engaged = false;
 }
 
-void ManualClock::advanceBy(int ms) {
-    // An animation started just before (a state change, a binding) joins
-    // the clock through a queued call, which may queue one more; it counts
-    // from the first step on.
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+void ManualClock::settle() {
+    for (int pass = 0; pass < kSettlePasses; ++pass) QCoreApplication::processEvents();
+}
+
+bool ManualClock::advanceBy(int ms) {
+    // What a case started just before (a Timer, a state change's animation)
+    // joins the clock first, so that it counts from the first step on.
+    settle();
+    // A stopped driver would have the animation system read the wall clock.
+    if (!isRunning()) {
+        qWarning("The manual clock is not driving the animations: time was not moved");
+        return false;
+    }
     for (int left = std::max(ms, 0); left > 0;) {
         const int step = std::min(left, kFrameMs);
         m_elapsed += step;
         left -= step;
         advance();
-        // What a tick started (a timer's handler, a property change) runs
-        // before the next one.
-        QCoreApplication::processEvents();
+        settle();
     }
+    return true;
 }
 
 void ManualClock::start() {

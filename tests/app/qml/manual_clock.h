@@ -13,16 +13,20 @@ public:
     explicit ManualClock(QObject* parent = nullptr);
     ~ManualClock() override;
 
-    // Installs the clock; its time starts where the animation time stands.
-    // False when another driver holds the animations (the threaded render
-    // loop installs one of its own): the clock then drives nothing.
+    // Installs the clock; its time starts where the animation time stands,
+    // so time that ran before counts as it ran. False when another driver
+    // holds the animations (the threaded render loop installs one of its
+    // own): the clock then drives nothing.
     bool engage();
     // Gives the animations back to real time.
     void release();
 
     // Moves time on by `ms` milliseconds in steps of at most one frame, so
     // that animations pass through their frames and timers fire in order.
-    void advanceBy(int ms);
+    // A Timer fires at most once a step, as it does at the program's frame
+    // rate. False, with a warning, when the clock is not driving (then
+    // nothing moved).
+    bool advanceBy(int ms);
 
     qint64 elapsed() const override { return m_elapsed; }
 
@@ -30,6 +34,11 @@ protected:
     void start() override;
 
 private:
+    // Runs what the last step queued (a timer's handler, an animation that
+    // joins the clock, which joins through a queued call that may queue one
+    // more) before time moves again.
+    static void settle();
+
     // While only timers run, the animation system waits for the first of
     // them on a real timer of its own instead of the driver; an animation
     // that never ends keeps it on the driver.

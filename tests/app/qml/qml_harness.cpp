@@ -311,8 +311,12 @@ void QmlHarness::useManualClock(bool on) {
     m_clock.reset();
 }
 
-void QmlHarness::advanceClock(int ms) {
-    if (m_clock) m_clock->advanceBy(ms);
+bool QmlHarness::advanceClock(int ms) {
+    if (!m_clock) {
+        qWarning("advanceClock without the manual clock: time was not moved");
+        return false;
+    }
+    return m_clock->advanceBy(ms);
 }
 
 QStringList QmlHarness::mockedControllers() const {

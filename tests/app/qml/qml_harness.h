@@ -82,8 +82,10 @@ public:
     // advanceClock(ms); off, they run on real time again. Where another
     // animation driver holds the animations (the threaded render loop's) the
     // clock stays off, with a warning, and manualClock() says so.
+    // advanceClock answers whether time moved (not without the clock, with a
+    // warning): a case that meant to step time learns it did not.
     Q_INVOKABLE void useManualClock(bool on);
-    Q_INVOKABLE void advanceClock(int ms);
+    Q_INVOKABLE bool advanceClock(int ms);
     Q_INVOKABLE bool manualClock() const { return m_clock != nullptr; }
     // Where the mock under `contextName` differs from the real class it
     // stands in for (mock_drift.h); one line each, none when it matches.

@@ -20,6 +20,24 @@ TestCase {
         onTriggered: ++fired
     }
 
+    // Runs alone: no animation beside it keeps the animation system awake.
+    // A handler may take real time, as on a loaded machine, or start the
+    // timer again.
+    Timer {
+        id: loneTimer
+        property int fired: 0
+        property int busyMs: 0
+        property int restarts: 0
+        onTriggered: {
+            ++fired
+            for (const until = Date.now() + busyMs; Date.now() < until;) {}
+            if (restarts > 0) {
+                --restarts
+                restart()
+            }
+        }
+    }
+
     Rectangle {
         id: clockRect
         width: 10
@@ -38,6 +56,7 @@ TestCase {
         harness.useManualClock(false)
         clockTimer.stop()
         clockAnimation.stop()
+        loneTimer.stop()
         harness.setWindowMember("isMobile", false)
         for (const mock of [tarvelController, connectController, etUtils, uiController, appSettings, root])
             mock.clear()
@@ -121,6 +140,69 @@ TestCase {
         harness.useManualClock(false)
         verify(!harness.manualClock())
         tryVerify(() => clockTimer.fired >= 5, 5000, "real time again")
+    }
+
+    // A Timer with nothing else running fires exactly as the steps given say,
+    // however the time is cut up, however long its handler takes and however
+    // much real time passes between the steps: once at each interval the
+    // clock passes, at the first step that reaches it.
+    function test_aLoneTimerFollowsTheClockExactly_data() {
+        return [
+            { tag: "200 ms in one call", interval: 200, steps: [1000], fired: [5] },
+            { tag: "20 ms", interval: 20, steps: [405, 14, 1], fired: [20, 20, 21] },
+            { tag: "one frame", interval: 16, steps: [160], fired: [10] },
+            { tag: "three frames", interval: 48, steps: [479, 1], fired: [9, 10] },
+            { tag: "uneven pieces", interval: 100, steps: [7, 93, 1, 99, 250, 50], fired: [0, 1, 1, 2, 4, 5] },
+            { tag: "once", interval: 50, once: true, steps: [49, 1, 1000], fired: [0, 1, 1] },
+            { tag: "fired on start", interval: 100, onStart: true, steps: [0, 99, 1, 200], fired: [1, 1, 2, 4] },
+            { tag: "a slow handler", interval: 20, busyMs: 30, steps: [400], fired: [20] },
+            // Started again from its handler, it counts from the time of the
+            // step that fired it.
+            { tag: "restarted by its handler", interval: 50, once: true, restarts: 2,
+              steps: [49, 1, 49, 1, 49, 1, 500], fired: [0, 1, 1, 2, 2, 3, 3] },
+            { tag: "a long interval", interval: 10000, once: true, steps: [9999, 1], fired: [0, 1] },
+            // Engaged while an animation ran on real time: the clock takes
+            // over from that moment, not from the real driver's last frame.
+            { tag: "after real-time animation", interval: 200, afterRealTime: true, steps: [199, 1], fired: [0, 1] },
+        ]
+    }
+
+    function test_aLoneTimerFollowsTheClockExactly(data) {
+        if (data.afterRealTime) {
+            clockAnimation.loops = Animation.Infinite
+            clockAnimation.start()
+            wait(100)
+        }
+        harness.useManualClock(true)
+        clockAnimation.stop()
+        clockAnimation.loops = 1
+        verify(harness.manualClock())
+        loneTimer.interval = data.interval
+        loneTimer.repeat = data.once !== true
+        loneTimer.triggeredOnStart = data.onStart === true
+        loneTimer.busyMs = data.busyMs || 0
+        loneTimer.restarts = data.restarts || 0
+        loneTimer.fired = 0
+        loneTimer.start()
+        wait(150)
+        compare(loneTimer.fired, data.onStart ? 1 : 0, "real time does not move it")
+        let at = 0
+        for (let i = 0; i < data.steps.length; ++i) {
+            verify(harness.advanceClock(data.steps[i]))
+            at += data.steps[i]
+            compare(loneTimer.fired, data.fired[i], "at " + at + " ms")
+            wait(20)
+            compare(loneTimer.fired, data.fired[i], "real time between the steps does not move it")
+        }
+        if (data.once)
+            compare(loneTimer.running, false)
+    }
+
+    // Without the clock nothing moves, and the call says so.
+    function test_advancingWithoutTheClockSaysSo() {
+        verify(!harness.manualClock())
+        ignoreWarning("advanceClock without the manual clock: time was not moved")
+        compare(harness.advanceClock(100), false)
     }
 
     // Every controller mock matches its real class: properties with type and

@@ -39,6 +39,7 @@ TestCase {
     }
 
     function cleanup() {
+        harness.useManualClock(false)
         if (window) {
             closing = window
             window = null
@@ -69,19 +70,34 @@ TestCase {
         compare(waiter.visible, false)
         compare(polls(), 1)
         tryVerify(() => waiter === null, 5000, "destroyed")
-        wait(300)
+        harness.useManualClock(true)
+        verify(harness.advanceClock(2000))
         compare(polls(), 1, "no poll after it went")
     }
 
+    // On the manual clock: a poll as it is made, the timer's own first poll
+    // at once, then one per interval.
     function test_pollsUntilConverted() {
+        harness.useManualClock(true)
         realTarvel.convertedAnswers = [false, false, false]
-        make({ pollIntervalMs: 20 })
+        make({ pollIntervalMs: 200 })
         verify(waiter.visible)
         verify(Controls.find(waiter, "waiterBusy").running)
-        tryVerify(() => waiter === null, 5000)
-        compare(polls(), 4, "gone at the 4th poll")
-        wait(200)
-        compare(polls(), 4)
+        compare(polls(), 1, "one poll as it is made")
+        verify(harness.advanceClock(0))
+        compare(polls(), 2, "the timer's own first poll comes at once")
+        verify(harness.advanceClock(199))
+        compare(polls(), 2, "none before the interval")
+        verify(harness.advanceClock(1))
+        compare(polls(), 3)
+        verify(harness.advanceClock(199))
+        compare(polls(), 3)
+        verify(harness.advanceClock(1))
+        compare(polls(), 4, "converted at the 4th poll")
+        verify(waiter === null || !waiter.visible, "gone at once")
+        verify(harness.advanceClock(2000))
+        compare(polls(), 4, "no poll after it")
+        tryVerify(() => waiter === null, 5000, "destroyed")
     }
 
     // With a minute between polls, the wait ends within seconds only because
@@ -96,13 +112,19 @@ TestCase {
 
     function test_staysWhileNotConverted() {
         realTarvel.answerConverted = false
+        harness.useManualClock(true)
         make({ pollIntervalMs: 20 })
-        wait(400)
+        verify(harness.advanceClock(405))
         verify(waiter !== null && waiter.visible)
-        verify(polls() >= 5)
+        compare(polls(), 22, "one as it is made, the timer's first at once and one every 20 ms")
         verify(Controls.find(waiter, "waiterBusy").running)
         verify(Controls.find(waiter, "waiterLabel").visible, "the label says what it waits for")
         realTarvel.answerConverted = true
+        verify(harness.advanceClock(14))
+        compare(polls(), 22)
+        verify(harness.advanceClock(1))
+        compare(polls(), 23)
+        verify(waiter === null || !waiter.visible, "gone at once")
         tryVerify(() => waiter === null, 5000)
     }
 
