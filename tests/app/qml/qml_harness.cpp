@@ -319,6 +319,14 @@ bool QmlHarness::advanceClock(int ms) {
     return m_clock->advanceBy(ms);
 }
 
+bool QmlHarness::elapse(int ms) {
+    const bool wasOn = manualClock();
+    if (!wasOn) useManualClock(true);
+    const bool moved = m_clock && m_clock->advanceBy(ms);
+    if (!wasOn) useManualClock(false);
+    return moved;
+}
+
 QStringList QmlHarness::mockedControllers() const {
     QStringList names;
     for (const auto& [name, mock] : m_mocks)

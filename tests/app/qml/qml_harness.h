@@ -87,6 +87,11 @@ public:
     Q_INVOKABLE void useManualClock(bool on);
     Q_INVOKABLE bool advanceClock(int ms);
     Q_INVOKABLE bool manualClock() const { return m_clock != nullptr; }
+    // Moves animation time on by `ms` on the manual clock, engaged for the
+    // call when it is off: what timers, animations and queued calls would
+    // do within that time is done on return, however loaded the machine.
+    // False when the clock could not move time.
+    Q_INVOKABLE bool elapse(int ms);
     // Where the mock under `contextName` differs from the real class it
     // stands in for (mock_drift.h); one line each, none when it matches.
     Q_INVOKABLE QStringList mockDrift(const QString& contextName) const;

@@ -141,7 +141,7 @@ MainWindowCase {
         verify(notice.info_text.endsWith("The application cannot continue and will be closed."))
         compare(Controls.find(notice.contentItem, "confirmBox").visible, false, "no check box")
         keyClick(Qt.Key_Escape)
-        wait(100)
+        verify(harness.elapse(1000))
         compare(notice.visible, true, "Escape does not leave it")
         compare(closeApps(), 0)
         press(notice, "agreeButton")
@@ -209,7 +209,7 @@ MainWindowCase {
         opened(dialog)
         tarvel.wipeData(1, "second", "second text")
         tarvel.wipeData(1, "third", "third text")
-        wait(100)
+        verify(harness.elapse(1000))
         compare(shows.count, 1)
         compare(dialog.title, "first")
         compare(dialog.info_text, "first text")
@@ -269,7 +269,7 @@ MainWindowCase {
             timer.triggered()
         }
         const prompt = box("batteryOptimizationBox")
-        wait(50)
+        verify(harness.elapse(1000))
         compare(prompt.visible, data.shown)
     }
 

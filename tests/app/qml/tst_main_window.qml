@@ -215,7 +215,7 @@ TestCase {
     function test_languageAppliedOnceWhenTheClientControllerComes() {
         harness.setWindowMember("uiController", null)
         open({ lang: "fr" })
-        wait(50)
+        verify(harness.elapse(1000))
         compare(realUi.callsOf("changeTranslation").length, 0)
         compare(realTarvel.callsOf("retranslate").length, 0)
         harness.setWindowMember("uiController", realUi)

@@ -77,7 +77,7 @@ TestCase {
         verify(!agree.enabled)
         compare(part(box, "agreeLabel").opacity, 0.7)
         click(agree)
-        wait(50)
+        verify(harness.elapse(1000))
         verify(box.opened)
         compare(events.length, 0)
         tick(box, "confirmBox")

@@ -127,7 +127,7 @@ TestCase {
         mouseClick(part("yesButton"))
         tryCompare(dialog, "visible", false, 3000)
         tryCompare(testCase, "agreedWhileVisible", [false], 3000)
-        wait(100)
+        verify(harness.elapse(1000))
         compare(agreedWhileVisible, [false], "once")
     }
 
@@ -138,7 +138,7 @@ TestCase {
         mouseClick(yes)
         tryCompare(dialog, "visible", false, 3000)
         tryCompare(testCase, "agreedWhileVisible", [false], 3000)
-        wait(200)
+        verify(harness.elapse(1000))
         compare(agreedWhileVisible.length, 1)
         // A new opening takes a new answer.
         openDialog()
@@ -159,7 +159,7 @@ TestCase {
         else
             mouseClick(host, 5, 5)
         tryCompare(dialog, "visible", false, 3000)
-        wait(200)
+        verify(harness.elapse(1000))
         compare(agreedWhileVisible, [], "no agreement")
     }
 
@@ -167,7 +167,7 @@ TestCase {
         openDialog()
         // Right of the mascot, above the card.
         mouseClick(dialog.contentItem, dialog.width - 20, 10)
-        wait(200)
+        verify(harness.elapse(1000))
         compare(dialog.visible, true)
         compare(dialog.opened, true)
     }
@@ -185,7 +185,7 @@ TestCase {
         mouseMove(button, 10, -30)
         mouseRelease(button, 10, -30)
         compare(String(button.color), data.normal)
-        wait(200)
+        verify(harness.elapse(1000))
         compare(dialog.visible, true, "no click")
         compare(agreedWhileVisible, [])
     }
