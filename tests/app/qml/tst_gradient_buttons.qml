@@ -32,6 +32,7 @@ TestCase {
     }
 
     function cleanup() {
+        harness.useManualClock(false)
         Colors.isDarkTheme = true
         harness.setWindowMember("isOnboardingState", false)
         harness.setWindowMember("canScanQr", false)
@@ -358,25 +359,26 @@ TestCase {
         verify(!phone.lit)
     }
 
-    // A fade samples as it runs: it never runs ahead of its length, and it
-    // ends at the new value.
+    // A fade on the manual clock: at every frame as far along as its time
+    // says (the fades are linear), at the new value once its length has
+    // passed. Answers how many frames showed a value between the ends.
     function sampleFade(read, from, to, duration, trigger) {
-        const start = Date.now()
+        harness.useManualClock(true)
+        verify(harness.manualClock())
         trigger()
         let between = 0
-        for (;;) {
-            const value = read()
-            const elapsed = Date.now() - start
-            const done = (value - from) / (to - from)
-            verify(done <= elapsed / duration + 0.2,
-                   "at " + elapsed + " ms of " + duration + " already " + Math.round(done * 100) + " %")
+        let at = 0
+        while (at + 16 < duration) {
+            verify(harness.advanceClock(16))
+            at += 16
+            const done = (read() - from) / (to - from)
+            fuzzyCompare(done, at / duration, 0.02, "at " + at + " ms of " + duration)
             if (done > 0.02 && done < 0.98)
                 ++between
-            if (Math.abs(done - 1) < 0.001)
-                break
-            verify(elapsed < 5000, "the fade ends")
-            wait(5)
         }
+        verify(harness.advanceClock(duration - at))
+        fuzzyCompare(read(), to, Math.abs(to - from) * 0.01, "ended at " + duration + " ms")
+        harness.useManualClock(false)
         return between
     }
 
@@ -406,7 +408,6 @@ TestCase {
         tryCompare(b, "opacity", 1.0, 3000)
         between += sampleFade(() => b.opacity, 1.0, 0.85, 140, () => mousePress(b, 100, 24))
         mouseRelease(b, 100, 24)
-        // A fade seen midway at least once (the machine may skip frames).
         verify(between > 0, "no value between the ends was seen")
     }
 
