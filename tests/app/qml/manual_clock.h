@@ -3,7 +3,9 @@
 // An animation driver whose time moves only when a test moves it. Installed,
 // it drives every animation of the thread, and QML Timers with them (they run
 // on the animation clock): a case then steps time exactly, unaffected by the
-// machine's load.
+// machine's load. Animators (OpacityAnimator and the like) are the exception:
+// they start at the next frame the window draws, which the platform paces in
+// real time, and follow the clock from then on.
 
 #include <QAbstractAnimation>
 #include <QAnimationDriver>

@@ -28,14 +28,24 @@ TestCase {
         property int fired: 0
         property int busyMs: 0
         property int restarts: 0
+        property bool startsLater: false
         onTriggered: {
             ++fired
+            if (startsLater)
+                Qt.callLater(() => laterTimer.start())
             for (const until = Date.now() + busyMs; Date.now() < until;) {}
             if (restarts > 0) {
                 --restarts
                 restart()
             }
         }
+    }
+
+    Timer {
+        id: laterTimer
+        property int fired: 0
+        interval: 50
+        onTriggered: ++fired
     }
 
     Rectangle {
@@ -57,6 +67,9 @@ TestCase {
         clockTimer.stop()
         clockAnimation.stop()
         loneTimer.stop()
+        loneTimer.startsLater = false
+        laterTimer.stop()
+        laterTimer.fired = 0
         harness.setWindowMember("isMobile", false)
         for (const mock of [tarvelController, connectController, etUtils, uiController, appSettings, root])
             mock.clear()
@@ -160,6 +173,10 @@ TestCase {
             // step that fired it.
             { tag: "restarted by its handler", interval: 50, once: true, restarts: 2,
               steps: [49, 1, 49, 1, 49, 1, 500], fired: [0, 1, 1, 2, 2, 3, 3] },
+            // A Timer started by a call that another's handler queued counts
+            // from the step that ran the handler.
+            { tag: "started by a queued call", interval: 50, once: true, startsLater: true,
+              steps: [50, 49, 1], fired: [1, 1, 1], laterFired: [0, 0, 1] },
             { tag: "a long interval", interval: 10000, once: true, steps: [9999, 1], fired: [0, 1] },
             // Engaged while an animation ran on real time: the clock takes
             // over from that moment, not from the real driver's last frame.
@@ -182,6 +199,7 @@ TestCase {
         loneTimer.triggeredOnStart = data.onStart === true
         loneTimer.busyMs = data.busyMs || 0
         loneTimer.restarts = data.restarts || 0
+        loneTimer.startsLater = data.startsLater === true
         loneTimer.fired = 0
         loneTimer.start()
         wait(150)
@@ -191,6 +209,8 @@ TestCase {
             verify(harness.advanceClock(data.steps[i]))
             at += data.steps[i]
             compare(loneTimer.fired, data.fired[i], "at " + at + " ms")
+            if (data.laterFired)
+                compare(laterTimer.fired, data.laterFired[i], "the later one at " + at + " ms")
             wait(20)
             compare(loneTimer.fired, data.fired[i], "real time between the steps does not move it")
         }
