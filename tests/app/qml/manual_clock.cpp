@@ -8,7 +8,8 @@
 namespace {
 // Queued work that queues more: a started Timer's job joins the animation
 // timer through a queued call, and that timer joins the driver through
-// another. Each pass of the event loop runs one generation of posted events.
+// another. A pass of the event loop leaves what its own events posted to the
+// next pass.
 constexpr int kSettlePasses = 3;
 } // namespace
 
