@@ -367,6 +367,9 @@ TEST(DirsManager, ALargeCatalogueGoesToTheAskerInPagesUnderTheMessageLimit) {
         from_a.network_manager = node.node().network_manager();
         dfs.dirs_manager().network_temp_sync_all(from_a);
         std::size_t received = 0;
+        // Twenty thousand rows take a while to page and read back in a
+        // sanitizer build on a loaded machine; only their arrival counts.
+        constexpr int kPagingLimitMs = 120000;
         ASSERT_TRUE(node_test::spin_until([&] {
             received = 0;
             for (const auto& delivery : a.deliveries_of(MessageType::DfsSyncDirRows)) {
@@ -375,7 +378,7 @@ TEST(DirsManager, ALargeCatalogueGoesToTheAskerInPagesUnderTheMessageLimit) {
                 for (const auto& [id, owner_rows] : *page) received += owner_rows.size();
             }
             return received == rows.size();
-        })) << received << " rows in " << a.count_of(MessageType::DfsSyncDirRows) << " messages";
+        }, kPagingLimitMs)) << received << " rows in " << a.count_of(MessageType::DfsSyncDirRows) << " messages";
         const auto deliveries = a.deliveries_of(MessageType::DfsSyncDirRows);
         EXPECT_GE(deliveries.size(), 3u);
         for (const auto& delivery : deliveries) EXPECT_LT(delivery.body.data.size(), DirsManager::page_bytes);
