@@ -207,3 +207,42 @@ TEST(CountryFilterModel, NamesAndShownRowsAreFoundEitherWay) {
     EXPECT_TRUE(picker.proxy.nameAt(1).isEmpty());
     EXPECT_TRUE(picker.proxy.nameAt(-1).isEmpty());
 }
+
+TEST(CountryFilterModel, AShownCountrysNewNodeCountIsAnnouncedOnce) {
+    Picker picker({"Germany", "Japan"});
+    QSignalSpy counts(&picker.proxy, &CountryFilterModel::nodeCountChanged);
+    picker.countries.addOffer("Japan", peer(5), 1);
+    ASSERT_EQ(counts.count(), 1);
+    EXPECT_EQ(counts.at(0).at(0).toString(), QStringLiteral("Japan"));
+    EXPECT_EQ(counts.at(0).at(1).toInt(), 2);
+    // The same peer again changes nothing; a new type with a new peer does.
+    picker.countries.addOffer("Japan", peer(5), 2);
+    EXPECT_EQ(counts.count(), 1);
+    picker.countries.removeOffer("Japan", peer(5));
+    ASSERT_EQ(counts.count(), 2);
+    EXPECT_EQ(counts.at(1).at(1).toInt(), 1);
+    // Arrivals and their resets are taken in silently.
+    picker.countries.addOffer("Peru", peer(6), 1);
+    EXPECT_EQ(counts.count(), 2);
+    // A row the search hides announces nothing; shown again, it is read anew.
+    picker.search(QStringLiteral("peru"));
+    picker.countries.addOffer("Germany", peer(7), 1);
+    EXPECT_EQ(counts.count(), 2);
+    picker.search(QString());
+    picker.countries.addOffer("Germany", peer(8), 1);
+    ASSERT_EQ(counts.count(), 3);
+    EXPECT_EQ(counts.at(2).at(0).toString(), QStringLiteral("Germany"));
+    EXPECT_EQ(counts.at(2).at(1).toInt(), 3);
+
+    // Another role of a row changes no count.
+    VariantModel model(nullptr, {"nameCountry", "count", "type"});
+    CountryFilterModel proxy;
+    proxy.setSourceModel(&model);
+    model.append({{"nameCountry", "Chile"}, {"count", 1}, {"type", 1}});
+    QSignalSpy other(&proxy, &CountryFilterModel::nodeCountChanged);
+    model.set(0, "type", 2);
+    model.set(0, "count", 1);
+    EXPECT_EQ(other.count(), 0);
+    model.set(0, "count", 4);
+    EXPECT_EQ(other.count(), 1);
+}
