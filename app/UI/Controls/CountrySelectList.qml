@@ -120,25 +120,29 @@ ColumnLayout {
 
         // Arrivals shift the view and the header's height follows the rows:
         // until the user moves the list, it goes back to its very top once
-        // the relayout is done.
+        // the relayout is done. Deferred to the next turn of the event loop
+        // (repeated requests make one) rather than to a 0 ms QML Timer: in
+        // the program's window such a timer, which runs on the animation
+        // clock, did not fire again after a burst of arrivals.
         function pinHeader() {
             if (!userScrolled)
-                pinTimer.restart()
+                Qt.callLater(pinToTop)
         }
 
-        Timer {
-            id: pinTimer
-            objectName: "pinTimer"
-            interval: 0
-            repeat: false
-            onTriggered: {
-                if (!list.userScrolled)
-                    list.contentY = list.originY
-            }
+        function pinToTop() {
+            if (userScrolled)
+                return
+            // Changes the list has not laid out yet would move its origin
+            // after this.
+            forceLayout()
+            contentY = originY
         }
 
         header: Column {
             width: list.width
+            // The header grows with the first rows; the list keeps its
+            // first row where it was and the header ends up above the view.
+            onHeightChanged: list.pinHeader()
 
             Rectangle {
                 id: randomRow
