@@ -245,4 +245,5 @@ TEST_F(CountryPickerReal, SearchPickGearAndLocalFilteringOnTheLocationsPage) {
     EXPECT_FALSE(connect->localModeActive());
     EXPECT_TRUE(spinUntil([&] { return tarvel::vpn::filterLists().empty(); }, 5000))
         << tarvel::vpn::filterLists().size();
+    EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
 }
