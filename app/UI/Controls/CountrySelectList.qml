@@ -106,8 +106,6 @@ ColumnLayout {
         clip: true
         model: countries
         currentIndex: -1
-        // Moves the list only when the user does: arrivals never scroll it.
-        highlightFollowsCurrentItem: false
 
         // True from the user's first drag or flick on.
         property bool userScrolled: false
