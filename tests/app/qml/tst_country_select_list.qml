@@ -339,6 +339,18 @@ TestCase {
         compare(view.contentY, scrolled)
     }
 
+    // Countries arriving in a burst, one reset each, before the list lays
+    // itself out once.
+    function test_aBurstOfArrivalsEndsAtTheTop() {
+        const picker = makePicker({ height: 300 })
+        const view = list(picker)
+        for (let i = 0; i < 20; ++i)
+            model.announce("Country " + i, 1)
+        tryVerify(() => view.count === 20 && view.originY === -110 && view.contentY === view.originY, 2000,
+                  "contentY " + view.contentY + ", originY " + view.originY)
+        compare(randomRow(picker).mapToItem(view, 0, 0).y, 0)
+    }
+
     function test_theFlagShadowOnlyInTheLightTheme() {
         const picker = makePicker()
         fill(["Germany", "Japan"])
