@@ -22,6 +22,7 @@
 #include "SRC/client_controller.h"
 #include "SRC/client_registration.h"
 #include "SRC/connect_status.h"
+#include "SRC/country_filter_model.h"
 #include "SRC/data_path_config.h"
 #include "SRC/node_outside_settings.h"
 #include "SRC/payment_link_channel.h"
@@ -68,6 +69,7 @@ void GuiStartup::registerTypes() {
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/UI/Utils.qml")), kUri, 1, 0, "Utils");
         registerClientTypes();
         qmlRegisterType<ConnectStatus>(kUri, 1, 0, "ConnectStatus");
+        qmlRegisterType<CountryFilterModel>(kUri, 1, 0, "CountryFilterModel");
         qmlRegisterSingletonType<SettingsKeys>(kUri, 1, 0, "SettingsKeys",
                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new SettingsKeys; });
         return true;

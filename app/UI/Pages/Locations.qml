@@ -1,22 +1,39 @@
 import QtQuick
+import QtQuick.Layouts
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
 import App 254.0
 
-// The locations page in its least form, until the page itself lands: it
-// shows its name while it is selected.
+// The locations page in its least form, until the page itself lands: its
+// name over the country picker, which highlights the country clicked. The
+// page's own roads (connecting, switching, its events) come with the page.
 TarvelPage {
     objectName: "locationsPage"
     visible: sellected_window === Mirelk.MenuSelector.Locations
 
-    // The country list's selection; the list itself comes with the page.
-    property int currentCountryIndex: -1
-    function changeIndexCountryListView(index) { currentCountryIndex = index }
+    // The country list's selection.
+    readonly property int currentCountryIndex: countryList.listView.currentIndex
+    function changeIndexCountryListView(index) { countryList.setCurrentIndex(index) }
 
-    ManropeText {
-        anchors.centerIn: parent
-        color: Colors.def_color_text
-        font.pixelSize: 20
-        text: "Locations"
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        ManropeText {
+            Layout.fillWidth: true
+            color: Colors.def_color_text
+            font.pixelSize: 20
+            text: "Locations"
+        }
+
+        CountrySelectList {
+            id: countryList
+            objectName: "locationsCountryList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            analyticsSource: "locations"
+            onCountryClicked: (nameCountry, index, countNodes) => setCurrentCountry(nameCountry)
+        }
     }
 }

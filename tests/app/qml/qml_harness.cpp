@@ -1,5 +1,6 @@
 #include "qml_harness.h"
 
+#include "harness_country_model.h"
 #include "manual_clock.h"
 #include "mock_drift.h"
 
@@ -150,7 +151,7 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
         engine->addUrlInterceptor(m_standIns.get());
     }
     m_context = engine->rootContext();
-    m_countryModel = new VariantModel(engine, {"nameCountry", "count", "type"});
+    m_countryModel = new HarnessCountryModel(engine);
     QObject* connect = createMock(engine, "MockConnectController.qml");
     connect->setProperty("countryModel", QVariant::fromValue<QObject*>(m_countryModel));
 

@@ -4,7 +4,7 @@
 // the program's singletons (from their qrc URLs) and QML types, as the GUI
 // start-up does, and puts recording mocks under the context names the
 // documents read: tarvelController, connectController (with a VariantModel
-// as its country model), etUtils, uiController, appSettings, the wallet's
+// as its country model, harness_country_model.h), etUtils, uiController, appSettings, the wallet's
 // models and its real payment-link parser, the main
 // window's members (root, isMobile, ...), and `harness` itself, through which
 // a test changes a window member. With MIRELK_QML_BARE_WINDOW set, the
@@ -26,7 +26,7 @@ class ManualClock;
 class QQmlEngine;
 class QQmlContext;
 class QTranslator;
-class VariantModel;
+class HarnessCountryModel;
 namespace test_support {
 class QtMessageCapture;
 class QmlStandIns;
@@ -131,7 +131,7 @@ private:
     static void unsetLinkHandlers();
 
     QQmlContext* m_context = nullptr;
-    VariantModel* m_countryModel = nullptr;
+    HarnessCountryModel* m_countryModel = nullptr;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<test_support::QtMessageCapture> m_capture;
     std::unique_ptr<test_support::QmlStandIns> m_standIns;

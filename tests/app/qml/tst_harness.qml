@@ -115,6 +115,27 @@ TestCase {
         compare(connectController.getCountryByIndex(5), "")
     }
 
+    // As the controller's model announces a country: appended, then reset
+    // with the busy signal sent inside the reset.
+    function test_countryModelAnnouncesAsTheControllersDoes() {
+        const model = harness.countryModel()
+        model.append({ nameCountry: "Mexico", count: 2, type: 2 })
+        const events = []
+        const busy = () => events.push("busy " + model.count)
+        const reset = () => events.push("reset " + model.count)
+        const inserted = () => events.push("inserted " + model.count)
+        model.runBusyIndicator.connect(busy)
+        model.modelReset.connect(reset)
+        model.rowsInserted.connect(inserted)
+        model.announce("Chile", 3)
+        model.runBusyIndicator.disconnect(busy)
+        model.modelReset.disconnect(reset)
+        model.rowsInserted.disconnect(inserted)
+        compare(events, ["inserted 2", "busy 2", "reset 2"])
+        compare(model.get(1).nameCountry, "Chile")
+        compare(model.get(1).count, 3)
+    }
+
     function test_windowMembers() {
         compare(root.width, 1000)
         compare(isDesktop, true)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SRC/country_filter_model.h"
 #include "SRC/gui_startup.h"
 #include "support/temp_dir.h"
 
@@ -128,6 +129,8 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "Deposit 254.0 UI/Pages/Wallet/Deposit.qml\n"
                                 "CreateWallet 254.0 UI/Pages/Wallet/CreateWallet.qml\n"
                                 "StatusCreateWallet 254.0 UI/Pages/Wallet/StatusCreateWallet.qml\n"
+                                "CountrySelectList 254.0 UI/Controls/CountrySelectList.qml\n"
+                                "LocalFilterItem 254.0 UI/Controls/LocalFilterItem.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
@@ -175,6 +178,10 @@ TEST(Resources, CompiledUnitsServeTheModulesDocuments) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("import QtQml\nQtObject { property int answer: 42 }\n");
     }
+    // The one type of the program the window's documents declare (the
+    // country picker's search), as the start-up registers it; the singletons
+    // stay unregistered, so that their documents load as plain ones.
+    qmlRegisterType<CountryFilterModel>("Mirelk", 1, 0, "CountryFilterModel");
     QQmlEngine engine;
     const QString viaUi = "qrc:/UI/../Main.qml";
     const QString colors = "qrc:/UI/Colors.qml";
