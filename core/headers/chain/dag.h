@@ -310,9 +310,10 @@ private:
     bool received_transaction_sound(const Transaction& transaction, const BigNumber& section);
     // Stores a section received from a peer once each of its transactions,
     // in the section's order, passed the proof of the intake against the
-    // balances below it; the balance cache follows. The section comes
-    // without a control: controls are this node's own. False, storing
-    // nothing, at the first transaction refused or a failed write.
+    // balances below it, and names as its earlier hashes only transactions
+    // this node holds in the section below; the balance cache follows. The
+    // section comes without a control: controls are this node's own. False,
+    // storing nothing, at the first transaction refused or a failed write.
     bool admit_received_section(const BigNumber& n, const std::set<Transaction>& transactions);
     // An answer is taken only when this node asked for it: the answer to the
     // last request of its kind, from the actor it was sent to.
