@@ -1,12 +1,13 @@
 // Transaction verification against raw Ed25519 verification on one core, the
-// whole proof of a received transfer on DAGs of 120 and 10 000 sections, the
-// sender's lookup in the actor store, and balances for 10 000 actors.
+// whole proof and the whole intake of a received transfer on DAGs of 120 and
+// 10 000 sections, the sender's lookup in the actor store, and balances for
+// 10 000 actors.
 //
-// Run as bench_dag; the VerifyAgainstRaw and ProveTransfer lines report both
-// rates measured in the same loop and their ratio, by the wall clock and by
-// the thread's CPU time (cpu_ratio, the steadier on a loaded machine). The
-// goals: 0.8 or more for a verification, 0.5 or more for a proof, the same
-// at 10 000 sections as at 120.
+// Run as bench_dag; the VerifyAgainstRaw, ProveTransfer and IntakeTransfer
+// lines report both rates measured in the same loop and their ratio, by the
+// wall clock and by the thread's CPU time (cpu_ratio, the steadier on a
+// loaded machine). The goals: 0.8 or more for a verification, 0.5 or more
+// for a proof and for an intake, the same at 10 000 sections as at 120.
 
 #include <algorithm>
 #include <chrono>
@@ -195,21 +196,9 @@ void BM_VerifyAgainstRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_VerifyAgainstRaw)->Unit(benchmark::kMillisecond);
 
-// The whole proof of a received transfer on a DAG of N sections with 20
-// transfers each, beside raw Ed25519 verifications in the same loop: the
-// proof's cost should not grow with the DAG (duplicate search and balance
-// come from memory and the cache) and stay within twice a raw verification.
-void BM_ProveTransfer(benchmark::State& state) {
-    LogsManager::instance().set_console_echo(false);
-    BenchFolder folder;
-    KnownActors network;
-    Dag dag(nullptr);
-    dag.set_network(&network);
-    const Actor<KeyPrivate> a = new_actor();
-    const Actor<KeyPrivate> b = new_actor();
-    network.actors[a.id_] = a.public_actor();
-    network.actors[b.id_] = b.public_actor();
-    const long long sections = state.range(0);
+// Sections 0 .. sections - 1: a's million coins in section 0, then 20 of
+// a's transfers to b in each. False when a file was not written.
+bool build_chain(Dag& dag, const Actor<KeyPrivate>& a, const Actor<KeyPrivate>& b, long long sections) {
     {
         std::set<Transaction> history;
         Transaction mint;
@@ -229,13 +218,32 @@ void BM_ProveTransfer(benchmark::State& state) {
         Section stored{num(s), {}, std::nullopt};
         for (int i = 0; i < 20; ++i)
             stored.transactions.insert(transfer(a, b.id_, s, static_cast<std::uint64_t>(s * 100 + i)));
-        if (!test_tools::write_section_file(dag, stored)) {
-            state.SkipWithError("a section file was not written");
-            return;
-        }
+        if (!test_tools::write_section_file(dag, stored)) return false;
     }
     dag.update_range();
     dag.cache().update_and_announce();
+    return true;
+}
+
+// The whole proof of a received transfer on a DAG of N sections with 20
+// transfers each, beside raw Ed25519 verifications in the same loop: the
+// proof's cost should not grow with the DAG (duplicate search and balance
+// come from memory and the cache) and stay within twice a raw verification.
+void BM_ProveTransfer(benchmark::State& state) {
+    LogsManager::instance().set_console_echo(false);
+    BenchFolder folder;
+    KnownActors network;
+    Dag dag(nullptr);
+    dag.set_network(&network);
+    const Actor<KeyPrivate> a = new_actor();
+    const Actor<KeyPrivate> b = new_actor();
+    network.actors[a.id_] = a.public_actor();
+    network.actors[b.id_] = b.public_actor();
+    const long long sections = state.range(0);
+    if (!build_chain(dag, a, b, sections)) {
+        state.SkipWithError("a section file was not written");
+        return;
+    }
     const Transaction t = transfer(a, b.id_, sections, 99999999);
     // The sections near the top come into memory with the first proof.
     if (dag.prove_transaction(t, {}) != TransactionProveError::NoError) {
@@ -254,6 +262,65 @@ void BM_ProveTransfer(benchmark::State& state) {
     if (dag.prove_transaction(t, {}) != TransactionProveError::NoError) state.SkipWithError("the transfer is refused");
 }
 BENCHMARK(BM_ProveTransfer)->Arg(120)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The intake of received transfers on a Ready DAG of N sections, as the
+// dispatcher hands them over (rate limit, proof, storage with its fsync,
+// the cache's moves, the verdict), beside raw Ed25519 verifications in the
+// same loop. Twenty transfers go into each new section above the top; the
+// clock moves on by the rate interval before each, so one sender is never
+// too frequent. The goal: half the raw rate or more, the same at 10 000
+// sections as at 120.
+void BM_IntakeTransfer(benchmark::State& state) {
+    LogsManager::instance().set_console_echo(false);
+    BenchFolder folder;
+    KnownActors network;
+    // The Dag's clock, which outlives it.
+    std::uint64_t now = 1700000000000;
+    Dag dag(nullptr);
+    dag.set_network(&network);
+    const Actor<KeyPrivate> a = new_actor();
+    const Actor<KeyPrivate> b = new_actor();
+    network.actors[a.id_] = a.public_actor();
+    network.actors[b.id_] = b.public_actor();
+    const long long sections = state.range(0);
+    if (!build_chain(dag, a, b, sections)) {
+        state.SkipWithError("a section file was not written");
+        return;
+    }
+    dag.set_clock([&now] { return now; });
+    dag.process_cached(false);
+    if (dag.status() != DagStatus::Ready) {
+        state.SkipWithError("the DAG is not ready");
+        return;
+    }
+    constexpr int kBatch = 16;
+    long long taken = 0;
+    std::vector<Transaction> batch;
+    std::vector<std::uint64_t> times;
+    PairTimer timer;
+    for (auto _ : state) {
+        batch.clear();
+        times.clear();
+        for (int i = 0; i < kBatch; ++i, ++taken) {
+            times.push_back(now + static_cast<std::uint64_t>(i + 1) * Dag::kRateLimitMs);
+            batch.push_back(transfer(a, b.id_, sections + taken / 20, times.back()));
+        }
+        bool refused = false;
+        timer.run([&] { raw_verifies(batch.front(), a, kBatch); },
+            [&] {
+                for (int i = 0; i < kBatch; ++i) {
+                    now = times[static_cast<std::size_t>(i)];
+                    refused = !dag.network_transaction(batch[static_cast<std::size_t>(i)]) || refused;
+                }
+            });
+        if (refused) {
+            state.SkipWithError("a transfer was refused");
+            return;
+        }
+    }
+    timer.report(state, static_cast<double>(state.iterations()) * kBatch, "raw", "intakes");
+}
+BENCHMARK(BM_IntakeTransfer)->Arg(120)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The sender's record as the node's proof looks it up, from the actor
 // store: a settled file is read and parsed once, then checked by its identity.

@@ -30,6 +30,8 @@
 //   VERDICT <transaction hash> <verdict>   (every transaction the DAG proved,
 //                                          whether it came from here or a peer)
 //   REFUSED <what>                         (a command's argument did not decode)
+//   SENT <message id>                      (answer to "broadcast-id")
+//   BALANCE <actor id> <native coin amount, decimal>
 //
 // Commands: "broadcast <data>", "flood <count> <bytes> [<per turn> [<per
 // second>]]" (custom broadcasts of that size, sent at most that many per
@@ -53,6 +55,11 @@
 // synchronisation would have brought, which then counts as ready),
 // "dag-submit <hex>" (one msgpack transaction, taken in here as if a peer had
 // sent it and then sent on to every peer),
+// "broadcast-id <data>" (a custom broadcast, answered with its message id),
+// "dag-balance <actor id>",
+// "forge-light <message id> <hex>" (a light package, a msgpack
+// DagLightPackage, sent to every peer as this node's answer to that
+// message), answered FORGED light <peers>,
 // "forge signature|sections|truncated|short" (forged traffic to every
 // peer: a custom message whose envelope names this node's system actor but
 // is signed with another key; a file-sections answer nobody asked for; a
@@ -82,9 +89,11 @@
 
 #include "support/stdin_lines.h"
 #include "chain/actor_index.h"
+#include "chain/chain_ids.h"
 #include "chain/dag.h"
 #include "chain/dag_network.h"
 #include "chain/section.h"
+#include "chain/section_sync.h"
 #include "chain/transaction.h"
 #include "dfs/dfs_controller.h"
 #include "dfs/dirs_file.h"
@@ -151,6 +160,7 @@ struct Options {
     bool custom = true;
     std::size_t dfs_seed = 0; // catalogue rows stored before the network starts
     bool dfs_full = false;    // keep every owner's files, not only the profile's
+    bool log_file = false;    // the node's log goes to logs/ in the data folder
 };
 
 Options parse(int argc, char** argv) {
@@ -163,6 +173,7 @@ Options parse(int argc, char** argv) {
         if (name == "--custom") options.custom = value != "0";
         if (name == "--dfs-seed") options.dfs_seed = std::stoul(value);
         if (name == "--dfs-mode") options.dfs_full = value == "full";
+        if (name == "--log-file") options.log_file = value == "1";
     }
     return options;
 }
@@ -349,6 +360,30 @@ public:
             if (!transaction) return say("REFUSED dag-submit");
             (void)m_node.dag()->network_transaction(*transaction);
             m_node.network_manager()->broadcast_transaction(*transaction);
+        } else if (command == "broadcast-id") {
+            std::string data;
+            in >> data;
+            CustomMessage message;
+            message.actor = m_node.account_controller()->system_actor().id_;
+            message.data = std::to_string(now_us()) + " " + data;
+            say("SENT " + network->send(message, MessageType::Custom));
+        } else if (command == "dag-balance") {
+            std::string text;
+            in >> text;
+            const auto actor = ActorId::from_string(text);
+            if (!actor) return say("REFUSED dag-balance");
+            const ActorId token(std::string(chain::kNativeCoinTokenId));
+            const BalanceMap balances = m_node.dag()->calculate_balances({*actor}, std::nullopt);
+            const auto found = balances.find({*actor, token});
+            say("BALANCE " + actor->text() + " " +
+                (found == balances.end() ? std::string("0") : found->second.to_string(NumeralBase::Decimal)));
+        } else if (command == "forge-light") {
+            std::string id;
+            std::string hex;
+            in >> id >> hex;
+            const auto package = decode_hex<DagLightPackage>(hex);
+            if (!package) return say("REFUSED forge-light");
+            forge_light(*network, id, *package);
         } else if (command == "forge") {
             std::string kind;
             in >> kind;
@@ -456,6 +491,26 @@ private:
         network.send(message, MessageType::Custom);
     }
 
+    // A light package answering a message this node did not ask about, on
+    // every active socket: a relay that passed that message on forwards it.
+    void forge_light(NetworkManager& network, const std::string& id, const DagLightPackage& package) {
+        const Actor<KeyPrivate>& system = m_node.account_controller()->system_actor();
+        auto body = make_init_message(MessagePack::serialize(package), SendMode::Focused, MessageType::DagLightData,
+                                      MessageStatus::Response, system.id_, id, network.node_identifier());
+        if (!body) return say("REFUSED forge-light");
+        const auto wire = body->wire_message(system.key_);
+        if (!wire) return say("REFUSED forge-light");
+        const QByteArray bytes(wire->data(), static_cast<qsizetype>(wire->size()));
+        int peers = 0;
+        const auto view = network.connections();
+        for (SocketService* socket : *view) {
+            if (!socket->isActive()) continue;
+            socket->sendMessage(bytes, 1);
+            ++peers;
+        }
+        say("FORGED light " + std::to_string(peers));
+    }
+
     // Forged traffic, put on every active socket as it stands: the node's own
     // send path would never build it.
     void forge(NetworkManager& network, const std::string& kind) {
@@ -502,6 +557,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     LogsManager::instance().set_console_echo(false);
+    if (options.log_file) LogsManager::instance().enable_file_output();
 
     auto wrapper = std::make_unique<OstrelNodeWrapper>(nullptr, false, options.custom, 17593);
     wrapper->start(false);

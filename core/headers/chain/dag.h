@@ -109,6 +109,10 @@ public:
     void migrate_folders();
 
     DagCache& cache() { return cache_; }
+    // Called at each step of writing a section or the range file ("section
+    // temporary", "section synced", "section renamed", and the same for
+    // "range"); tests end the process there to check what a restart finds.
+    void set_step_hook(std::function<void(std::string_view)> hook) { step_hook_ = std::move(hook); }
     // The DAG's periodic timer; the node starts and stops it on request.
     QTimer* timer() const { return timer_.get(); }
 
@@ -310,9 +314,10 @@ private:
     bool received_transaction_sound(const Transaction& transaction, const BigNumber& section);
     // Stores a section received from a peer once each of its transactions,
     // in the section's order, passed the proof of the intake against the
-    // balances below it; the balance cache follows. The section comes
-    // without a control: controls are this node's own. False, storing
-    // nothing, at the first transaction refused or a failed write.
+    // balances below it, and names as its earlier hashes only transactions
+    // this node holds in the section below; the balance cache follows. The
+    // section comes without a control: controls are this node's own. False,
+    // storing nothing, at the first transaction refused or a failed write.
     bool admit_received_section(const BigNumber& n, const std::set<Transaction>& transactions);
     // An answer is taken only when this node asked for it: the answer to the
     // last request of its kind, from the actor it was sent to.
@@ -415,6 +420,7 @@ private:
     std::uint64_t last_timestamp_ = 0;
     // Guards last_transaction_time_.
     std::mutex rate_mutex_;
+    std::function<void(std::string_view)> step_hook_;
     // Serialises the read-modify-write of a section (additions, removals,
     // controls). Taken before sections_lock_, never while calling the cache.
     std::mutex write_mutex_;

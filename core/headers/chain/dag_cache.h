@@ -113,8 +113,16 @@ public:
     // nothing, when the mark is not above `mark` or a write fails.
     bool fold_back(const BigNumber& mark, const SectionGetter& getter);
     // Applies a transaction stored into an already folded section to the
-    // folded rows, so that it is counted. The caller holds lock().
+    // folded rows, so that it is counted, and drops its note in the same
+    // commit. The caller holds lock().
     void take_in(const Transaction& transaction);
+    // Notes transactions about to be written into the folded section, before
+    // the write: a stop between the write and take_in leaves the notes. The
+    // caller holds lock(). False when the notes were not committed.
+    bool note_take_in(const BigNumber& section, const std::vector<std::string>& hashes);
+    // At start: each noted transaction that its still folded section holds
+    // is taken in; every other note is dropped.
+    void settle_take_ins(const SectionGetter& getter);
     // The folded-section mark committed with the balances; empty for a file
     // that has none.
     std::optional<BigNumber> stored_cached_section();

@@ -150,6 +150,11 @@ public:
     // and the first-node address.
     std::string public_address() const;
     std::string first_node_address() const;
+    // The system actor of the node at the first-node address, learned from
+    // the first verified message that node made itself; empty until then and
+    // after the address changes. Answers count as the first node's only when
+    // this actor made them: one the first node forwards from another is not.
+    ActorId first_node_actor() const;
     void reconnect_first_nodes();
     const std::set<std::string>& ignored_addresses() const { return m_ignored_addresses; }
     const std::map<std::string, ReconnectEntry>& reconnect_list() const { return m_reconnect_list; }
@@ -253,7 +258,8 @@ private:
     std::string m_reported_ip;
     std::vector<std::string> m_seed_nodes;
     std::string m_first_node;
-    mutable std::mutex m_first_node_mutex; // m_first_node is read by other threads
+    ActorId m_first_node_actor;
+    mutable std::mutex m_first_node_mutex; // guards both; read by other threads
     quint16 m_port;
     std::unique_ptr<SenderAuthenticator> m_authenticator;
     // The run of messages a socket announced, each decoded once for its

@@ -125,6 +125,9 @@ Dag::Dag(OstrelNode* node)
     // The mark committed with the balances is the truth: the range file is
     // written after them and may be behind after a crash.
     if (const auto mark = cache_.stored_cached_section()) cache_.set_cached_section(*mark, true);
+    // A transaction written into a folded section just before a stop is
+    // counted now, once.
+    cache_.settle_take_ins([this](const BigNumber& n) { return section(n); });
 
     if (const auto genesis = section(number(0)); genesis && genesis->transactions.size() == 1) {
         note_genesis(*genesis);
@@ -400,7 +403,13 @@ std::uint64_t now_ms() {
 // Replaces the file in one step: the text goes to a temporary file beside it,
 // is flushed to the disk and then renamed over the target, so a crash leaves
 // either the old or the new content, never a part of it.
-bool write_file_atomically(const fs::path& target, std::string_view content) {
+// `step` is told "<what> temporary", "<what> synced" and "<what> renamed" as
+// each step ends.
+bool write_file_atomically(const fs::path& target, std::string_view content, std::string_view what,
+                           const std::function<void(std::string_view)>& step) {
+    const auto reached = [&](std::string_view name) {
+        if (step) step(fmt::format("{} {}", what, name));
+    };
     fs::path temporary = target;
     temporary += ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -413,14 +422,17 @@ bool write_file_atomically(const fs::path& target, std::string_view content) {
         if (n <= 0) ok = false;
         else written += static_cast<std::size_t>(n);
     }
+    if (ok) reached("temporary");
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
+    if (ok) reached("synced");
     std::error_code ec;
     if (ok) fs::rename(temporary, target, ec);
     if (!ok || ec) {
         fs::remove(temporary, ec);
         return false;
     }
+    reached("renamed");
     return true;
 }
 
@@ -510,7 +522,7 @@ std::optional<bool> Dag::save_section(const Section& section) {
     const auto path = Utils::to_path(section_path(section.number));
     if (!path) return std::nullopt;
     const std::string text = json_convert::to_json_string(section);
-    if (!write_file_atomically(*path, text)) return std::nullopt;
+    if (!write_file_atomically(*path, text, "section", step_hook_)) return std::nullopt;
     lock.unlock();
     if (section.number == 0) note_genesis(section);
     // What a later read of the file gives: the text parsed back.
@@ -543,7 +555,8 @@ void Dag::update_range() {
         }
     }
     const SectionRange range{hex(first), hex(last), hex(cache_.cached_section())};
-    if (!write_file_atomically(fs::path(std::string(chain::kRangeFile)), json_convert::to_json_string(range)))
+    if (!write_file_atomically(fs::path(std::string(chain::kRangeFile)), json_convert::to_json_string(range), "range",
+                               step_hook_))
         LOG_MESSAGE(LogLevel::None, "[Dag] Failed to open range file for writing");
 }
 
@@ -741,19 +754,23 @@ bool Dag::add_transaction(const Transaction& transaction) {
         // them from losing each other's transaction. No cache call is made
         // while it is held (the cache takes it through remove_transaction).
         std::lock_guard write(write_mutex_);
+        // A section the cache has folded already: the cache takes the
+        // transaction in, so that it is counted. It is noted before the
+        // write, so that a stop before the cache took it is settled at start.
+        const auto noted = [&](bool folded) { return !folded || cache_.note_take_in(n, {transaction.hash()}); };
         if (auto stored = section(n)) {
             const bool added = stored->transactions.insert(transaction).second;
+            const bool folded = added && n <= cache_.cached_section();
             stored->control.reset();
-            saved = save_section(*stored).has_value();
-            // A section the cache has folded already: the cache takes the
-            // transaction in, so that it is counted.
-            if (saved && added && n <= cache_.cached_section()) cache_.take_in(transaction);
+            saved = noted(folded) && save_section(*stored).has_value();
+            if (saved && folded) cache_.take_in(transaction);
         } else {
             created = true;
             raise_current_section(n);
             update_range();
-            saved = save_section(Section{n, {transaction}, std::nullopt}).has_value();
-            if (saved && n <= cache_.cached_section()) cache_.take_in(transaction);
+            const bool folded = n <= cache_.cached_section();
+            saved = noted(folded) && save_section(Section{n, {transaction}, std::nullopt}).has_value();
+            if (saved && folded) cache_.take_in(transaction);
         }
     }
     // The cache moves after the section is on disk, so that a fold that
@@ -793,9 +810,13 @@ std::optional<std::pair<SectionId, SectionId>> Dag::save_transactions(const std:
                 if (target.transactions.insert(*it).second) added.push_back(&*it);
             if (target.control && !added.empty()) target.control.reset();
             raise_current_section(n);
-            saved = save_section(target).has_value();
-            // Counted once also when they land in a section already folded.
-            if (saved && n <= cache_.cached_section())
+            // Counted once also when they land in a section already folded,
+            // noted before the write as a single addition is.
+            const bool folded = !added.empty() && n <= cache_.cached_section();
+            std::vector<std::string> hashes;
+            for (const Transaction* t : added) hashes.push_back(t->hash());
+            saved = (!folded || cache_.note_take_in(n, hashes)) && save_section(target).has_value();
+            if (saved && folded)
                 for (const Transaction* t : added) cache_.take_in(*t);
         }
         if (created) {

@@ -47,6 +47,13 @@ constexpr std::string_view kRulersTable = "token_rulers";
 constexpr const char* kCreateTokenRulers = "CREATE TABLE IF NOT EXISTS token_rulers (token_id TEXT PRIMARY KEY NOT NULL, "
                                            "ruler TEXT NOT NULL)";
 
+// Transactions about to be written into a folded section, noted before the
+// write and dropped in the commit that takes them in: a crash between the
+// two leaves a note that the next start settles.
+constexpr std::string_view kPendingTable = "pending_take_in";
+constexpr const char* kCreatePending = "CREATE TABLE IF NOT EXISTS pending_take_in (hash TEXT PRIMARY KEY NOT NULL, "
+                                       "section TEXT NOT NULL)";
+
 BigNumber minus_one() { return BigNumber() - 1; }
 
 bool is_native_empty(const ActorId& id) { return id.is_empty(); }
@@ -110,7 +117,7 @@ bool DagCache::open_database_locked() {
         return false;
     }
     if (!connection_->query(kCreateBalanceCache) || !connection_->query(kCreateCacheState) ||
-        !connection_->query(kCreateTokenRulers)) {
+        !connection_->query(kCreateTokenRulers) || !connection_->query(kCreatePending)) {
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to create cache table");
         return false;
     }
@@ -549,7 +556,57 @@ void DagCache::take_in(const Transaction& transaction) {
         if (it != current->balances.end() && !key.first.is_empty() && !key.second.is_empty())
             write_cached_balance(key.first, key.second, it->second);
     }
+    connection_->select("DELETE FROM pending_take_in WHERE hash = ?1", std::string(kPendingTable),
+                        DbRow{{"hash", transaction.hash()}});
     transaction_statement("COMMIT");
+}
+
+bool DagCache::note_take_in(const BigNumber& section, const std::vector<std::string>& hashes) {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) return false;
+    if (!transaction_statement("BEGIN TRANSACTION")) return false;
+    bool ok = true;
+    for (const std::string& hash : hashes) {
+        ok = connection_->replace(std::string(kPendingTable),
+                                  DbRow{{"hash", hash}, {"section", section.to_string(NumeralBase::Hexadecimal)}}) &&
+             ok;
+    }
+    if (!ok) {
+        transaction_statement("ROLLBACK");
+        return false;
+    }
+    return transaction_statement("COMMIT");
+}
+
+void DagCache::settle_take_ins(const SectionGetter& getter) {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) return;
+    const auto notes = connection_->select_checked("SELECT hash, section FROM pending_take_in",
+                                                   std::string(kPendingTable));
+    if (!notes) return;
+    for (const DbRow& note : *notes) {
+        const auto hash = note.find("hash");
+        const auto number = note.find("section");
+        if (hash == note.end() || number == note.end()) continue;
+        const auto n = BigNumber::create(number->second, NumeralBase::Hexadecimal);
+        std::optional<Transaction> held;
+        // Only a section still folded: above the mark its file is counted.
+        if (n && !(cached_section() < *n)) {
+            if (const auto section = getter(*n)) {
+                for (const Transaction& t : section->transactions) {
+                    if (t.hash() == hash->second) held = t;
+                }
+            }
+        }
+        if (held) {
+            LOG_MESSAGE(LogLevel::Warning, "[DagCache] Taking in {} of section {}, stored before a stop",
+                        hash->second, *n);
+            take_in(*held);
+        } else {
+            connection_->select("DELETE FROM pending_take_in WHERE hash = ?1", std::string(kPendingTable),
+                                DbRow{{"hash", hash->second}});
+        }
+    }
 }
 
 void DagCache::note_ruler(const Transaction& transaction, bool revert) {

@@ -146,10 +146,22 @@ bool Dag::admit_received_section(const BigNumber& n, const std::set<Transaction>
     for (const Transaction& t : admitted) held.insert(t.hash());
     // Judged as the top: the section distance counts from the section below.
     if (current_section() < n - 1) set_current_section(n - 1);
+    // Each transaction names the transactions of the section below as its
+    // sender held them; one naming a transaction this node does not hold
+    // there comes from a section below that was cut or forged.
+    const std::shared_ptr<const RecentSection> below = n > 0 ? recent_section(n - 1) : nullptr;
     bool added = false;
     for (const Transaction& t : transactions) {
         if (!(t.section() == n)) return false;
         if (held.contains(t.hash())) continue;
+        for (const std::string& link : t.prev_hashs()) {
+            if (!below || !below->hashes.contains(link)) {
+                LOG_MESSAGE(LogLevel::Warning,
+                            "[Dag] Received section {}: transaction {} names {}, which section {} does not hold", n,
+                            t.hash(), link, n - 1);
+                return false;
+            }
+        }
         const TransactionProveError error = prove(t, admitted, std::nullopt);
         if (error != TransactionProveError::NoError) {
             LOG_MESSAGE(LogLevel::Warning, "[Dag] Received section {}: transaction {} refused: {}", n, t.hash(), error);

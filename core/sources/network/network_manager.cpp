@@ -523,6 +523,11 @@ std::string NetworkManager::first_node_address() const {
     return m_first_node;
 }
 
+ActorId NetworkManager::first_node_actor() const {
+    std::lock_guard lock(m_first_node_mutex);
+    return m_first_node_actor;
+}
+
 void NetworkManager::set_reported_ip(const std::string& address) {
     if (address.empty()) return;
     QHostAddress parsed;
@@ -561,9 +566,10 @@ bool NetworkManager::set_first_node(std::string_view address) {
     }
     {
         std::lock_guard lock(m_first_node_mutex);
+        if (m_first_node != address) m_first_node_actor = ActorId();
         m_first_node = std::string(address);
     }
-    const std::string first = m_first_node;
+    const std::string first = first_node_address();
     if (!Utils::update_settings([&](OstrelSettings& settings) { settings.first_node = first; })) {
         LOG_MESSAGE(LogLevel::Warning, "[Network] First node settings write error");
         return false;
@@ -989,6 +995,17 @@ void NetworkManager::dispatch(NetworkPackageStorage package, std::size_t wire_si
     }
     }
 
+    // A relay puts its own actor as the sender: a verified message whose
+    // creator is its sender, on the first node's connection, was made by the
+    // first node, which names its actor.
+    if (body.init_sender == body.sender) {
+        std::lock_guard lock(m_first_node_mutex);
+        if (m_first_node_actor.is_empty() && !m_first_node.empty() && ip == m_first_node) {
+            m_first_node_actor = body.init_sender;
+            LOG_MESSAGE(LogLevel::None, "[NetworkManager] First node {} is actor {}", ip, m_first_node_actor);
+        }
+    }
+
     if (body.status == MessageStatus::NoStatus || body.status == MessageStatus::Request) {
         const auto view = m_received_ids.lock();
         if (view->contains(body.id)) return;
@@ -1061,7 +1078,11 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     const MessageBody& body = package.body;
     const MessageStatus status = body.status;
     const bool from_network_id = body.init_sender == network_id();
-    const bool from_first_node = !m_first_node.empty() && responder.ip == m_first_node;
+    // Made by the first node, not only delivered by it: the first node
+    // forwards answers of others to the broadcasts it relayed.
+    const ActorId first_actor = first_node_actor();
+    const bool from_first_node = !first_actor.is_empty() && body.init_sender == first_actor &&
+                                 responder.ip == first_node_address();
     ActorIndex* actors = m_node ? m_node->actor_index() : nullptr;
     Dag* dag = m_node ? m_node->dag() : nullptr;
     DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;

@@ -4,10 +4,13 @@
 // over the network (node 2 through node 1's relay). Every node must give
 // every transaction the same verdict, and that verdict the expected one.
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +20,8 @@
 
 #include "chain/chain_ids.h"
 #include "dag_test_support.h"
+#include "chain/section_sync.h"
+#include "support/file_text.h"
 #include "support/netns.h"
 #include "support/node_process.h"
 #include "support/temp_dir.h"
@@ -41,9 +46,12 @@ std::string hex_of(const T& value) {
 
 class DagNode {
 public:
-    DagNode(const std::string& ns, const std::string& first_node)
+    // A node that takes custom messages reports them and relays none; one
+    // with a log file writes its log below its data folder.
+    DagNode(const std::string& ns, const std::string& first_node, bool custom = false, bool log_file = false)
         : m_process({"ip", "netns", "exec", ns, MIRELK_TEST_NODE, "--data", m_folder.path().string(), "--first-node",
-                     first_node.empty() ? std::string("-") : first_node, "--custom", "0"}) {}
+                     first_node.empty() ? std::string("-") : first_node, "--custom", custom ? "1" : "0",
+                     "--log-file", log_file ? "1" : "0"}) {}
 
     bool wait_ready() { return m_process.wait_line("READY ").has_value(); }
     LineProcess& process() { return m_process; }
@@ -58,6 +66,31 @@ public:
     std::string verdict(const std::string& hash, int limit_ms) {
         const auto line = m_process.wait_line("VERDICT " + hash + " ", limit_ms);
         return line ? line->substr(line->rfind(' ') + 1) : std::string("none");
+    }
+
+    // Waits until the node's log holds the text.
+    bool wait_log(const std::string& text, int limit_ms) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+        do {
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::directory_iterator(m_folder.path() / "logs", ec)) {
+                if (test_support::file_text(entry.path()).find(text) != std::string::npos) return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    }
+
+    // The lines of the node's log that hold the text.
+    std::string log_lines_with(const std::string& text) {
+        std::string found;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.path() / "logs", ec)) {
+            std::istringstream lines(test_support::file_text(entry.path()));
+            for (std::string line; std::getline(lines, line);)
+                if (line.find(text) != std::string::npos) found += line + "\n";
+        }
+        return found;
     }
 
 private:
@@ -239,5 +272,60 @@ TEST(DagNodes, EveryNodeOfANamespacedNetworkGivesTheSameVerdictOnTheSameForgedTr
         std::vector<std::string> verdicts;
         for (DagNode* node : nodes) verdicts.push_back(node->verdict(received.hash(), 30000));
         EXPECT_EQ(verdicts, std::vector<std::string>(3, name_of(row.expected))) << row.name;
+    }
+}
+
+// The far node answers a broadcast of the entry node, which the middle node
+// (the entry's first node) relayed to it, with a light package that would
+// give b a million coins. The middle node forwards it: delivered by the first
+// node but made by another, it is no answer of the first node, and the entry
+// drops it before its DAG sees it. A forged transaction sent in through the
+// entry gets one verdict, and every node keeps the balances of its sections.
+TEST(DagNodes, ALightPackageForwardedByTheFirstNodeFromAnotherIsDroppedAndNoBalanceMoves) {
+    NetnsLab lab(3);
+    std::string zero_to_one, one_from_zero, one_from_two, two_to_one;
+    if (lab.available()) std::tie(zero_to_one, one_from_zero) = lab.link(0, 1);
+    if (lab.available()) std::tie(one_from_two, two_to_one) = lab.link(1, 2);
+    if (!lab.available()) GTEST_SKIP() << "namespaced node test skipped: " << lab.error();
+
+    DagNode middle(lab.ns(1), "");
+    ASSERT_TRUE(middle.wait_ready());
+    DagNode entry(lab.ns(0), one_from_zero, false, true);
+    DagNode far(lab.ns(2), one_from_two, true);
+    ASSERT_TRUE(entry.wait_ready());
+    ASSERT_TRUE(far.wait_ready());
+    ASSERT_TRUE(entry.process().wait_line("ACTIVE " + one_from_zero + " ", 20000));
+    ASSERT_TRUE(far.process().wait_line("ACTIVE " + one_from_two + " ", 20000));
+
+    Ledger ledger;
+    const std::string actors = hex_of(ledger.known_actors());
+    const std::string sections = hex_of(ledger.sections());
+    std::vector<DagNode*> nodes{&entry, &middle, &far};
+    for (DagNode* node : nodes) {
+        ASSERT_EQ(node->ask("dag-actors " + actors, "DAG_ACTORS "), std::to_string(ledger.known_actors().size()));
+        ASSERT_EQ(node->ask("dag-seed " + sections, "DAG_SEEDED "), fmt::format("35 20 {}", DagStatus::Ready));
+    }
+
+    // A forged transaction: one verdict everywhere.
+    const Transaction forged =
+        signed_transaction(TransactionType::Reward, ledger.e, ledger.e.id_, "1", kToken, 36, kTime + 2000);
+    entry.process().send("dag-submit " + hex_of(forged));
+    std::vector<std::string> verdicts;
+    for (DagNode* node : nodes) verdicts.push_back(node->verdict(forged.hash(), 30000));
+    EXPECT_EQ(verdicts, std::vector<std::string>(3, name_of(TransactionProveError::RewardOutsideFlow)));
+
+    // The broadcast the forged answer names, relayed by the middle node.
+    const std::string id = entry.ask("broadcast-id hello", "SENT ");
+    ASSERT_FALSE(id.empty());
+    ASSERT_TRUE(far.process().wait_line("CUSTOM ", 20000));
+    DagLightPackage package;
+    package.light_balances[{ledger.b.id_, kToken}] = amount("1000000");
+    package.light_section = num(35);
+    ASSERT_EQ(far.ask("forge-light " + id + " " + hex_of(package), "FORGED light "), "1");
+    EXPECT_TRUE(entry.wait_log("Dropped MessageType::DagLightData " + id, 20000))
+        << "the entry's network layer took the forwarded answer for its first node's:\n"
+        << entry.log_lines_with(id) << entry.log_lines_with("ight") << entry.log_lines_with("First node");
+    for (DagNode* node : nodes) {
+        EXPECT_EQ(node->ask("dag-balance " + ledger.b.id_.text(), "BALANCE "), ledger.b.id_.text() + " 100");
     }
 }

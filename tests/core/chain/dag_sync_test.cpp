@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -508,6 +509,80 @@ TEST(DagSync, SectionsWithAForgedOrUnknownTransactionAreNotWritten) {
         if (c.asked == Asked::Yes && c.answerer == &founder) {
             ASSERT_FALSE(rig.events.timer_starts.empty()) << c.name;
             EXPECT_EQ(rig.events.timer_starts.back(), 15002) << c.name;
+        }
+    }
+}
+
+// Each reward names the transactions of the section below, as a node
+// prepares its transactions. A section whose links name transactions this
+// node does not hold in the section below was cut or forged: it is refused
+// with everything above it.
+TEST(DagSync, ASectionLinkedToTransactionsTheSectionBelowLacksIsNotWritten) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const auto time_of = [](long long s) { return 1700000000000 + static_cast<std::uint64_t>(s) * Dag::kRewardIntervalMs; };
+    std::map<long long, std::string> files;
+    {
+        DagRig source;
+        source.network.know(founder);
+        for (long long s = 0; s <= 10; ++s) {
+            Transaction t = make_transaction(TransactionType::Reward, founder.id_, founder.id_, "1", kToken, s, time_of(s));
+            if (const auto below = source.dag->section(num(s - 1))) t.set_prev_hashs(below->hashes());
+            t.sign(founder);
+            ASSERT_TRUE(source.dag->add_transaction(t)) << s;
+        }
+        for (long long s = 0; s <= 10; ++s) files[s] = test_support::file_text(Dag::section_path(num(s)));
+    }
+    const auto only = [](const std::string& text) {
+        const auto parsed = json_convert::from_json_string<Section>(text);
+        EXPECT_TRUE(parsed && parsed->transactions.size() == 1u);
+        return parsed ? *parsed->transactions.begin() : Transaction();
+    };
+    // Section 6 holds another reward of the founder, signed and sound, that
+    // section 7 does not name.
+    Transaction replaced = only(files.at(6));
+    replaced.set_amount(amount("2"));
+    replaced.sign(founder);
+    // Section 7's reward names a transaction nobody holds, under its
+    // sender's signature.
+    Transaction dangling = only(files.at(7));
+    dangling.set_prev_hashs({std::string(64, 'a')});
+    dangling.sign(founder);
+    const auto with = [&files](long long n, const std::optional<Transaction>& t) {
+        FileSectionsSync sync;
+        sync.range_end = num(10);
+        sync.sender_last = num(10);
+        for (const auto& [s, text] : files) {
+            if (s != n) {
+                sync.section_files.emplace_back(num(s), text);
+            } else if (t) {
+                sync.section_files.emplace_back(num(s), json_convert::to_json_string(Section{num(s), {*t}, std::nullopt}));
+            }
+        }
+        return compressed(sync);
+    };
+
+    struct Case {
+        const char* name;
+        std::string payload;
+        long long last_written; // the highest section stored
+    };
+    for (const Case& c : {Case{"the sections as served", with(-1, std::nullopt), 10},
+                          Case{"section 6 withheld", with(6, std::nullopt), 5},
+                          Case{"section 6 replaced by a sound transaction", with(6, replaced), 6},
+                          Case{"section 7 naming a transaction nobody holds", with(7, dangling), 6}}) {
+        DagRig rig;
+        rig.network.know(founder);
+        rig.dag->request_sync();
+        rig.dag->network_sync_last_info(info(10, 0, "h"), peer("p1", 10, founder.id_));
+        const auto asked = rig.network.sent_of(MessageType::DagFileSections);
+        ASSERT_EQ(asked.size(), 1u) << c.name;
+        rig.dag->network_file_sections(c.payload, answer_to(asked[0], founder.id_));
+        rig.dag->wait_jobs();
+        for (long long s = 0; s <= 10; ++s) {
+            EXPECT_EQ(rig.dag->section(num(s)).has_value(), s <= c.last_written) << c.name << " section " << s;
+        }
+        if (c.last_written == 10) {
+            EXPECT_EQ(rig.dag->calculate_balances({founder.id_}, std::nullopt).at({founder.id_, kToken}), amount("11"));
         }
     }
 }

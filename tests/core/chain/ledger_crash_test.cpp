@@ -113,6 +113,66 @@ TEST(LedgerCrash, AClearingKilledAtEachStepKeepsTheBalancesOfWhatIsStored) {
     }
 }
 
+// A payment of one coin from a to c, in a section of its own or beside b's.
+Transaction to_c(long long section) {
+    return make_transaction(TransactionType::Regular, id('a'), id('c'), "1", kToken, section, 1700000000001);
+}
+
+// Storing a transaction killed at each step of writing its section's file or
+// the range file: the restart reads every section whole, its balances are
+// those of the transactions it holds, and the transaction sent again counts
+// once.
+TEST(LedgerCrash, ASectionWriteKilledAtEachStepKeepsTheBalancesOfWhatIsStored) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    struct Case {
+        const char* name;
+        long long section; // 55 raises the top and moves the cache; 50 holds b's payment already;
+                           // the cache has folded 20, and takes the payment in
+    };
+    const std::vector<std::string> steps = {"section temporary", "section synced", "section renamed",
+                                            "range temporary",   "range synced",   "range renamed"};
+    for (const Case& c : {Case{"a new top section", 55}, Case{"a stored section", 50}, Case{"a folded section", 20}}) {
+        for (const std::string& step : steps) {
+            const std::string name = std::string(c.name) + ", killed at " + step;
+            DataFolder folder(DagMode::Full);
+            build_up_to(54);
+            EXPECT_EXIT(
+                {
+                    Dag dag(nullptr);
+                    dag.set_step_hook([&step](std::string_view at) { kill_at(step, at); });
+                    dag.add_transaction(to_c(c.section));
+                    std::_Exit(0);
+                },
+                ::testing::KilledBySignal(SIGKILL), "")
+                << name;
+            Dag dag(nullptr);
+            long long held = 0; // c's payment, once the restart holds it
+            for (long long n = 0; n <= 55; ++n) {
+                const bool file = std::filesystem::exists(Dag::section_path(num(n)));
+                const auto section = dag.section(num(n));
+                EXPECT_EQ(section.has_value(), file) << name << ": section " << n << " cut";
+                if (!section) continue;
+                for (const Transaction& t : section->transactions) held += t.receiver() == id('c') ? 1 : 0;
+            }
+            // The top may have moved before the section was written, never after.
+            EXPECT_GE(dag.current_section(), num(held == 1 ? c.section : 54)) << name;
+            EXPECT_LE(dag.current_section(), num(55)) << name;
+            const BalanceMap balances = dag.calculate_balances({id('a'), id('b'), id('c')}, std::nullopt);
+            EXPECT_EQ(balances.at({id('a'), kToken}), amount(std::to_string(100 - 54 - held))) << name;
+            EXPECT_EQ(balances.at({id('b'), kToken}), amount("54")) << name;
+            const auto paid = balances.find({id('c'), kToken});
+            EXPECT_EQ(paid == balances.end() ? amount("0") : paid->second, amount(std::to_string(held))) << name;
+            // Sent again, with the next payments to b: each counts once.
+            EXPECT_TRUE(dag.add_transaction(to_c(c.section))) << name;
+            for (long long s = 55; s <= 75; ++s) dag.add_transaction(payment(s));
+            const BalanceMap again = dag.calculate_balances({id('a'), id('b'), id('c')}, std::nullopt);
+            EXPECT_EQ(again.at({id('a'), kToken}), amount("24")) << name;
+            EXPECT_EQ(again.at({id('b'), kToken}), amount("75")) << name;
+            EXPECT_EQ(again.at({id('c'), kToken}), amount("1")) << name;
+        }
+    }
+}
+
 TEST(LedgerCrash, AnActorKilledAtEachWriteStepIsReadableAfterTheRestart) {
     GTEST_FLAG_SET(death_test_style, "fast");
     for (const std::string step : {"temporary", "file", "row"}) {
