@@ -412,7 +412,10 @@ void TcpRestHandler::sendRequestWithResponse(const QString& host, quint16 port, 
             Qt::QueuedConnection);
         return;
     }
-    const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // A body may bring its own request id (signed with it); else a fresh one.
+    QString requestId = body.value("request_id").toString();
+    if (!isRequestId(requestId) || m_pendingResponses.contains(requestId))
+        requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QJsonObject request = body;
     request.insert("request_id", requestId);
     request.insert("expects_response", true);

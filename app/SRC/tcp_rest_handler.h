@@ -77,8 +77,8 @@ public:
     // has ended, whatever its outcome.
     void sendFireAndForget(const QString& host, quint16 port, const QJsonObject& body,
                            std::function<void()> onFinished = {});
-    // POSTs a copy of the body with a fresh "request_id" and
-    // "expects_response": true; the callback (not empty) runs exactly once,
+    // POSTs a copy of the body with "expects_response": true and its own
+    // "request_id" when that is a request id not in use, else a fresh one; the callback (not empty) runs exactly once,
     // on the handler's thread, with the answer or an error object.
     void sendRequestWithResponse(const QString& host, quint16 port, const QJsonObject& body,
                                  ResponseCallback callback);

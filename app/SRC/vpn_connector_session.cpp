@@ -23,7 +23,7 @@ void VPNConnectorManager::sendRestCommand(const QString& address, NetworkVPNComm
         if (expectReply) QMetaObject::invokeMethod(this, [this] { handleRestResponse({}, false); }, Qt::QueuedConnection);
         return;
     }
-    const QJsonObject body = makeRestCommand(command, status, lookingFor, message);
+    const QJsonObject body = makeRestCommand(command, status, lookingFor, message, expectReply);
     if (expectReply)
         tcpRestHandler->sendRequestWithResponse(address, restPort, body, [this](const QJsonObject& answer, bool ok) {
             handleRestResponse(answer, ok);

@@ -106,8 +106,9 @@ public:
     std::vector<PeerConnection> openConnections() override { return m_real->openConnections(); }
     void removeConnection(const std::string& identifier) override { m_real->removeConnection(identifier); }
     std::optional<std::string> sign(const std::string& text) override { return m_real->sign(text); }
-    Verdict verify(const std::string& actorId, const std::string& text, const std::string& signature) override {
-        return m_real->verify(actorId, text, signature);
+    Verdict verify(const std::string& actorId, const std::string& text, const std::string& signature,
+                   bool askPeers) override {
+        return m_real->verify(actorId, text, signature, askPeers);
     }
 
     std::vector<Sent> sent() const {
