@@ -545,20 +545,45 @@ void VPNConnectorManager::processDisconnect(const VPNMessage& message) {
 
 void VPNConnectorManager::completeClientConnection(const VPNMessage& answer) {
     LOG_MESSAGE(LogLevel::None, "[VPN] Response client 1");
-    const bool ok = setClient(answer, answer.senderID);
+    if (!setClient(answer, answer.senderID)) return failClientConnection(answer);
+    // The tunnel settles while this thread goes on serving its timers and
+    // the REST channel, each in its own turn.
+    const int settle = m_options.timings.clientSettleMs;
+    if (settle > 0 && !m_shuttingDown.load()) {
+        QTimer::singleShot(settle, this, [this, answer] { finishClientConnection(answer); });
+        return;
+    }
+    finishClientConnection(answer);
+}
+
+void VPNConnectorManager::failClientConnection(const VPNMessage& answer) {
+    LOG_MESSAGE(LogLevel::Critical, "[VPN] The client's tunnel did not come up; the attempt ends.");
     handshakeInProgress.store(false);
+    blockedSenders.lock()->clear();
+    waitingHandshakes.lock()->clear();
+    sendDisconnect(answer.uuid, answer.senderID, answer.publicIP, {});
+    if (const auto callback = connectionCallback()) callback(false);
+    LOG_MESSAGE(LogLevel::None, "[VPN] Response client end");
+}
+
+void VPNConnectorManager::finishClientConnection(const VPNMessage& answer) {
+    if (m_shuttingDown.load()) return;
     const auto finish = [] { LOG_MESSAGE(LogLevel::None, "[VPN] Response client end"); };
-    if (!ok) {
-        blockedSenders.lock()->clear();
-        waitingHandshakes.lock()->clear();
+    const std::shared_ptr<VPNManager> manager = vpnManager();
+    if (!waitingHandshakes.lock()->contains(answer.uuid)) {
+        // The attempt was given up (or replaced) while the tunnel settled:
+        // nothing may stay of it.
+        LOG_MESSAGE(LogLevel::None, "[VPN] setting client ignored because stopped by USER.");
+        if (manager) manager->disconnect(answer.resultChainIndex);
         sendDisconnect(answer.uuid, answer.senderID, answer.publicIP, {});
-        if (const auto callback = connectionCallback()) callback(false);
         return finish();
     }
+    if (!manager || !manager->isWorking() || !manager->activeChainIndexes().contains(answer.resultChainIndex))
+        return failClientConnection(answer);
+    LOG_MESSAGE(LogLevel::Info, "[VPN] Client is connected.");
+    handshakeInProgress.store(false);
     blockedSenders.lock()->clear();
     LOG_MESSAGE(LogLevel::None, "[VPN] Response client 1 1");
-    const std::shared_ptr<VPNManager> manager = vpnManager();
-    if (!manager || !manager->isWorking()) return finish();
     LOG_MESSAGE(LogLevel::None, "[VPN] Response client 1 1 1");
     const std::int64_t now = nowMs();
     {

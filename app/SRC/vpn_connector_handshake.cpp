@@ -353,7 +353,7 @@ void VPNConnectorManager::handshakeAnswerAtClient(const VPNMessage& message) {
     request.access_yandex = secondAccessHostReachable.load();
     LOG_MESSAGE(LogLevel::None, "[VPN] Response 1 1 2");
     handshakeInProgress.store(true);
-    handshakeTimer.start();
+    m_handshakeStartedMs.store(steadyClockMs());
     {
         auto blocked = blockedSenders.lock();
         blocked->insert(message.allSenders.begin(), message.allSenders.end());

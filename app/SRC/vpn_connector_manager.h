@@ -201,6 +201,9 @@ public:
         tarvel::vpn::VPNManager::AccessHost nextAccess;
         tarvel::vpn::VPNManager::SingBoxConfig access;
     };
+    // Starts the client's tunnel for a CONNECTION answer; once it has had
+    // its settling time (a timer, not a nested event loop) the client counts
+    // as connected or the attempt fails.
     void completeClientConnection(const VPNMessage& answer);
     void completeProxyConnection(const ProxyCompletion& completion);
 
@@ -252,6 +255,8 @@ public:
 
     // --- roles ---------------------------------------------------------------
 
+    // Starts a client tunnel to the hop of message; true when its instance
+    // runs. Returns at once: settling is the caller's.
     bool setClient(const VPNMessage& message, const std::string& exitId);
     bool setProxy(const VPNMessage& answer, const std::string& id, tarvel::vpn::VPNManager::VPNType type,
                   tarvel::vpn::VPNManager::AccessHost requesterAccess, tarvel::vpn::VPNManager::AccessHost nextAccess,
@@ -369,6 +374,9 @@ private:
                                                      const std::optional<QHostAddress>& from = std::nullopt);
     std::string ownKey() const;
     void forgetClientAttempt();
+    void finishClientConnection(const VPNMessage& answer);
+    void failClientConnection(const VPNMessage& answer);
+    void clearRecoveryStore();
     std::function<void(bool)> connectionCallback() const;
     void addRestoredWorker(const VPNConfigStorage::VPNWorkers& worker, NodeRole role);
     std::pair<int, int> proxyAndServerCounts();
@@ -407,7 +415,9 @@ private:
     QTimer* socketCheckTimer = nullptr;
     LockedShared<std::vector<std::string>> knownNodeIps;
     std::atomic<bool> handshakeInProgress{false};
-    QElapsedTimer handshakeTimer;
+    // When this client's CONNECTION went out (steady clock, -1 for never):
+    // written on the connector's thread, read on the page's.
+    std::atomic<std::int64_t> m_handshakeStartedMs{-1};
     LockedShared<std::map<int, QDateTime>> blockedChainIndexes;
     LockedShared<std::map<std::string, WaitingHandshake>> waitingHandshakes;
     mutable std::mutex m_callbackMutex; // the page sets the callback on its thread
@@ -424,5 +434,10 @@ private:
     mutable std::mutex m_mutex; // guards m_vpnManager and the pending role
     std::optional<tarvel::vpn::VPNPermission> m_pendingPermission;
     mutable std::mutex m_rewardMutex;
+    // One save or clear of the recovery store at a time, each writing the
+    // table as it is then, so an older state never lands after a newer one.
+    // Taken before the workers table; the table is never held across the
+    // store's write.
+    std::mutex m_saveMutex;
     std::string m_rewardMultiplier = "1";
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QTimer>
 
@@ -175,19 +174,7 @@ bool VPNConnectorManager::setClient(const VPNMessage& message, const std::string
 
         manager->connectAsClient(config, ownAccessHost());
         // This chain's own instance, not some other role of the node.
-        bool connected = manager->isWorking() && manager->activeChainIndexes().contains(n);
-        if (connected && m_options.timings.clientSettleMs > 0 && !m_shuttingDown.load()) {
-            // The tunnel settles while the connector's thread goes on serving
-            // its timers and the REST channel.
-            QEventLoop settle;
-            QTimer::singleShot(m_options.timings.clientSettleMs, &settle, &QEventLoop::quit);
-            settle.exec();
-            connected = manager->isWorking() && manager->activeChainIndexes().contains(n);
-        }
-        if (connected) {
-            LOG_MESSAGE(LogLevel::Info, "[VPN] Client is connected.");
-            return true;
-        }
+        if (manager->isWorking() && manager->activeChainIndexes().contains(n)) return true;
         LOG_MESSAGE(LogLevel::Critical, "[VPN] VPNConnectorManager::setClient connection failed");
         return false;
     } catch (const std::exception& e) {

@@ -3,6 +3,11 @@
 // public test addresses added to this namespace's loopback, and VPN managers
 // over recording backends.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <array>
 
 #include <QSignalSpy>
@@ -105,6 +110,34 @@ private:
     static constexpr std::array<const char*, 4> kAddresses{"198.51.100.1", "198.51.100.2", "203.0.113.2",
                                                             "198.51.100.5"};
     bool m_added = true;
+};
+
+// Connections from one address that send nothing, as many as asked.
+class IdleConnections {
+public:
+    IdleConnections(const std::string& from, const std::string& to, quint16 port, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            ::inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+            sockaddr_in target{};
+            target.sin_family = AF_INET;
+            target.sin_port = htons(port);
+            ::inet_pton(AF_INET, to.c_str(), &target.sin_addr);
+            if (::bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0)
+                ::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+            m_fds.push_back(fd);
+        }
+    }
+    ~IdleConnections() {
+        for (const int fd : m_fds) ::close(fd);
+    }
+    IdleConnections(const IdleConnections&) = delete;
+    IdleConnections& operator=(const IdleConnections&) = delete;
+
+private:
+    std::vector<int> m_fds;
 };
 
 } // namespace
@@ -210,4 +243,24 @@ TEST(ConnectorChain, AStrangerUnderTheVictimsUuidTakesNothing) {
         EXPECT_TRUE(hop.rig.connector->vpnManager()->activeChainIndexes().empty());
         EXPECT_TRUE(exit.vpnManager()->activeChainIndexes().empty());
     }
+}
+
+// Two hundred idle connections from one address at the exit's REST channel
+// (more than all its connections) leave an honest chain to form and end as
+// if they were not there.
+TEST(ConnectorChain, AChainFormsAndEndsBesideTwoHundredIdleConnections) {
+    REQUIRE_OWN_NETNS();
+    Chain chain(false);
+    ASSERT_TRUE(chain.ready());
+    VPNConnectorManager& client = *chain.client->rig.connector;
+    IdleConnections idle("198.51.100.5", "203.0.113.2", kRestPort, 200);
+    spin(300);
+    const std::string uuid = chain.sendHandshake(false);
+    // Well inside the 10 s read limit that the idle connections would hold
+    // every slot for.
+    ASSERT_TRUE(spinUntil([&] { return chain.client->workerCount() == 1 && chain.exit->workerCount() == 1; }, 6000));
+    const auto clientWorker = client.workers().lock()->at(uuid);
+    client.sendDisconnect(uuid, clientWorker.nextNodeID, clientWorker.nextNodeIP, {});
+    ASSERT_TRUE(spinUntil([&] { return chain.exit->workerCount() == 0; }, 5000));
+    EXPECT_TRUE(chain.exit->rig.connector->vpnManager()->activeChainIndexes().empty());
 }
