@@ -634,7 +634,11 @@ void VPNConnectorManager::finishClientConnection(const VPNMessage& answer) {
                 country = found->second.countryEndpoint;
         waiting->clear();
     }
-    emit vpnConnected({QString(), QString::fromStdString(country)}, false);
+    // A direct chain's exit is the hop this client dials, so its address is
+    // known now; behind a proxy it comes from the peers that see this node
+    // through the tunnel.
+    const QString exitAddress = answer.role() == NodeRole::SERVER ? QString::fromStdString(answer.publicIP) : QString();
+    emit vpnConnected({exitAddress, QString::fromStdString(country)}, false);
     finish();
 }
 

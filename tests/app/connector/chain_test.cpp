@@ -165,6 +165,9 @@ TEST(ConnectorChain, ADirectChainFormsAndADisconnectEndsTheExit) {
     EXPECT_FALSE(client.clientHandshakeInProgress());
     ASSERT_GE(connected.count(), 1);
     EXPECT_FALSE(connected.last().at(1).toBool());
+    // The exit's address and country, for the page's route.
+    const auto exitShown = connected.last().at(0).value<std::pair<QString, QString>>();
+    EXPECT_EQ(exitShown.first, "203.0.113.2");
 
     // The user's disconnect: the exit's worker goes 200 ms after it hears.
     client.sendDisconnect(uuid, clientWorker.nextNodeID, clientWorker.nextNodeIP, {});

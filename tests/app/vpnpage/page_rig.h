@@ -97,6 +97,7 @@ public:
     std::string sendCustom(const std::string& data, SendMode mode, MessageStatus status,
                            const std::string& answering) override {
         if (auto message = MessagePack::deserialize<VPNMessage>(data)) {
+            if (onSend) onSend(*message);
             std::lock_guard lock(m_mutex);
             m_sent.push_back({*message, m_clock.elapsed(), mode, status});
         }
@@ -117,6 +118,9 @@ public:
     }
     // Milliseconds on the clock the sends are stamped with.
     std::int64_t now() const { return m_clock.elapsed(); }
+    // Runs as each message goes out, before it reaches the node; set before
+    // anything is sent.
+    std::function<void(const VPNMessage&)> onSend;
 
 private:
     std::shared_ptr<VpnNodeLink> m_real;
