@@ -1027,7 +1027,7 @@ TEST(ConnectorRest, RespelledReEncodedAndRetargetedCopiesAreRefused) {
     }
 }
 
-// Anyone may POST; what they write reaches the log only in short pieces,
+// Anyone may POST; what they write reaches the log only in short runs,
 // marked where cut.
 TEST(ConnectorRest, OutsideTextReachesTheLogCutShort) {
     Node node;
