@@ -122,6 +122,11 @@ def main():
         ("actors in messages of 100 after the first sync",
          find(runs, r"receive_actors_after_first_sync.*", "items_per_second"), "actors/s",
          find(runs, r"receive_actors_buffered.*", "items_per_second"), "received in batches", None),
+        # Answer times, so the alone figure is "ours": at least half the time
+        # beside the attack, i.e. the attack at most doubles it.
+        ("REST answer alone, beside it 200 idle connections of another address",
+         find(runs, r"BM_RestAnswerBesideTwoHundredIdle.*", "alone_us"), "us",
+         find(runs, r"BM_RestAnswerBesideTwoHundredIdle.*", "during_us"), "the same answer during the attack", 0.50),
         ("VPN chain client -> proxy -> exit, 8 MiB echoed",
          find(runs, r"BM_ThroughputThroughTheChain/.*", "bytes_per_second"), "B/s",
          find(runs, r"BM_DirectTcpCopy/.*", "bytes_per_second"), "TCP copy relays, same links", None),

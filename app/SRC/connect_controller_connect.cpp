@@ -138,8 +138,9 @@ void ConnectController::sendHandshake(bool random) {
     LOG_MESSAGE(LogLevel::None, "ConnectController::connectToVpnServer, send VPN Handshake for \"{}\" with senderID: {}",
                 handshake.countryEndpoint, id);
     LOG_MESSAGE(LogLevel::None, "[VPN] network identifier: {}", connector_->link().nodeIdentifier());
-    connector_->link().sendCustom(packVpnMessage(handshake), SendMode::Broadcast, MessageStatus::Request, {});
+    // Registered first: an answer may come back before the broadcast returns.
     connector_->replaceWaitingHandshake(handshake.uuid, {handshake.countryEndpoint, !useProxy, std::nullopt});
+    connector_->link().sendCustom(packVpnMessage(handshake), SendMode::Broadcast, MessageStatus::Request, {});
     lastHandshakeUuid_ = handshake.uuid;
     countTry(random);
 }

@@ -157,10 +157,14 @@ void ConnectController::afterNoNetwork() {
     setEnableConnectButton(true);
 }
 
-void ConnectController::addressSeenByPeers(QString address, QString country, bool) {
+void ConnectController::addressSeenByPeers(QString address, QString country, bool tunnelled) {
     if (address.isEmpty()) return;
     LOG_MESSAGE(LogLevel::None, "[VPN] Address learnt from a peer: {} ({})", address.toStdString(),
                 country.isEmpty() ? std::string("unknown country") : country.toStdString());
+    // Seen through the tunnel, it is the exit's address: the route's exit
+    // row shows it when the chain did not name it.
+    if (tunnelled && connectStatus_ == ConnectStatus::Connected && chainList_ && chainList_->setExitAddress(address))
+        emit chainListChanged();
     if (connectStatus_ == ConnectStatus::Connected && !currentConnectedIpAddress_.isEmpty()) return;
     setCurrentConnectedIpAddress(address);
     if (connectStatus_ != ConnectStatus::Connected && !country.isEmpty()) setCurrentCountry(country);

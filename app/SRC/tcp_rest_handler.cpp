@@ -4,7 +4,10 @@
 #include "utils/logs_manager.h"
 #include "utils/net_address.h"
 
+#include "SRC/address_rate_limit.h"
 #include "SRC/rest_request_framing.h"
+
+#include <chrono>
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -27,6 +30,22 @@ constexpr qint64 kSocketReadChunk = 64 * 1024;
 
 // Connections the system holds for the server while it accepts no more.
 constexpr int kListenBacklog = 256;
+
+// Addresses whose connections are counted at once; beyond it a new address
+// waits until an old one's window has passed.
+constexpr std::size_t kMaxCountedAddresses = 4096;
+
+std::int64_t steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// IPv4-mapped IPv6 peers count as their IPv4 address.
+QString addressKey(const QHostAddress& address) {
+    bool mapped = false;
+    const quint32 v4 = address.toIPv4Address(&mapped);
+    return mapped ? QHostAddress(v4).toString() : address.toString();
+}
 
 // Set on a reply that was cut off for being larger than the limit.
 constexpr const char* kTooLargeProperty = "mirelkAnswerTooLarge";
@@ -51,7 +70,11 @@ QByteArray compact(const QJsonObject& object) { return QJsonDocument(object).toJ
 TcpRestHandler::TcpRestHandler(QObject* parent) : TcpRestHandler(Limits{}, parent) {}
 
 TcpRestHandler::TcpRestHandler(const Limits& limits, QObject* parent)
-    : QObject(parent), m_limits(limits), m_network(new QNetworkAccessManager(this)) {
+    : QObject(parent),
+      m_limits(limits),
+      m_network(new QNetworkAccessManager(this)),
+      m_connectionRate(std::make_unique<AddressRateLimit>(limits.connectionsPerAddressWindow, limits.addressWindow,
+                                                          kMaxCountedAddresses)) {
     // Peers are reached directly: no proxy from the environment, no redirects.
     m_network->setProxy(QNetworkProxy::NoProxy);
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -130,18 +153,41 @@ QByteArray TcpRestHandler::httpResponse(int statusCode, const QJsonObject& body)
 
 void TcpRestHandler::onNewConnection() { acceptPending(); }
 
+bool TcpRestHandler::admit(const QString& address) {
+    const std::int64_t now = steadyMs();
+    if (m_openPerAddress.value(address) < m_limits.maxConnectionsPerAddress && m_connectionRate->take(address, now))
+        return true;
+    ++m_refusedSinceLog;
+    if (now - m_lastRefusalLogMs >= 1000) {
+        LOG_MESSAGE(LogLevel::Warning, "Closed {} connections of addresses over their share (last: {})",
+                    m_refusedSinceLog, text(address));
+        m_refusedSinceLog = 0;
+        m_lastRefusalLogMs = now;
+    }
+    return false;
+}
+
 void TcpRestHandler::acceptPending() {
     if (!m_server) return;
     while (m_server->hasPendingConnections() && m_openSockets.size() < m_limits.maxConnections) {
         QTcpSocket* socket = m_server->nextPendingConnection();
         if (!socket) break;
-        LOG_MESSAGE(LogLevel::None, "New connection from: {}", text(socket->peerAddress().toString()));
+        const QString address = addressKey(socket->peerAddress());
+        if (!admit(address)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        LOG_MESSAGE(LogLevel::None, "New connection from: {}", text(address));
         m_openSockets.insert(socket);
+        ++m_openPerAddress[address];
         m_receiveBuffers.insert(socket, QByteArray());
         socket->setReadBufferSize(kSocketReadChunk);
-        connect(socket, &QObject::destroyed, this, [this, socket] {
+        connect(socket, &QObject::destroyed, this, [this, socket, address] {
             m_openSockets.remove(socket);
             m_receiveBuffers.remove(socket);
+            if (const auto open = m_openPerAddress.find(address); open != m_openPerAddress.end() && --*open <= 0)
+                m_openPerAddress.erase(open);
             if (m_server && m_openSockets.size() < m_limits.maxConnections) {
                 m_server->resumeAccepting();
                 acceptPending();
@@ -412,7 +458,10 @@ void TcpRestHandler::sendRequestWithResponse(const QString& host, quint16 port, 
             Qt::QueuedConnection);
         return;
     }
-    const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // A body may bring its own request id (signed with it); else a fresh one.
+    QString requestId = body.value("request_id").toString();
+    if (!isRequestId(requestId) || m_pendingResponses.contains(requestId))
+        requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QJsonObject request = body;
     request.insert("request_id", requestId);
     request.insert("expects_response", true);

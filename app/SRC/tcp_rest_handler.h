@@ -11,7 +11,9 @@
 // IPv4 literal, never to a name.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include <QAbstractSocket>
@@ -24,6 +26,7 @@
 #include <QSet>
 #include <QString>
 
+class AddressRateLimit;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTcpServer;
@@ -59,6 +62,12 @@ public:
         std::chrono::milliseconds requestRead{10000}; // a request must arrive whole
         std::chrono::milliseconds response{30000};    // an outgoing request waits for its answer
         int maxConnections = 64;                      // open server connections; more wait to be accepted
+        // What one address may take of them, and how many connections it may
+        // open in a window; beyond either its new connections are closed at
+        // once, so one address cannot keep the others waiting.
+        int maxConnectionsPerAddress = 8;
+        int connectionsPerAddressWindow = 60;
+        std::chrono::milliseconds addressWindow{10000};
         qint64 maxRequestBytes = 1048576;             // bytes buffered for one request
         qint64 maxAnswerBytes = 1048576;              // bytes of an answer read by the client
     };
@@ -77,8 +86,8 @@ public:
     // has ended, whatever its outcome.
     void sendFireAndForget(const QString& host, quint16 port, const QJsonObject& body,
                            std::function<void()> onFinished = {});
-    // POSTs a copy of the body with a fresh "request_id" and
-    // "expects_response": true; the callback (not empty) runs exactly once,
+    // POSTs a copy of the body with "expects_response": true and its own
+    // "request_id" when that is a request id not in use, else a fresh one; the callback (not empty) runs exactly once,
     // on the handler's thread, with the answer or an error object.
     void sendRequestWithResponse(const QString& host, quint16 port, const QJsonObject& body,
                                  ResponseCallback callback);
@@ -107,6 +116,8 @@ private slots:
 
 private:
     void acceptPending();
+    // Accepted connections over their address's share are closed at once.
+    bool admit(const QString& address);
     void handleRequest(QTcpSocket* socket, const QByteArray& body);
     void keepOpen(QTcpSocket* socket, const QString& requestId);
     void stopReading(QTcpSocket* socket);
@@ -127,4 +138,9 @@ private:
     QMap<QTcpSocket*, QByteArray> m_receiveBuffers;
     QMap<QString, PendingResponse> m_pendingResponses;
     QSet<QTcpSocket*> m_openSockets; // every server connection not yet destroyed
+    QMap<QString, int> m_openPerAddress;
+    std::unique_ptr<AddressRateLimit> m_connectionRate;
+    // Refused connections are logged in one line a second at most.
+    int m_refusedSinceLog = 0;
+    std::int64_t m_lastRefusalLogMs = 0;
 };

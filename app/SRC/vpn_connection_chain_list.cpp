@@ -41,3 +41,14 @@ void VpnConnectionChainList::clearHops() {
         endRemoveRows();
     }
 }
+
+bool VpnConnectionChainList::setExitAddress(const QString& ip) {
+    // The page's own row and the proxy's "..." row are not an exit.
+    if (m_hops.size() < 2 || ip.isEmpty() || !m_hops.back().ip.isEmpty() ||
+        m_hops.back().countryName == QLatin1String("..."))
+        return false;
+    m_hops.back().ip = ip;
+    const QModelIndex changed = index(static_cast<int>(m_hops.size()) - 1, 0);
+    emit dataChanged(changed, changed, {IpRole});
+    return true;
+}

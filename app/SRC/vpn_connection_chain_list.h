@@ -27,6 +27,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void addHop(const QString& countryName, const QString& ip);
+    // Gives the last row (the exit's) its address when it has none yet;
+    // true when it did.
+    bool setExitAddress(const QString& ip);
     // Removes rows from the end until one is left.
     void clearHops();
     const QList<Hop>& hops() const { return m_hops; }

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
+#include <QUuid>
 
 #include "SRC/app_analytics.h"
 #include "SRC/geo_ip_database.h"
@@ -39,52 +40,83 @@ std::string vpnTypeName(VPNManager::VPNType type) {
 
 std::int64_t nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
-// The text a command's signature covers: its routing keys, its data, its
-// sender and its time, as one compact JSON array.
-std::string signedCommandText(const QJsonObject& command) {
-    const QJsonArray covered{command.value(QLatin1String("vpn_command")).toString(),
-                             command.value(QLatin1String("command_status")).toString(),
-                             command.value(QLatin1String("looking_for_node_id")).toString(),
-                             command.value(QLatin1String("data")).toString(),
-                             command.value(QLatin1String("sender")).toString(),
-                             command.value(QLatin1String("ts")).toInteger()};
-    return QJsonDocument(covered).toJson(QJsonDocument::Compact).toStdString();
+// A signature as 128 lower-case hex digits, the one form it is remembered
+// in; nothing for any other text.
+std::optional<std::string> canonicalSignature(const std::string& signature) {
+    if (signature.size() != 128) return std::nullopt;
+    std::string lower = signature;
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+        else if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    }
+    return lower;
 }
 
 } // namespace
 
+std::string VPNConnectorManager::signedCommandText(const QJsonObject& command) {
+    const auto text = [&](const char* key) { return command.value(QLatin1String(key)).toString(); };
+    const QJsonValue expects = command.value(QLatin1String("expects_response"));
+    const QJsonArray covered{text("vpn_command"),
+                             text("command_status"),
+                             text("looking_for_node_id"),
+                             text("data"),
+                             text("sender"),
+                             command.value(QLatin1String("ts")).toInteger(),
+                             text("request_id"),
+                             expects.isBool() && expects.toBool(),
+                             text("uuid"),
+                             text("publicKey")};
+    return QJsonDocument(covered).toJson(QJsonDocument::Compact).toStdString();
+}
+
 QJsonObject VPNConnectorManager::makeRestCommand(NetworkVPNCommand command, MessageStatus status,
-                                                 const std::string& lookingFor, const VPNMessage& message) {
+                                                 const std::string& lookingFor, const VPNMessage& message,
+                                                 bool expectReply) {
     QJsonObject object{{"vpn_command", QString::fromStdString(vpnCommandName(command))},
                        {"command_status", QString::fromStdString(messageStatusName(status))},
                        {"looking_for_node_id", QString::fromStdString(lookingFor)},
                        {"data", QString::fromStdString(vpnMessageToJson(message))},
                        {"sender", QString::fromStdString(m_link->ownId())},
                        {"ts", static_cast<qint64>(nowMs())}};
+    if (expectReply) {
+        object.insert(QStringLiteral("request_id"), QUuid::createUuid().toString(QUuid::WithoutBraces));
+        object.insert(QStringLiteral("expects_response"), true);
+    }
     if (const auto signature = m_link->sign(signedCommandText(object)))
         object.insert(QStringLiteral("signature"), QString::fromStdString(*signature));
     return object;
 }
 
 std::optional<std::string> VPNConnectorManager::verifiedCommandSender(const QJsonObject& command,
-                                                                      const VPNMessage& message) {
+                                                                      const VPNMessage& message,
+                                                                      const std::optional<QHostAddress>& from) {
     const std::string sender = command.value(QLatin1String("sender")).toString().toStdString();
-    const std::string signature = command.value(QLatin1String("signature")).toString().toStdString();
+    const std::string given = command.value(QLatin1String("signature")).toString().toStdString();
     const std::int64_t ts = command.value(QLatin1String("ts")).toInteger(-1);
     const std::int64_t now = nowMs();
     const auto refuse = [&](const char* why) -> std::optional<std::string> {
-        LOG_MESSAGE(LogLevel::Warning, "[VPN] - REST, command of {} ignored: {}", sender, why);
+        LOG_MESSAGE(LogLevel::Warning, "[VPN] - REST, command of {} ignored: {}", VpnPeerChecks::forLog(sender), why);
         return std::nullopt;
     };
-    if (sender.empty() || signature.empty()) return refuse("not signed");
+    if (sender.empty() || given.empty()) return refuse("not signed");
+    // Hex decoding takes either letter case: a copy spelt otherwise is the
+    // same signature and must count as seen.
+    const std::optional<std::string> canonical = canonicalSignature(given);
+    if (!canonical) return refuse("bad signature");
+    const std::string& signature = *canonical;
     if (sender != message.senderID) return refuse("the signer is not the message's sender");
     if (ts < 0 || std::llabs(now - ts) > m_options.timings.commandMaxAgeMs) return refuse("out of its time");
     std::erase_if(m_seenCommandSignatures,
                   [&](const auto& seen) { return now - seen.second > m_options.timings.commandReplayMs; });
     if (m_seenCommandSignatures.contains(signature)) return refuse("seen before");
-    switch (m_link->verify(sender, signedCommandText(command), signature)) {
+    // Asking the peers for an actor costs every neighbour a message: a
+    // stranger's address may make only a few such asks.
+    const bool askPeers = !from || m_unknownSenderAsks.take(from->toString(), steadyClockMs());
+    switch (m_link->verify(sender, signedCommandText(command), given, askPeers)) {
     case VpnNodeLink::Verdict::Valid: break;
-    case VpnNodeLink::Verdict::UnknownSender: return refuse("unknown sender, asked of the peers");
+    case VpnNodeLink::Verdict::UnknownSender:
+        return refuse(askPeers ? "unknown sender, asked of the peers" : "unknown sender, not asked: too many asks");
     case VpnNodeLink::Verdict::Invalid: return refuse("bad signature");
     }
     m_seenCommandSignatures.emplace(signature, now);
@@ -110,20 +142,25 @@ std::optional<std::pair<MessageStatus, VPNMessage>> VPNConnectorManager::readRes
         LOG_MESSAGE(LogLevel::None, "[VPN] - REST, {}, cannot deserialize - ignored.", name);
         return std::nullopt;
     }
+    // Every chain is named by UUID text; anything else is no chain of ours.
+    if (!VpnPeerChecks::isUuid(message->uuid)) {
+        LOG_MESSAGE(LogLevel::None, "[VPN] - REST, {}, malformed uuid - ignored.", name);
+        return std::nullopt;
+    }
     return std::make_pair(*status, std::move(*message));
 }
 
 TcpRestHandler::HandlerResult VPNConnectorManager::handleRestRequest(const QJsonObject& request,
                                                                      const QString& requestId,
                                                                      const QHostAddress& peer) {
-    (void)peer;
     TcpRestHandler::HandlerResult result{false, {}};
     LOG_MESSAGE(LogLevel::None, "[VPN] received REST request.");
     const QString command = request.value(QLatin1String("vpn_command")).toString();
-    LOG_MESSAGE(LogLevel::None, "[VPN] - REST, received vpn_command: {}", command.toStdString());
+    LOG_MESSAGE(LogLevel::None, "[VPN] - REST, received vpn_command: {}", VpnPeerChecks::forLog(command.toStdString()));
 
     if (command == QLatin1String("DISCONNECT")) {
-        if (const auto read = readRestCommand(request, "DISCONNECT"); read && verifiedCommandSender(request, read->second))
+        if (const auto read = readRestCommand(request, "DISCONNECT");
+            read && verifiedCommandSender(request, read->second, peer))
             processDisconnect(read->second);
         return result;
     }
@@ -131,8 +168,8 @@ TcpRestHandler::HandlerResult VPNConnectorManager::handleRestRequest(const QJson
     if (command == QLatin1String("DISCONNECT_IOS")) {
         const std::string uuid = request.value(QLatin1String("uuid")).toString().toStdString();
         const std::string key = request.value(QLatin1String("publicKey")).toString().toStdString();
-        LOG_MESSAGE(LogLevel::None, "[VPN] - REST, received uuid: {}", uuid);
-        LOG_MESSAGE(LogLevel::None, "[VPN] - REST, received publicKey: {}", key);
+        LOG_MESSAGE(LogLevel::None, "[VPN] - REST, received uuid: {}", VpnPeerChecks::forLog(uuid));
+        LOG_MESSAGE(LogLevel::None, "[VPN] - REST, received publicKey: {}", VpnPeerChecks::forLog(key));
         const std::shared_ptr<VPNManager> manager = vpnManager();
         if (!manager) return result;
         const auto keys = manager->realityPublicKeys();
@@ -144,7 +181,7 @@ TcpRestHandler::HandlerResult VPNConnectorManager::handleRestRequest(const QJson
         // The key is public: only the chain's requester, signing, may end it.
         VPNMessage claimed;
         claimed.senderID = found->second.requesterNodeID;
-        if (!verifiedCommandSender(request, claimed)) return result;
+        if (!verifiedCommandSender(request, claimed, peer)) return result;
         LOG_MESSAGE(LogLevel::None, "[Vpn] - REST, DISCONNECT_IOS, send shutdown to the next node.");
         sendDisconnect(uuid, found->second.nextNodeID, found->second.nextNodeIP, {});
         if (currentRole() == NodeRole::PROXY)
@@ -156,7 +193,8 @@ TcpRestHandler::HandlerResult VPNConnectorManager::handleRestRequest(const QJson
     }
 
     if (command == QLatin1String("CONNECTION")) {
-        if (const auto read = readRestCommand(request, "CONNECTION"); read && verifiedCommandSender(request, read->second))
+        if (const auto read = readRestCommand(request, "CONNECTION");
+            read && verifiedCommandSender(request, read->second, peer))
             processConnection(read->second, read->first, requestId, result);
         return result;
     }
@@ -192,7 +230,8 @@ void VPNConnectorManager::handleRestResponse(const QJsonObject& response, bool o
         return;
     }
     const QString command = response.value(QLatin1String("vpn_command")).toString();
-    LOG_MESSAGE(LogLevel::None, "[VPN] - REST RESPONSE, received vpn_command: {}", command.toStdString());
+    LOG_MESSAGE(LogLevel::None, "[VPN] - REST RESPONSE, received vpn_command: {}",
+                VpnPeerChecks::forLog(command.toStdString()));
     if (command != QLatin1String("CONNECTION")) {
         LOG_MESSAGE(LogLevel::None, "[VPN] REST RESPONSE, not supported command type.");
         return;
@@ -210,6 +249,10 @@ void VPNConnectorManager::handleRestResponse(const QJsonObject& response, bool o
     const auto message = Utils::from_json<VPNMessage>(response.value(QLatin1String("data")).toString().toStdString());
     if (!message) {
         LOG_MESSAGE(LogLevel::None, "[VPN] - REST RESPONSE, CONNECTION, cannot deserialize - ignored.");
+        return;
+    }
+    if (!VpnPeerChecks::isUuid(message->uuid)) {
+        LOG_MESSAGE(LogLevel::None, "[VPN] - REST RESPONSE, CONNECTION, malformed uuid - ignored.");
         return;
     }
     if (!verifiedCommandSender(response, *message)) return;
@@ -275,6 +318,7 @@ void VPNConnectorManager::connectionRequestAtServer(const VPNMessage& message, T
         }
     }
     if (!matched) return end();
+    if (chainClaimRefusal(message.uuid, message.senderID, "CONNECTION")) return end();
     // The exit's address goes into the answer: without one no tunnel starts.
     const QString publicIP = countryFromLocalDatabase(QString()).first;
     if (publicIP.isEmpty()) {
@@ -283,6 +327,9 @@ void VPNConnectorManager::connectionRequestAtServer(const VPNMessage& message, T
         return end();
     }
     LOG_MESSAGE(LogLevel::None, "[VPN] Request server 2 1");
+    // The requester's earlier chain under this uuid ends before the new one
+    // starts: its index goes back with it.
+    releaseReplacedChain(message.uuid);
     VPNManager::SingBoxConfig access;
     if (!setServer(message, message.senderID, VPNManager::VPNType::SINGBOX, access)) return end();
     LOG_MESSAGE(LogLevel::None, "[VPN] Request server 2 1 1");
@@ -347,6 +394,7 @@ void VPNConnectorManager::connectionRequestAtProxy(const VPNMessage& message, co
                                                    TcpRestHandler::HandlerResult& result) {
     LOG_MESSAGE(LogLevel::None, "[VPN] Request proxy 1 {} {}", message.resultChainIndex, message.uuid);
     LOG_MESSAGE(LogLevel::None, "[VPN] MUTEX 13");
+    if (chainClaimRefusal(message.uuid, message.senderID, "CONNECTION")) return;
     auto cache = handshakeCache.lock();
     VPNHandhakeCache* entry = nullptr;
     for (VPNHandhakeCache& candidate : *cache) {
@@ -497,20 +545,45 @@ void VPNConnectorManager::processDisconnect(const VPNMessage& message) {
 
 void VPNConnectorManager::completeClientConnection(const VPNMessage& answer) {
     LOG_MESSAGE(LogLevel::None, "[VPN] Response client 1");
-    const bool ok = setClient(answer, answer.senderID);
+    if (!setClient(answer, answer.senderID)) return failClientConnection(answer);
+    // The tunnel settles while this thread goes on serving its timers and
+    // the REST channel, each in its own turn.
+    const int settle = m_options.timings.clientSettleMs;
+    if (settle > 0 && !m_shuttingDown.load()) {
+        QTimer::singleShot(settle, this, [this, answer] { finishClientConnection(answer); });
+        return;
+    }
+    finishClientConnection(answer);
+}
+
+void VPNConnectorManager::failClientConnection(const VPNMessage& answer) {
+    LOG_MESSAGE(LogLevel::Critical, "[VPN] The client's tunnel did not come up; the attempt ends.");
     handshakeInProgress.store(false);
+    blockedSenders.lock()->clear();
+    waitingHandshakes.lock()->clear();
+    sendDisconnect(answer.uuid, answer.senderID, answer.publicIP, {});
+    if (const auto callback = connectionCallback()) callback(false);
+    LOG_MESSAGE(LogLevel::None, "[VPN] Response client end");
+}
+
+void VPNConnectorManager::finishClientConnection(const VPNMessage& answer) {
+    if (m_shuttingDown.load()) return;
     const auto finish = [] { LOG_MESSAGE(LogLevel::None, "[VPN] Response client end"); };
-    if (!ok) {
-        blockedSenders.lock()->clear();
-        waitingHandshakes.lock()->clear();
+    const std::shared_ptr<VPNManager> manager = vpnManager();
+    if (!waitingHandshakes.lock()->contains(answer.uuid)) {
+        // The attempt was given up (or replaced) while the tunnel settled:
+        // nothing may stay of it.
+        LOG_MESSAGE(LogLevel::None, "[VPN] setting client ignored because stopped by USER.");
+        if (manager) manager->disconnect(answer.resultChainIndex);
         sendDisconnect(answer.uuid, answer.senderID, answer.publicIP, {});
-        if (const auto callback = connectionCallback()) callback(false);
         return finish();
     }
+    if (!manager || !manager->isWorking() || !manager->activeChainIndexes().contains(answer.resultChainIndex))
+        return failClientConnection(answer);
+    LOG_MESSAGE(LogLevel::Info, "[VPN] Client is connected.");
+    handshakeInProgress.store(false);
     blockedSenders.lock()->clear();
     LOG_MESSAGE(LogLevel::None, "[VPN] Response client 1 1");
-    const std::shared_ptr<VPNManager> manager = vpnManager();
-    if (!manager || !manager->isWorking()) return finish();
     LOG_MESSAGE(LogLevel::None, "[VPN] Response client 1 1 1");
     const std::int64_t now = nowMs();
     {
@@ -561,13 +634,23 @@ void VPNConnectorManager::completeClientConnection(const VPNMessage& answer) {
                 country = found->second.countryEndpoint;
         waiting->clear();
     }
-    emit vpnConnected({QString(), QString::fromStdString(country)}, false);
+    // A direct chain's exit is the hop this client dials, so its address is
+    // known now; behind a proxy it comes from the peers that see this node
+    // through the tunnel.
+    const QString exitAddress = answer.role() == NodeRole::SERVER ? QString::fromStdString(answer.publicIP) : QString();
+    emit vpnConnected({exitAddress, QString::fromStdString(country)}, false);
     finish();
 }
 
 void VPNConnectorManager::completeProxyConnection(const ProxyCompletion& completion) {
     VPNManager::SingBoxConfig access = completion.access;
     VPNWorkers worker;
+    if (chainClaimRefusal(completion.received.uuid, completion.requesterID, "Proxy set-up")) {
+        sendDisconnect(completion.received.uuid, completion.nextNodeID, completion.nextNodeIP, {});
+        return;
+    }
+    // The requester's earlier chain under this uuid gives way to the new one.
+    releaseReplacedChain(completion.received.uuid);
     if (!setProxy(completion.received, completion.requesterID, VPNManager::VPNType::SINGBOX, completion.requesterAccess,
                   completion.nextAccess, access, worker)) {
         LOG_MESSAGE(LogLevel::None, "Init proxy failed, delete all next...");
@@ -585,7 +668,7 @@ void VPNConnectorManager::completeProxyConnection(const ProxyCompletion& complet
     int servers = 0;
     {
         auto workers = vpnWorkers.lock();
-        auto [placed, inserted] = workers->emplace(completion.received.uuid, worker);
+        auto [placed, inserted] = workers->insert_or_assign(completion.received.uuid, worker);
         (void)inserted;
         setCurrentRole(NodeRole::PROXY);
         adoptInboundKeyPair(placed->second);

@@ -128,9 +128,45 @@ bool VPNConnectorManager::admitHandshakeRequest(const VPNMessage& message, const
     return true;
 }
 
+std::optional<std::string> VPNConnectorManager::chainClaimRefusal(const std::string& uuid, const std::string& requester,
+                                                                  const char* stage) {
+    std::optional<std::string> why;
+    {
+        auto workers = vpnWorkers.lock();
+        const auto live = workers->find(uuid);
+        if (live != workers->end() && live->second.requesterNodeID != requester) {
+            why = "its uuid names a chain of another requester";
+        } else {
+            const auto held = std::count_if(workers->begin(), workers->end(), [&](const auto& entry) {
+                return entry.first != uuid && entry.second.requesterNodeID == requester;
+            });
+            if (held >= kMaxChainsPerRequester) why = "the requester holds the most chains it may";
+        }
+    }
+    if (why)
+        LOG_MESSAGE(LogLevel::Warning, "[VPN] {} of {} for {} refused: {}", stage, requester, uuid, *why);
+    return why;
+}
+
+void VPNConnectorManager::releaseReplacedChain(const std::string& uuid) {
+    std::optional<VPNConfigStorage::VPNWorkers> replaced;
+    {
+        auto workers = vpnWorkers.lock();
+        if (const auto found = workers->find(uuid); found != workers->end()) {
+            replaced = found->second;
+            workers->erase(found);
+        }
+    }
+    if (!replaced) return;
+    LOG_MESSAGE(LogLevel::None, "[VPN] Chain {} asked again by its requester; chain index {} released", uuid,
+                replaced->chainIndex);
+    if (const std::shared_ptr<VPNManager> manager = vpnManager()) manager->disconnect(replaced->chainIndex);
+}
+
 void VPNConnectorManager::handshakeRequestAsServer(const VPNMessage& message, const NetworkPackageStorage& packageData) {
     const std::string ownId = m_link->ownId();
     const std::string& messageId = packageData.body.id;
+    if (chainClaimRefusal(message.uuid, message.senderID, "Handshake")) return;
     auto cache = handshakeCache.lock();
     std::vector<std::string> replaced;
     if (!admitHandshakeRequest(message, messageId, 100, "SERVER", "", &replaced)) return;
@@ -204,6 +240,7 @@ void VPNConnectorManager::handshakeRequestAsProxy(const VPNMessage& message, con
     const std::string ownId = m_link->ownId();
     const std::string& messageId = packageData.body.id;
     LOG_MESSAGE(LogLevel::None, "[VPN] Request proxy 1");
+    if (chainClaimRefusal(message.uuid, message.senderID, "Handshake")) return;
     auto cache = handshakeCache.lock();
     if (!admitHandshakeRequest(message, messageId, 8, "Proxy", "[VPN] Request proxy 2")) return;
     if (!canTakeRole(NodeRole::PROXY, VPNManager::VPNType::SINGBOX)) {
@@ -316,7 +353,7 @@ void VPNConnectorManager::handshakeAnswerAtClient(const VPNMessage& message) {
     request.access_yandex = secondAccessHostReachable.load();
     LOG_MESSAGE(LogLevel::None, "[VPN] Response 1 1 2");
     handshakeInProgress.store(true);
-    handshakeTimer.start();
+    m_handshakeStartedMs.store(steadyClockMs());
     {
         auto blocked = blockedSenders.lock();
         blocked->insert(message.allSenders.begin(), message.allSenders.end());

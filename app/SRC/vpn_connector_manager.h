@@ -27,6 +27,7 @@
 #include <QString>
 
 #include "chain/actor_id.h"
+#include "SRC/address_rate_limit.h"
 #include "SRC/locked_shared.h"
 #include "SRC/tcp_rest_handler.h"
 #include "SRC/vpn_config_storage.h"
@@ -98,6 +99,10 @@ public:
         ClockMs steadyClockMs;
     };
     static constexpr int kMaxLiveHandshakesPerSender = 2;
+    // Chains one requester may hold at this node. A client needs one; a
+    // proxy hop asks under its own id for its clients and takes few at a
+    // time. Without a cap one actor could take all 100 chain indexes.
+    static constexpr int kMaxChainsPerRequester = 8;
     // Bounds of the country table that peers' offers fill.
     static constexpr std::size_t kMaxCountries = 256;
     static constexpr std::size_t kMaxActorsPerCountry = 1024;
@@ -168,9 +173,14 @@ public:
     void processConnection(const VPNMessage& message, const MessageStatus& status, std::optional<QString> requestId,
                            TcpRestHandler::HandlerResult& result);
     void processDisconnect(const VPNMessage& message);
-    // The REST command object, signed by this node's system actor.
+    // The REST command object, signed by this node's system actor. One that
+    // expects its answer carries its request id and "expects_response",
+    // both signed.
     QJsonObject makeRestCommand(NetworkVPNCommand command, MessageStatus status, const std::string& lookingFor,
-                                const VPNMessage& message);
+                                const VPNMessage& message, bool expectReply = false);
+    // The text a command's signature covers: every key that changes what the
+    // receiver does, as one compact JSON array.
+    static std::string signedCommandText(const QJsonObject& command);
     // The REST channel's request handler and the callback of this node's own
     // CONNECTION requests.
     TcpRestHandler::HandlerResult handleRestRequest(const QJsonObject& request, const QString& requestId,
@@ -191,6 +201,9 @@ public:
         tarvel::vpn::VPNManager::AccessHost nextAccess;
         tarvel::vpn::VPNManager::SingBoxConfig access;
     };
+    // Starts the client's tunnel for a CONNECTION answer; once it has had
+    // its settling time (a timer, not a nested event loop) the client counts
+    // as connected or the attempt fails.
     void completeClientConnection(const VPNMessage& answer);
     void completeProxyConnection(const ProxyCompletion& completion);
 
@@ -242,6 +255,8 @@ public:
 
     // --- roles ---------------------------------------------------------------
 
+    // Starts a client tunnel to the hop of message; true when its instance
+    // runs. Returns at once: settling is the caller's.
     bool setClient(const VPNMessage& message, const std::string& exitId);
     bool setProxy(const VPNMessage& answer, const std::string& id, tarvel::vpn::VPNManager::VPNType type,
                   tarvel::vpn::VPNManager::AccessHost requesterAccess, tarvel::vpn::VPNManager::AccessHost nextAccess,
@@ -334,6 +349,14 @@ private:
     // The status, the node check and the message of a received command, each
     // refusal logged with the command's name; nothing when refused.
     std::optional<std::pair<MessageStatus, VPNMessage>> readRestCommand(const QJsonObject& request, const char* name);
+    // Why a chain under uuid for requester may not be negotiated here: the
+    // uuid is another requester's live chain, or the requester holds the
+    // most chains it may. Nothing when it may; a refusal is logged.
+    std::optional<std::string> chainClaimRefusal(const std::string& uuid, const std::string& requester,
+                                                 const char* stage);
+    // Takes the requester's earlier chain under uuid out of the table and
+    // ends its instance, so its index is free again.
+    void releaseReplacedChain(const std::string& uuid);
     void handshakeRequestAsServer(const VPNMessage& message, const NetworkPackageStorage& packageData);
     void handshakeRequestAsProxy(const VPNMessage& message, const NetworkPackageStorage& packageData);
     void handshakeAnswerAtClient(const VPNMessage& message);
@@ -345,9 +368,15 @@ private:
     // The sender of a signed command object when its signature, age and
     // freshness hold and it names itself as the message's sender; else
     // nothing, logged.
-    std::optional<std::string> verifiedCommandSender(const QJsonObject& command, const VPNMessage& message);
+    // from: the address a request came from, whose asks of the peers for an
+    // unknown sender are limited; nothing for the answer to our own request.
+    std::optional<std::string> verifiedCommandSender(const QJsonObject& command, const VPNMessage& message,
+                                                     const std::optional<QHostAddress>& from = std::nullopt);
     std::string ownKey() const;
     void forgetClientAttempt();
+    void finishClientConnection(const VPNMessage& answer);
+    void failClientConnection(const VPNMessage& answer);
+    void clearRecoveryStore();
     std::function<void(bool)> connectionCallback() const;
     void addRestoredWorker(const VPNConfigStorage::VPNWorkers& worker, NodeRole role);
     std::pair<int, int> proxyAndServerCounts();
@@ -358,6 +387,8 @@ private:
     std::shared_ptr<VpnNodeLink> m_link;
     // Signatures of accepted REST commands, by the time they were seen.
     std::map<std::string, std::int64_t> m_seenCommandSignatures;
+    // Asks of the peers for unknown senders, per address: a few a minute.
+    AddressRateLimit m_unknownSenderAsks{4, std::chrono::minutes(1), 4096};
 
     LockedShared<QList<VPNConfigStorage::VPNHandhakeCache>> handshakeCache;
     std::atomic<bool> vpnIsClient{false};
@@ -384,7 +415,9 @@ private:
     QTimer* socketCheckTimer = nullptr;
     LockedShared<std::vector<std::string>> knownNodeIps;
     std::atomic<bool> handshakeInProgress{false};
-    QElapsedTimer handshakeTimer;
+    // When this client's CONNECTION went out (steady clock, -1 for never):
+    // written on the connector's thread, read on the page's.
+    std::atomic<std::int64_t> m_handshakeStartedMs{-1};
     LockedShared<std::map<int, QDateTime>> blockedChainIndexes;
     LockedShared<std::map<std::string, WaitingHandshake>> waitingHandshakes;
     mutable std::mutex m_callbackMutex; // the page sets the callback on its thread
@@ -401,5 +434,10 @@ private:
     mutable std::mutex m_mutex; // guards m_vpnManager and the pending role
     std::optional<tarvel::vpn::VPNPermission> m_pendingPermission;
     mutable std::mutex m_rewardMutex;
+    // One save or clear of the recovery store at a time, each writing the
+    // table as it is then, so an older state never lands after a newer one.
+    // Taken before the workers table; the table is never held across the
+    // store's write.
+    std::mutex m_saveMutex;
     std::string m_rewardMultiplier = "1";
 };

@@ -57,6 +57,11 @@ bool VPNConnectorManager::loadRealityKeyPairs(const QJsonArray& array) {
 }
 
 void VPNConnectorManager::clearRecoveryState() {
+    std::lock_guard saving(m_saveMutex);
+    clearRecoveryStore();
+}
+
+void VPNConnectorManager::clearRecoveryStore() {
     auto store = settings->lock();
     store->remove(QStringLiteral("vpn/vpn_workers"));
     store->remove(kGroup);
@@ -64,17 +69,18 @@ void VPNConnectorManager::clearRecoveryState() {
 }
 
 void VPNConnectorManager::saveRecoveryState() {
-    // The workers table stays locked until the store is written, so a save
-    // of an older state can never land after a newer one. Order: table,
-    // then store (the worker thread holds the table when it saves).
-    auto table = vpnWorkers.lock();
+    // The table is read under the save lock and written out after its own
+    // lock is gone: sealing keys and syncing the file take a while, and the
+    // page's status report and the REST channel read the table meanwhile.
+    std::lock_guard saving(m_saveMutex);
+    std::map<std::string, VPNWorkers> table = *vpnWorkers.lock();
     const std::optional<NodeRole> role = currentRole();
-    if (!role || table->empty()) {
-        clearRecoveryState();
+    if (!role || table.empty()) {
+        clearRecoveryStore();
         return;
     }
     QJsonArray workersArray;
-    for (const auto& [uuid, worker] : *table) {
+    for (const auto& [uuid, worker] : table) {
         QJsonObject object = workerToJson(worker);
         if (!worker.inboundPrivateKey.empty())
             object["inboundPrivateKey"] = QString::fromStdString(settings->protect(worker.inboundPrivateKey));

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QTimer>
 
@@ -175,19 +174,7 @@ bool VPNConnectorManager::setClient(const VPNMessage& message, const std::string
 
         manager->connectAsClient(config, ownAccessHost());
         // This chain's own instance, not some other role of the node.
-        bool connected = manager->isWorking() && manager->activeChainIndexes().contains(n);
-        if (connected && m_options.timings.clientSettleMs > 0 && !m_shuttingDown.load()) {
-            // The tunnel settles while the connector's thread goes on serving
-            // its timers and the REST channel.
-            QEventLoop settle;
-            QTimer::singleShot(m_options.timings.clientSettleMs, &settle, &QEventLoop::quit);
-            settle.exec();
-            connected = manager->isWorking() && manager->activeChainIndexes().contains(n);
-        }
-        if (connected) {
-            LOG_MESSAGE(LogLevel::Info, "[VPN] Client is connected.");
-            return true;
-        }
+        if (manager->isWorking() && manager->activeChainIndexes().contains(n)) return true;
         LOG_MESSAGE(LogLevel::Critical, "[VPN] VPNConnectorManager::setClient connection failed");
         return false;
     } catch (const std::exception& e) {
@@ -201,15 +188,21 @@ bool VPNConnectorManager::setProxy(const VPNMessage& answer, const std::string& 
                                    VPNManager::SingBoxConfig& singBoxConfig, VPNWorkers& worker) {
     LOG_MESSAGE(LogLevel::None, "[VPN] SET_PROXY:  {} {} {}", answer.vpnType, answer.localIP, id);
     try {
-        auto cache = handshakeCache.lock();
-        auto entry = std::find_if(cache->begin(), cache->end(), [&](const VPNConfigStorage::VPNHandhakeCache& e) {
+        const auto matches = [&](const VPNConfigStorage::VPNHandhakeCache& e) {
             return e.chainIndex == answer.resultChainIndex && e.uuid == answer.uuid;
-        });
-        if (entry != cache->end()) {
+        };
+        // A copy: the service pipe's "start" below runs with no table held.
+        std::optional<VPNConfigStorage::VPNHandhakeCache> found;
+        {
+            auto cache = handshakeCache.lock();
+            if (const auto it = std::find_if(cache->begin(), cache->end(), matches); it != cache->end()) found = *it;
+        }
+        const auto entry = found ? &*found : nullptr;
+        if (entry) {
             LOG_MESSAGE(LogLevel::None, "[VPN] VPN PublicKey requester for proxy: {}", entry->requesterPublicKey);
             LOG_MESSAGE(LogLevel::None, "[VPN] VPN PublicKey next for proxy: {}", entry->nextPublicKey);
         }
-        if (entry == cache->end() || entry->localIP.empty() || entry->requesterPublicKey.empty() ||
+        if (!entry || entry->localIP.empty() || entry->requesterPublicKey.empty() ||
             entry->nextPublicKey.empty() || entry->nextNodeIP.empty()) {
             LOG_MESSAGE(LogLevel::None, "[VPN] VPN PROXY setup error, some crucial value is EMPTY!");
             return false;
@@ -276,7 +269,10 @@ bool VPNConnectorManager::setProxy(const VPNMessage& answer, const std::string& 
         updateRewardMultiplier(NodeRole::PROXY);
         LOG_MESSAGE(LogLevel::Info, "Proxy connected: earning rewards");
         LOG_MESSAGE(LogLevel::None, "[VPN] DELETED vpnHandhakeCacheInProccess {}", entry->uuid);
-        cache->erase(entry);
+        {
+            auto cache = handshakeCache.lock();
+            if (const auto it = std::find_if(cache->begin(), cache->end(), matches); it != cache->end()) cache->erase(it);
+        }
         return true;
     } catch (const std::exception& e) {
         LOG_MESSAGE(LogLevel::Critical, "[VPN] VPNConnectorManager::setProxy exception: {}", e.what());

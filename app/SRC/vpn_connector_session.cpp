@@ -23,7 +23,7 @@ void VPNConnectorManager::sendRestCommand(const QString& address, NetworkVPNComm
         if (expectReply) QMetaObject::invokeMethod(this, [this] { handleRestResponse({}, false); }, Qt::QueuedConnection);
         return;
     }
-    const QJsonObject body = makeRestCommand(command, status, lookingFor, message);
+    const QJsonObject body = makeRestCommand(command, status, lookingFor, message, expectReply);
     if (expectReply)
         tcpRestHandler->sendRequestWithResponse(address, restPort, body, [this](const QJsonObject& answer, bool ok) {
             handleRestResponse(answer, ok);
@@ -80,7 +80,6 @@ void VPNConnectorManager::workerDisconnected(const std::string& uuid) {
         auto workers = vpnWorkers.lock();
         if (const auto found = workers->find(uuid); found != workers->end()) {
             removed = found->second;
-            manager->disconnect(found->second.chainIndex);
             workers->erase(found);
         }
         remain = !workers->empty();
@@ -94,10 +93,11 @@ void VPNConnectorManager::workerDisconnected(const std::string& uuid) {
         }
         std::tie(proxies, servers) = countWorkersByRole(*workers);
     }
-    if (remain)
-        saveRecoveryState();
-    else
-        clearRecoveryState();
+    // The service pipe's "stop" waits for the service: no table is held
+    // across it. The index goes back with its worker.
+    if (removed) manager->disconnect(removed->chainIndex);
+    // Clears the store when nothing remains.
+    saveRecoveryState();
     updateRewardMultiplier();
     if (removed)
         LOG_MESSAGE(LogLevel::None,
@@ -161,8 +161,8 @@ void VPNConnectorManager::resetAfterServiceLoss() {
 }
 
 bool VPNConnectorManager::cancelClientHandshake() {
-    if (handshakeInProgress.load() && handshakeTimer.isValid() &&
-        handshakeTimer.elapsed() < m_options.timings.handshakeCancelMs)
+    const std::int64_t started = m_handshakeStartedMs.load();
+    if (handshakeInProgress.load() && started >= 0 && steadyClockMs() - started < m_options.timings.handshakeCancelMs)
         return false;
     forgetClientAttempt();
     if (const auto callback = connectionCallback()) callback(false);

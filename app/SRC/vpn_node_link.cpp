@@ -102,12 +102,13 @@ public:
         return toHex(*signature);
     }
 
-    Verdict verify(const std::string& actorId, const std::string& text, const std::string& signature) override {
+    Verdict verify(const std::string& actorId, const std::string& text, const std::string& signature,
+                   bool askPeers) override {
         ActorIndex* index = m_node ? m_node->actor_index() : nullptr;
         const auto id = ActorId::from_string(actorId);
         const auto bytes = fromHex(signature);
         if (!index || !id || !bytes) return Verdict::Invalid;
-        const auto actor = index->get_actor(*id, true);
+        const auto actor = index->get_actor(*id, askPeers);
         if (!actor) return Verdict::UnknownSender;
         const auto checked = actor->key_.verify(text, *bytes);
         return checked && *checked ? Verdict::Valid : Verdict::Invalid;

@@ -52,8 +52,10 @@ public:
     // a profile.
     virtual std::optional<std::string> sign(const std::string& text) = 0;
     // Checks a signature of `actorId` (hex) over `text` with the key of the
-    // actor index; an actor the index does not hold is asked of the peers.
-    virtual Verdict verify(const std::string& actorId, const std::string& text, const std::string& signature) = 0;
+    // actor index; an actor the index does not hold is asked of the peers
+    // when askPeers says so.
+    virtual Verdict verify(const std::string& actorId, const std::string& text, const std::string& signature,
+                           bool askPeers) = 0;
 };
 
 // The program's link over a node (null: a link that knows nothing and sends

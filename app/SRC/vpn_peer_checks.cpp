@@ -57,3 +57,16 @@ bool areShortIds(const std::vector<std::string>& ids) {
 bool isChainIndex(int index) { return index >= 0 && index <= 99; }
 
 } // namespace VpnPeerChecks
+
+std::string VpnPeerChecks::forLog(std::string_view text, std::size_t limit) {
+    std::string shown(text.substr(0, limit));
+    if (text.size() > limit) {
+        // Not half a UTF-8 sequence at the cut.
+        while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xc0) == 0x80) shown.pop_back();
+        if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xc0) shown.pop_back();
+    }
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    if (text.size() > shown.size()) shown += "...[cut, " + std::to_string(text.size() - shown.size()) + " more bytes]";
+    return shown;
+}

@@ -3,7 +3,9 @@
 // Form checks of the values peers hand us for a tunnel document: nothing a
 // peer wrote reaches a configuration before it passes one of these.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VpnPeerChecks {
@@ -20,5 +22,9 @@ bool isUuid(const std::string& text);
 bool areShortIds(const std::vector<std::string>& ids);
 // Chain indexes run from 0 to 99.
 bool isChainIndex(int index);
+
+// Outside text as a log line may carry it: at most `limit` bytes, control
+// characters as '?', and a longer text cut with a mark saying how much went.
+std::string forLog(std::string_view text, std::size_t limit = 96);
 
 } // namespace VpnPeerChecks

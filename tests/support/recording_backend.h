@@ -2,8 +2,10 @@
 
 // A VPN core backend that records every call and answers from a script: the
 // next start results and stop results queued by the test, else success with
-// fresh ids from 1 up. Safe to call from several threads.
+// fresh ids from 1 up; stops can be held to stand for a slow service. Safe
+// to call from several threads.
 
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -27,9 +29,31 @@ public:
         return {true, m_nextId++, ""};
     }
     Result stop(int instanceId) override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_calls.push_back("stop " + std::to_string(instanceId));
+        }
+        // A service that is slow to answer: the stop waits while held.
+        {
+            std::unique_lock hold(m_holdMutex);
+            ++m_heldStops;
+            m_released.wait(hold, [this] { return !m_holding; });
+            --m_heldStops;
+        }
         std::lock_guard lock(m_mutex);
-        m_calls.push_back("stop " + std::to_string(instanceId));
         return next(m_stopResults);
+    }
+    // While held, every stop waits (on its caller's thread) until released.
+    void holdStops(bool hold) {
+        {
+            std::lock_guard lock(m_holdMutex);
+            m_holding = hold;
+        }
+        m_released.notify_all();
+    }
+    int heldStops() const {
+        std::lock_guard lock(m_holdMutex);
+        return m_heldStops;
     }
     Result stopAll() override {
         std::lock_guard lock(m_mutex);
@@ -71,6 +95,10 @@ private:
     }
 
     mutable std::mutex m_mutex;
+    mutable std::mutex m_holdMutex;
+    std::condition_variable m_released;
+    bool m_holding = false;
+    int m_heldStops = 0;
     std::vector<std::string> m_calls;
     std::vector<std::string> m_configs;
     std::deque<StartResult> m_startResults;

@@ -3,6 +3,13 @@
 // public test addresses added to this namespace's loopback, and VPN managers
 // over recording backends.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
 #include <QSignalSpy>
 
 #include "connector_rig.h"
@@ -40,44 +47,53 @@ struct ChainNode {
 
 class Chain {
 public:
-    explicit Chain(bool withProxy) {
-        for (const char* address : {"198.51.100.1", "198.51.100.2", "203.0.113.2"})
+    explicit Chain(bool withProxy, bool withStranger = false) {
+        for (const char* address : kAddresses)
             m_added = test_support::run_quietly(std::string("ip addr add ") + address + "/32 dev lo") && m_added;
         client = std::make_unique<ChainNode>(std::string(39, 'c') + "1", "198.51.100.1", index);
         if (withProxy) proxy = std::make_unique<ChainNode>(std::string(39, 'b') + "1", "198.51.100.2", index);
         exit = std::make_unique<ChainNode>(std::string(39, 'e') + "1", "203.0.113.2", index);
+        if (withStranger) stranger = std::make_unique<ChainNode>(std::string(39, 'f') + "1", "198.51.100.5", index);
         network.join(*client->link, client->start(VPNPermission::CLIENT));
+        if (stranger) network.join(*stranger->link, stranger->start(VPNPermission::CLIENT));
         if (proxy) network.join(*proxy->link, proxy->start(VPNPermission::PROXY));
         network.join(*exit->link, exit->start(VPNPermission::PROXY_SERVER));
     }
     ~Chain() {
         client.reset();
+        stranger.reset();
         proxy.reset();
         exit.reset();
-        for (const char* address : {"198.51.100.1", "198.51.100.2", "203.0.113.2"})
+        for (const char* address : kAddresses)
             test_support::run_quietly(std::string("ip addr del ") + address + "/32 dev lo");
     }
     bool ready() const { return m_added; }
 
     // The page controller's handshake (piece of the VPN page).
     std::string sendHandshake(bool viaProxy, const std::string& country = "RANDOM") {
-        VPNConnectorManager& connector = *client->rig.connector;
+        return sendHandshakeFrom(*client, viaProxy, QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(),
+                                 country);
+    }
+    std::string sendHandshakeFrom(ChainNode& from, bool viaProxy, const std::string& uuid,
+                                  const std::string& country = "RANDOM") {
+        VPNConnectorManager& connector = *from.rig.connector;
+        FakeNodeLink& link = *from.link;
         VPNMessage m;
-        m.initialSender = client->link->id;
-        m.senderID = client->link->id;
+        m.initialSender = link.id;
+        m.senderID = link.id;
         m.vpnCommand = static_cast<int>(NetworkVPNCommand::HANDSHAKE);
         m.vpnType = static_cast<int>(viaProxy ? NodeRole::PROXY : NodeRole::SERVER);
-        m.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        m.uuid = uuid;
         m.proxyCounter = viaProxy ? 1 : 0;
         m.countryEndpoint = country;
-        m.networkIdentifiersToIgnore = {client->link->id};
+        m.networkIdentifiersToIgnore = {link.id};
         m.blockedSenders = connector.blockedSenderIds();
-        m.publicIP = client->link->address;
+        m.publicIP = link.address;
         m.access_google = connector.ownAccessHost().google;
         m.access_yandex = connector.ownAccessHost().yandex;
         connector.setVpnIsClient(true);
         connector.replaceWaitingHandshake(m.uuid, {country, !viaProxy, std::nullopt});
-        client->link->sendCustom(packVpnMessage(m), SendMode::Broadcast, MessageStatus::Request, {});
+        link.sendCustom(packVpnMessage(m), SendMode::Broadcast, MessageStatus::Request, {});
         return m.uuid;
     }
 
@@ -88,9 +104,40 @@ public:
     std::unique_ptr<ChainNode> client;
     std::unique_ptr<ChainNode> proxy;
     std::unique_ptr<ChainNode> exit;
+    std::unique_ptr<ChainNode> stranger;
 
 private:
+    static constexpr std::array<const char*, 4> kAddresses{"198.51.100.1", "198.51.100.2", "203.0.113.2",
+                                                            "198.51.100.5"};
     bool m_added = true;
+};
+
+// Connections from one address that send nothing, as many as asked.
+class IdleConnections {
+public:
+    IdleConnections(const std::string& from, const std::string& to, quint16 port, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            ::inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+            sockaddr_in target{};
+            target.sin_family = AF_INET;
+            target.sin_port = htons(port);
+            ::inet_pton(AF_INET, to.c_str(), &target.sin_addr);
+            if (::bind(fd, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0)
+                ::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target);
+            m_fds.push_back(fd);
+        }
+    }
+    ~IdleConnections() {
+        for (const int fd : m_fds) ::close(fd);
+    }
+    IdleConnections(const IdleConnections&) = delete;
+    IdleConnections& operator=(const IdleConnections&) = delete;
+
+private:
+    std::vector<int> m_fds;
 };
 
 } // namespace
@@ -118,6 +165,9 @@ TEST(ConnectorChain, ADirectChainFormsAndADisconnectEndsTheExit) {
     EXPECT_FALSE(client.clientHandshakeInProgress());
     ASSERT_GE(connected.count(), 1);
     EXPECT_FALSE(connected.last().at(1).toBool());
+    // The exit's address and country, for the page's route.
+    const auto exitShown = connected.last().at(0).value<std::pair<QString, QString>>();
+    EXPECT_EQ(exitShown.first, "203.0.113.2");
 
     // The user's disconnect: the exit's worker goes 200 ms after it hears.
     client.sendDisconnect(uuid, clientWorker.nextNodeID, clientWorker.nextNodeIP, {});
@@ -161,4 +211,59 @@ TEST(ConnectorChain, AOneProxyChainFormsAndTheDisconnectTravelsToTheExit) {
     ASSERT_TRUE(spinUntil([&] { return chain.proxy->workerCount() == 0 && chain.exit->workerCount() == 0; }, 5000));
     EXPECT_TRUE(proxy.vpnManager()->activeChainIndexes().empty());
     EXPECT_TRUE(exit.vpnManager()->activeChainIndexes().empty());
+}
+
+// Uuids travel in every handshake: a stranger who asks under a victim's uuid,
+// at its exit or at its proxy, takes over nothing, and the victim still ends
+// its chain.
+TEST(ConnectorChain, AStrangerUnderTheVictimsUuidTakesNothing) {
+    REQUIRE_OWN_NETNS();
+    for (const bool viaProxy : {false, true}) {
+        SCOPED_TRACE(viaProxy ? "through a proxy" : "direct");
+        Chain chain(viaProxy, true);
+        ASSERT_TRUE(chain.ready());
+        VPNConnectorManager& client = *chain.client->rig.connector;
+        VPNConnectorManager& exit = *chain.exit->rig.connector;
+        ChainNode& hop = viaProxy ? *chain.proxy : *chain.exit;
+        const std::string uuid = chain.sendHandshake(viaProxy);
+        ASSERT_TRUE(spinUntil([&] { return chain.client->workerCount() == 1 && chain.exit->workerCount() == 1; }, 8000));
+        if (viaProxy) {
+            ASSERT_TRUE(spinUntil([&] { return chain.proxy->workerCount() == 1; }, 3000));
+        }
+        const auto clientWorker = client.workers().lock()->at(uuid);
+        const std::set<int> hopIndexes = hop.rig.connector->vpnManager()->activeChainIndexes();
+        const std::set<int> exitIndexes = exit.vpnManager()->activeChainIndexes();
+
+        chain.sendHandshakeFrom(*chain.stranger, viaProxy, uuid);
+        spin(1500);
+        EXPECT_EQ(chain.stranger->workerCount(), 0u);
+        EXPECT_EQ(hop.rig.connector->workers().lock()->at(uuid).requesterNodeID, chain.client->link->id);
+        EXPECT_EQ(hop.rig.connector->vpnManager()->activeChainIndexes(), hopIndexes);
+        EXPECT_EQ(exit.vpnManager()->activeChainIndexes(), exitIndexes);
+
+        client.sendDisconnect(uuid, clientWorker.nextNodeID, clientWorker.nextNodeIP, {});
+        ASSERT_TRUE(spinUntil([&] { return hop.workerCount() == 0 && chain.exit->workerCount() == 0; }, 5000));
+        EXPECT_TRUE(hop.rig.connector->vpnManager()->activeChainIndexes().empty());
+        EXPECT_TRUE(exit.vpnManager()->activeChainIndexes().empty());
+    }
+}
+
+// Two hundred idle connections from one address at the exit's REST channel
+// (more than all its connections) leave an honest chain to form and end as
+// if they were not there.
+TEST(ConnectorChain, AChainFormsAndEndsBesideTwoHundredIdleConnections) {
+    REQUIRE_OWN_NETNS();
+    Chain chain(false);
+    ASSERT_TRUE(chain.ready());
+    VPNConnectorManager& client = *chain.client->rig.connector;
+    IdleConnections idle("198.51.100.5", "203.0.113.2", kRestPort, 200);
+    spin(300);
+    const std::string uuid = chain.sendHandshake(false);
+    // Well inside the 10 s read limit that the idle connections would hold
+    // every slot for.
+    ASSERT_TRUE(spinUntil([&] { return chain.client->workerCount() == 1 && chain.exit->workerCount() == 1; }, 6000));
+    const auto clientWorker = client.workers().lock()->at(uuid);
+    client.sendDisconnect(uuid, clientWorker.nextNodeID, clientWorker.nextNodeIP, {});
+    ASSERT_TRUE(spinUntil([&] { return chain.exit->workerCount() == 0; }, 5000));
+    EXPECT_TRUE(chain.exit->rig.connector->vpnManager()->activeChainIndexes().empty());
 }

@@ -63,9 +63,13 @@ public:
         return hex;
     }
 
-    Verdict verify(const std::string& actorId, const std::string& text, const std::string& signature) override {
+    Verdict verify(const std::string& actorId, const std::string& text, const std::string& signature,
+                   bool askPeers) override {
         const auto key = index->find(actorId);
-        if (key == index->end()) return Verdict::UnknownSender;
+        if (key == index->end()) {
+            if (askPeers) ++asked;
+            return Verdict::UnknownSender;
+        }
         std::array<unsigned char, crypto_sign_BYTES> bytes{};
         std::size_t length = 0;
         if (sodium_hex2bin(bytes.data(), bytes.size(), signature.data(), signature.size(), nullptr, &length,
@@ -87,6 +91,8 @@ public:
     std::vector<NetworkPackageStorage> resent;
     std::vector<PeerConnection> connections;
     std::vector<std::string> removed;
+    // Unknown senders asked of the peers.
+    int asked = 0;
     FakeNodeNetwork* network = nullptr;
 
 private:

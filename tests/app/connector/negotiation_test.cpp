@@ -11,6 +11,7 @@
 #include "fake_node_link.h"
 #include "support/log_capture.h"
 #include "support/own_netns.h"
+#include "SRC/vpn_peer_checks.h"
 #include "utils/message_pack.h"
 
 using namespace connector_test;
@@ -817,13 +818,8 @@ TEST(ConnectorRest, DisconnectIosFromTheRequesterEndsAProxyHopTwoSecondsLater) {
     QJsonObject fromClient = signedBy(*clientLink);
     fromClient.insert("vpn_command", "DISCONNECT_IOS");
     fromClient.insert("sender", QString::fromStdString(kClient));
-    fromClient.insert("signature", QString::fromStdString(*clientLink->sign(
-                                       QJsonDocument(QJsonArray{"DISCONNECT_IOS", fromClient.value("command_status"),
-                                                                fromClient.value("looking_for_node_id"),
-                                                                fromClient.value("data"), fromClient.value("sender"),
-                                                                fromClient.value("ts")})
-                                           .toJson(QJsonDocument::Compact)
-                                           .toStdString())));
+    fromClient.insert("signature", QString::fromStdString(
+                                       *clientLink->sign(VPNConnectorManager::signedCommandText(fromClient))));
     connector.handleRestRequest(fromClient, "", QHostAddress::LocalHost);
     ASSERT_TRUE(spinUntil([&] { return !next.requests.empty(); }, 3000));
     const QJsonObject sent = QJsonDocument::fromJson(next.requests.front().body).object();
@@ -856,4 +852,240 @@ TEST(ConnectorSession, AClientThatCannotSetUpTellsThePageAndForgetsTheAttempt) {
     EXPECT_NE(text.find("[VPN] Response client 1"), std::string::npos);
     EXPECT_NE(text.find("[VPN] Response client end"), std::string::npos);
     EXPECT_EQ(text.find("[VPN] Response client 1 1"), std::string::npos);
+}
+
+namespace {
+
+// A requester's whole negotiation with the exit of `node`: its handshake for
+// uuid, then its signed CONNECTION for the index offered. True when the exit
+// answered the CONNECTION.
+bool chainAtExit(Node& node, VPNConnectorManager& exit, VPNConnectorManager& requester, const std::string& from,
+                 const std::string& uuid) {
+    VPNMessage ask = handshake(NodeRole::SERVER, from);
+    ask.uuid = uuid;
+    const std::size_t before = node.answers().size();
+    deliver(exit, envelope(from, nextId(), MessageStatus::Request), packVpnMessage(ask));
+    if (node.answers().size() == before) return false;
+    VPNMessage connection;
+    connection.initialSender = from;
+    connection.senderID = from;
+    connection.vpnCommand = static_cast<int>(NetworkVPNCommand::CONNECTION);
+    connection.vpnType = static_cast<int>(NodeRole::SERVER);
+    connection.resultChainIndex = node.answers().back().resultChainIndex;
+    connection.uuid = uuid;
+    connection.publicKey = kKeyA;
+    connection.allIPsToSet = {VPNConnectorManager::clientLocalAddress(connection.resultChainIndex)};
+    QJsonObject command =
+        requester.makeRestCommand(NetworkVPNCommand::CONNECTION, MessageStatus::Request, kOwn, connection);
+    const auto result = exit.handleRestRequest(command, QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                               QHostAddress::LocalHost);
+    return static_cast<bool>(result.second);
+}
+
+} // namespace
+
+// A uuid travels in every handshake, so anyone may name a victim's chain:
+// only the chain's requester may negotiate under it again, and a chain it
+// replaces gives its index back.
+TEST(ConnectorClaims, AUuidBelongsToItsRequesterAndARepeatGivesTheOldIndexBack) {
+    REQUIRE_OWN_NETNS();
+    Node node;
+    VPNConnectorManager& exit = node.start();
+    auto clientLink = std::make_shared<FakeNodeLink>(kClient, kProxyIp, node.index);
+    Rig clientRig;
+    clientRig.options.link = clientLink;
+    VPNConnectorManager& client = clientRig.make();
+    auto strangerLink = std::make_shared<FakeNodeLink>(kOther, "198.51.100.9", node.index);
+    Rig strangerRig;
+    strangerRig.options.link = strangerLink;
+    VPNConnectorManager& stranger = strangerRig.make();
+
+    ASSERT_TRUE(chainAtExit(node, exit, client, kClient, kUuidA));
+    const int first = exit.workers().lock()->at(kUuidA).chainIndex;
+    {
+        test_support::LogCapture log;
+        EXPECT_FALSE(chainAtExit(node, exit, stranger, kOther, kUuidA));
+        EXPECT_NE(log.text().find("names a chain of another requester"), std::string::npos) << log.text();
+    }
+    EXPECT_EQ(exit.workers().lock()->at(kUuidA).requesterNodeID, kClient);
+    EXPECT_EQ(exit.vpnManager()->activeChainIndexes(), (std::set<int>{first}));
+
+    // The requester's own repeats replace its chain, and the index it held
+    // is free again each time.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(chainAtExit(node, exit, client, kClient, kUuidA));
+        const int now = exit.workers().lock()->at(kUuidA).chainIndex;
+        EXPECT_EQ(exit.vpnManager()->activeChainIndexes(), (std::set<int>{now}));
+        EXPECT_EQ(exit.workers().lock()->size(), 1u);
+    }
+
+    // The requester still ends its chain, and nothing of it stays.
+    VPNMessage bye;
+    bye.initialSender = kClient;
+    bye.senderID = kClient;
+    bye.vpnCommand = static_cast<int>(NetworkVPNCommand::DISCONNECT);
+    bye.uuid = kUuidA;
+    exit.handleRestRequest(client.makeRestCommand(NetworkVPNCommand::DISCONNECT, MessageStatus::Request, kOwn, bye),
+                           "", QHostAddress::LocalHost);
+    ASSERT_TRUE(spinUntil([&] { return exit.workers().lock()->empty(); }, 3000));
+    EXPECT_TRUE(exit.vpnManager()->activeChainIndexes().empty());
+}
+
+TEST(ConnectorClaims, OneRequesterHoldsAFewChainsAtMost) {
+    REQUIRE_OWN_NETNS();
+    Node node;
+    VPNConnectorManager& exit = node.start();
+    auto clientLink = std::make_shared<FakeNodeLink>(kClient, kProxyIp, node.index);
+    Rig clientRig;
+    clientRig.options.link = clientLink;
+    VPNConnectorManager& client = clientRig.make();
+    auto otherLink = std::make_shared<FakeNodeLink>(kOther, "198.51.100.9", node.index);
+    Rig otherRig;
+    otherRig.options.link = otherLink;
+    VPNConnectorManager& other = otherRig.make();
+    const auto uuid = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); };
+    for (int i = 0; i < VPNConnectorManager::kMaxChainsPerRequester; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(chainAtExit(node, exit, client, kClient, uuid()));
+    }
+    {
+        test_support::LogCapture log;
+        EXPECT_FALSE(chainAtExit(node, exit, client, kClient, uuid()));
+        EXPECT_NE(log.text().find("holds the most chains it may"), std::string::npos) << log.text();
+    }
+    EXPECT_EQ(exit.workers().lock()->size(), static_cast<std::size_t>(VPNConnectorManager::kMaxChainsPerRequester));
+    // Somebody else is still served.
+    EXPECT_TRUE(chainAtExit(node, exit, other, kOther, uuid()));
+    EXPECT_EQ(exit.vpnManager()->activeChainIndexes().size(), exit.workers().lock()->size());
+}
+
+// A signature is one use whatever its spelling, and a copy that changes what
+// the receiver would do (whom it answers, which chain it ends) does not
+// verify.
+TEST(ConnectorRest, RespelledReEncodedAndRetargetedCopiesAreRefused) {
+    Node node;
+    VPNConnectorManager& connector = node.rig.make();
+    auto clientLink = std::make_shared<FakeNodeLink>(kClient, kProxyIp, node.index);
+    Rig clientRig;
+    clientRig.options.link = clientLink;
+    VPNConnectorManager& client = clientRig.make();
+    VPNMessage message;
+    message.senderID = kClient;
+    message.uuid = kUuidA;
+    const auto fresh = [&](bool expectReply) {
+        return client.makeRestCommand(NetworkVPNCommand::DISCONNECT, MessageStatus::Request, kOwn, message,
+                                      expectReply);
+    };
+    const auto upper = [](QJsonObject command) {
+        command.insert("signature", command.value("signature").toString().toUpper());
+        return command;
+    };
+    // The same object in other JSON bytes: escapes and another key order.
+    const auto reEncoded = [](const QJsonObject& command) {
+        QByteArray bytes = QJsonDocument(command).toJson(QJsonDocument::Indented);
+        bytes.replace("\"DISCONNECT\"", "\"\\u0044ISCONNECT\"");
+        return QJsonDocument::fromJson(bytes).object();
+    };
+    const auto retargeted = [](QJsonObject command) {
+        command.insert("request_id", QUuid::createUuid().toString(QUuid::WithoutBraces));
+        return command;
+    };
+    const auto otherChain = [](QJsonObject command) {
+        command.insert("uuid", QString::fromStdString(kUuidB));
+        return command;
+    };
+    const auto otherKey = [](QJsonObject command) {
+        command.insert("publicKey", QString::fromStdString(kKeyB));
+        return command;
+    };
+    const QJsonObject first = fresh(true);
+    const QJsonObject second = fresh(false);
+    ASSERT_TRUE(TcpRestHandler::isRequestId(first.value("request_id").toString()));
+    EXPECT_TRUE(first.value("expects_response").toBool());
+    EXPECT_EQ(first.value("signature").toString(), first.value("signature").toString().toLower());
+    struct Case {
+        const char* name;
+        QJsonObject request;
+        const char* line;
+    };
+    const std::vector<Case> cases{
+        {"request id changed", retargeted(first), "bad signature"},
+        {"uuid added", otherChain(first), "bad signature"},
+        {"key added", otherKey(first), "bad signature"},
+        {"first use", first, "[VPN] Achieved VPNDisconnect(Request)"},
+        {"upper-cased", upper(first), "seen before"},
+        {"re-encoded", reEncoded(first), "seen before"},
+        {"upper-cased first use", upper(second), "[VPN] Achieved VPNDisconnect(Request)"},
+        {"lower-cased replay", second, "seen before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::LogCapture log;
+        connector.handleRestRequest(c.request, c.request.value("request_id").toString(), QHostAddress::LocalHost);
+        EXPECT_NE(log.text().find(c.line), std::string::npos) << log.text();
+    }
+}
+
+// Anyone may POST; what they write reaches the log only in short runs,
+// marked where cut.
+TEST(ConnectorRest, OutsideTextReachesTheLogCutShort) {
+    Node node;
+    VPNConnectorManager& connector = node.rig.make();
+    const QString huge(1 << 20, QLatin1Char('x'));
+    VPNMessage message;
+    message.senderID = huge.toStdString();
+    message.uuid = huge.toStdString();
+    const QJsonObject base{{"command_status", "Request"},
+                           {"looking_for_node_id", QString::fromStdString(kOwn)},
+                           {"data", QString::fromStdString(vpnMessageToJson(message))},
+                           {"sender", huge},
+                           {"signature", huge},
+                           {"ts", QDateTime::currentMSecsSinceEpoch()},
+                           {"uuid", huge},
+                           {"publicKey", huge}};
+    for (const QString& command : {QStringLiteral("DISCONNECT"), QStringLiteral("DISCONNECT_IOS"),
+                                   QStringLiteral("CONNECTION"), huge}) {
+        SCOPED_TRACE(command.left(20).toStdString());
+        QJsonObject request = base;
+        request.insert("vpn_command", command);
+        test_support::LogCapture log;
+        connector.handleRestRequest(request, "", QHostAddress::LocalHost);
+        connector.handleRestResponse(request, true);
+        EXPECT_LT(log.text().size(), 8192u);
+        EXPECT_EQ(log.text().find(std::string(200, 'x')), std::string::npos);
+    }
+    EXPECT_EQ(VpnPeerChecks::forLog(std::string(100, 'y'), 10), std::string(10, 'y') + "...[cut, 90 more bytes]");
+    EXPECT_EQ(VpnPeerChecks::forLog("a\nb\x7f", 10), "a?b?");
+    // A cut does not split a character.
+    EXPECT_EQ(VpnPeerChecks::forLog("ab\xc3\xa9", 3), "ab...[cut, 2 more bytes]");
+}
+
+// A well-formed unknown sender makes the node ask its neighbours; one
+// address may make it do so a few times a minute, no more.
+TEST(ConnectorRest, UnknownSendersAreAskedOfThePeersAFewTimesPerAddress) {
+    Node node;
+    VPNConnectorManager& connector = node.rig.make();
+    auto strangerLink = std::make_shared<FakeNodeLink>(kOther, kProxyIp, std::make_shared<KeyIndex>());
+    Rig strangerRig;
+    strangerRig.options.link = strangerLink;
+    VPNConnectorManager& stranger = strangerRig.make();
+    VPNMessage message;
+    message.senderID = kOther;
+    message.uuid = kUuidA;
+    const auto post = [&](const char* address) {
+        connector.handleRestRequest(
+            stranger.makeRestCommand(NetworkVPNCommand::DISCONNECT, MessageStatus::Request, kOwn, message), "",
+            QHostAddress(QString::fromLatin1(address)));
+    };
+    for (int i = 0; i < 50; ++i) post("198.51.100.7");
+    EXPECT_GE(node.link->asked, 1);
+    EXPECT_LE(node.link->asked, 4);
+    const int fromFirst = node.link->asked;
+    test_support::LogCapture log;
+    post("198.51.100.7");
+    EXPECT_NE(log.text().find("not asked: too many asks"), std::string::npos) << log.text();
+    // Another address is still heard.
+    post("198.51.100.8");
+    EXPECT_EQ(node.link->asked, fromFirst + 1);
 }

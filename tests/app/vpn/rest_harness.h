@@ -44,12 +44,19 @@ inline sockaddr_in loopback(std::uint16_t port) {
     return address;
 }
 
-// A client socket to 127.0.0.1 whose every wait runs Qt's events, so a
-// server in the same thread keeps serving.
+// A client socket to 127.0.0.1 (from another loopback address when `from`
+// is given) whose every wait runs Qt's events, so a server in the same
+// thread keeps serving.
 class RawClient {
 public:
-    explicit RawClient(std::uint16_t port) {
+    explicit RawClient(std::uint16_t port, const char* from = nullptr) {
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (from) {
+            sockaddr_in source{};
+            source.sin_family = AF_INET;
+            ::inet_pton(AF_INET, from, &source.sin_addr);
+            if (::bind(m_fd, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) close();
+        }
         const sockaddr_in address = loopback(port);
         if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS)
             close();

@@ -500,3 +500,59 @@ TEST_F(RestServer, SendsFromOtherThreadsRunOnTheHandlersThread) {
     }
     EXPECT_EQ(seen.size(), 2u * kThreads);
 }
+
+// One address that opens connections and sends nothing keeps its share of
+// the server's connections and no more: the others are closed at once, and
+// another address is answered without waiting for the read limit.
+TEST_F(RestServer, IdleConnectionsOfOneAddressKeepNoOtherWaiting) {
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 200; ++i) idle.push_back(std::make_unique<RawClient>(port, "127.0.0.3"));
+    spinFor(300);
+    RawClient honest(port, "127.0.0.2");
+    ASSERT_TRUE(honest.send(post(R"({"honest":1})")));
+    // Well inside the 10 s read limit the idle ones would otherwise hold.
+    EXPECT_EQ(honest.readToEnd(3000), kProcessed);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].peer, QHostAddress("127.0.0.2"));
+    int stillOpen = 0;
+    for (const auto& client : idle) stillOpen += client->closedByServer() ? 0 : 1;
+    EXPECT_EQ(stillOpen, TcpRestHandler::Limits{}.maxConnectionsPerAddress);
+}
+
+TEST_F(RestServer, OneAddressOpensAFewConnectionsPerWindow) {
+    TcpRestHandler::Limits limits;
+    limits.connectionsPerAddressWindow = 5;
+    limits.addressWindow = std::chrono::minutes(10);
+    startWith(limits);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        RawClient client(port, "127.0.0.4");
+        ASSERT_TRUE(client.send(post(R"({"n":1})")));
+        EXPECT_EQ(client.readToEnd(), kProcessed);
+    }
+    RawClient over(port, "127.0.0.4");
+    over.send(post(R"({"n":2})"));
+    EXPECT_EQ(over.readToEnd(), "");
+    EXPECT_TRUE(over.closedByServer());
+    EXPECT_EQ(seen.size(), 5u);
+    // Another address has its own allowance.
+    EXPECT_EQ(exchange(post(R"({"n":3})")), kProcessed);
+    EXPECT_EQ(seen.size(), 6u);
+}
+
+// The read limit runs from accept: bytes that trickle in do not renew it.
+TEST_F(RestServer, TricklingBytesDoNotRenewTheReadLimit) {
+    TcpRestHandler::Limits limits;
+    limits.requestRead = std::chrono::milliseconds(600);
+    startWith(limits);
+    RawClient slow(port);
+    const std::string request = post(R"({"slow":1})");
+    bool closed = false;
+    for (std::size_t i = 0; i + 1 < request.size() && !closed; ++i) {
+        slow.send(request.substr(i, 1));
+        spinFor(50);
+        closed = slow.closedByServer();
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(seen.empty());
+}

@@ -2,7 +2,8 @@
 // (--page) as a client of a proxy and an exit of real console nodes, each in
 // a namespace of its own. The page asks for "Germany" through a proxy, shows
 // the route once connected, counts the session's bytes while they flow, and
-// its disconnect leaves no tunnel instance on any node.
+// its disconnect leaves no tunnel instance on any node; a direct chain names
+// its exit on the route.
 
 #include <sstream>
 #include <string>
@@ -82,6 +83,32 @@ TEST(VpnPageChain, GermanyViaAProxyConnectsShowsTheRouteCountsBytesAndDisconnect
     ASSERT_TRUE(out.wait("PAGE NotConnected ", 15000)) << out.text();
     EXPECT_TRUE(out.holds("Send shutdownAll", 5000));
     EXPECT_TRUE(chain.proxyNode->out().holds("[VPN][STATE] PROXY disconnected.", 15000)) << chain.outputs();
+    EXPECT_TRUE(chain.exitNode->out().holds("[VPN][STATE] SERVER disconnected.", 15000)) << chain.outputs();
+    EXPECT_TRUE(chain.everyInstanceStops(20000)) << chain.outputs();
+}
+
+// A direct chain: the page's route and its shown address name the exit, the
+// address the client dials.
+TEST(VpnPageChain, ADirectChainShowsItsExitsAddressOnTheRoute) {
+    VpnChainLab chain(false);
+    if (!chain.available()) GTEST_SKIP() << chain.unavailable();
+    const std::string failure = chain.prepare();
+    ASSERT_TRUE(failure.empty()) << failure;
+    chain.clientNode = std::make_unique<NodeRun>(
+        *chain.homes[0], std::vector<std::string>{MIRELK_TEST_VPN_NODE, "--page", "--data", chain.homes[0]->data().string(),
+                                                  "--first-node", chain.clientPeer, "--camouflage", "127.0.0.1,127.0.0.2",
+                                                  "--resolvers", "198.51.100.250,198.51.100.251"});
+    const std::string started = chain.startAll();
+    ASSERT_TRUE(started.empty()) << started;
+    auto& out = chain.clientNode->out();
+    chain.clientNode->send(std::string("connect ") + test_support::vpn_chain::kCountry + " direct");
+    ASSERT_TRUE(out.wait("PAGE Connected ", 150000)) << chain.outputs();
+    const std::string country = test_support::vpn_chain::kCountry;
+    const std::string rows = "ROUTE -@- " + country + "@" + chain.clientPeer;
+    EXPECT_TRUE(out.holds(rows + "\n", 10000)) << rows << "\n" << out.text();
+    EXPECT_TRUE(out.holds("PAGE Connected " + chain.clientPeer + " " + country + " ", 5000)) << out.text();
+    chain.clientNode->send("disconnect");
+    ASSERT_TRUE(out.wait("PAGE NotConnected ", 15000)) << out.text();
     EXPECT_TRUE(chain.exitNode->out().holds("[VPN][STATE] SERVER disconnected.", 15000)) << chain.outputs();
     EXPECT_TRUE(chain.everyInstanceStops(20000)) << chain.outputs();
 }

@@ -77,6 +77,9 @@ protected:
 
 TEST_F(DirectChain, FormsCarriesBytesAndEndsOnTheClientsDisconnect) {
     ASSERT_NO_FATAL_FAILURE(connect("direct"));
+    // The chain names its exit: the address the client dials, for the
+    // page's route.
+    EXPECT_TRUE(chain->clientNode->out().holds("VPN_UP " + chain->clientPeer + " ", 5000)) << chain->outputs();
     EXPECT_FALSE(tunnelPorts(chain->exitHome->ns()).empty());
     carriesBytes();
     ASSERT_NO_FATAL_FAILURE(clientDisconnects());

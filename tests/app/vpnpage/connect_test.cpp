@@ -555,3 +555,21 @@ TEST(VpnPageLocalMode, ARunningLocalFilterShowsTheHomeAddressAndADisconnectEndsI
     ASSERT_TRUE(spinUntil([&] { return !manager->isWorking(); }));
     tarvel::vpn::storeFilterLists({}, {});
 }
+
+// An exit may answer before the broadcast call returns: the handshake is the
+// connector's to match from before it goes out.
+TEST(VpnPageConnect, AHandshakeIsRegisteredBeforeItGoesOut) {
+    PageRig rig;
+    ASSERT_TRUE(rig.ready());
+    std::vector<bool> registered;
+    rig.link->onSend = [&](const VPNMessage& message) {
+        if (message.vpnCommand == static_cast<int>(NetworkVPNCommand::HANDSHAKE))
+            registered.push_back(rig.connector->waiting().lock()->contains(message.uuid));
+    };
+    rig.page->setCountSocketConnections(1);
+    rig.page->selectConnectCountry("Germany");
+    rig.page->connectToVpnServer();
+    ASSERT_TRUE(spinUntil([&] { return !registered.empty(); }, 5000));
+    EXPECT_EQ(registered, std::vector<bool>(registered.size(), true));
+    rig.page->disconnectVpnServer();
+}

@@ -256,3 +256,28 @@ TEST(VpnPageReports, TheDevelopmentLookUpEmitsOnlyAFoundCountry) {
     EXPECT_EQ(occurrences(log.text(), "[VPN] Dev country lookup failed: "), 2u);
     EXPECT_EQ(lookup.requests.size(), 3u);
 }
+
+// Behind a proxy the chain does not name its exit: the address the peers see
+// through the tunnel fills the exit's row; a home address does not.
+TEST(VpnPageReports, TheAddressSeenThroughTheTunnelFillsTheExitsRow) {
+    PageRig rig;
+    ASSERT_TRUE(rig.ready());
+    rig.page->selectConnectCountry("Germany");
+    rig.page->setCountSocketConnections(1);
+    rig.page->connectToVpnServer();
+    emit rig.connector->vpnConnected({"198.51.100.2", "France"}, true);
+    emit rig.connector->vpnConnected({"", "Germany"}, false);
+    const auto& hops = rig.page->chainList()->hops();
+    ASSERT_EQ(hops.size(), 4);
+    EXPECT_EQ(hops[3].ip, "");
+    QSignalSpy chain(rig.page.get(), &ConnectController::chainListChanged);
+    emit rig.connector->addressSeenByPeersChanged("192.0.2.77", "", false);
+    EXPECT_EQ(hops[3].ip, "");
+    emit rig.connector->addressSeenByPeersChanged("203.0.113.9", "Germany", true);
+    EXPECT_EQ(hops[3].ip, "203.0.113.9");
+    EXPECT_EQ(hops[1].ip, "198.51.100.2");
+    EXPECT_EQ(chain.count(), 1);
+    // A later address changes the row no more.
+    emit rig.connector->addressSeenByPeersChanged("203.0.113.10", "Germany", true);
+    EXPECT_EQ(hops[3].ip, "203.0.113.9");
+}

@@ -97,6 +97,7 @@ public:
     std::string sendCustom(const std::string& data, SendMode mode, MessageStatus status,
                            const std::string& answering) override {
         if (auto message = MessagePack::deserialize<VPNMessage>(data)) {
+            if (onSend) onSend(*message);
             std::lock_guard lock(m_mutex);
             m_sent.push_back({*message, m_clock.elapsed(), mode, status});
         }
@@ -106,8 +107,9 @@ public:
     std::vector<PeerConnection> openConnections() override { return m_real->openConnections(); }
     void removeConnection(const std::string& identifier) override { m_real->removeConnection(identifier); }
     std::optional<std::string> sign(const std::string& text) override { return m_real->sign(text); }
-    Verdict verify(const std::string& actorId, const std::string& text, const std::string& signature) override {
-        return m_real->verify(actorId, text, signature);
+    Verdict verify(const std::string& actorId, const std::string& text, const std::string& signature,
+                   bool askPeers) override {
+        return m_real->verify(actorId, text, signature, askPeers);
     }
 
     std::vector<Sent> sent() const {
@@ -116,6 +118,9 @@ public:
     }
     // Milliseconds on the clock the sends are stamped with.
     std::int64_t now() const { return m_clock.elapsed(); }
+    // Runs as each message goes out, before it reaches the node; set before
+    // anything is sent.
+    std::function<void(const VPNMessage&)> onSend;
 
 private:
     std::shared_ptr<VpnNodeLink> m_real;
