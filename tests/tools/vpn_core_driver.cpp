@@ -9,7 +9,9 @@
 // with --sink <port> a TCP server that reads everything and answers with the
 // byte count, as an eight-byte big-endian number, once the client has shut
 // down its side, and with --copy <port> <address> <target port> a plain TCP
-// relay to the target (the yardstick of relay benchmarks). The core's refusal lines (its standard error) come out on
+// relay to the target (the yardstick of relay benchmarks), and with --peer
+// <port> a TCP server that answers each connection with the address it came
+// from, as text, and closes it. The core's refusal lines (its standard error) come out on
 // standard output as well. End of input stops everything and ends the
 // program.
 
@@ -82,6 +84,17 @@ void sink(int client) {
     [[maybe_unused]] const ssize_t wrote = ::write(client, answer, sizeof answer);
 }
 
+void peer(int client) {
+    sockaddr_in6 from{};
+    socklen_t size = sizeof from;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (::getpeername(client, reinterpret_cast<sockaddr*>(&from), &size) != 0) return;
+    std::string address = ::inet_ntop(AF_INET6, &from.sin6_addr, text, sizeof text) ? text : "";
+    // An IPv4 client of the dual-stack listener.
+    if (address.rfind("::ffff:", 0) == 0) address = address.substr(7);
+    [[maybe_unused]] const ssize_t wrote = ::write(client, address.data(), address.size());
+}
+
 // Copies one direction until its end, then passes the end on.
 void copyOneWay(int from, int to) {
     if (copyAll(from, to)) ::shutdown(to, SHUT_WR);
@@ -110,7 +123,7 @@ int serveServer(const std::string& mode, int port) {
         std::cout << "FAILED listen " << port << ": " << std::strerror(errno) << std::endl;
         return 1;
     }
-    void (*body)(int) = mode == "--echo" ? echo : mode == "--sink" ? sink : copyRelay;
+    void (*body)(int) = mode == "--echo" ? echo : mode == "--sink" ? sink : mode == "--peer" ? peer : copyRelay;
     std::thread([server, body] { serveEach(server, body); }).detach();
     std::cout << "LISTENING " << port << std::endl;
     std::string line;
@@ -124,7 +137,8 @@ int serveServer(const std::string& mode, int port) {
 int main(int argc, char** argv) {
     ::dup2(STDOUT_FILENO, STDERR_FILENO);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (argc == 3 && (std::string(argv[1]) == "--echo" || std::string(argv[1]) == "--sink"))
+    if (argc == 3 &&
+        (std::string(argv[1]) == "--echo" || std::string(argv[1]) == "--sink" || std::string(argv[1]) == "--peer"))
         return serveServer(argv[1], std::stoi(argv[2]));
     if (argc == 5 && std::string(argv[1]) == "--copy") {
         copyAddress = argv[3];

@@ -3,6 +3,7 @@
 // target server, linked in a line, none forwarding. Bytes reach the target
 // only through the chain.
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -116,9 +117,17 @@ TEST_F(VpnChain, BytesComeBackThroughTheChainAndEveryHopCountsThem) {
         auto [status, tunnel] = test_support::http_connect(2080, target, kTargetPort);
         ASSERT_EQ(status, "HTTP/1.1 200 Connection established");
         EXPECT_TRUE(test_support::echo_round_trip(tunnel, kHttp));
-        // The target is not reachable from the client's namespace itself.
-        EXPECT_FALSE(test_support::tcp_connect(target, kTargetPort).valid());
     });
+    // The client's namespace has no road of its own to the target: only the
+    // client's TUN device, whose traffic goes through the chain.
+    {
+        FILE* pipe = ::popen(("ip -n " + lab->ns(0) + " route get " + target + " 2>&1").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char line[512] = {};
+        const std::string route = std::fgets(line, sizeof line, pipe) ? line : "";
+        ::pclose(pipe);
+        EXPECT_NE(route.find("dev tarvel-test"), std::string::npos) << route;
+    }
     const struct {
         int node;
         std::uint16_t api;
@@ -164,7 +173,8 @@ TEST_F(VpnChain, WrongValuesAreRefusedAtTheirHop) {
         // At the relay: a client with the wrong value.
         HopTarget wrongRelay = toRelay;
         c.edit(wrongRelay, stranger.publicKey);
-        ASSERT_TRUE(start(0, test_support::client_document(52910 + 2 * n, secret, mixed, wrongRelay)));
+        ASSERT_TRUE(start(0, test_support::client_document(52910 + 2 * n, secret, mixed, wrongRelay,
+                                                           "tarvel-w" + std::to_string(2 * n))));
         // At the exit: a second relay, reached rightly, with the wrong value
         // towards the exit.
         HopTarget wrongExit = toExit;
@@ -172,7 +182,8 @@ TEST_F(VpnChain, WrongValuesAreRefusedAtTheirHop) {
         ASSERT_TRUE(start(1, test_support::relay_document(52910 + n, secret, relayInbound(relayPort), wrongExit)));
         HopTarget toBadRelay = toRelay;
         toBadRelay.port = relayPort;
-        ASSERT_TRUE(start(0, test_support::client_document(52911 + 2 * n, secret, throughBadRelay, toBadRelay)));
+        ASSERT_TRUE(start(0, test_support::client_document(52911 + 2 * n, secret, throughBadRelay, toBadRelay,
+                                                           "tarvel-w" + std::to_string(2 * n + 1))));
 
         at(0, [&] {
             EXPECT_EQ(test_support::socks5_connect(mixed, target, kTargetPort).first, 5) << c.what;
