@@ -28,6 +28,7 @@
 #include "support/build_paths.h"
 #include "support/dns_query.h"
 #include "support/netns.h"
+#include "support/packet_capture.h"
 #include "support/netns_thread.h"
 #include "support/node_process.h"
 #include "support/tcp_client.h"
@@ -65,41 +66,6 @@ bool eventually(const std::function<bool()>& condition) {
     }
     return condition();
 }
-
-// IPv4 packets that leave an interface, read from a packet socket opened
-// before the traffic starts.
-class Capture {
-public:
-    explicit Capture(const std::string& interface) : m_socket(::socket(AF_PACKET, SOCK_DGRAM | SOCK_NONBLOCK, htons(ETH_P_IP))) {
-        sockaddr_ll at{};
-        at.sll_family = AF_PACKET;
-        at.sll_protocol = htons(ETH_P_IP);
-        at.sll_ifindex = static_cast<int>(::if_nametoindex(interface.c_str()));
-        m_bound = m_socket.valid() && at.sll_ifindex != 0 &&
-                  ::bind(m_socket.fd(), reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
-    }
-    bool bound() const { return m_bound; }
-    // Outgoing packets to `destination` seen so far.
-    int sentTo(const std::string& destination) {
-        in_addr wanted{};
-        ::inet_pton(AF_INET, destination.c_str(), &wanted);
-        char packet[65536];
-        sockaddr_ll from{};
-        socklen_t size = sizeof from;
-        for (ssize_t got; (got = ::recvfrom(m_socket.fd(), packet, sizeof packet, 0, reinterpret_cast<sockaddr*>(&from),
-                                             &size)) > 0;
-             size = sizeof from) {
-            if (from.sll_pkttype != PACKET_OUTGOING || got < 20) continue;
-            if (std::memcmp(packet + 16, &wanted, 4) == 0) ++m_count;
-        }
-        return m_count;
-    }
-
-private:
-    test_support::Socket m_socket;
-    bool m_bound = false;
-    int m_count = 0;
-};
 
 class TunInbound : public ::testing::Test {
 protected:
@@ -225,8 +191,11 @@ TEST_F(TunInbound, PlainProgramsReachTheTargetThroughTheChainAndNamesResolveThro
     EXPECT_NE(table.find(std::string("128.0.0.0/1 dev ") + kDevice), std::string::npos) << table;
 
     constexpr std::size_t kBytes = 1 << 20;
-    Capture oldRoad("eth0");
-    at(0, [&] { ASSERT_TRUE(oldRoad.bound()); });
+    std::unique_ptr<test_support::PacketCapture> oldRoad;
+    at(0, [&] {
+        oldRoad = std::make_unique<test_support::PacketCapture>("eth0");
+        ASSERT_TRUE(oldRoad->bound());
+    });
     at(0, [&] {
         // No proxy settings: the program just connects.
         const test_support::Socket socket = test_support::tcp_connect(target, kEchoPort);
@@ -251,8 +220,9 @@ TEST_F(TunInbound, PlainProgramsReachTheTargetThroughTheChainAndNamesResolveThro
     EXPECT_TRUE(doh->wait_line("QUERY sink.test 1", 5000).has_value());
     // Only the hop itself went out by the old road.
     at(0, [&] {
-        EXPECT_EQ(oldRoad.sentTo(target), 0);
-        EXPECT_EQ(oldRoad.sentTo(kResolver), 0);
+        EXPECT_GT(oldRoad->sentTo(exitFromClient), 0);
+        EXPECT_EQ(oldRoad->sentTo(target), 0);
+        EXPECT_EQ(oldRoad->sentTo(kResolver), 0);
     });
     // The device's bytes are in the totals.
     json::object report;
@@ -265,12 +235,64 @@ TEST_F(TunInbound, PlainProgramsReachTheTargetThroughTheChainAndNamesResolveThro
     EXPECT_TRUE(stop(0, id));
 }
 
+// The local filter tunnel: the same device and DNS, every connection out by
+// its direct outbound, past the device by the namespace's old route.
+TEST_F(TunInbound, TheLocalFilterTunnelLeavesDirectlyByTheOldRoute) {
+    constexpr const char* kBeyond = "10.77.0.1"; // the exit's, by the old default route only
+    ASSERT_EQ(std::system(("ip -n " + lab->ns(1) + " addr add " + kBeyond + "/32 dev lo").c_str()), 0);
+    const auto server = driver(1, {"--peer", std::to_string(kPeerPort)});
+    ASSERT_TRUE(server->wait_line("LISTENING", 10000));
+    const std::string tls = std::string(MIRELK_SOURCE_DIR) + "/tests/support/tls/";
+    LineProcess localDoh(std::vector<std::string>{
+        "ip", "netns", "exec", lab->ns(0), MIRELK_TEST_PYTHON, std::string(MIRELK_SOURCE_DIR) + "/tests/support/doh_responder.py",
+        "127.0.0.1", std::to_string(kDohPort), tls + "server.pem", tls + "server.key", std::string("local.test=") + kBeyond});
+    ASSERT_TRUE(localDoh.wait_line("LISTENING", 10000));
+
+    // As the manager builds it: no detour for DNS, "proxy" a direct outbound.
+    json::object document = clientDocument();
+    test_support::set_api(document, 52999, secret);
+    json::object& main = document["dns"].as_object()["servers"].as_array()[0].as_object();
+    main.erase("detour");
+    json::object& tun = document["inbounds"].as_array()[1].as_object();
+    tun["interface_name"] = "TARVEL_LOCAL";
+    tun["address"].as_array()[0] = "172.19.99.1/28";
+    document["outbounds"].as_array()[0] = json::object{{"tag", "proxy"}, {"type", "direct"}};
+    const std::string id = start(0, document);
+    ASSERT_FALSE(id.empty());
+    EXPECT_NE(commandOutput("ip -n " + lab->ns(0) + " route get " + kBeyond).find("dev TARVEL_LOCAL"),
+              std::string::npos);
+    at(0, [&] {
+        const auto reply = test_support::dns_ask(kResolver, "local.test", 1);
+        ASSERT_TRUE(reply.has_value());
+        ASSERT_EQ(reply->addresses.size(), 1u);
+        EXPECT_EQ(reply->addresses[0], kBeyond);
+        const test_support::Socket asker = test_support::tcp_connect(kBeyond, kPeerPort);
+        ASSERT_TRUE(asker.valid());
+        // Straight from the client's own address: no hop on the way.
+        EXPECT_EQ(test_support::recv_rest(asker), clientAddress);
+    });
+    EXPECT_TRUE(localDoh.wait_line("QUERY local.test 1", 5000).has_value());
+    json::object report;
+    at(0, [&] {
+        const auto answer = test_support::http_get(52999, "/connections", secret);
+        boost::system::error_code error;
+        const json::value parsed = json::parse(answer.body, error);
+        if (parsed.is_object()) report = parsed.as_object();
+    });
+    ASSERT_TRUE(report.contains("downloadTotal")) << json::serialize(report);
+    EXPECT_GT(report.at("downloadTotal").as_int64(), 0);
+    EXPECT_TRUE(stop(0, id));
+}
+
 // Other UDP, what the route rejects and IPv6 go nowhere, each counted.
 TEST_F(TunInbound, OtherUdpRejectedRangesAndIpv6AreDroppedAndCounted) {
     const std::string id = start(0, clientDocument());
     ASSERT_FALSE(id.empty());
-    Capture oldRoad("eth0");
-    at(0, [&] { ASSERT_TRUE(oldRoad.bound()); });
+    std::unique_ptr<test_support::PacketCapture> oldRoad;
+    at(0, [&] {
+        oldRoad = std::make_unique<test_support::PacketCapture>("eth0");
+        ASSERT_TRUE(oldRoad->bound());
+    });
     const auto sendUdp = [](int family, const std::string& address, std::uint16_t port) {
         test_support::Socket socket(::socket(family, SOCK_DGRAM, 0));
         sockaddr_storage to{};
@@ -310,7 +332,7 @@ TEST_F(TunInbound, OtherUdpRejectedRangesAndIpv6AreDroppedAndCounted) {
         at(0, [&] { EXPECT_TRUE(sendUdp(c.family, c.address, c.port)) << c.what << ": " << std::strerror(errno); });
         EXPECT_TRUE(eventually([&] { return dropped(c.reason) == was + 1; })) << c.what << json::serialize(totals());
     }
-    at(0, [&] { EXPECT_EQ(oldRoad.sentTo(target), 0); });
+    at(0, [&] { EXPECT_EQ(oldRoad->sentTo(target), 0); });
     EXPECT_TRUE(stop(0, id));
 }
 
@@ -320,8 +342,11 @@ TEST_F(TunInbound, NothingLeaksByTheOldRouteWhenTheChainIsDown) {
     const std::string id = start(0, clientDocument());
     ASSERT_FALSE(id.empty());
     ASSERT_TRUE(stop(1, exitId));
-    Capture oldRoad("eth0");
-    at(0, [&] { ASSERT_TRUE(oldRoad.bound()); });
+    std::unique_ptr<test_support::PacketCapture> oldRoad;
+    at(0, [&] {
+        oldRoad = std::make_unique<test_support::PacketCapture>("eth0");
+        ASSERT_TRUE(oldRoad->bound());
+    });
     at(0, [&] {
         const test_support::Socket socket = test_support::tcp_connect(target, kEchoPort);
         EXPECT_FALSE(socket.valid() && test_support::echo_round_trip(socket, 1000));
@@ -330,8 +355,9 @@ TEST_F(TunInbound, NothingLeaksByTheOldRouteWhenTheChainIsDown) {
     // The instance is still up and answers its API.
     EXPECT_TRUE(totals().contains("uploadTotal"));
     at(0, [&] {
-        EXPECT_EQ(oldRoad.sentTo(target), 0);
-        EXPECT_EQ(oldRoad.sentTo(kResolver), 0);
+        EXPECT_GT(oldRoad->sentTo(exitFromClient), 0); // the core still tries its hop
+        EXPECT_EQ(oldRoad->sentTo(target), 0);
+        EXPECT_EQ(oldRoad->sentTo(kResolver), 0);
     });
     EXPECT_TRUE(stop(0, id));
 }

@@ -380,16 +380,34 @@ private:
     // A socket for one of the instance's own connections: past its TUN
     // devices, when it has routed any.
     static bool openFor(Instance& instance, tcp::socket& socket, const tcp::endpoint& endpoint) {
+        // The machine's own loopback is reached by no interface.
+        const std::string& name =
+            endpoint.address().is_loopback() ? std::string() : instance.m_bindInterface;
+        const auto bindTo = [&name](int fd) {
+            return name.empty() || ::setsockopt(fd, SOL_SOCKET, SO_BINDTODEVICE, name.c_str(),
+                                                static_cast<socklen_t>(name.size())) == 0;
+        };
+        if (!instance.m_deviceAddresses.empty()) {
+            // A connection that the routes would lead into the instance's
+            // own device would come back to it, without end: asked of the
+            // routing table first, by a datagram socket that sends nothing.
+            asio::ip::udp::socket probe(socket.get_executor());
+            error_code error;
+            probe.open(endpoint.address().is_v4() ? asio::ip::udp::v4() : asio::ip::udp::v6(), error);
+            if (error || !bindTo(probe.native_handle())) return false;
+            probe.connect(asio::ip::udp::endpoint(endpoint.address(), endpoint.port()), error);
+            if (error) return false;
+            const asio::ip::address source = probe.local_endpoint(error).address();
+            if (error || std::find(instance.m_deviceAddresses.begin(), instance.m_deviceAddresses.end(), source) !=
+                             instance.m_deviceAddresses.end())
+                return false;
+        }
         error_code error;
         socket.open(endpoint.protocol(), error);
         if (error) return false;
-        if (!instance.m_bindInterface.empty()) {
-            const std::string& name = instance.m_bindInterface;
-            if (::setsockopt(socket.native_handle(), SOL_SOCKET, SO_BINDTODEVICE, name.c_str(),
-                             static_cast<socklen_t>(name.size())) != 0) {
-                socket.close(error);
-                return false;
-            }
+        if (!bindTo(socket.native_handle())) {
+            socket.close(error);
+            return false;
         }
         return true;
     }
@@ -840,6 +858,17 @@ int Instance::run() {
             break;
         }
         asio::co_spawn(io, device->readLoop(), asio::detached);
+        for (const std::optional<Cidr>& range : {inbound.address4, inbound.address6}) {
+            if (!range) continue;
+            if (range->v6) {
+                asio::ip::address_v6::bytes_type bytes;
+                std::copy(range->bytes.begin(), range->bytes.end(), bytes.begin());
+                m_deviceAddresses.emplace_back(asio::ip::address_v6(bytes));
+            } else {
+                m_deviceAddresses.emplace_back(asio::ip::address_v4(
+                    asio::ip::address_v4::bytes_type{range->bytes[0], range->bytes[1], range->bytes[2], range->bytes[3]}));
+            }
+        }
         tuns.push_back(std::move(tun));
     }
     {

@@ -16,6 +16,10 @@
 #include "replay_guard.h"
 #include "tun_inbound.h"
 
+#include <vector>
+
+#include <boost/asio/ip/address.hpp>
+
 namespace boost::asio {
 class io_context;
 }
@@ -82,6 +86,8 @@ private:
     // With auto_detect_interface and a routed TUN device: the interface
     // the instance's own connections leave by, bypassing its device.
     std::string m_bindInterface;
+    // The addresses of its TUN devices; set before the loop runs.
+    std::vector<boost::asio::ip::address> m_deviceAddresses;
     ReplayGuard m_replays;
     // Address -> its connections before their hellos are checked; used on
     // the event loop only.
