@@ -31,6 +31,13 @@ public:
                   ::bind(m_socket.fd(), reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
     }
     bool bound() const { return m_bound; }
+    // Outgoing packets seen so far.
+    int sent() {
+        sentTo("0.0.0.0");
+        int total = 0;
+        for (const auto& entry : m_sent) total += entry.second;
+        return total;
+    }
     // Outgoing packets to `destination` seen so far.
     int sentTo(const std::string& destination) {
         in_addr wanted{};

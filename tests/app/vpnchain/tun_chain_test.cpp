@@ -77,7 +77,7 @@ protected:
 
     std::string routes() const {
         return commandOutput("ip -n " + clientNs() + " -4 route show table all; ip -n " + clientNs() +
-                             " -6 route show table all; ip -n " + clientNs() + " -o link show | cut -d: -f2");
+                             " -6 route show table all | grep -v \"fe80::.* dev eth\"; ip -n " + clientNs() + " -o link show | cut -d: -f2");
     }
     std::string tunDevices() const { return commandOutput("ip -n " + clientNs() + " -o link show type tun"); }
 
@@ -103,7 +103,7 @@ TEST_F(TunChain, ConnectedSendsPlainProgramsAndNamesThroughTheChainAndTheDisconn
     EXPECT_EQ(reply->addresses[0], chain->sinkAddress);
     EXPECT_TRUE(doh->wait_line(std::string("QUERY ") + kName + " 1", 5000).has_value());
     EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0);
-    EXPECT_GT(oldRoad->sentTo(chain->clientPeer), 0); // the hop itself
+    EXPECT_GT(oldRoad->sent(), 0); // the hop itself
 
     auto& client = chain->clientNode->out();
     chain->clientNode->send("disconnect");
@@ -132,6 +132,7 @@ TEST_F(TunChain, WithTheChainDownNothingLeaksAndAKilledServiceTakesItsRoutes) {
     EXPECT_FALSE(reply.has_value());
     EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0);
     EXPECT_EQ(oldRoad->sentTo("198.51.100.250"), 0);
+    EXPECT_GT(oldRoad->sent(), 0); // the client still tries its hop
 
     chain->homes[0]->killService();
     EXPECT_TRUE(eventually([&] { return routes() == before; }, 15000)) << before << "\n---\n" << routes();

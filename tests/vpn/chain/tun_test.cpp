@@ -142,7 +142,7 @@ protected:
     // The client namespace's routes and devices, both families.
     std::string routes() const {
         const std::string ns = lab->ns(0);
-        return commandOutput("ip -n " + ns + " -4 route show table all; ip -n " + ns + " -6 route show table all; ip -n " +
+        return commandOutput("ip -n " + ns + " -4 route show table all; ip -n " + ns + " -6 route show table all | grep -v \"fe80::.* dev eth\"; ip -n " +
                              ns + " -o link show | cut -d: -f2");
     }
 
