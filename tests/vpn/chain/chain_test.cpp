@@ -3,7 +3,6 @@
 // target server, linked in a line, none forwarding. Bytes reach the target
 // only through the chain.
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "support/netns.h"
 #include "support/netns_thread.h"
 #include "support/node_process.h"
+#include "support/route_get.h"
 #include "support/tcp_client.h"
 #include "support/temp_dir.h"
 #include "support/vpn_documents.h"
@@ -120,14 +120,7 @@ TEST_F(VpnChain, BytesComeBackThroughTheChainAndEveryHopCountsThem) {
     });
     // The client's namespace has no road of its own to the target: only the
     // client's TUN device, whose traffic goes through the chain.
-    {
-        FILE* pipe = ::popen(("ip -n " + lab->ns(0) + " route get " + target + " 2>&1").c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        char line[512] = {};
-        const std::string route = std::fgets(line, sizeof line, pipe) ? line : "";
-        ::pclose(pipe);
-        EXPECT_NE(route.find("dev tarvel-test"), std::string::npos) << route;
-    }
+    EXPECT_EQ(test_support::route_device(lab->ns(0), target), "tarvel-test");
     const struct {
         int node;
         std::uint16_t api;
