@@ -9,7 +9,9 @@
 // with --sink <port> a TCP server that reads everything and answers with the
 // byte count, as an eight-byte big-endian number, once the client has shut
 // down its side, and with --copy <port> <address> <target port> a plain TCP
-// relay to the target (the yardstick of relay benchmarks), and with --peer
+// relay to the target (the yardstick of relay benchmarks), with --source
+// <port> a TCP server that reads an eight-byte big-endian count and sends
+// that many bytes, and with --peer
 // <port> a TCP server that answers each connection with the address it came
 // from, as text, and closes it. The core's refusal lines (its standard error) come out on
 // standard output as well. End of input stops everything and ends the
@@ -20,6 +22,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -84,6 +87,23 @@ void sink(int client) {
     [[maybe_unused]] const ssize_t wrote = ::write(client, answer, sizeof answer);
 }
 
+void source(int client) {
+    unsigned char count[8];
+    for (std::size_t got = 0; got < sizeof count;) {
+        const ssize_t read = ::read(client, count + got, sizeof count - got);
+        if (read <= 0) return;
+        got += static_cast<std::size_t>(read);
+    }
+    std::uint64_t left = 0;
+    for (const unsigned char byte : count) left = (left << 8) | byte;
+    static const std::string chunk(1 << 16, 'x');
+    while (left > 0) {
+        const ssize_t wrote = ::write(client, chunk.data(), std::min<std::uint64_t>(left, chunk.size()));
+        if (wrote <= 0) return;
+        left -= static_cast<std::uint64_t>(wrote);
+    }
+}
+
 void peer(int client) {
     sockaddr_in6 from{};
     socklen_t size = sizeof from;
@@ -123,7 +143,8 @@ int serveServer(const std::string& mode, int port) {
         std::cout << "FAILED listen " << port << ": " << std::strerror(errno) << std::endl;
         return 1;
     }
-    void (*body)(int) = mode == "--echo" ? echo : mode == "--sink" ? sink : mode == "--peer" ? peer : copyRelay;
+    void (*body)(int) = mode == "--echo" ? echo : mode == "--sink" ? sink : mode == "--peer" ? peer
+                                                                  : mode == "--source" ? source : copyRelay;
     std::thread([server, body] { serveEach(server, body); }).detach();
     std::cout << "LISTENING " << port << std::endl;
     std::string line;
@@ -138,7 +159,8 @@ int main(int argc, char** argv) {
     ::dup2(STDOUT_FILENO, STDERR_FILENO);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc == 3 &&
-        (std::string(argv[1]) == "--echo" || std::string(argv[1]) == "--sink" || std::string(argv[1]) == "--peer"))
+        (std::string(argv[1]) == "--echo" || std::string(argv[1]) == "--sink" || std::string(argv[1]) == "--peer" ||
+         std::string(argv[1]) == "--source"))
         return serveServer(argv[1], std::stoi(argv[2]));
     if (argc == 5 && std::string(argv[1]) == "--copy") {
         copyAddress = argv[3];

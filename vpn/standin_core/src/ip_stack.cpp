@@ -51,7 +51,7 @@ struct IpStackCallbacks {
             return ERR_ABRT;
         }
         tcp_nagle_disable(pcb);
-        auto flow = std::make_shared<TunFlow>(stack->m_io);
+        auto flow = std::make_shared<TunFlow>(stack->m_io, stack->m_live);
         char text[IP4ADDR_STRLEN_MAX];
         flow->host = ip4addr_ntoa_r(ip_2_ip4(&pcb->local_ip), text, sizeof text);
         flow->port = pcb->local_port;
@@ -81,6 +81,7 @@ IpStack::~IpStack() { stop(); }
 
 void IpStack::stop() {
     LwipLock lock;
+    *m_live = false;
     for (auto& [port, listener] : m_listeners) {
         tcp_arg(listener, nullptr);
         tcp_accept(listener, nullptr);

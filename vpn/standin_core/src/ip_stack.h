@@ -62,6 +62,7 @@ private:
     std::unique_ptr<struct netif> m_netif;
     bool m_added = false;
     std::map<std::uint16_t, struct tcp_pcb*> m_listeners; // under lwIP's lock
+    std::shared_ptr<bool> m_live = std::make_shared<bool>(true); // under lwIP's lock
 };
 
 } // namespace tarvel::standin

@@ -62,7 +62,8 @@ struct TunFlowCallbacks {
     }
 };
 
-TunFlow::TunFlow(asio::io_context& io) : m_io(io), m_readable(io), m_writable(io) {}
+TunFlow::TunFlow(asio::io_context& io, std::shared_ptr<const bool> live)
+    : m_io(io), m_live(std::move(live)), m_readable(io), m_writable(io) {}
 
 TunFlow::~TunFlow() {
     LwipLock lock;
@@ -91,7 +92,8 @@ void TunFlow::detach() {
 }
 
 void TunFlow::notify() {
-    if (m_notified.exchange(true)) return;
+    // lwIP's timer thread may still call in while the loop goes away.
+    if (!*m_live || m_notified.exchange(true)) return;
     asio::post(m_io, [weak = weak_from_this()] {
         if (const auto flow = weak.lock()) flow->wake();
     });

@@ -28,7 +28,9 @@ class TunFlow : public std::enable_shared_from_this<TunFlow> {
 public:
     using Side = boost::asio::local::stream_protocol::socket;
 
-    explicit TunFlow(boost::asio::io_context& io);
+    // `live`, read under lwIP's lock, says whether the event loop may still
+    // be posted to: the stack clears it when it stops.
+    TunFlow(boost::asio::io_context& io, std::shared_ptr<const bool> live);
     ~TunFlow();
     TunFlow(const TunFlow&) = delete;
     TunFlow& operator=(const TunFlow&) = delete;
@@ -61,6 +63,7 @@ private:
     void detach();
 
     boost::asio::io_context& m_io;
+    std::shared_ptr<const bool> m_live;
     boost::asio::steady_timer m_readable;
     boost::asio::steady_timer m_writable;
     bool m_readPending = false;  // event loop only
