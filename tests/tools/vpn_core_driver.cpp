@@ -13,7 +13,7 @@
 // <port> a TCP server that reads an eight-byte big-endian count and sends
 // that many bytes, and with --peer
 // <port> a TCP server that answers each connection with the address it came
-// from, as text, and closes it. The core's refusal lines (its standard error) come out on
+// from, as text, and ends it. The core's refusal lines (its standard error) come out on
 // standard output as well. End of input stops everything and ends the
 // program.
 
@@ -113,6 +113,12 @@ void peer(int client) {
     // An IPv4 client of the dual-stack listener.
     if (address.rfind("::ffff:", 0) == 0) address = address.substr(7);
     [[maybe_unused]] const ssize_t wrote = ::write(client, address.data(), address.size());
+    // Ended in order: what the client sent is read, so no reset can
+    // overtake the answer.
+    ::shutdown(client, SHUT_WR);
+    char ignored[4096];
+    while (::read(client, ignored, sizeof ignored) > 0) {
+    }
 }
 
 // Copies one direction until its end, then passes the end on.

@@ -33,6 +33,7 @@
 #include "support/node_process.h"
 #include "support/tcp_client.h"
 #include "support/temp_dir.h"
+#include "support/tls_client_hello.h"
 #include "support/vpn_documents.h"
 
 namespace {
@@ -281,6 +282,41 @@ TEST_F(TunInbound, TheLocalFilterTunnelLeavesDirectlyByTheOldRoute) {
     });
     ASSERT_TRUE(report.contains("downloadTotal")) << json::serialize(report);
     EXPECT_GT(report.at("downloadTotal").as_int64(), 0);
+    EXPECT_TRUE(stop(0, id));
+}
+
+// A domain rule applies to the device's connections by the name their first
+// bytes give (TLS server name, HTTP Host): the allowed domains leave directly.
+TEST_F(TunInbound, SniffedNamesChooseTheOutboundOfTheDomainRules) {
+    constexpr const char* kBeyond = "10.77.0.1"; // the exit's; by the old default route too
+    ASSERT_EQ(std::system(("ip -n " + lab->ns(1) + " addr add " + kBeyond + "/32 dev lo").c_str()), 0);
+    const auto server = driver(1, {"--peer", std::to_string(kPeerPort)});
+    ASSERT_TRUE(server->wait_line("LISTENING", 10000));
+    json::object document = clientDocument();
+    json::array& rules = document["route"].as_object()["rules"].as_array();
+    rules.insert(rules.begin() + 1, json::object{{"domain_suffix", json::array{"direct.test"}}, {"outbound", "direct"}});
+    const std::string id = start(0, document);
+    ASSERT_FALSE(id.empty());
+    const auto hello = test_support::tls_client_hello("www.direct.test");
+    const std::string http = "GET / HTTP/1.1\r\nHost: direct.test\r\n\r\n";
+    const std::string other = "GET / HTTP/1.1\r\nHost: other.test\r\n\r\n";
+    const struct Case {
+        const char* what;
+        std::string first;
+        std::string seen; // the address the server sees
+    } cases[] = {
+        {"TLS to an allowed domain", std::string(hello.begin(), hello.end()), clientAddress},
+        {"HTTP to an allowed domain", http, clientAddress},
+        {"HTTP elsewhere", other, kBeyond}, // the exit, from its own address
+    };
+    for (const Case& c : cases) {
+        at(0, [&] {
+            const test_support::Socket socket = test_support::tcp_connect(kBeyond, kPeerPort);
+            ASSERT_TRUE(socket.valid()) << c.what;
+            ASSERT_TRUE(test_support::send_all(socket, c.first.data(), c.first.size())) << c.what;
+            EXPECT_EQ(test_support::recv_rest(socket), c.seen) << c.what;
+        });
+    }
     EXPECT_TRUE(stop(0, id));
 }
 

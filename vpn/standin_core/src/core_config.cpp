@@ -401,6 +401,7 @@ void readRoute(const json::object& route, Tags& tags, CoreConfig& config) {
             if (const json::value* suffixes = rule.if_contains("domain_suffix"))
                 for (const json::value& suffix : asArray(suffixes, TARVEL_CORE_BAD_ROUTE, kMaxRules * 16))
                     domains.suffixes.push_back(asHost(&suffix, TARVEL_CORE_BAD_ROUTE));
+            if (action == "sniff") config.sniff = true;
             config.packetRules.push_back(std::move(packet));
             if (action == "route" && !domains.suffixes.empty()) {
                 domains.outbound = asString(rule.if_contains("outbound"), TARVEL_CORE_BAD_ROUTE);
@@ -432,20 +433,20 @@ void readApi(const json::value* experimental, CoreConfig& config) {
 
 } // namespace
 
-const Outbound* CoreConfig::route(std::string_view host) const {
-    const auto find = [this](std::string_view tag) -> const Outbound* {
-        for (const Outbound& outbound : outbounds)
-            if (outbound.tag == tag) return &outbound;
-        return nullptr;
-    };
+const Outbound* CoreConfig::domainRoute(std::string_view host) const {
     for (const DomainRule& rule : rules) {
         for (const std::string& suffix : rule.suffixes) {
             const bool match = host == suffix || (host.size() > suffix.size() && host.ends_with(suffix) &&
                                                   host[host.size() - suffix.size() - 1] == '.');
-            if (match) return find(rule.outbound);
+            if (match) return outbound(rule.outbound);
         }
     }
-    if (!finalOutbound.empty()) return find(finalOutbound);
+    return nullptr;
+}
+
+const Outbound* CoreConfig::route(std::string_view host) const {
+    if (const Outbound* chosen = domainRoute(host)) return chosen;
+    if (!finalOutbound.empty()) return outbound(finalOutbound);
     return outbounds.empty() ? nullptr : &outbounds.front();
 }
 

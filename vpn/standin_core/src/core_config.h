@@ -110,9 +110,12 @@ struct CoreConfig {
     std::string dnsFinal; // empty: the first server
     bool ipv4Only = false;
     bool autoDetectInterface = false;
+    bool sniff = false; // a "sniff" rule: read the host names of connections from a TUN device
 
     // The outbound a connection to `host` leaves through.
     const Outbound* route(std::string_view host) const;
+    // The outbound of the first domain rule `host` matches; null for none.
+    const Outbound* domainRoute(std::string_view host) const;
     // The first rule a packet of a TUN inbound matches (sniff rules only
     // mark, they do not decide), or null: the final outbound.
     const PacketRule* packetRule(const PacketFacts& facts) const;

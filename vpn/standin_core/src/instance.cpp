@@ -22,6 +22,7 @@
 #include "dns_message.h"
 #include "doh_exchange.h"
 #include "hello.h"
+#include "sniff.h"
 #include "tun_flow.h"
 #include "tun_device.h"
 #include "tun_inbound.h"
@@ -38,6 +39,8 @@ namespace {
 
 constexpr std::size_t kMaxRequestHead = 8 * 1024;
 constexpr auto kHandshakeTime = std::chrono::seconds(10);
+// How long a connection from a TUN device may take to name its host.
+constexpr auto kSniffTime = std::chrono::milliseconds(300);
 
 auto redirect(error_code& error) { return asio::redirect_error(asio::use_awaitable, error); }
 
@@ -633,7 +636,15 @@ private:
             co_return;
         }
         asio::co_spawn(executor, flow->run(std::move(deviceEnd)), asio::detached);
-        const Outbound* outbound = routeFromDevice(instance, inbound.tag, flow->host, flow->port);
+        // Sniffed: the name the first bytes give, for the domain rules (the
+        // connection still goes to the address).
+        std::string early;
+        const Outbound* outbound = nullptr;
+        if (instance.m_config.sniff) {
+            const std::string name = co_await sniff(relayEnd, early);
+            if (!name.empty()) outbound = instance.m_config.domainRoute(name);
+        }
+        if (outbound == nullptr) outbound = routeFromDevice(instance, inbound.tag, flow->host, flow->port);
         std::optional<Upstream> upstream;
         if (outbound != nullptr) upstream = co_await dial(instance, *outbound, flow->host, flow->port);
         if (!upstream) {
@@ -643,8 +654,30 @@ private:
         }
         End from{relayEnd, nullptr, nullptr, "inbound " + inbound.tag, [flow] { flow->reset(); }};
         End to{upstream->socket, upstream->sealer.get(), upstream->opener.get(), "outbound " + outbound->tag};
-        const std::string noEarlyBytes;
-        co_await relay(instance, from, to, inbound.tag, outbound->tag, flow->host, flow->port, noEarlyBytes);
+        co_await relay(instance, from, to, inbound.tag, outbound->tag, flow->host, flow->port, early);
+    }
+
+    // Reads a connection's first bytes (into `early`) for as long as they
+    // may still name a host, at most kSniffTime and 4 KiB; the name or empty.
+    static awaitable<std::string> sniff(tcp::socket& client, std::string& early) {
+        const auto executor = co_await asio::this_coro::executor;
+        asio::steady_timer deadline(executor, kSniffTime);
+        std::array<char, 4096> chunk{};
+        const auto bytes = [&early] {
+            return std::span(reinterpret_cast<const std::uint8_t*>(early.data()), early.size());
+        };
+        while (early.size() < chunk.size() && sniffWantsMore(bytes())) {
+            error_code readError, waitError;
+            std::size_t got = 0;
+            auto read = [&]() -> awaitable<void> {
+                got = co_await client.async_read_some(asio::buffer(chunk.data(), chunk.size() - early.size()),
+                                                      redirect(readError));
+            };
+            co_await (read() || deadline.async_wait(redirect(waitError)));
+            early.append(chunk.data(), got);
+            if (got == 0 || readError) break;
+        }
+        co_return sniffHost(bytes());
     }
 
     // A DNS query from a TUN device, answered by the instance's resolver:
