@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -149,16 +150,18 @@ std::unique_ptr<TunDevice> TunDevice::open(const Inbound& inbound, std::string& 
 
     // IPv6 goes into the device too, where it is dropped, rather than out
     // by the old routes; a machine without IPv6 has none to lead away.
+    // A device with IPv6 turned off (disable_ipv6) gets no IPv6 address:
+    // said on standard error, and the device serves IPv4 alone.
     Descriptor control6(::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    const bool ipv6 = control6.get() >= 0 && inbound.address6.has_value();
+    bool ipv6 = control6.get() >= 0 && inbound.address6.has_value();
     if (ipv6) {
         In6Ifreq address6{};
         std::memcpy(&address6.address, inbound.address6->bytes.data(), 16);
         address6.prefixLength = static_cast<std::uint32_t>(inbound.address6->bits);
         address6.index = index;
         if (::ioctl(control6.get(), SIOCSIFADDR, &address6) != 0) {
-            error = failed("SIOCSIFADDR (IPv6) " + name);
-            return nullptr;
+            std::fprintf(stderr, "tarvel-vpn-core: %s\n", failed("SIOCSIFADDR (IPv6) " + name + ", IPv4 only").c_str());
+            ipv6 = false;
         }
     }
     if (inbound.autoRoute) {
