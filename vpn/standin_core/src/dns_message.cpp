@@ -1,5 +1,7 @@
 #include "dns_message.h"
 
+#include <array>
+
 namespace tarvel::standin {
 
 namespace {
@@ -35,11 +37,13 @@ std::optional<DnsQuestion> readDnsQuestion(std::span<const std::uint8_t> query) 
 
 std::vector<std::uint8_t> emptyDnsAnswer(std::span<const std::uint8_t> query, const DnsQuestion& question,
                                          bool truncated) {
-    std::vector<std::uint8_t> answer(query.begin(), query.begin() + static_cast<std::ptrdiff_t>(question.end));
+    if (question.end < kHeader || question.end > query.size()) return {};
     // QR, the query's opcode and RD; RA; no error; one question, no records.
-    answer[2] = static_cast<std::uint8_t>(0x80 | (query[2] & 0x79) | (truncated ? 0x02 : 0));
-    answer[3] = 0x80;
-    for (std::size_t i = 6; i < kHeader; ++i) answer[i] = 0;
+    const std::array<std::uint8_t, kHeader> header{
+        query[0], query[1], static_cast<std::uint8_t>(0x80 | (query[2] & 0x79) | (truncated ? 0x02 : 0)), 0x80, 0, 1,
+        0,        0,        0,                                                                            0,    0, 0};
+    std::vector<std::uint8_t> answer(header.begin(), header.end());
+    answer.insert(answer.end(), query.begin() + kHeader, query.begin() + static_cast<std::ptrdiff_t>(question.end));
     return answer;
 }
 

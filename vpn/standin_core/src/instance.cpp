@@ -412,6 +412,10 @@ private:
             socket.close(error);
             return false;
         }
+        // A hop's hello, its answer and the stream headers are small writes
+        // each waiting on the other side: without this every connection
+        // waits a delayed acknowledgement (40 ms) before its first bytes.
+        socket.set_option(tcp::no_delay(true), error);
         return true;
     }
 
