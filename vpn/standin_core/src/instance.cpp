@@ -624,7 +624,7 @@ private:
         return instance.m_config.route(host);
     }
 
-  public:
+public:
     // A connection a program made into a TUN device, relayed through the
     // route's outbound as a mixed inbound's is.
     static awaitable<void> serveFlow(Instance& instance, std::shared_ptr<TunFlow> flow, const Inbound& inbound) {
@@ -749,7 +749,7 @@ private:
             tun.answer(query, *answer);
     }
 
-  private:
+private:
     static awaitable<void> serveApi(Instance& instance, tcp::socket& socket) {
         std::string head;
         std::string rest;
