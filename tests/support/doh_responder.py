@@ -5,6 +5,10 @@ question, over TLS with the given certificate. Prints "LISTENING <port>" once
 it listens and "QUERY <name> <type>" for each question it answers.
 
     doh_responder.py <address> <port> <cert> <key> name=1.2.3.4 ...
+
+With --udp first it answers plain DNS over UDP instead (no certificate):
+
+    doh_responder.py --udp <address> <port> name=1.2.3.4 ...
 """
 
 import http.server
@@ -79,7 +83,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
+def serve_udp(address, port, records):
+    server = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    server.bind((address, port))
+    print("LISTENING %d" % port, flush=True)
+    while True:
+        query, peer = server.recvfrom(4096)
+        reply = answer(query, records)
+        if reply is not None:
+            server.sendto(reply, peer)
+
+
 def main():
+    if sys.argv[1] == "--udp":
+        records = dict(entry.lower().split("=", 1) for entry in sys.argv[4:])
+        serve_udp(sys.argv[2], int(sys.argv[3]), records)
+        return
     address, port, cert, key = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
     Handler.records = dict(entry.lower().split("=", 1) for entry in sys.argv[5:])
     server = http.server.ThreadingHTTPServer((address, port), Handler)

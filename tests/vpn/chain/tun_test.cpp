@@ -285,6 +285,46 @@ TEST_F(TunInbound, TheLocalFilterTunnelLeavesDirectlyByTheOldRoute) {
     EXPECT_TRUE(stop(0, id));
 }
 
+// The local tunnel's DNS-over-HTTPS server by name: its domain resolver
+// (plain DNS, past the device) finds it, never the system's resolver, whose
+// queries would come back through the device itself.
+TEST_F(TunInbound, TheLocalTunnelFindsItsResolverByItsDomainResolver) {
+    constexpr const char* kBeyond = "10.77.0.1"; // the exit's, by the old default route only
+    ASSERT_EQ(std::system(("ip -n " + lab->ns(1) + " addr add " + kBeyond + "/32 dev lo").c_str()), 0);
+    const std::string script = std::string(MIRELK_SOURCE_DIR) + "/tests/support/doh_responder.py";
+    LineProcess plain(std::vector<std::string>{"ip", "netns", "exec", lab->ns(1), MIRELK_TEST_PYTHON, script, "--udp",
+                                               kBeyond, "53", "localhost=127.0.0.1"});
+    ASSERT_TRUE(plain.wait_line("LISTENING", 10000));
+    const std::string tls = std::string(MIRELK_SOURCE_DIR) + "/tests/support/tls/";
+    LineProcess localDoh(std::vector<std::string>{"ip", "netns", "exec", lab->ns(0), MIRELK_TEST_PYTHON, script,
+                                                  "127.0.0.1", std::to_string(kDohPort), tls + "server.pem",
+                                                  tls + "server.key", std::string("local.test=") + kBeyond});
+    ASSERT_TRUE(localDoh.wait_line("LISTENING", 10000));
+
+    json::object document = clientDocument();
+    json::array& servers = document["dns"].as_object()["servers"].as_array();
+    json::object& main = servers[0].as_object();
+    main.erase("detour");
+    main["server"] = "localhost"; // the name the tests' certificate holds
+    main["domain_resolver"] = "dns-resolver";
+    servers[1].as_object()["server"] = kBeyond;
+    json::object& tun = document["inbounds"].as_array()[1].as_object();
+    tun["interface_name"] = "TARVEL_LOCAL";
+    tun["address"].as_array()[0] = "172.19.99.1/28";
+    document["outbounds"].as_array()[0] = json::object{{"tag", "proxy"}, {"type", "direct"}};
+    const std::string id = start(0, document);
+    ASSERT_FALSE(id.empty());
+    at(0, [&] {
+        const auto reply = test_support::dns_ask(kResolver, "local.test", 1);
+        ASSERT_TRUE(reply.has_value());
+        ASSERT_EQ(reply->addresses.size(), 1u);
+        EXPECT_EQ(reply->addresses[0], kBeyond);
+    });
+    EXPECT_TRUE(plain.wait_line("QUERY localhost 1", 5000).has_value());
+    EXPECT_TRUE(localDoh.wait_line("QUERY local.test 1", 5000).has_value());
+    EXPECT_TRUE(stop(0, id));
+}
+
 // A domain rule applies to the device's connections by the name their first
 // bytes give (TLS server name, HTTP Host): the allowed domains leave directly.
 TEST_F(TunInbound, SniffedNamesChooseTheOutboundOfTheDomainRules) {

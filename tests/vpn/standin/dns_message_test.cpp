@@ -1,7 +1,9 @@
 // What the TUN inbound reads of a DNS query from a program, and the answers
 // it makes itself.
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@
 namespace {
 
 using tarvel::standin::answersDnsQuestion;
+using tarvel::standin::dnsAddressQuery;
+using tarvel::standin::readDnsAddresses;
 using tarvel::standin::emptyDnsAnswer;
 using tarvel::standin::readDnsQuestion;
 
@@ -65,6 +69,45 @@ TEST(DnsMessage, EmptyAnswersKeepIdAndQuestionAndMarkTruncation) {
     other[1] ^= 1;
     EXPECT_FALSE(answersDnsQuestion(other, *question));
     EXPECT_FALSE(answersDnsQuestion(query, *question)); // a query is no answer
+}
+
+TEST(DnsMessage, AsksForAddressesAndReadsTheARecordsOfTheAnswer) {
+    const std::vector<std::uint8_t> query = dnsAddressQuery("doh.example.test", 0x0102);
+    ASSERT_EQ(query, test_support::dns_query_message("doh.example.test", 1, 0x0102));
+    for (const char* bad : {"", ".test", "a..test", "test."}) EXPECT_TRUE(dnsAddressQuery(bad, 1).empty()) << bad;
+    EXPECT_TRUE(dnsAddressQuery(std::string(64, 'a') + ".test", 1).empty());
+    const auto question = readDnsQuestion(query);
+    ASSERT_TRUE(question.has_value());
+
+    // Two A records (the first by pointer to the question's name), an AAAA
+    // between them that is skipped.
+    std::vector<std::uint8_t> answer = query;
+    answer[2] = 0x81;
+    answer[3] = 0x80;
+    answer[7] = 3;
+    const auto record = [&](std::vector<std::uint8_t> owner, std::uint16_t type, std::vector<std::uint8_t> data) {
+        answer.insert(answer.end(), owner.begin(), owner.end());
+        answer.insert(answer.end(), {static_cast<std::uint8_t>(type >> 8), static_cast<std::uint8_t>(type), 0, 1, 0, 0,
+                                     0, 60, 0, static_cast<std::uint8_t>(data.size())});
+        answer.insert(answer.end(), data.begin(), data.end());
+    };
+    record({0xc0, 0x0c}, 1, {192, 0, 2, 7});
+    record({0xc0, 0x0c}, 28, std::vector<std::uint8_t>(16, 1));
+    record({3, 'd', 'o', 'h', 0}, 1, {192, 0, 2, 8});
+    const auto addresses = readDnsAddresses(answer, *question);
+    ASSERT_EQ(addresses.size(), 2u);
+    EXPECT_EQ(addresses[0], (std::array<std::uint8_t, 4>{192, 0, 2, 7}));
+    EXPECT_EQ(addresses[1], (std::array<std::uint8_t, 4>{192, 0, 2, 8}));
+
+    // Cut inside the last record: the whole ones before it count.
+    EXPECT_EQ(readDnsAddresses(std::vector<std::uint8_t>(answer.begin(), answer.end() - 2), *question).size(), 1u);
+    // An error answer, or one to another query, gives none.
+    std::vector<std::uint8_t> refused = answer;
+    refused[3] = 0x83;
+    EXPECT_TRUE(readDnsAddresses(refused, *question).empty());
+    std::vector<std::uint8_t> other = answer;
+    other[0] ^= 1;
+    EXPECT_TRUE(readDnsAddresses(other, *question).empty());
 }
 
 } // namespace

@@ -297,6 +297,8 @@ void readDns(const json::object& dns, Tags& tags, CoreConfig& config) {
         read.server = address;
         if (const json::value* port = server.if_contains("server_port")) read.port = asPort(port);
         if (const json::value* detour = server.if_contains("detour")) read.detour = asString(detour, TARVEL_CORE_BAD_DNS);
+        if (const json::value* resolver = server.if_contains("domain_resolver"))
+            read.domainResolver = asString(resolver, TARVEL_CORE_BAD_DNS);
         tags.refer(tags.dnsServers, server.if_contains("domain_resolver"), TARVEL_CORE_BAD_DNS);
         tags.refer(tags.outbounds, server.if_contains("detour"), TARVEL_CORE_BAD_DNS);
         config.dnsServers.push_back(std::move(read));
@@ -486,6 +488,12 @@ const PacketRule* CoreConfig::packetRule(const PacketFacts& facts) const {
             continue;
         return &rule;
     }
+    return nullptr;
+}
+
+const DnsServer* CoreConfig::dnsServer(std::string_view tag) const {
+    for (const DnsServer& server : dnsServers)
+        if (server.tag == tag) return &server;
     return nullptr;
 }
 

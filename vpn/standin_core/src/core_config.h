@@ -96,6 +96,7 @@ struct DnsServer {
     std::string server;
     std::uint16_t port = 0; // 0: the type's own
     std::string detour;     // outbound tag; empty: direct
+    std::string domainResolver; // the server that finds `server` when it is a name
 };
 
 struct CoreConfig {
@@ -121,6 +122,7 @@ struct CoreConfig {
     const PacketRule* packetRule(const PacketFacts& facts) const;
     const Outbound* outbound(std::string_view tag) const;
     const DnsServer* dnsServer() const;
+    const DnsServer* dnsServer(std::string_view tag) const;
 };
 
 inline constexpr std::size_t kMaxDocumentSize = 16u << 20;

@@ -3,10 +3,12 @@
 // The little of a DNS message the TUN inbound reads: a query's one
 // question, and the answers it makes itself.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace tarvel::standin {
@@ -25,6 +27,12 @@ std::optional<DnsQuestion> readDnsQuestion(std::span<const std::uint8_t> query);
 // which asks the program to ask again over TCP).
 std::vector<std::uint8_t> emptyDnsAnswer(std::span<const std::uint8_t> query, const DnsQuestion& question,
                                          bool truncated);
+// A query for the IPv4 addresses of `name` (at most 253 characters of
+// labels up to 63); empty when the name cannot be asked.
+std::vector<std::uint8_t> dnsAddressQuery(std::string_view name, std::uint16_t id);
+// The A records of an answer to `question`, in their order.
+std::vector<std::array<std::uint8_t, 4>> readDnsAddresses(std::span<const std::uint8_t> answer,
+                                                          const DnsQuestion& question);
 // An answer to the question: the same id, the answer bit set.
 bool answersDnsQuestion(std::span<const std::uint8_t> answer, const DnsQuestion& question);
 

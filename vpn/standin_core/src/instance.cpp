@@ -41,6 +41,8 @@ constexpr std::size_t kMaxRequestHead = 8 * 1024;
 constexpr auto kHandshakeTime = std::chrono::seconds(10);
 // How long a connection from a TUN device may take to name its host.
 constexpr auto kSniffTime = std::chrono::milliseconds(300);
+// How long a DNS server's domain resolver may take to answer.
+constexpr auto kDnsTime = std::chrono::seconds(5);
 
 auto redirect(error_code& error) { return asio::redirect_error(asio::use_awaitable, error); }
 
@@ -382,6 +384,24 @@ private:
 
     // A socket for one of the instance's own connections: past its TUN
     // devices, when it has routed any.
+    // A connected datagram socket of the instance's own, past its devices
+    // as openFor's; false when its route would enter one of them.
+    static bool openPastDevices(Instance& instance, asio::ip::udp::socket& socket,
+                                const asio::ip::udp::endpoint& endpoint) {
+        error_code error;
+        socket.open(endpoint.protocol(), error);
+        if (error) return false;
+        const std::string& name = endpoint.address().is_loopback() ? std::string() : instance.m_bindInterface;
+        if (!name.empty() && ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_BINDTODEVICE, name.c_str(),
+                                          static_cast<socklen_t>(name.size())) != 0)
+            return false;
+        socket.connect(endpoint, error);
+        if (error) return false;
+        const asio::ip::address source = socket.local_endpoint(error).address();
+        return !error && std::find(instance.m_deviceAddresses.begin(), instance.m_deviceAddresses.end(), source) ==
+                             instance.m_deviceAddresses.end();
+    }
+
     static bool openFor(Instance& instance, tcp::socket& socket, const tcp::endpoint& endpoint) {
         // The machine's own loopback is reached by no interface.
         const std::string& name =
@@ -395,14 +415,7 @@ private:
             // own device would come back to it, without end: asked of the
             // routing table first, by a datagram socket that sends nothing.
             asio::ip::udp::socket probe(socket.get_executor());
-            error_code error;
-            probe.open(endpoint.address().is_v4() ? asio::ip::udp::v4() : asio::ip::udp::v6(), error);
-            if (error || !bindTo(probe.native_handle())) return false;
-            probe.connect(asio::ip::udp::endpoint(endpoint.address(), endpoint.port()), error);
-            if (error) return false;
-            const asio::ip::address source = probe.local_endpoint(error).address();
-            if (error || std::find(instance.m_deviceAddresses.begin(), instance.m_deviceAddresses.end(), source) !=
-                             instance.m_deviceAddresses.end())
+            if (!openPastDevices(instance, probe, asio::ip::udp::endpoint(endpoint.address(), endpoint.port())))
                 return false;
         }
         error_code error;
@@ -684,6 +697,39 @@ public:
         co_return sniffHost(bytes());
     }
 
+    // The address of a DNS server's name, asked of its domain resolver:
+    // plain DNS over UDP, past the instance's devices.
+    static awaitable<std::optional<asio::ip::address>> resolveByResolver(Instance& instance, const DnsServer& server) {
+        const DnsServer* resolver = instance.m_config.dnsServer(server.domainResolver);
+        if (resolver == nullptr || resolver->type != "udp") co_return std::nullopt;
+        error_code error;
+        const asio::ip::address address = asio::ip::make_address(resolver->server, error);
+        if (error) co_return std::nullopt;
+        const asio::ip::udp::endpoint to(address, resolver->port != 0 ? resolver->port : 53);
+        const auto executor = co_await asio::this_coro::executor;
+        asio::ip::udp::socket socket(executor);
+        if (!openPastDevices(instance, socket, to)) co_return std::nullopt;
+        const std::vector<std::uint8_t> query =
+            dnsAddressQuery(server.server, static_cast<std::uint16_t>(::randombytes_uniform(0x10000)));
+        const std::optional<DnsQuestion> question = readDnsQuestion(query);
+        if (!question) co_return std::nullopt;
+        co_await socket.async_send(asio::buffer(query), redirect(error));
+        if (error) co_return std::nullopt;
+        std::vector<std::uint8_t> answer(4096);
+        std::size_t got = 0;
+        error_code readError, waitError;
+        asio::steady_timer deadline(executor, kDnsTime);
+        auto receive = [&]() -> awaitable<void> {
+            got = co_await socket.async_receive(asio::buffer(answer), redirect(readError));
+        };
+        co_await (receive() || deadline.async_wait(redirect(waitError)));
+        if (got == 0 || readError) co_return std::nullopt;
+        answer.resize(got);
+        const auto addresses = readDnsAddresses(answer, *question);
+        if (addresses.empty()) co_return std::nullopt;
+        co_return asio::ip::address(asio::ip::address_v4(addresses.front()));
+    }
+
     // A DNS query from a TUN device, answered by the instance's resolver:
     // DNS over HTTPS through the resolver's detour (its outbound), as a
     // relayed connection of the device's inbound. With "ipv4_only", AAAA
@@ -712,8 +758,18 @@ public:
         const Outbound* outbound = server->detour.empty() ? &direct : instance.m_config.outbound(server->detour);
         const std::uint16_t port = server->port != 0 ? server->port : 443;
         const auto executor = co_await asio::this_coro::executor;
+        // Through a hop the exit finds the name; directly, the server's
+        // domain resolver does, as the system's resolver would be asked
+        // through this very device.
+        std::string target = server->server;
+        error_code notNumeric;
+        asio::ip::make_address(target, notNumeric);
+        if (outbound == &direct && notNumeric && !server->domainResolver.empty()) {
+            const std::optional<asio::ip::address> found = co_await resolveByResolver(instance, *server);
+            target = found ? found->to_string() : std::string();
+        }
         std::optional<Upstream> upstream;
-        if (outbound != nullptr) upstream = co_await dial(instance, *outbound, server->server, port);
+        if (outbound != nullptr && !target.empty()) upstream = co_await dial(instance, *outbound, target, port);
         tcp::socket relayEnd(executor);
         TunFlow::Side deviceEnd(executor);
         if (!upstream || !pair(executor, relayEnd, deviceEnd)) {
