@@ -9,7 +9,7 @@ third_party="${MIRELK_THIRD_PARTY_DIR:-$here/build/third_party}"
 
 packages=(
   build-essential cmake ninja-build ccache mold pkg-config git python3
-  libsodium-dev libsqlite3-dev sqlite3 libfmt-dev
+  libsodium-dev libsqlite3-dev sqlite3 libfmt-dev liblwip-dev libssl-dev
   libboost1.81-dev libboost-json1.81-dev libboost-system1.81-dev
   librust-blake3-dev b3sum python3-mnemonic
   libgtest-dev libgmock-dev libbenchmark-dev

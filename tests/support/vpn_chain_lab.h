@@ -10,8 +10,9 @@
 // only, so bytes reach it only through the chain.
 //
 // The includer defines the programs' paths: MIRELK_PROGRAM,
-// MIRELK_TEST_VPN_NODE, MIRELK_VPN_CORE, MIRELK_VPN_CORE_DRIVER and
-// MIRELK_SERVICE_PROGRAM. Needs root (namespaces, port 80).
+// MIRELK_TEST_VPN_NODE, MIRELK_VPN_CORE, MIRELK_VPN_CORE_DRIVER,
+// MIRELK_SERVICE_PROGRAM and MIRELK_SOURCE_DIR. Needs root (namespaces, port
+// 80, TUN devices).
 
 #include <unistd.h>
 
@@ -48,6 +49,7 @@ namespace vpn_chain {
 namespace fs = std::filesystem;
 
 inline constexpr std::uint16_t kSinkPort = 7000;
+inline constexpr std::uint16_t kPeerPort = 7001;
 inline constexpr const char* kPassword = "Pw-7391-unique";
 inline constexpr const char* kCountry = "Germany";
 // Where tunnel instances listen: proxy inbounds 518nn, exit inbounds 51900
@@ -156,10 +158,10 @@ public:
         OutputFile serviceOut(m_dir / "service.out");
         m_service = std::make_unique<LineProcess>(std::vector<std::string>{
             "sh", "-c",
-            "exec ip netns exec \"$0\" env TARVEL_VPN_CORE=\"$1\" \"$2\" --console --pipe-name \"$3\" "
-            "--log-file \"$4\" >\"$5\" 2>&1",
+            "exec ip netns exec \"$0\" env TARVEL_VPN_CORE=\"$1\" SSL_CERT_FILE=\"$6\" \"$2\" --console "
+            "--pipe-name \"$3\" --log-file \"$4\" >\"$5\" 2>&1",
             m_ns, MIRELK_VPN_CORE, MIRELK_SERVICE_PROGRAM, socket(), (m_dir / "service.log").string(),
-            serviceOut.path().string()});
+            serviceOut.path().string(), testCa()});
         if (!serviceOut.wait("Listening on ", 20000)) return m_name + ": the VPN service did not start";
         if (!test_support::run_in_netns(m_ns, [&] {
                 m_hosts[0] = std::make_unique<test_support::HttpHeadResponder>("127.0.0.1", 80);
@@ -169,6 +171,15 @@ public:
             return m_name + ": the camouflage hosts did not start";
         return {};
     }
+
+    // The service dies as in a crash; its instances with it.
+    void killService() {
+        if (m_service) m_service->kill_now();
+        m_service.reset();
+    }
+    // The certificate authority the cores trust for DNS over HTTPS: the
+    // tests' own.
+    static std::string testCa() { return std::string(MIRELK_SOURCE_DIR) + "/tests/support/tls/test_ca.pem"; }
 
     // The command line that runs `program` in the namespace with this
     // home's environment, its output appended to the node's file.
@@ -253,11 +264,13 @@ inline std::vector<std::string> consoleProgram(const std::vector<std::string>& e
 
 // The VPN test node as a client of its first node, in its home; with
 // `page`, the real VPN page drives its connects (--page).
+inline constexpr const char* kResolvers = "198.51.100.250,198.51.100.251";
+
 inline std::vector<std::string> clientProgram(const VpnHome& home, const std::string& firstNode,
-                                              bool page = false) {
+                                              bool page = false, const std::string& resolvers = kResolvers) {
     std::vector<std::string> argv{MIRELK_TEST_VPN_NODE,  "--data",      home.data().string(),
                                   "--first-node",        firstNode,     "--camouflage",
-                                  "127.0.0.1,127.0.0.2", "--resolvers", "198.51.100.250,198.51.100.251"};
+                                  "127.0.0.1,127.0.0.2", "--resolvers", resolvers};
     if (page) argv.insert(argv.begin() + 1, "--page");
     return argv;
 }
@@ -399,6 +412,9 @@ public:
             return "host routes to the proxy could not be added";
         sink = startEcho(lab->ns(exit + 1));
         if (!sink) return "the echo did not start";
+        peer = std::make_unique<LineProcess>(std::vector<std::string>{
+            "ip", "netns", "exec", lab->ns(exit + 1), MIRELK_VPN_CORE_DRIVER, "--peer", std::to_string(kPeerPort)});
+        if (!peer->wait_line("LISTENING", 10000)) return "the peer server did not start";
         const char* names[] = {"client", m_viaProxy ? "proxy" : "exit", "exit"};
         for (int i = 0; i <= exit; ++i) {
             homes.push_back(std::make_unique<VpnHome>(lab->ns(i), names[i]));
@@ -409,7 +425,7 @@ public:
         if (m_viaProxy)
             proxyNode = std::make_unique<NodeRun>(
                 *homes[1], consoleProgram({"--vpn-mode", "proxy", "--connect-to-node", exitFromProxy}));
-        clientNode = std::make_unique<NodeRun>(*homes[0], clientProgram(*homes[0], clientPeer));
+        clientNode = std::make_unique<NodeRun>(*homes[0], clientProgram(*homes[0], clientPeer, false, clientResolvers));
         return {};
     }
 
@@ -442,6 +458,23 @@ public:
         if (m_viaProxy) hops.push_back({homes[1]->ns(), exitFromProxy});
         hops.push_back({exitHome->ns(), sinkAddress});
         return copyRoad.start(hops);
+    }
+    // A program in the client's namespace with no proxy settings, through
+    // the client's TUN device: its bytes reach the echo and come back, and
+    // the sink sees the exit's address. Empty when so, else what failed.
+    std::string plainClientThroughChain(std::size_t size) {
+        std::string failure;
+        const bool entered = run_in_netns(homes[0]->ns(), [&] {
+            const Socket socket = tcp_connect(sinkAddress, kSinkPort);
+            if (!socket.valid() || !echo_round_trip(socket, size)) {
+                failure = "no echo through the device";
+                return;
+            }
+            const Socket asker = tcp_connect(sinkAddress, kPeerPort);
+            const std::string seen = asker.valid() ? recv_rest(asker) : std::string("nothing");
+            if (seen != exitToInternet) failure = "the sink saw " + seen + ", not the exit's " + exitToInternet;
+        });
+        return entered ? failure : "the client's namespace could not be entered";
     }
     // The client cannot reach the echo by itself.
     bool sinkUnreachableFromClient() {
@@ -478,6 +511,10 @@ public:
     std::unique_ptr<NetnsLab> lab;
     std::string clientAddress, clientPeer, proxyToExit, exitFromProxy, exitToInternet, sinkAddress;
     std::unique_ptr<LineProcess> sink;
+    // Beside the echo: answers each connection with the address it came from.
+    std::unique_ptr<LineProcess> peer;
+    // The client's resolvers (its DNS-over-HTTPS server is the first).
+    std::string clientResolvers = kResolvers;
     CopyRoad copyRoad;
     std::vector<std::unique_ptr<VpnHome>> homes;
     VpnHome* exitHome = nullptr;

@@ -97,8 +97,10 @@ inline void fill_inbound(boost::json::object& inbound, const HopInbound& hop) {
     reality["short_id"] = std::move(ids);
 }
 
+// The client's TUN device is named `tunName`: two clients in one namespace
+// need two names.
 inline boost::json::object client_document(int apiPort, const std::string& secret, int mixedPort,
-                                           const HopTarget& hop) {
+                                           const HopTarget& hop, const std::string& tunName = "tarvel-test") {
     boost::json::object document = tarvel::vpn::SingBoxTemplates().client();
     set_api(document, apiPort, secret);
     boost::json::array& servers = document["dns"].as_object()["servers"].as_array();
@@ -106,7 +108,7 @@ inline boost::json::object client_document(int apiPort, const std::string& secre
     servers[1].as_object()["server"] = "10.213.250.53";
     boost::json::array& inbounds = document["inbounds"].as_array();
     inbounds[0].as_object()["listen_port"] = mixedPort;
-    inbounds[1].as_object()["interface_name"] = "tarvel-test";
+    inbounds[1].as_object()["interface_name"] = tunName;
     fill_outbound(document["outbounds"].as_array()[0].as_object(), hop);
     return document;
 }

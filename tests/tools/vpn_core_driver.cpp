@@ -9,7 +9,11 @@
 // with --sink <port> a TCP server that reads everything and answers with the
 // byte count, as an eight-byte big-endian number, once the client has shut
 // down its side, and with --copy <port> <address> <target port> a plain TCP
-// relay to the target (the yardstick of relay benchmarks). The core's refusal lines (its standard error) come out on
+// relay to the target (the yardstick of relay benchmarks), with --source
+// <port> a TCP server that reads an eight-byte big-endian count and sends
+// that many bytes, and with --peer
+// <port> a TCP server that answers each connection with the address it came
+// from, as text, and ends it. The core's refusal lines (its standard error) come out on
 // standard output as well. End of input stops everything and ends the
 // program.
 
@@ -18,6 +22,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -82,6 +87,40 @@ void sink(int client) {
     [[maybe_unused]] const ssize_t wrote = ::write(client, answer, sizeof answer);
 }
 
+void source(int client) {
+    unsigned char count[8];
+    for (std::size_t got = 0; got < sizeof count;) {
+        const ssize_t read = ::read(client, count + got, sizeof count - got);
+        if (read <= 0) return;
+        got += static_cast<std::size_t>(read);
+    }
+    std::uint64_t left = 0;
+    for (const unsigned char byte : count) left = (left << 8) | byte;
+    static const std::string chunk(1 << 16, 'x');
+    while (left > 0) {
+        const ssize_t wrote = ::write(client, chunk.data(), std::min<std::uint64_t>(left, chunk.size()));
+        if (wrote <= 0) return;
+        left -= static_cast<std::uint64_t>(wrote);
+    }
+}
+
+void peer(int client) {
+    sockaddr_in6 from{};
+    socklen_t size = sizeof from;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (::getpeername(client, reinterpret_cast<sockaddr*>(&from), &size) != 0) return;
+    std::string address = ::inet_ntop(AF_INET6, &from.sin6_addr, text, sizeof text) ? text : "";
+    // An IPv4 client of the dual-stack listener.
+    if (address.rfind("::ffff:", 0) == 0) address = address.substr(7);
+    [[maybe_unused]] const ssize_t wrote = ::write(client, address.data(), address.size());
+    // Ended in order: what the client sent is read, so no reset can
+    // overtake the answer.
+    ::shutdown(client, SHUT_WR);
+    char ignored[4096];
+    while (::read(client, ignored, sizeof ignored) > 0) {
+    }
+}
+
 // Copies one direction until its end, then passes the end on.
 void copyOneWay(int from, int to) {
     if (copyAll(from, to)) ::shutdown(to, SHUT_WR);
@@ -110,7 +149,8 @@ int serveServer(const std::string& mode, int port) {
         std::cout << "FAILED listen " << port << ": " << std::strerror(errno) << std::endl;
         return 1;
     }
-    void (*body)(int) = mode == "--echo" ? echo : mode == "--sink" ? sink : copyRelay;
+    void (*body)(int) = mode == "--echo" ? echo : mode == "--sink" ? sink : mode == "--peer" ? peer
+                                                                  : mode == "--source" ? source : copyRelay;
     std::thread([server, body] { serveEach(server, body); }).detach();
     std::cout << "LISTENING " << port << std::endl;
     std::string line;
@@ -124,7 +164,9 @@ int serveServer(const std::string& mode, int port) {
 int main(int argc, char** argv) {
     ::dup2(STDOUT_FILENO, STDERR_FILENO);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (argc == 3 && (std::string(argv[1]) == "--echo" || std::string(argv[1]) == "--sink"))
+    if (argc == 3 &&
+        (std::string(argv[1]) == "--echo" || std::string(argv[1]) == "--sink" || std::string(argv[1]) == "--peer" ||
+         std::string(argv[1]) == "--source"))
         return serveServer(argv[1], std::stoi(argv[2]));
     if (argc == 5 && std::string(argv[1]) == "--copy") {
         copyAddress = argv[3];

@@ -1,9 +1,8 @@
 #pragma once
 
 /*
- * libtarvel-vpn-core: a STAND-IN for a VPN core. It is not a VPN: it makes no
- * TUN device, route or DNS query, and its hops, though encrypted, do not look
- * like TLS to an observer. It offers the five
+ * libtarvel-vpn-core: a STAND-IN for a VPN core. Its hops, though encrypted,
+ * do not look like TLS to an observer. It offers the five
  * exports the VPN engine loads, so that the engine, the service and chains of
  * nodes can be run and tested end to end on loopback and in network
  * namespaces. See README.md beside this file.
@@ -21,8 +20,18 @@
  *    (XChaCha20-Poly1305) chunks ended by a final tag; a refused hello, a
  *    replayed one, a changed chunk or a hop without the private key closes
  *    the connection with one line to standard error;
+ *  - a TUN inbound makes the device it names (address, MTU), up, and with
+ *    auto_route leads IPv4 into it by two /1 routes (IPv6 too, where it is
+ *    dropped); the device is not persistent, so it and its routes go with
+ *    the instance or the process. lwIP behind it answers TCP for every
+ *    destination and each connection goes out through the route's outbound;
+ *    DNS to port 53 is answered over HTTPS through the DNS server's detour;
+ *    other UDP, rejected ranges and IPv6 are dropped and counted. With
+ *    auto_detect_interface the instance's own connections are bound to the
+ *    old default interface. Making a device needs CAP_NET_ADMIN;
  *  - GET /connections on the API, with "Authorization: Bearer <secret>",
- *    answers the instance's traffic totals.
+ *    answers the instance's traffic totals (the devices' bytes included)
+ *    and the packets its devices dropped.
  * It connects only to the addresses the document and its clients name.
  */
 
@@ -60,7 +69,7 @@ enum TarvelVpnCoreState {
     TARVEL_CORE_UNKNOWN_INSTANCE = -1,
     TARVEL_CORE_NOT_YET_UP = 0,
     TARVEL_CORE_UP = 1,
-    TARVEL_CORE_FAILED = 2,  /* a port could not be bound */
+    TARVEL_CORE_FAILED = 2,  /* a port could not be bound, or a TUN device made */
     TARVEL_CORE_STOPPED = 3  /* stopped before it came up */
 };
 

@@ -31,6 +31,8 @@ protected:
         ASSERT_TRUE(failure.empty()) << failure;
         const std::string started = chain->startAll();
         ASSERT_TRUE(started.empty()) << started;
+        // Before any chain, the client's namespace has no road to the sink.
+        EXPECT_TRUE(chain->sinkUnreachableFromClient());
     }
     void connect(const std::string& route) {
         const std::string failure = chain->connect(route);
@@ -38,10 +40,13 @@ protected:
     }
     VpnHome& home(int node) { return *chain->homes.at(static_cast<std::size_t>(node)); }
 
-    // Bytes the client cannot send by itself pass through the chain.
+    // Bytes the client cannot send by itself (see build) pass through the
+    // chain: by its mixed inbound, and from a program with no proxy
+    // settings by its TUN device.
     void carriesBytes() {
         EXPECT_TRUE(chain->bytesPass(1 << 18));
-        EXPECT_TRUE(chain->sinkUnreachableFromClient());
+        const std::string plain = chain->plainClientThroughChain(1 << 16);
+        EXPECT_TRUE(plain.empty()) << plain << "\n" << chain->outputs();
     }
     // The client's disconnect ends every instance along the chain.
     void clientDisconnects() {

@@ -16,6 +16,7 @@
 #include "support/netns.h"
 #include "support/netns_thread.h"
 #include "support/node_process.h"
+#include "support/route_get.h"
 #include "support/tcp_client.h"
 #include "support/temp_dir.h"
 #include "support/vpn_documents.h"
@@ -116,9 +117,10 @@ TEST_F(VpnChain, BytesComeBackThroughTheChainAndEveryHopCountsThem) {
         auto [status, tunnel] = test_support::http_connect(2080, target, kTargetPort);
         ASSERT_EQ(status, "HTTP/1.1 200 Connection established");
         EXPECT_TRUE(test_support::echo_round_trip(tunnel, kHttp));
-        // The target is not reachable from the client's namespace itself.
-        EXPECT_FALSE(test_support::tcp_connect(target, kTargetPort).valid());
     });
+    // The client's namespace has no road of its own to the target: only the
+    // client's TUN device, whose traffic goes through the chain.
+    EXPECT_EQ(test_support::route_device(lab->ns(0), target), "tarvel-test");
     const struct {
         int node;
         std::uint16_t api;
@@ -164,7 +166,8 @@ TEST_F(VpnChain, WrongValuesAreRefusedAtTheirHop) {
         // At the relay: a client with the wrong value.
         HopTarget wrongRelay = toRelay;
         c.edit(wrongRelay, stranger.publicKey);
-        ASSERT_TRUE(start(0, test_support::client_document(52910 + 2 * n, secret, mixed, wrongRelay)));
+        ASSERT_TRUE(start(0, test_support::client_document(52910 + 2 * n, secret, mixed, wrongRelay,
+                                                           "tarvel-w" + std::to_string(2 * n))));
         // At the exit: a second relay, reached rightly, with the wrong value
         // towards the exit.
         HopTarget wrongExit = toExit;
@@ -172,7 +175,8 @@ TEST_F(VpnChain, WrongValuesAreRefusedAtTheirHop) {
         ASSERT_TRUE(start(1, test_support::relay_document(52910 + n, secret, relayInbound(relayPort), wrongExit)));
         HopTarget toBadRelay = toRelay;
         toBadRelay.port = relayPort;
-        ASSERT_TRUE(start(0, test_support::client_document(52911 + 2 * n, secret, throughBadRelay, toBadRelay)));
+        ASSERT_TRUE(start(0, test_support::client_document(52911 + 2 * n, secret, throughBadRelay, toBadRelay,
+                                                           "tarvel-w" + std::to_string(2 * n + 1))));
 
         at(0, [&] {
             EXPECT_EQ(test_support::socks5_connect(mixed, target, kTargetPort).first, 5) << c.what;

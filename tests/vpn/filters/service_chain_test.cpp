@@ -23,6 +23,7 @@
 #include "singbox_filter_rules.h"
 #include "support/netns.h"
 #include "support/netns_thread.h"
+#include "support/route_get.h"
 #include "support/node_process.h"
 #include "support/tcp_client.h"
 #include "support/temp_dir.h"
@@ -185,8 +186,10 @@ TEST_F(ServiceChain, AFilteredClientThroughProxyAndExit) {
         auto [code, socket] = test_support::socks5_connect(2080, exitFromProxy, kTargetPort);
         ASSERT_EQ(code, 0);
         EXPECT_TRUE(test_support::echo_round_trip(socket, kBytes));
-        EXPECT_FALSE(test_support::tcp_connect(exitFromProxy, kTargetPort).valid());
     }));
+    // The client's namespace reaches the target by no road of its own: only
+    // by the client's TUN device, whose traffic goes through the chain.
+    EXPECT_EQ(test_support::route_device(lab->ns(0), exitFromProxy), "TARVEL_VPN_0");
     // Each hop relayed the bytes once each way.
     for (int node = 0; node < 3; ++node) {
         SCOPED_TRACE(node);

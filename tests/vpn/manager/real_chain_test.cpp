@@ -14,6 +14,7 @@
 
 #include "support/netns.h"
 #include "support/netns_thread.h"
+#include "support/route_get.h"
 #include "support/node_process.h"
 #include "support/tcp_client.h"
 #include "support/vpn_documents.h"
@@ -105,8 +106,10 @@ TEST_F(ManagerChain, BytesPassClientProxyExit) {
         auto [code, socket] = test_support::socks5_connect(2080, exitFromProxy, kTargetPort);
         ASSERT_EQ(code, 0);
         EXPECT_TRUE(test_support::echo_round_trip(socket, 1 << 18));
-        EXPECT_FALSE(test_support::tcp_connect(exitFromProxy, kTargetPort).valid());
     }));
+    // The client's namespace reaches the target by no road of its own: only
+    // by the client's TUN device, whose traffic goes through the chain.
+    EXPECT_EQ(test_support::route_device(lab->ns(0), exitFromProxy), "TARVEL_VPN_0");
 
     for (int node = 0; node < 3; ++node) {
         auto [type, part] = connect(node, "disconnect", {});

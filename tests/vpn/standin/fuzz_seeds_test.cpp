@@ -11,7 +11,9 @@
 #include <sodium.h>
 
 #include "core_config.h"
+#include "dns_message.h"
 #include "hello.h"
+#include "sniff.h"
 #include "tarvel_vpn_core.h"
 
 #include "support/file_text.h"
@@ -59,6 +61,16 @@ TEST(StandinFuzzSeeds, HellosReadAsNamed) {
     ASSERT_TRUE(decodeHelloFields(bytesOf(seed("vpn_core_hello", "fields.bin")), fields));
     EXPECT_EQ(fields.serverName, "relay.test");
     EXPECT_EQ(fields.shortId, (ShortId{0x7c, 0x5d}));
+}
+
+TEST(StandinFuzzSeeds, FirstBytesReadAsNamed) {
+    const auto bytesOf = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const auto query = bytesOf(seed("vpn_tun_first_bytes", "dns_query.bin"));
+    const auto question = readDnsQuestion(query);
+    ASSERT_TRUE(question.has_value());
+    EXPECT_EQ(question->type, 1);
+    EXPECT_EQ(sniffHost(bytesOf(seed("vpn_tun_first_bytes", "http_head.txt"))), "direct.test");
+    EXPECT_EQ(sniffHost(bytesOf(seed("vpn_tun_first_bytes", "tls_client_hello.bin"))), "direct.test");
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST(StandinCore, RelaysThroughTwoHopsAndHoldsExactlyTheDeclaredPorts) {
         ASSERT_TRUE(client.ok) << client.error;
         for (const std::uint16_t port : {52900, 2080, 52901, 51800, 53000, 51900}) EXPECT_FALSE(portFree(port)) << port;
         EXPECT_TRUE(portFree(51901)); // the exit's second inbound was removed
-        EXPECT_EQ(::if_nametoindex("tarvel-test"), 0u); // TUN inbounds make no device
+        EXPECT_NE(::if_nametoindex("tarvel-test"), 0u); // the client's TUN inbound makes its device
 
         {
             auto [code, socket] = test_support::socks5_connect(2080, "127.0.0.1", 7000);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include <boost/json.hpp>
@@ -91,25 +92,34 @@ std::string asHost(const json::value* value, int code) {
     return text;
 }
 
-bool isCidr(const std::string& text) {
+std::optional<Cidr> parseCidr(const std::string& text) {
     const std::size_t slash = text.find('/');
-    if (slash == std::string::npos || slash + 1 >= text.size() || text.size() - slash > 4) return false;
+    if (slash == std::string::npos || slash + 1 >= text.size() || text.size() - slash > 4) return std::nullopt;
     const std::string address = text.substr(0, slash);
     int bits = 0;
     for (std::size_t i = slash + 1; i < text.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
         bits = bits * 10 + (text[i] - '0');
     }
-    unsigned char buffer[16];
-    if (::inet_pton(AF_INET, address.c_str(), buffer) == 1) return bits <= 32;
-    if (::inet_pton(AF_INET6, address.c_str(), buffer) == 1) return bits <= 128;
-    return false;
+    Cidr cidr;
+    cidr.bits = bits;
+    if (::inet_pton(AF_INET, address.c_str(), cidr.bytes.data()) == 1) {
+        if (bits > 32) return std::nullopt;
+        return cidr;
+    }
+    cidr.v6 = true;
+    if (::inet_pton(AF_INET6, address.c_str(), cidr.bytes.data()) == 1 && bits <= 128) return cidr;
+    return std::nullopt;
 }
 
-void cidrList(const json::value* value, int code) {
+std::vector<Cidr> cidrList(const json::value* value, int code) {
+    std::vector<Cidr> list;
     for (const json::value& entry : asArray(value, code, kMaxRules)) {
-        if (!isCidr(asString(&entry, code, 64))) refuse(code);
+        const std::optional<Cidr> cidr = parseCidr(asString(&entry, code, 64));
+        if (!cidr) refuse(code);
+        list.push_back(*cidr);
     }
+    return list;
 }
 
 Key asKey(const json::value* value) {
@@ -193,12 +203,23 @@ Inbound readInbound(const json::object& object, Tags& tags) {
     if (type == "tun") {
         inbound.kind = Inbound::Kind::Tun;
         const std::string name = asString(object.if_contains("interface_name"), TARVEL_CORE_BAD_TUN, 64);
-        if (name.empty() || name.size() >= IFNAMSIZ || name.find('/') != std::string::npos) refuse(TARVEL_CORE_BAD_TUN);
-        cidrList(object.if_contains("address"), TARVEL_CORE_BAD_TUN);
-        if (const json::value* mtu = object.if_contains("mtu");
-            mtu != nullptr && (!mtu->is_int64() || mtu->get_int64() < 576 || mtu->get_int64() > 65535))
+        if (name.empty() || name.size() >= IFNAMSIZ || name.find('/') != std::string::npos ||
+            name.find(':') != std::string::npos || name == "." || name == ".." ||
+            std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
             refuse(TARVEL_CORE_BAD_TUN);
+        inbound.interfaceName = name;
+        for (const Cidr& cidr : cidrList(object.if_contains("address"), TARVEL_CORE_BAD_TUN)) {
+            std::optional<Cidr>& slot = cidr.v6 ? inbound.address6 : inbound.address4;
+            if (!slot) slot = cidr;
+        }
+        // The device needs an IPv4 address of its own and a peer beside it.
+        if (!inbound.address4 || inbound.address4->bits > 30) refuse(TARVEL_CORE_BAD_TUN);
+        if (const json::value* mtu = object.if_contains("mtu")) {
+            if (!mtu->is_int64() || mtu->get_int64() < 576 || mtu->get_int64() > 65535) refuse(TARVEL_CORE_BAD_TUN);
+            inbound.mtu = static_cast<int>(mtu->get_int64());
+        }
         optionalBool(object, "auto_route", TARVEL_CORE_BAD_TUN);
+        if (const json::value* route = object.if_contains("auto_route")) inbound.autoRoute = route->get_bool();
         optionalBool(object, "strict_route", TARVEL_CORE_BAD_TUN);
         optionalString(object, "stack", TARVEL_CORE_BAD_TUN);
         return inbound;
@@ -259,7 +280,7 @@ Outbound readOutbound(const json::object& object, Tags& tags) {
     return outbound;
 }
 
-void readDns(const json::object& dns, Tags& tags) {
+void readDns(const json::object& dns, Tags& tags, CoreConfig& config) {
     checkMembers(dns, {"servers", "rules", "final", "strategy", "independent_cache"}, TARVEL_CORE_BAD_DNS);
     for (const json::value& entry : asArray(dns.if_contains("servers"), TARVEL_CORE_BAD_DNS)) {
         const json::object& server = asObject(&entry, TARVEL_CORE_BAD_DNS);
@@ -270,9 +291,17 @@ void readDns(const json::object& dns, Tags& tags) {
         const std::string address = asHost(server.if_contains("server"), TARVEL_CORE_BAD_DNS);
         // Plain DNS needs an address; only DNS-over-HTTPS and TLS may name a host.
         if ((type == "udp" || type == "tcp") && !isNumericAddress(address)) refuse(TARVEL_CORE_BAD_DNS);
-        if (const json::value* port = server.if_contains("server_port")) asPort(port);
+        DnsServer read;
+        read.tag = asString(server.if_contains("tag"), TARVEL_CORE_BAD_DNS);
+        read.type = type;
+        read.server = address;
+        if (const json::value* port = server.if_contains("server_port")) read.port = asPort(port);
+        if (const json::value* detour = server.if_contains("detour")) read.detour = asString(detour, TARVEL_CORE_BAD_DNS);
+        if (const json::value* resolver = server.if_contains("domain_resolver"))
+            read.domainResolver = asString(resolver, TARVEL_CORE_BAD_DNS);
         tags.refer(tags.dnsServers, server.if_contains("domain_resolver"), TARVEL_CORE_BAD_DNS);
         tags.refer(tags.outbounds, server.if_contains("detour"), TARVEL_CORE_BAD_DNS);
+        config.dnsServers.push_back(std::move(read));
     }
     if (const json::value* rules = dns.if_contains("rules")) {
         for (const json::value& entry : asArray(rules, TARVEL_CORE_BAD_DNS, kMaxRules)) {
@@ -290,7 +319,10 @@ void readDns(const json::object& dns, Tags& tags) {
         }
     }
     tags.refer(tags.dnsServers, dns.if_contains("final"), TARVEL_CORE_BAD_DNS);
+    if (const json::value* final = dns.if_contains("final")) config.dnsFinal = asString(final, TARVEL_CORE_BAD_DNS);
     optionalString(dns, "strategy", TARVEL_CORE_BAD_DNS);
+    if (const json::value* strategy = dns.if_contains("strategy"))
+        config.ipv4Only = strategy->get_string() == "ipv4_only";
     optionalBool(dns, "independent_cache", TARVEL_CORE_BAD_DNS);
 }
 
@@ -307,6 +339,8 @@ void readRoute(const json::object& route, Tags& tags, CoreConfig& config) {
     checkMembers(route, {"auto_detect_interface", "default_domain_resolver", "final", "rules", "rule_set"},
                  TARVEL_CORE_BAD_ROUTE);
     optionalBool(route, "auto_detect_interface", TARVEL_CORE_BAD_ROUTE);
+    if (const json::value* detect = route.if_contains("auto_detect_interface"))
+        config.autoDetectInterface = detect->get_bool();
     tags.refer(tags.dnsServers, route.if_contains("default_domain_resolver"), TARVEL_CORE_BAD_ROUTE);
     if (const json::value* final = route.if_contains("final")) {
         config.finalOutbound = asString(final, TARVEL_CORE_BAD_ROUTE);
@@ -338,16 +372,39 @@ void readRoute(const json::object& route, Tags& tags, CoreConfig& config) {
             tags.refer(tags.outbounds, rule.if_contains("outbound"), TARVEL_CORE_BAD_ROUTE);
             tags.refer(tags.ruleSets, rule.if_contains("rule_set"), TARVEL_CORE_BAD_ROUTE);
             tags.refer(tags.inbounds, rule.if_contains("inbound"), TARVEL_CORE_BAD_ROUTE);
-            optionalString(rule, "protocol", TARVEL_CORE_BAD_ROUTE);
-            optionalString(rule, "network", TARVEL_CORE_BAD_ROUTE);
+            PacketRule packet;
+            packet.action = action == "sniff"        ? PacketRule::Action::Sniff
+                            : action == "hijack-dns" ? PacketRule::Action::HijackDns
+                            : action == "reject"     ? PacketRule::Action::Reject
+                                                     : PacketRule::Action::Route;
+            if (const json::value* outbound = rule.if_contains("outbound"))
+                packet.outbound = asString(outbound, TARVEL_CORE_BAD_ROUTE);
+            if (const json::value* protocol = rule.if_contains("protocol"))
+                packet.protocol = asString(protocol, TARVEL_CORE_BAD_ROUTE);
+            if (const json::value* network = rule.if_contains("network")) {
+                packet.network = asString(network, TARVEL_CORE_BAD_ROUTE);
+                if (packet.network != "tcp" && packet.network != "udp") refuse(TARVEL_CORE_BAD_ROUTE);
+            }
             if (const json::value* ports = rule.if_contains("port"))
-                for (const json::value& port : asArray(ports, TARVEL_CORE_BAD_ROUTE)) asPort(&port);
-            if (const json::value* cidrs = rule.if_contains("ip_cidr")) cidrList(cidrs, TARVEL_CORE_BAD_ROUTE);
-            if (const json::value* cidrs = rule.if_contains("source_ip_cidr")) cidrList(cidrs, TARVEL_CORE_BAD_ROUTE);
+                for (const json::value& port : asArray(ports, TARVEL_CORE_BAD_ROUTE)) packet.ports.push_back(asPort(&port));
+            if (const json::value* cidrs = rule.if_contains("ip_cidr"))
+                packet.ipCidr = cidrList(cidrs, TARVEL_CORE_BAD_ROUTE);
+            if (const json::value* cidrs = rule.if_contains("source_ip_cidr"))
+                packet.sourceIpCidr = cidrList(cidrs, TARVEL_CORE_BAD_ROUTE);
+            if (const json::value* inbounds = rule.if_contains("inbound")) {
+                if (inbounds->is_array())
+                    for (const json::value& tag : asArray(inbounds, TARVEL_CORE_BAD_ROUTE))
+                        packet.inbounds.push_back(asString(&tag, TARVEL_CORE_BAD_ROUTE));
+                else
+                    packet.inbounds.push_back(asString(inbounds, TARVEL_CORE_BAD_ROUTE));
+            }
+            packet.namesOnly = rule.contains("domain_suffix") || rule.contains("rule_set");
             DomainRule domains;
             if (const json::value* suffixes = rule.if_contains("domain_suffix"))
                 for (const json::value& suffix : asArray(suffixes, TARVEL_CORE_BAD_ROUTE, kMaxRules * 16))
                     domains.suffixes.push_back(asHost(&suffix, TARVEL_CORE_BAD_ROUTE));
+            if (action == "sniff") config.sniff = true;
+            config.packetRules.push_back(std::move(packet));
             if (action == "route" && !domains.suffixes.empty()) {
                 domains.outbound = asString(rule.if_contains("outbound"), TARVEL_CORE_BAD_ROUTE);
                 config.rules.push_back(std::move(domains));
@@ -378,21 +435,72 @@ void readApi(const json::value* experimental, CoreConfig& config) {
 
 } // namespace
 
-const Outbound* CoreConfig::route(std::string_view host) const {
-    const auto find = [this](std::string_view tag) -> const Outbound* {
-        for (const Outbound& outbound : outbounds)
-            if (outbound.tag == tag) return &outbound;
-        return nullptr;
-    };
+const Outbound* CoreConfig::domainRoute(std::string_view host) const {
     for (const DomainRule& rule : rules) {
         for (const std::string& suffix : rule.suffixes) {
             const bool match = host == suffix || (host.size() > suffix.size() && host.ends_with(suffix) &&
                                                   host[host.size() - suffix.size() - 1] == '.');
-            if (match) return find(rule.outbound);
+            if (match) return outbound(rule.outbound);
         }
     }
-    if (!finalOutbound.empty()) return find(finalOutbound);
+    return nullptr;
+}
+
+const Outbound* CoreConfig::route(std::string_view host) const {
+    if (const Outbound* chosen = domainRoute(host)) return chosen;
+    if (!finalOutbound.empty()) return outbound(finalOutbound);
     return outbounds.empty() ? nullptr : &outbounds.front();
+}
+
+bool Cidr::contains(std::span<const std::uint8_t> address) const {
+    if (address.size() != (v6 ? 16u : 4u)) return false;
+    int left = bits;
+    for (std::size_t i = 0; left > 0; ++i, left -= 8) {
+        const auto mask = static_cast<std::uint8_t>(left >= 8 ? 0xff : 0xff << (8 - left));
+        if ((address[i] & mask) != (bytes[i] & mask)) return false;
+    }
+    return true;
+}
+
+const Outbound* CoreConfig::outbound(std::string_view tag) const {
+    for (const Outbound& candidate : outbounds)
+        if (candidate.tag == tag) return &candidate;
+    return nullptr;
+}
+
+const PacketRule* CoreConfig::packetRule(const PacketFacts& facts) const {
+    const auto anyContains = [](const std::vector<Cidr>& list, std::span<const std::uint8_t> address) {
+        return std::any_of(list.begin(), list.end(), [&](const Cidr& cidr) { return cidr.contains(address); });
+    };
+    for (const PacketRule& rule : packetRules) {
+        if (rule.action == PacketRule::Action::Sniff || rule.namesOnly) continue;
+        if (!rule.network.empty() && (rule.network == "udp") != facts.udp) continue;
+        // DNS is what goes to port 53 over UDP.
+        if (rule.protocol == "dns" && (!facts.udp || facts.destinationPort != 53)) continue;
+        if (!rule.protocol.empty() && rule.protocol != "dns") continue;
+        if (!rule.ports.empty() &&
+            std::find(rule.ports.begin(), rule.ports.end(), facts.destinationPort) == rule.ports.end())
+            continue;
+        if (!rule.ipCidr.empty() && !anyContains(rule.ipCidr, facts.destination)) continue;
+        if (!rule.sourceIpCidr.empty() && !anyContains(rule.sourceIpCidr, facts.source)) continue;
+        if (!rule.inbounds.empty() &&
+            std::find(rule.inbounds.begin(), rule.inbounds.end(), facts.inbound) == rule.inbounds.end())
+            continue;
+        return &rule;
+    }
+    return nullptr;
+}
+
+const DnsServer* CoreConfig::dnsServer(std::string_view tag) const {
+    for (const DnsServer& server : dnsServers)
+        if (server.tag == tag) return &server;
+    return nullptr;
+}
+
+const DnsServer* CoreConfig::dnsServer() const {
+    for (const DnsServer& server : dnsServers)
+        if (server.tag == dnsFinal) return &server;
+    return dnsServers.empty() ? nullptr : &dnsServers.front();
 }
 
 int validateConfig(std::string_view text, CoreConfig& out) {
@@ -420,7 +528,7 @@ int validateConfig(std::string_view text, CoreConfig& out) {
         // Rule sets are defined in the route and used by the DNS rules too.
         if (const json::value* route = root.if_contains("route"))
             readRoute(asObject(route, TARVEL_CORE_BAD_ROUTE), tags, config);
-        if (const json::value* dns = root.if_contains("dns")) readDns(asObject(dns, TARVEL_CORE_BAD_DNS), tags);
+        if (const json::value* dns = root.if_contains("dns")) readDns(asObject(dns, TARVEL_CORE_BAD_DNS), tags, config);
         tags.check();
         out = std::move(config);
         return 0;

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,15 @@ namespace tarvel::standin {
 using Key = std::array<std::uint8_t, 32>;
 using Uuid = std::array<std::uint8_t, 16>;
 using ShortId = std::vector<std::uint8_t>;
+
+// An IPv4 or IPv6 range.
+struct Cidr {
+    std::array<std::uint8_t, 16> bytes{}; // IPv4 in the first four
+    int bits = 0;
+    bool v6 = false;
+
+    bool contains(std::span<const std::uint8_t> address) const; // 4 or 16 bytes
+};
 
 struct Inbound {
     enum class Kind { Mixed, Vless, Tun };
@@ -26,6 +37,13 @@ struct Inbound {
     std::vector<ShortId> shortIds;
     Key privateKey{};
     std::string serverName;
+    // TUN only: the device, its IPv4 range (the first in the document) and
+    // IPv6 range (if any), and whether the machine's routes lead into it.
+    std::string interfaceName;
+    std::optional<Cidr> address4;
+    std::optional<Cidr> address6;
+    int mtu = 9000;
+    bool autoRoute = false;
 };
 
 struct Outbound {
@@ -48,6 +66,39 @@ struct DomainRule {
     std::string outbound;
 };
 
+// A route rule as packets from a TUN inbound meet it, in document order.
+// A rule that names domains or rule sets never matches a bare address.
+struct PacketRule {
+    enum class Action { Route, Sniff, HijackDns, Reject };
+    Action action = Action::Route;
+    std::string outbound;
+    std::string network;  // "tcp", "udp" or empty for both
+    std::string protocol; // "dns" or empty
+    std::vector<std::uint16_t> ports;
+    std::vector<Cidr> ipCidr;
+    std::vector<Cidr> sourceIpCidr;
+    std::vector<std::string> inbounds;
+    bool namesOnly = false;
+};
+
+// What a rule sees of a packet.
+struct PacketFacts {
+    bool udp = false;
+    std::array<std::uint8_t, 4> source{};
+    std::array<std::uint8_t, 4> destination{};
+    std::uint16_t destinationPort = 0;
+    std::string inbound;
+};
+
+struct DnsServer {
+    std::string tag;
+    std::string type; // https, udp, tcp, tls
+    std::string server;
+    std::uint16_t port = 0; // 0: the type's own
+    std::string detour;     // outbound tag; empty: direct
+    std::string domainResolver; // the server that finds `server` when it is a name
+};
+
 struct CoreConfig {
     std::uint16_t apiPort = 0;
     std::string secret;
@@ -55,9 +106,23 @@ struct CoreConfig {
     std::vector<Outbound> outbounds;
     std::vector<DomainRule> rules;
     std::string finalOutbound; // empty: the first outbound
+    std::vector<PacketRule> packetRules;
+    std::vector<DnsServer> dnsServers;
+    std::string dnsFinal; // empty: the first server
+    bool ipv4Only = false;
+    bool autoDetectInterface = false;
+    bool sniff = false; // a "sniff" rule: read the host names of connections from a TUN device
 
     // The outbound a connection to `host` leaves through.
     const Outbound* route(std::string_view host) const;
+    // The outbound of the first domain rule `host` matches; null for none.
+    const Outbound* domainRoute(std::string_view host) const;
+    // The first rule a packet of a TUN inbound matches (sniff rules only
+    // mark, they do not decide), or null: the final outbound.
+    const PacketRule* packetRule(const PacketFacts& facts) const;
+    const Outbound* outbound(std::string_view tag) const;
+    const DnsServer* dnsServer() const;
+    const DnsServer* dnsServer(std::string_view tag) const;
 };
 
 inline constexpr std::size_t kMaxDocumentSize = 16u << 20;

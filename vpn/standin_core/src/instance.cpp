@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
+
+#include <sys/socket.h>
 
 #include <boost/asio.hpp>
 #include <boost/asio/experimental/awaitable_operators.hpp>
@@ -16,7 +19,13 @@
 
 #include "chunk_opener.h"
 #include "chunk_sealer.h"
+#include "dns_message.h"
+#include "doh_exchange.h"
 #include "hello.h"
+#include "sniff.h"
+#include "tun_flow.h"
+#include "tun_device.h"
+#include "tun_inbound.h"
 
 namespace tarvel::standin {
 
@@ -30,6 +39,10 @@ namespace {
 
 constexpr std::size_t kMaxRequestHead = 8 * 1024;
 constexpr auto kHandshakeTime = std::chrono::seconds(10);
+// How long a connection from a TUN device may take to name its host.
+constexpr auto kSniffTime = std::chrono::milliseconds(300);
+// How long a DNS server's domain resolver may take to answer.
+constexpr auto kDnsTime = std::chrono::seconds(5);
 
 auto redirect(error_code& error) { return asio::redirect_error(asio::use_awaitable, error); }
 
@@ -137,6 +150,7 @@ struct End {
     ChunkSealer* sealer; // null: bytes go out as they are
     ChunkOpener* opener; // null: bytes come in as they are
     std::string who;     // names the side in a refusal line
+    std::function<void()> onAbort = {}; // before the side is reset
 };
 
 std::int64_t nowMs() {
@@ -245,7 +259,7 @@ private:
         }
         const Outbound* outbound = instance.m_config.route(host);
         std::optional<Upstream> upstream;
-        if (outbound != nullptr) upstream = co_await dial(*outbound, host, port);
+        if (outbound != nullptr) upstream = co_await dial(instance, *outbound, host, port);
         if (socks) {
             if (!co_await socksReply(client, upstream ? 0 : 5)) co_return;
         } else {
@@ -343,7 +357,7 @@ private:
         if (!answerHello(hello, inbound.privateKey, ephemeral, keys)) co_return;
         const Outbound* outbound = instance.m_config.route(hello.fields.host);
         std::optional<Upstream> upstream;
-        if (outbound != nullptr) upstream = co_await dial(*outbound, hello.fields.host, hello.fields.port);
+        if (outbound != nullptr) upstream = co_await dial(instance, *outbound, hello.fields.host, hello.fields.port);
 
         ChunkSealer sealer;
         const auto ownHeader = sealer.start(keys.hopToClient);
@@ -368,8 +382,58 @@ private:
                        noEarlyBytes);
     }
 
-    static awaitable<std::optional<Upstream>> dial(const Outbound& outbound, const std::string& host,
-                                                   std::uint16_t port) {
+    // A socket for one of the instance's own connections: past its TUN
+    // devices, when it has routed any.
+    // A connected datagram socket of the instance's own, past its devices
+    // as openFor's; false when its route would enter one of them.
+    static bool openPastDevices(Instance& instance, asio::ip::udp::socket& socket,
+                                const asio::ip::udp::endpoint& endpoint) {
+        error_code error;
+        socket.open(endpoint.protocol(), error);
+        if (error) return false;
+        const std::string& name = endpoint.address().is_loopback() ? std::string() : instance.m_bindInterface;
+        if (!name.empty() && ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_BINDTODEVICE, name.c_str(),
+                                          static_cast<socklen_t>(name.size())) != 0)
+            return false;
+        socket.connect(endpoint, error);
+        if (error) return false;
+        const asio::ip::address source = socket.local_endpoint(error).address();
+        return !error && std::find(instance.m_deviceAddresses.begin(), instance.m_deviceAddresses.end(), source) ==
+                             instance.m_deviceAddresses.end();
+    }
+
+    static bool openFor(Instance& instance, tcp::socket& socket, const tcp::endpoint& endpoint) {
+        // The machine's own loopback is reached by no interface.
+        const std::string& name =
+            endpoint.address().is_loopback() ? std::string() : instance.m_bindInterface;
+        const auto bindTo = [&name](int fd) {
+            return name.empty() || ::setsockopt(fd, SOL_SOCKET, SO_BINDTODEVICE, name.c_str(),
+                                                static_cast<socklen_t>(name.size())) == 0;
+        };
+        if (!instance.m_deviceAddresses.empty()) {
+            // A connection that the routes would lead into the instance's
+            // own device would come back to it, without end: asked of the
+            // routing table first, by a datagram socket that sends nothing.
+            asio::ip::udp::socket probe(socket.get_executor());
+            if (!openPastDevices(instance, probe, asio::ip::udp::endpoint(endpoint.address(), endpoint.port())))
+                return false;
+        }
+        error_code error;
+        socket.open(endpoint.protocol(), error);
+        if (error) return false;
+        if (!bindTo(socket.native_handle())) {
+            socket.close(error);
+            return false;
+        }
+        // A hop's hello, its answer and the stream headers are small writes
+        // each waiting on the other side: without this every connection
+        // waits a delayed acknowledgement (40 ms) before its first bytes.
+        socket.set_option(tcp::no_delay(true), error);
+        return true;
+    }
+
+    static awaitable<std::optional<Upstream>> dial(Instance& instance, const Outbound& outbound,
+                                                   const std::string& host, std::uint16_t port) {
         const auto executor = co_await asio::this_coro::executor;
         tcp::socket socket(executor);
         error_code error;
@@ -379,15 +443,21 @@ private:
             tcp::resolver resolver(executor);
             const auto endpoints = co_await resolver.async_resolve(host, std::to_string(port), redirect(error));
             if (error) co_return std::nullopt;
-            Deadline deadline(socket, kHandshakeTime);
-            co_await asio::async_connect(socket, endpoints, redirect(error));
-            if (error) co_return std::nullopt;
-            co_return std::optional<Upstream>(Upstream{std::move(socket), nullptr, nullptr});
+            for (const auto& entry : endpoints) {
+                if (socket.is_open()) socket.close(error);
+                if (!openFor(instance, socket, entry.endpoint())) continue;
+                Deadline deadline(socket, kHandshakeTime);
+                co_await socket.async_connect(entry.endpoint(), redirect(error));
+                if (!error) co_return std::optional<Upstream>(Upstream{std::move(socket), nullptr, nullptr});
+            }
+            co_return std::nullopt;
         }
         const asio::ip::address address = asio::ip::make_address(outbound.server, error);
         if (error) co_return std::nullopt;
+        const tcp::endpoint hop(address, outbound.port);
+        if (!openFor(instance, socket, hop)) co_return std::nullopt;
         Deadline deadline(socket, kHandshakeTime);
-        co_await socket.async_connect(tcp::endpoint(address, outbound.port), redirect(error));
+        co_await socket.async_connect(hop, redirect(error));
         if (error) co_return std::nullopt;
         ClientHandshake handshake;
         const std::vector<std::uint8_t> hello = handshake.hello(outbound, host, port, unixNow());
@@ -430,6 +500,7 @@ private:
     static void abort(End& from, End& to) {
         error_code ignored;
         for (End* end : {&from, &to}) {
+            if (end->onAbort) end->onAbort();
             end->socket.set_option(asio::socket_base::linger(true, 0), ignored);
             end->socket.close(ignored);
         }
@@ -527,6 +598,214 @@ private:
         instance.closeConnection(connection);
     }
 
+    // A socket pair: one end as the relay's client (a stream socket like
+    // any other to it), the other for the device's side.
+    static bool pair(const asio::any_io_executor& executor, tcp::socket& relayEnd, TunFlow::Side& deviceEnd) {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0) return false;
+        error_code error;
+        relayEnd = tcp::socket(executor);
+        relayEnd.assign(tcp::v4(), ends[0], error);
+        if (error) {
+            ::close(ends[0]);
+            ::close(ends[1]);
+            return false;
+        }
+        deviceEnd = TunFlow::Side(executor);
+        deviceEnd.assign(asio::local::stream_protocol(), ends[1], error);
+        if (error) {
+            ::close(ends[1]);
+            return false;
+        }
+        return true;
+    }
+
+    // Where a connection from a TUN device to `host` leaves: the first
+    // route rule it meets, else the final outbound.
+    static const Outbound* routeFromDevice(const Instance& instance, const std::string& inbound,
+                                           const std::string& host, std::uint16_t port) {
+        PacketFacts facts;
+        facts.inbound = inbound;
+        facts.destinationPort = port;
+        error_code error;
+        const asio::ip::address_v4 address = asio::ip::make_address_v4(host, error);
+        if (error) return nullptr;
+        facts.destination = address.to_bytes();
+        const PacketRule* rule = instance.m_config.packetRule(facts);
+        if (rule != nullptr && rule->action == PacketRule::Action::Route) return instance.m_config.outbound(rule->outbound);
+        if (rule != nullptr) return nullptr;
+        return instance.m_config.route(host);
+    }
+
+public:
+    // A connection a program made into a TUN device, relayed through the
+    // route's outbound as a mixed inbound's is.
+    static awaitable<void> serveFlow(Instance& instance, std::shared_ptr<TunFlow> flow, const Inbound& inbound) {
+        struct Release {
+            std::atomic<int>& count;
+            ~Release() { --count; }
+        } release{instance.m_open}; // taken when lwIP accepted it
+        const auto executor = co_await asio::this_coro::executor;
+        tcp::socket relayEnd(executor);
+        TunFlow::Side deviceEnd(executor);
+        if (!pair(executor, relayEnd, deviceEnd)) {
+            flow->reset();
+            co_return;
+        }
+        asio::co_spawn(executor, flow->run(std::move(deviceEnd)), asio::detached);
+        // Sniffed: the name the first bytes give, for the domain rules (the
+        // connection still goes to the address).
+        std::string early;
+        const Outbound* outbound = nullptr;
+        if (instance.m_config.sniff) {
+            const std::string name = co_await sniff(relayEnd, early);
+            if (!name.empty()) outbound = instance.m_config.domainRoute(name);
+        }
+        if (outbound == nullptr) outbound = routeFromDevice(instance, inbound.tag, flow->host, flow->port);
+        std::optional<Upstream> upstream;
+        if (outbound != nullptr) upstream = co_await dial(instance, *outbound, flow->host, flow->port);
+        if (!upstream) {
+            // Refused, as a closed port would be: a reset to the program.
+            flow->reset();
+            co_return;
+        }
+        End from{relayEnd, nullptr, nullptr, "inbound " + inbound.tag, [flow] { flow->reset(); }};
+        End to{upstream->socket, upstream->sealer.get(), upstream->opener.get(), "outbound " + outbound->tag};
+        co_await relay(instance, from, to, inbound.tag, outbound->tag, flow->host, flow->port, early);
+    }
+
+    // Reads a connection's first bytes (into `early`) for as long as they
+    // may still name a host, at most kSniffTime and 4 KiB; the name or empty.
+    static awaitable<std::string> sniff(tcp::socket& client, std::string& early) {
+        const auto executor = co_await asio::this_coro::executor;
+        asio::steady_timer deadline(executor, kSniffTime);
+        std::array<char, 4096> chunk{};
+        const auto bytes = [&early] {
+            return std::span(reinterpret_cast<const std::uint8_t*>(early.data()), early.size());
+        };
+        while (early.size() < chunk.size() && sniffWantsMore(bytes())) {
+            error_code readError, waitError;
+            std::size_t got = 0;
+            auto read = [&]() -> awaitable<void> {
+                got = co_await client.async_read_some(asio::buffer(chunk.data(), chunk.size() - early.size()),
+                                                      redirect(readError));
+            };
+            co_await (read() || deadline.async_wait(redirect(waitError)));
+            early.append(chunk.data(), got);
+            if (got == 0 || readError) break;
+        }
+        co_return sniffHost(bytes());
+    }
+
+    // The address of a DNS server's name, asked of its domain resolver:
+    // plain DNS over UDP, past the instance's devices.
+    static awaitable<std::optional<asio::ip::address>> resolveByResolver(Instance& instance, const DnsServer& server) {
+        const DnsServer* resolver = instance.m_config.dnsServer(server.domainResolver);
+        if (resolver == nullptr || resolver->type != "udp") co_return std::nullopt;
+        error_code error;
+        const asio::ip::address address = asio::ip::make_address(resolver->server, error);
+        if (error) co_return std::nullopt;
+        const asio::ip::udp::endpoint to(address, resolver->port != 0 ? resolver->port : 53);
+        const auto executor = co_await asio::this_coro::executor;
+        asio::ip::udp::socket socket(executor);
+        if (!openPastDevices(instance, socket, to)) co_return std::nullopt;
+        const std::vector<std::uint8_t> query =
+            dnsAddressQuery(server.server, static_cast<std::uint16_t>(::randombytes_uniform(0x10000)));
+        const std::optional<DnsQuestion> question = readDnsQuestion(query);
+        if (!question) co_return std::nullopt;
+        co_await socket.async_send(asio::buffer(query), redirect(error));
+        if (error) co_return std::nullopt;
+        std::vector<std::uint8_t> answer(4096);
+        std::size_t got = 0;
+        error_code readError, waitError;
+        asio::steady_timer deadline(executor, kDnsTime);
+        auto receive = [&]() -> awaitable<void> {
+            got = co_await socket.async_receive(asio::buffer(answer), redirect(readError));
+        };
+        co_await (receive() || deadline.async_wait(redirect(waitError)));
+        if (got == 0 || readError) co_return std::nullopt;
+        answer.resize(got);
+        const auto addresses = readDnsAddresses(answer, *question);
+        if (addresses.empty()) co_return std::nullopt;
+        co_return asio::ip::address(asio::ip::address_v4(addresses.front()));
+    }
+
+    // A DNS query from a TUN device, answered by the instance's resolver:
+    // DNS over HTTPS through the resolver's detour (its outbound), as a
+    // relayed connection of the device's inbound. With "ipv4_only", AAAA
+    // questions get an empty answer at once.
+    static awaitable<void> answerDns(Instance& instance, TunInbound& tun, TunInbound::DnsQuery query) {
+        struct Release {
+            int& count;
+            ~Release() { --count; }
+        } release{instance.m_dnsQueries};
+        const std::optional<DnsQuestion> question = readDnsQuestion(query.message);
+        if (!question) {
+            ++instance.m_drops.other;
+            co_return;
+        }
+        if (instance.m_config.ipv4Only && question->type == kDnsTypeAaaa) {
+            tun.answer(query, emptyDnsAnswer(query.message, *question, false));
+            co_return;
+        }
+        const DnsServer* server = instance.m_config.dnsServer();
+        if (server == nullptr || server->type != "https") {
+            ++instance.m_drops.other;
+            co_return;
+        }
+        Outbound direct;
+        direct.tag = "direct";
+        const Outbound* outbound = server->detour.empty() ? &direct : instance.m_config.outbound(server->detour);
+        const std::uint16_t port = server->port != 0 ? server->port : 443;
+        const auto executor = co_await asio::this_coro::executor;
+        // Through a hop the exit finds the name; directly, the server's
+        // domain resolver does, as the system's resolver would be asked
+        // through this very device.
+        std::string target = server->server;
+        error_code notNumeric;
+        asio::ip::make_address(target, notNumeric);
+        if (outbound == &direct && notNumeric && !server->domainResolver.empty()) {
+            const std::optional<asio::ip::address> found = co_await resolveByResolver(instance, *server);
+            target = found ? found->to_string() : std::string();
+        }
+        std::optional<Upstream> upstream;
+        if (outbound != nullptr && !target.empty()) upstream = co_await dial(instance, *outbound, target, port);
+        tcp::socket relayEnd(executor);
+        TunFlow::Side deviceEnd(executor);
+        if (!upstream || !pair(executor, relayEnd, deviceEnd)) {
+            ++instance.m_drops.other;
+            co_return;
+        }
+        ++instance.m_open;
+        struct ReleaseOpen {
+            std::atomic<int>& count;
+            ~ReleaseOpen() { --count; }
+        } releaseOpen{instance.m_open};
+        End from{relayEnd, nullptr, nullptr, "inbound " + tun.inbound().tag};
+        End to{upstream->socket, upstream->sealer.get(), upstream->opener.get(), "outbound " + outbound->tag};
+        const std::string noEarlyBytes;
+        std::optional<std::vector<std::uint8_t>> answer;
+        asio::steady_timer deadline(executor, kHandshakeTime);
+        error_code timeError;
+        auto exchange = [&]() -> awaitable<void> {
+            answer = co_await dohExchange(std::move(deviceEnd), server->server, query.message);
+            // The relay ends once the exchange has closed its end.
+        };
+        co_await ((relay(instance, from, to, tun.inbound().tag, outbound->tag, server->server, port, noEarlyBytes) &&
+                   exchange()) ||
+                  deadline.async_wait(redirect(timeError)));
+        if (!answer || !answersDnsQuestion(*answer, *question)) {
+            ++instance.m_drops.other;
+            co_return;
+        }
+        // Too long for one datagram: the program asks again over TCP.
+        if (answer->size() + 28 > static_cast<std::size_t>(tun.inbound().mtu) || answer->size() > 65507)
+            tun.answer(query, emptyDnsAnswer(query.message, *question, true));
+        else
+            tun.answer(query, *answer);
+    }
+
+private:
     static awaitable<void> serveApi(Instance& instance, tcp::socket& socket) {
         std::string head;
         std::string rest;
@@ -638,6 +917,53 @@ int Instance::run() {
     for (const Inbound& inbound : m_config.inbounds) {
         if (bound && inbound.kind != Inbound::Kind::Tun) open(inbound.listen, inbound.port, &inbound);
     }
+    // Stopped (their routes gone) before the loop's handlers are destroyed.
+    std::vector<std::unique_ptr<TunInbound>> tuns;
+    const bool routed = std::any_of(m_config.inbounds.begin(), m_config.inbounds.end(), [](const Inbound& inbound) {
+        return inbound.kind == Inbound::Kind::Tun && inbound.autoRoute;
+    });
+    // Read before the devices' routes exist.
+    if (routed && m_config.autoDetectInterface) m_bindInterface = TunDevice::defaultInterface();
+    for (const Inbound& inbound : m_config.inbounds) {
+        if (!bound || inbound.kind != Inbound::Kind::Tun) continue;
+        auto tun = std::make_unique<TunInbound>(io, inbound, m_config, m_drops);
+        TunInbound* device = tun.get();
+        const std::string failure = tun->start(
+            [this, &io, &inbound](std::shared_ptr<TunFlow> flow) {
+                asio::co_spawn(io, Session::serveFlow(*this, std::move(flow), inbound), asio::detached);
+            },
+            [this, &io, device](TunInbound::DnsQuery query) {
+                if (m_dnsQueries >= kMaxDnsQueries) {
+                    ++m_drops.other;
+                    return;
+                }
+                ++m_dnsQueries;
+                asio::co_spawn(io, Session::answerDns(*this, *device, std::move(query)), asio::detached);
+            },
+            [this] {
+                if (m_open.load() >= kMaxConnections) return false;
+                ++m_open;
+                return true;
+            });
+        if (!failure.empty()) {
+            std::fprintf(stderr, "tarvel-vpn-core: inbound %s: %s\n", inbound.tag.c_str(), failure.c_str());
+            bound = false;
+            break;
+        }
+        asio::co_spawn(io, device->readLoop(), asio::detached);
+        for (const std::optional<Cidr>& range : {inbound.address4, inbound.address6}) {
+            if (!range) continue;
+            if (range->v6) {
+                asio::ip::address_v6::bytes_type bytes;
+                std::copy(range->bytes.begin(), range->bytes.end(), bytes.begin());
+                m_deviceAddresses.emplace_back(asio::ip::address_v6(bytes));
+            } else {
+                m_deviceAddresses.emplace_back(asio::ip::address_v4(
+                    asio::ip::address_v4::bytes_type{range->bytes[0], range->bytes[1], range->bytes[2], range->bytes[3]}));
+            }
+        }
+        tuns.push_back(std::move(tun));
+    }
     {
         std::lock_guard lock(m_mutex);
         if (!bound) m_state = State::Failed;
@@ -645,6 +971,8 @@ int Instance::run() {
     }
     m_changed.notify_all();
     if (bound) io.run();
+    for (auto& tun : tuns) tun->stop();
+    tuns.clear();
     for (auto& acceptor : acceptors) {
         error_code ignored;
         acceptor->close(ignored);
@@ -719,6 +1047,10 @@ std::string Instance::connectionsReport() {
         {"uploadTotal", m_upload.load()},
         {"memory", m_bufferBytes.load()},
         {"connections", std::move(connections)},
+        {"dropped", boost::json::object{{"ipv6", m_drops.ipv6.load()},
+                                         {"udp", m_drops.udp.load()},
+                                         {"rejected", m_drops.rejected.load()},
+                                         {"other", m_drops.other.load()}}},
     });
 }
 

@@ -14,6 +14,11 @@
 
 #include "core_config.h"
 #include "replay_guard.h"
+#include "tun_inbound.h"
+
+#include <vector>
+
+#include <boost/asio/ip/address.hpp>
 
 namespace boost::asio {
 class io_context;
@@ -30,6 +35,8 @@ public:
     // Connections of one address a VLESS inbound holds before their hellos
     // are checked; more from it are closed at once.
     static constexpr int kMaxHelloingPerAddress = 32;
+    // DNS queries from TUN devices being answered at once; more are dropped.
+    static constexpr int kMaxDnsQueries = 64;
 
     explicit Instance(CoreConfig config);
     ~Instance();
@@ -74,6 +81,13 @@ private:
     std::atomic<std::int64_t> m_bufferBytes{0};
     std::atomic<int> m_open{0};
     std::atomic<int> m_apiOpen{0};
+    DropCounts m_drops;
+    int m_dnsQueries = 0; // event loop only
+    // With auto_detect_interface and a routed TUN device: the interface
+    // the instance's own connections leave by, bypassing its device.
+    std::string m_bindInterface;
+    // The addresses of its TUN devices; set before the loop runs.
+    std::vector<boost::asio::ip::address> m_deviceAddresses;
     ReplayGuard m_replays;
     // Address -> its connections before their hellos are checked; used on
     // the event loop only.

@@ -1,0 +1,141 @@
+// "Connected" routes the client's machine through the chain: the client's
+// namespace in a chain of real processes (tests/support/vpn_chain_lab.h),
+// with a default route of its own towards its first node (which forwards
+// nothing), the road its traffic took before the chain. A program there with
+// no proxy settings reaches the sink through the client's TUN device and the
+// chain, and names resolve through the chain at a DNS-over-HTTPS responder
+// on the exit's loopback. With the chain gone, nothing leaves by the old
+// road; after a disconnect, and after the client's service is killed, the
+// namespace's routes are what they were.
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "support/dns_query.h"
+#include "support/packet_capture.h"
+#include "support/vpn_chain_lab.h"
+
+namespace {
+
+using test_support::LineProcess;
+using test_support::vpn_chain::VpnChainLab;
+
+constexpr const char* kName = "sink.test";
+
+std::string commandOutput(const std::string& command) {
+    std::string text;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
+    ::pclose(pipe);
+    return text;
+}
+
+bool eventually(const std::function<bool()>& condition, int limitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+class TunChain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chain = std::make_unique<VpnChainLab>(false);
+        if (!chain->available()) GTEST_SKIP() << chain->unavailable();
+        // The client's DNS-over-HTTPS server: 127.0.0.1, where the exit
+        // reaches its own responder (the tests' certificate names it).
+        chain->clientResolvers = "127.0.0.1,127.0.0.2";
+        const std::string failure = chain->prepare();
+        ASSERT_TRUE(failure.empty()) << failure;
+        const std::string tls = std::string(MIRELK_SOURCE_DIR) + "/tests/support/tls/";
+        doh = std::make_unique<LineProcess>(std::vector<std::string>{
+            "ip", "netns", "exec", chain->exitHome->ns(), MIRELK_TEST_PYTHON,
+            std::string(MIRELK_SOURCE_DIR) + "/tests/support/doh_responder.py", "127.0.0.1", "443", tls + "server.pem",
+            tls + "server.key", std::string(kName) + "=" + chain->sinkAddress});
+        ASSERT_TRUE(doh->wait_line("LISTENING", 10000));
+        ASSERT_EQ(std::system(("ip -n " + clientNs() + " route add default via " + chain->clientPeer).c_str()), 0);
+        before = routes();
+        const std::string started = chain->startAll();
+        ASSERT_TRUE(started.empty()) << started;
+        ASSERT_TRUE(chain->sinkUnreachableFromClient());
+        const std::string connected = chain->connect("direct");
+        ASSERT_TRUE(connected.empty()) << connected;
+    }
+
+    const std::string& clientNs() const { return chain->homes[0]->ns(); }
+
+    std::string routes() const {
+        return commandOutput("ip -n " + clientNs() + " -4 route show table all; ip -n " + clientNs() +
+                             " -6 route show table all | grep -v \"fe80::.* dev eth\"; ip -n " + clientNs() + " -o link show | cut -d: -f2");
+    }
+    std::string tunDevices() const { return commandOutput("ip -n " + clientNs() + " -o link show type tun"); }
+
+    std::unique_ptr<VpnChainLab> chain;
+    std::unique_ptr<LineProcess> doh;
+    std::string before;
+};
+
+TEST_F(TunChain, ConnectedSendsPlainProgramsAndNamesThroughTheChainAndTheDisconnectRestoresTheRoutes) {
+    EXPECT_NE(tunDevices(), "");
+    EXPECT_NE(routes(), before);
+    std::unique_ptr<test_support::PacketCapture> oldRoad;
+    ASSERT_TRUE(test_support::run_in_netns(clientNs(), [&] {
+        oldRoad = std::make_unique<test_support::PacketCapture>("eth0");
+    }));
+    ASSERT_TRUE(oldRoad->bound());
+    const std::string plain = chain->plainClientThroughChain(1 << 20);
+    EXPECT_TRUE(plain.empty()) << plain << "\n" << chain->outputs();
+    std::optional<test_support::DnsReply> reply;
+    ASSERT_TRUE(test_support::run_in_netns(clientNs(), [&] { reply = test_support::dns_ask("198.51.100.250", kName, 1); }));
+    ASSERT_TRUE(reply.has_value()) << chain->homes[0]->serviceOutput();
+    ASSERT_EQ(reply->addresses.size(), 1u);
+    EXPECT_EQ(reply->addresses[0], chain->sinkAddress);
+    EXPECT_TRUE(doh->wait_line(std::string("QUERY ") + kName + " 1", 5000).has_value());
+    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0);
+    EXPECT_GT(oldRoad->sent(), 0); // the hop itself
+
+    auto& client = chain->clientNode->out();
+    chain->clientNode->send("disconnect");
+    ASSERT_TRUE(client.wait("DISCONNECT_SENT ", 10000)) << client.text();
+    EXPECT_TRUE(eventually([&] { return routes() == before; }, 15000)) << before << "\n---\n" << routes();
+}
+
+TEST_F(TunChain, WithTheChainDownNothingLeaksAndAKilledServiceTakesItsRoutes) {
+    // The exit dies; its service ends its instances. The client still
+    // holds its chain.
+    chain->exitNode->kill();
+    ASSERT_TRUE(VpnChainLab::noTunnelIn({chain->exitHome}, 15000));
+    EXPECT_NE(tunDevices(), "");
+    EXPECT_FALSE(test_support::vpn_chain::tunnelPorts(clientNs()).empty());
+    std::unique_ptr<test_support::PacketCapture> oldRoad;
+    bool answered = true;
+    std::optional<test_support::DnsReply> reply;
+    ASSERT_TRUE(test_support::run_in_netns(clientNs(), [&] {
+        oldRoad = std::make_unique<test_support::PacketCapture>("eth0");
+        const test_support::Socket socket = test_support::tcp_connect(chain->sinkAddress, test_support::vpn_chain::kSinkPort);
+        answered = socket.valid() && test_support::echo_round_trip(socket, 1000);
+        reply = test_support::dns_ask("198.51.100.250", kName, 1);
+    }));
+    ASSERT_TRUE(oldRoad->bound());
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(reply.has_value());
+    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0);
+    EXPECT_EQ(oldRoad->sentTo("198.51.100.250"), 0);
+    EXPECT_GT(oldRoad->sent(), 0); // the client still tries its hop
+
+    chain->homes[0]->killService();
+    EXPECT_TRUE(eventually([&] { return routes() == before; }, 15000)) << before << "\n---\n" << routes();
+}
+
+} // namespace
