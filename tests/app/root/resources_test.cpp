@@ -128,6 +128,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "Deposit 254.0 UI/Pages/Wallet/Deposit.qml\n"
                                 "CreateWallet 254.0 UI/Pages/Wallet/CreateWallet.qml\n"
                                 "StatusCreateWallet 254.0 UI/Pages/Wallet/StatusCreateWallet.qml\n"
+                                "DevActivator 254.0 UI/Controls/DevActivator.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
