@@ -1051,13 +1051,14 @@ TarvelPage {
                     y: root.drawnCaptionHeight
                     height: 72
 
-                    Rectangle {
-                        anchors.centerIn: logo
-                        width: logo.width + 40
-                        height: logo.height + 40
-                        radius: height / 2
+                    // A soft glow where the renderer can draw one.
+                    RectangularGlow {
+                        anchors.fill: logo
+                        glowRadius: 20
+                        cornerRadius: 20
+                        spread: 0.1
                         color: "#2070C8FF"
-                        opacity: 0.5
+                        visible: GraphicsInfo.api !== GraphicsInfo.Software
                     }
                     Image {
                         id: logo
