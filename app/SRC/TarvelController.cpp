@@ -382,6 +382,8 @@ void TarvelController::connectNodeSignals() {
                                       m_connectController, connector});
 
     connect(network, &NetworkManager::connectionError, this, &TarvelController::onConnectionError);
+    // The last user's main actor goes with the logout.
+    connect(ui, &ClientController::logout, this, [this] { setMainActor(QString()); });
     connect(ui->welcomePage(), &WelcomePage::regStarted, n,
             [this](QByteArray hash) { onRegistrationStarted(std::move(hash)); }, Qt::QueuedConnection);
     connect(this, &TarvelController::registrationProfileCreated, ui,

@@ -315,9 +315,24 @@ void ClientController::logOut() {
     qDebug() << "make default ";
     m_profile = Profile();
     m_loggedOut = true;
+    // The node acts for nobody from now on: its current profile goes on its
+    // own thread before anything here can ask it again.
+    OstrelNode* node = m_node;
+    onNode(
+        node,
+        [node] {
+            if (AccountController* accounts = node->account_controller()) accounts->clear_current_profile();
+            return true;
+        },
+        false);
+    m_welcomePage->clear();
     // Decrypted copies of the store's files belong to the session.
     DecryptedCopies::clear();
-    if (!m_authHash.empty()) emit authHashChanged();
+    if (!m_authHash.empty()) {
+        wipe(m_authHash);
+        m_authHash.clear();
+        emit authHashChanged();
+    }
 }
 
 QString ClientController::authHash() const { return QString::fromStdString(m_authHash); }

@@ -24,6 +24,7 @@ void connectClientLayer(const Objects& o) {
                          &VPNConnectorManager::send_vpns_request);
     QObject::connect(o.ui, &ClientController::sessionStarted, o.notifications, &NotificationController::signIn);
     QObject::connect(o.ui, &ClientController::logout, o.notifications, &NotificationController::signOut);
+    QObject::connect(o.ui, &ClientController::logout, o.wallet, &WalletUIController::signOut);
     QObject::connect(o.wallet, &WalletUIController::notificationTx, o.notifications,
                      &NotificationController::newTransactionForNotification);
     QObject::connect(o.node, &OstrelNode::actorRenamed, o.wallet, &WalletUIController::renamedWallet);

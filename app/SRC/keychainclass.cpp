@@ -16,7 +16,7 @@ void KeyChainClass::readKey(const QString& key) {
         if (answer.ok) {
             emit keyRestored(key, answer.value);
         } else {
-            emit error(tr("Read key failed: %1").arg(answer.error));
+            failed(key, tr("Read key failed: %1").arg(answer.error));
         }
     });
 }
@@ -26,7 +26,7 @@ void KeyChainClass::writeKey(const QString& key, const QString& value) {
         if (answer.ok) {
             emit keyStored(key);
         } else {
-            emit error(tr("Write key failed: %1").arg(answer.error));
+            failed(key, tr("Write key failed: %1").arg(answer.error));
         }
     });
 }
@@ -36,7 +36,12 @@ void KeyChainClass::deleteKey(const QString& key) {
         if (answer.ok) {
             emit keyDeleted(key);
         } else {
-            emit error(tr("Delete key failed: %1").arg(answer.error));
+            failed(key, tr("Delete key failed: %1").arg(answer.error));
         }
     });
+}
+
+void KeyChainClass::failed(const QString& key, const QString& errorText) {
+    emit error(errorText);
+    emit keyError(key, errorText);
 }

@@ -32,8 +32,13 @@ signals:
     void keyRestored(const QString& key, const QString& value);
     void keyDeleted(const QString& key);
     void error(const QString& errorText);
+    // The same failure with the key it concerns, so that each user of the
+    // store answers only for its own entries.
+    void keyError(const QString& key, const QString& errorText);
 
 private:
+    void failed(const QString& key, const QString& errorText);
+
     QString m_service;
     std::unique_ptr<CredentialStore> m_store;
 };

@@ -163,6 +163,15 @@ void WalletUIController::updateBalances() {
 
 // --- Wallets --------------------------------------------------------------------
 
+void WalletUIController::signOut() {
+    m_wallets->clear();
+    m_walletRows.clear();
+    m_txs->clear();
+    m_currentWallet = ActorId();
+    m_estimatedBalance = QStringLiteral("~");
+    emit estimatedBalanceChanged();
+}
+
 void WalletUIController::startControl() {
     AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
     const ProfileSnapshot profile = accounts ? accounts->snapshot() : ProfileSnapshot{};

@@ -117,6 +117,8 @@ public slots:
     void syncStatus(DagStatus status);
     void startControl();
     void copyWalletAddress(QString text);
+    // Logout: the wallets and transactions of the last user go.
+    void signOut();
     void updateBalances();
     void addWallet(ActorId actorId, QString name);
 

@@ -54,6 +54,13 @@ void WelcomePage::setPassword(QByteArray password) {
     emit passwordChanged(m_password);
 }
 
+void WelcomePage::clear() {
+    m_storedHash.fill('\0');
+    m_storedHash.clear();
+    setEmail({});
+    setPassword({});
+}
+
 void WelcomePage::startReg(QByteArray email, QByteArray password) {
     setEmail(email);
     setPassword(password);

@@ -27,6 +27,9 @@ public:
     // The hash handed in by newUserHash (automatic login).
     const QByteArray& storedHash() const { return m_storedHash; }
 
+    // Forgets the login, the password and the stored hash (logout).
+    void clear();
+
     // The credentials hash of a login name and a password.
     static QString credentialsHash(const QByteArray& email, const QByteArray& password);
 

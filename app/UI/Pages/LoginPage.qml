@@ -1,19 +1,1567 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
+// Qualified: the enum holder MenuSelector shares its name with the menu
+// component of App.
+import Mirelk 1.0 as Mirelk
+import App 254.0
 
-// Stand-in for the login page until its own document lands: it covers the
-// content and shows its name. Signing in hides it (tests hide it directly).
-Rectangle {
+// The login page: covers the window from start-up until a sign-in succeeds
+// and again after a logout. It signs in automatically from the hash kept in
+// the credential store, answers the client controller's sign-in signals,
+// keeps the store's entries, and swaps its screens (the sign-in card,
+// registration, import, the welcome screen, the profile chooser) through one
+// loader. Secrets typed here live only as long as the road that needs them.
+TarvelPage {
     id: loginPage
     objectName: "loginPage"
-    color: Colors.background
-    visible: true
 
-    Text {
-        objectName: "pageName"
+    // --- Shared with the components and the settings page ------------------------
+    property bool isSignInStage: false
+    property string keychainName: _release ? "Hash" : "HashDebug"
+    readonly property string keychainProfileKey: keychainName + ".profile"
+    property string keychainHash: ""
+    property bool keychainReaded: false
+    property string savedProfileId: appSettings.autologinProfileId
+    property bool showWaiter: _client === null || !_client.isProfileEmpty()
+    property bool _pendingBiometricAutologin: false
+    property bool _pendingCloseAfterKeyDelete: false
+    property string pathToImportFile: ""
+    property string ios_data: ""
+    property string appliedServerIp: _etUtils ? _etUtils.serverIp() : ""
+    property string registration_current_ip: ""
+    property string registration_current_login: ""
+    property string registration_current_password: ""
+    property string registration_current_confirm_password: ""
+    property bool visibleRegistationNotification: false
+    property string _hex: ""
+    property bool _useAutologin: false
+    property bool _useBiometric: false
+
+    // The recovery words the registration screen shows, read when the new
+    // profile is announced.
+    property var _phraseWords: []
+    // A sign-in asked of the controller whose answer has not come yet: no
+    // second one starts meanwhile.
+    property bool _signInPending: false
+    // The new profile has been asked for: one per acknowledgement.
+    property bool _registrationStarted: false
+    // The storage's one-time conversion has begun (shown under the logo).
+    property bool _converting: false
+
+    // --- The controllers as this page may use them --------------------------------
+    // Before the node's set-up the client controller is a placeholder without
+    // a node, and the form object does not exist: both count as absent.
+    readonly property var _client: typeof uiController !== "undefined" && uiController && uiController.hasNode
+                                   ? uiController : null
+    readonly property var _keyChain: typeof keyChain !== "undefined" ? keyChain : null
+    readonly property var _etUtils: typeof etUtils !== "undefined" ? etUtils : null
+    readonly property bool _release: _etUtils === null || _etUtils.isRelease
+    readonly property string _publicFirstNode: typeof serverIpDefault !== "undefined" && serverIpDefault
+                                               ? String(serverIpDefault) : ""
+
+    function _welcome() {
+        return typeof welcomePage !== "undefined" && welcomePage ? welcomePage : null
+    }
+
+    // The presets of the developer's node picker; an empty address hides its row.
+    readonly property var firstNodePresets: [
+        { name: "Brisel", note: qsTr("public"), address: _publicFirstNode },
+        { name: "Dervan", note: qsTr("test"), address: String(SettingsKeys.value("network/testNode", "")) },
+        { name: "Lokka", note: qsTr("local"), address: "127.0.0.1" }
+    ]
+
+    // Translated text set into rich text.
+    function escaped(text) {
+        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
+
+    function presetName(address) {
+        for (const preset of firstNodePresets)
+            if (preset.address !== "" && preset.address === address)
+                return preset.name
+        return ""
+    }
+
+    anchors.fill: parent
+    color: Colors.background
+
+    // The keyboard goes to the screen's first control, else to the page,
+    // so that keys never reach what lies below.
+    function takeFocus() {
+        const screen = loader_Rectangle.item
+        if (screen && typeof screen.takeFocus === "function")
+            screen.takeFocus()
+        else
+            loginPage.forceActiveFocus()
+    }
+
+    Component.onCompleted: takeFocus()
+    onVisibleChanged: if (visible) takeFocus()
+
+    // --- Loader ---------------------------------------------------------------------
+    function showComponent(component) {
+        // A fresh screen each time, even where the same one is shown.
+        loader_Rectangle.sourceComponent = undefined
+        loader_Rectangle.sourceComponent = component
+        return loader_Rectangle.item
+    }
+
+    function backToCard() {
+        showComponent(component_Rectangle)
+    }
+
+    function showing(component) {
+        return loader_Rectangle.sourceComponent === component
+    }
+
+    // --- Starting a sign-in ----------------------------------------------------------
+    // The one road of every sign-in by credentials (card, dialog, import). The
+    // options are written only when the road offers them (undefined: kept).
+    function signInWithCredentials(login, password, autologin, biometric) {
+        const welcome = _welcome()
+        if (!welcome || _signInPending)
+            return false
+        _signInPending = true
+        welcome.email = login
+        welcome.password = password
+        welcome.isReg = false
+        if (autologin !== undefined)
+            appSettings.autologin = autologin
+        if (biometric !== undefined)
+            appSettings.biometricEnabled = biometric
+        settingsWindow.sellectedWindow = Mirelk.MenuSelector.Vpn
+        welcome.logInStarted()
+        return true
+    }
+
+    function startAutoLogin() {
+        const welcome = _welcome()
+        if (!welcome || _signInPending)
+            return
+        _signInPending = true
+        welcome.autoLogInStarted()
+    }
+
+    // What a finished sign-in leaves behind goes: the screens back to the
+    // card, the copies of credentials, phrase and HEX emptied.
+    function forgetSecrets() {
+        registration_current_ip = ""
+        registration_current_login = ""
+        registration_current_password = ""
+        registration_current_confirm_password = ""
+        _hex = ""
+        _phraseWords = []
+        pathToImportFile = ""
+        ios_data = ""
+        visibleRegistationNotification = false
+        _registrationStarted = false
+        autologinBox.login = ""
+        autologinBox.password = ""
+        autologinAfterImportBox.login = ""
+        autologinAfterImportBox.password = ""
+    }
+
+    // --- Profile-file import -----------------------------------------------------------
+    // The dialog's URL is handed on whole; only a local path is shown or kept
+    // as such by native code.
+    function importAction(path, login, password) {
+        pathToImportFile = String(path)
+        autologinAfterImportBox.login = login
+        autologinAfterImportBox.password = password
+        autologinAfterImportBox.open()
+    }
+
+    function continueImport(login, password) {
+        if (root.ios_platform) {
+            tarvelController.importProfileForIos(ios_data, login, password)
+            return
+        }
+        const welcome = _welcome()
+        if (welcome) {
+            welcome.email = login
+            welcome.password = password
+        }
+        settingsWindow.sellectedWindow = Mirelk.MenuSelector.Vpn
+        tarvelController.importProfile(pathToImportFile, login, password)
+    }
+
+    // --- Answers of the client controller ------------------------------------------------
+    function authEnded(status, type) {
+        _signInPending = false
+        // Only a success signs in.
+        if (!status) {
+            console.log("--- Auth end without success", type)
+            return
+        }
+        const newProfile = _client ? _client.isNewProfile() : false
+        console.log("--- Auth end", "new profile:", newProfile)
+        root.isNewProfile = newProfile
+        root.logined = true
+        const welcome = _welcome()
+        const hash = welcome ? welcome.hash() : ""
+        if (keychainHash !== hash && _keyChain) {
+            if (appSettings.autologin) {
+                console.log("[KeyStore] Write key [Autologin]", appSettings.autologin)
+                _keyChain.writeKey(keychainName, hash)
+            } else {
+                _keyChain.deleteKey(keychainName)
+            }
+        }
+        loginPage.visible = false
+        if (_client)
+            _client.loadUserName("")
+        tarvelController.fillMainActorData()
+        if (keychainHash !== "" && keychainHash === hash)
+            appSettings.autologin = true
+        keychainHash = ""
+        isSignInStage = true
+        forgetSecrets()
+        backToCard()
+    }
+
+    function loginError(error) {
+        _signInPending = false
+        autologinBox.started = false
+        autologinAfterImportBox.started = false
+        if (error !== 2 && keychainHash !== "") {
+            appSettings.autologin = false
+            if (_keyChain) {
+                _keyChain.deleteKey(keychainName)
+                _keyChain.deleteKey(keychainProfileKey)
+            }
+            appSettings.autologinProfileId = ""
+            keychainHash = ""
+        }
+        console.log("--- Login error", error)
+        showWaiter = false
+        if (error === 0) {
+            errorMessegeBox.title = qsTr("Incorrect email or password")
+            errorMessegeBox.info_text = qsTr("The email or password you entered is incorrect. Please verify your credentials and try again.")
+            errorMessegeBox.open()
+        } else if (error === 1) {
+            errorMessegeBox.title = qsTr("Profiles not found")
+            errorMessegeBox.info_text = qsTr("No matching profiles were found.")
+            errorMessegeBox.open()
+        } else if (error === 2) {
+            severalProfiles()
+        }
+    }
+
+    function severalProfiles() {
+        const profiles = _client ? _client.multipleProfiles() : []
+        console.log("--- Multiple:", profiles.length, "profiles")
+        if (savedProfileId !== "" && profiles.indexOf(savedProfileId) >= 0) {
+            console.log("--- Multiple: using remembered profile")
+            showWaiter = true
+            _signInPending = true
+            _client.logInTo(savedProfileId)
+            return
+        }
+        const chooser = showComponent(component_multiple)
+        if (chooser)
+            chooser.profiles = profiles
+    }
+
+    function loggedOut() {
+        _signInPending = false
+        loginPage.visible = true
+        root.logined = false
+        root.sellected_window = Mirelk.MenuSelector.Vpn
+        appSettings.autologinProfileId = ""
+        if (_keyChain)
+            _keyChain.deleteKey(keychainProfileKey)
+        forgetSecrets()
+        backToCard()
+    }
+
+    function prepared() {
+        const profiles = _client !== null && !_client.isProfileEmpty()
+        console.log("--- Prepare, profiles listed:", profiles)
+        if (profiles)
+            isSignInStage = true
+        if (Qt.platform.os === "osx" && !_release && _client && _client.authHash !== "") {
+            const welcome = _welcome()
+            if (welcome) {
+                welcome.newUserHash(_client.authHash)
+                startAutoLogin()
+            }
+            return
+        }
+        if (!keychainReaded && profiles && _keyChain) {
+            keychainReaded = true
+            console.log("[KeyStore] Read key", keychainName)
+            _keyChain.readKey(keychainName)
+        }
+    }
+
+    function hashRestored(key, value) {
+        console.log("[keyChain] Restored with data", key)
+        if (key !== keychainName)
+            return
+        if (value === "") {
+            console.log("[keyChain] Empty hash restored, skip autologin")
+            showWaiter = false
+            return
+        }
+        const welcome = _welcome()
+        if (!welcome) {
+            showWaiter = false
+            return
+        }
+        keychainHash = value
+        welcome.newUserHash(value)
+        if (appSettings.biometricEnabled && tarvelController.isBiometricAvailable()) {
+            _pendingBiometricAutologin = true
+            tarvelController.verifyWithBiometric(qsTr("Confirm sign-in"))
+        } else {
+            startAutoLogin()
+        }
+        console.log("[keyChain] Activated autologin")
+    }
+
+    // Only the page's own keys count: the store's other users (the tracker
+    // token) fail on their own.
+    function storeFailed(key, errorText) {
+        if (key !== keychainName && key !== keychainProfileKey)
+            return
+        console.log("[keyChain] Error:", errorText)
+        // A missing profile entry is no reason to stay open or waiting.
+        if (key !== keychainName)
+            return
+        _pendingCloseAfterKeyDelete = false
+        showWaiter = false
+    }
+
+    function keyDeleted(key) {
+        console.log("[keyChain] Deleted:", key)
+        if (_pendingCloseAfterKeyDelete && key === keychainName) {
+            _pendingCloseAfterKeyDelete = false
+            tarvelController.closeApp()
+        }
+    }
+
+    function biometricAnswered(result) {
+        console.log("biometric result:", result)
+        if (_pendingBiometricAutologin) {
+            _pendingBiometricAutologin = false
+            if (result) {
+                startAutoLogin()
+            } else {
+                keychainHash = ""
+                showWaiter = false
+            }
+            return
+        }
+        if (!result && loginPage.visible) {
+            keychainHash = ""
+            showWaiter = false
+        }
+    }
+
+    function registrationCreated(actorId) {
+        appSettings.onboard_finished = false
+        appSettings.onboard_vpn_finished = false
+        appSettings.onboard_dfs_finished = false
+        appSettings.onboard_wallet_finished = false
+        root.onboarding_current_page = Onboarding.Vpn_Tab_To_Connect
+        // The card's part: on to the recovery phrase, only for the
+        // registration it started.
+        if (!_registrationStarted || !_client)
+            return
+        const words = _client.getPhrase()
+        _phraseWords = words
+        let joined = ""
+        for (const word of words)
+            joined += word + " "
+        _hex = _client.importedHex(joined)
+        if (!showing(component_registration))
+            showComponent(component_registration)
+    }
+
+    Connections {
+        target: loginPage._client
+        ignoreUnknownSignals: true
+        function onPrepare() { loginPage.prepared() }
+        function onAuthEnded(status, type) { loginPage.authEnded(status, type) }
+        function onLoginError(error) { loginPage.loginError(error) }
+        function onLogout() { loginPage.loggedOut() }
+    }
+
+    Connections {
+        target: loginPage._keyChain
+        ignoreUnknownSignals: true
+        function onKeyRestored(key, value) { loginPage.hashRestored(key, value) }
+        function onKeyStored(key) { console.log("[keyChain] Stored:", key) }
+        function onKeyDeleted(key) { loginPage.keyDeleted(key) }
+        function onKeyError(key, errorText) { loginPage.storeFailed(key, errorText) }
+    }
+
+    Connections {
+        target: typeof tarvelController !== "undefined" ? tarvelController : null
+        ignoreUnknownSignals: true
+        function onBiometricAuth(result) { loginPage.biometricAnswered(result) }
+        function onRegistrationProfileCreated(actorId) { loginPage.registrationCreated(actorId) }
+        function onExportImportKeystore(message) {
+            autologinAfterImportBox.started = false
+            loginPage.backToCard()
+        }
+        function onShowMessageErrorBox(title, message) {
+            errorBox.title = title
+            errorBox.info_text = message
+            errorBox.open()
+            autologinAfterImportBox.started = false
+        }
+        function onUpdateHash(hash) {
+            if (!loginPage._keyChain)
+                return
+            if (appSettings.autologin) {
+                console.log("save autologin")
+                loginPage._keyChain.writeKey(loginPage.keychainName, hash)
+            } else {
+                console.log("doesn't save autologin. delete keychain name.")
+                loginPage._keyChain.deleteKey(loginPage.keychainName)
+            }
+        }
+        function onConvertionStarted() { loginPage._converting = true }
+    }
+
+    // Clicks go no further than the page.
+    MouseArea {
+        objectName: "loginInputBlocker"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => {
+            if (root.isDesktop && mouse.button === Qt.LeftButton)
+                root.startSystemMove()
+        }
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Loader {
+        id: loader_Rectangle
+        objectName: "loginLoader"
+        anchors.fill: parent
+        // A loader is a focus scope: its screen's controls take the keyboard
+        // only while it has the focus.
+        focus: true
+        sourceComponent: root.isMobile && !appSettings.mobileWelcomeSeen && loginPage._client !== null
+                         && loginPage._client.isProfileEmpty() ? component_mobileWelcome : component_Rectangle
+        // The screen's first control takes the keyboard.
+        onLoaded: loginPage.takeFocus()
+    }
+
+    // --- The sign-in card ----------------------------------------------------------------
+    Component {
+        id: component_Rectangle
+
+        TarvelPage {
+            id: startRegisterPage
+            objectName: "signInCard"
+
+            property int step: 0
+            readonly property bool wideLayout: loginPage.width >= 740 && !root.isMobile
+            property alias loginTF: loginField
+            property alias passwordTF: passwordField
+            property alias confirmPasswordTF: confirmPasswordField
+            property alias ipTextField: ipField
+
+            readonly property bool pickerShown: UiSettings.debugMode && step === 0
+            readonly property bool applyShown: pickerShown && ipField.text !== loginPage.appliedServerIp
+            readonly property bool actionEnabled: step === 1 ? consentBox.checked
+                                                 : applyShown ? false
+                                                 : loginPage.isSignInStage || chechFillInForSignUp()
+            readonly property bool passwordsDiffer: confirmPasswordField.text !== ""
+                                                    && confirmPasswordField.text !== passwordField.text
+            readonly property bool profilesListed: loginPage._client !== null && !loginPage._client.isProfileEmpty()
+
+            anchors.topMargin: -root.drawnCaptionHeight
+
+            function chechFillInForSignUp() {
+                return loginField.text.trim().length >= 3 && passwordField.text.length >= 3
+                        && confirmPasswordField.text === passwordField.text
+            }
+
+            function backToCredentials() {
+                consentBox.checked = false
+                autologinCheck.checked = false
+                biometricCheck.checked = false
+                step = 0
+            }
+
+            function runAction() {
+                console.log("start login", ipField.text, "ip:", loginPage._etUtils ? loginPage._etUtils.serverIp() : "")
+                if (!loginPage.isSignInStage) {
+                    tarvelController.logEvent2("login_register_click", "Login Register Click")
+                    // The typed first node counts only where the picker shows it.
+                    const ip = UiSettings.debugMode ? ipField.text : loginPage.appliedServerIp
+                    if (UiSettings.debugMode && !(loginPage._etUtils && loginPage._etUtils.isValidNode(ip))) {
+                        console.log("ip is not validate")
+                        return
+                    }
+                    loginPage.registration_current_ip = ip
+                    loginPage.registration_current_login = loginField.text.trim()
+                    loginPage.registration_current_password = passwordField.text
+                    loginPage.registration_current_confirm_password = confirmPasswordField.text
+                    loginPage.visibleRegistationNotification = true
+                    // The card's fields are disabled behind it: Return goes to the card.
+                    startRegisterPage.forceActiveFocus()
+                    return
+                }
+                tarvelController.logEvent2("login_signin_click", "Login Sign In Click")
+                loginPage.signInWithCredentials(loginField.text.trim(), passwordField.text,
+                                                autologinCheck.checked, biometricCheck.checked)
+            }
+
+            function act() {
+                if (!actionEnabled)
+                    return
+                if (step === 0) {
+                    step = 1
+                    consentBox.forceActiveFocus()
+                } else {
+                    runAction()
+                }
+            }
+
+            function acknowledge() {
+                if (loginPage._registrationStarted)
+                    return
+                const welcome = loginPage._welcome()
+                if (!welcome)
+                    return
+                loginPage._registrationStarted = true
+                settingsWindow.sellectedWindow = Mirelk.MenuSelector.Vpn
+                welcome.startReg(loginPage.registration_current_login, loginPage.registration_current_password)
+            }
+
+            function openImport() {
+                tarvelController.logEvent2("login_import_click", "Login Import Click")
+                loginPage.showComponent(component_importKeystore)
+            }
+
+            // Return answers the form as its button would.
+            Keys.onReturnPressed: loginPage.visibleRegistationNotification ? acknowledge() : act()
+            Keys.onEnterPressed: loginPage.visibleRegistationNotification ? acknowledge() : act()
+
+            function takeFocus() {
+                if (step === 0)
+                    loginField.focusTf = true
+                else
+                    consentBox.forceActiveFocus()
+            }
+
+            Connections {
+                target: loginPage
+                function onIsSignInStageChanged() { startRegisterPage.backToCredentials() }
+            }
+            onStepChanged: if (step === 0) loginField.focusTf = true
+
+            Item {
+                id: cardContent
+                objectName: "cardContent"
+                anchors.fill: parent
+                enabled: !loginPage.visibleRegistationNotification
+
+                Flickable {
+                    id: flick
+                    objectName: "cardFlickable"
+                    anchors.fill: parent
+                    anchors.topMargin: root.drawnCaptionHeight + (root.isMobile ? 72 : 88)
+                    anchors.bottomMargin: 20
+                    anchors.leftMargin: 24
+                    anchors.rightMargin: 24
+                    contentWidth: width
+                    contentHeight: panes.height
+                    clip: true
+                    interactive: contentHeight > height
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollIndicator.vertical: ScrollIndicator {}
+
+                    Row {
+                        id: panes
+                        objectName: "panes"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: loginPage.width < 880 ? 36 : 64
+
+                        Column {
+                            id: leftPane
+                            objectName: "leftPane"
+                            visible: startRegisterPage.wideLayout
+                            width: Math.max(220, Math.min(380, flick.width - rightPane.width - panes.spacing))
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 16
+
+                            ManropeText {
+                                objectName: "headline"
+                                width: parent.width
+                                text: qsTr("START EXPLORING\nTRUE PRIVACY")
+                                font.bold: true
+                                font.pixelSize: loginPage.width < 880 ? 30 : 38
+                                lineHeight: 0.9
+                                color: Colors.def_color_text
+                                wrapMode: Text.Wrap
+                            }
+                            ManropeText {
+                                width: parent.width
+                                text: qsTr("Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.")
+                                font.pixelSize: 15
+                                color: Colors.grape_gray_color
+                                wrapMode: Text.Wrap
+                            }
+                            Repeater {
+                                objectName: "features"
+                                // Built again on a language switch.
+                                model: {
+                                    void appSettings.lang
+                                    return [
+                                        { icon: IcoMoon.shield, title: qsTr("Decentralized & truly anonymous"), body: qsTr("No logs, no central servers") },
+                                        { icon: IcoMoon.vpn, title: qsTr("Browse freely, without local restrictions"), body: qsTr("Reach any site from anywhere") },
+                                        { icon: IcoMoon.wallet, title: qsTr("All-in-one privacy"), body: qsTr("VPN, secure storage and private messaging") }
+                                    ]
+                                }
+                                delegate: Row {
+                                    spacing: 12
+                                    width: leftPane.width
+                                    IconText {
+                                        width: 24
+                                        height: 24
+                                        text: modelData.icon
+                                        font.pixelSize: 20
+                                        color: "#70C8FF"
+                                    }
+                                    Column {
+                                        width: parent.width - 36
+                                        ManropeText {
+                                            objectName: "featureTitle"
+                                            width: parent.width
+                                            text: modelData.title
+                                            font.pixelSize: 14
+                                            font.weight: 600
+                                            color: Colors.def_color_text
+                                            wrapMode: Text.Wrap
+                                        }
+                                        ManropeText {
+                                            width: parent.width
+                                            text: modelData.body
+                                            font.pixelSize: 12
+                                            color: Colors.grape_gray_color
+                                            wrapMode: Text.Wrap
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Column {
+                            id: rightPane
+                            objectName: "rightPane"
+                            readonly property real rowWidth: Math.min(flick.width, startRegisterPage.wideLayout ? 980 : 420)
+                            width: startRegisterPage.wideLayout
+                                   ? Math.max(340, Math.min(440, rowWidth - 220 - panes.spacing))
+                                   : Math.min(Math.max(rowWidth, 0), 440)
+                            spacing: 16
+
+                            Rectangle {
+                                id: card
+                                objectName: "card"
+                                width: parent.width
+                                height: cardColumn.implicitHeight + 56
+                                radius: 20
+                                border.width: 1
+                                border.color: Colors.login_card.border
+                                gradient: Gradient {
+                                    orientation: Gradient.Horizontal
+                                    GradientStop { position: 0.0; color: Colors.login_card.background }
+                                    GradientStop {
+                                        position: 1.0
+                                        color: root.isMobile ? Colors.login_card.background_end_mobile
+                                                             : Colors.login_card.background_end
+                                    }
+                                }
+
+                                Column {
+                                    id: cardColumn
+                                    x: 28
+                                    y: 28
+                                    width: card.width - 56
+                                    spacing: 18
+
+                                    Column {
+                                        width: parent.width
+                                        spacing: 6
+                                        ManropeText {
+                                            id: title
+                                            objectName: "cardTitle"
+                                            text: startRegisterPage.step === 1 ? qsTr("Sign-in options")
+                                                : loginPage.isSignInStage ? qsTr("Welcome back") : qsTr("Create your profile")
+                                            font.bold: true
+                                            font.pixelSize: startRegisterPage.wideLayout ? 26 : 22
+                                            color: Colors.def_color_text
+
+                                            DevActivator {
+                                                objectName: "devActivator"
+                                                anchors.fill: parent
+                                            }
+                                        }
+                                        ManropeText {
+                                            objectName: "cardSubtitle"
+                                            width: parent.width
+                                            text: startRegisterPage.step === 1 ? qsTr("How this device should treat your session")
+                                                : loginPage.isSignInStage ? qsTr("Let’s get you in Mirelk") : qsTr("Enter your details to begin")
+                                            font.pixelSize: 13
+                                            color: Colors.grape_gray_color
+                                            wrapMode: Text.Wrap
+                                        }
+                                    }
+
+                                    TarvelTextField {
+                                        id: loginField
+                                        objectName: "loginField"
+                                        width: parent.width
+                                        height: 48
+                                        _radius: 12
+                                        visible: startRegisterPage.step === 0
+                                        placeholderText: qsTr("Login")
+                                        text: loginPage._release ? "" : "User"
+                                    }
+                                    TarvelTextField {
+                                        id: passwordField
+                                        objectName: "passwordField"
+                                        width: parent.width
+                                        height: 48
+                                        _radius: 12
+                                        visible: startRegisterPage.step === 0
+                                        placeholderText: qsTr("Password")
+                                        echoMode: TextInput.Password
+                                        text: loginPage._release ? "" : "User"
+                                    }
+                                    Column {
+                                        width: parent.width
+                                        spacing: 4
+                                        visible: startRegisterPage.step === 0 && !loginPage.isSignInStage
+                                        TarvelTextField {
+                                            id: confirmPasswordField
+                                            objectName: "confirmPasswordField"
+                                            width: parent.width
+                                            height: 48
+                                            _radius: 12
+                                            placeholderText: qsTr("Confirm password")
+                                            echoMode: TextInput.Password
+                                            hasError: startRegisterPage.passwordsDiffer
+                                            text: loginPage._release ? "" : "User"
+                                        }
+                                        Text {
+                                            objectName: "passwordsDiffer"
+                                            visible: startRegisterPage.passwordsDiffer
+                                            text: qsTr("Passwords do not match")
+                                            font.family: Montserrat.manrope
+                                            font.pixelSize: 12
+                                            color: "#CC5555"
+                                        }
+                                    }
+
+                                    // The developer's first-node picker.
+                                    Column {
+                                        objectName: "nodePicker"
+                                        width: parent.width
+                                        spacing: 8
+                                        visible: startRegisterPage.pickerShown
+
+                                        Row {
+                                            width: parent.width
+                                            spacing: 8
+                                            TarvelTextField {
+                                                id: ipField
+                                                objectName: "ipTextField"
+                                                property bool invalid: false
+                                                readonly property string shownPreset: text === loginPage.appliedServerIp
+                                                                                      ? loginPage.presetName(text) : ""
+                                                width: parent.width - (applyButton.visible ? applyButton.width + 8 : 0)
+                                                height: 48
+                                                _radius: 12
+                                                placeholderText: qsTr("First node")
+                                                validator: RegularExpressionValidator { regularExpression: /^[0-9a-fA-F.:]+$/ }
+                                                text: loginPage._release ? loginPage._publicFirstNode : loginPage.appliedServerIp
+                                                hasError: invalid
+                                                rigthPadding: shownPreset !== "" ? presetLabel.width + 16 : 12
+                                                onTextChanged: invalid = text !== "" && text !== loginPage.appliedServerIp
+                                                               && !(loginPage._etUtils && loginPage._etUtils.isValidNode(text))
+
+                                                Text {
+                                                    id: presetLabel
+                                                    objectName: "presetName"
+                                                    anchors.right: parent.right
+                                                    anchors.rightMargin: 12
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    visible: ipField.shownPreset !== ""
+                                                    text: ipField.shownPreset
+                                                    font.pixelSize: 12
+                                                    color: Colors.grape_gray_color
+                                                    opacity: 0.7
+                                                }
+                                            }
+                                            Rectangle {
+                                                id: applyButton
+                                                objectName: "applyButton"
+                                                readonly property bool valid: loginPage._etUtils !== null
+                                                                              && loginPage._etUtils.isValidNode(ipField.text)
+                                                width: 40
+                                                height: 40
+                                                radius: 8
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                visible: startRegisterPage.applyShown
+                                                color: valid ? Colors.blue_button.filled_color
+                                                             : Colors.isDarkTheme ? "#2B3044" : "#C8D4DA"
+                                                opacity: applyArea.pressed ? 0.8 : 1.0
+                                                IconText {
+                                                    anchors.fill: parent
+                                                    text: IcoMoon.checkmark
+                                                    font.pixelSize: 16
+                                                    color: applyButton.valid ? Colors.blue_button.filled_text_color
+                                                                             : Colors.grape_gray_color
+                                                }
+                                                MouseArea {
+                                                    id: applyArea
+                                                    objectName: "applyArea"
+                                                    anchors.fill: parent
+                                                    enabled: applyButton.valid
+                                                    onClicked: {
+                                                        const address = ipField.text
+                                                        if (loginPage._etUtils.setServerIp(address)) {
+                                                            loginPage.appliedServerIp = address
+                                                            ipField.invalid = false
+                                                            notificationToolTip.showMessage(qsTr("Server IP: ") + address)
+                                                        } else {
+                                                            ipField.text = loginPage.appliedServerIp
+                                                            notificationToolTip.showMessage(qsTr("Invalid IP address"), Tooltip.ErrorMessage)
+                                                        }
+                                                    }
+                                                }
+                                            }
+                                        }
+                                        Row {
+                                            spacing: 8
+                                            Repeater {
+                                                model: loginPage.firstNodePresets
+                                                delegate: Rectangle {
+                                                    objectName: "preset" + modelData.name
+                                                    visible: modelData.address !== ""
+                                                    width: presetColumn.implicitWidth + 20
+                                                    height: presetColumn.implicitHeight + 10
+                                                    radius: 8
+                                                    color: "transparent"
+                                                    border.width: 1
+                                                    border.color: Colors.text_field_style.border_color
+                                                    Column {
+                                                        id: presetColumn
+                                                        anchors.centerIn: parent
+                                                        ManropeText {
+                                                            anchors.horizontalCenter: parent.horizontalCenter
+                                                            text: modelData.name
+                                                            font.pixelSize: 13
+                                                            color: Colors.def_color_text
+                                                        }
+                                                        ManropeText {
+                                                            anchors.horizontalCenter: parent.horizontalCenter
+                                                            text: "(" + modelData.note + ")"
+                                                            font.pixelSize: 9
+                                                            opacity: 0.6
+                                                            color: Colors.def_color_text
+                                                        }
+                                                    }
+                                                    MouseArea {
+                                                        anchors.fill: parent
+                                                        onClicked: ipField.text = modelData.address
+                                                    }
+                                                }
+                                            }
+                                        }
+                                    }
+
+                                    // Step 1: the options of this device.
+                                    TarvelCheckBox {
+                                        id: consentBox
+                                        objectName: "consentBox"
+                                        width: parent.width
+                                        visible: startRegisterPage.step === 1
+                                        checked: false
+                                        text: qsTr("I understand and accept my responsibility for account security")
+                                    }
+                                    Rectangle {
+                                        width: parent.width
+                                        height: 1
+                                        visible: startRegisterPage.step === 1
+                                        color: Colors.login_card.separator
+                                    }
+                                    Column {
+                                        width: parent.width
+                                        spacing: 4
+                                        visible: startRegisterPage.step === 1
+                                        TarvelCheckBox {
+                                            id: autologinCheck
+                                            objectName: "autologinCheck"
+                                            width: parent.width
+                                            checked: false
+                                            text: qsTr("Allow automatic sign-in on next use?")
+                                            onCheckedChanged: loginPage._useAutologin = checked
+                                        }
+                                        Text {
+                                            x: 30
+                                            text: qsTr("Use only on a device you trust")
+                                            font.family: Montserrat.manrope
+                                            font.pixelSize: 11
+                                            color: Colors.mining_text_color
+                                        }
+                                    }
+                                    TarvelCheckBox {
+                                        id: biometricCheck
+                                        objectName: "biometricCheck"
+                                        width: parent.width
+                                        visible: startRegisterPage.step === 1 && root.biometricAvailable
+                                        checked: false
+                                        text: root.biometricText
+                                        onCheckedChanged: loginPage._useBiometric = checked
+                                    }
+
+                                    Column {
+                                        width: parent.width
+                                        spacing: 6
+                                        OutlineButton {
+                                            id: actionButton
+                                            objectName: "actionButton"
+                                            width: parent.width
+                                            height: 52
+                                            fontSize: 16
+                                            enabled: startRegisterPage.actionEnabled
+                                            text: startRegisterPage.step === 0 ? qsTr("Continue")
+                                                : loginPage.isSignInStage ? qsTr("Log In") : qsTr("Register")
+                                            onClicked: startRegisterPage.act()
+                                        }
+                                        Item {
+                                            width: parent.width
+                                            height: backText.implicitHeight + 8
+                                            visible: startRegisterPage.step === 1
+                                            ManropeText {
+                                                id: backText
+                                                objectName: "backLink"
+                                                anchors.horizontalCenter: parent.horizontalCenter
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                text: qsTr("Back")
+                                                font.pixelSize: 13
+                                                color: Colors.grape_gray_color
+                                                MouseArea {
+                                                    objectName: "backArea"
+                                                    anchors.fill: parent
+                                                    anchors.margins: -10
+                                                    onClicked: startRegisterPage.backToCredentials()
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+
+                            // The links under the card.
+                            Item {
+                                objectName: "linkRowOne"
+                                width: parent.width
+                                height: Math.max(root.isMobile ? 44 : 24, rowOneText.implicitHeight)
+                                visible: startRegisterPage.step === 0
+                                         && (!loginPage.isSignInStage || !startRegisterPage.profilesListed)
+                                Text {
+                                    id: rowOneText
+                                    objectName: "linkRowOneText"
+                                    anchors.centerIn: parent
+                                    textFormat: Text.StyledText
+                                    font.family: Montserrat.manrope
+                                    font.pixelSize: root.isMobile ? 16 : 14
+                                    color: Colors.grape_gray_color
+                                    readonly property string lead: !loginPage.isSignInStage
+                                        ? (startRegisterPage.profilesListed ? qsTr("Back to sign in?") : qsTr("Already have an account?"))
+                                        : qsTr("Don't have an account?")
+                                    readonly property string link: !loginPage.isSignInStage ? qsTr("Log In") : qsTr("Create account")
+                                    text: loginPage.escaped(lead) + " <u><font color=\"#70C8FF\">"
+                                          + loginPage.escaped(link) + "</font></u>"
+                                }
+                                MouseArea {
+                                    objectName: "linkRowOneArea"
+                                    anchors.fill: rowOneText
+                                    anchors.margins: -8
+                                    onClicked: {
+                                        if (!startRegisterPage.profilesListed)
+                                            startRegisterPage.openImport()
+                                        else
+                                            loginPage.isSignInStage = !loginPage.isSignInStage
+                                    }
+                                }
+                            }
+                            Column {
+                                objectName: "linkRowTwo"
+                                width: parent.width
+                                spacing: 6
+                                visible: startRegisterPage.step === 0 && loginPage.isSignInStage
+                                         && startRegisterPage.profilesListed
+                                ManropeText {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: qsTr("Need another profile?")
+                                    font.pixelSize: root.isMobile ? 16 : 14
+                                    color: Colors.grape_gray_color
+                                }
+                                Row {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    spacing: 24
+                                    Repeater {
+                                        model: [
+                                            { name: "createLink", text: qsTr("Create") },
+                                            { name: "importLink", text: qsTr("Import") }
+                                        ]
+                                        delegate: ManropeText {
+                                            objectName: modelData.name
+                                            text: modelData.text
+                                            font.pixelSize: root.isMobile ? 16 : 14
+                                            font.underline: true
+                                            color: "#70C8FF"
+                                            MouseArea {
+                                                objectName: modelData.name + "Area"
+                                                anchors.fill: parent
+                                                anchors.margins: -12
+                                                onClicked: {
+                                                    if (modelData.name === "createLink")
+                                                        loginPage.isSignInStage = false
+                                                    else
+                                                        startRegisterPage.openImport()
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                // The top strip: logo, language, developer button.
+                Item {
+                    objectName: "topStrip"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    y: root.drawnCaptionHeight
+                    height: 72
+
+                    // A soft glow where the renderer can draw one.
+                    RectangularGlow {
+                        anchors.fill: logo
+                        glowRadius: 20
+                        cornerRadius: 20
+                        spread: 0.1
+                        color: "#2070C8FF"
+                        visible: GraphicsInfo.api !== GraphicsInfo.Software
+                    }
+                    Image {
+                        id: logo
+                        objectName: "cardLogo"
+                        x: root.isMobile ? 16 : (parent.width - width) / 2
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 157
+                        height: Math.round(157 / 8.78)
+                        source: Colors.logo_and_text
+                        fillMode: Image.PreserveAspectFit
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: notificationToolTip.showMessage(root.versionStr)
+                        }
+                    }
+                    Rectangle {
+                        id: languageButton
+                        objectName: "languageButton"
+                        readonly property color ink: Colors.isDarkTheme ? "#FFFFFF" : "#000000"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 32
+                        width: languageRow.implicitWidth + 22
+                        radius: 16
+                        color: Qt.rgba(ink.r, ink.g, ink.b, languageArea.containsMouse ? 0.10 : 0.04)
+                        border.width: 1
+                        border.color: Qt.rgba(ink.r, ink.g, ink.b, languageArea.containsMouse ? 0.28 : 0.12)
+                        Behavior on color { ColorAnimation { duration: 150 } }
+                        Row {
+                            id: languageRow
+                            anchors.centerIn: parent
+                            spacing: 6
+                            ManropeText {
+                                objectName: "languageCode"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: (appSettings.lang !== "" ? appSettings.lang
+                                       : loginPage._client ? loginPage._client.resolvedLanguage() : "en").toUpperCase()
+                                font.pixelSize: 13
+                                font.weight: 600
+                                color: Colors.def_color_text
+                            }
+                            IconText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: IcoMoon.down
+                                font.pixelSize: 12
+                                color: Colors.grape_gray_color
+                                rotation: loginLangPopup.opened ? 180 : 0
+                                Behavior on rotation { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
+                            }
+                        }
+                        MouseArea {
+                            id: languageArea
+                            objectName: "languageArea"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: loginLangPopup.open()
+                        }
+                    }
+                    Rectangle {
+                        objectName: "devButton"
+                        visible: UiSettings.debugMode
+                        anchors.right: languageButton.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 48
+                        height: 32
+                        radius: 16
+                        color: "transparent"
+                        border.width: 1
+                        border.color: Colors.login_card.border
+                        Text {
+                            anchors.centerIn: parent
+                            text: "🐛"
+                            font.pixelSize: 16
+                        }
+                        MouseArea {
+                            objectName: "devArea"
+                            anchors.fill: parent
+                            onClicked: loginDevPopup.open()
+                        }
+                    }
+                }
+            }
+
+            // The card blurred behind the acknowledgement where the renderer
+            // can draw a blur.
+            FastBlur {
+                anchors.fill: cardContent
+                source: cardContent
+                radius: 22
+                visible: loginPage.visibleRegistationNotification
+                         && GraphicsInfo.api !== GraphicsInfo.Software
+            }
+
+            // The acknowledgement before a profile is made.
+            Rectangle {
+                id: notice
+                objectName: "registrationNotice"
+                visible: loginPage.visibleRegistationNotification
+                anchors.centerIn: parent
+                width: root.isMobile ? loginPage.width - 20 : 330
+                height: noticeColumn.implicitHeight + 20
+                radius: 8
+                color: "#1C1F35"
+
+                Column {
+                    id: noticeColumn
+                    y: 10
+                    width: parent.width
+                    Text {
+                        width: parent.width
+                        height: Math.max(86, implicitHeight)
+                        text: qsTr("By creating an account,\nyou acknowledge that")
+                        color: "#FFFFFF"
+                        font.family: Montserrat.manrope
+                        font.pixelSize: 18
+                        font.bold: true
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        width: parent.width
+                        textFormat: Text.RichText
+                        text: qsTr("You are solely responsible for maintaining<br>the security of your login credentials.<br><br>")
+                              + qsTr("The company cannot recover access to<br>your account if these credentials are lost.<br><br>")
+                              + qsTr("All actions performed using your account<br>will be attributed to you.")
+                        color: "#ADAEB6"
+                        font.family: Montserrat.manrope
+                        font.pixelSize: 14
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                    }
+                    Item {
+                        width: parent.width
+                        height: 64
+                        Text {
+                            anchors.centerIn: parent
+                            text: qsTr("OK")
+                            color: "#70C8FF"
+                            font.family: Montserrat.manrope
+                            font.pixelSize: 18
+                            font.bold: true
+                            opacity: okArea.pressed ? 0.7 : 1.0
+                        }
+                        MouseArea {
+                            id: okArea
+                            objectName: "noticeOk"
+                            anchors.fill: parent
+                            onClicked: startRegisterPage.acknowledge()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // --- The screens of other roads, in their least form ----------------------------------
+    // Registration: the new profile's words and HEX, two acknowledgements,
+    // then the registration is finished once.
+    Component {
+        id: component_registration
+
+        TarvelPage {
+            id: registrationScreen
+            objectName: "registrationScreen"
+            property bool started: false
+            anchors.topMargin: -root.drawnCaptionHeight
+
+            Component.onCompleted: root.registerSecretView(registrationScreen)
+
+            function takeFocus() { lostBox.forceActiveFocus() }
+
+            function finish() {
+                if (started || !lostBox.checked || !shareBox.checked)
+                    return
+                started = true
+                appSettings.autologin = loginPage._useAutologin
+                appSettings.biometricEnabled = loginPage._useBiometric
+                tarvelController.sighUp(loginPage.registration_current_ip, loginPage.registration_current_login,
+                                        loginPage.registration_current_password,
+                                        loginPage.registration_current_confirm_password)
+            }
+
+            Keys.onReturnPressed: finish()
+            Keys.onEnterPressed: finish()
+
+            Column {
+                anchors.centerIn: parent
+                width: Math.min(loginPage.width - 20, 610)
+                spacing: 20
+                ManropeText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Your Recovery Phrase")
+                    font.pixelSize: 32
+                    font.weight: 700
+                    color: Colors.def_color_text
+                }
+                Text {
+                    objectName: "phraseText"
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    text: loginPage._phraseWords.join(" ")
+                    font.family: Montserrat.manrope
+                    font.pixelSize: 14
+                    color: Colors.def_color_text
+                }
+                Text {
+                    objectName: "hexText"
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WrapAnywhere
+                    text: loginPage._hex
+                    font.family: Montserrat.manrope
+                    font.pixelSize: 12
+                    color: Colors.grape_gray_color
+                }
+                TarvelCheckBox {
+                    id: lostBox
+                    objectName: "phraseLostBox"
+                    width: parent.width
+                    checked: false
+                    text: qsTr("I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds")
+                }
+                TarvelCheckBox {
+                    id: shareBox
+                    objectName: "phraseShareBox"
+                    width: parent.width
+                    checked: false
+                    text: qsTr("I understand that I must never share my recovery phrase with anyone")
+                }
+                BlueButton {
+                    objectName: "registrationContinue"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 140
+                    height: 40
+                    filled: true
+                    text: qsTr("Continue")
+                    enabled: lostBox.checked && shareBox.checked
+                    onClicked: registrationScreen.finish()
+                }
+            }
+        }
+    }
+
+    // The screens of the import, welcome and chooser roads, in their least
+    // form: their name and a way back to the card.
+    Component {
+        id: component_importKeystore
+        TarvelPage {
+            id: importScreen
+            objectName: "importScreen"
+            anchors.topMargin: -root.drawnCaptionHeight
+            Column {
+                anchors.centerIn: parent
+                spacing: 20
+                ManropeText {
+                    objectName: "screenTitle"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Import profile")
+                    font.pixelSize: 26
+                    font.bold: true
+                    color: Colors.def_color_text
+                }
+                ManropeText {
+                    objectName: "screenBack"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Back")
+                    font.pixelSize: 14
+                    font.underline: true
+                    color: "#70C8FF"
+                    MouseArea {
+                        objectName: "screenBackArea"
+                        anchors.fill: parent
+                        anchors.margins: -10
+                        onClicked: loginPage.backToCard()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: component_mobileWelcome
+        TarvelPage {
+            id: welcomeScreen
+            objectName: "welcomeScreen"
+            anchors.topMargin: -root.drawnCaptionHeight
+            Column {
+                anchors.centerIn: parent
+                spacing: 20
+                ManropeText {
+                    objectName: "screenTitle"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Welcome")
+                    font.pixelSize: 26
+                    font.bold: true
+                    color: Colors.def_color_text
+                }
+                ManropeText {
+                    objectName: "screenBack"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Back")
+                    font.pixelSize: 14
+                    font.underline: true
+                    color: "#70C8FF"
+                    MouseArea {
+                        objectName: "screenBackArea"
+                        anchors.fill: parent
+                        anchors.margins: -10
+                        onClicked: loginPage.backToCard()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: component_multiple
+        TarvelPage {
+            id: profileChooser
+            objectName: "profileChooser"
+            property var profiles: []
+            anchors.topMargin: -root.drawnCaptionHeight
+            Column {
+                anchors.centerIn: parent
+                spacing: 20
+                ManropeText {
+                    objectName: "screenTitle"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Choose a profile")
+                    font.pixelSize: 26
+                    font.bold: true
+                    color: Colors.def_color_text
+                }
+                ManropeText {
+                    objectName: "screenBack"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Back")
+                    font.pixelSize: 14
+                    font.underline: true
+                    color: "#70C8FF"
+                    MouseArea {
+                        objectName: "screenBackArea"
+                        anchors.fill: parent
+                        anchors.margins: -10
+                        onClicked: loginPage.backToCard()
+                    }
+                }
+            }
+        }
+    }
+
+    // The language and developer pop-ups, in their least form.
+    Popup {
+        id: loginLangPopup
+        objectName: "loginLangPopup"
         anchors.centerIn: parent
-        color: Colors.def_color_text
-        font.pixelSize: 20
-        text: "LoginPage"
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        padding: 24
+        background: Rectangle {
+            radius: 12
+            color: Colors.login_card.background
+            border.width: 1
+            border.color: Colors.login_card.border
+        }
+        contentItem: ManropeText {
+            text: qsTr("Language")
+            font.pixelSize: 16
+            color: Colors.def_color_text
+        }
+    }
+
+    Popup {
+        id: loginDevPopup
+        objectName: "loginDevPopup"
+        anchors.centerIn: parent
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        padding: 24
+        background: Rectangle {
+            radius: 12
+            color: Colors.login_card.background
+            border.width: 1
+            border.color: Colors.login_card.border
+        }
+        contentItem: ManropeText {
+            text: qsTr("Developer")
+            font.pixelSize: 16
+            color: Colors.def_color_text
+        }
+    }
+
+    // --- Waiter --------------------------------------------------------------------------
+    TarvelPage {
+        id: waiter
+        objectName: "loginWaiter"
+        visible: loginPage.showWaiter || loginPage._pendingCloseAfterKeyDelete
+        activeAnimation: true
+        anchors.topMargin: -root.drawnCaptionHeight
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onPressed: mouse => {
+                if (root.isDesktop && mouse.button === Qt.LeftButton)
+                    root.startSystemMove()
+            }
+            onWheel: wheel => wheel.accepted = true
+        }
+
+        Image {
+            id: waiterLogo
+            objectName: "loginWaiterLogo"
+            anchors.centerIn: parent
+            height: 58
+            width: height * 1.5
+            source: Colors.modern_logo
+            fillMode: Image.PreserveAspectFit
+        }
+        BusyIndicator {
+            id: conversionIndicator
+            objectName: "conversionIndicator"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: waiterLogo.bottom
+            anchors.topMargin: 60
+            visible: loginPage._converting
+            running: loginPage._converting && loginPage.visible
+        }
+        ManropeText {
+            objectName: "conversionText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: conversionIndicator.bottom
+            anchors.topMargin: 20
+            visible: loginPage._converting
+            text: qsTr("Conversion of files in progress…")
+            font.pixelSize: 16
+            font.weight: 600
+            color: Colors.def_color_text
+        }
+    }
+
+    // --- Dialogs -------------------------------------------------------------------------
+    TarvelMessageBox {
+        id: autologinBox
+        objectName: "autologinBox"
+        property bool started: false
+        property string login: ""
+        property string password: ""
+        title: qsTr("Sign-in")
+        info_text: qsTr("If you enable this option, the app will remember your login credentials and sign you in automatically the next time you open it.")
+                   + "\n" + qsTr("Only use this on a private device you trust.")
+        use_check_box: false
+        additional_question_text: qsTr("Allow automatic sign-in on next use?")
+        biometric_question_text: root.biometricAvailable ? root.biometricText : ""
+        agree_text: qsTr("Continue")
+        onAgree: {
+            if (started)
+                return
+            started = true
+            loginPage.signInWithCredentials(login, password, autologin, biometricChecked)
+            started = false
+        }
+    }
+
+    TarvelMessageBox {
+        id: autologinAfterImportBox
+        objectName: "autologinAfterImportBox"
+        property bool started: false
+        property string login: ""
+        property string password: ""
+        title: qsTr("Sign-in")
+        info_text: qsTr("Allow automatic sign-in on next use?")
+        use_check_box: false
+        additional_question_text: qsTr("Allow automatic sign-in on next use?")
+        biometric_question_text: root.biometricAvailable ? root.biometricText : ""
+        onAgree: {
+            if (started)
+                return
+            started = true
+            appSettings.autologin = autologin
+            appSettings.biometricEnabled = biometricChecked
+            loginPage.continueImport(login, password)
+        }
+        onCancel: loginPage.continueImport(login, password)
+    }
+
+    TarvelMessageBox {
+        id: errorMessegeBox
+        objectName: "errorMessegeBox"
+        title: qsTr("Error Sign-in")
+        use_check_box: false
+    }
+
+    TarvelMessageBox {
+        id: errorBox
+        objectName: "errorBox"
+        use_check_box: false
+        plainInfo: true
     }
 }

@@ -102,6 +102,10 @@ public:
     bool change_credentials(const std::string& old_login, const std::string& old_password,
                             const std::string& new_login, const std::string& new_password);
     bool delete_current_profile();
+    // Signs the current profile out: no profile is current and no seed is
+    // held until the next login. The loaded profiles stay in the list, so
+    // references other threads hold stay valid. Node thread.
+    void clear_current_profile();
     // Once per process: adds the seed's further actors the network knows.
     void derive_seed_actors();
 

@@ -747,7 +747,7 @@ Utils::expected<void, ActorIndexError> ActorIndex::save_pending_actors() {
 void ActorIndex::send_profile_actors(const Responder& peer) const {
     if (!peer.network_manager || !node_) return;
     AccountController* accounts = node_->account_controller();
-    if (!accounts || accounts->empty()) return;
+    if (!accounts || !accounts->has_current_profile()) return;
     for (const auto& actor : accounts->current_profile().actors()) {
         peer.send_packed(MessagePack::serialize(actor.public_actor()), MessageType::Actor, SendMode::Focused, MessageStatus::Response);
     }

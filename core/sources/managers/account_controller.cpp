@@ -490,6 +490,15 @@ bool AccountController::delete_current_profile() {
     return true;
 }
 
+void AccountController::clear_current_profile() {
+    std::lock_guard lock(m_mutex);
+    if (m_current.is_empty()) return;
+    m_current = ActorId();
+    m_profile_kind = 0;
+    m_seed_profile = SeedProfile();
+    LOG_MESSAGE(LogLevel::None, "[Accounts] Signed out; no profile is current");
+}
+
 // ---------------------------------------------------------------------------
 // Actors.
 

@@ -603,7 +603,7 @@ void NetworkManager::reconnect_first_nodes() {
 
 void NetworkManager::reconnection() {
     AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
-    if (!accounts || accounts->empty()) return;
+    if (!accounts || !accounts->has_current_profile()) return;
     if (m_ignored_addresses.contains(m_first_node)) return;
 
     std::map<std::string, ReconnectEntry> missing = m_reconnect_list;
@@ -742,7 +742,7 @@ bool NetworkManager::check_send(MessageType type, SendMode mode, MessageStatus s
         LOG_MESSAGE(LogLevel::Critical, "[Network] Send message error: accountController is bye 2!");
         return false;
     }
-    if (accounts->empty()) {
+    if (!accounts->has_current_profile()) {
         LOG_MESSAGE(LogLevel::Critical, "[Network] Send message error: accountController is empty!");
         return false;
     }
@@ -757,7 +757,7 @@ bool NetworkManager::check_send(MessageType type, SendMode mode, MessageStatus s
 std::string NetworkManager::send_data(const std::string& packed, MessageType type, SendMode mode,
                                       MessageStatus status, const Responder& responder) {
     AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
-    if (!accounts || accounts->empty()) return {};
+    if (!accounts || !accounts->has_current_profile()) return {};
     const Actor<KeyPrivate>& system = accounts->system_actor();
     if (status == MessageStatus::Response) mode = SendMode::Focused;
 
@@ -851,7 +851,7 @@ void NetworkManager::resend_broadcast(const NetworkPackageStorage& package) {
         return;
     }
     AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
-    if (!accounts || accounts->empty()) return;
+    if (!accounts || !accounts->has_current_profile()) return;
     const auto relayed = m_relayed_broadcasts.lock();
     if (relayed->contains(package.body.id)) {
         LOG_MESSAGE(LogLevel::Warning,
@@ -958,7 +958,7 @@ void NetworkManager::message_received(const std::string& message, const std::str
 void NetworkManager::dispatch(NetworkPackageStorage package, std::size_t wire_size, const std::string& ip) {
     const MessageBody& body = package.body;
     AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
-    const bool has_profile = accounts && !accounts->empty();
+    const bool has_profile = accounts && accounts->has_current_profile();
 
     // Copies of requests the node has seen, and its own messages coming
     // back, end here before any signature is checked.

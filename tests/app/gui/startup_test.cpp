@@ -280,26 +280,34 @@ TEST_F(Startup, MainWindowIsDrawnBeforeAndAfterTheNode) {
     QQuickWindow* main = window(startup);
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(spinUntil([&] { return main->isExposed(); }));
-    // The login page covers the content until a sign-in.
-    auto* page = main->findChild<QQuickItem*>("pageName");
-    ASSERT_NE(page, nullptr);
+    // The login page covers the content until a sign-in: its waiter while
+    // the node starts, then (no profile on this root) the sign-in card.
     const QColor background("#0D0A20");
-    const auto textArea = [&] { return page->mapRectToScene(page->boundingRect()).toAlignedRect(); };
-    const auto grab = [&](const char* name) {
+    const auto areaOf = [&](const char* name) {
+        for (QQuickItem* item : main->findChildren<QQuickItem*>(QString::fromLatin1(name)))
+            if (item->isVisible()) return item->mapRectToScene(item->boundingRect()).toAlignedRect();
+        return QRect();
+    };
+    const auto grab = [&](const char* name, const char* shown) {
         QImage image;
         spinUntil([&] {
             image = main->grabWindow();
-            return gui_test::notBlank(image, textArea(), background);
+            return gui_test::notBlank(image, areaOf(shown), background);
         }, 10000);
         image.save(QString(MIRELK_GUI_OUTPUT) + "/" + name + ".png");
         return image;
     };
 
-    EXPECT_TRUE(gui_test::notBlank(grab("main_window_starting"), textArea(), background));
+    // An empty root's node may be up before the window is exposed.
+    const char* first = areaOf("loginWaiterLogo").isEmpty() ? "cardTitle" : "loginWaiterLogo";
+    ASSERT_FALSE(areaOf(first).isEmpty()) << "the login page's waiter or its card";
+    EXPECT_TRUE(gui_test::notBlank(grab("main_window_starting", first), areaOf(first), background));
     EXPECT_EQ(main->property("title").toString(), "Mirelk VPN");
     EXPECT_EQ(main->property("versionStr").toString(), "version 0.5.2.5 " + QSysInfo::buildCpuArchitecture());
     ASSERT_TRUE(spinUntil([&] { return startup.controller()->nodeInitialised(); }));
-    EXPECT_TRUE(gui_test::notBlank(grab("main_window_initialised"), textArea(), background));
+    ASSERT_TRUE(spinUntil([&] { return !areaOf("cardTitle").isEmpty() && areaOf("loginWaiterLogo").isEmpty(); }))
+        << "the card once the node is up";
+    EXPECT_TRUE(gui_test::notBlank(grab("main_window_initialised", "cardTitle"), areaOf("cardTitle"), background));
     // The window reads the real client controller once it is published.
     auto* ui = contextObject(startup, "uiController");
     ASSERT_NE(ui, nullptr);

@@ -33,6 +33,7 @@
 #include "SRC/keychainclass.h"
 #include "SRC/wallet_ui_controller.h"
 #include "SRC/wallet_uri_parser.h"
+#include "SRC/welcome_page.h"
 #include "SRC/gui_startup.h"
 #include "SRC/screenbrightness.h"
 #include "SRC/window_agent.h"
@@ -102,6 +103,7 @@ const QMetaObject* realClassOf(const QString& contextName) {
         {"keyChain", &KeyChainClass::staticMetaObject},
         {"walletUIController", &WalletUIController::staticMetaObject},
         {"dfsFileFilterModel", &DfsFileFilterModel::staticMetaObject},
+        {"welcomePage", &WelcomePage::staticMetaObject},
     };
     const auto it = classes.find(contextName);
     return it == classes.end() ? nullptr : it->second;
@@ -165,6 +167,7 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("keyChain", m_mocks["keyChain"] = createMock(engine, "MockKeyChain.qml"));
     m_context->setContextProperty("walletUIController", m_mocks["walletUIController"] = createMock(engine, "MockWalletUIController.qml"));
     m_context->setContextProperty("dfsFileFilterModel", m_mocks["dfsFileFilterModel"] = createMock(engine, "MockDfsFileFilterModel.qml"));
+    m_context->setContextProperty("welcomePage", m_mocks["welcomePage"] = createMock(engine, "MockWelcomePage.qml"));
     // The wallet's two models are real, with the controller's roles; tests
     // fill them. The payment-link parser is real and takes the links the
     // documents open (Qt.openUrlExternally).
@@ -183,7 +186,8 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("root", createMock(engine, "MockWindowObjects.qml"));
     QObject* root = m_context->contextProperty("root").value<QObject*>();
     m_mocks["root"] = root;
-    for (const char* name : {"notificationToolTip", "tarvelHeader", "loader_Item", "loginPage", "dfsPage", "logPage"})
+    for (const char* name : {"notificationToolTip", "tarvelHeader", "loader_Item", "loginPage", "dfsPage", "logPage",
+                             "settingsWindow"})
         m_context->setContextProperty(name, root->property(name));
     m_context->setContextProperty("vpnFilterCatalog", root->property("vpnFilterCatalog"));
     QVariantMap members = windowMembers();

@@ -15,7 +15,7 @@ MainWindowCase {
         open(onboarded)
         const login = child("loginPage")
         verify(login !== null)
-        compare(Controls.find(login, "pageName").text, "LoginPage", "the program's own login page")
+        verify(Controls.find(login, "loginLoader") !== null, "the program's own login page")
         verify(login.presses === undefined, "not the stand-in, which counts presses")
         const tutorial = Controls.find(window.contentItem, "",
                                        item => typeof item.text === "string" && item.text.indexOf("TarvelVideoTutorial stand-in") === 0)

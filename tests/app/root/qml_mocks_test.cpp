@@ -22,9 +22,11 @@
 #include "SRC/TarvelController.h"
 #include "SRC/client_controller.h"
 #include "SRC/dfs_file_filter_model.h"
+#include "SRC/etutils.h"
 #include "SRC/connect_controller.h"
 #include "SRC/keychainclass.h"
 #include "SRC/wallet_ui_controller.h"
+#include "SRC/welcome_page.h"
 
 namespace {
 
@@ -52,11 +54,14 @@ const std::vector<MockCase>& mockCases() {
          &TarvelController::staticMetaObject,
          {"answerBiometricAvailable", "convertedAnswers", "answerConverted", "answerBatteryOptimized",
           "answerAvailableGB"}},
+        {"MockWelcomePage.qml", &WelcomePage::staticMetaObject, {"storedHash", "answerDigest", "testMembers"}},
         {"MockUiController.qml",
          &ClientController::staticMetaObject,
          {"checkUpdateAnswers", "answerCheckUpdate", "answerDownloadUpdate", "holdCheckUpdate", "heldCheckUpdate", "phrase",
-          "hex", "testMembers", "blockchainLight"}},
+          "hex", "testMembers", "blockchainLight", "answerHasNode", "answerProfileEmpty", "answerNewProfile",
+          "answerSignIn", "answerSignInWithinCall", "answerProfiles", "answerLanguage", "answerSignInRoad"}},
         {"MockKeyChain.qml", &KeyChainClass::staticMetaObject, {}},
+        {"MockEtUtils.qml", &EtUtils::staticMetaObject, {"answerServerIp", "answerSetServerIp"}},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject, {}},
         {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {}},
         {"MockConnectController.qml", &ConnectController::staticMetaObject, {"answerStopVpnConnection"}},

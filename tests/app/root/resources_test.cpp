@@ -131,6 +131,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "StatusCreateWallet 254.0 UI/Pages/Wallet/StatusCreateWallet.qml\n"
                                 "CountrySelectList 254.0 UI/Controls/CountrySelectList.qml\n"
                                 "LocalFilterItem 254.0 UI/Controls/LocalFilterItem.qml\n"
+                                "DevActivator 254.0 UI/Controls/DevActivator.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());

@@ -41,6 +41,7 @@ struct Keychain {
     QSignalSpy restored{&keychain, &KeyChainClass::keyRestored};
     QSignalSpy deleted{&keychain, &KeyChainClass::keyDeleted};
     QSignalSpy errors{&keychain, &KeyChainClass::error};
+    QSignalSpy keyErrors{&keychain, &KeyChainClass::keyError};
     int answers() const { return stored.count() + restored.count() + deleted.count() + errors.count(); }
     bool waitForAnswers(int n) {
         return QTest::qWaitFor([&] { return answers() >= n; }, 5000);
@@ -74,6 +75,8 @@ TEST(KeyChainClass, JobsAnswerThroughTheEventLoop) {
     ASSERT_TRUE(k.waitForAnswers(4));
     ASSERT_EQ(k.errors.count(), 1);
     EXPECT_EQ(k.errors.first().first().toString(), "Read key failed: Entry not found");
+    ASSERT_EQ(k.keyErrors.count(), 1);
+    EXPECT_EQ(k.keyErrors.first().at(0).toString(), "autoLogin");
 }
 
 TEST(KeyChainClass, EachJobHasItsErrorText) {
@@ -88,6 +91,15 @@ TEST(KeyChainClass, EachJobHasItsErrorText) {
     EXPECT_EQ(texts, (QStringList{"Read key failed: No keychain service available",
                                   "Write key failed: No keychain service available",
                                   "Delete key failed: No keychain service available"}));
+    // Each failure comes once more with the key of its job, the same text
+    // beside it and never the value.
+    ASSERT_EQ(k.keyErrors.count(), 3);
+    QStringList keyed;
+    for (const QList<QVariant>& e : k.keyErrors) keyed << e.at(0).toString() + "|" + e.at(1).toString();
+    EXPECT_EQ(keyed, (QStringList{"a|Read key failed: No keychain service available",
+                                  "b|Write key failed: No keychain service available",
+                                  "c|Delete key failed: No keychain service available"}));
+    EXPECT_FALSE(keyed.join(' ').contains("secret"));
     EXPECT_TRUE(k.state.entries.empty());
     EXPECT_EQ(k.stored.count() + k.restored.count() + k.deleted.count(), 0);
 }

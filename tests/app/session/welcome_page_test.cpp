@@ -82,3 +82,20 @@ TEST(WelcomePageForm, SettersSignalOnlyChangesAndStartRegSendsTheHash) {
     page.autoLogIn();
     EXPECT_EQ(autoLogIn.count(), 1);
 }
+
+TEST(WelcomePageForm, ClearForgetsLoginPasswordAndTheStoredHash) {
+    WelcomePage page;
+    page.newUserHash(QByteArray(64, 'b'));
+    EXPECT_EQ(page.hash(), QString(64, 'b'));
+    page.setEmail("alice");
+    page.setPassword("secret");
+    QSignalSpy emails(&page, &WelcomePage::emailChanged);
+    QSignalSpy passwords(&page, &WelcomePage::passwordChanged);
+    page.clear();
+    EXPECT_TRUE(page.email().isEmpty());
+    EXPECT_TRUE(page.password().isEmpty());
+    EXPECT_TRUE(page.storedHash().isEmpty());
+    EXPECT_TRUE(page.hash().isEmpty());
+    EXPECT_EQ(emails.size(), 1);
+    EXPECT_EQ(passwords.size(), 1);
+}

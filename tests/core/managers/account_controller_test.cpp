@@ -318,6 +318,30 @@ TEST(AccountController, DeleteCurrentProfile) {
     });
 }
 
+TEST(AccountController, ClearingTheCurrentProfileSignsOutUntilTheNextLogin) {
+    node_test::run_isolated([&] {
+        TempDir dir;
+        ConsoleNode started(dir.path());
+        AccountController& accounts = started.accounts();
+        const SeedProfile seed = accounts.create_profile(hash_of(kLogin, kPassword), ActorType::User);
+        const ActorId id = seed.actors()[0].id_;
+        ASSERT_TRUE(accounts.has_current_profile());
+        ASSERT_EQ(accounts.profile_kind(), 1);
+        accounts.clear_current_profile();
+        EXPECT_FALSE(accounts.has_current_profile());
+        EXPECT_TRUE(accounts.snapshot().empty());
+        EXPECT_EQ(accounts.profile_kind(), 0);
+        EXPECT_EQ(accounts.seed_hex(), "");
+        EXPECT_FALSE(started.node().export_profile());
+        // Twice is harmless; the profile stays listed and opens again.
+        accounts.clear_current_profile();
+        EXPECT_EQ(AccountController::profiles_list(), std::set<ActorId>{id});
+        ASSERT_TRUE(accounts.login(hash_of(kLogin, kPassword)));
+        EXPECT_TRUE(accounts.has_current_profile());
+        EXPECT_EQ(accounts.system_actor().id_, id);
+    });
+}
+
 TEST(AccountController, WalletsOfASeedProfileTakeTheNextIndexes) {
     node_test::run_isolated([&] {
         TempDir dir;

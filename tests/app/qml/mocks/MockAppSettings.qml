@@ -19,6 +19,10 @@ RecordingMock {
     property bool gamblingEnhanced: false
     property bool malwareEnhanced: false
     property int vpnModeIndex: 0
+    property bool autologin: false
+    property bool biometricEnabled: false
+    property string autologinProfileId: ""
+    property bool mobileWelcomeSeen: false
 
     function pushFilterLists() { record("pushFilterLists", arguments) }
 }

@@ -1,8 +1,23 @@
 import QtQml
 
-// etUtils: the release flag and the vibration call (no vibration here).
+// etUtils: the release flag, the vibration call (no vibration here) and the
+// first node: serverIp answers `answerServerIp`, setServerIp records and
+// answers `answerSetServerIp`, isValidNode takes dotted IPv4 addresses.
 RecordingMock {
     property bool isRelease: true
+    property string answerServerIp: ""
+    property bool answerSetServerIp: true
+
+    // Not recorded: bindings ask them.
+    function serverIp() { return answerServerIp }
+    function isValidNode(address: string) {
+        const parts = String(address).split(".")
+        return parts.length === 4 && parts.every(part => /^[0-9]{1,3}$/.test(part) && Number(part) <= 255)
+    }
+    function setServerIp(serverIp: string) {
+        record("setServerIp", arguments)
+        return answerSetServerIp
+    }
 
     function setIsRelease(value: bool) {
         record("setIsRelease", arguments)

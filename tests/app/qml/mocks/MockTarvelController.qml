@@ -35,6 +35,23 @@ RecordingMock {
     signal actorsStarted()
     signal actorsEnded()
     signal actorsProgress(int progress, int all)
+    signal biometricAuth(bool result)
+    signal registrationProfileCreated(string actorId)
+    signal showMessageErrorBox(string title, string message)
+    signal updateHash(string hash)
+    signal convertionStarted()
+
+    function verifyWithBiometric(reason: string) { record("verifyWithBiometric", arguments) }
+    function fillMainActorData() { record("fillMainActorData", arguments) }
+    function importProfile(pathToFile: string, login: string, password: string) { record("importProfile", arguments) }
+    function importProfileForIos(fileContent: string, login: string, password: string) {
+        record("importProfileForIos", arguments)
+    }
+    // As the real one: the sign-in follows one turn later.
+    function sighUp(ip: string, login: string, password: string, confirmPassword: string) {
+        record("sighUp", arguments)
+        Qt.callLater(() => uiController.authEnded(true, 3))
+    }
 
     function availableFullModeInit() {
         record("availableFullModeInit", arguments)

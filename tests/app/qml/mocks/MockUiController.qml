@@ -11,8 +11,49 @@ import QtQml
 // which isBlockchainLight answers and setBlockchainLight writes; the two
 // forced switches are recorded only (the real ones take effect at the
 // node's next start).
+//
+// The session: `answerHasNode` false makes it the placeholder of the time
+// before the node's set-up. A sign-in (logIn, autoLogIn, logInTo) answers on
+// a later turn of the event loop, as the real one does from the node's
+// thread: `answerSignIn` -1 with authEnded(true, 3), else with that
+// loginError code; `answerSignInWithinCall` answers before the call returns
+// (the real one does so without a node). multipleProfiles answers
+// `answerProfiles`; a test emits prepare and logout.
 RecordingMock {
     property bool networkStatus: false
+    readonly property bool hasNode: answerHasNode
+    property bool answerHasNode: true
+    property string authHash: ""
+    property bool answerProfileEmpty: true
+    property bool answerNewProfile: false
+    property int answerSignIn: -1
+    property bool answerSignInWithinCall: false
+    property var answerProfiles: []
+    property string answerLanguage: "en"
+
+    signal prepare()
+    signal authEnded(bool status, int type)
+    signal loginError(int error)
+    signal logout()
+
+    // How every sign-in answers (a knob, not a member of the class).
+    readonly property var answerSignInRoad: () => {
+        const answer = () => answerSignIn < 0 ? authEnded(true, 3) : loginError(answerSignIn)
+        if (answerSignInWithinCall)
+            answer()
+        else
+            Qt.callLater(answer)
+    }
+    function logIn() { record("logIn", arguments); answerSignInRoad() }
+    function autoLogIn() { record("autoLogIn", arguments); answerSignInRoad() }
+    function logInTo(actorId: string) { record("logInTo", arguments); answerSignInRoad() }
+    function multipleProfiles() { record("multipleProfiles", arguments); return answerProfiles }
+    // Not recorded: bindings ask them.
+    function isProfileEmpty() { return answerProfileEmpty }
+    function resolvedLanguage() { return answerLanguage }
+    function isNewProfile() { record("isNewProfile", arguments); return answerNewProfile }
+    function loadUserName(actorId: string) { record("loadUserName", arguments); return "" }
+
     property bool miningActive: false
     property bool blockchainLight: false
 

@@ -18,6 +18,16 @@ RecordingMock {
     property bool ios_platform: false
     property bool android_platform: false
     property int sellected_window: 0
+    // What the login page reads and writes on its window.
+    property bool logined: false
+    property bool isNewProfile: false
+    property int onboarding_current_page: 0
+    property bool isDesktop: true
+    property bool biometricAvailable: false
+    property string biometricText: "Use biometrics"
+    property int drawnCaptionHeight: 0
+    property string versionStr: "version 0.5.2.5 x86_64"
+    function registerSecretView(item) { record("registerSecretView", arguments) }
 
     function showVideoTutorialFor(namePage) { record("showVideoTutorialFor", arguments) }
     function startSystemMove() { record("startSystemMove", arguments) }
@@ -41,6 +51,9 @@ RecordingMock {
         property real width: window.width
     }
     property QtObject dfsPage: QtObject {}
+    property QtObject settingsWindow: QtObject {
+        property int sellectedWindow: 0
+    }
     property QtObject logPage: QtObject {
         property bool visible: false
     }
