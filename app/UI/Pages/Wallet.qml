@@ -41,6 +41,17 @@ TarvelPage {
     readonly property bool _cardShown: appSettings.onboard_wallet_finished || !_is_syncing
     readonly property bool _rowsShown: !appSettings.onboard_wallet_finished
                                        || (_hasTxs && !loaderWithdrawal.visible)
+    // What the rows show. Switched after the change that asks for it has
+    // been delivered: a view given the model while the model announces its
+    // new rows would count those rows twice.
+    property var _txListModel: 0
+    readonly property var _wantedTxListModel: _cardShown && _rowsShown
+                                              ? (appSettings.onboard_wallet_finished ? walletTxsModel : 10) : 0
+    on_WantedTxListModelChanged: Qt.callLater(walletPage._switchTxListModel)
+    function _switchTxListModel() {
+        if (_txListModel !== _wantedTxListModel)
+            _txListModel = _wantedTxListModel
+    }
     // The walk-through's sample rows are dated 15 June 2025 (seconds).
     readonly property real _sampleDate: 1750021200 * 1000
 
@@ -289,6 +300,7 @@ TarvelPage {
         const link = walletUriParser ? walletUriParser.takePendingLink() : null
         if (link && link.valid)
             openPaymentLink(link.address, link.amount)
+        _switchTxListModel()
         // Wallets listed before the page: chosen once.
         if (cachedWallet === "")
             chooseFirstWallet()
@@ -390,8 +402,7 @@ TarvelPage {
                 clip: true
                 spacing: 10
                 boundsBehavior: Flickable.StopAtBounds
-                model: walletPage._cardShown && walletPage._rowsShown
-                       ? (appSettings.onboard_wallet_finished ? walletTxsModel : 10) : 0
+                model: walletPage._txListModel
                 header: Item {
                     z: 3
                     width: txsModelList.width
@@ -414,6 +425,8 @@ TarvelPage {
                                                    ? Math.max(txsModelList.footerItem.y + txsModelList.footerItem.height,
                                                               txsModelList.originY + txsModelList.height)
                                                    : cardTop
+                    // A view's own children stay outside its content.
+                    parent: txsModelList.contentItem
                     z: -1
                     x: 0
                     y: cardTop

@@ -463,7 +463,7 @@ MainWindowCase {
         compare(part("transactionsTitle").visible, data.titleShown)
         if (data.titleShown)
             compare(part("transactionsTitle").text, data.title)
-        compare(txList().count, data.listRows)
+        tryCompare(txList(), "count", data.listRows, 5000)
         compare(part("transactionsHead").visible, data.card)
         compare(part("transactionsBox").visible, data.card)
         compare(part("columnTitles").visible, data.headers)
@@ -618,6 +618,35 @@ MainWindowCase {
         compare(part("topShadowRect").visible, false)
         list.contentY = list.originY + 161
         compare(part("topShadowRect").visible, true)
+    }
+
+    // Rows that arrive once the page is shown switch the list on: each is
+    // shown once, inside the card, which starts under the balance panel.
+    function test_rowsArrivingLaterAreShownOnceInTheCard() {
+        ui.blockchainLight = false
+        const wallet = openWallet(1000)
+        const list = txList()
+        compare(list.count, 0)
+        walletTxsModel.appends([tx({ hash: "a" }), tx({ hash: "b" }), tx({ hash: "c" })])
+        tryCompare(list, "count", 3, 5000)
+        list.forceLayout()
+        const card = part("transactionsBox")
+        compare(card.parent, list.contentItem, "the card scrolls with the rows")
+        const panel = part("balancePanel")
+        const top = card.mapToItem(wallet, 0, 0).y
+        compare(top, panel.mapToItem(wallet, 0, panel.height).y)
+        const last = txRow(2)
+        verify(card.mapToItem(wallet, 0, card.height).y >= last.mapToItem(wallet, 0, last.height).y + 40)
+        verify(card.mapToItem(wallet, 0, card.height).y >= list.mapToItem(wallet, 0, list.height).y - 1,
+               "the card takes the free height")
+        // A flow over the page hides the rows; closing it shows them once again.
+        wallet.openWithdrawFilled(first, "")
+        tryCompare(list, "count", 0, 5000)
+        host().visible = false
+        tryCompare(list, "count", 3, 5000)
+        walletTxsModel.insert(0, tx({ hash: "d" }))
+        compare(list.count, 4)
+        compare(walletTxsModel.count, 4)
     }
 
     function test_rowClickInStealthMode() {
