@@ -1170,7 +1170,10 @@ TarvelPage {
         modal: true
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        Overlay.modal: BlackRectangle {}
+        Overlay.modal: Item {
+            // The pop-up drives this item's opacity; the sheet keeps its own.
+            BlackRectangle {}
+        }
 
         background: Rectangle {
             color: Colors.menuPopup.background

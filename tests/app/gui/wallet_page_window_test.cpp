@@ -409,5 +409,10 @@ TEST_F(WalletPageWindow, MyWalletsAndTheDetailOfAnIncomingTransfer) {
     EXPECT_EQ(from->property("text").toString(), QStringLiteral("00000000...000abc"));
     const QImage detail = main.keep("wallet_content_detail_incoming", {amount, from});
     EXPECT_GT(pixelsNear(detail, sceneRect(amount), QColor("#22C55E")), 40) << "the amount in green";
+    // The page behind is dimmed, not hidden: its balance still shows.
+    QQuickItem* figure = item(window, "estimatedFigure");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(gui_test::notBlank(detail, sceneRect(figure), QColor(Qt::black)));
+    EXPECT_GT(inkPixels(detail, sceneRect(figure), QColor(Qt::black)), 40);
     EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
 }
