@@ -4,11 +4,19 @@
 // less), and 100 progress reports of the chain's synchronisation while its
 // strip is shown, each to the frame that shows it (target: 20 ms or less
 // each, the slowest kept as a counter).
+// The transactions list with 10 000 rows in walletTxsModel: the page made to
+// its first frame (the rows made and the memory it took as counters), the
+// content scrolled from top to bottom in wheel steps of 120 px, each step to
+// its frame (target: 20 ms or less, the slowest kept), and a row inserted at
+// the top to its frame (target: 5 ms or less). "My wallets" with 1 000
+// wallets: shown to its first frame.
 // The controllers are small stand-ins with the members the page reads.
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +73,10 @@ struct WalletWindow {
     QQuickItem* pageArea = nullptr;
     QQmlContext* pagesContext = nullptr;
 
-    WalletWindow() {
+    VariantModel* txs = nullptr;
+    VariantModel* wallets = nullptr;
+
+    explicit WalletWindow(int walletRows = 10, int txRows = 50) {
         QSettings settings;
         settings.clear();
         settings.setValue(QStringLiteral("onboard_finished"), true);
@@ -81,16 +92,18 @@ struct WalletWindow {
         wallet = makeObject(engine, kWalletController);
         context->setContextProperty("walletUIController", wallet);
         context->setContextProperty("uiController", makeObject(engine, kClientController));
-        auto* wallets = new VariantModel(&engine, {"wallet_id", "balance", "name", "status"});
-        for (int i = 0; i < 10; ++i)
+        wallets = new VariantModel(&engine, {"wallet_id", "balance", "name", "status"});
+        for (int i = 0; i < walletRows; ++i)
             wallets->append(QVariantMap{{"wallet_id", QStringLiteral("%1").arg(i, 40, 16, QLatin1Char('0'))},
                                         {"balance", QString::number(10 + i) + ".125"}, {"name", ""}, {"status", ""}});
-        auto* txs = new VariantModel(&engine, {"wallet", "dateTx", "participant", "amount", "is_deposit", "token",
-                                               "typeTx", "hash", "section", "statusTx"});
-        for (int i = 0; i < 50; ++i)
-            txs->append(QVariantMap{{"wallet", QStringLiteral("%1").arg(0, 40, 16, QLatin1Char('0'))},
+        txs = new VariantModel(&engine, {"wallet", "dateTx", "participant", "amount", "is_deposit", "token",
+                                         "typeTx", "hash", "section", "statusTx"});
+        QVariantList rows;
+        for (int i = 0; i < txRows; ++i)
+            rows.append(QVariantMap{{"wallet", QStringLiteral("%1").arg(0, 40, 16, QLatin1Char('0'))},
                                     {"dateTx", 1700000000000ULL + i}, {"amount", "1.5"}, {"is_deposit", i % 2 == 0},
                                     {"typeTx", 1}, {"hash", QString::number(i)}, {"statusTx", "Approved"}});
+        txs->appends(rows);
         context->setContextProperty("walletModel", wallets);
         context->setContextProperty("walletTxsModel", txs);
         context->setContextProperty("walletUriParser", new WalletUriParser(&engine));
@@ -165,8 +178,155 @@ void BM_SyncProgressToFrame(benchmark::State& state) {
     state.counters["slowest_frame_ms"] = slowest;
 }
 
+// The resident memory of the process (kB).
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+QQuickItem* shownPage(QQuickWindow* window) {
+    for (QQuickItem* page : window->findChildren<QQuickItem*>(QStringLiteral("walletPage")))
+        if (page->isVisible()) return page;
+    return nullptr;
+}
+
+QQuickItem* shownList(QQuickWindow* window) {
+    QQuickItem* page = shownPage(window);
+    return page ? page->findChild<QQuickItem*>(QStringLiteral("txsModelList")) : nullptr;
+}
+
+// Rows made by the list: its delegates.
+int rowsMade(QQuickItem* list) {
+    auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content) return 0;
+    int rows = 0;
+    for (QQuickItem* child : content->childItems())
+        if (child->findChild<QQuickItem*>(QStringLiteral("txRow"))) ++rows;
+    return rows;
+}
+
+void BM_TenThousandRowsToFirstFrame(benchmark::State& state) {
+    WalletWindow main(10, 10000);
+    if (!main.window || !main.pageArea || !main.pagesContext) {
+        state.SkipWithError("the main window did not load");
+        return;
+    }
+    QQmlComponent component(&main.engine, QUrl(QStringLiteral("qrc:/UI/Pages/Wallet.qml")));
+    int made = 0;
+    long memory = 0;
+    for (auto _ : state) {
+        const long before = residentKb();
+        const auto start = Clock::now();
+        std::unique_ptr<QObject> page(component.beginCreate(main.pagesContext));
+        auto* item = qobject_cast<QQuickItem*>(page.get());
+        if (!item) {
+            state.SkipWithError(component.errorString().toStdString().c_str());
+            return;
+        }
+        item->setParentItem(main.pageArea);
+        item->setZ(1000);
+        component.completeCreate();
+        // The list takes its model once the page's first changes are through.
+        auto* list = item->findChild<QQuickItem*>(QStringLiteral("txsModelList"));
+        bench_support::spinUntil([&] { return list && list->property("count").toInt() == 10000; });
+        if (!waitForFrame(main.window)) {
+            state.SkipWithError("no frame after the page was made");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        made = rowsMade(list);
+        memory = residentKb() - before;
+    }
+    state.counters["rows_made"] = made;
+    state.counters["memory_kb"] = static_cast<double>(memory);
+}
+
+void BM_TenThousandRowsWheelScroll(benchmark::State& state) {
+    WalletWindow main(10, 10000);
+    QQuickItem* list = main.window ? shownList(main.window) : nullptr;
+    if (!list || !bench_support::spinUntil([&] { return list->property("count").toInt() == 10000; })) {
+        state.SkipWithError("the list did not fill");
+        return;
+    }
+    double slowest = 0;
+    int made = 0;
+    for (auto _ : state) {
+        list->setProperty("contentY", list->property("originY"));
+        waitForFrame(main.window);
+        const auto start = Clock::now();
+        int steps = 0;
+        const double end = list->property("originY").toDouble() + list->property("contentHeight").toDouble()
+                           - list->height();
+        for (double y = list->property("originY").toDouble(); y < end; y += 120, ++steps) {
+            const auto step = Clock::now();
+            FrameCount frames(main.window);
+            list->setProperty("contentY", y + 120);
+            if (!frames.waitForFrame()) {
+                state.SkipWithError("no frame after a wheel step");
+                return;
+            }
+            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - step).count());
+            made = std::max(made, rowsMade(list));
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() / std::max(steps, 1));
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["most_rows_made"] = made;
+}
+
+void BM_RowInsertedAtTheTop(benchmark::State& state) {
+    WalletWindow main(10, 10000);
+    QQuickItem* list = main.window ? shownList(main.window) : nullptr;
+    if (!list || !bench_support::spinUntil([&] { return list->property("count").toInt() == 10000; })) {
+        state.SkipWithError("the list did not fill");
+        return;
+    }
+    waitForFrame(main.window);
+    int i = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        FrameCount frames(main.window);
+        main.txs->insert(0, QVariantMap{{"wallet", QStringLiteral("%1").arg(0, 40, 16, QLatin1Char('0'))},
+                                        {"dateTx", 1800000000000ULL + i}, {"amount", "0.001"}, {"is_deposit", true},
+                                        {"typeTx", 1}, {"hash", QStringLiteral("new%1").arg(++i)},
+                                        {"statusTx", "Processing"}});
+        if (!frames.waitForFrame()) {
+            state.SkipWithError("no frame after the insertion");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+void BM_ThousandWalletsToFirstFrame(benchmark::State& state) {
+    WalletWindow main(1000, 50);
+    QQuickItem* page = main.window ? shownPage(main.window) : nullptr;
+    if (!page) {
+        state.SkipWithError("the main window did not load");
+        return;
+    }
+    for (auto _ : state) {
+        page->setProperty("selectWalletState", false);
+        waitForFrame(main.window);
+        const auto start = Clock::now();
+        page->setProperty("selectWalletState", true);
+        if (!waitForFrame(main.window)) {
+            state.SkipWithError("no frame with My wallets");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_TenThousandRowsToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TenThousandRowsWheelScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RowInsertedAtTheTop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_ThousandWalletsToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WalletPageCreatedToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SyncProgressToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

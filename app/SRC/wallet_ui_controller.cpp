@@ -305,6 +305,8 @@ void WalletUIController::setTxLoading(bool loading) {
 
 void WalletUIController::requestPage(std::uint64_t from_time) {
     if (!m_node || !m_node->dag()) return;
+    // The cache answers every request but one without a wallet.
+    if (!m_currentWallet.is_empty()) ++m_answersPending;
     emit m_node->dag()->transaction_cache().request(m_currentWallet, coinToken(), m_hideRewards, from_time);
 }
 
@@ -321,8 +323,10 @@ void WalletUIController::showWalletTransactions(QString actor_id, bool hidden_re
     setTransactionState(true);
     if (wallet) m_currentWallet = *wallet;
     m_hideRewards = hidden_reward;
-    // A page still loading belongs to the list just cleared; its answer is
-    // dropped or lands in the new list, and the next page may be asked.
+    // Every answer still on its way belongs to the list just cleared: it is
+    // dropped (the same wallet's would list its transfers twice), and the
+    // next page may be asked.
+    m_answersToDrop = m_answersPending;
     setTxLoading(false);
     requestPage(0);
 }
@@ -335,6 +339,13 @@ void WalletUIController::loadTransactions(quint64 from_time) {
 }
 
 void WalletUIController::response(ActorId actor_id, TokenId token, int, std::vector<TransactionInfo> txs) {
+    // Answers come in the order of the requests.
+    if (m_answersPending > 0) --m_answersPending;
+    if (m_answersToDrop > 0) {
+        --m_answersToDrop;
+        LOG_MESSAGE(LogLevel::None, "[Wallet] A page asked for a list since cleared is dropped");
+        return;
+    }
     // A late page of another wallet or token belongs to no list shown now.
     if (actor_id != m_currentWallet || token != coinToken()) {
         LOG_MESSAGE(LogLevel::None, "[Wallet] A page of {} is not of the wallet shown", actor_id);

@@ -149,6 +149,10 @@ private:
     // Wallet id -> its row in the wallets model, walked in key order.
     std::map<std::string, int> m_walletRows;
     bool m_txLoading = false;
+    // History pages asked and not yet answered, and how many of those
+    // belong to a list cleared since.
+    int m_answersPending = 0;
+    int m_answersToDrop = 0;
     std::unique_ptr<TrxStatusCache> m_cache;
     Clock m_clock;
 };

@@ -3,13 +3,22 @@
 // server with a window manager: a click on the menu's Wallet entry shows the
 // page with the controller's figures, a payment link handed to the system's
 // URL handling opens the withdraw form filled, and "Back to My wallet"
-// closes it. The login page is not built yet: the case signs in by hiding
-// it, as the window tests do.
+// closes it. With a profile of two wallets and transfers in the node's
+// transaction cache, the user sees the first wallet's transactions, picks
+// the other wallet on "My wallets", sees its transfer and opens its detail.
+// The login page is not built yet: the cases sign in by hiding it, as the
+// window tests do.
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -22,10 +31,21 @@
 
 #include "SRC/TarvelController.h"
 #include "SRC/data_path_config.h"
+#include "SRC/wallet_ui_controller.h"
 #include "SRC/wallet_uri_parser.h"
+#include "chain/actor.h"
+#include "chain/actor_index.h"
+#include "chain/chain_ids.h"
+#include "chain/dag.h"
+#include "chain/transaction.h"
 #include "gui_harness.h"
+#include "managers/account_controller.h"
+#include "managers/ostrel_node.h"
 #include "support/temp_dir.h"
+#include "utils/hash.h"
+#include "utils/owner_thread.h"
 #include "utils/system_info.h"
+#include "utils/variant_model.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
@@ -66,56 +86,117 @@ private:
     bool m_applied = false;
 };
 
+// The main window with the real root controller on a fresh data root, the
+// link handlers installed, onboarding finished.
+class RealWindow {
+public:
+    RealWindow()
+        : m_run(QStringLiteral("qrc:/Main.qml"),
+                [this](QQmlEngine& engine, QQmlContext& context) {
+                    m_parser = new WalletUriParser(&engine);
+                    m_parser->installUrlHandlers();
+                    context.setContextProperty("walletUriParser", m_parser);
+                    m_controller = std::make_unique<TarvelController>(&engine, m_root.applied());
+                    context.setContextProperty("tarvelController", m_controller.get());
+                },
+                {QStringLiteral("/UI/Pages/Wallet.qml"), QStringLiteral("/UI/Controls/WalletEditMobileMenu.qml"),
+                 QStringLiteral("/UI/Controls/QrFullscreen.qml")}) {}
+    // The controller goes before the engine it publishes into, the link
+    // handlers before the parser.
+    ~RealWindow() {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("kelt"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mirelk"));
+        m_controller.reset();
+    }
+
+    bool applied() const { return m_root.applied(); }
+    TarvelController* controller() const { return m_controller.get(); }
+    gui_test::WindowRun& run() { return m_run; }
+
+private:
+    DataRoot m_root;
+    std::unique_ptr<TarvelController> m_controller;
+    WalletUriParser* m_parser = nullptr;
+    gui_test::WindowRun m_run;
+};
+
+void finishOnboarding() {
+    QSettings settings;
+    settings.setValue(QStringLiteral("onboard_finished"), true);
+    settings.sync();
+}
+
+// Signed in by hiding the login page; the page container made.
+bool signIn(QQuickWindow* window) {
+    QQuickItem* login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
+    if (!login) return false;
+    login->setVisible(false);
+    return spinUntil([&] { return window->findChild<QQuickItem*>(QStringLiteral("waiter")) == nullptr; });
+}
+
+// The user opens the wallet page from the menu.
+QQuickItem* openWalletPage(QQuickWindow* window) {
+    QQuickItem* menuWallet = nullptr;
+    if (!spinUntil([&] { return (menuWallet = shownItem(window, "menuWallet")) != nullptr; })) return nullptr;
+    if (!clickOn(window, menuWallet)) return nullptr;
+    QQuickItem* page = nullptr;
+    spinUntil([&] { return (page = shownItem(window, "walletPage")) != nullptr; });
+    return page;
+}
+
+Transaction transfer(const Actor<KeyPrivate>& from, const ActorId& to, const char* amount, std::uint64_t at) {
+    Transaction t;
+    t.set_type(TransactionType::Regular);
+    t.set_sender(from.id_);
+    t.set_receiver(to);
+    t.set_amount(BigNumberFloat(amount, NumeralBase::Decimal));
+    t.set_token(TokenId{std::string(chain::kNativeCoinTokenId)});
+    t.set_timestamp(at);
+    t.set_section(BigNumber(std::string("1"), NumeralBase::Decimal));
+    t.sign(from);
+    return t;
+}
+
+// The visible delegates of a list named `list`, in index order.
+std::vector<QQuickItem*> rowsOf(QQuickItem* list, int count) {
+    std::vector<QQuickItem*> rows;
+    for (int index = 0; index < count; ++index) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        if (!row) break;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QQuickItem* shownChild(QQuickItem* root, const char* name) {
+    if (!root) return nullptr;
+    for (QQuickItem* item : root->findChildren<QQuickItem*>(QString::fromLatin1(name)))
+        if (item->isVisible()) return item;
+    return nullptr;
+}
+
+QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
+
 } // namespace
 
 class WalletPageReal : public gui_test::ManagedDisplayStoreTest {};
 
 TEST_F(WalletPageReal, TheMenuShowsThePageAndAPaymentLinkFillsTheWithdrawForm) {
-    QSettings settings;
-    settings.setValue(QStringLiteral("onboard_finished"), true);
-    settings.sync();
-    DataRoot root;
-    ASSERT_TRUE(root.applied());
-    std::unique_ptr<TarvelController> controller;
-    WalletUriParser* parser = nullptr;
-    gui_test::WindowRun run(
-        QStringLiteral("qrc:/Main.qml"),
-        [&](QQmlEngine& engine, QQmlContext& context) {
-            parser = new WalletUriParser(&engine);
-            parser->installUrlHandlers();
-            context.setContextProperty("walletUriParser", parser);
-            controller = std::make_unique<TarvelController>(&engine, root.applied());
-            context.setContextProperty("tarvelController", controller.get());
-        },
-        {QStringLiteral("/UI/Pages/Wallet.qml"), QStringLiteral("/UI/Controls/WalletEditMobileMenu.qml"),
-         QStringLiteral("/UI/Controls/QrFullscreen.qml")});
-    // The controller goes before the engine it publishes into, the link
-    // handlers before the parser.
-    struct Teardown {
-        std::unique_ptr<TarvelController>& controller;
-        ~Teardown() {
-            QDesktopServices::unsetUrlHandler(QStringLiteral("kelt"));
-            QDesktopServices::unsetUrlHandler(QStringLiteral("mirelk"));
-            controller.reset();
-        }
-    } teardown{controller};
+    finishOnboarding();
+    RealWindow real;
+    ASSERT_TRUE(real.applied());
+    gui_test::WindowRun& run = real.run();
+    TarvelController* controller = real.controller();
     QQuickWindow* window = run.window();
     ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
     ASSERT_TRUE(run.shown());
     ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
     // The disk was measured at the set-up.
     EXPECT_FALSE(controller->availableGB().isEmpty());
-    QQuickItem* login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
-    ASSERT_NE(login, nullptr);
-    login->setVisible(false);
-    ASSERT_TRUE(spinUntil([&] { return window->findChild<QQuickItem*>(QStringLiteral("waiter")) == nullptr; }));
-
-    // The user opens the wallet page from the menu.
-    QQuickItem* menuWallet = nullptr;
-    ASSERT_TRUE(spinUntil([&] { return (menuWallet = shownItem(window, "menuWallet")) != nullptr; }));
-    ASSERT_TRUE(clickOn(window, menuWallet));
-    QQuickItem* page = nullptr;
-    ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "walletPage")) != nullptr; }));
+    ASSERT_TRUE(signIn(window));
+    QQuickItem* page = openWalletPage(window);
+    ASSERT_NE(page, nullptr);
     QQuickItem* figure = shownItem(window, "estimatedFigure");
     ASSERT_NE(figure, nullptr);
     // The node's controller has computed no estimate: unknown, not zero.
@@ -140,5 +221,169 @@ TEST_F(WalletPageReal, TheMenuShowsThePageAndAPaymentLinkFillsTheWithdrawForm) {
     ASSERT_TRUE(clickOn(window, shownItem(window, "withdrawBack")));
     EXPECT_TRUE(spinUntil([&] { return !form->isVisible(); }));
     EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
+}
+
+TEST_F(WalletPageReal, AWalletIsChosenItsTransfersShownAndOneOpenedInDetail) {
+    finishOnboarding();
+    RealWindow real;
+    ASSERT_TRUE(real.applied());
+    gui_test::WindowRun& run = real.run();
+    TarvelController* controller = real.controller();
+    QQuickWindow* window = run.window();
+    ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
+    ASSERT_TRUE(run.shown());
+    ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
+
+    // A profile with a second wallet, "Savings"; the controllers load it as
+    // the login does.
+    OstrelNode* node = controller->node();
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Utils::call_on_owner_thread(node, [node] {
+        AccountController* accounts = node->account_controller();
+        accounts->create_profile(Utils::calculate_hash(std::string("alice@example.test") + "Correct-Horse-9"),
+                                 ActorType::User, std::nullopt);
+        accounts->create_wallet(ActorId(), "Savings");
+        return true;
+    }).has_value());
+    // A chain of its own, Ready: a genesis of a network actor, which moves
+    // no coins. Until the chain is Ready the estimate stays unknown and the
+    // page, which counts that as syncing, shows no rows.
+    const auto ready = Utils::call_on_owner_thread(node, [node] {
+        Actor<KeyPrivate> network;
+        network.create(ActorType::User);
+        if (!node->actor_index()->add_actor(network.public_actor())) return false;
+        node->actor_index()->set_network_id(network.id_);
+        Dag* dag = node->dag();
+        dag->set_mode(DagMode::Full);
+        Transaction genesis;
+        genesis.set_type(TransactionType::Genesis);
+        genesis.set_sender(network.id_);
+        genesis.set_receiver(network.id_);
+        genesis.set_amount(BigNumberFloat(1000));
+        genesis.set_token(TokenId{std::string(chain::kNativeCoinTokenId)});
+        genesis.set_timestamp(1700000000000);
+        genesis.set_section(BigNumber());
+        genesis.sign(network);
+        if (!dag->save_transactions({genesis})) return false;
+        dag->process_cached(false);
+        return dag->status() == DagStatus::Ready;
+    });
+    ASSERT_TRUE(ready.has_value() && *ready) << "the chain is Ready";
+    ASSERT_TRUE(QMetaObject::invokeMethod(controller, "fillMainActorData"));
+    WalletUIController* walletController = controller->walletUIController();
+    ASSERT_TRUE(QMetaObject::invokeMethod(walletController, "updateBalances"));
+    ASSERT_TRUE(spinUntil([&] { return walletController->estimatedBalance() != QStringLiteral("~"); }))
+        << walletController->estimatedBalance().toStdString();
+    VariantModel* wallets = walletController->wallets();
+    ASSERT_TRUE(spinUntil([&] { return wallets->rowCount() >= 2; }));
+    // The list's first wallet is the one chosen at first.
+    const QString firstId = wallets->get(0).value("wallet_id").toString();
+    // The wallet made last is listed last.
+    const int savingsRow = wallets->rowCount() - 1;
+    const QString savingsId = wallets->get(savingsRow).value("wallet_id").toString();
+    const QString savingsName = wallets->get(savingsRow).value("name").toString();
+    const QString savingsLabel = savingsName.isEmpty() ? savingsId : savingsName;
+    // Two transfers of the first wallet, one in and one out, and one into
+    // Savings, in the node's transaction cache.
+    const auto other = Utils::call_on_owner_thread(node, [node, firstId, savingsId] {
+        AccountController* accounts = node->account_controller();
+        std::optional<Actor<KeyPrivate>> first;
+        for (const Actor<KeyPrivate>& actor : {accounts->system_actor(), accounts->current_profile().main()->get()})
+            if (QString::fromStdString(actor.id_.text()) == firstId) first = actor;
+        Actor<KeyPrivate> stranger;
+        stranger.create(ActorType::User);
+        TransactionCache& cache = node->dag()->transaction_cache();
+        if (first) {
+            emit cache.add(transfer(stranger, first->id_, "12.5", 1749980460000));
+            emit cache.add(transfer(*first, stranger.id_, "3", 1749980520000));
+        }
+        emit cache.add(transfer(stranger, ActorId(savingsId.toStdString()), "7", 1749980580000));
+        return first ? stranger.id_.text() : std::string();
+    });
+    ASSERT_TRUE(other.has_value() && !other->empty()) << "the first wallet is the system or the main actor";
+    const QString otherId = QString::fromStdString(*other);
+    // The node also announces each stored transfer as a live one; those
+    // announcements reach the controller before any wallet is shown.
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(signIn(window));
+    QQuickItem* page = openWalletPage(window);
+    ASSERT_NE(page, nullptr);
+
+    // The first wallet is chosen: its two transfers, newest first.
+    QQuickItem* selected = shownItem(window, "selectedText");
+    ASSERT_NE(selected, nullptr);
+    EXPECT_TRUE(spinUntil([&] { return selected->property("text").toString() == firstId; }))
+        << selected->property("text").toString().toStdString();
+    QQuickItem* list = shownItem(window, "txsModelList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return list->property("count").toInt() == 2; }, 15000))
+        << "rows " << walletController->txs()->rowCount() << ", syncing " << page->property("_is_syncing").toBool()
+        << ", estimate " << walletController->estimatedBalance().toStdString() << ", chosen "
+        << page->property("cachedWallet").toString().toStdString() << ", first " << firstId.toStdString() << ", "
+        << [&] {
+               QStringList rows;
+               for (int i = 0; i < walletController->txs()->rowCount(); ++i) {
+                   const QVariantMap row = walletController->txs()->get(i);
+                   rows << row.value("hash").toString().left(8) + "/" + row.value("amount").toString() + "/"
+                               + row.value("typeTx").toString();
+               }
+               return rows.join(' ').toStdString();
+           }();
+    std::vector<QQuickItem*> rows;
+    ASSERT_TRUE(spinUntil([&] { return (rows = rowsOf(list, 2)).size() == 2 && shownChild(rows[1], "txAmount"); }));
+    EXPECT_EQ(shownChild(rows[0], "txAmount")->property("text").toString(), QStringLiteral("-3.000"));
+    EXPECT_EQ(shownChild(rows[1], "txAmount")->property("text").toString(), QStringLiteral("+12.500"));
+    EXPECT_EQ(shownChild(rows[1], "txStatus")->property("text").toString(), QStringLiteral("Approved"));
+    gui_test::keepPicture(window, "wallet_content_real_first_wallet", sceneRect(list));
+
+    // "My wallets": the profile's wallets.
+    ASSERT_TRUE(clickOn(window, shownItem(window, "selectWallet")));
+    QQuickItem* select = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (select = shownItem(window, "selectWalletPage")) != nullptr; }));
+    QQuickItem* walletList = shownChild(select, "selectWalletList");
+    ASSERT_NE(walletList, nullptr);
+    std::vector<QQuickItem*> walletRows;
+    ASSERT_TRUE(spinUntil([&] {
+        return (walletRows = rowsOf(walletList, wallets->rowCount())).size() == std::size_t(wallets->rowCount());
+    }));
+    QQuickItem* savingsAddress = shownChild(walletRows[std::size_t(savingsRow)], "walletAddress");
+    ASSERT_NE(savingsAddress, nullptr);
+    EXPECT_EQ(savingsAddress->property("text").toString(), savingsId);
+    // A chain without coins for them: every wallet holds 0.
+    for (QQuickItem* row : walletRows)
+        EXPECT_EQ(shownChild(row, "walletBalance")->property("text").toString(), QStringLiteral("0.000 KELT"));
+    gui_test::keepPicture(window, "wallet_content_real_my_wallets", sceneRect(select));
+
+    // The last wallet chosen: its one transfer.
+    ASSERT_TRUE(clickOn(window, savingsAddress));
+    ASSERT_TRUE(spinUntil([&] { return !select->isVisible(); }));
+    EXPECT_EQ(page->property("cachedWallet").toString(), savingsId);
+    EXPECT_TRUE(spinUntil([&] { return selected->property("text").toString() == savingsLabel; }));
+    ASSERT_TRUE(spinUntil([&] {
+        rows = rowsOf(list, 1);
+        return list->property("count").toInt() == 1 && rows.size() == 1 && shownChild(rows[0], "txAmount")
+               && shownChild(rows[0], "txAmount")->property("text").toString() == QStringLiteral("+7.000");
+    }, 15000));
+    gui_test::keepPicture(window, "wallet_content_real_savings", sceneRect(list));
+
+    // Its detail: from the other party to Savings.
+    ASSERT_TRUE(clickOn(window, shownChild(rows[0], "txRow")));
+    QQuickItem* amount = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (amount = shownItem(window, "txDetailsAmount")) != nullptr; }));
+    EXPECT_EQ(amount->property("text").toString(), QStringLiteral("+7"));
+    QQuickItem* from = shownItem(window, "txDetailsFrom");
+    QQuickItem* to = shownItem(window, "txDetailsTo");
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(from->property("text").toString(), otherId.left(8) + "..." + otherId.right(6));
+    EXPECT_EQ(to->property("text").toString(), savingsId.left(8) + "..." + savingsId.right(6));
+    gui_test::keepPicture(window, "wallet_content_real_detail", window->contentItem()->boundingRect().toAlignedRect());
+
+    // A click on the "From" box copies the whole address.
+    ASSERT_TRUE(clickOn(window, shownItem(window, "txDetailsFromArea")));
+    EXPECT_TRUE(spinUntil([&] { return QGuiApplication::clipboard()->text() == otherId; }));
+    ASSERT_TRUE(clickOn(window, shownItem(window, "txDetailsClose")));
+    EXPECT_TRUE(spinUntil([&] { return !amount->isVisible(); }));
     EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
 }

@@ -1,6 +1,7 @@
 // The wallet page in the main window under the tests' X server with Mesa:
 // two wallets, synced; the chain syncing at 120 000 of 580 000 sections;
-// stealth mode on. Each state is kept as a picture at 1280 x 800 and at
+// stealth mode on; the page's content: "My wallets" with three wallets, the
+// transactions in their four states, the detail of an incoming transfer. Each state is kept as a picture at 1280 x 800 and at
 // 420 px wide (the mobile layout), and the figures' regions are compared
 // between the states. The controllers are the QML tests' recording mocks
 // (their values set here); the wallet models and the payment-link parser
@@ -17,9 +18,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QPoint>
 #include <QSettings>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +69,42 @@ int inkPixels(const QImage& image, const QRect& area, QColor background) {
     return ink;
 }
 
+// Pixels of the area near `colour`: a status drawn in its colour.
+int pixelsNear(const QImage& image, const QRect& area, QColor colour) {
+    int near = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green())
+                    + std::abs(qBlue(pixel) - colour.blue()) < 90)
+                ++near;
+        }
+    return near;
+}
+
+// The visible item of that name inside `root`.
+QQuickItem* shownIn(QQuickItem* root, const char* name) {
+    if (!root) return nullptr;
+    for (QQuickItem* candidate : root->findChildren<QQuickItem*>(QString::fromLatin1(name)))
+        if (candidate->isVisible()) return candidate;
+    return nullptr;
+}
+
+QQuickItem* shownInWindow(QQuickWindow* window, const char* name) {
+    for (QQuickItem* candidate : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
+        if (candidate->isVisible()) return candidate;
+    return nullptr;
+}
+
+// A click in the middle of the item, delivered to the window.
+bool clickOn(QQuickWindow* window, QQuickItem* item) {
+    if (!item) return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
+}
+
 // The main window on the wallet page, signed in (the login page hidden),
 // the walk-throughs finished, with two wallets.
 class WalletWindow {
@@ -90,6 +131,8 @@ public:
 
     QQuickWindow* window() const { return m_window; }
     QObject* wallet() const { return m_wallet; }
+    VariantModel* wallets() const { return m_wallets; }
+    VariantModel* txs() const { return m_txs; }
     QStringList warnings() const { return m_run.warnings(); }
 
     // The window grabbed at its size once every region is drawn on the
@@ -141,19 +184,22 @@ private:
         context.setContextProperty("walletUIController", m_wallet);
         context.setContextProperty("etUtils", utils);
         auto* wallets = new VariantModel(&engine, {"wallet_id", "balance", "name", "status"});
+        m_wallets = wallets;
         wallets->append(QVariantMap{{"wallet_id", "a1b2c3d4e5f60718293a4b5c6d7e8f9012345678"},
                                     {"balance", "10.25"}, {"name", "Daily"}, {"status", ""}});
         wallets->append(QVariantMap{{"wallet_id", "0000000000000000000000000000000000000abc"},
                                     {"balance", "20.25"}, {"name", ""}, {"status", ""}});
         context.setContextProperty("walletModel", wallets);
-        context.setContextProperty("walletTxsModel",
-                                   new VariantModel(&engine, {"wallet", "dateTx", "participant", "amount", "is_deposit",
-                                                              "token", "typeTx", "hash", "section", "statusTx"}));
+        m_txs = new VariantModel(&engine, {"wallet", "dateTx", "participant", "amount", "is_deposit", "token",
+                                           "typeTx", "hash", "section", "statusTx"});
+        context.setContextProperty("walletTxsModel", m_txs);
         context.setContextProperty("walletUriParser", new WalletUriParser(&engine));
     }
 
     bool m_dark = true;
     QObject* m_wallet = nullptr;
+    VariantModel* m_wallets = nullptr;
+    VariantModel* m_txs = nullptr;
     gui_test::WindowRun m_run;
     QQuickWindow* m_window = nullptr;
 };
@@ -234,5 +280,139 @@ TEST_F(WalletPageWindow, DesktopSyncedInTheLightTheme) {
     const QImage light = main.keep("wallet_page_desktop_light_synced", {figure, item(main.window(), "currentFigure")});
     const QRect area = sceneRect(figure);
     EXPECT_TRUE(gui_test::notBlank(light, area, QColor("#E3EDF2")));
+    EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
+}
+
+namespace {
+
+const char* const kShown = "a1b2c3d4e5f60718293a4b5c6d7e8f9012345678";
+const char* const kOther = "0000000000000000000000000000000000000abc";
+
+QVariantMap txRow(const char* hash, const char* amount, bool in, int type, const char* status, qint64 at) {
+    return {{"wallet", kShown}, {"participant", kOther}, {"dateTx", at}, {"amount", amount}, {"is_deposit", in},
+            {"token", ""}, {"typeTx", type}, {"hash", hash}, {"section", "1f"}, {"statusTx", status}};
+}
+
+// The transactions list in its four states: each status cell drawn in its
+// colour (desktop and mobile), masked in stealth mode on desktop.
+void showTransactions(int width, int height, const char* name) {
+    WalletWindow main;
+    ASSERT_TRUE(main.open(width, height)) << name;
+    QQuickWindow* window = main.window();
+    main.wallets()->append(QVariantMap{{"wallet_id", "ffeeddccbbaa99887766554433221100ffeeddcc"},
+                                       {"balance", "~"}, {"name", "Travel"}, {"status", ""}});
+    const qint64 june15 = 1749980460000; // 15 June 2025, 09:41 UTC
+    main.txs()->appends({txRow("h1", "12.5", true, 1, "Approved", june15),
+                         txRow("h2", "3", false, 1, "Processing", june15 - 60000),
+                         txRow("h3", "4", false, 1, "Failed", june15 - 120000),
+                         txRow("h4", "2", true, 7, "-1", june15 - 180000)});
+    QQuickItem* list = item(window, "txsModelList");
+    ASSERT_NE(list, nullptr);
+    std::vector<QQuickItem*> statuses;
+    QQuickItem* firstAmount = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        statuses.clear();
+        for (int row = 0; row < 4; ++row) {
+            QQuickItem* delegate = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, row));
+            if (QQuickItem* status = shownIn(delegate, "txStatus")) statuses.push_back(status);
+            if (row == 0) firstAmount = shownIn(delegate, "txAmount");
+        }
+        return statuses.size() == 4 && firstAmount;
+    })) << name;
+    const char* texts[] = {"Approved", "Processing", "Failed", "-1"};
+    const QColor colours[] = {QColor("#42FFA0"), QColor("#D9A307"), QColor("#D95458"), QColor("#FFFFFF")};
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(statuses[row]->property("text").toString(), QString::fromLatin1(texts[row]));
+    const std::string prefix = std::string("wallet_content_list_") + name;
+    // "-1" is too small a text for the drawn-ink test.
+    const QImage shown = main.keep(prefix.c_str(), {statuses[0], statuses[1], statuses[2], firstAmount});
+    for (int row = 0; row < 4; ++row)
+        EXPECT_GT(pixelsNear(shown, sceneRect(statuses[row]), colours[row]), 10) << texts[row] << " in its colour";
+
+    window->setProperty("securityState", true);
+    QImage stealth;
+    EXPECT_TRUE(main.keepChanged((prefix + "_stealth").c_str(), shown, sceneRect(firstAmount), stealth));
+    EXPECT_EQ(firstAmount->property("text").toString(), QStringLiteral("***.***"));
+    const bool mobile = width < 450;
+    // On desktop the state is masked in the text colour; on mobile it stays.
+    EXPECT_EQ(statuses[0]->property("text").toString(), mobile ? QStringLiteral("Approved") : QStringLiteral("********"));
+    EXPECT_EQ(pixelsNear(stealth, sceneRect(statuses[0]), colours[0]) > 10, mobile);
+    EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
+}
+
+} // namespace
+
+TEST_F(WalletPageWindow, TransactionsInTheirFourStatesOnDesktop) { showTransactions(1280, 800, "desktop"); }
+
+TEST_F(WalletPageWindow, TransactionsInTheirFourStatesOnMobile) { showTransactions(420, 1000, "mobile"); }
+
+// "My wallets" with three wallets, one unnamed; then the detail of an
+// incoming transfer, opened by a click on its row.
+TEST_F(WalletPageWindow, MyWalletsAndTheDetailOfAnIncomingTransfer) {
+    WalletWindow main;
+    ASSERT_TRUE(main.open(1280, 800));
+    QQuickWindow* window = main.window();
+    main.wallets()->append(QVariantMap{{"wallet_id", "ffeeddccbbaa99887766554433221100ffeeddcc"},
+                                       {"balance", ""}, {"name", "Travel"}, {"status", ""}});
+    main.txs()->append(txRow("9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08", "12.5", true, 1,
+                             "Approved", 1749980460000));
+
+    ASSERT_TRUE(clickOn(window, shownInWindow(window, "selectWallet")));
+    QQuickItem* select = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (select = shownInWindow(window, "selectWalletPage")) != nullptr; }));
+    QQuickItem* walletList = shownIn(select, "selectWalletList");
+    ASSERT_NE(walletList, nullptr);
+    std::vector<QQuickItem*> balances;
+    QStringList names;
+    ASSERT_TRUE(spinUntil([&] {
+        balances.clear();
+        names.clear();
+        for (int index = 0; index < 3; ++index) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(walletList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            if (QQuickItem* balance = shownIn(row, "walletBalance")) balances.push_back(balance);
+            if (QQuickItem* name = shownIn(row, "walletName")) names << name->property("text").toString();
+        }
+        return balances.size() == 3 && names.size() == 3;
+    }));
+    QStringList texts;
+    for (QQuickItem* balance : balances) texts << balance->property("text").toString();
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"10.250 KELT", "20.250 KELT", "~.~~~ KELT"}));
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Daily", "No name", "Travel"}));
+    main.keep("wallet_content_my_wallets", balances);
+
+    // Back to the list; a click on the row opens its detail.
+    ASSERT_TRUE(clickOn(window, shownIn(select, "selectWalletBack")));
+    ASSERT_TRUE(spinUntil([&] { return !select->isVisible(); }));
+    QQuickItem* list = item(window, "txsModelList");
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        QQuickItem* delegate = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, delegate), Q_ARG(int, 0));
+        row = shownIn(delegate, "txRow");
+        return row != nullptr;
+    }));
+    ASSERT_TRUE(clickOn(window, row));
+    QQuickItem* amount = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        amount = shownInWindow(window, "txDetailsAmount");
+        return amount != nullptr;
+    }));
+    EXPECT_EQ(amount->property("text").toString(), QStringLiteral("+12.5"));
+    QQuickItem* from = nullptr;
+    for (QQuickItem* candidate : window->findChildren<QQuickItem*>(QStringLiteral("txDetailsFrom")))
+        if (candidate->isVisible()) from = candidate;
+    ASSERT_NE(from, nullptr);
+    EXPECT_EQ(from->property("text").toString(), QStringLiteral("00000000...000abc"));
+    const QImage detail = main.keep("wallet_content_detail_incoming", {amount, from});
+    EXPECT_GT(pixelsNear(detail, sceneRect(amount), QColor("#22C55E")), 40) << "the amount in green";
+    // The page behind is dimmed, not hidden: its balance still shows.
+    QQuickItem* figure = item(window, "estimatedFigure");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(gui_test::notBlank(detail, sceneRect(figure), QColor(Qt::black)));
+    EXPECT_GT(inkPixels(detail, sceneRect(figure), QColor(Qt::black)), 40);
     EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
 }

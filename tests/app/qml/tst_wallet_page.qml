@@ -524,9 +524,11 @@ MainWindowCase {
         const flick = part("walletScroll").contentItem
         const shadow = part("topShadowRect")
         compare(shadow.visible, false)
-        flick.contentY = 161
+        // The content is a list whose header (the balance panel) lies above
+        // its first row: its top is the list's origin, not 0.
+        flick.contentY = flick.originY + 161
         compare(shadow.visible, true)
-        flick.contentY = 160
+        flick.contentY = flick.originY + 160
         compare(shadow.visible, false)
     }
 

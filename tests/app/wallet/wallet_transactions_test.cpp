@@ -228,6 +228,30 @@ TEST(WalletHistory, APageOfThePreviousWalletIsDropped) {
     EXPECT_EQ(c.txs()->rowCount(), 1);
 }
 
+// The page asks again for the wallet it shows (a rebuilt wallet list, the
+// back button): the answer to the earlier question no longer lands in the
+// list, which would hold each transfer twice.
+TEST(WalletHistory, AskingAgainListsEachTransferOnce) {
+    WalletNode w;
+    ASSERT_TRUE(w.makeReady());
+    for (int i = 0; i < 3; ++i)
+        emit w.dag().transaction_cache().add(
+            makeTx(TransactionType::Regular, w.network, w.mainActor.id_, "1", 1, 1700000100000 + i));
+    WalletUIController& c = w.makeController();
+    c.startControl();
+    c.showWalletTransactions(id(w.mainActor.id_), false);
+    c.showWalletTransactions(id(w.mainActor.id_), false);
+    c.showWalletTransactions("", false);
+    ASSERT_TRUE(spin_until([&] { return c.txs()->rowCount() == 3; }));
+    spin_for(200);
+    EXPECT_EQ(c.txs()->rowCount(), 3);
+    // Later pages and questions are answered as before.
+    c.showWalletTransactions(id(w.mainActor.id_), true);
+    ASSERT_TRUE(spin_until([&] { return c.txs()->rowCount() == 3; }));
+    spin_for(200);
+    EXPECT_EQ(c.txs()->rowCount(), 3);
+}
+
 TEST(WalletTexts, OwnTransactionsAreAnnouncedPerWallet) {
     WalletNode w;
     ASSERT_TRUE(w.makeReady());

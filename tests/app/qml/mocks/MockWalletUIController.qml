@@ -16,4 +16,5 @@ RecordingMock {
         record("showWalletTransactions", arguments)
     }
     function copyWalletAddress(text: string) { record("copyWalletAddress", arguments) }
+    function renamesLoad() { record("renamesLoad", arguments) }
 }
