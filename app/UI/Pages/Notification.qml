@@ -207,7 +207,8 @@ Rectangle {
 
             ManropeText {
                 objectName: "rowHeader"
-                x: 0
+                // Above the card, so the descenders of its text stay whole.
+                z: 1
                 width: parent.width
                 height: entry.headerHeight
                 visible: entry.hasHeader

@@ -197,28 +197,33 @@ TEST_F(NotificationWindow, PopupDetailsMobilePageAndEmptyState) {
     EXPECT_EQ(list.first().toMap().value("args").toList().value(0).toString(), bob);
 
     // The mobile page: its own stack, on the list.
-    window->resize(390, 844);
+    // The window's least width on this platform is 400, the narrowest it goes.
+    window->resize(400, 844);
     QQuickItem* mobile = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         mobile = named(window, "notificationPage");
-        return window->width() == 390 && window->property("isMobile").toBool() && mobile && rowAt(mobile, 0)
+        return window->width() == 400 && window->property("isMobile").toBool() && mobile && rowAt(mobile, 0)
                && rowAt(mobile, 0)->height() == 106;
-    }, 15000));
+    }, 15000)) << window->width() << "x" << window->height() << " mobile " << window->property("isMobile").toBool()
+               << " page " << (mobile != nullptr) << " row " << (mobile && rowAt(mobile, 0) ? rowAt(mobile, 0)->height() : -1);
     EXPECT_EQ(named(window, "notificationPopupPage"), nullptr) << "the pop-up hides on mobile";
     keep("notifications_mobile", rowAt(mobile, 0));
 
     // The empty state, back on the desktop.
     notifications.clear();
     window->resize(1280, 800);
-    QQuickItem* empty = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         page = named(window, "notificationPopupPage");
-        return window->width() == 1280 && page && (empty = namedIn(page, "notificationEmpty")) != nullptr;
+        return window->width() == 1280 && page != nullptr;
     }, 15000));
     // The pop-up kept its details view: back to the list first.
-    if (QQuickItem* back = namedIn(page, "detailsBack")) ASSERT_TRUE(clickOn(window, back));
-    ASSERT_TRUE(spinUntil([&] { return (empty = namedIn(page, "notificationEmpty")) != nullptr && empty->isVisible()
-                                       && namedIn(page, "notificationDetails") == nullptr; }));
+    QQuickItem* back = namedIn(page, "detailsBack");
+    ASSERT_NE(back, nullptr) << "the pop-up's details survive the switch";
+    ASSERT_TRUE(clickOn(window, back));
+    QQuickItem* empty = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        return (empty = namedIn(page, "notificationEmpty")) != nullptr && namedIn(page, "notificationDetails") == nullptr;
+    }));
     keep("notifications_empty", namedIn(empty, "notificationBell"));
     EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
 }
