@@ -171,6 +171,9 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     // The wallet's two models are real, with the controller's roles; tests
     // fill them. The payment-link parser is real and takes the links the
     // documents open (Qt.openUrlExternally).
+    m_notificationModel = new VariantModel(
+        engine, {"type", "sender", "receiver", "date", "time", "amount", "is_today", "time_date"});
+    m_context->setContextProperty("notificationController", m_notificationModel);
     m_context->setContextProperty("walletModel", new VariantModel(engine, {"wallet_id", "balance", "name", "status"}));
     m_context->setContextProperty("walletTxsModel",
                                   new VariantModel(engine, {"wallet", "dateTx", "participant", "amount", "is_deposit",
@@ -200,6 +203,8 @@ void QmlHarness::setWindowMember(const QString& name, const QVariant& value) {
 }
 
 QObject* QmlHarness::countryModel() const { return m_countryModel; }
+
+QObject* QmlHarness::notificationModel() const { return m_notificationModel; }
 
 QStringList QmlHarness::resourceFiles(const QString& folder) const {
     return QDir(folder).entryList(QDir::Files, QDir::Name);

@@ -4,7 +4,8 @@
 // the program's singletons (from their qrc URLs) and QML types, as the GUI
 // start-up does, and puts recording mocks under the context names the
 // documents read: tarvelController, connectController (with a VariantModel
-// as its country model, harness_country_model.h), etUtils, uiController, appSettings, the wallet's
+// as its country model, harness_country_model.h), notificationController (a VariantModel), etUtils,
+// uiController, appSettings, the wallet's
 // models and its real payment-link parser, the main
 // window's members (root, isMobile, ...), and `harness` itself, through which
 // a test changes a window member. With MIRELK_QML_BARE_WINDOW set, the
@@ -46,6 +47,9 @@ public:
     Q_INVOKABLE void setWindowMember(const QString& name, const QVariant& value);
     // The country model of connectController, for tests to fill.
     Q_INVOKABLE QObject* countryModel() const;
+    // The model published as notificationController (the notification
+    // roles), for tests to fill and to publish again after removing it.
+    Q_INVOKABLE QObject* notificationModel() const;
     // The file names in a resource folder (":/..."), sorted.
     Q_INVOKABLE QStringList resourceFiles(const QString& folder) const;
     // Installs the compiled translation `qmFile` in place of the one a test
@@ -132,6 +136,7 @@ private:
 
     QQmlContext* m_context = nullptr;
     HarnessCountryModel* m_countryModel = nullptr;
+    VariantModel* m_notificationModel = nullptr;
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<test_support::QtMessageCapture> m_capture;
     std::unique_ptr<test_support::QmlStandIns> m_standIns;

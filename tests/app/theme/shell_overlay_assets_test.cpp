@@ -71,6 +71,8 @@ TEST(ShellOverlayAssets, OneIconPerKindInItsColour) {
         {"settings.svg", 24, qRgb(0x70, 0xC8, 0xFF)},    {"upload.svg", 24, qRgb(0x70, 0xC8, 0xFF)},
         {"mining.svg", 30, qRgb(0x70, 0xC8, 0xFF)},      {"check.svg", 24, qRgb(0x70, 0xC8, 0xFF)},
         {"error_tooltip_icon.svg", 38, qRgb(0xFF, 0x5D, 0x6E)},
+        // The notifications' mining reward: a gold coin.
+        {"rewards.svg", 24, qRgb(0xF2, 0xB7, 0x05)},
     };
     for (const auto& icon : icons) {
         SCOPED_TRACE(icon.name);
