@@ -65,6 +65,19 @@
 // is signed with another key; a file-sections answer nobody asked for; a
 // signed message cut to half its length; one cut to 10 bytes, shorter than
 // a signature), answered FORGED <kind> <peers>,
+// "dfs-corrupt <owner> <file id>" (one byte of each fragment of the stored
+// copy changed, its row left Ready: this node then serves other bytes than
+// the signed ones; DFS_CORRUPTED <fragments changed>),
+// "dfs-forge-row <owner> <file id>" (the row announced again with the
+// corrupt copy's hashes and a later time, signed with this node's own key,
+// not the owner's; DFS_FORGED_ROW),
+// "dfs-hold <owner> <file id> 0|1" (the row marked Known or Ready again here,
+// the copy kept: a node that answers it does not hold the file; DFS_HELD),
+// "dfs-drop <owner> <file id>" (the local copy removed, the row Known; DFS_DROPPED),
+// "dfs-request <owner> <file id>" (asks the neighbours for it; DFS_REQUESTED),
+// "dfs-row <owner> <file id>" (DFS_ROW <state> <hash>, -1 - without a row),
+// "dfs-marked <owner> <file id> <peer identifier>" (DFS_MARKED 1 when that
+// peer's bytes of the file were refused here, else 0),
 // "quit".
 
 #include <unistd.h>
@@ -98,6 +111,8 @@
 #include "dfs/dfs_controller.h"
 #include "dfs/dirs_file.h"
 #include "dfs/dirs_manager.h"
+#include "dfs/file_data.h"
+#include "dfs/load_manager.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/historical_collection.h"
 #include "managers/account_controller.h"
@@ -108,6 +123,7 @@
 #include "network/network_manager.h"
 #include "network/responder.h"
 #include "utils/encoding.h"
+#include "utils/file_io.h"
 #include "utils/hash.h"
 #include "utils/logs_manager.h"
 #include "utils/message_pack.h"
@@ -388,6 +404,7 @@ public:
             std::string kind;
             in >> kind;
             forge(*network, kind);
+        } else if (command.rfind("dfs-", 0) == 0 && file_command(command, in)) {
         } else if (command == "quit") {
             QCoreApplication::exit(0);
         }
@@ -509,6 +526,68 @@ private:
             ++peers;
         }
         say("FORGED light " + std::to_string(peers));
+    }
+
+    // The commands on one stored file; false for a command that is not one.
+    bool file_command(const std::string& command, std::istringstream& in) {
+        static const std::set<std::string> commands{"dfs-corrupt", "dfs-forge-row", "dfs-hold", "dfs-drop",
+                                                    "dfs-request", "dfs-row",        "dfs-marked"};
+        if (!commands.contains(command)) return false;
+        std::string owner_text, file_id;
+        in >> owner_text >> file_id;
+        const auto owner = ActorId::from_string(owner_text);
+        if (!owner || !Dfs::is_valid_file_id(file_id)) {
+            say("REFUSED " + command);
+            return true;
+        }
+        DfsController& dfs = *m_node.dfs_controller();
+        using namespace Dfs::Tables::DirsFile;
+        const auto row = ActorSpace::read_row(dfs.dirs_db(), *owner, file_id, "file_id");
+        const auto path = Dfs::stored_file_path(*owner, file_id);
+        if (command == "dfs-row") {
+            say(row ? "DFS_ROW " + std::to_string(static_cast<int>(row->state)) + " " + row->hash : "DFS_ROW -1 -");
+        } else if (command == "dfs-marked") {
+            std::string peer;
+            in >> peer;
+            say(std::string("DFS_MARKED ") + (dfs.load_manager().is_marked({*owner, file_id}, peer) ? "1" : "0"));
+        } else if (command == "dfs-request") {
+            dfs.request_file(*owner, file_id);
+            say("DFS_REQUESTED");
+        } else if (command == "dfs-drop") {
+            dfs.remove_local_copy(*owner, file_id);
+            say("DFS_DROPPED");
+        } else if (command == "dfs-hold") {
+            int held = 0;
+            in >> held;
+            ActorSpace::update_state(dfs.dirs_db(), *owner, file_id,
+                                     held ? Dfs::FileState::Ready : Dfs::FileState::Known);
+            say("DFS_HELD");
+        } else if (!row || !path) {
+            say("REFUSED " + command);
+        } else if (command == "dfs-corrupt") {
+            std::uint64_t changed = 0;
+            for (std::uint64_t offset = 0; offset < row->size; offset += Dfs::fragment_size, ++changed) {
+                auto byte = Utils::read_file_part(*path, offset, 1);
+                if (!byte || byte->size() != 1) return say("REFUSED dfs-corrupt"), true;
+                (*byte)[0] = static_cast<char>((*byte)[0] ^ 0x5a);
+                if (!Utils::write_file_at(*path, *byte, offset)) return say("REFUSED dfs-corrupt"), true;
+            }
+            say("DFS_CORRUPTED " + std::to_string(changed));
+        } else if (command == "dfs-forge-row") {
+            const auto hashes = Utils::calculate_file_hashes(*path, Dfs::fragment_size);
+            if (!hashes) return say("REFUSED dfs-forge-row"), true;
+            Dfs::DirRow forged = *row;
+            forged.hash = hashes->whole;
+            forged.fragment_hashes = hashes->parts;
+            forged.last_modified = row->last_modified + 1000;
+            const auto sign = m_node.account_controller()->system_actor().key_.sign(forged.signing_hash(*owner));
+            if (!sign) return say("REFUSED dfs-forge-row"), true;
+            forged.sign = *sign;
+            (void)m_node.network_manager()->send(Dfs::FileData{*owner, forged}, MessageType::DfsStoreFile,
+                                                 SendMode::Broadcast, MessageStatus::NoStatus, Responder{});
+            say("DFS_FORGED_ROW");
+        }
+        return true;
     }
 
     // Forged traffic, put on every active socket as it stands: the node's own

@@ -104,11 +104,14 @@ public:
 
     std::optional<Dfs::Packets::DfsVectorContentPackage> content_package() const;
     // Takes a peer's package. A template not held yet is taken when its text
-    // hashes to signed_hash (the hash in the owner's signed creation row), or
-    // when at least one row of the package verifies under it; its text must
-    // describe the package's template. Rows are taken when they verify and
-    // are not older than the row held under their key.
-    bool apply_content(const Dfs::Packets::DfsVectorContentPackage& package, const std::string& signed_hash);
+    // hashes to signed_template_hash, the template hash the owner's row
+    // signs. A row signed without one names no template: then the text must
+    // hash to signed_hash (the row's content hash, the template's own at
+    // creation), or at least one row of the package must verify under it.
+    // The text must describe the package's template. Rows are taken when
+    // they verify and are not older than the row held under their key.
+    bool apply_content(const Dfs::Packets::DfsVectorContentPackage& package, const std::string& signed_hash,
+                       const std::string& signed_template_hash = {});
 
     // Every field becomes bytes: the form of an encrypted vector's template.
     static void mark_fields_encrypted(Dfs::CollectionTemplate& collection_template);

@@ -50,8 +50,9 @@ std::string chain_end_query(const ActorId& owner);
 // Appends a signed row to the owner's chain; the row gets its times, its
 // link and its signature.
 bool add_dir_row(Db db, const ActorId& owner, DirRow& row, const Actor<KeyPrivate>& actor);
-// Stores rows received from peers (INSERT OR IGNORE, one transaction);
-// returns the rows newly inserted.
+// Stores rows received from peers in one transaction: a new row as
+// received, a held one only when the received row is newer (a removal held
+// stays); returns the rows written. The caller has verified them.
 std::vector<DirRow> add_dir_rows(Db db, const std::vector<DirRow>& rows);
 void update_file_after_stored_remove(Db db, const ActorId& owner, const std::string& file_id,
                                      const std::array<std::uint8_t, 64>& sign, std::uint64_t last_modified);

@@ -6,7 +6,9 @@
 // peers for missing fragments, at most five outstanding in all; received
 // fragments are written straight to their offsets on the store's pool, and
 // a complete file is checked against its row's hash before its row becomes
-// Ready. It also serves the fragment requests of other peers, one fragment
+// Ready. A row that carries its fragments' hashes has each fragment checked
+// before it is written: a peer that sends other bytes is marked and the
+// fragment asked of another. It also serves the fragment requests of other peers, one fragment
 // per 100 ms per request.
 //
 // A fragment is taken only for a file this node queued, from a peer it
@@ -42,7 +44,7 @@ class LoadManager : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr std::uint64_t fragment_size = 256000;
+    static constexpr std::uint64_t fragment_size = Dfs::fragment_size;
     static constexpr std::size_t max_requested = 5;
     static constexpr std::int32_t max_unanswered = 3;
     static constexpr std::int64_t request_wait_ticks = 100000000; // 10 s in 100 ns ticks
@@ -109,6 +111,11 @@ private:
     void write_fragment(const Dfs::Packets::FragmentData& fragment, const std::string& sender);
     void after_written(const Dfs::Packets::FragmentData& fragment, const std::string& sender,
                        const ReadStorage& storage);
+    // The hash the queued row signs for the fragment; empty when it has none.
+    std::string signed_fragment_hash(const Dfs::FileLink& link, std::uint64_t number);
+    // Marks the peer that sent a fragment other than the signed one and
+    // drops it from the file's peers.
+    void refuse_fragment(const Dfs::FileLink& link, std::uint64_t number, const std::string& sender);
     // Ends a download that cannot go on (a fragment that cannot be written,
     // a full disk): the entry and its outstanding requests go, and so does
     // the partial copy, so that nothing of it counts as stored.

@@ -26,4 +26,12 @@ std::string calculate_hash(const std::string& text, HashAlgorithm algorithm = Ha
 // Streams the file through one 64 KiB buffer; writes no log line.
 expected<std::string, FileHashError> calculate_file_hash(const std::filesystem::path& path);
 
+struct FileHashes {
+    std::string whole;
+    std::string parts; // the hash of each part of part_size bytes, in order, concatenated
+};
+// The whole file's hash and its parts' in one read; a part size of 0 gives no parts.
+expected<FileHashes, FileHashError> calculate_file_hashes(const std::filesystem::path& path,
+                                                          std::uint64_t part_size);
+
 } // namespace Utils

@@ -550,9 +550,9 @@ DfsController::RowResult DfsController::add_file(const ActorId& owner, const Act
         discard_copy(*target);
         return fail(protected_name.error());
     }
-    const auto hash = Utils::calculate_file_hash(*target);
+    const auto hashes = Utils::calculate_file_hashes(*target, Dfs::fragment_size);
     const auto stored_size = Utils::file_size(*target);
-    if (!hash || !stored_size) {
+    if (!hashes || !stored_size) {
         discard_copy(*target);
         return fail(DfsError::Unknown);
     }
@@ -562,7 +562,8 @@ DfsController::RowResult DfsController::add_file(const ActorId& owner, const Act
     row.owner_id = owner;
     row.file_id = file_id;
     row.prev_file_id = std::string();
-    row.hash = *hash;
+    row.hash = hashes->whole;
+    row.fragment_hashes = hashes->parts;
     row.folder = protected_name->second;
     row.name = protected_name->first;
     row.size = *stored_size;
@@ -575,7 +576,10 @@ DfsController::RowResult DfsController::add_file(const ActorId& owner, const Act
         discard_copy(*target);
         return fail(DfsError::NoAuthorActor);
     }
-    if (!ActorSpace::add_dir_row(db, owner, row, *author)) {
+    // Peers check a catalogue row against its owner's key, whoever wrote it;
+    // an owner whose key the profile lacks keeps the author's signature.
+    const Actor<KeyPrivate>* owner_actor = profile_actor(owner);
+    if (!ActorSpace::add_dir_row(db, owner, row, owner_actor ? *owner_actor : *author)) {
         discard_copy(*target);
         return fail(DfsError::DirError);
     }
@@ -836,9 +840,16 @@ bool DfsController::verify_stored_file(const ActorId& owner, const std::string& 
         const auto digest = Utils::calculate_file_hash(*path);
         return digest && *digest == hash;
     }
-    case Dfs::FileType::Collection:
     case Dfs::FileType::Vector:
     case Dfs::FileType::Dictionary:
+        // A vector's content hash orders its rows by its key, as its owner's
+        // refresh computed it.
+        if (const auto opened = open_vector(owner, file_id, false, ActorId(), nullptr)) {
+            const auto digest = opened->second.content_hash();
+            return digest && digest->hash == hash;
+        }
+        return Dfs::stored_database_hash(owner, file_id, "actor").first == hash;
+    case Dfs::FileType::Collection:
         return Dfs::stored_database_hash(owner, file_id, "actor").first == hash;
     default:
         return false;

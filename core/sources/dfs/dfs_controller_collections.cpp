@@ -147,7 +147,7 @@ void DfsController::apply_vector_content(const Dfs::Packets::DfsVectorContentPac
     auto& [dir_row, vector] = *opened;
     // Only content that was applied marks the file Ready: a refused package
     // leaves it to be fetched again.
-    if (!vector.apply_content(package, dir_row.hash)) {
+    if (!vector.apply_content(package, dir_row.hash, dir_row.template_hash)) {
         LOG_MESSAGE(LogLevel::Warning, "[Dfs] Vector content {} / {} not applied", package.owner, package.file_id);
         return;
     }
@@ -203,13 +203,16 @@ DfsController::RowResult DfsController::create_vector(const ActorId& owner, cons
     row.file_id = file_id;
     row.prev_file_id = std::string();
     row.hash = digest->hash;
+    // Signed for good: the rows added later change the content hash, not this.
+    row.template_hash = digest->hash;
     row.folder = folder;
     row.name = protected_name->first;
     row.size = digest->size;
     row.type = Dfs::FileType::Vector;
     row.encryption = kind != Dfs::DataSecurity::None;
     row.state = Dfs::FileState::Ready;
-    if (!ActorSpace::add_dir_row(db, owner, row, *author_actor)) return fail(DfsError::DirError);
+    // Peers check a catalogue row against its owner's key, whoever wrote it.
+    if (!ActorSpace::add_dir_row(db, owner, row, *owner_actor)) return fail(DfsError::DirError);
 
     m_dirs_manager->update_dirs(owner, row.last_modified);
     emit stored(owner, row);

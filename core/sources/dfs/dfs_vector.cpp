@@ -412,7 +412,8 @@ std::optional<Dfs::Packets::DfsVectorContentPackage> DfsVector::content_package(
     return package;
 }
 
-bool DfsVector::apply_content(const Dfs::Packets::DfsVectorContentPackage& package, const std::string& signed_hash) {
+bool DfsVector::apply_content(const Dfs::Packets::DfsVectorContentPackage& package, const std::string& signed_hash,
+                              const std::string& signed_template_hash) {
     if (package.template_.m_fields.empty()) return false;
     Dfs::CollectionTemplate copy;
     bool authenticated = true;
@@ -442,7 +443,13 @@ bool DfsVector::apply_content(const Dfs::Packets::DfsVectorContentPackage& packa
             return false;
         }
         copy = *parsed;
-        authenticated = Utils::calculate_hash(package.template_text) == signed_hash;
+        const std::string text_hash = Utils::calculate_hash(package.template_text);
+        if (!signed_template_hash.empty() && text_hash != signed_template_hash) {
+            LOG_MESSAGE(LogLevel::Warning, "[DfsVector] Content of {} refused: its template is not the signed one",
+                        m_template_path.string());
+            return false;
+        }
+        authenticated = signed_template_hash.empty() ? text_hash == signed_hash : true;
         write_template = true;
     }
     m_collection_template = copy;

@@ -1,12 +1,22 @@
 #include "dfs/dir_row.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dfs/dir_row_forms.h"
 #include "utils/encoding.h"
 #include "utils/hash.h"
+#include "utils/message_pack.h"
 
 namespace Dfs {
+
+namespace {
+
+bool is_hex_digits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+} // namespace
 
 std::string DirRow::signing_hash(const ActorId& owner) const {
     std::string text;
@@ -24,6 +34,8 @@ std::string DirRow::signing_hash(const ActorId& owner) const {
     text += std::to_string(static_cast<std::int32_t>(type));
     text += encryption ? "1" : "0";
     if (state == FileState::Removed) text += "removed";
+    if (!fragment_hashes.empty()) text += "fragments" + fragment_hashes;
+    if (!template_hash.empty()) text += "template" + template_hash;
     return Utils::calculate_hash(text);
 }
 
@@ -34,9 +46,25 @@ bool DirRow::within_bounds() const {
     case FileType::Collection:
     case FileType::Vector:
     case FileType::Dictionary:
-        return size <= max_row_size;
+        break;
+    default:
+        return false;
     }
-    return false;
+    if (size > max_row_size) return false;
+    // One hash per fragment of the announced size, or none.
+    if (!fragment_hashes.empty() &&
+        (type != FileType::File || fragment_hashes.size() != fragment_count(size) * hash_digits ||
+         !is_hex_digits(fragment_hashes)))
+        return false;
+    if (!template_hash.empty() &&
+        (type != FileType::Vector || template_hash.size() != hash_digits || !is_hex_digits(template_hash)))
+        return false;
+    return true;
+}
+
+std::string_view DirRow::fragment_hash(std::uint64_t number) const {
+    if (number < 1 || number * hash_digits > fragment_hashes.size()) return {};
+    return std::string_view(fragment_hashes).substr((number - 1) * hash_digits, hash_digits);
 }
 
 DirRow DirRow::removal(std::uint64_t time) const {
@@ -45,9 +73,36 @@ DirRow DirRow::removal(std::uint64_t time) const {
     blanked.folder.reset();
     blanked.name.clear();
     blanked.size = 0;
+    blanked.fragment_hashes.clear();
+    blanked.template_hash.clear();
     blanked.state = FileState::Removed;
     blanked.last_modified = time;
     return blanked;
+}
+
+void ostrel_msgpack_read(const msgpack::object& object, DirRow& row) {
+    using namespace MessagePack::wire;
+    constexpr std::uint32_t required = 14;
+    expect_array(object, required);
+    const msgpack::object* element = object.via.array.ptr;
+    DirRow read_row;
+    read_member(element[0], read_row.actor_id);
+    read_member(element[1], read_row.owner_id);
+    read(element[2], read_row.file_id);
+    read(element[3], read_row.prev_file_id);
+    read(element[4], read_row.hash);
+    read(element[5], read_row.folder);
+    read(element[6], read_row.name);
+    read(element[7], read_row.size);
+    read(element[8], read_row.created);
+    read(element[9], read_row.last_modified);
+    read(element[10], read_row.type);
+    read(element[11], read_row.encryption);
+    read(element[12], read_row.state);
+    read(element[13], read_row.sign);
+    if (object.via.array.size > required) read(element[14], read_row.fragment_hashes);
+    if (object.via.array.size > required + 1) read(element[15], read_row.template_hash);
+    row = std::move(read_row);
 }
 
 } // namespace Dfs

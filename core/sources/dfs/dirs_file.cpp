@@ -28,8 +28,15 @@ constexpr std::string_view kFilesTable =
     " INTEGER           NOT NULL,created       INTEGER           NOT NULL,last_modified INTEGER          "
     " NOT NULL,type          INTEGER           NOT NULL CHECK (type BETWEEN 0 AND 40),encryption    INTEG"
     "ER           NOT NULL CHECK (encryption BETWEEN 0 AND 1),state         INTEGER           NOT NULL CH"
-    "ECK (state BETWEEN 0 AND 4),sign          TEXT              NOT NULL,PRIMARY KEY (owner_id, file_id)"
-    ");";
+    "ECK (state BETWEEN 0 AND 4),sign          TEXT              NOT NULL,fragment_hashes TEXT NOT NULL DEFAULT '"
+    "',template_hash TEXT NOT NULL DEFAULT '',PRIMARY KEY (owner_id, file_id));";
+
+// Catalogues written before rows carried their fragment and template
+// hashes get the two columns, empty for the rows they hold.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kAddedColumns{{
+    {"fragment_hashes", "TEXT NOT NULL DEFAULT ''"},
+    {"template_hash", "TEXT NOT NULL DEFAULT ''"},
+}};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kIndexes{{
     {"CREATE INDEX IF NOT EXISTS idx_actorsfiles_owner_modified  ON ", "(owner_id, last_modified);"},
@@ -39,10 +46,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kIndexes{
     {"CREATE INDEX IF NOT EXISTS idx_actorsfiles_state ON ", "(state);"},
 }};
 
-constexpr std::array<std::string_view, 14> kFileColumns{"owner_id", "file_id",      "prev_file_id", "actor_id",
-                                                        "hash",     "folder",       "name",         "size",
-                                                        "created",  "last_modified", "type",        "encryption",
-                                                        "state",    "sign"};
+constexpr std::array<std::string_view, 16> kFileColumns{
+    "owner_id",      "file_id", "prev_file_id", "actor_id", "hash",  "folder", "name",            "size",
+    "created",       "last_modified", "type",   "encryption", "state", "sign", "fragment_hashes", "template_hash"};
 
 // The connector binds a row's values to parameters 1, 2, ... in the map's
 // own iteration order; statements name them ?N by that order.
@@ -84,6 +90,13 @@ Utils::expected<std::shared_ptr<DbConnector>, DfsError> open() {
     }
     if (!db->query_compacted(std::string(kDirsTable))) return Utils::unexpected(DfsError::Unknown);
     (void)db->query(std::string(kFilesTable));
+    const auto held_columns = db->table_columns(kFiles);
+    for (const auto& [name, declaration] : kAddedColumns) {
+        const bool held = std::any_of(held_columns.begin(), held_columns.end(),
+                                      [name = name](const DBColumn& column) { return column.name == name; });
+        if (!held && !db->query(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", kFiles, name, declaration)))
+            return Utils::unexpected(DfsError::Unknown);
+    }
     for (const auto& [prefix, columns] : kIndexes) (void)db->query(std::string(prefix) + kFiles + std::string(columns));
     return db;
 }
@@ -211,7 +224,17 @@ std::vector<DirRow> add_dir_rows(Db db, const std::vector<DirRow>& rows) {
         if (!row.prev_file_id || row.prev_file_id->empty()) cells.erase("prev_file_id");
         if (row.state != FileState::Removed && row.type != FileType::Folder)
             cells["state"] = std::to_string(static_cast<int>(FileState::Known));
-        if (db->insert(kFiles, cells)) inserted.push_back(row);
+        if (db->insert(kFiles, cells)) {
+            inserted.push_back(row);
+            continue;
+        }
+        // A row held already gives way to a newer one of its owner; a removal
+        // stays final, and content held whole stays Ready when it is the same.
+        const auto held = ActorSpace::read_row(db, row.owner_id, row.file_id, "file_id");
+        if (!held || held->state == FileState::Removed || held->last_modified >= row.last_modified) continue;
+        if (held->state == FileState::Ready && held->hash == row.hash && held->type == row.type)
+            cells["state"] = std::to_string(static_cast<int>(FileState::Ready));
+        if (db->replace(kFiles, cells)) inserted.push_back(row);
     }
     if (in_transaction) (void)db->query("COMMIT");
     return inserted;
@@ -219,11 +242,12 @@ std::vector<DirRow> add_dir_rows(Db db, const std::vector<DirRow>& rows) {
 
 void update_file_after_stored_remove(Db db, const ActorId& owner, const std::string& file_id,
                                      const std::array<std::uint8_t, 64>& sign, std::uint64_t last_modified) {
-    const DbRow bind{{"sign", Utils::to_base64url(std::string(sign.begin(), sign.end()))}, {"file_id", file_id}};
+    const DbRow bind{{"sign", Utils::to_base64(sign.data(), sign.size(), Utils::Base64Alphabet::Standard)},
+                     {"file_id", file_id}};
     const auto numbers = parameter_numbers(bind);
     const std::string sql = fmt::format(
-        "UPDATE {} SET folder = NULL, name = '', hash = '', last_modified = {}, size = 0, sign = ?{} WHERE owner_id = "
-        "'{}' AND file_id = ?{}",
+        "UPDATE {} SET folder = NULL, name = '', hash = '', last_modified = {}, size = 0, fragment_hashes = '', "
+        "template_hash = '', sign = ?{} WHERE owner_id = '{}' AND file_id = ?{}",
         kFiles, last_modified, numbers.at("sign"), owner.text(), numbers.at("file_id"));
     LOG_MESSAGE(LogLevel::None, "update_file_after_stored_remove {}", sql);
     (void)db->select_checked(sql, kFiles, bind);

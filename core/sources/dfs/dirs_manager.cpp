@@ -88,7 +88,8 @@ std::vector<std::vector<DirsManager::OwnerRows>> DirsManager::pages(const std::v
     // Fixed fields, the signature and the packing's overhead, then the texts.
     const auto estimate = [](const Dfs::DirRow& row) {
         return std::size_t{256} + row.file_id.size() + row.hash.size() + row.name.size() +
-               (row.folder ? row.folder->size() : 0) + (row.prev_file_id ? row.prev_file_id->size() : 0);
+               (row.folder ? row.folder->size() : 0) + (row.prev_file_id ? row.prev_file_id->size() : 0) +
+               row.fragment_hashes.size() + row.template_hash.size();
     };
     std::vector<std::vector<OwnerRows>> result;
     std::vector<OwnerRows> page;

@@ -19,6 +19,7 @@
 #include "network/responder.h"
 #include "utils/file_io.h"
 #include "utils/fs_path.h"
+#include "utils/hash.h"
 #include "utils/logs_manager.h"
 #include "utils/system_info.h"
 #include "utils/thread_pool_boost.h"
@@ -35,9 +36,7 @@ std::int64_t now_ticks() {
         .count();
 }
 
-std::uint64_t fragment_count(std::uint64_t size) {
-    return (size + LoadManager::fragment_size - 1) / LoadManager::fragment_size;
-}
+using Dfs::fragment_count;
 
 const char* queue_suffix(bool priority) { return priority ? "_priority" : ""; }
 
@@ -348,6 +347,14 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
                     link.owner_id, link.file_id);
         return;
     }
+    // A row that carries its fragments' hashes lets a lying peer's bytes be
+    // refused before they reach the disk.
+    if (const std::string expected = signed_fragment_hash(link, fragment.number);
+        !expected.empty() && Utils::calculate_hash(fragment.data) != expected) {
+        refuse_fragment(link, fragment.number, sender);
+        process_queues(link);
+        return;
+    }
     bool written = false;
     {
         std::lock_guard write_lock(m_write_mutex);
@@ -378,6 +385,33 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
         storage = found->second;
     }
     after_written(fragment, sender, storage);
+}
+
+std::string LoadManager::signed_fragment_hash(const Dfs::FileLink& link, std::uint64_t number) {
+    const bool priority = is_priority(link);
+    std::lock_guard lock(mutex_of(priority));
+    const Queue& queue = queue_of(priority);
+    const auto found = queue.find(link);
+    if (found == queue.end()) return {};
+    return std::string(found->second.row.fragment_hash(number));
+}
+
+void LoadManager::refuse_fragment(const Dfs::FileLink& link, std::uint64_t number, const std::string& sender) {
+    LOG_MESSAGE(LogLevel::Warning,
+                "[LoadManager] Fragment {} of {} from {} refused: not the signed content; the peer is marked", number,
+                link, sender);
+    {
+        std::lock_guard lock(m_marked_mutex);
+        m_marked_peers[link].insert(sender);
+    }
+    // The fragment is asked of the file's other peers, or of the neighbours
+    // when it has none left.
+    const bool priority = is_priority(link);
+    std::lock_guard lock(mutex_of(priority));
+    Queue& queue = queue_of(priority);
+    const auto found = queue.find(link);
+    if (found == queue.end()) return;
+    std::erase_if(found->second.peers, [&](const LoadInfo::Peer& peer) { return peer.identifier == sender; });
 }
 
 // The bookkeeping runs under the queue's lock; the signals and the next

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -60,6 +61,13 @@ std::string calculate_hash(const std::string& text, HashAlgorithm algorithm) {
 }
 
 expected<std::string, FileHashError> calculate_file_hash(const std::filesystem::path& path) {
+    auto hashes = calculate_file_hashes(path, 0);
+    if (!hashes) return unexpected(hashes.error());
+    return std::move(hashes->whole);
+}
+
+expected<FileHashes, FileHashError> calculate_file_hashes(const std::filesystem::path& path,
+                                                          std::uint64_t part_size) {
     if (!path_exists(path)) return unexpected(FileHashError::FileNotFound);
     const auto readable = is_readable(path);
     if (!readable || !*readable) return unexpected(FileHashError::NotReadable);
@@ -72,8 +80,12 @@ expected<std::string, FileHashError> calculate_file_hash(const std::filesystem::
         static_cast<std::uint8_t*>(std::aligned_alloc(kBlockAlignment, kBlockSize)));
     if (!buffer) return unexpected(FileHashError::ReadFailed);
 
+    FileHashes hashes;
     blake3_hasher hasher;
     blake3_hasher_init(&hasher);
+    blake3_hasher part;
+    blake3_hasher_init(&part);
+    std::uint64_t in_part = 0;
     for (;;) {
         const ssize_t got = ::read(file.get(), buffer.get(), kBlockSize);
         if (got < 0) {
@@ -82,8 +94,26 @@ expected<std::string, FileHashError> calculate_file_hash(const std::filesystem::
         }
         if (got == 0) break;
         blake3_hasher_update(&hasher, buffer.get(), static_cast<std::size_t>(got));
+        if (part_size == 0) continue;
+        // A read may end one part and begin the next.
+        const std::uint8_t* data = buffer.get();
+        std::uint64_t left = static_cast<std::uint64_t>(got);
+        while (left > 0) {
+            const std::uint64_t take = std::min(left, part_size - in_part);
+            blake3_hasher_update(&part, data, static_cast<std::size_t>(take));
+            data += take;
+            left -= take;
+            in_part += take;
+            if (in_part == part_size) {
+                hashes.parts += digest_text(part);
+                blake3_hasher_init(&part);
+                in_part = 0;
+            }
+        }
     }
-    return digest_text(hasher);
+    if (in_part > 0) hashes.parts += digest_text(part);
+    hashes.whole = digest_text(hasher);
+    return hashes;
 }
 
 } // namespace Utils

@@ -36,9 +36,11 @@ TEST(DfsCatalogue, OpeningTwiceKeepsTheSchemaAndRefusesUnknownStates) {
     const auto indexes = (*again)->select("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'");
     EXPECT_EQ(indexes.size(), 5u);
     const auto columns = (*again)->table_columns("ActorsFiles");
-    ASSERT_EQ(columns.size(), 14u);
+    ASSERT_EQ(columns.size(), 16u);
     EXPECT_EQ(columns[0].name, "owner_id");
     EXPECT_EQ(columns[13].name, "sign");
+    EXPECT_EQ(columns[14].name, "fragment_hashes");
+    EXPECT_EQ(columns[15].name, "template_hash");
 
     // The CHECK constraint keeps Unknown (100) out of the table.
     const Actor<KeyPrivate> owner = make_actor();
@@ -46,6 +48,44 @@ TEST(DfsCatalogue, OpeningTwiceKeepsTheSchemaAndRefusesUnknownStates) {
     row.state = Dfs::FileState::Unknown;
     EXPECT_FALSE(store.db()->insert("ActorsFiles", DbConnector::to_row(row)));
     EXPECT_EQ(store.db()->count("ActorsFiles"), 0);
+}
+
+TEST(DfsCatalogue, ACatalogueWithoutTheHashColumnsGainsThemAndKeepsItsRows) {
+    test_support::TempDir dir;
+    test_support::CurrentDirGuard cwd(dir.path());
+    std::filesystem::create_directories("dfs");
+    const Actor<KeyPrivate> owner = make_actor();
+    Dfs::DirRow row = file_row(owner, "older");
+    row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+    {
+        // The table as catalogues were written before rows carried the two hashes.
+        DbConnector older(std::string(Dfs::catalogue_file), DbConnectorType::Regular);
+        ASSERT_TRUE(older.open());
+        ASSERT_TRUE(older.query(
+            "CREATE TABLE ActorsFiles(owner_id TEXT NOT NULL,file_id TEXT NOT NULL,prev_file_id TEXT UNIQUE,actor_id "
+            "TEXT NOT NULL,hash TEXT NOT NULL,folder TEXT,name TEXT NOT NULL,size INTEGER NOT NULL,created INTEGER NOT "
+            "NULL,last_modified INTEGER NOT NULL,type INTEGER NOT NULL,encryption INTEGER NOT NULL,state INTEGER NOT "
+            "NULL,sign TEXT NOT NULL,PRIMARY KEY (owner_id, file_id));"));
+        DbRow cells = DbConnector::to_row(row);
+        cells.erase("fragment_hashes");
+        cells.erase("template_hash");
+        cells.erase("prev_file_id");
+        ASSERT_TRUE(older.insert("ActorsFiles", cells));
+        older.close();
+    }
+    const auto db = open();
+    ASSERT_TRUE(db.has_value());
+    const auto columns = (*db)->table_columns("ActorsFiles");
+    ASSERT_EQ(columns.size(), 16u);
+    EXPECT_EQ(columns[14].name, "fragment_hashes");
+    EXPECT_EQ(columns[15].name, "template_hash");
+    const auto held = ActorSpace::read_row(*db, owner.id_, row.file_id, "file_id");
+    ASSERT_TRUE(held.has_value());
+    EXPECT_TRUE(held->fragment_hashes.empty());
+    EXPECT_TRUE(held->template_hash.empty());
+    // Signed without the hashes, it still verifies.
+    const auto valid = owner.public_actor().key_.verify(held->signing_hash(owner.id_), held->sign);
+    EXPECT_TRUE(valid && *valid);
 }
 
 TEST(DfsCatalogue, OpeningWithoutTheStoreFolderFails) {
@@ -151,6 +191,71 @@ TEST(DfsCatalogue, SigningHashCoversTheFieldsThePartNames) {
     Dfs::DirRow known = row;
     known.state = Dfs::FileState::Known;
     EXPECT_EQ(known.signing_hash(owner.id_), row.signing_hash(owner.id_)); // state is hashed only as "removed"
+
+    // The fragment and template hashes are signed when the row carries them,
+    // and leave the text as it was when it does not.
+    Dfs::DirRow fragmented = row;
+    fragmented.fragment_hashes = std::string(64, 'a');
+    EXPECT_EQ(fragmented.signing_hash(owner.id_),
+              Utils::calculate_hash(owner.id_.text() + owner.id_.text() + row.file_id + row.hash + row.name + "1000" +
+                                    "5" + "6" + "10" + "0" + "fragments" + std::string(64, 'a')));
+    Dfs::DirRow other_fragment = fragmented;
+    other_fragment.fragment_hashes[3] = 'b';
+    EXPECT_NE(fragmented.signing_hash(owner.id_), other_fragment.signing_hash(owner.id_));
+    Dfs::DirRow templated = row;
+    templated.type = Dfs::FileType::Vector;
+    Dfs::DirRow other_template = templated;
+    templated.template_hash = std::string(64, 'c');
+    other_template.template_hash = std::string(64, 'd');
+    EXPECT_NE(templated.signing_hash(owner.id_), other_template.signing_hash(owner.id_));
+    EXPECT_NE(templated.signing_hash(owner.id_), (Dfs::DirRow{templated}.removal(6).signing_hash(owner.id_)));
+    EXPECT_TRUE(templated.removal(7).template_hash.empty());
+    EXPECT_TRUE(fragmented.removal(7).fragment_hashes.empty());
+}
+
+TEST(DfsCatalogue, HashFieldsOfTheWrongShapeAreOutOfBounds) {
+    const Actor<KeyPrivate> owner = make_actor();
+    const std::string digest(64, 'e');
+    struct Case {
+        Dfs::FileType type;
+        std::uint64_t size;
+        std::string fragments;
+        std::string template_hash;
+        bool within;
+    };
+    const std::vector<Case> cases{
+        {Dfs::FileType::File, 1000, "", "", true},
+        {Dfs::FileType::File, 1000, digest, "", true},
+        {Dfs::FileType::File, 0, "", "", true},
+        {Dfs::FileType::File, Dfs::fragment_size, digest, "", true},
+        {Dfs::FileType::File, Dfs::fragment_size + 1, digest + digest, "", true},
+        {Dfs::FileType::File, Dfs::fragment_size + 1, digest, "", false}, // one hash short
+        {Dfs::FileType::File, 1000, digest + digest, "", false},          // one hash too many
+        {Dfs::FileType::File, 1000, std::string(63, 'e') + "E", "", false},
+        {Dfs::FileType::File, 1000, std::string(63, 'e') + "g", "", false},
+        {Dfs::FileType::File, 1000, "", digest, false}, // a template belongs to a vector
+        {Dfs::FileType::Vector, 1000, "", digest, true},
+        {Dfs::FileType::Vector, 1000, digest, "", false},
+        {Dfs::FileType::Vector, 1000, "", digest + "e", false},
+        {Dfs::FileType::Dictionary, 1000, "", digest, false},
+        {Dfs::FileType::Folder, 0, digest, "", false},
+    };
+    for (const Case& c : cases) {
+        Dfs::DirRow row = file_row(owner, "shape");
+        row.type = c.type;
+        row.size = c.size;
+        row.fragment_hashes = c.fragments;
+        row.template_hash = c.template_hash;
+        EXPECT_EQ(row.within_bounds(), c.within)
+            << static_cast<int>(c.type) << " " << c.size << " " << c.fragments.size() << " " << c.template_hash;
+    }
+    Dfs::DirRow two = file_row(owner, "two");
+    two.size = Dfs::fragment_size + 5;
+    two.fragment_hashes = std::string(64, '1') + std::string(64, '2');
+    EXPECT_EQ(two.fragment_hash(1), std::string(64, '1'));
+    EXPECT_EQ(two.fragment_hash(2), std::string(64, '2'));
+    EXPECT_TRUE(two.fragment_hash(0).empty());
+    EXPECT_TRUE(two.fragment_hash(3).empty());
 }
 
 TEST(DfsCatalogue, ErrorTextsNameTheValue) {
@@ -310,10 +415,60 @@ TEST(DfsQueries, PeerRowsAreStoredOnceAndAsKnown) {
     EXPECT_TRUE(ActorSpace::add_dir_rows(store.db(), {ready}).empty());
 }
 
+TEST(DfsQueries, AHeldPeerRowGivesWayOnlyToANewerOne) {
+    Store store;
+    const Actor<KeyPrivate> owner = make_actor();
+    Dfs::DirRow held = file_row(owner, "changing");
+    held.type = Dfs::FileType::Vector;
+    held.last_modified = 100;
+    ASSERT_EQ(ActorSpace::add_dir_rows(store.db(), {held}).size(), 1u);
+    ActorSpace::update_state(store.db(), owner.id_, held.file_id, Dfs::FileState::Ready);
+
+    // The same time, or an older one, changes nothing.
+    Dfs::DirRow same_time = held;
+    same_time.hash = Utils::calculate_hash("same time");
+    Dfs::DirRow older = held;
+    older.hash = Utils::calculate_hash("older");
+    older.last_modified = 99;
+    EXPECT_TRUE(ActorSpace::add_dir_rows(store.db(), {same_time, older}).empty());
+    EXPECT_EQ(raw_row(*store.db(), held.file_id).at("hash"), held.hash);
+
+    // A newer row with the same content keeps it Ready.
+    Dfs::DirRow renamed = held;
+    renamed.name = "renamed";
+    renamed.last_modified = 150;
+    ASSERT_EQ(ActorSpace::add_dir_rows(store.db(), {renamed}).size(), 1u);
+    EXPECT_EQ(raw_row(*store.db(), held.file_id).at("name"), "renamed");
+    EXPECT_EQ(raw_row(*store.db(), held.file_id).at("state"), "2");
+
+    // A newer row with other content takes its place and is Known.
+    Dfs::DirRow newer = renamed;
+    newer.hash = Utils::calculate_hash("newer");
+    newer.size = 77;
+    newer.last_modified = 200;
+    const auto written = ActorSpace::add_dir_rows(store.db(), {newer});
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].hash, newer.hash);
+    const DbRow after = raw_row(*store.db(), held.file_id);
+    EXPECT_EQ(after.at("hash"), newer.hash);
+    EXPECT_EQ(after.at("size"), "77");
+    EXPECT_EQ(after.at("last_modified"), "200");
+    EXPECT_EQ(after.at("state"), "1");
+    EXPECT_EQ(after.at("sign"), Utils::to_base64(newer.sign.data(), newer.sign.size(), Utils::Base64Alphabet::Standard));
+
+    // A removal held stays, whatever comes later.
+    ActorSpace::update_state(store.db(), owner.id_, held.file_id, Dfs::FileState::Removed);
+    Dfs::DirRow revived = newer;
+    revived.last_modified = 300;
+    EXPECT_TRUE(ActorSpace::add_dir_rows(store.db(), {revived}).empty());
+    EXPECT_EQ(raw_row(*store.db(), held.file_id).at("state"), "0");
+}
+
 TEST(DfsQueries, UpdatesChangeOnlyTheirColumns) {
     Store store;
     const Actor<KeyPrivate> owner = make_actor();
     Dfs::DirRow row = file_row(owner, "vector");
+    row.fragment_hashes = std::string(64, 'f');
     ASSERT_TRUE(ActorSpace::add_dir_row(store.db(), owner.id_, row, owner));
     const DbRow before = raw_row(*store.db(), row.file_id);
 
@@ -340,7 +495,10 @@ TEST(DfsQueries, UpdatesChangeOnlyTheirColumns) {
     EXPECT_EQ(after.at("size"), "0");
     EXPECT_EQ(after.at("last_modified"), "99");
     EXPECT_FALSE(after.contains("folder"));
-    EXPECT_EQ(after.at("sign"), Utils::to_base64url(std::string(sign.begin(), sign.end())));
+    EXPECT_EQ(after.at("fragment_hashes"), "");
+    EXPECT_EQ(after.at("template_hash"), "");
+    // The signature in the same standard form as every other row's.
+    EXPECT_EQ(after.at("sign"), Utils::to_base64(sign.data(), sign.size(), Utils::Base64Alphabet::Standard));
     const auto back = ActorSpace::read_row(store.db(), owner.id_, row.file_id, "file_id");
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->sign, sign);

@@ -174,6 +174,56 @@ TEST(CollectionOperations, AddedRowsRefreshTheCatalogueAndAreSignalled) {
     });
 }
 
+TEST(CollectionOperations, RowsWrittenByAnotherActorOfTheProfileAreSignedByTheirOwner) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const ActorId author = n.started.accounts().system_actor().id_;
+        ASSERT_NE(author, n.owner);
+
+        // The vector's creation row names its author; peers check it under the owner's key.
+        const auto vector = dfs.create_vector(n.owner, author, "Authored", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(vector);
+        EXPECT_EQ(vector->actor_id, author);
+        EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, catalogue_row(dfs, n.owner, vector->file_id)));
+        // It signs the template it was created with for good.
+        const auto opened = dfs.open_vector(n.owner, vector->file_id, false, ActorId(), nullptr);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(vector->template_hash, opened->second.template_hash()->hash);
+        EXPECT_TRUE(vector->within_bounds());
+
+        const fs::path source = dir.path() / "authored.bin";
+        node_test::write_text(source, "written by the system actor");
+        const auto file = dfs.load_file(n.owner, author, source, "", "authored.bin", 0, nullptr);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->actor_id, author);
+        EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, catalogue_row(dfs, n.owner, file->file_id)));
+    });
+}
+
+TEST(CollectionOperations, AKeyedVectorsStoredContentChecksAgainstItsKeyOrderedHash) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const ActorId other = n.started.accounts().system_actor().id_;
+        const auto row = dfs.create_vector(n.owner, n.owner, "Ordered", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(row);
+        // Keys in the opposite order to their authors' ids: ordering by
+        // author would give another hash than ordering by key.
+        const bool owner_first = n.owner < other;
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, row->file_id, {{"wallet", owner_first ? "k2" : "k1"}, {"name", "a"}},
+                                       n.owner, nullptr, false));
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, row->file_id, {{"wallet", owner_first ? "k1" : "k2"}, {"name", "b"}},
+                                       other, nullptr, false));
+        const Dfs::DirRow refreshed = catalogue_row(dfs, n.owner, row->file_id);
+        ASSERT_NE(Dfs::stored_database_hash(n.owner, row->file_id, "actor").first, refreshed.hash);
+        EXPECT_TRUE(dfs.verify_stored_file(n.owner, row->file_id, refreshed.hash));
+        EXPECT_FALSE(dfs.verify_stored_file(n.owner, row->file_id, Utils::calculate_hash("other")));
+    });
+}
+
 // A dictionary of the profile's main actor, catalogued under the folder and name.
 bool add_dictionary(ProfileNode& n, const std::string& file_id, const std::string& folder, const std::string& name) {
     if (!DfsVector::create(&n.node(), n.main(), n.owner, file_id, Dfs::dictionary_template(), Dfs::DataSecurity::None,

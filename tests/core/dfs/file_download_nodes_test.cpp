@@ -2,7 +2,9 @@
 // its own: A adds a 5 MB file; B stores the announced row as Known, fetches
 // the fragments A serves, checks the content and marks the row Ready; the
 // file B then exports is byte for byte the original. A reports its upload
-// progress up to 100.
+// progress up to 100. Between three nodes, a peer that serves other bytes
+// than the signed ones is refused fragment by fragment and an honest one
+// completes the file.
 
 #include <filesystem>
 #include <fstream>
@@ -78,4 +80,86 @@ TEST(FileDownload, TwoNamespacedNodesMoveAFiveMegabyteFile) {
     // A's upload progress: 0 when added, rising, 100 after the last fragment.
     EXPECT_TRUE(a.process().wait_line("DFS_UPLOAD " + file_id + " 0", 5000));
     EXPECT_TRUE(a.process().wait_line("DFS_UPLOAD " + file_id + " 100", 10000));
+}
+
+// C is the first node; H, the owner, and L dial it. Both C and L take H's
+// file. L then changes a byte of each fragment of its copy, keeps it Ready,
+// and announces the file again with its own hashes under its own key. C
+// drops its copy and asks again while H answers that it does not hold the
+// file: only L offers it. C refuses L's first fragment before writing it and
+// marks L; its download stays queued, goes on to H once H holds the file
+// again, and ends with the original bytes under the owner's row.
+TEST(FileDownload, ALyingPeersFragmentsAndRowAreRefusedAndAnHonestPeerCompletesTheFile) {
+    NodeNetwork network(3);
+    if (!network.available()) GTEST_SKIP() << network.skip_reason();
+
+    StoreNode c(network, 0, "full");
+    ASSERT_FALSE(c.wait_ready().empty());
+    StoreNode h(network, 1, "full");
+    const std::string owner = h.wait_ready();
+    ASSERT_FALSE(owner.empty());
+    StoreNode l(network, 2, "full");
+    ASSERT_FALSE(l.wait_ready().empty());
+    const auto h_seen = c.process().wait_line("ACTIVE " + network.address(1) + " ", 20000);
+    const auto l_seen = c.process().wait_line("ACTIVE " + network.address(2) + " ", 20000);
+    ASSERT_TRUE(h_seen && l_seen);
+    const std::string h_id = h_seen->substr(h_seen->rfind(' ') + 1);
+    const std::string l_id = l_seen->substr(l_seen->rfind(' ') + 1);
+    for (StoreNode* node : {&c, &h, &l}) ASSERT_TRUE(node->process().wait_line("SYNCED ", 30000));
+
+    // Three fragments, the last one short.
+    const fs::path source = h.folder() / "contested.bin";
+    std::string content(2 * 256000 + 4321, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 2246822519u) >> 24);
+    {
+        std::ofstream out(source, std::ios::binary);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    }
+    h.process().send("dfs-load " + source.string());
+    const auto loaded = h.process().wait_line("DFS_LOAD", 30000);
+    ASSERT_TRUE(loaded.has_value());
+    ASSERT_EQ(loaded->rfind("DFS_LOADED ", 0), 0u) << *loaded;
+    const std::string file_id = loaded->substr(11);
+    const std::string link = owner + " " + file_id;
+    ASSERT_TRUE(c.process().wait_line("DFS_DOWNLOADED " + link, 60000));
+    ASSERT_TRUE(l.process().wait_line("DFS_DOWNLOADED " + link, 60000));
+    c.process().send("dfs-row " + link);
+    const auto signed_row = c.process().wait_line("DFS_ROW ", 10000);
+    ASSERT_TRUE(signed_row.has_value());
+    ASSERT_EQ(signed_row->rfind("DFS_ROW 2 ", 0), 0u) << *signed_row;
+
+    l.process().send("dfs-corrupt " + link);
+    EXPECT_EQ(l.process().wait_line("DFS_CORRUPTED ", 10000), std::optional<std::string>("DFS_CORRUPTED 3"));
+    l.process().send("dfs-forge-row " + link);
+    ASSERT_TRUE(l.process().wait_line("DFS_FORGED_ROW", 10000));
+    h.process().send("dfs-hold " + link + " 0");
+    ASSERT_TRUE(h.process().wait_line("DFS_HELD", 10000));
+    c.process().send("dfs-drop " + link);
+    ASSERT_TRUE(c.process().wait_line("DFS_DROPPED", 10000));
+    c.process().send("dfs-request " + link);
+    ASSERT_TRUE(c.process().wait_line("DFS_REQUESTED", 10000));
+
+    bool marked = false;
+    for (int i = 0; i < 60 && !marked; ++i) {
+        c.process().send("dfs-marked " + link + " " + l_id);
+        const auto answer = c.process().wait_line("DFS_MARKED ", 10000);
+        ASSERT_TRUE(answer.has_value());
+        marked = *answer == "DFS_MARKED 1";
+        if (!marked) c.process().drain(500);
+    }
+    ASSERT_TRUE(marked) << "C never refused L's bytes";
+    h.process().send("dfs-hold " + link + " 1");
+    ASSERT_TRUE(h.process().wait_line("DFS_HELD", 10000));
+
+    ASSERT_TRUE(c.process().wait_line("DFS_DOWNLOADED " + link, 90000));
+    c.process().send("dfs-row " + link);
+    // The owner's row, not the one L signed.
+    EXPECT_EQ(c.process().wait_line("DFS_ROW ", 10000), signed_row);
+    c.process().send("dfs-marked " + link + " " + h_id);
+    EXPECT_EQ(c.process().wait_line("DFS_MARKED ", 10000), std::optional<std::string>("DFS_MARKED 0"));
+    const fs::path out = c.folder() / "exported";
+    fs::create_directories(out);
+    c.process().send("dfs-export " + link + " " + out.string());
+    EXPECT_EQ(c.process().wait_line("DFS_EXPORT", 10000), std::optional<std::string>("DFS_EXPORTED"));
+    EXPECT_TRUE(read_all(out / "contested.bin") == content);
 }

@@ -81,6 +81,14 @@ TEST(DfsFileOperations, PlainFileIsStoredSignedAnnouncedAndExportedByteForByte) 
         EXPECT_EQ(row->name, "report.bin");
         EXPECT_EQ(row->size, content.size());
         EXPECT_EQ(row->hash, *Utils::calculate_file_hash(source));
+        // Each of its three fragments' hashes is signed with the row.
+        EXPECT_EQ(row->fragment_hashes, Utils::calculate_hash(content.substr(0, 256000)) +
+                                            Utils::calculate_hash(content.substr(256000, 256000)) +
+                                            Utils::calculate_hash(content.substr(512000)));
+        EXPECT_TRUE(row->within_bounds());
+        EXPECT_EQ(Dfs::Tables::DirsFile::ActorSpace::read_row(dfs.dirs_db(), n.owner, row->file_id, "file_id")
+                      ->fragment_hashes,
+                  row->fragment_hashes);
         EXPECT_NE(row->created, 0u);
         EXPECT_EQ(dfs.local_size(), local_before + content.size());
         const auto key = n.started.node().actor_index()->get_actor(n.owner, false);

@@ -343,6 +343,76 @@ TEST(LoadManagerRules, ALyingPeerIsMarkedAndTheFileCompletesFromAnHonestOne) {
     });
 }
 
+TEST(LoadManagerRules, AFragmentOtherThanTheSignedOneIsRefusedBeforeItIsWrittenAndAskedOfAnotherPeer) {
+    node_test::run_isolated([] {
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        LoadManager& loads = dfs.load_manager();
+        dfs.set_mode(DfsMode::Full);
+        TestPeer liar(peer_identifier('1')), honest(peer_identifier('2'));
+        ASSERT_TRUE(join_all(node, {&liar, &honest}, true));
+        std::atomic<int> downloaded{0};
+        QObject::connect(&dfs, &DfsController::downloaded, [&](ActorId, Dfs::DirRow) { ++downloaded; });
+
+        const Actor<KeyPrivate> owner = dfs_test::make_actor();
+        ASSERT_TRUE(node.actors().add_actor(owner.public_actor()));
+        const std::string content = content_of_size(LoadManager::fragment_size + 777);
+        Dfs::DirRow row = dfs_test::file_row(owner, "checked");
+        row.size = content.size();
+        row.hash = Utils::calculate_hash(content);
+        row.fragment_hashes = Utils::calculate_hash(content.substr(0, LoadManager::fragment_size)) +
+                              Utils::calculate_hash(content.substr(LoadManager::fragment_size));
+        row.created = row.last_modified = 5000;
+        row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+        ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+        const Dfs::FileLink link{owner.id_, row.file_id};
+        const fs::path stored = *Dfs::stored_file_path(owner.id_, row.file_id);
+        Responder from_liar;
+        from_liar.receiver_identifiers.insert(liar.identifier());
+        dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, from_liar);
+        ASSERT_TRUE(loads.entry(link).has_value());
+
+        // The liar's first fragment is the signed one and is written.
+        loads.process_queues(link);
+        ASSERT_TRUE(spin_until([&] { return requests_of(liar).size() == 1; }));
+        loads.network_file_fragment(fragment_of(row, content, 1), liar.identifier());
+        ASSERT_TRUE(spin_until([&] { return requests_of(liar).size() == 2; }));
+        EXPECT_EQ(requests_of(liar).back(), (std::set<std::uint64_t>{2}));
+
+        // Its second has the right size but other bytes: refused before it
+        // reaches the disk, the liar marked and dropped, the fragment asked
+        // of the honest neighbour.
+        std::string lie = content;
+        lie[LoadManager::fragment_size + 1] ^= 0x5a;
+        {
+            LogCapture log;
+            loads.network_file_fragment(fragment_of(row, lie, 2), liar.identifier());
+            ASSERT_TRUE(spin_until([&] { return loads.is_marked(link, liar.identifier()); }));
+            ASSERT_TRUE(spin_until([&] { return !requests_of(honest).empty(); }));
+            EXPECT_NE(log.text().find("Fragment 2 of " + fmt::format("{}", link) + " from " + liar.identifier() +
+                                      " refused: not the signed content"),
+                      std::string::npos)
+                << log.text();
+        }
+        EXPECT_EQ(requests_of(honest).front(), (std::set<std::uint64_t>{2}));
+        EXPECT_EQ(node_test::read_text(stored), content.substr(0, LoadManager::fragment_size));
+        EXPECT_FALSE(loads.is_marked(link, honest.identifier()));
+        const auto entry = loads.entry(link);
+        ASSERT_TRUE(entry.has_value());
+        for (const LoadInfo::Peer& peer : entry->peers) EXPECT_NE(peer.identifier, liar.identifier());
+        // A further fragment of the liar is not taken.
+        loads.network_file_fragment(fragment_of(row, content, 2), liar.identifier());
+        spin_for(100);
+        EXPECT_EQ(downloaded.load(), 0);
+
+        loads.network_file_fragment(fragment_of(row, content, 2), honest.identifier());
+        ASSERT_TRUE(spin_until([&] { return downloaded.load() == 1; }));
+        EXPECT_EQ(node_test::read_text(stored), content);
+        EXPECT_EQ(ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id")->state, Dfs::FileState::Ready);
+    });
+}
+
 TEST(LoadManagerRules, FragmentsAreWrittenOnlyForFiles) {
     node_test::run_isolated([] {
         TestNode node;

@@ -434,6 +434,21 @@ TEST(DfsVectors, PackagesTakeOnlyTheSignedTemplateAndNeverUndoNewerRows) {
         DfsVector vouched = fresh();
         ASSERT_TRUE(vouched.apply_content(*newer, Utils::calculate_hash("later content")));
         EXPECT_EQ(vouched.find_row("k1")->at("name"), "two");
+
+        // A row that signs the template's hash takes that template only:
+        // rows that verify vouch for no other, even one they would fit.
+        Dfs::Packets::DfsVectorContentPackage other_template = *newer;
+        other_template.template_.m_fields[1].m_default = "7";
+        other_template.template_text = json_convert::to_json_string(other_template.template_);
+        DfsVector unsigned_row = fresh();
+        ASSERT_TRUE(unsigned_row.apply_content(other_template, Utils::calculate_hash("later content")))
+            << "a row signed without the template hash still lets verified rows vouch";
+        DfsVector forged = fresh();
+        EXPECT_FALSE(forged.apply_content(other_template, Utils::calculate_hash("later content"), signed_hash));
+        EXPECT_FALSE(fs::exists(forged.template_path()));
+        DfsVector signed_template = fresh();
+        ASSERT_TRUE(signed_template.apply_content(*newer, Utils::calculate_hash("later content"), signed_hash));
+        EXPECT_EQ(signed_template.find_row("k1")->at("name"), "two");
     });
 }
 

@@ -57,12 +57,21 @@ void expect_unpack_error(const std::string& bytes, const char* what) {
 
 } // namespace
 
-TEST(DirRowPacket, FourteenElementsAbsentOptionalsAsNil) {
+TEST(DirRowPacket, SixteenElementsAbsentOptionalsAsNil) {
     const Dfs::DirRow row = sample_row();
-    const std::string expected = "9e " + str8(kActor) + " " + str8(kOwner) + " d9 40 " + to_hex(kFile) +
+    // The fourteen elements of every row, then the fragment and template hashes.
+    const std::string expected = "dc 00 10 " + str8(kActor) + " " + str8(kOwner) + " d9 40 " + to_hex(kFile) +
                                  " c0 a1 68 c0 a5 " + to_hex("a.txt") + " cd 01 2c 01 02 0a c3 02 c4 40 " +
-                                 to_hex(std::string(64, '\x5a'));
+                                 to_hex(std::string(64, '\x5a')) + " a0 a0";
     EXPECT_EQ(to_hex(serialize(row)), to_hex(from_hex(expected)));
+
+    Dfs::DirRow hashed = row;
+    hashed.fragment_hashes = std::string(64, '1');
+    hashed.template_hash = std::string(64, '2');
+    const auto hashed_back = deserialize<Dfs::DirRow>(serialize(hashed));
+    ASSERT_TRUE(hashed_back);
+    EXPECT_EQ(hashed_back->fragment_hashes, hashed.fragment_hashes);
+    EXPECT_EQ(hashed_back->template_hash, hashed.template_hash);
 
     Dfs::DirRow present = row;
     present.prev_file_id = "";
@@ -94,6 +103,9 @@ TEST(DirRowPacket, IdsValidatedSignOfAtMost64Bytes) {
     const auto short_id = deserialize<Dfs::DirRow>(row_with("abc", "", true));
     ASSERT_TRUE(short_id);
     EXPECT_EQ(short_id->actor_id.text(), std::string(37, '0') + "abc");
+    // A row of fourteen, as a node that carries no hashes sends it.
+    EXPECT_TRUE(short_id->fragment_hashes.empty());
+    EXPECT_TRUE(short_id->template_hash.empty());
 
     expect_unpack_error<Dfs::DirRow>(row_with(std::string(41, 'a'), "", true), "41-character id");
     expect_unpack_error<Dfs::DirRow>(row_with("ABC", "", true), "upper-case id");
@@ -109,11 +121,19 @@ TEST(DirRowPacket, IdsValidatedSignOfAtMost64Bytes) {
 
 TEST(DirRowPacket, ShortArrayFailsLongArrayReadsFromTheFront) {
     const std::string packed = serialize(sample_row());
-    // Drop the last element (the 66-byte sign) and claim 13 elements.
-    const std::string thirteen = "\x9d" + packed.substr(1, packed.size() - 1 - 66);
+    // The fourteen elements without the array header (3 bytes) and the two
+    // empty hashes (a0 a0).
+    const std::string fourteen = packed.substr(3, packed.size() - 3 - 2);
+    // Drop the last of them (the 66-byte sign) and claim 13 elements.
+    const std::string thirteen = "\x9d" + fourteen.substr(0, fourteen.size() - 66);
     expect_unpack_error<Dfs::DirRow>(thirteen, "13 elements");
-    const std::string fifteen = "\x9f" + packed.substr(1) + "\xc0";
-    const auto long_row = deserialize<Dfs::DirRow>(fifteen);
+    // Fifteen: the fragment hashes only.
+    const auto fifteen = deserialize<Dfs::DirRow>("\x9f" + fourteen + "\xa1\x37");
+    ASSERT_TRUE(fifteen);
+    EXPECT_EQ(fifteen->fragment_hashes, "7");
+    EXPECT_TRUE(fifteen->template_hash.empty());
+    const std::string seventeen = std::string("\xdc\x00\x11", 3) + packed.substr(3) + "\xc0";
+    const auto long_row = deserialize<Dfs::DirRow>(seventeen);
     ASSERT_TRUE(long_row);
     EXPECT_EQ(long_row->name, "a.txt");
 }
@@ -121,7 +141,7 @@ TEST(DirRowPacket, ShortArrayFailsLongArrayReadsFromTheFront) {
 TEST(FileDataPacket, OwnerAndRow) {
     Dfs::FileData data{ActorId(kOwner), sample_row()};
     const std::string packed = serialize(data);
-    EXPECT_EQ(to_hex(packed.substr(0, 44)), to_hex(from_hex("92 " + str8(kOwner) + " 9e")));
+    EXPECT_EQ(to_hex(packed.substr(0, 46)), to_hex(from_hex("92 " + str8(kOwner) + " dc 00 10")));
     const auto back = deserialize<Dfs::FileData>(packed);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->owner, ActorId(kOwner));

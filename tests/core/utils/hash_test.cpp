@@ -103,6 +103,26 @@ TEST_F(HashFileTest, FileHashEqualsTextHash) {
     EXPECT_EQ(Utils::calculate_file_hash(write("empty", "")).value(), kEmptyDigest);
 }
 
+TEST_F(HashFileTest, PartHashesCoverEachPartAcrossReadBoundaries) {
+    std::string text(3 * 65536 + 17, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>((i * 2654435761u) >> 24);
+    const auto file = write("parts.bin", text);
+    // Parts smaller than, equal to and larger than one read, one not dividing it.
+    for (const std::uint64_t part : {std::uint64_t{1000}, std::uint64_t{65536}, std::uint64_t{100000}}) {
+        std::string expected;
+        for (std::uint64_t offset = 0; offset < text.size(); offset += part)
+            expected += Utils::calculate_hash(text.substr(offset, part));
+        const auto hashes = Utils::calculate_file_hashes(file, part);
+        ASSERT_TRUE(hashes.has_value()) << part;
+        EXPECT_EQ(hashes->whole, Utils::calculate_hash(text)) << part;
+        EXPECT_EQ(hashes->parts, expected) << part;
+    }
+    EXPECT_TRUE(Utils::calculate_file_hashes(file, 0)->parts.empty());
+    EXPECT_TRUE(Utils::calculate_file_hashes(write("none", ""), 1000)->parts.empty());
+    EXPECT_EQ(Utils::calculate_file_hashes(write("exact", std::string(2000, 'x')), 1000)->parts,
+              Utils::calculate_hash(std::string(1000, 'x')) + Utils::calculate_hash(std::string(1000, 'x')));
+}
+
 TEST_F(HashFileTest, MissingFileIsAnError) {
     EXPECT_EQ(Utils::calculate_file_hash(m_dir / "missing").error(), FileHashError::FileNotFound);
     fs::create_symlink(m_dir / "missing", m_dir / "dangling");
