@@ -32,6 +32,22 @@ TEST(LedgerModel, EverySeedKeepsTheVerdictsAndTheSupplyOfTheModel) {
     }
 }
 
+// The same with the balances, the no-negative rule and every token's supply
+// compared after every step, on a shorter run: a wrong balance that a later
+// step would hide again within ten steps is caught here.
+TEST(LedgerModel, ASeedCheckedAfterEveryStepKeepsTheSupplyOfTheModel) {
+    constexpr int kCheckedSteps = 400;
+    ledger_model::Outcome outcome;
+    {
+        ledger_model::Runner runner(1);
+        ledger_model::Choices choices(3);
+        outcome = runner.run(choices, kCheckedSteps);
+        test_support::wait_for_background_removals();
+    }
+    EXPECT_EQ(outcome.failure, "") << "step " << outcome.records.size();
+    EXPECT_GT(outcome.admitted, kCheckedSteps / 5);
+}
+
 TEST(LedgerModel, TwoFreshNodesFedTheSameSequenceAgree) {
     // One after the other: a Dag works in the current directory.
     ledger_model::Runner first;
