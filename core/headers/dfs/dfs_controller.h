@@ -129,8 +129,10 @@ public:
 
     // --- local file operations ------------------------------------------------
 
-    // Adds a local file for the owner, written and signed by the actor, its
-    // content stored as the kind (Dfs::DataSecurity) says.
+    // Adds a local file for the owner, written by the actor and signed with
+    // the owner's key (the actor's when the profile lacks the owner), its
+    // content stored as the kind (Dfs::DataSecurity) says. The row carries
+    // the hash of each fragment.
     RowResult load_file(const ActorId& owner, const ActorId& actor, const std::filesystem::path& path,
                         const std::string& folder, const std::string& name, int kind,
                         const Dfs::DataSecurityVariant* security);
@@ -173,7 +175,8 @@ public:
     // 64 hex digits from the text, the time in 100 ns ticks and a generator
     // value seeded from it.
     static std::string unique_file_id(const std::string& text);
-    // Whether the stored content of the file matches the hash.
+    // Whether the stored content of the file matches the hash: a vector's
+    // content is hashed in its key's order, as its owner's refresh does.
     bool verify_stored_file(const ActorId& owner, const std::string& file_id, const std::string& hash);
     void announce_file(const ActorId& owner, const Dfs::DirRow& row);
 
