@@ -8,7 +8,8 @@
 // its first frame (the rows made and the memory it took as counters), the
 // content scrolled from top to bottom in wheel steps of 120 px, each step to
 // its frame (target: 20 ms or less, the slowest kept), and a row inserted at
-// the top to its frame (target: 5 ms or less). "My wallets" with 1 000
+// the top (target: 5 ms or less; the call and the time to its frame are
+// kept). "My wallets" with 1 000
 // wallets: shown to its first frame.
 // The controllers are small stand-ins with the members the page reads.
 
@@ -45,6 +46,7 @@ QtObject {
     property string syncTo: "580000"
     property string progress: "120000"
     function showWalletTransactions(actorId, hiddenReward) {}
+    function renamesLoad() {}
 })";
 
 const char* const kClientController = R"(import QtQml
@@ -286,6 +288,7 @@ void BM_RowInsertedAtTheTop(benchmark::State& state) {
     }
     waitForFrame(main.window);
     int i = 0;
+    double calls = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         FrameCount frames(main.window);
@@ -293,12 +296,15 @@ void BM_RowInsertedAtTheTop(benchmark::State& state) {
                                         {"dateTx", 1800000000000ULL + i}, {"amount", "0.001"}, {"is_deposit", true},
                                         {"typeTx", 1}, {"hash", QStringLiteral("new%1").arg(++i)},
                                         {"statusTx", "Processing"}});
+        calls += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (!frames.waitForFrame()) {
             state.SkipWithError("no frame after the insertion");
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
+    // The insertion itself, the view's work on it done at the next frame.
+    state.counters["insert_call_ms"] = calls / std::max<double>(1, static_cast<double>(state.iterations()));
 }
 
 void BM_ThousandWalletsToFirstFrame(benchmark::State& state) {
