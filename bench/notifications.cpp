@@ -27,6 +27,7 @@
 #include <QVariantList>
 
 #include "SRC/notification_controller.h"
+#include "SRC/wallet_uri_parser.h"
 #include "quick_frame.h"
 #include "utils/variant_model.h"
 
@@ -106,6 +107,7 @@ struct NotificationWindow {
         context->setContextProperty("walletTxsModel",
                                     new VariantModel(&engine, {"wallet", "dateTx", "participant", "amount", "is_deposit",
                                                                "token", "typeTx", "hash", "section", "statusTx"}));
+        context->setContextProperty("walletUriParser", new WalletUriParser(&engine));
         model = new VariantModel(&engine, {"type", "sender", "receiver", "date", "time", "amount", "is_today",
                                            "time_date"});
         context->setContextProperty("notificationController", model);

@@ -160,6 +160,9 @@ Rectangle {
                 visible: count > 0
                 clip: true
                 spacing: 0
+                // A fast flick over thousands of rows re-fills delegates
+                // instead of making new ones.
+                reuseItems: true
                 model: page.notifications
                 delegate: row
             }

@@ -14,6 +14,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -152,12 +153,12 @@ TEST_F(NotificationWindow, PopupDetailsMobilePageAndEmptyState) {
     QQuickItem* first = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (first = rowAt(page, 0)) != nullptr && first->height() == 81; }));
 
-    auto keep = [&](const char* name, QQuickItem* region) {
+    auto keep = [&](const char* name, QQuickItem* region, QColor background = kBackground) {
         QImage image;
         EXPECT_TRUE(spinUntil([&] {
             image = window->grabWindow();
-            return image.size() == window->size() && gui_test::notBlank(image, sceneRect(region), kBackground)
-                   && inkPixels(image, sceneRect(region), kBackground) > 40;
+            return image.size() == window->size() && gui_test::notBlank(image, sceneRect(region), background)
+                   && inkPixels(image, sceneRect(region), background) > 40;
         }, 15000)) << name;
         image.save(QString(MIRELK_GUI_OUTPUT) + "/" + name + ".png");
         return image;
@@ -225,5 +226,16 @@ TEST_F(NotificationWindow, PopupDetailsMobilePageAndEmptyState) {
         return (empty = namedIn(page, "notificationEmpty")) != nullptr && namedIn(page, "notificationDetails") == nullptr;
     }));
     keep("notifications_empty", namedIn(empty, "notificationBell"));
+
+    // The light theme: one row of each kind, the coin legible on the light
+    // page too.
+    for (int type = 0; type < 3; ++type)
+        notifications.prepend(NotificationController::makeRow(type, alice, bob, QStringLiteral("1"), now - type * 60));
+    QQmlExpression light(qmlContext(page), page, QStringLiteral("Colors.isDarkTheme = false"));
+    light.evaluate();
+    ASSERT_FALSE(light.hasError()) << light.error().toString().toStdString();
+    QQuickItem* reward = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (reward = rowAt(page, 0)) != nullptr && reward->isVisible(); }));
+    keep("notifications_popup_light", namedIn(reward, "rowIcon"), QColor("#E4EFF1"));
     EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
 }

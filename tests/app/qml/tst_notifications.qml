@@ -134,6 +134,27 @@ MainWindowCase {
         verify(timer.running, "due again the next midnight")
     }
 
+    // Delegates are re-filled as the list scrolls: each row still decides
+    // its header against the row above it, far down and back up.
+    function test_headersHoldWhileScrolling() {
+        const dates = [], shown = []
+        for (let i = 0; i < 150; ++i) {
+            const date = (10 + Math.floor(i / 3)) + " March 2023"
+            shown.push(i % 3 === 0 ? date : "")
+            dates.push(date)
+        }
+        fill(dates)
+        const page = openNotifications()
+        compare(headers(page), shown)
+        list(page).positionViewAtBeginning()
+        const reversed = []
+        for (let i = model.count - 1; i >= 0; --i) {
+            const header = childOf(rowAt(page, i), "rowHeader")
+            reversed.unshift(header.visible ? header.text : "")
+        }
+        compare(reversed, shown)
+    }
+
     function test_rowHeights_data() {
         return [
             { tag: "desktop", width: 1000, heights: [81, 65, 81] },
