@@ -28,6 +28,7 @@ class QQmlEngine;
 class QQmlContext;
 class QTranslator;
 class HarnessCountryModel;
+class VariantModel;
 namespace test_support {
 class QtMessageCapture;
 class QmlStandIns;
