@@ -44,6 +44,8 @@ public:
     IpStack(const IpStack&) = delete;
     IpStack& operator=(const IpStack&) = delete;
 
+    // Whether lwIP took the device on.
+    bool added() const { return m_added; }
     // A whole IPv4 packet holding a TCP segment, its header checked.
     void input(std::span<const std::uint8_t> packet, std::size_t headerLength);
     // Takes the stack off the device: nothing more is sent into it.

@@ -73,6 +73,7 @@ std::string TunInbound::start(FlowHandler flows, DnsHandler dns, std::function<b
     if ((peer & ~netmask) == ~netmask) peer = own - 1; // not the broadcast address
     m_stack = std::make_unique<IpStack>(m_io, m_device->fd(), peer, netmask, m_inbound.mtu, std::move(flows),
                                         std::move(admit));
+    if (!m_stack->added()) return "the TCP/IP stack did not take the device on";
     return {};
 }
 
