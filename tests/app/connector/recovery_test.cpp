@@ -3,6 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -143,6 +148,17 @@ struct Restart {
         } // the process ends with its tunnels up
         VPNConnectorManager& connector = rig.make();
         recovering = std::make_unique<QSignalSpy>(&connector, &VPNConnectorManager::vpnRecoveryStarted);
+        // The workers as the restore left them: the worker thread's checks
+        // may change them at any moment after (a client that finds the
+        // internet clears its restored stamp).
+        QObject::connect(
+            &connector, &VPNConnectorManager::vpnRecoveryStarted, &connector,
+            [this, &connector] {
+                const auto workers = connector.workers().lock();
+                std::lock_guard lock(restoredMutex);
+                for (const auto& [uuid, worker] : *workers) restoredStamps.insert_or_assign(uuid, worker.restoredTS);
+            },
+            Qt::DirectConnection);
         test_support::LogCapture log;
         connector.Init();
         restored = spinUntil([&] { return connector.workers().lock()->size() == saved.size(); });
@@ -156,6 +172,18 @@ struct Restart {
     std::unique_ptr<QSignalSpy> recovering;
     bool restored = false;
     std::string text;
+
+    // The restored stamp a worker had when the restore announced itself;
+    // -2 when it was not there.
+    std::int64_t restoredStampOf(const std::string& uuid) {
+        std::lock_guard lock(restoredMutex);
+        const auto found = restoredStamps.find(uuid);
+        return found == restoredStamps.end() ? -2 : found->second;
+    }
+
+private:
+    std::mutex restoredMutex;
+    std::map<std::string, std::int64_t> restoredStamps;
 };
 
 VPNWorkers proxyWorker() {
@@ -216,7 +244,8 @@ TEST(ConnectorRecovery, ARestartedClientDialsTheExitsSecondHostPortAgain) {
     EXPECT_TRUE(connector.isVpnClient());
     EXPECT_EQ(connector.currentRole(), NodeRole::CLIENT);
     EXPECT_EQ(connector.rewardMultiplier(), "1");
-    EXPECT_NE(connector.workers().lock()->at(kUuidB).restoredTS, -1);
+    // Restored, the client waits for usable internet before it counts as up.
+    EXPECT_GT(restart.restoredStampOf(kUuidB), 0);
     const auto configs = restart.rig.backend->configs();
     ASSERT_EQ(configs.size(), 1u);
     EXPECT_NE(configs[0].find("\"server\":\"" + kExitIp + "\""), std::string::npos);
