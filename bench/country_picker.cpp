@@ -181,6 +181,9 @@ void BM_ScrollTopToBottom10000(benchmark::State& state) {
         state.SetIterationTime(seconds(Clock::now() - pass));
     }
     if (frames.empty()) return;
+    // Which step of the pass took longest (0 is the first step from the top).
+    state.counters["longest_frame_step"] =
+        double(std::max_element(frames.begin(), frames.end()) - frames.begin());
     std::sort(frames.begin(), frames.end());
     double sum = 0;
     for (const double f : frames) sum += f;
