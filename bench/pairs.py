@@ -131,6 +131,20 @@ def main():
          find(runs, r"BM_ThroughputThroughTheChain/.*", "bytes_per_second"), "B/s",
          find(runs, r"BM_DirectTcpCopy/.*", "bytes_per_second"), "TCP copy relays, same links", None),
     ]
+    # The wallet page's transactions list with 10 000 rows (form 0, rows in
+    # view) beside the list that makes every row (form 1): costs, so the
+    # ratio is the share of the all-rows cost, lower is better; no least.
+    all_rows = "list making every row"
+    for what, bench, field, unit, scale in (
+            ("made to first frame", "BM_TenThousandRowsToFirstFrame", "real_time", "s", 1e-3),
+            ("memory taken", "BM_TenThousandRowsToFirstFrame", "memory_kb", "B", 1024),
+            ("rows made", "BM_TenThousandRowsToFirstFrame", "rows_made", "rows", 1),
+            ("wheel scroll, mean frame", "BM_TenThousandRowsWheelScroll", "real_time", "s", 1e-3),
+            ("wheel scroll, slowest frame", "BM_TenThousandRowsWheelScroll", "slowest_frame_ms", "s", 1e-3),
+            ("row inserted at the top, to its frame", "BM_RowInsertedAtTheTop", "real_time", "s", 1e-3)):
+        ours, other = (find(runs, bench + form + r"(/.*)?", field) for form in ("/0", "/1"))
+        rows.append((f"wallet list of 10 000 rows, {what}", None if ours is None else ours * scale, unit,
+                     None if other is None else other * scale, all_rows, None))
 
     missing = "missing"
 

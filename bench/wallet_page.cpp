@@ -4,17 +4,20 @@
 // less), and 100 progress reports of the chain's synchronisation while its
 // strip is shown, each to the frame that shows it (target: 20 ms or less
 // each, the slowest kept as a counter).
-// The transactions list with 10 000 rows in walletTxsModel: the page made to
+// The transactions list with 10 000 rows in walletTxsModel, in two forms
+// measured in the same run: the page's list, which makes only the rows in
+// view (/0), and a list that makes every row, as tall as its content inside
+// a scroll view (/1, the bench's own document, same row). For each: made to
 // its first frame (the rows made and the memory it took as counters), the
-// content scrolled from top to bottom in wheel steps of 120 px, each step to
-// its frame (target: 20 ms or less, the slowest kept), and a row inserted at
-// the top (target: 5 ms or less; the call and the time to its frame are
-// kept). "My wallets" with 1 000
-// wallets: shown to its first frame.
+// content scrolled from top to bottom by wheel events sent to the window,
+// each to its frame (target: 20 ms or less, the slowest kept), and a row
+// inserted at the top (target: 5 ms or less; the call and the time to its
+// frame are kept). "My wallets" with 1 000 wallets: shown to its first frame.
 // The controllers are small stand-ins with the members the page reads.
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -27,6 +30,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QWheelEvent>
 #include <QVariantMap>
 
 #include "SRC/wallet_uri_parser.h"
@@ -210,19 +214,306 @@ int rowsMade(QQuickItem* list) {
     return rows;
 }
 
+// The list that makes every row: as tall as its content, not scrollable by
+// itself, inside a scroll view under a stand-in of the balance panel. Its
+// row is the page's row on the desktop layout (both layouts made, the mobile
+// one hidden), with the page's state it reads fixed: walk-through done,
+// stealth mode off.
+const char* const kAllRowsList = R"(import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Mirelk 1.0
+import App 254.0
+
+Item {
+    id: allRows
+    objectName: "allRowsPage"
+    readonly property bool isMobile: false
+    anchors.fill: parent
+
+    Rectangle { anchors.fill: parent; color: Colors.wallet.shadow }
+
+    ScrollView {
+        anchors.fill: parent
+        anchors.leftMargin: 9
+        anchors.rightMargin: 9
+        contentWidth: availableWidth
+        ScrollBar.vertical.policy: ScrollBar.AlwaysOff
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+        Column {
+            width: parent.width
+            spacing: 10
+            Item { width: parent.width; height: 360 }
+            Rectangle {
+                width: parent.width
+                height: inner.height + 50
+                color: Colors.background
+                radius: 14
+                border.width: 1
+                border.color: Colors.border_color
+                Column {
+                    id: inner
+                    x: 14
+                    y: 10
+                    width: parent.width - 28
+                    Item { width: parent.width; height: 40 }
+                    ListView {
+                        id: txsModelList
+                        objectName: "txsModelList"
+                        width: parent.width
+                        height: contentHeight
+                        interactive: false
+                        clip: true
+                        spacing: 10
+                        model: walletTxsModel
+                        header: Item { width: txsModelList.width; height: 30 }
+                        delegate: txRowComponent
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: txRowComponent
+
+        Item {
+            id: txRow
+            readonly property var mModel: walletTxsModel.get(index)
+            readonly property string kindText: {
+                const kind = mModel ? mModel.typeTx : undefined
+                if (kind === 4 || kind === 6)
+                    return qsTr("Mining reward")
+                if (kind === 7)
+                    return qsTr("Minting")
+                return "Tarvel"
+            }
+            readonly property string amountText: (model.is_deposit ? "+" : "-") + (Utils.formatAmount(model.amount) || "~.~~~")
+            readonly property string status: String(model.statusTx === undefined ? "" : model.statusTx)
+            readonly property string statusText: status === "Approved" ? qsTr("Approved")
+                                                 : status === "Processing" ? qsTr("Processing")
+                                                 : status === "Failed" ? qsTr("Failed") : status
+            readonly property color statusColor: status === "Approved" ? Colors.green
+                                                 : status === "Failed" ? Colors.red
+                                                 : status === "Processing" ? "#D9A307" : Colors.def_color_text
+            readonly property string dateText: Qt.formatDateTime(new Date(Number(model.dateTx)), "HH:mm - dd/MM/yy")
+            readonly property bool stealth: false
+
+            width: ListView.view ? ListView.view.width : 0
+            height: isMobile ? 62 : 42
+
+            MouseArea {
+                objectName: "txRow"
+                x: 14
+                width: parent.width - 28
+                height: parent.height
+                cursorShape: Qt.PointingHandCursor
+
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 5
+                    visible: isMobile
+                    Image {
+                        Layout.preferredWidth: 32
+                        Layout.preferredHeight: 32
+                        Layout.alignment: Qt.AlignVCenter
+                        source: Colors.logo
+                        sourceSize.width: 64
+                        sourceSize.height: 64
+                        smooth: true
+                    }
+                    Column {
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                        ManropeText {
+                            width: parent.width
+                            font.pixelSize: 14
+                            font.weight: 600
+                            color: Colors.def_color_text
+                            elide: Text.ElideRight
+                            text: Utils.mask(txRow.kindText, txRow.stealth)
+                        }
+                        ManropeText {
+                            width: parent.width
+                            font.pixelSize: 12
+                            font.weight: 400
+                            color: Colors.grape_gray_color
+                            elide: Text.ElideRight
+                            text: Utils.mask("KELT", txRow.stealth)
+                        }
+                    }
+                    ManropeText {
+                        Layout.minimumWidth: 70
+                        Layout.preferredWidth: 100
+                        Layout.preferredHeight: 40
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: 14
+                        font.weight: 600
+                        color: Colors.def_color_text
+                        text: Utils.mask(txRow.amountText, txRow.stealth)
+                    }
+                    ManropeText {
+                        Layout.minimumWidth: 100
+                        Layout.preferredWidth: 100
+                        Layout.preferredHeight: 40
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: 14
+                        font.weight: 600
+                        color: txRow.statusColor
+                        text: txRow.statusText
+                    }
+                }
+
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 5
+                    visible: !isMobile
+                    Image {
+                        Layout.preferredWidth: 28
+                        Layout.preferredHeight: 28
+                        Layout.alignment: Qt.AlignVCenter
+                        source: Colors.logo
+                        sourceSize.width: 56
+                        sourceSize.height: 56
+                        smooth: true
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        spacing: 0
+                        ManropeText {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            font.pixelSize: 14
+                            font.bold: true
+                            color: Colors.def_color_text
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                            maximumLineCount: 1
+                            elide: Text.ElideRight
+                            text: Utils.mask(txRow.kindText, txRow.stealth)
+                        }
+                        ManropeText {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            font.pixelSize: 14
+                            font.weight: 400
+                            color: Colors.grape_gray_color
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            text: Utils.mask("KELT", txRow.stealth)
+                        }
+                    }
+                    ManropeText {
+                        Layout.minimumWidth: 70
+                        Layout.preferredWidth: 100
+                        Layout.preferredHeight: 40
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: 14
+                        font.weight: 600
+                        color: Colors.def_color_text
+                        text: Utils.mask(txRow.amountText, txRow.stealth)
+                    }
+                    ManropeText {
+                        Layout.minimumWidth: 100
+                        Layout.preferredWidth: 100
+                        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: 14
+                        font.bold: true
+                        elide: Text.ElideRight
+                        color: txRow.stealth ? Colors.def_color_text : txRow.statusColor
+                        text: Utils.mask(txRow.statusText, txRow.stealth)
+                    }
+                    ManropeText {
+                        Layout.preferredWidth: 120
+                        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                        horizontalAlignment: Text.AlignRight
+                        font.pixelSize: 14
+                        color: "#575468"
+                        elide: Text.ElideRight
+                        text: Utils.mask(txRow.dateText, txRow.stealth)
+                    }
+                }
+            }
+        }
+    }
+})";
+
+// The two forms of the transactions list, the benchmarks' argument.
+enum Form : int { kRowsInView = 0, kAllRows = 1 };
+
+// A transactions list of one form with 10 000 rows, in the main window: the
+// page's own list, or the all-rows list made over it (the page hidden).
+struct TenThousandRows {
+    WalletWindow main{10, 10000};
+    std::unique_ptr<QObject> allRows;
+    QQuickItem* list = nullptr;
+    QString error;
+
+    explicit TenThousandRows(Form form) {
+        if (!main.window || !main.pageArea) {
+            error = QStringLiteral("the main window did not load");
+            return;
+        }
+        if (form == kRowsInView) {
+            list = shownList(main.window);
+        } else {
+            if (QQuickItem* page = shownPage(main.window)) page->setVisible(false);
+            QQmlComponent component(&main.engine);
+            component.setData(kAllRowsList, QUrl(QStringLiteral("bench_all_rows.qml")));
+            allRows.reset(component.beginCreate(main.engine.rootContext()));
+            auto* item = qobject_cast<QQuickItem*>(allRows.get());
+            if (!item) {
+                error = component.errorString();
+                return;
+            }
+            item->setParentItem(main.pageArea);
+            item->setZ(1000);
+            component.completeCreate();
+            list = item->findChild<QQuickItem*>(QStringLiteral("txsModelList"));
+        }
+        if (!list || !bench_support::spinUntil([&] { return list->property("count").toInt() == 10000; })) {
+            error = QStringLiteral("the list did not fill");
+            return;
+        }
+        waitForFrame(main.window);
+    }
+
+    // The item that scrolls: the page's list, or the scroll view's own
+    // flickable around the all-rows list.
+    QQuickItem* flickable() const {
+        for (QQuickItem* item = list; item; item = item->parentItem())
+            if (item->inherits("QQuickFlickable") && item->property("interactive").toBool()) return item;
+        return nullptr;
+    }
+};
+
 void BM_TenThousandRowsToFirstFrame(benchmark::State& state) {
+    const auto form = static_cast<Form>(state.range(0));
     WalletWindow main(10, 10000);
     if (!main.window || !main.pageArea || !main.pagesContext) {
         state.SkipWithError("the main window did not load");
         return;
     }
-    QQmlComponent component(&main.engine, QUrl(QStringLiteral("qrc:/UI/Pages/Wallet.qml")));
+    QQmlComponent component(&main.engine);
+    if (form == kRowsInView) {
+        component.loadUrl(QUrl(QStringLiteral("qrc:/UI/Pages/Wallet.qml")));
+    } else {
+        if (QQuickItem* page = shownPage(main.window)) page->setVisible(false);
+        component.setData(kAllRowsList, QUrl(QStringLiteral("bench_all_rows.qml")));
+    }
+    QQmlContext* context = form == kRowsInView ? main.pagesContext : main.engine.rootContext();
     int made = 0;
     long memory = 0;
     for (auto _ : state) {
         const long before = residentKb();
         const auto start = Clock::now();
-        std::unique_ptr<QObject> page(component.beginCreate(main.pagesContext));
+        std::unique_ptr<QObject> page(component.beginCreate(context));
         auto* item = qobject_cast<QQuickItem*>(page.get());
         if (!item) {
             state.SkipWithError(component.errorString().toStdString().c_str());
@@ -231,7 +522,7 @@ void BM_TenThousandRowsToFirstFrame(benchmark::State& state) {
         item->setParentItem(main.pageArea);
         item->setZ(1000);
         component.completeCreate();
-        // The list takes its model once the page's first changes are through.
+        // The page's list takes its model once the page's first changes are through.
         auto* list = item->findChild<QQuickItem*>(QStringLiteral("txsModelList"));
         bench_support::spinUntil([&] { return list && list->property("count").toInt() == 10000; });
         if (!waitForFrame(main.window)) {
@@ -246,56 +537,84 @@ void BM_TenThousandRowsToFirstFrame(benchmark::State& state) {
     state.counters["memory_kb"] = static_cast<double>(memory);
 }
 
+// A wheel event at `at` in the window that scrolls `pixels` towards the end,
+// as a touch pad or a high-resolution wheel reports it: the distance in
+// pixels within a scroll gesture (`phase`), which the view follows exactly.
+void sendWheel(QQuickWindow* window, QPointF at, int pixels, Qt::ScrollPhase phase) {
+    QWheelEvent event(at, window->mapToGlobal(at), QPoint(0, -pixels), QPoint(0, -pixels), Qt::NoButton,
+                      Qt::NoModifier, phase, false, Qt::MouseEventSynthesizedBySystem);
+    event.setTimestamp(static_cast<quint64>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count()));
+    QCoreApplication::sendEvent(window, &event);
+}
+
+// The content from top to bottom in a fixed number of wheel events sent to
+// the window at the middle of the list, each to its frame. A fixed number,
+// not a notch's 120 px, so that the list making every row (hundreds of ms a
+// frame) is scrolled through in minutes; for the list making the rows in
+// view it is the harder case: each event brings about 50 new rows.
 void BM_TenThousandRowsWheelScroll(benchmark::State& state) {
-    WalletWindow main(10, 10000);
-    QQuickItem* list = main.window ? shownList(main.window) : nullptr;
-    if (!list || !bench_support::spinUntil([&] { return list->property("count").toInt() == 10000; })) {
-        state.SkipWithError("the list did not fill");
+    TenThousandRows rows(static_cast<Form>(state.range(0)));
+    const int wheelEvents = static_cast<int>(state.range(1));
+    QQuickItem* flick = rows.flickable();
+    if (!rows.error.isEmpty() || !flick) {
+        state.SkipWithError(rows.error.isEmpty() ? "no scrolling item" : rows.error.toStdString().c_str());
         return;
     }
+    const QPointF at = flick->mapToScene(QPointF(flick->width() / 2, flick->height() / 2));
     double slowest = 0;
     int made = 0;
+    int events = 0;
+    int pixels = 0;
     for (auto _ : state) {
-        list->setProperty("contentY", list->property("originY"));
-        waitForFrame(main.window);
+        flick->setProperty("contentY", flick->property("originY"));
+        waitForFrame(rows.main.window);
+        const double top = flick->property("originY").toDouble();
+        const double end = top + flick->property("contentHeight").toDouble() - flick->height();
+        pixels = static_cast<int>(std::ceil((end - top) / wheelEvents));
+        sendWheel(rows.main.window, at, 0, Qt::ScrollBegin);
         const auto start = Clock::now();
-        int steps = 0;
-        const double end = list->property("originY").toDouble() + list->property("contentHeight").toDouble()
-                           - list->height();
-        for (double y = list->property("originY").toDouble(); y < end; y += 120, ++steps) {
+        events = 0;
+        while (flick->property("contentY").toDouble() < end - 0.5) {
+            if (events > 2 * wheelEvents) {
+                state.SkipWithError("the wheel events did not reach the end");
+                return;
+            }
             const auto step = Clock::now();
-            FrameCount frames(main.window);
-            list->setProperty("contentY", y + 120);
+            FrameCount frames(rows.main.window);
+            sendWheel(rows.main.window, at, pixels, Qt::ScrollUpdate);
+            ++events;
             if (!frames.waitForFrame()) {
-                state.SkipWithError("no frame after a wheel step");
+                state.SkipWithError("no frame after a wheel event");
                 return;
             }
             slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - step).count());
-            made = std::max(made, rowsMade(list));
+            made = std::max(made, rowsMade(rows.list));
         }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() / std::max(steps, 1));
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() / std::max(events, 1));
+        sendWheel(rows.main.window, at, 0, Qt::ScrollEnd);
     }
     state.counters["slowest_frame_ms"] = slowest;
     state.counters["most_rows_made"] = made;
+    state.counters["wheel_events"] = events;
+    state.counters["pixels_per_event"] = pixels;
 }
 
 void BM_RowInsertedAtTheTop(benchmark::State& state) {
-    WalletWindow main(10, 10000);
-    QQuickItem* list = main.window ? shownList(main.window) : nullptr;
-    if (!list || !bench_support::spinUntil([&] { return list->property("count").toInt() == 10000; })) {
-        state.SkipWithError("the list did not fill");
+    TenThousandRows rows(static_cast<Form>(state.range(0)));
+    if (!rows.error.isEmpty()) {
+        state.SkipWithError(rows.error.toStdString().c_str());
         return;
     }
-    waitForFrame(main.window);
     int i = 0;
     double calls = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        FrameCount frames(main.window);
-        main.txs->insert(0, QVariantMap{{"wallet", QStringLiteral("%1").arg(0, 40, 16, QLatin1Char('0'))},
-                                        {"dateTx", 1800000000000ULL + i}, {"amount", "0.001"}, {"is_deposit", true},
-                                        {"typeTx", 1}, {"hash", QStringLiteral("new%1").arg(++i)},
-                                        {"statusTx", "Processing"}});
+        FrameCount frames(rows.main.window);
+        rows.main.txs->insert(0, QVariantMap{{"wallet", QStringLiteral("%1").arg(0, 40, 16, QLatin1Char('0'))},
+                                             {"dateTx", 1800000000000ULL + i}, {"amount", "0.001"},
+                                             {"is_deposit", true}, {"typeTx", 1},
+                                             {"hash", QStringLiteral("new%1").arg(++i)}, {"statusTx", "Processing"}});
         calls += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (!frames.waitForFrame()) {
             state.SkipWithError("no frame after the insertion");
@@ -329,9 +648,14 @@ void BM_ThousandWalletsToFirstFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_TenThousandRowsToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TenThousandRowsWheelScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RowInsertedAtTheTop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+// Argument: the form, rows in view (0) or all rows made (1); for the wheel,
+// the number of wheel events from top to bottom.
+BENCHMARK(BM_TenThousandRowsToFirstFrame)->Arg(kRowsInView)->Arg(kAllRows)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_TenThousandRowsWheelScroll)->Args({kRowsInView, 200})->Args({kAllRows, 200})->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RowInsertedAtTheTop)->Arg(kRowsInView)->Arg(kAllRows)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_ThousandWalletsToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WalletPageCreatedToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SyncProgressToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
