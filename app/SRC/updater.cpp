@@ -74,10 +74,10 @@ Updater::Updater(UpdaterEvents events, UpdaterSettings settings, Limits limits)
 
 Updater::~Updater() {
     // The owner goes: the running check ends without an answer.
-    if (m_check && m_check->reply) {
-        QObject::disconnect(m_check->reply, nullptr, nullptr, nullptr);
-        m_check->reply->abort();
-        m_check->reply->deleteLater();
+    if (QNetworkReply* const reply = m_check ? m_check->reply.data() : nullptr) {
+        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        reply->abort();
+        reply->deleteLater();
     }
     m_check.reset();
     silenceReplies(*m_manager);
@@ -132,10 +132,10 @@ void Updater::removeLeftovers() const {
 
 void Updater::abortCheck() {
     if (!m_check) return;
-    if (m_check->reply) {
-        QObject::disconnect(m_check->reply, nullptr, nullptr, nullptr);
-        m_check->reply->abort();
-        m_check->reply->deleteLater();
+    if (QNetworkReply* const reply = m_check->reply.data()) {
+        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        reply->abort();
+        reply->deleteLater();
     }
     finishCheck(false, {});
 }
