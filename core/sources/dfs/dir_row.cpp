@@ -63,7 +63,8 @@ bool DirRow::within_bounds() const {
 }
 
 std::string_view DirRow::fragment_hash(std::uint64_t number) const {
-    if (number < 1 || number * hash_digits > fragment_hashes.size()) return {};
+    // The number comes from a peer: divide, so a huge one cannot wrap round.
+    if (number < 1 || number > fragment_hashes.size() / hash_digits) return {};
     return std::string_view(fragment_hashes).substr((number - 1) * hash_digits, hash_digits);
 }
 

@@ -256,6 +256,8 @@ TEST(DfsCatalogue, HashFieldsOfTheWrongShapeAreOutOfBounds) {
     EXPECT_EQ(two.fragment_hash(2), std::string(64, '2'));
     EXPECT_TRUE(two.fragment_hash(0).empty());
     EXPECT_TRUE(two.fragment_hash(3).empty());
+    // A peer's number so large that multiplying it would wrap round to 1.
+    EXPECT_TRUE(two.fragment_hash((std::uint64_t{1} << 58) + 1).empty());
 }
 
 TEST(DfsCatalogue, ErrorTextsNameTheValue) {

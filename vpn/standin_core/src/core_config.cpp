@@ -212,8 +212,10 @@ Inbound readInbound(const json::object& object, Tags& tags) {
             std::optional<Cidr>& slot = cidr.v6 ? inbound.address6 : inbound.address4;
             if (!slot) slot = cidr;
         }
-        // The device needs an IPv4 address of its own and a peer beside it.
-        if (!inbound.address4 || inbound.address4->bits > 30) refuse(TARVEL_CORE_BAD_TUN);
+        // The device needs an IPv4 address of its own and a peer beside it,
+        // in a range of its own: a /0 would take the whole address space.
+        if (!inbound.address4 || inbound.address4->bits < 1 || inbound.address4->bits > 30)
+            refuse(TARVEL_CORE_BAD_TUN);
         if (const json::value* mtu = object.if_contains("mtu")) {
             if (!mtu->is_int64() || mtu->get_int64() < 576 || mtu->get_int64() > 65535) refuse(TARVEL_CORE_BAD_TUN);
             inbound.mtu = static_cast<int>(mtu->get_int64());
