@@ -1068,6 +1068,8 @@ TarvelPage {
                     font.family: "monospace"
                     color: Colors.def_color_text
                     elide: Text.ElideMiddle
+                    // Addresses come from peers' transactions.
+                    textFormat: Text.PlainText
                     text: txDetailedPopup.formatAddress(field.value)
                 }
 
@@ -1108,6 +1110,7 @@ TarvelPage {
             font.family: cell.monospace ? "monospace" : Montserrat.manrope
             color: Colors.def_color_text
             elide: Text.ElideMiddle
+            textFormat: Text.PlainText
             text: cell.monospace ? txDetailedPopup.formatAddress(cell.value) : cell.value
 
             MouseArea {
@@ -1248,6 +1251,7 @@ TarvelPage {
                             font.pixelSize: 32
                             font.bold: true
                             color: txDetailedPopup.is_deposit ? "#22C55E" : "#EF4444"
+                            textFormat: Text.PlainText
                             text: (txDetailedPopup.is_deposit ? "+" : "\u2212") + txDetailedPopup.amount
                         }
 
@@ -1531,6 +1535,8 @@ TarvelPage {
                                     font.pixelSize: 16
                                     font.bold: true
                                     color: Colors.def_color_text
+                                    // A name the user typed, shown as typed.
+                                    textFormat: Text.PlainText
                                     text: Utils.mask(model.name !== "" ? model.name : qsTr("No name"), walletRow.stealth)
                                 }
                                 ManropeText {
