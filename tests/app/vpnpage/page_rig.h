@@ -209,10 +209,9 @@ public:
     };
 
     PageRig() : PageRig(Setup{}) {}
-    explicit PageRig(Setup setup) : m_node(setup.beforeNode) {
+    explicit PageRig(Setup setup) : m_node(namingThePipe(m_folder, setup.beforeNode)) {
         if (!m_node.initialised()) return;
         socketPath = (m_folder.path() / "service.sock").string();
-        ::setenv("TARVEL_VPN_PIPE", socketPath.c_str(), 1);
         ping = std::make_unique<PingResponder>(socketPath);
         link = std::make_shared<RecordingLink>(makeNodeVpnLink(m_node.node()));
         manager = setup.manager ? setup.manager : std::make_shared<test_support::RecordingVpnManager>();
@@ -242,6 +241,14 @@ public:
 
     bool ready() const { return m_ready; }
     NodeRun& node() { return m_node; }
+
+    // The pipe's variable is set before the node starts its threads: a
+    // setenv while another thread reads the environment can crash it.
+    static const std::function<void(const std::filesystem::path&)>&
+    namingThePipe(const test_support::TempDir& folder, const std::function<void(const std::filesystem::path&)>& beforeNode) {
+        ::setenv("TARVEL_VPN_PIPE", (folder.path() / "service.sock").c_str(), 1);
+        return beforeNode;
+    }
     std::vector<RecordingLink::Sent> handshakes() const {
         std::vector<RecordingLink::Sent> found;
         for (const auto& sent : link->sent())
