@@ -67,6 +67,7 @@ public:
     LineProcess& operator=(const LineProcess&) = delete;
 
     bool started() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
 
     void send(const std::string& line) {
         const std::string text = line + "\n";

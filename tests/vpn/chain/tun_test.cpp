@@ -10,14 +10,17 @@
 #include <net/if.h>
 #include <netinet/ip.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -453,6 +456,35 @@ TEST_F(TunInbound, TheNamespaceRoutesComeBackAfterStopAndAfterAKill) {
         EXPECT_TRUE(eventually([&] { return routes() == before; })) << (kill ? "after a kill" : "after stop") << "\n"
                                                                    << before << "\n---\n" << routes();
     }
+}
+
+// A device taken away under a running instance ends its reading: the core
+// does not spin on a read that fails at once, and stop still puts the
+// routes back.
+TEST_F(TunInbound, ADeviceTakenAwayEndsItsReadingWithoutSpinning) {
+    const std::string id = start(0, clientDocument());
+    ASSERT_FALSE(id.empty());
+    ASSERT_EQ(std::system(("ip -n " + lab->ns(0) + " link del " + kDevice).c_str()), 0);
+    // The core runs inside the driver process; its CPU time over two
+    // seconds, from the kernel's own count.
+    const auto cpuTicks = [&] {
+        std::ifstream stat("/proc/" + std::to_string(drivers[0]->pid()) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        long long ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i)
+            if (i == 14 || i == 15) ticks += std::stoll(field); // utime and stime
+        return ticks;
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const long long ticksBefore = cpuTicks();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const long long used = cpuTicks() - ticksBefore;
+    // A spinning read takes a whole core; an idle core next to nothing.
+    EXPECT_LT(used, ::sysconf(_SC_CLK_TCK) / 2) << "ticks used in 2 s: " << used;
+    EXPECT_TRUE(stop(0, id));
+    EXPECT_TRUE(eventually([&] { return routes() == before; })) << before << "\n---\n" << routes();
 }
 
 } // namespace

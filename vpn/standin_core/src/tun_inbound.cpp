@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <boost/asio/redirect_error.hpp>
@@ -94,7 +95,13 @@ asio::awaitable<void> TunInbound::readLoop() {
         const std::size_t got =
             co_await m_reader->async_read_some(asio::buffer(buffer), asio::redirect_error(asio::use_awaitable, error));
         if (error == asio::error::operation_aborted || error == asio::error::bad_descriptor) co_return;
-        if (error) continue;
+        if (error) {
+            // A device read fails only for good (the device was taken away):
+            // reading again would fail at once, round and round.
+            std::fprintf(stderr, "tarvel-vpn-core: inbound %s: reading the device: %s\n", m_inbound.tag.c_str(),
+                         error.message().c_str());
+            co_return;
+        }
         handle(std::span(buffer.data(), got));
     }
 }

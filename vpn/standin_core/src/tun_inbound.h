@@ -58,7 +58,7 @@ public:
     // Makes the device and its routes and starts the stack; empty when all
     // is up, else what failed.
     std::string start(FlowHandler flows, DnsHandler dns, std::function<bool()> admit);
-    // Reads the device until it is closed.
+    // Reads the device until it is closed or a read fails.
     boost::asio::awaitable<void> readLoop();
     // Sends an answer back into the device, from where the query went.
     void answer(const DnsQuery& query, std::span<const std::uint8_t> message);
