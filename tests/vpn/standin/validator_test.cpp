@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -256,6 +258,54 @@ TEST(StandinValidator, DomainRulesChooseTheOutboundOfAHost) {
     EXPECT_EQ(config.route("www.allowed.test")->tag, "direct");
     EXPECT_EQ(config.route("notallowed.test")->tag, "proxy");
     EXPECT_EQ(config.route("10.0.0.1")->tag, "proxy");
+}
+
+// A TUN connection meets the route rules in document order, by its address
+// and by the name sniffed from it alike: a name rule does not jump an
+// address rule above it.
+TEST(StandinValidator, PacketRulesMatchAddressesAndSniffedNamesInDocumentOrder) {
+    const Documents documents;
+    json::object document = documents.client();
+    json::array& rules = document["route"].as_object()["rules"].as_array();
+    rules.emplace(rules.begin() + 1, json::object{{"ip_cidr", json::array{"10.77.0.0/16"}}, {"outbound", "proxy"}});
+    rules.emplace(rules.begin() + 2,
+                  json::object{{"domain_suffix", json::array{"direct.test"}}, {"outbound", "direct"}});
+    rules.emplace(rules.begin() + 3, json::object{{"domain_suffix", json::array{"blocked.test"}}, {"action", "reject"}});
+    CoreConfig config;
+    ASSERT_EQ(validateConfig(json::serialize(document), config), 0);
+    const struct Case {
+        const char* what;
+        std::array<std::uint8_t, 4> destination;
+        std::string name;
+        const char* outbound; // null: no rule matches (the final outbound)
+        bool reject;
+    } cases[] = {
+        {"an address rule above a name rule wins", {10, 77, 0, 1}, "www.direct.test", "proxy", false},
+        {"a name rule matches a sniffed name", {10, 78, 0, 1}, "www.direct.test", "direct", false},
+        {"the suffix itself", {10, 78, 0, 1}, "direct.test", "direct", false},
+        {"a name only ending in the same letters", {10, 78, 0, 1}, "indirect.test", nullptr, false},
+        {"no name: name rules never match", {10, 78, 0, 1}, "", nullptr, false},
+        {"a reject rule by name", {10, 78, 0, 1}, "a.blocked.test", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        tarvel::standin::PacketFacts facts;
+        facts.destination = c.destination;
+        facts.destinationPort = 443;
+        facts.inbound = config.inbounds[1].tag;
+        facts.name = c.name;
+        const tarvel::standin::PacketRule* rule = config.packetRule(facts);
+        if (c.outbound == nullptr && !c.reject) {
+            EXPECT_EQ(rule, nullptr) << c.what;
+            continue;
+        }
+        ASSERT_NE(rule, nullptr) << c.what;
+        if (c.reject) {
+            EXPECT_EQ(rule->action, tarvel::standin::PacketRule::Action::Reject) << c.what;
+        } else {
+            EXPECT_EQ(rule->action, tarvel::standin::PacketRule::Action::Route) << c.what;
+            EXPECT_EQ(rule->outbound, c.outbound) << c.what;
+        }
+    }
 }
 
 } // namespace

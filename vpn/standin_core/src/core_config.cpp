@@ -406,6 +406,7 @@ void readRoute(const json::object& route, Tags& tags, CoreConfig& config) {
                 for (const json::value& suffix : asArray(suffixes, TARVEL_CORE_BAD_ROUTE, kMaxRules * 16))
                     domains.suffixes.push_back(asHost(&suffix, TARVEL_CORE_BAD_ROUTE));
             if (action == "sniff") config.sniff = true;
+            packet.suffixes = domains.suffixes;
             config.packetRules.push_back(std::move(packet));
             if (action == "route" && !domains.suffixes.empty()) {
                 domains.outbound = asString(rule.if_contains("outbound"), TARVEL_CORE_BAD_ROUTE);
@@ -437,14 +438,24 @@ void readApi(const json::value* experimental, CoreConfig& config) {
 
 } // namespace
 
+namespace {
+
+// `host` is `suffix` or a name under it.
+bool underSuffix(std::string_view host, std::string_view suffix) {
+    return host == suffix ||
+           (host.size() > suffix.size() && host.ends_with(suffix) && host[host.size() - suffix.size() - 1] == '.');
+}
+
+bool underAnySuffix(std::string_view host, const std::vector<std::string>& suffixes) {
+    return std::any_of(suffixes.begin(), suffixes.end(),
+                       [host](const std::string& suffix) { return underSuffix(host, suffix); });
+}
+
+} // namespace
+
 const Outbound* CoreConfig::domainRoute(std::string_view host) const {
-    for (const DomainRule& rule : rules) {
-        for (const std::string& suffix : rule.suffixes) {
-            const bool match = host == suffix || (host.size() > suffix.size() && host.ends_with(suffix) &&
-                                                  host[host.size() - suffix.size() - 1] == '.');
-            if (match) return outbound(rule.outbound);
-        }
-    }
+    for (const DomainRule& rule : rules)
+        if (underAnySuffix(host, rule.suffixes)) return outbound(rule.outbound);
     return nullptr;
 }
 
@@ -475,7 +486,8 @@ const PacketRule* CoreConfig::packetRule(const PacketFacts& facts) const {
         return std::any_of(list.begin(), list.end(), [&](const Cidr& cidr) { return cidr.contains(address); });
     };
     for (const PacketRule& rule : packetRules) {
-        if (rule.action == PacketRule::Action::Sniff || rule.namesOnly) continue;
+        if (rule.action == PacketRule::Action::Sniff) continue;
+        if (rule.namesOnly && (facts.name.empty() || !underAnySuffix(facts.name, rule.suffixes))) continue;
         if (!rule.network.empty() && (rule.network == "udp") != facts.udp) continue;
         // DNS is what goes to port 53 over UDP.
         if (rule.protocol == "dns" && (!facts.udp || facts.destinationPort != 53)) continue;

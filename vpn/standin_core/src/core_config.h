@@ -67,7 +67,9 @@ struct DomainRule {
 };
 
 // A route rule as packets from a TUN inbound meet it, in document order.
-// A rule that names domains or rule sets never matches a bare address.
+// A rule that names domains or rule sets never matches a bare address; one
+// that names domain suffixes matches a connection whose sniffed name ends
+// in one of them.
 struct PacketRule {
     enum class Action { Route, Sniff, HijackDns, Reject };
     Action action = Action::Route;
@@ -78,6 +80,7 @@ struct PacketRule {
     std::vector<Cidr> ipCidr;
     std::vector<Cidr> sourceIpCidr;
     std::vector<std::string> inbounds;
+    std::vector<std::string> suffixes;
     bool namesOnly = false;
 };
 
@@ -88,6 +91,7 @@ struct PacketFacts {
     std::array<std::uint8_t, 4> destination{};
     std::uint16_t destinationPort = 0;
     std::string inbound;
+    std::string name; // the host name sniffed from a connection's first bytes, or empty
 };
 
 struct DnsServer {

@@ -621,12 +621,14 @@ private:
     }
 
     // Where a connection from a TUN device to `host` leaves: the first
-    // route rule it meets, else the final outbound.
+    // route rule it meets, by its address or the name sniffed from it, else
+    // the final outbound.
     static const Outbound* routeFromDevice(const Instance& instance, const std::string& inbound,
-                                           const std::string& host, std::uint16_t port) {
+                                           const std::string& host, std::uint16_t port, std::string name) {
         PacketFacts facts;
         facts.inbound = inbound;
         facts.destinationPort = port;
+        facts.name = std::move(name);
         error_code error;
         const asio::ip::address_v4 address = asio::ip::make_address_v4(host, error);
         if (error) return nullptr;
@@ -656,12 +658,9 @@ public:
         // Sniffed: the name the first bytes give, for the domain rules (the
         // connection still goes to the address).
         std::string early;
-        const Outbound* outbound = nullptr;
-        if (instance.m_config.sniff) {
-            const std::string name = co_await sniff(relayEnd, early);
-            if (!name.empty()) outbound = instance.m_config.domainRoute(name);
-        }
-        if (outbound == nullptr) outbound = routeFromDevice(instance, inbound.tag, flow->host, flow->port);
+        std::string name;
+        if (instance.m_config.sniff) name = co_await sniff(relayEnd, early);
+        const Outbound* outbound = routeFromDevice(instance, inbound.tag, flow->host, flow->port, std::move(name));
         std::optional<Upstream> upstream;
         if (outbound != nullptr) upstream = co_await dial(instance, *outbound, flow->host, flow->port);
         if (!upstream) {
