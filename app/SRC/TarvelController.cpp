@@ -20,7 +20,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
-#include <QSortFilterProxyModel>
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QThread>
@@ -44,6 +43,7 @@
 #include "SRC/file_url.h"
 #include "SRC/filter_list_downloads.h"
 #include "SRC/keychainclass.h"
+#include "SRC/log_filter_model.h"
 #include "SRC/log_model.h"
 #include "SRC/notification_controller.h"
 #include "SRC/quit_signals.h"
@@ -77,7 +77,6 @@ namespace {
 
 constexpr double kBytesPerGb = 1073741824.0;
 // The log page searches the LogModel's fourth role, "text_log".
-constexpr int kTextLogRole = Qt::UserRole + 4;
 
 // The product's web site, named by the messages on incompatible peers; a
 // setting, empty unless configured.
@@ -138,10 +137,7 @@ TarvelController::TarvelController(QQmlEngine* engine, bool dataDirApplied)
     m_placeholderWalletUIController = std::make_unique<WalletUIController>();
 
     m_logModel = std::make_unique<LogModel>();
-    m_sortFilterLogModel = std::make_unique<QSortFilterProxyModel>();
-    m_sortFilterLogModel->setSourceModel(m_logModel.get());
-    m_sortFilterLogModel->setFilterRole(kTextLogRole);
-    m_sortFilterLogModel->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_sortFilterLogModel.reset(m_logModel->createFilterModel(nullptr));
 
     QQmlContext* context = m_engine->rootContext();
     setContextObject("walletUIController", m_placeholderWalletUIController.get());

@@ -40,7 +40,7 @@ class OstrelNode;
 class OstrelNodeWrapper;
 class QQmlEngine;
 class QDir;
-class QSortFilterProxyModel;
+class LogFilterModel;
 class ShellOpener;
 class TrackerHelper;
 class VPNConnectorManagerWrapper;
@@ -234,7 +234,7 @@ private:
     std::unique_ptr<DfsFileFilterModel> m_dfsFileFilterModel;
     std::unique_ptr<DfsFolderModel> m_dfsFolderModel;
     std::unique_ptr<LogModel> m_logModel;
-    std::unique_ptr<QSortFilterProxyModel> m_sortFilterLogModel;
+    std::unique_ptr<LogFilterModel> m_sortFilterLogModel;
     TrackerHelper* m_trackerHelper = nullptr; // Qt child
     bool m_isWiped = false;
     QString m_mainActor;

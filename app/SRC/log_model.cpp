@@ -2,12 +2,14 @@
 
 #include "SRC/log_model.h"
 
+#include "SRC/log_filter_model.h"
+
 #include <QDebug>
+#include <algorithm>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QList>
-#include <QSortFilterProxyModel>
 #include <QString>
 
 namespace {
@@ -35,7 +37,7 @@ QString text(QByteArrayView bytes) { return QString::fromUtf8(bytes); }
 
 } // namespace
 
-LogModel::LogModel(QObject* parent) : VariantModel(parent) {
+LogModel::LogModel(QObject* parent, int maxRows) : VariantModel(parent), m_maxRows(std::max(2, maxRows)) {
     setRoles({"date_time", "function_name", "memory_address", "text_log"});
 }
 
@@ -116,7 +118,11 @@ void LogModel::parseTurn() {
         }
     }
     m_pending.remove(0, position);
+    // Rows that would go at once are not inserted at all.
+    const qsizetype room = m_maxRows - 1;
+    if (batch.size() > room) batch.erase(batch.begin(), batch.end() - room);
     insertBatch(static_cast<int>(rows().size()), std::move(batch));
+    dropOldest();
     if (more) {
         m_turnScheduled = true;
         QTimer::singleShot(0, this, &LogModel::parseTurn);
@@ -162,15 +168,29 @@ std::optional<QVariantMap> LogModel::parseLine(QByteArrayView line) {
     return row;
 }
 
-QSortFilterProxyModel* LogModel::createFilterModel(QObject* parent) {
-    auto* proxy = new QSortFilterProxyModel(parent);
+LogFilterModel* LogModel::createFilterModel(QObject* parent) {
+    auto* proxy = new LogFilterModel(parent);
     proxy->setSourceModel(this);
     proxy->setFilterRole(kTextLogRole);
-    proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    // A regular expression set from QML brings its own case option; the
-    // search stays case-blind whatever it says.
-    connect(proxy, &QSortFilterProxyModel::filterCaseSensitivityChanged, proxy, [proxy](Qt::CaseSensitivity cs) {
-        if (cs == Qt::CaseSensitive) proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    });
     return proxy;
+}
+
+void LogModel::clear() {
+    m_dropped = false;
+    VariantModel::clear();
+}
+
+void LogModel::dropOldest() {
+    const int excess = static_cast<int>(rows().size()) - m_maxRows;
+    if (excess <= 0) return;
+    if (!m_dropped) {
+        // The oldest row becomes the note, so the count stays at the limit.
+        m_dropped = true;
+        const RowKeys& keys = rowKeys();
+        set(0, keys.dateTime.toUtf8(), QString());
+        set(0, keys.functionName.toUtf8(), QString());
+        set(0, keys.memoryAddress.toUtf8(), QString());
+        set(0, keys.textLog.toUtf8(), tr("Older lines were dropped from this view; the log file keeps them."));
+    }
+    remove(1, excess);
 }

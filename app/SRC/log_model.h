@@ -2,6 +2,8 @@
 
 // The log page's model: it follows the log file the logger writes during this
 // run and turns every line written after start() into a row of four texts.
+// It holds the newest rows only: past its limit the oldest go, and the first
+// row then says so.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,13 +15,16 @@
 
 #include "utils/variant_model.h"
 
-class QSortFilterProxyModel;
+class LogFilterModel;
 
 class LogModel : public VariantModel {
     Q_OBJECT
 
 public:
-    explicit LogModel(QObject* parent = nullptr);
+    // About a day of a busy node's logging.
+    static constexpr int kDefaultMaxRows = 200000;
+
+    explicit LogModel(QObject* parent = nullptr, int maxRows = kDefaultMaxRows);
     ~LogModel() override;
 
     // First call only: opens the logger's file output and follows the newest
@@ -31,7 +36,10 @@ public:
     static std::optional<QVariantMap> parseLine(QByteArrayView line);
 
     // The proxy the log page searches: filtered on "text_log", case-blind.
-    QSortFilterProxyModel* createFilterModel(QObject* parent);
+    LogFilterModel* createFilterModel(QObject* parent);
+
+    // Removes every row; lines written afterwards still come.
+    Q_INVOKABLE void clear();
 
 public slots:
     // Reads what was appended since the last read; a backlog is parsed in
@@ -40,6 +48,8 @@ public slots:
 
 private:
     void parseTurn();
+    // Drops the oldest rows past the limit, in one removal.
+    void dropOldest();
 
     QFile m_file;
     QTimer m_timer;
@@ -51,4 +61,7 @@ private:
     // so neither is its tail.
     bool m_dropFirstLine = false;
     bool m_turnScheduled = false;
+    int m_maxRows;
+    // The first row is the note that older rows were dropped.
+    bool m_dropped = false;
 };

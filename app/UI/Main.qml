@@ -905,12 +905,14 @@ ApplicationWindow {
     LogPage {
         id: logPage
         anchors.fill: parent
+        anchors.topMargin: root.contentTopInset
         visible: false
     }
 
     LogExportPage {
         id: logExportPage
         anchors.fill: parent
+        anchors.topMargin: root.contentTopInset
         visible: false
     }
 

@@ -56,6 +56,8 @@ TarvelPage {
     // a node, and the form object does not exist: both count as absent.
     readonly property var _client: typeof uiController !== "undefined" && uiController && uiController.hasNode
                                    ? uiController : null
+    // The translation needs no node: the placeholder installs it as well.
+    readonly property var _translator: typeof uiController !== "undefined" && uiController ? uiController : null
     readonly property var _keyChain: typeof keyChain !== "undefined" ? keyChain : null
     readonly property var _etUtils: typeof etUtils !== "undefined" ? etUtils : null
     readonly property bool _release: _etUtils === null || _etUtils.isRelease
@@ -1095,8 +1097,7 @@ TarvelPage {
                             ManropeText {
                                 objectName: "languageCode"
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: (appSettings.lang !== "" ? appSettings.lang
-                                       : loginPage._client ? loginPage._client.resolvedLanguage() : "en").toUpperCase()
+                                text: loginPage.currentLanguage().toUpperCase()
                                 font.pixelSize: 13
                                 font.weight: 600
                                 color: Colors.def_color_text
@@ -1414,46 +1415,224 @@ TarvelPage {
         }
     }
 
-    // The language and developer pop-ups, in their least form.
-    Popup {
-        id: loginLangPopup
-        objectName: "loginLangPopup"
-        anchors.centerIn: parent
-        modal: true
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        padding: 24
-        background: Rectangle {
-            radius: 12
-            color: Colors.login_card.background
-            border.width: 1
-            border.color: Colors.login_card.border
+    // The language pop-up: the interface language, chosen before signing
+    // in. Its names are in their own languages and scripts.
+    ListModel {
+        id: loginLangModel
+        ListElement { name: "English"; code: "en" }
+        ListElement { name: "Deutsch"; code: "de" }
+        ListElement { name: "Français"; code: "fr" }
+        ListElement { name: "Español"; code: "es" }
+        ListElement { name: "Italiano"; code: "it" }
+        ListElement { name: "Português"; code: "pt" }
+        ListElement { name: "日本語"; code: "ja" }
+        ListElement { name: "中文"; code: "zh" }
+        ListElement { name: "한국어"; code: "ko" }
+        ListElement { name: "Українська"; code: "uk" }
+        ListElement { name: "Русский"; code: "ru" }
+        ListElement { name: "Polski"; code: "pl" }
+        ListElement { name: "Čeština"; code: "cs" }
+        ListElement { name: "Slovenčina"; code: "sk" }
+        ListElement { name: "Slovenščina"; code: "sl" }
+        ListElement { name: "Türkçe"; code: "tr" }
+        ListElement { name: "Tiếng Việt"; code: "vi" }
+        ListElement { name: "Nederlands"; code: "nl" }
+        ListElement { name: "Bahasa Indonesia"; code: "id" }
+        ListElement { name: "ไทย"; code: "th" }
+        ListElement { name: "हिन्दी"; code: "hi" }
+        ListElement { name: "বাংলা"; code: "bn" }
+    }
+
+    // The language in force: the stored choice, else what the system's
+    // languages resolved to.
+    function currentLanguage() {
+        if (appSettings.lang !== "")
+            return appSettings.lang
+        return loginPage._translator ? loginPage._translator.resolvedLanguage() : "en"
+    }
+
+    // The translation first, then the texts, then the setting: lists built
+    // in script read the setting to be rebuilt, after the new texts exist.
+    function chooseLanguage(code) {
+        if (appSettings.lang !== code) {
+            if (loginPage._translator)
+                loginPage._translator.changeTranslation(code)
+            tarvelController.retranslate()
+            appSettings.lang = code
         }
-        contentItem: ManropeText {
-            text: qsTr("Language")
-            font.pixelSize: 16
-            color: Colors.def_color_text
-        }
+        loginLangPopup.close()
     }
 
     Popup {
-        id: loginDevPopup
-        objectName: "loginDevPopup"
-        anchors.centerIn: parent
+        id: loginLangPopup
+        objectName: "loginLangPopup"
+        x: root.isMobile ? (loginPage.width - width) / 2 : loginPage.width - width - 16
+        y: root.isMobile ? (loginPage.height - height) / 2 : 84
+        width: 220
+        height: Math.min(360, loginPage.height - (root.isMobile ? 120 : 100))
+        padding: 8
         modal: true
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        padding: 24
+        Overlay.modal: Rectangle { color: "#80000000" }
         background: Rectangle {
             radius: 12
-            color: Colors.login_card.background
+            color: Colors.isDarkTheme ? "#1A1630" : Colors.background
             border.width: 1
-            border.color: Colors.login_card.border
+            border.color: Colors.grape_gray_color
         }
-        contentItem: ManropeText {
-            text: qsTr("Developer")
-            font.pixelSize: 16
-            color: Colors.def_color_text
+        // Read when the pop-up opens, so the row follows the language in force.
+        property string current: ""
+        onAboutToShow: current = loginPage.currentLanguage()
+
+        contentItem: ListView {
+            id: loginLangList
+            objectName: "loginLangList"
+            clip: true
+            spacing: 4
+            rightMargin: 10
+            boundsBehavior: Flickable.StopAtBounds
+            model: loginLangModel
+
+            ScrollBar.vertical: ScrollBar {
+                id: langScrollBar
+                objectName: "loginLangScrollBar"
+                width: 6
+                policy: loginLangList.contentHeight > loginLangList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                contentItem: Rectangle {
+                    implicitWidth: 6
+                    radius: 3
+                    color: langScrollBar.pressed ? Colors.mining_text_color : Colors.grape_gray_color
+                    opacity: langScrollBar.active ? 0.9 : 0.6
+                }
+            }
+
+            delegate: Rectangle {
+                id: langRow
+                objectName: "langRow_" + model.code
+                readonly property bool isCurrent: model.code === loginLangPopup.current
+                width: ListView.view.width - 10
+                height: 40
+                radius: 8
+                color: isCurrent ? "#3070C8FF"
+                       : langArea.containsMouse ? (Colors.isDarkTheme ? "#15FFFFFF" : "#15000000") : "transparent"
+
+                Text {
+                    objectName: "langName"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.right: langCheck.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Montserrat.manrope
+                    font.pixelSize: 14
+                    font.weight: langRow.isCurrent ? 600 : 400
+                    color: Colors.def_color_text
+                }
+                IconText {
+                    id: langCheck
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: langRow.isCurrent
+                    text: IcoMoon.checkmark
+                    font.pixelSize: 16
+                    color: Colors.mining_text_color
+                }
+                MouseArea {
+                    id: langArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: loginPage.chooseLanguage(model.code)
+                }
+            }
+        }
+    }
+
+    // The developer pop-up: the bug-report switch and the log pages while no
+    // one is signed in.
+    Popup {
+        id: loginDevPopup
+        objectName: "loginDevPopup"
+        x: root.isMobile ? (loginPage.width - width) / 2 : loginPage.width - width - 16
+        y: root.isMobile ? (loginPage.height - height) / 2 : 84
+        width: 240
+        padding: 8
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        Overlay.modal: Rectangle { color: "#80000000" }
+        background: Rectangle {
+            radius: 12
+            color: Colors.isDarkTheme ? "#1A1630" : Colors.background
+            border.width: 1
+            border.color: Colors.grape_gray_color
+        }
+
+        contentItem: Column {
+            spacing: 4
+
+            ManropeText {
+                text: qsTr("Dev Menu")
+                leftPadding: 12
+                topPadding: 6
+                bottomPadding: 2
+                font.pixelSize: 15
+                font.weight: 600
+                color: Colors.def_color_text
+            }
+
+            Repeater {
+                model: [
+                    { key: "tracker", label: qsTr("Enable Tracker") },
+                    { key: "logs", label: qsTr("Logs") },
+                    { key: "export", label: qsTr("Export logs") }
+                ]
+                delegate: Rectangle {
+                    objectName: "devRow_" + modelData.key
+                    width: 240 - 16
+                    height: 44
+                    radius: 8
+                    color: devRowArea.containsMouse ? (Colors.isDarkTheme ? "#15FFFFFF" : "#15000000") : "transparent"
+
+                    ManropeText {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.label
+                        font.pixelSize: 14
+                        color: Colors.def_color_text
+                    }
+                    IconText {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: modelData.key === "tracker" && appSettings.bugReportEnabled
+                        text: IcoMoon.checkmark
+                        font.pixelSize: 16
+                        color: Colors.mining_text_color
+                    }
+                    MouseArea {
+                        id: devRowArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: {
+                            if (modelData.key === "tracker") {
+                                appSettings.bugReportEnabled = !appSettings.bugReportEnabled
+                                return
+                            }
+                            loginDevPopup.close()
+                            if (modelData.key === "logs")
+                                logPage.visible = true
+                            else
+                                logExportPage.visible = true
+                        }
+                    }
+                }
+            }
         }
     }
 

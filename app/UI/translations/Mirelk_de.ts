@@ -124,252 +124,296 @@
     </message>
 </context>
 <context>
+    <name>LogExportPage</name>
+    <message>
+        <source>Export logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap a file to share it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No logs found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>latest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogPage</name>
+    <message>
+        <source>Search logs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log: text copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log: function copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginPage</name>
     <message>
         <source>public</source>
-        <translation type="unfinished"></translation>
+        <translation>öffentlich</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>lokal</translation>
     </message>
     <message>
         <source>Incorrect email or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche E-Mail oder falsches Passwort</translation>
     </message>
     <message>
         <source>The email or password you entered is incorrect. Please verify your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eingegebene E-Mail oder das Passwort ist falsch. Bitte prüfen Sie Ihre Zugangsdaten und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Profiles not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Profile gefunden</translation>
     </message>
     <message>
         <source>No matching profiles were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine passenden Profile gefunden.</translation>
     </message>
     <message>
         <source>Confirm sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung bestätigen</translation>
     </message>
     <message>
         <source>START EXPLORING
 TRUE PRIVACY</source>
-        <translation type="unfinished"></translation>
+        <translation>ENTDECKEN SIE
+ECHTE PRIVATSPHÄRE</translation>
     </message>
     <message>
         <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkömmliche VPNs verlangen Vertrauen. Wir machen es überflüssig – keine Protokolle, keine zentralen Server, jeder Nutzer ist ein Knoten.</translation>
     </message>
     <message>
         <source>Decentralized &amp; truly anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezentral &amp; wirklich anonym</translation>
     </message>
     <message>
         <source>No logs, no central servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Protokolle, keine zentralen Server</translation>
     </message>
     <message>
         <source>Browse freely, without local restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei surfen, ohne lokale Beschränkungen</translation>
     </message>
     <message>
         <source>Reach any site from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Website von überall erreichen</translation>
     </message>
     <message>
         <source>All-in-one privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privatsphäre aus einer Hand</translation>
     </message>
     <message>
         <source>VPN, secure storage and private messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN, sicherer Speicher und private Nachrichten</translation>
     </message>
     <message>
         <source>Sign-in options</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldeoptionen</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen zurück</translation>
     </message>
     <message>
         <source>Create your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil erstellen</translation>
     </message>
     <message>
         <source>How this device should treat your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie dieses Gerät mit Ihrer Sitzung umgehen soll</translation>
     </message>
     <message>
         <source>Let’s get you in Mirelk</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Mirelk</translation>
     </message>
     <message>
         <source>Enter your details to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihre Daten ein, um zu beginnen</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein</translation>
     </message>
     <message>
         <source>First node</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Knoten</translation>
     </message>
     <message>
         <source>Server IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>Server-IP: </translation>
     </message>
     <message>
         <source>Invalid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige IP-Adresse</translation>
     </message>
     <message>
         <source>I understand and accept my responsibility for account security</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich verstehe und übernehme die Verantwortung für die Sicherheit meines Kontos</translation>
     </message>
     <message>
         <source>Allow automatic sign-in on next use?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim nächsten Mal automatisch anmelden?</translation>
     </message>
     <message>
         <source>Use only on a device you trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur auf einem vertrauenswürdigen Gerät verwenden</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrieren</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Back to sign in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Anmeldung?</translation>
     </message>
     <message>
         <source>Already have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben bereits ein Konto?</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch kein Konto?</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto erstellen</translation>
     </message>
     <message>
         <source>Need another profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein weiteres Profil?</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>By creating an account,
 you acknowledge that</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Erstellen eines Kontos
+bestätigen Sie, dass</translation>
     </message>
     <message>
         <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie allein für die Sicherheit&lt;br&gt;Ihrer Zugangsdaten verantwortlich sind.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>das Unternehmen den Zugang zu Ihrem Konto&lt;br&gt;nicht wiederherstellen kann, wenn diese Daten verloren gehen.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>alle mit Ihrem Konto ausgeführten Aktionen&lt;br&gt;Ihnen zugerechnet werden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Your Recovery Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Wiederherstellungsphrase</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation type="unfinished"></translation>
+        <translation>Mir ist bewusst, dass ich bei Verlust meiner Wiederherstellungsphrase dauerhaft den Zugang zu meinem Profil und meinem Guthaben verliere</translation>
     </message>
     <message>
         <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mir ist bewusst, dass ich meine Wiederherstellungsphrase niemals weitergeben darf</translation>
     </message>
     <message>
         <source>Import profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil importieren</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Choose a profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil auswählen</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden umgewandelt …</translation>
     </message>
     <message>
         <source>Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung</translation>
     </message>
     <message>
         <source>If you enable this option, the app will remember your login credentials and sign you in automatically the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie diese Option aktivieren, merkt sich die App Ihre Zugangsdaten und meldet Sie beim nächsten Öffnen automatisch an.</translation>
     </message>
     <message>
         <source>Only use this on a private device you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie dies nur auf einem privaten, vertrauenswürdigen Gerät.</translation>
     </message>
     <message>
         <source>Error Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldefehler</translation>
+    </message>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Entwicklermenü</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker aktivieren</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Protokolle exportieren</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,40 @@
     </message>
 </context>
 <context>
+    <name>LogExportPage</name>
+    <message>
+        <source>Export logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap a file to share it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No logs found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>latest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogPage</name>
+    <message>
+        <source>Search logs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log: text copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log: function copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginPage</name>
     <message>
         <source>public</source>
@@ -344,14 +378,6 @@ you acknowledge that</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Developer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Conversion of files in progress…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -369,6 +395,22 @@ you acknowledge that</source>
     </message>
     <message>
         <source>Error Sign-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dev Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export logs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

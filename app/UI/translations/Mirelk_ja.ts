@@ -124,252 +124,296 @@
     </message>
 </context>
 <context>
+    <name>LogExportPage</name>
+    <message>
+        <source>Export logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap a file to share it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No logs found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>latest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogPage</name>
+    <message>
+        <source>Search logs...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log: text copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log: function copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginPage</name>
     <message>
         <source>public</source>
-        <translation type="unfinished"></translation>
+        <translation>公開</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル</translation>
     </message>
     <message>
         <source>Incorrect email or password</source>
-        <translation type="unfinished"></translation>
+        <translation>メールアドレスまたはパスワードが正しくありません</translation>
     </message>
     <message>
         <source>The email or password you entered is incorrect. Please verify your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力したメールアドレスまたはパスワードが正しくありません。認証情報を確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Profiles not found</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルが見つかりません</translation>
     </message>
     <message>
         <source>No matching profiles were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>一致するプロファイルが見つかりませんでした。</translation>
     </message>
     <message>
         <source>Confirm sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインを確認</translation>
     </message>
     <message>
         <source>START EXPLORING
 TRUE PRIVACY</source>
-        <translation type="unfinished"></translation>
+        <translation>本当のプライバシーを
+体験しよう</translation>
     </message>
     <message>
         <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation type="unfinished"></translation>
+        <translation>従来の VPN は信頼を求めます。私たちはその必要をなくします。ログなし、中央サーバーなし、すべてのユーザーがノードです。</translation>
     </message>
     <message>
         <source>Decentralized &amp; truly anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>分散型で完全に匿名</translation>
     </message>
     <message>
         <source>No logs, no central servers</source>
-        <translation type="unfinished"></translation>
+        <translation>ログなし、中央サーバーなし</translation>
     </message>
     <message>
         <source>Browse freely, without local restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>地域の制限なく自由に閲覧</translation>
     </message>
     <message>
         <source>Reach any site from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>どこからでもあらゆるサイトへ</translation>
     </message>
     <message>
         <source>All-in-one privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>オールインワンのプライバシー</translation>
     </message>
     <message>
         <source>VPN, secure storage and private messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN、安全なストレージ、プライベートメッセージ</translation>
     </message>
     <message>
         <source>Sign-in options</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインのオプション</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>おかえりなさい</translation>
     </message>
     <message>
         <source>Create your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを作成</translation>
     </message>
     <message>
         <source>How this device should treat your session</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスでのセッションの扱い</translation>
     </message>
     <message>
         <source>Let’s get you in Mirelk</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk へようこそ</translation>
     </message>
     <message>
         <source>Enter your details to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>始めるには情報を入力してください</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの確認</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが一致しません</translation>
     </message>
     <message>
         <source>First node</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のノード</translation>
     </message>
     <message>
         <source>Server IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー IP: </translation>
     </message>
     <message>
         <source>Invalid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な IP アドレス</translation>
     </message>
     <message>
         <source>I understand and accept my responsibility for account security</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントの安全に対する自分の責任を理解し、受け入れます</translation>
     </message>
     <message>
         <source>Allow automatic sign-in on next use?</source>
-        <translation type="unfinished"></translation>
+        <translation>次回から自動でサインインしますか？</translation>
     </message>
     <message>
         <source>Use only on a device you trust</source>
-        <translation type="unfinished"></translation>
+        <translation>信頼できるデバイスでのみ使用してください</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>続ける</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Back to sign in?</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインに戻りますか？</translation>
     </message>
     <message>
         <source>Already have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントをお持ちですか？</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントをお持ちでないですか？</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを作成</translation>
     </message>
     <message>
         <source>Need another profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>別のプロファイルが必要ですか？</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>By creating an account,
 you acknowledge that</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントを作成することで、
+次のことに同意したものとみなされます</translation>
     </message>
     <message>
         <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン情報の安全管理は&lt;br&gt;すべてご自身の責任です。&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>認証情報を紛失した場合、&lt;br&gt;当社はアカウントへのアクセスを復元できません。&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントで行われたすべての操作は&lt;br&gt;あなたによるものとみなされます。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Your Recovery Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>リカバリーフレーズ</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation type="unfinished"></translation>
+        <translation>リカバリーフレーズを失うと、プロファイルと資金に永久にアクセスできなくなることを理解しています</translation>
     </message>
     <message>
         <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>リカバリーフレーズを誰とも共有してはならないことを理解しています</translation>
     </message>
     <message>
         <source>Import profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをインポート</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>ようこそ</translation>
     </message>
     <message>
         <source>Choose a profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Developer</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを選択</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを変換しています…</translation>
     </message>
     <message>
         <source>Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>サインイン</translation>
     </message>
     <message>
         <source>If you enable this option, the app will remember your login credentials and sign you in automatically the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>このオプションを有効にすると、アプリはログイン情報を記憶し、次回起動時に自動でサインインします。</translation>
     </message>
     <message>
         <source>Only use this on a private device you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>信頼できる個人のデバイスでのみ使用してください。</translation>
     </message>
     <message>
         <source>Error Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>サインインエラー</translation>
+    </message>
+    <message>
+        <source>Dev Menu</source>
+        <translation>開発者メニュー</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>トラッカーを有効にする</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>ログをエクスポート</translation>
     </message>
 </context>
 <context>

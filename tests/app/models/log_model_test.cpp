@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "SRC/log_filter_model.h"
 #include "SRC/log_model.h"
 
 namespace fs = std::filesystem;
@@ -193,4 +194,107 @@ TEST(LogModel, TheProxySearchesTheMessageCaseBlind) {
     }
     proxy->setFilterRegularExpression(QStringLiteral("added"));
     EXPECT_EQ(proxy->rowCount(), 1);
+}
+
+// Past its limit the model keeps the newest rows, each read one insertion and
+// one removal, and its first row says that older ones went.
+TEST(LogModel, PastItsLimitTheNewestRowsStayAndTheFirstRowSaysSo) {
+    ForeignLog log;
+    constexpr int kLimit = 10;
+    LogModel model(nullptr, kLimit);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.start();
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    const auto write = [&](int from, int to) {
+        std::string text;
+        for (int i = from; i < to; ++i)
+            text += "2025.01.31 08:15:02.047 [Info] [file:/a.cpp:1] [main] line " + std::to_string(i) + "\n";
+        log.write(text);
+        inserted.clear();
+        removed.clear();
+        model.refresh();
+    };
+    const auto expectNewest = [&](int last) {
+        ASSERT_EQ(model.rowCount(), kLimit);
+        EXPECT_TRUE(model.get(0).value("text_log").toString().startsWith("Older lines were dropped"));
+        EXPECT_EQ(model.get(0).value("date_time").toString(), "");
+        for (int row = 1; row < kLimit; ++row)
+            EXPECT_EQ(model.get(row).value("text_log").toString(),
+                      QStringLiteral("line %1").arg(last - (kLimit - 1) + row));
+    };
+    write(0, 8);
+    EXPECT_EQ(model.rowCount(), 8);
+    EXPECT_EQ(removed.count(), 0);
+    write(8, 13); // past the limit: the note takes the oldest row's place
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+    expectNewest(12);
+    write(13, 40); // more than the limit in one read: the ones that would go at once never come
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+    expectNewest(39);
+    model.clear();
+    write(40, 42);
+    EXPECT_EQ(texts(model), (QStringList{"line 40", "line 41"}));
+}
+
+// The search the log page types: case-blind on the message only, and a
+// pattern that does not compile leaves the search in force.
+TEST(LogFilterModel, TheSearchIsCaseBlindOnTheMessageAndABadPatternKeepsThePrevious) {
+    VariantModel source(nullptr, {"date_time", "function_name", "memory_address", "text_log"});
+    source.append({{"function_name", "section.cpp:1"}, {"text_log", "Section added"}});
+    source.append({{"function_name", "other.cpp:1"}, {"text_log", "peer SECTION synced"}});
+    source.append({{"function_name", "section.cpp:2"}, {"text_log", "nothing here"}});
+    LogFilterModel proxy;
+    proxy.setSourceModel(&source);
+    proxy.setFilterRole(kTextLog);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    struct Step {
+        const char* typed;
+        bool refused;
+        int rows; // shown after the step
+    };
+    const std::vector<Step> steps{
+        {"section", false, 2}, // lower case finds upper case; the file names hold it too, but only messages count
+        {".", false, 3},
+        {"sect(", true, 3},       // an unmatched parenthesis: the previous search stays
+        {"other.cpp", false, 0},  // a source file's name is not searched
+        {"nothing[", true, 0},
+        {"", false, 3},
+        {"SYNCED$", false, 1},
+        {"(*LIMIT_MATCH=99999999)x", true, 1}, // options of its own are not taken
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed);
+        const QString before = proxy.search();
+        const QString error = proxy.applySearch(QString::fromUtf8(step.typed));
+        EXPECT_EQ(!error.isEmpty(), step.refused) << error.toStdString();
+        EXPECT_EQ(proxy.search(), step.refused ? before : QString::fromUtf8(step.typed));
+        EXPECT_EQ(proxy.rowCount(), step.rows);
+    }
+    // Rows that come later are searched as they come.
+    source.append({{"text_log", "later synced"}});
+    EXPECT_EQ(proxy.rowCount(), 2);
+}
+
+// A pattern with nested repetition backtracks without end on long lines; over
+// many rows the search gives up within its budget and the previous one stays.
+TEST(LogFilterModel, ASearchThatBacktracksWithoutEndIsUndoneAndThePreviousStays) {
+    VariantModel source(nullptr, {"date_time", "function_name", "memory_address", "text_log"});
+    QVariantList rows;
+    const QString line = QString(40, QLatin1Char('a')) + QLatin1Char('!');
+    for (int i = 0; i < 100000; ++i) rows.append(QVariantMap{{"text_log", i % 1000 == 0 ? QStringLiteral("marker") : line}});
+    source.appends(rows);
+    LogFilterModel proxy;
+    proxy.setSourceModel(&source);
+    proxy.setFilterRole(kTextLog);
+    ASSERT_EQ(proxy.applySearch("marker"), "");
+    ASSERT_EQ(proxy.rowCount(), 100);
+    // Each line alone would take 2^40 steps; the cap ends each, the budget the whole.
+    const QString error = proxy.applySearch("(a+)+$");
+    EXPECT_EQ(error, "This search takes too long");
+    EXPECT_EQ(proxy.search(), "marker");
+    EXPECT_EQ(proxy.rowCount(), 100);
+    EXPECT_EQ(proxy.index(0, 0).data(kTextLog).toString(), "marker");
 }

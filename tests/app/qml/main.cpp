@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
     if (!useTestsXServer()) return 1;
     const test_support::TempDir home;
     test_support::useOwnFolders(home);
+    // The data folder, where the logger writes its "logs" folder.
+    std::filesystem::current_path(home.path());
     QmlHarness harness;
-    return quick_test_main_with_setup(argc, argv, "mirelk_qml", nullptr, &harness);
+    const int result = quick_test_main_with_setup(argc, argv, "mirelk_qml", nullptr, &harness);
+    std::filesystem::current_path("/");
+    return result;
 }

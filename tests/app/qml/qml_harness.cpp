@@ -31,6 +31,8 @@
 #include "SRC/dfs_file_filter_model.h"
 #include "SRC/etutils.h"
 #include "SRC/keychainclass.h"
+#include "SRC/log_filter_model.h"
+#include "SRC/log_model.h"
 #include "SRC/wallet_ui_controller.h"
 #include "SRC/wallet_uri_parser.h"
 #include "SRC/welcome_page.h"
@@ -40,6 +42,7 @@
 #include "support/http_test_server.h"
 #include "support/qml_stand_ins.h"
 #include "support/qt_message_capture.h"
+#include "utils/logs_manager.h"
 #include "utils/variant_model.h"
 
 namespace {
@@ -181,6 +184,11 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     auto* uriParser = new WalletUriParser(engine);
     uriParser->installUrlHandlers();
     m_context->setContextProperty("walletUriParser", uriParser);
+    // The log page's model and search are real; they follow the log file the
+    // logger writes in the program's data folder (main.cpp).
+    auto* logModel = new LogModel(engine);
+    m_context->setContextProperty("logModel", logModel);
+    m_context->setContextProperty("sortFilterLogModel", logModel->createFilterModel(engine));
     // The real one: on this platform it only keeps whether a code is presented.
     m_context->setContextProperty("screenBrightness", new ScreenBrightness(engine));
     // A window other than the main one (the second-instance message window)
@@ -190,7 +198,7 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     QObject* root = m_context->contextProperty("root").value<QObject*>();
     m_mocks["root"] = root;
     for (const char* name : {"notificationToolTip", "tarvelHeader", "loader_Item", "loginPage", "dfsPage", "logPage",
-                             "settingsWindow"})
+                             "logExportPage", "settingsWindow"})
         m_context->setContextProperty(name, root->property(name));
     m_context->setContextProperty("vpnFilterCatalog", root->property("vpnFilterCatalog"));
     QVariantMap members = windowMembers();
@@ -400,3 +408,6 @@ QObject* QmlHarness::findInWindow(QObject* window, const QString& objectName) co
     }
     return nullptr;
 }
+
+void QmlHarness::writeLogLine(const QString& text) { LOG_MESSAGE(LogLevel::Info, "{}", text.toStdString()); }
+

@@ -119,6 +119,9 @@ public:
     // with a small PNG: its base address, and the requests it has had.
     Q_INVOKABLE QString startHttpServer();
     Q_INVOKABLE int httpRequestCount() const;
+    // Writes one line through the program's logger, as a message at the
+    // info level.
+    Q_INVOKABLE void writeLogLine(const QString& text);
     // The addresses the documents asked the system to open
     // (Qt.openUrlExternally), kept instead of opened, and their reset.
     Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }

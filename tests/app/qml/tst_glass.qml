@@ -288,7 +288,9 @@ TestCase {
         } else if (data.text !== "") {
             compare(label.mapToItem(b, 0, 0).x, 7, "7 px each side")
         }
-        compare(label.mapToItem(b, 0, 0).y + label.height / 2, b.height / 2)
+        // Centred anchors land on whole pixels: a label of odd height sits
+        // half a pixel off.
+        verify(Math.abs(label.mapToItem(b, 0, 0).y + label.height / 2 - b.height / 2) <= 0.5, "vertically centred")
         const without = b.width
         b.visibleIndicator = !b.visibleIndicator
         compare(b.width - without, data.dot ? -12 : 12)

@@ -52,7 +52,7 @@ const std::vector<MockCase>& mockCases() {
     static const std::vector<MockCase> cases = {
         {"MockTarvelController.qml",
          &TarvelController::staticMetaObject,
-         {"answerBiometricAvailable", "convertedAnswers", "answerConverted", "answerBatteryOptimized",
+         {"answerBiometricAvailable", "answerLogFiles", "convertedAnswers", "answerConverted", "answerBatteryOptimized",
           "answerAvailableGB"}},
         {"MockWelcomePage.qml", &WelcomePage::staticMetaObject, {"storedHash", "answerDigest", "testMembers"}},
         {"MockUiController.qml",

@@ -66,6 +66,13 @@ RecordingMock {
     function setExcludedApps(packages) { record("setExcludedApps", arguments) }
     function setUserProperties(props) { record("setUserProperties", arguments) }
     function retranslate() { record("retranslate", arguments) }
+    // The log files a test gives, as the real one lists them.
+    property var answerLogFiles: []
+    function logFiles() {
+        record("logFiles", arguments)
+        return answerLogFiles
+    }
+    function shareLogs(fileName: string) { record("shareLogs", arguments) }
     function closeApp() { record("closeApp", arguments) }
     function appActivated() { record("appActivated", arguments) }
     function requestBatteryExemption() { record("requestBatteryExemption", arguments) }

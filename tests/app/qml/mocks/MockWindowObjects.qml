@@ -57,6 +57,9 @@ RecordingMock {
     property QtObject logPage: QtObject {
         property bool visible: false
     }
+    property QtObject logExportPage: QtObject {
+        property bool visible: false
+    }
     property var vpnFilterCatalog: ({
         ads: { light: [], enhanced: [] },
         nsfw: { light: [], enhanced: [] },
