@@ -1448,7 +1448,8 @@ TarvelPage {
     function currentLanguage() {
         if (appSettings.lang !== "")
             return appSettings.lang
-        return loginPage._translator ? loginPage._translator.resolvedLanguage() : "en"
+        const resolved = loginPage._translator ? loginPage._translator.resolvedLanguage() : ""
+        return resolved !== "" ? resolved : "en"
     }
 
     // The translation first, then the texts, then the setting: lists built
