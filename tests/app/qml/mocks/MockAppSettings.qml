@@ -23,6 +23,7 @@ RecordingMock {
     property bool biometricEnabled: false
     property string autologinProfileId: ""
     property bool mobileWelcomeSeen: false
+    property bool showMessageSwitchToLightMode: true
 
     function pushFilterLists() { record("pushFilterLists", arguments) }
 }

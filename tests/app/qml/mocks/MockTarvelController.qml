@@ -67,6 +67,9 @@ RecordingMock {
     function setUserProperties(props) { record("setUserProperties", arguments) }
     function retranslate() { record("retranslate", arguments) }
     function closeApp() { record("closeApp", arguments) }
+    // The folder picker's outcome: `answerDataFolder` (empty: cancelled).
+    property string answerDataFolder: ""
+    function changeDataFolder() { record("changeDataFolder", arguments); return answerDataFolder }
     function appActivated() { record("appActivated", arguments) }
     function requestBatteryExemption() { record("requestBatteryExemption", arguments) }
     function isBatteryOptimized() {
