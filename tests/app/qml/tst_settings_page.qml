@@ -75,6 +75,7 @@ TestCase {
     }
 
     function cleanup() {
+        harness.setWindowMember("isMobile", false)
         if (page)
             page.destroy()
         page = null
@@ -201,6 +202,27 @@ TestCase {
         mouseClick(back)
         settled()
         compare(names(), ["settingsMainList"])
+    }
+
+    function test_frameOnDesktopAndPhone_data() {
+        return [
+            { tag: "desktop", mobile: false, out: 16, side: 18, column: 420 },
+            { tag: "phone", mobile: true, out: 0, side: 16, column: 364 },
+        ]
+    }
+
+    function test_frameOnDesktopAndPhone(data) {
+        harness.setWindowMember("isMobile", data.mobile)
+        open()
+        compare(page.anchors.topMargin, -data.out)
+        compare(page.anchors.bottomMargin, -data.out)
+        compare(page.anchors.rightMargin, -data.out)
+        compare(stack().anchors.leftMargin, data.side)
+        compare(stack().anchors.rightMargin, data.side)
+        const column = child("mainListColumn")
+        compare(column.width, data.column)
+        compare(column.x, (stack().width - data.column) / 2, "centred")
+        harness.setWindowMember("isMobile", false)
     }
 
     // --- Disk check ------------------------------------------------------------------
