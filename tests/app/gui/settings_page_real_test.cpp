@@ -211,7 +211,10 @@ TEST_F(SettingsPageReal, SignInOpenSettingsVisitAboutAndSwitchToGerman) {
     ASSERT_TRUE(clickOn(window, german));
     ASSERT_TRUE(spinUntil([&] { return german->property("current").toBool(); }));
     EXPECT_EQ(controller->uiController()->resolvedLanguage(), QStringLiteral("de"));
-    EXPECT_EQ(QSettings().value(QStringLiteral("lang")).toString(), QStringLiteral("de"));
+    // The settings object writes its store a moment later.
+    EXPECT_TRUE(spinUntil([] { return QSettings().value(QStringLiteral("lang")).toString() == QStringLiteral("de"); },
+                          10000))
+        << QSettings().value(QStringLiteral("lang")).toString().toStdString();
     // The notice in the language just picked, the section's title too.
     QObject* toolTip = window->findChild<QObject*>(QStringLiteral("notificationToolTip"));
     ASSERT_NE(toolTip, nullptr);
