@@ -5,7 +5,8 @@
 // into About and back, picks Deutsch on the language list (a small German
 // translation of the page stands in for the program's), and sees the page's
 // texts change, the choice stored and the notice in German.
-// The main list is photographed in the dark and the light theme.
+// The main list is photographed in the dark and the light theme, and in a
+// narrow window (the phone layout).
 
 #include <cstdlib>
 #include <memory>
@@ -239,5 +240,16 @@ TEST_F(SettingsPageReal, SignInOpenSettingsVisitAboutAndSwitchToGerman) {
     EXPECT_FALSE(light.hasError()) << light.error().toString().toStdString();
     spinUntil([] { return false; }, 400);
     gui_test::keepPicture(window, "settings_real_main_list_light", sceneRect(page));
+
+    // A narrow window takes the phone layout: the list keeps its place on the stack.
+    window->resize(420, 800);
+    ASSERT_TRUE(spinUntil([&] { return window->property("isMobile").toBool(); }, 10000));
+    ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "settingsPage")) != nullptr; }));
+    EXPECT_EQ(sections(stack), QStringList{QStringLiteral("settingsMainList")});
+    QQuickItem* column = shownItem(page, "mainListColumn");
+    ASSERT_NE(column, nullptr);
+    EXPECT_TRUE(spinUntil([&] { return column->width() <= 364 && column->width() > 300; })) << column->width();
+    spinUntil([] { return false; }, 400);
+    gui_test::keepPicture(window, "settings_real_main_list_phone", sceneRect(page));
     EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
 }
