@@ -132,6 +132,8 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "CountrySelectList 254.0 UI/Controls/CountrySelectList.qml\n"
                                 "LocalFilterItem 254.0 UI/Controls/LocalFilterItem.qml\n"
                                 "DevActivator 254.0 UI/Controls/DevActivator.qml\n"
+                                "TarvelSwitch 254.0 UI/Controls/TarvelSwitch.qml\n"
+                                "ThirdPartyLicenses 254.0 UI/ThirdPartyLicenses.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
