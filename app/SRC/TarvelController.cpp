@@ -379,7 +379,7 @@ void TarvelController::connectNodeSignals() {
     // The client layer's own rows (to the network, the node, the VPN page
     // and between its objects).
     ClientWiring::connectClientLayer({n, ui, m_walletUIController.get(), m_notificationController.get(),
-                                      m_connectController, connector});
+                                      m_connectController, connector, m_etUtils.get()});
 
     connect(network, &NetworkManager::connectionError, this, &TarvelController::onConnectionError);
     // The last user's main actor goes with the logout.
