@@ -1429,6 +1429,9 @@ TarvelPage {
                     text: loginPage._hex
                     useCopyButton: true
                     onCopy: registrationScreen.copyHex()
+                    // The text is longer than the field: its start shows.
+                    onTextChanged: cursorPosition = 0
+                    Component.onCompleted: cursorPosition = 0
                 }
                 Item { Layout.fillHeight: true; Layout.minimumHeight: 16 }
                 TarvelCheckBox {

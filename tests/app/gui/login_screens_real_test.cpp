@@ -44,17 +44,22 @@ namespace {
 
 constexpr int kNodeLimitMs = 90000;
 
-QQuickItem* shownItem(QQuickWindow* window, const char* name) {
-    for (QQuickItem* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) return item;
-    return nullptr;
+// Walks the item tree: a repeater's rows have no object parent to search.
+void collectShown(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
+    if (!item || !item->isVisible()) return;
+    if (item->objectName() == name) found.push_back(item);
+    for (QQuickItem* child : item->childItems()) collectShown(child, name, found);
 }
 
 std::vector<QQuickItem*> shownItems(QQuickWindow* window, const char* name) {
     std::vector<QQuickItem*> items;
-    for (QQuickItem* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) items.push_back(item);
+    collectShown(window->contentItem(), QString::fromLatin1(name), items);
     return items;
+}
+
+QQuickItem* shownItem(QQuickWindow* window, const char* name) {
+    const std::vector<QQuickItem*> items = shownItems(window, name);
+    return items.empty() ? nullptr : items.front();
 }
 
 QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
@@ -193,7 +198,9 @@ QStringList registerThroughTheScreens(QQuickWindow* window, TarvelController* co
     clipboard->clear(QClipboard::Selection);
     EXPECT_TRUE(click(window, "phraseCopyArea"));
     EXPECT_TRUE(spinUntil([&] { return clipboard->text(QClipboard::Clipboard) == words.join(' '); }, 5000));
-    if (clipboard->supportsSelection()) EXPECT_NE(clipboard->text(QClipboard::Selection), words.join(' '));
+    if (clipboard->supportsSelection()) {
+        EXPECT_NE(clipboard->text(QClipboard::Selection), words.join(' '));
+    }
     const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
     EXPECT_TRUE(data && data->data(QStringLiteral("x-kde-passwordManagerHint")) == "secret");
 
@@ -272,6 +279,8 @@ TEST_F(LoginScreensReal, WelcomeRegistrationTwiceAndTheChooser) {
         EXPECT_EQ(rows[i]->findChild<QQuickItem*>(QStringLiteral("profileRowText"))->property("text").toString(),
                   id.left(10) + QChar(0x2026) + id.right(8));
     }
+    // The card centred on the laid-out page before the pointer goes there.
+    spinUntil([] { return false; }, 300);
     ASSERT_TRUE(hover(window, rows[1]));
     ASSERT_TRUE(spinUntil([&] { return rows[1]->property("lit").toBool(); }, 5000));
     spinUntil([] { return false; }, 400);

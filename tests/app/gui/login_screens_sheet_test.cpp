@@ -12,7 +12,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
-#include <QTest>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -21,10 +20,16 @@
 
 namespace {
 
+// Walks the item tree: a repeater's rows have no object parent to search.
+void collectShown(QQuickItem* item, const QString& name, std::vector<QQuickItem*>& found) {
+    if (!item || !item->isVisible()) return;
+    if (item->objectName() == name) found.push_back(item);
+    for (QQuickItem* child : item->childItems()) collectShown(child, name, found);
+}
+
 std::vector<QQuickItem*> shownItems(QQuickWindow* window, const char* name) {
     std::vector<QQuickItem*> items;
-    for (QQuickItem* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) items.push_back(item);
+    collectShown(window->contentItem(), QString::fromLatin1(name), items);
     return items;
 }
 
@@ -69,17 +74,13 @@ TEST(LoginScreensSheet, RegistrationWelcomeAndChooser) {
         ASSERT_TRUE(gui_test::spinUntil([&] { return window->width() == look.width && window->height() == look.height; }));
         QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(look.state)));
         ASSERT_EQ(shownItems(window, look.shown).size(), 1u) << look.shown;
-        if (QString::fromLatin1(look.state) == "registration") {
-            // Every chip inside the window, and the chips drawn over the frame's fill.
-            const std::vector<QQuickItem*> chips = shownItems(window, "phraseChip");
-            ASSERT_EQ(chips.size(), 24u);
-            for (QQuickItem* chip : chips)
-                EXPECT_TRUE(QRect(0, 0, look.width, look.height).contains(sceneRect(chip))) << sceneRect(chip).x();
-        }
         if (QString::fromLatin1(look.state) == "chooser") {
             const std::vector<QQuickItem*> rows = shownItems(window, "profileRow");
             ASSERT_EQ(rows.size(), 3u);
-            QTest::mouseMove(window, sceneRect(rows[1]).center());
+            // Where the laid-out window has put the row.
+            ASSERT_TRUE(gui_test::drawFrame(window));
+            const QPoint at = window->mapToGlobal(sceneRect(rows[1]).center());
+            ASSERT_TRUE(gui_test::xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())}));
             ASSERT_TRUE(gui_test::spinUntil([&] { return rows[1]->property("lit").toBool(); }));
             EXPECT_FALSE(rows[0]->property("lit").toBool());
         }
@@ -90,6 +91,11 @@ TEST(LoginScreensSheet, RegistrationWelcomeAndChooser) {
         QQuickItem* item = shownItems(window, look.shown).front();
         const QImage image = gui_test::keepPicture(window, look.name, sceneRect(item));
         if (QString::fromLatin1(look.state) == "registration") {
+            // Every chip inside the window, and the chips drawn over the frame's fill.
+            const std::vector<QQuickItem*> shown = shownItems(window, "phraseChip");
+            ASSERT_EQ(shown.size(), 24u);
+            for (QQuickItem* chip : shown)
+                EXPECT_TRUE(QRect(0, 0, look.width, look.height).contains(sceneRect(chip))) << sceneRect(chip).x();
             const QRect chips = sceneRect(shownItems(window, "phraseChips").front());
             EXPECT_TRUE(differs(image, chips, QColor("#0D0A20"))) << "the chips drawn on the frame";
             EXPECT_TRUE(differs(image, chips, window->color()));
