@@ -338,6 +338,7 @@ TestCase {
         const handed = screen.profiles
         handed[0] = "changed"
         handed.push("added")
+        compare(screen.profiles[0], "changed", "the list handed in is the source itself")
         compare(screen.rows, [idA, idB])
         compare(rowTexts(), [screen.shortened(idA), screen.shortened(idB)])
     }
