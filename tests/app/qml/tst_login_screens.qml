@@ -241,6 +241,26 @@ TestCase {
         compare(calls(root, "registerSecretView"), [[screen]])
     }
 
+    function test_aLowWindowScrollsTheScreen_data() {
+        return [ { tag: "720 px: all shown", height: 720, scrolls: false },
+                 { tag: "480 px: scrolls", height: 480, scrolls: true } ]
+    }
+
+    function test_aLowWindowScrollsTheScreen(data) {
+        host.height = data.height
+        try {
+            registrationScreen()
+            wait(50)
+            const flick = child("registrationFlickable")
+            const column = child("registrationColumn")
+            compare(flick.interactive, data.scrolls)
+            verify(column.y >= 0, "the title is not cut off")
+            verify(column.y + column.height <= flick.contentHeight, "nor is Continue")
+        } finally {
+            host.height = 720
+        }
+    }
+
     // --- The welcome screen ------------------------------------------------------------------
 
     function welcomeScreen() {
