@@ -12,4 +12,11 @@
         <translation>Pays-Bas</translation>
     </message>
 </context>
+<context>
+    <name>LoginPage</name>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Décentralisé et vraiment anonyme</translation>
+    </message>
+</context>
 </TS>
