@@ -12,4 +12,11 @@
         <translation>Pays-Bas</translation>
     </message>
 </context>
+<context>
+    <name>Vpn</name>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NON CONNECTÉ</translation>
+    </message>
+</context>
 </TS>
