@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -157,8 +158,9 @@ bool open(benchmark::State& state, PageWindow& page) {
     page.window = qobject_cast<QQuickWindow*>(window);
     if (!page.window) return false;
     const bench_support::FrameCount drawn(page.window);
-    if (!bench_support::spinUntil([&] { return drawn.frames() >= 3; })) {
-        state.SkipWithError("the window did not draw its first three frames");
+    // An empty window draws once it is exposed, and then only on a change.
+    if (!drawn.waitForFrame()) {
+        state.SkipWithError("the window did not draw its first frame");
         return false;
     }
     return true;
@@ -194,12 +196,12 @@ std::vector<double> frameIntervals(QQuickWindow* window, int ms) {
     return intervals;
 }
 
-void keep(benchmark::State& state, const char* name, const std::vector<double>& intervals) {
+void keep(benchmark::State& state, const std::string& name, const std::vector<double>& intervals) {
     double sum = 0;
     for (const double interval : intervals) sum += interval;
-    state.counters[std::string(name) + "_frames"] = double(intervals.size() + (intervals.empty() ? 0 : 1));
-    state.counters[std::string(name) + "_mean_ms"] = intervals.empty() ? 0 : sum / double(intervals.size());
-    state.counters[std::string(name) + "_longest_ms"] =
+    state.counters[name + "_frames"] = double(intervals.size() + (intervals.empty() ? 0 : 1));
+    state.counters[name + "_mean_ms"] = intervals.empty() ? 0 : sum / double(intervals.size());
+    state.counters[name + "_longest_ms"] =
         intervals.empty() ? 0 : *std::max_element(intervals.begin(), intervals.end());
 }
 
@@ -212,25 +214,29 @@ void BM_ConnectCycleFrames(benchmark::State& state) {
     runFor(1000);
     QObject* controller = page.controller.get();
     for (auto _ : state) {
-        std::vector<double> all;
-        controller->setProperty("connectStatus", 1);
-        const std::vector<double> connecting = frameIntervals(page.window, 2000);
-        controller->setProperty("currentCountry", "Germany");
-        controller->setProperty("sessionUptime", "00:01");
-        controller->setProperty("connectStatus", 2);
-        QMetaObject::invokeMethod(controller, "exitIpShown", Q_ARG(QString, QStringLiteral("198.51.100.7")));
-        const std::vector<double> connected = frameIntervals(page.window, 3500);
-        QMetaObject::invokeMethod(controller, "exitIpHidden");
-        controller->setProperty("sessionUptime", "");
-        controller->setProperty("connectStatus", 0);
-        const std::vector<double> down = frameIntervals(page.window, 1000);
-        all.insert(all.end(), connecting.begin(), connecting.end());
-        all.insert(all.end(), connected.begin(), connected.end());
-        all.insert(all.end(), down.begin(), down.end());
-        keep(state, "connecting", connecting);
-        keep(state, "connected", connected);
-        keep(state, "disconnected", down);
-        keep(state, "cycle", all);
+        // The first cycle pays for the effects' first use (layers, shaders);
+        // the second is the steady one.
+        for (const std::string prefix : {"first_", ""}) {
+            std::vector<double> all;
+            controller->setProperty("connectStatus", 1);
+            const std::vector<double> connecting = frameIntervals(page.window, 2000);
+            controller->setProperty("currentCountry", "Germany");
+            controller->setProperty("sessionUptime", "00:01");
+            controller->setProperty("connectStatus", 2);
+            QMetaObject::invokeMethod(controller, "exitIpShown", Q_ARG(QString, QStringLiteral("198.51.100.7")));
+            const std::vector<double> connected = frameIntervals(page.window, 3500);
+            QMetaObject::invokeMethod(controller, "exitIpHidden");
+            controller->setProperty("sessionUptime", "");
+            controller->setProperty("connectStatus", 0);
+            const std::vector<double> down = frameIntervals(page.window, 1000);
+            all.insert(all.end(), connecting.begin(), connecting.end());
+            all.insert(all.end(), connected.begin(), connected.end());
+            all.insert(all.end(), down.begin(), down.end());
+            keep(state, prefix + "connecting", connecting);
+            keep(state, prefix + "connected", connected);
+            keep(state, prefix + "disconnected", down);
+            keep(state, prefix + "cycle", all);
+        }
     }
 }
 
