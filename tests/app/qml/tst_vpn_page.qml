@@ -433,6 +433,29 @@ MainWindowCase {
         compare(vpn.handleBack(), false)
     }
 
+    // The picked country's node count follows the peers.
+    function test_liveNodeCount() {
+        fill(["Germany", "France"])
+        const vpn = openPage()
+        picker().countryClicked("Germany", 0, 2)
+        compare(vpn.countNodes, "2")
+        model.set(1, "count", 9)
+        compare(vpn.countNodes, "2", "another country's count")
+        model.set(0, "count", 5)
+        tryCompare(vpn, "countNodes", "5")
+    }
+
+    // While the VPN tour runs the power button does not react.
+    function test_buttonWaitsForTheTour() {
+        fill(["Germany"])
+        const vpn = openPage({ onboard_finished: false, onboard_vpn_finished: false })
+        verify(!part("connectMouse").enabled)
+        compare(part("powerGlyph").opacity, 1.0, "the tour's first step shows the glyph at full strength")
+        settings().onboard_vpn_finished = true
+        verify(part("connectMouse").enabled)
+        compare(part("powerGlyph").opacity, 0.2)
+    }
+
     // The poll asks every 5 s until 7 countries are known, then never again.
     function test_offerPoll() {
         fill(["A", "B", "C"])
