@@ -245,6 +245,7 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) GTEST_SKIP() << "no " << program;
     VpnChainLab chain(true);
     if (!chain.available()) GTEST_SKIP() << chain.unavailable();
+    fs::create_directories(MIRELK_GUI_OUTPUT);
     OwnDisplay display;
     ASSERT_TRUE(display.up()) << "no X server of the case's own";
     static int argc = 1;
@@ -344,6 +345,8 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
         return !germany.isNull();
     }, 90000);
     window.keep("vpn_window_location_popup");
+    // The page ran against the real controllers without a QML warning.
+    EXPECT_EQ(log().find("/UI/Pages/Vpn.qml:"), std::string::npos) << tail(log());
     // Countries reach the picker only as peers announce them.
     if (!listed)
         GTEST_SKIP() << "no peer announced a country within 90 s: the pop-up's picker has nothing to click";
