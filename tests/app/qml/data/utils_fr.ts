@@ -19,4 +19,11 @@
         <translation>Décentralisé et vraiment anonyme</translation>
     </message>
 </context>
+<context>
+    <name>Vpn</name>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NON CONNECTÉ</translation>
+    </message>
+</context>
 </TS>
