@@ -55,7 +55,7 @@ struct MainWindow {
 
     QObject* media() const {
         for (QObject* object : window->findChildren<QObject*>())
-            if (qstrcmp(object->metaObject()->className(), "QMediaPlayer") == 0) return object;
+            if (object->inherits("QMediaPlayer")) return object;
         return nullptr;
     }
     void show() const { QMetaObject::invokeMethod(window, "showVideoTutorialFor", Q_ARG(QVariant, QStringLiteral("vpn_page"))); }
