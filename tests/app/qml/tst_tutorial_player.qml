@@ -328,6 +328,25 @@ TestCase {
         verify(video().position < 3000)
     }
 
+    // A window too busy to see a position in the last 150 ms: the media's
+    // end still stops it, and it does not start over.
+    function test_aBusyWindowStillStopsAtTheEnd() {
+        player = makePlayer()
+        show("qrc:/video/UI/Video/mining.mp4")
+        playing()
+        const duration = video().duration
+        video().seek(duration - 1000)
+        tryVerify(() => video().position >= duration - 950, 5000)
+        const until = Date.now() + 2500
+        while (Date.now() < until) {}
+        tryVerify(() => video().atEnd, 5000, "the end is caught after the busy spell")
+        tryVerify(() => !video().playing, 5000)
+        wait(1500)
+        compare(video().playing, false, "no loop")
+        verify(video().position > duration - 1500, "still at the end: " + video().position)
+        compare(part("tutorialPlayOverlay").visible, true)
+    }
+
     function test_hidingTakesTheContentAway_data() {
         return [
             { tag: "close button", how: "close" },
