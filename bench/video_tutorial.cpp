@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -61,7 +63,12 @@ struct MainWindow {
     void show() const { QMetaObject::invokeMethod(window, "showVideoTutorialFor", Q_ARG(QVariant, QStringLiteral("vpn_page"))); }
     bool hide() const {
         player->setVisible(false);
-        return spinUntil([this] { return media() == nullptr; });
+        // The content goes by a deferred delete, which a nested event loop
+        // turn does not deliver by itself.
+        return spinUntil([this] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return media() == nullptr;
+        });
     }
     bool playing() const {
         QObject* m = media();
