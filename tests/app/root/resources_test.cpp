@@ -132,6 +132,9 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "CountrySelectList 254.0 UI/Controls/CountrySelectList.qml\n"
                                 "LocalFilterItem 254.0 UI/Controls/LocalFilterItem.qml\n"
                                 "DevActivator 254.0 UI/Controls/DevActivator.qml\n"
+                                "StorageMenuItem 254.0 UI/Delegates/StorageMenuItem.qml\n"
+                                "FlashAnimation 254.0 UI/Delegates/FlashAnimation.qml\n"
+                                "CreateFolderDialog 254.0 UI/Dialogs/CreateFolderDialog.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
