@@ -24,16 +24,30 @@ Dialog {
 
     Overlay.modal: Blur {}
 
+    // One answer per opening: a second click while the dialog closes does
+    // nothing.
+    property bool answered: false
+
     // Create raises the accepted signal without closing: a blank name keeps
     // the dialog open as it was.
     function create() {
-        newFolderDialog.accepted()
+        if (!newFolderDialog.answered)
+            newFolderDialog.accepted()
     }
 
+    function cancel() {
+        if (newFolderDialog.answered)
+            return
+        newFolderDialog.answered = true
+        newFolderDialog.reject()
+    }
+
+    onAboutToShow: newFolderDialog.answered = false
     onAccepted: {
         const name = tfNameFolder.text.trim()
         if (name === "")
             return
+        newFolderDialog.answered = true
         dfsFolderModel.createFolder(tarvelController.mainActor, name)
         tfNameFolder.text = newFolderDialog.untitledFolder
         tfNameFolder.focus = false
@@ -136,7 +150,7 @@ Dialog {
                 width: cancelText.paintedWidth + 20
                 height: 40
                 hoverEnabled: true
-                onClicked: newFolderDialog.reject()
+                onClicked: newFolderDialog.cancel()
 
                 ManropeText {
                     id: cancelText

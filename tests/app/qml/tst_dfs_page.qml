@@ -481,6 +481,30 @@ MainWindowCase {
         compare(folders.callsOf("createFolder").length, 1)
     }
 
+    function test_theDialogGivesOneAnswerPerOpening_data() {
+        return [
+            { tag: "create twice", first: d => d.create(), second: d => d.create(), created: 1 },
+            { tag: "create then cancel", first: d => d.create(), second: d => d.cancel(), created: 1 },
+            { tag: "cancel then create", first: d => d.cancel(), second: d => d.create(), created: 0 },
+        ]
+    }
+
+    function test_theDialogGivesOneAnswerPerOpening(data) {
+        const dfs = openPage()
+        const dialog = byId("newFolderDialog")
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        data.first(dialog)
+        data.second(dialog)
+        compare(folders.callsOf("createFolder").length, data.created)
+        tryVerify(() => !dialog.visible)
+        // The next opening answers again.
+        dialog.open()
+        tryVerify(() => dialog.opened)
+        dialog.create()
+        compare(folders.callsOf("createFolder").length, data.created + 1)
+    }
+
     function test_createWithoutTouchingTheFieldUsesTheDefaultName() {
         const dfs = openPage()
         const dialog = byId("newFolderDialog")
