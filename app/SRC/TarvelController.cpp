@@ -1,6 +1,8 @@
 #include "SRC/TarvelController.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -310,6 +312,16 @@ void TarvelController::availableFullModeInit() {
     }
     emit isAvailbaleFullModeChanged();
     emit availableGBChanged();
+    publishStorageCapacity(gb);
+}
+
+void TarvelController::publishStorageCapacity(double freeGb) {
+    if (!m_dfsFileFilterModel || !m_dfsDirFilterModel) return;
+    // What the store may still take plus what it holds, in whole GB.
+    const double total = std::max(0.0, freeGb) + std::max(0.0, m_dfsFileFilterModel->usedSpace());
+    const int capacity = static_cast<int>(std::min(std::floor(total), static_cast<double>(INT_MAX)));
+    m_dfsFileFilterModel->setMaxSpace(capacity);
+    m_dfsDirFilterModel->setMaxSpace(capacity);
 }
 
 // --- Node-initialised set-up --------------------------------------------------
@@ -338,6 +350,8 @@ void TarvelController::onNodeInitialised() {
     m_dfsDirFilterModel = std::make_unique<DfsFileFilterModel>(n, 1);
     m_dfsFileFilterModel = std::make_unique<DfsFileFilterModel>(n, 0);
     m_dfsFolderModel = std::make_unique<DfsFolderModel>(n);
+    // The check above came before the models.
+    publishStorageCapacity(m_availableGB.toDouble());
 
     QQmlContext* context = m_engine->rootContext();
     setContextObject("connectController", m_connectController);

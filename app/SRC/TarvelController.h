@@ -217,6 +217,9 @@ signals:
     void biometricAuth(bool result);
 
 private:
+    // The storage capacity both file models publish: the free space given
+    // plus the used space as last computed, in whole GB.
+    void publishStorageCapacity(double freeGb);
     void downloadFilterLists(const QStringList& urls, bool force);
     static QDir logsDir();
     static QFileInfoList logFileInfos();

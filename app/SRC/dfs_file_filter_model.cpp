@@ -398,13 +398,14 @@ void DfsFileFilterModel::addFile(ActorId owner_id, Dfs::DirRow dirRow) {
     const auto folder = folderOf(dirRow);
     const bool topLevel = !folder || folder->empty();
     if (open.empty() ? !topLevel : !(folder && *folder == open)) return;
-    emit fileAdded();
     calcUsedSpace();
     RowContext context(m_currentActor);
     const QVariantMap row = fileRow(context, dirRow, 100);
     prepend(row);
     // A search under way keeps the new file for its next text.
     if (!m_searchBackup.isEmpty()) m_searchBackup.prepend(row);
+    // Last: the page recomputes its usage bar from the row and the space.
+    emit fileAdded();
 }
 
 void DfsFileFilterModel::updateFileProgress(ActorId actorId, std::string fileId, int progress) {

@@ -135,9 +135,10 @@ void DfsFolderModel::createFolder(QString ownerActor, QString folderName) {
     const Dfs::DataSecurityVariant security = Dfs::DataSecuritySelf{*owner};
     const auto created = controller->create_folder(*owner, folderName.toStdString(), parent,
                                                    static_cast<int>(Dfs::DataSecurity::Self), &security);
+    // The page reloads the folder on show on the signal: a reload here would
+    // put the top level's folders under an open folder's name.
     if (created) {
         emit folderCreated(QString::fromStdString(created->file_id), folderName);
-        refresh(ownerActor, QString());
         return;
     }
     switch (created.error()) {
@@ -169,7 +170,6 @@ void DfsFolderModel::deleteFolder(int index) {
         return;
     }
     emit folderDeleted(fileId);
-    refresh(m_ownerActor, QString());
 }
 
 void DfsFolderModel::emitNavigation() {

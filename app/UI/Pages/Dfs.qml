@@ -1,21 +1,678 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
 import App 254.0
 
-// The storage page in its least form, until the page itself lands: it
-// shows its name while it is selected.
+// The storage page: the distributed file store of the current main actor,
+// with the usage panel, the search field, the folders of the folder on show
+// and its files. The page keeps the folder position in the folder model, so
+// hiding and showing it comes back to the same folder. The models come with
+// the node; until then the page loads nothing.
 TarvelPage {
+    id: dfsRoot
     objectName: "dfsPage"
-    visible: sellected_window === Mirelk.MenuSelector.Dfs
+    visible: root.sellected_window === Mirelk.MenuSelector.Dfs
 
     // No grid until the storage tips are done.
     meshVisible: appSettings.onboard_dfs_finished
 
-    ManropeText {
-        anchors.centerIn: parent
-        color: Colors.def_color_text
-        font.pixelSize: 20
-        text: "Dfs"
+    // --- Page state ------------------------------------------------------------
+    readonly property var fileModel: typeof dfsFileFilterModel !== "undefined" ? dfsFileFilterModel : null
+    readonly property var dirModel: typeof dfsDirFilterModel !== "undefined" ? dfsDirFilterModel : null
+    readonly property var folderModel: typeof dfsFolderModel !== "undefined" ? dfsFolderModel : null
+    readonly property bool mobileLayout: typeof isMobile !== "undefined" && isMobile === true
+
+    property string currentActor: mainActorNow()
+    property string storageUsageInGb: fileModel ? fileModel.usedSpace : ""
+    property int maxSizeStorage: dirModel ? dirModel.maxSpace : 0
+    property int storageUsageInPercent: 0
+    property bool fileOverlayState: false
+    property bool dfsRefreshing: false
+    // The search field's text; the search field sets it.
+    property string searchText: ""
+
+    readonly property bool dfsReady: appSettings.onboard_dfs_finished && currentActor.length > 0
+    readonly property bool showDfsLoader: visible && appSettings.onboard_dfs_finished && (!dfsReady || dfsRefreshing)
+    // During the tour the file list shows its sample row.
+    readonly property bool hasFiles: !appSettings.onboard_dfs_finished || (fileModel !== null && fileModel.count !== 0)
+    readonly property bool folderOpen: folderModel !== null && folderModel.currentFolderId !== ""
+    readonly property bool showEmptyState: dfsReady && !dfsRefreshing && !hasFiles
+                                           && folderModel !== null && folderModel.count === 0
+
+    // --- Functions -------------------------------------------------------------
+    function mainActorNow() {
+        return typeof tarvelController !== "undefined" && tarvelController && tarvelController.mainActor
+               ? tarvelController.mainActor : ""
+    }
+
+    // Reloads the folder on show (the root with forceRootReset true) for the
+    // current actor.
+    function refreshDfsContent(forceRootReset) {
+        // The actor as the controller has it now: on its change signal the
+        // page's binding may not have followed yet.
+        const actor = dfsRoot.mainActorNow()
+        if (!dfsRoot.visible || !appSettings.onboard_dfs_finished || actor === "" || !dfsRoot.fileModel
+                || !dfsRoot.folderModel)
+            return
+        dfsRoot.dfsRefreshing = true
+        try {
+            if (forceRootReset === true)
+                dfsRoot.folderModel.clearCurrentFolder()
+            const folder = dfsRoot.folderModel.canGoBack ? dfsRoot.folderModel.currentFolderId : ""
+            dfsRoot.fileModel.jumpToFolder(actor)
+            dfsRoot.fileModel.filterByFolder(folder)
+            dfsRoot.folderModel.refresh(actor, folder)
+        } finally {
+            // A call that throws must not leave the loader up for good.
+            dfsRoot.dfsRefreshing = false
+        }
+        dfsRoot.storageUsageInGb = dfsRoot.fileModel.usedSpace
+        dfsRoot.caclPercent()
+    }
+
+    function caclPercent() {
+        if (!dfsRoot.fileModel)
+            return
+        dfsRoot.storageUsageInGb = dfsRoot.fileModel.usedSpace
+        const used = Number(dfsRoot.storageUsageInGb)
+        if (used >= dfsRoot.maxSizeStorage)
+            dfsRoot.storageUsageInPercent = 100
+        else if (used > 0)
+            dfsRoot.storageUsageInPercent = Math.floor(used / dfsRoot.maxSizeStorage * 100)
+        else
+            dfsRoot.storageUsageInPercent = 0
+    }
+
+    function isImageFile(type) {
+        return type === "jpg" || type === "png" || type === "gif" || type === "webp"
+    }
+
+    function checkNetworkReady() {
+        if (uiController && uiController.networkSockets === 0) {
+            notificationToolTip.showMessage(qsTr("Waiting for network connection"), Tooltip.Message)
+            return false
+        }
+        return true
+    }
+
+    function checkDuplicate(fileList) {
+        if (!dfsRoot.fileModel)
+            return false
+        for (let j = 0; j < dfsRoot.fileModel.count; ++j) {
+            const row = dfsRoot.fileModel.get(j)
+            for (let i = 0; i < fileList.length; ++i) {
+                if (uiController.fileName(fileList[i]) === row.name) {
+                    notificationToolTip.showMessage(qsTr("Duplicate name"), Tooltip.Message)
+                    return true
+                }
+            }
+        }
+        return false
+    }
+
+    function sizeToMb(s) {
+        const mb = 1024 * 1024
+        const gb = 1024 * mb
+        if (s >= gb)
+            return (s / gb).toFixed(4) + qsTr(" GB")
+        return (s / mb).toFixed(4) + qsTr(" MB")
+    }
+
+    // The adding handlers call it after each hand-over of files: the page
+    // has no message of its own then.
+    function messageSendFile() {
+    }
+
+    // The grid is as tall as all its rows.
+    function folderGridHeight(shown, gridWidth, cellWidth, rows) {
+        if (!shown || gridWidth <= 0 || cellWidth <= 0 || !(rows > 0))
+            return 0
+        const columns = Math.max(1, Math.floor(gridWidth / cellWidth))
+        return Math.ceil(rows / columns) * 106
+    }
+
+    function fileCountText(count) {
+        return count + " " + (count === 1 ? qsTr("file") : qsTr("files"))
+    }
+
+    function openFolderMenu(index, name, id) {
+        folderContextMenu.folderIndex = index
+        folderContextMenu.folderName = name
+        folderContextMenu.folderId = id
+        folderContextMenu.popup()
+    }
+
+    function startNewFolder(source) {
+        if (!dfsRoot.checkNetworkReady())
+            return
+        tarvelController.logEvent2("dfs_new_folder_click", "Storage New Folder Click", { source: source })
+        newFolderDialog.open()
+    }
+
+    // The row of a folder kept by id: a reload in between may have moved it
+    // or taken it away (-1).
+    function folderRowOf(folderId) {
+        if (!dfsRoot.folderModel || folderId === "")
+            return -1
+        return dfsRoot.folderModel.findIndexByField("fileId", folderId)
+    }
+
+    // --- Handlers --------------------------------------------------------------
+    onVisibleChanged: {
+        if (!visible)
+            return
+        if (!appSettings.onboard_dfs_finished)
+            root.onboarding_current_page = Mirelk.Onboarding.Storage_Space
+        dfsRoot.refreshDfsContent()
+        dfsRoot.forceActiveFocus()
+        if (dfsRoot.fileModel)
+            dfsRoot.storageUsageInGb = dfsRoot.fileModel.usedSpace
+        dfsRoot.caclPercent()
+    }
+    onWidthChanged: {
+        if (dfsRoot.fileOverlayState)
+            dfsRoot.fileOverlayState = false
+    }
+
+    Connections {
+        target: typeof tarvelController !== "undefined" ? tarvelController : null
+        function onMainActorChanged() { dfsRoot.refreshDfsContent(true) }
+    }
+    Connections {
+        target: dfsRoot.fileModel
+        ignoreUnknownSignals: true
+        function onFileAdded() { dfsRoot.caclPercent() }
+    }
+    Connections {
+        target: dfsRoot.fileModel
+        ignoreUnknownSignals: true
+        function onFileRemoved() { dfsRoot.caclPercent() }
+    }
+    Connections {
+        target: dfsRoot.folderModel
+        function onFolderCreated(folderId, folderName) {
+            notificationToolTip.showMessage(qsTr("Folder created: ") + folderName, Tooltip.Message)
+            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), dfsRoot.folderModel.currentFolderId)
+        }
+        function onFolderDeleted(folderId) {
+            notificationToolTip.showMessage(qsTr("Folder deleted"), Tooltip.Message)
+            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), dfsRoot.folderModel.currentFolderId)
+        }
+        function onFolderOpened(folderId) {
+            dfsRoot.fileModel.filterByFolder(folderId)
+            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), folderId)
+        }
+        function onNavigatedBack(folderId) {
+            dfsRoot.fileModel.filterByFolder(folderId)
+            dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), folderId)
+        }
+        function onError(message) {
+            notificationToolTip.showMessage(message, Tooltip.Message)
+        }
+    }
+
+    // --- Content ---------------------------------------------------------------
+    // Under everything: a click on the page's empty area takes the focus
+    // from the search field.
+    MouseArea {
+        objectName: "dfsPageClickArea"
+        anchors.fill: parent
+        onClicked: dfsRoot.forceActiveFocus()
+    }
+
+    Item {
+        id: pageContent
+        objectName: "dfsPageContent"
+        anchors.fill: parent
+        anchors.leftMargin: dfsRoot.mobileLayout ? 5 : 9
+        anchors.rightMargin: dfsRoot.mobileLayout ? 5 : 9
+
+        // The whole page scrolls as one list: the file rows, under a header
+        // holding the usage, search and folder sections.
+        ListView {
+            id: filesView
+            objectName: "filesView"
+            anchors.fill: parent
+            anchors.topMargin: 1
+            bottomMargin: 78
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
+            // The file rows come with the file list.
+            model: 0
+            header: pageHeader
+        }
+    }
+
+    Component {
+        id: pageHeader
+
+        ColumnLayout {
+            id: headerColumn
+            objectName: "dfsPageHeader"
+            width: filesView.width
+            spacing: 5
+
+            readonly property Item searchSlot: searchTFItem
+
+            // The usage panel's slot.
+            Rectangle {
+                id: dataInfo
+                objectName: "dataInfo"
+                Layout.fillWidth: true
+                Layout.preferredHeight: dfsRoot.mobileLayout ? 80 : 70
+                Layout.topMargin: dfsRoot.mobileLayout ? 10 : 0
+                Layout.leftMargin: dfsRoot.mobileLayout ? 8 : 0
+                Layout.rightMargin: dfsRoot.mobileLayout ? 8 : 0
+                color: Colors.background
+                radius: 14
+                border.width: 1
+                border.color: Colors.border_color
+            }
+
+            // The search field's slot.
+            Item {
+                id: searchTFItem
+                objectName: "searchTFItem"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+                Layout.topMargin: dfsRoot.mobileLayout ? 10 : 0
+                Layout.leftMargin: dfsRoot.mobileLayout ? 8 : 0
+                Layout.rightMargin: dfsRoot.mobileLayout ? 8 : 0
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: dfsRoot.mobileLayout ? 16 : 24
+            }
+
+            Item {
+                id: foldersSectionHeader
+                objectName: "foldersSectionHeader"
+                Layout.fillWidth: true
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                Layout.preferredHeight: 32
+                visible: appSettings.onboard_dfs_finished
+
+                RowLayout {
+                    anchors.fill: parent
+                    spacing: 8
+
+                    ManropeText {
+                        objectName: "foldersTitle"
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                        visible: dfsRoot.folderModel !== null && dfsRoot.folderModel.count > 0
+                                 && !dfsRoot.folderModel.canGoBack
+                        textFormat: Text.StyledText
+                        text: qsTr("Folders ") + "<font color=\"#6E6C79\">"
+                              + (dfsRoot.folderModel ? dfsRoot.folderModel.count : 0) + "</font>"
+                        font.pixelSize: 16
+                        font.weight: 600
+                        color: Colors.def_color_text
+                    }
+
+                    RowLayout {
+                        id: recentFilesHeader
+                        objectName: "recentFilesHeader"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 24
+                        Layout.leftMargin: 10
+                        Layout.rightMargin: 10
+                        spacing: 8
+                        visible: dfsRoot.folderModel !== null && dfsRoot.folderModel.canGoBack
+
+                        IconText {
+                            id: backGlyph
+                            objectName: "folderBack"
+                            Layout.preferredWidth: 20
+                            Layout.preferredHeight: 20
+                            text: IcoMoon.back
+                            font.pixelSize: 16
+                            color: Colors.dfs_page.space_info_gradient_begin
+
+                            MouseArea {
+                                objectName: "folderBackArea"
+                                anchors.fill: parent
+                                anchors.margins: -8
+                                onClicked: dfsRoot.folderModel.goBack()
+                            }
+                        }
+
+                        ManropeText {
+                            id: recentFilesText
+                            objectName: "recentFilesText"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            // A name the user typed: never markup.
+                            textFormat: Text.PlainText
+                            text: dfsRoot.folderModel ? dfsRoot.folderModel.currentFolderName : ""
+                            font.pixelSize: 18
+                            font.weight: 600
+                            color: Colors.def_color_text
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+
+                            MouseArea {
+                                objectName: "folderNameBackArea"
+                                anchors.fill: parent
+                                anchors.margins: -8
+                                onClicked: dfsRoot.folderModel.goBack()
+                            }
+                        }
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 20
+                    }
+
+                    Item {
+                        id: newFolderButton
+                        objectName: "newFolderButton"
+                        Layout.preferredWidth: newFolderRow.width + 16
+                        Layout.preferredHeight: 28
+                        Layout.alignment: Qt.AlignVCenter
+                        opacity: newFolderMouse.pressed ? 0.7 : 1.0
+
+                        Row {
+                            id: newFolderRow
+                            anchors.centerIn: parent
+                            spacing: 4
+
+                            ManropeText {
+                                text: qsTr("New Folder")
+                                font.pixelSize: 16
+                                font.weight: 600
+                                color: Colors.dfs_page.space_info_gradient_begin
+                            }
+                        }
+
+                        MouseArea {
+                            id: newFolderMouse
+                            objectName: "newFolderMouse"
+                            anchors.fill: parent
+                            onClicked: dfsRoot.startNewFolder("header")
+                        }
+                    }
+                }
+            }
+
+            GridView {
+                id: foldersGridView
+                objectName: "foldersGridView"
+                Layout.fillWidth: true
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                Layout.topMargin: 8
+                Layout.preferredHeight: dfsRoot.folderGridHeight(visible, width, cellWidth,
+                                                                 dfsRoot.folderModel ? dfsRoot.folderModel.count : 0)
+                visible: appSettings.onboard_dfs_finished && dfsRoot.folderModel !== null
+                         && dfsRoot.folderModel.count > 0
+                model: dfsRoot.folderModel
+                interactive: false
+                clip: true
+                cellWidth: dfsRoot.mobileLayout ? width / 2 : 160
+                cellHeight: 106
+
+                delegate: Item {
+                    id: folderCell
+                    objectName: "folderCell"
+                    width: foldersGridView.cellWidth
+                    height: foldersGridView.cellHeight
+
+                    required property int index
+                    required property string name
+                    required property string fileId
+                    required property int fileCount
+
+                    MouseArea {
+                        id: folderCardMouse
+                        objectName: "folderCardMouse"
+                        anchors.fill: parent
+                        z: -1
+                        onClicked: dfsRoot.folderModel.openFolder(folderCell.index)
+                    }
+
+                    Rectangle {
+                        id: folderCard
+                        objectName: "folderCard"
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        radius: 16
+                        color: "#99171429"
+                        opacity: folderCardMouse.pressed ? 0.7 : 1.0
+                    }
+
+                    ColumnLayout {
+                        anchors.fill: parent
+                        anchors.margins: 12
+                        spacing: 4
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 4
+
+                            Image {
+                                Layout.preferredWidth: 24
+                                Layout.preferredHeight: 24
+                                source: "qrc:/new_design/UI/Images/new_design/folder.png"
+                                antialiasing: true
+                                smooth: true
+                                sourceSize: Qt.size(48, 48)
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                            }
+                            Image {
+                                objectName: "folderOptions"
+                                Layout.preferredWidth: 24
+                                Layout.preferredHeight: 24
+                                source: "qrc:/new_design/UI/Images/new_design/folder_options.png"
+                                antialiasing: true
+                                smooth: true
+                                sourceSize: Qt.size(48, 48)
+                                opacity: mouseFolderOptions.pressed ? 0.7 : 1.0
+
+                                MouseArea {
+                                    id: mouseFolderOptions
+                                    objectName: "mouseFolderOptions"
+                                    anchors.fill: parent
+                                    anchors.margins: -8
+                                    onClicked: dfsRoot.openFolderMenu(folderCell.index, folderCell.name,
+                                                                      folderCell.fileId)
+                                }
+                            }
+                        }
+
+                        Item {
+                            Layout.fillHeight: true
+                        }
+
+                        ManropeText {
+                            objectName: "folderName"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 22
+                            // A name the user typed: never markup.
+                            textFormat: Text.PlainText
+                            text: folderCell.name
+                            font.pixelSize: 14
+                            font.weight: 600
+                            color: Colors.dfs_page.folder_text
+                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
+                        }
+
+                        ManropeText {
+                            objectName: "folderFileCount"
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: dfsRoot.fileCountText(folderCell.fileCount)
+                            font.pixelSize: 12
+                            font.weight: 500
+                            color: "#A2A1A9"
+                        }
+                    }
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: foldersGridView.visible ? 16 : 0
+                visible: foldersGridView.visible
+            }
+
+            // The "Recent files" title comes with the file list, under here.
+        }
+    }
+
+    // Where the overlays start: the top of the search slot, in the page.
+    readonly property real searchSlotTop: {
+        void filesView.contentY
+        void filesView.height
+        const header = filesView.headerItem
+        return header && header.searchSlot ? header.searchSlot.mapToItem(dfsRoot, 0, 0).y : 0
+    }
+
+    Item {
+        id: emptyState
+        objectName: "dfsEmptyState"
+        anchors.fill: parent
+        anchors.topMargin: dfsRoot.searchSlotTop
+        visible: dfsRoot.showEmptyState
+
+        readonly property bool searching: dfsRoot.searchText.trim() !== ""
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 14
+
+            IconText {
+                objectName: "dfsEmptyGlyph"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 32
+                height: 32
+                font.pixelSize: 32
+                color: Colors.dusty_blue
+                text: emptyState.searching ? IcoMoon.search : IcoMoon.folder
+            }
+
+            ManropeText {
+                objectName: "dfsEmptyText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 20
+                width: paintedWidth
+                color: Colors.dusty_blue
+                font.pixelSize: 16
+                font.weight: 500
+                horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.RichText
+                text: {
+                    if (emptyState.searching)
+                        return "<span style='font-size:18px;'>" + qsTr("No results found") + "</span>"
+                    if (dfsRoot.folderOpen)
+                        return "<span style='font-size:18px;'>" + qsTr("Your folder is empty") + "</span>"
+                    return "<span style='font-size:18px;'>" + qsTr("Your storage is empty") + "</span><br>"
+                           + "<span style='font-size:16px;'>" + qsTr("add your first file") + "</span>"
+                }
+            }
+        }
+    }
+
+    Item {
+        id: loadingState
+        objectName: "dfsLoadingState"
+        anchors.fill: parent
+        anchors.topMargin: dfsRoot.searchSlotTop
+        visible: dfsRoot.showDfsLoader
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 14
+
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: dfsRoot.showDfsLoader
+                visible: running
+            }
+
+            ManropeText {
+                objectName: "dfsLoadingText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: Colors.dusty_blue
+                font.pixelSize: 16
+                font.weight: 500
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Loading storage...")
+            }
+        }
+    }
+
+    // --- Folder management -----------------------------------------------------
+    // The menu keeps the folder's id: it acts on the row that id has when an
+    // entry is chosen, which a reload in between may have moved.
+    Menu {
+        id: folderContextMenu
+        objectName: "folderContextMenu"
+
+        property int folderIndex: -1
+        property string folderName: ""
+        property string folderId: ""
+
+        background: Rectangle {
+            implicitWidth: 175
+            implicitHeight: 40
+            color: "#1C1F35"
+            radius: 8
+        }
+
+        StorageMenuItem {
+            objectName: "folderMenuOpen"
+            text: qsTr("Open")
+            onTriggered: {
+                const index = dfsRoot.folderRowOf(folderContextMenu.folderId)
+                if (index >= 0)
+                    dfsRoot.folderModel.openFolder(index)
+            }
+        }
+        StorageMenuItem {
+            objectName: "folderMenuDelete"
+            text: qsTr("Delete")
+            visible: false
+            height: 0
+            onTriggered: {
+                deleteFolderMessageBox.folderIndex = folderContextMenu.folderIndex
+                deleteFolderMessageBox.folderName = folderContextMenu.folderName
+                deleteFolderMessageBox.folderId = folderContextMenu.folderId
+                deleteFolderMessageBox.open()
+            }
+        }
+    }
+
+    CreateFolderDialog {
+        id: newFolderDialog
+        objectName: "newFolderDialog"
+    }
+
+    TarvelMessageBox {
+        id: deleteFolderMessageBox
+        objectName: "deleteFolderMessageBox"
+
+        property int folderIndex: -1
+        property string folderName: ""
+        property string folderId: ""
+
+        title: "Mirelk"
+        info_text: qsTr("Are you sure you want to delete this folder?")
+        use_check_box: false
+        onAgree: {
+            const index = dfsRoot.folderRowOf(deleteFolderMessageBox.folderId)
+            if (index >= 0)
+                dfsRoot.folderModel.deleteFolder(index)
+            deleteFolderMessageBox.close()
+        }
     }
 }

@@ -290,6 +290,10 @@ private:
     const Actor<KeyPrivate>* profile_actor(const ActorId& id) const;
     // The folder id a row lies in ("" for the top level), a sealed one opened.
     std::string held_folder(const ActorId& owner, const Dfs::DirRow& row) const;
+    // Whether an entry of the owner that is not removed lies in that folder
+    // ("" for the top level) under that name as the user reads it (a
+    // sealed name opened).
+    bool name_held(const ActorId& owner, const std::string& name, const std::string& folder) const;
     // The profile's main actor's id; the zero id without a profile.
     ActorId main_actor_id() const;
     // A vector's catalogue row takes the vector's content hash and size and

@@ -419,6 +419,26 @@ std::string DfsController::held_folder(const ActorId& owner, const Dfs::DirRow& 
     return opened ? text_of(*opened) : folder;
 }
 
+bool DfsController::name_held(const ActorId& owner, const std::string& name, const std::string& folder) const {
+    const auto rows = ActorSpace::read_rows_since(dirs_db(), owner, 0,
+                                                  fmt::format("AND state != {}", static_cast<int>(Dfs::FileState::Removed)));
+    // Unknown: refused rather than a second entry of that name.
+    if (!rows) return true;
+    const Actor<KeyPrivate>* holder = profile_actor(owner);
+    for (const Dfs::DirRow& row : *rows) {
+        std::string held = held_folder(owner, row);
+        // The kind folders (":Contracts" ...) lie at the top level.
+        if (!held.empty() && held.front() == ':') held.clear();
+        if (held != folder) continue;
+        if (row.name == name) return true;
+        const auto sealed = Utils::from_base64url(row.name);
+        if (!holder || !sealed || sealed->empty()) continue;
+        const auto opened = holder->key_.decrypt(bytes_of(*sealed));
+        if (opened && text_of(*opened) == name) return true;
+    }
+    return false;
+}
+
 DfsController::RowResult DfsController::load_file(const ActorId& owner, const ActorId& actor, const fs::path& path,
                                                   const std::string& folder, const std::string& name, int kind,
                                                   const Dfs::DataSecurityVariant* security) {
@@ -653,7 +673,7 @@ DfsController::RowResult DfsController::create_folder(const ActorId& owner, cons
         if (!folder) return fail(DfsError::FolderNotFound);
         if (!*folder) return fail(DfsError::ParentNotFolder);
     }
-    if (ActorSpace::find_by_name(db, owner, parent.value_or(""), name)) return fail(DfsError::DirDuplicate);
+    if (name_held(owner, name, parent.value_or(std::string()))) return fail(DfsError::DirDuplicate);
     const std::string file_id = unique_file_id("folder:" + name);
     const Actor<KeyPrivate>* owner_actor = profile_actor(owner);
     if (!owner_actor) return fail(DfsError::NoOwnerActor);

@@ -29,6 +29,7 @@
 #include "SRC/client_controller.h"
 #include "SRC/connect_controller.h"
 #include "SRC/dfs_file_filter_model.h"
+#include "SRC/dfs_folder_model.h"
 #include "SRC/etutils.h"
 #include "SRC/keychainclass.h"
 #include "SRC/log_filter_model.h"
@@ -106,6 +107,8 @@ const QMetaObject* realClassOf(const QString& contextName) {
         {"keyChain", &KeyChainClass::staticMetaObject},
         {"walletUIController", &WalletUIController::staticMetaObject},
         {"dfsFileFilterModel", &DfsFileFilterModel::staticMetaObject},
+        {"dfsDirFilterModel", &DfsFileFilterModel::staticMetaObject},
+        {"dfsFolderModel", &DfsFolderModel::staticMetaObject},
         {"welcomePage", &WelcomePage::staticMetaObject},
     };
     const auto it = classes.find(contextName);
@@ -173,6 +176,8 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("keyChain", m_mocks["keyChain"] = createMock(engine, "MockKeyChain.qml"));
     m_context->setContextProperty("walletUIController", m_mocks["walletUIController"] = createMock(engine, "MockWalletUIController.qml"));
     m_context->setContextProperty("dfsFileFilterModel", m_mocks["dfsFileFilterModel"] = createMock(engine, "MockDfsFileFilterModel.qml"));
+    m_context->setContextProperty("dfsDirFilterModel", m_mocks["dfsDirFilterModel"] = createMock(engine, "MockDfsFileFilterModel.qml"));
+    m_context->setContextProperty("dfsFolderModel", m_mocks["dfsFolderModel"] = createMock(engine, "MockDfsFolderModel.qml"));
     m_context->setContextProperty("welcomePage", m_mocks["welcomePage"] = createMock(engine, "MockWelcomePage.qml"));
     // The wallet's two models are real, with the controller's roles; tests
     // fill them. The payment-link parser is real and takes the links the

@@ -258,7 +258,8 @@ TestCase {
 
     function test_everyControllerMockIsCompared() {
         compare(harness.mockedControllers().sort(),
-                ["connectController", "dfsFileFilterModel", "etUtils", "keyChain", "tarvelController",
+                ["connectController", "dfsDirFilterModel", "dfsFileFilterModel", "dfsFolderModel", "etUtils", "keyChain",
+                 "tarvelController",
                  "uiController", "walletUIController", "welcomePage"])
     }
 

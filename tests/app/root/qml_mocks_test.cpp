@@ -22,6 +22,7 @@
 #include "SRC/TarvelController.h"
 #include "SRC/client_controller.h"
 #include "SRC/dfs_file_filter_model.h"
+#include "SRC/dfs_folder_model.h"
 #include "SRC/etutils.h"
 #include "SRC/connect_controller.h"
 #include "SRC/keychainclass.h"
@@ -64,6 +65,7 @@ const std::vector<MockCase>& mockCases() {
         {"MockEtUtils.qml", &EtUtils::staticMetaObject, {"answerServerIp", "answerSetServerIp"}},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject, {}},
         {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {}},
+        {"MockDfsFolderModel.qml", &DfsFolderModel::staticMetaObject, {}},
         {"MockConnectController.qml", &ConnectController::staticMetaObject, {"answerStopVpnConnection"}},
     };
     return cases;

@@ -135,6 +135,9 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "TarvelSwitch 254.0 UI/Controls/TarvelSwitch.qml\n"
                                 "ThirdPartyLicenses 254.0 UI/ThirdPartyLicenses.qml\n"
                                 "Subtitles 254.0 UI/Video/Subtitles.qml\n"
+                                "StorageMenuItem 254.0 UI/Delegates/StorageMenuItem.qml\n"
+                                "FlashAnimation 254.0 UI/Delegates/FlashAnimation.qml\n"
+                                "CreateFolderDialog 254.0 UI/Dialogs/CreateFolderDialog.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());

@@ -313,6 +313,28 @@ INSTANTIATE_TEST_SUITE_P(RootController, DiskCheck,
                              return name;
                          });
 
+// The storage page's capacity: the free space plus what the store holds, in
+// whole GB, in both file models, at the set-up and at every disk check.
+TEST(RootController, DiskChecksPublishTheStorageCapacity) {
+    ::setenv("MIRELK_AVAILABLE_DISK_BYTES", QByteArray::number(qint64(100) * 1073741824).constData(), 1);
+    ControllerRun run;
+    ASSERT_TRUE(run.waitInitialised());
+    DfsFileFilterModel* files = run.controller().dfsFileFilterModel();
+    DfsFileFilterModel* dirs = run.controller().dfsDirFilterModel();
+    ASSERT_TRUE(files && dirs);
+    EXPECT_EQ(files->maxSpace(), 100);
+    EXPECT_EQ(dirs->maxSpace(), 100);
+    // 20.7 GB free and 2.5 GB stored: 23.
+    files->setUsedSpace(2.5);
+    ::setenv("MIRELK_AVAILABLE_DISK_BYTES", QByteArray::number(qint64(20.7 * 1073741824.0)).constData(), 1);
+    QSignalSpy changed(dirs, &DfsFileFilterModel::maxSpaceChanged);
+    run.controller().availableFullModeInit();
+    EXPECT_EQ(files->maxSpace(), 23);
+    EXPECT_EQ(dirs->maxSpace(), 23);
+    EXPECT_EQ(changed.count(), 1);
+    ::unsetenv("MIRELK_AVAILABLE_DISK_BYTES");
+}
+
 TEST(RootController, DiskCheckMeasuresTheDataDirectory) {
     ::unsetenv("MIRELK_AVAILABLE_DISK_BYTES");
     ControllerRun run;

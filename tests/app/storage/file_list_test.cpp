@@ -148,6 +148,26 @@ TEST(DfsFileList, LiveAdditionsFollowTheOpenFolder) {
     EXPECT_EQ(watch.complaints(), 0u);
 }
 
+// The page recomputes its usage bar on fileAdded: the new row and the used
+// space are in by then.
+TEST(DfsFileList, AnAddedFileIsListedAndCountedBeforeItIsAnnounced) {
+    StorageNode n;
+    DfsFileFilterModel files(&n.node(), 0);
+    files.jumpToFolder(n.mainText());
+    files.filterByFolder("");
+    const double before = files.usedSpace();
+    std::vector<std::pair<int, double>> seen;
+    QObject::connect(&files, &DfsFileFilterModel::fileAdded,
+                     [&] { seen.emplace_back(files.rowCount(), files.usedSpace()); });
+    // Large enough to move the figure (hundredths of a GB).
+    ASSERT_TRUE(n.upload("big.bin", std::string(std::size_t(30) << 20, 'x')));
+    node_test::spin_for(50);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, 1);
+    EXPECT_GT(seen[0].second, before);
+    EXPECT_EQ(seen[0].second, files.usedSpace());
+}
+
 TEST(DfsFileList, SearchTable) {
     StorageNode n;
     for (const char* name : {"Report.PDF", "notes.pdf.txt", "x.tar.gz", "pdfbook.txt", "plain.txt"})

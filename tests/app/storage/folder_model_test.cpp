@@ -68,6 +68,8 @@ TEST(DfsFolders, CreationInTheOpenFolderAndItsErrors) {
     folders.createFolder(n.mainText(), "Top");
     ASSERT_EQ(created.count(), 1);
     EXPECT_EQ(created.last().at(1).toString(), "Top");
+    // The page reloads the folder on show on the signal.
+    folders.refresh(n.mainText());
     EXPECT_EQ(names(folders), QStringList{"Top"});
 
     folders.openFolder(0);
@@ -205,7 +207,77 @@ TEST(DfsFolders, ANonEmptyFolderIsNotDeleted) {
     folders.deleteFolder(folders.findIndexByField("name", "Empty"));
     ASSERT_EQ(deleted.count(), 1);
     EXPECT_EQ(deleted.last().at(0).toString(), QString::fromStdString(empty->file_id));
+    // The page reloads the folder on show on the signal.
+    folders.refresh(n.mainText());
     EXPECT_EQ(names(folders), QStringList{"Full"});
     folders.deleteFolder(5);
     EXPECT_EQ(deleted.count(), 1);
+}
+
+TEST(DfsFolders, AFolderMadeInAnOpenFolderKeepsThatFoldersRows) {
+    StorageNode n;
+    const auto top = n.folderRow("Trips");
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(n.folderRow("Music"));
+    ASSERT_TRUE(n.folderRow("Summer", top->file_id));
+    DfsFolderModel folders(&n.node());
+    folders.refresh(n.mainText());
+    folders.openFolder(folders.findIndexByField("name", "Trips"));
+    folders.refresh(n.mainText(), QString::fromStdString(top->file_id));
+    ASSERT_EQ(names(folders), QStringList{"Summer"});
+    QSignalSpy created(&folders, &DfsFolderModel::folderCreated);
+    folders.createFolder(n.mainText(), "Winter");
+    ASSERT_EQ(created.count(), 1);
+    node_test::spin_for(50);
+    // Still the open folder's rows, the new one among them; never the top
+    // level's under the open folder's name.
+    EXPECT_EQ(names(folders), (QStringList{"Summer", "Winter"}));
+    EXPECT_EQ(folders.currentFolderName(), "Trips");
+    QSignalSpy deleted(&folders, &DfsFolderModel::folderDeleted);
+    folders.deleteFolder(folders.findIndexByField("name", "Summer"));
+    ASSERT_EQ(deleted.count(), 1);
+    EXPECT_EQ(names(folders), (QStringList{"Summer", "Winter"})) << "the page reloads, not the model";
+    folders.refresh(n.mainText(), folders.currentFolderId());
+    EXPECT_EQ(names(folders), QStringList{"Winter"});
+}
+
+// Names are stored sealed for the owner, each sealing different: a second
+// folder of one name in one place is refused as the user reads the names,
+// while other places (the top level, other folders) keep their own names.
+TEST(DfsFolders, OneNameTwiceInOnePlaceIsRefused) {
+    StorageNode n;
+    DfsFolderModel folders(&n.node());
+    QSignalSpy created(&folders, &DfsFolderModel::folderCreated);
+    QSignalSpy errors(&folders, &DfsFolderModel::error);
+    folders.createFolder(n.mainText(), "Untitled folder");
+    ASSERT_EQ(created.count(), 1);
+    folders.createFolder(n.mainText(), "Untitled folder");
+    EXPECT_EQ(created.count(), 1);
+    EXPECT_EQ(lastError(errors), "Failed to create folder");
+
+    // A file's name at the top level is taken too.
+    ASSERT_TRUE(n.upload("notes.txt", "n"));
+    folders.createFolder(n.mainText(), "notes.txt");
+    EXPECT_EQ(created.count(), 1);
+
+    // Inside a folder: the same name as at the top level is its own; twice
+    // there is refused; a file of that folder takes its name.
+    folders.refresh(n.mainText());
+    folders.openFolder(folders.findIndexByField("name", "Untitled folder"));
+    const std::string open = folders.currentFolderId().toStdString();
+    ASSERT_TRUE(n.upload("inside.txt", "i", open));
+    const struct {
+        const char* name;
+        bool made;
+    } cases[] = {{"Untitled folder", true}, {"Untitled folder", false}, {"inside.txt", false}, {"notes.txt", true}};
+    int made = created.count();
+    for (const auto& c : cases) {
+        errors.clear();
+        folders.createFolder(n.mainText(), c.name);
+        if (c.made) ++made;
+        EXPECT_EQ(created.count(), made) << c.name;
+        EXPECT_EQ(lastError(errors), c.made ? QString() : QString("Failed to create folder")) << c.name;
+    }
+    folders.refresh(n.mainText(), QString::fromStdString(open));
+    EXPECT_EQ(names(folders), (QStringList{"Untitled folder", "notes.txt"}));
 }

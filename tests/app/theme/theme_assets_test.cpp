@@ -133,6 +133,30 @@ TEST(ThemeAssets, BlueButtonPictures) {
     EXPECT_EQ(add.pixelColor(87, 62).rgb(), QColor(131, 207, 255).rgb());
 }
 
+// The folder card's two pictures: white outlines on a clear ground.
+TEST(ThemeAssets, FolderPictures) {
+    for (const char* path : {":/new_design/UI/Images/new_design/folder.png",
+                             ":/new_design/UI/Images/new_design/folder_options.png"}) {
+        const QImage image(QString::fromLatin1(path));
+        ASSERT_FALSE(image.isNull()) << path;
+        EXPECT_EQ(image.size(), QSize(96, 96)) << path;
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << path << ": the corner is clear";
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 255 && c.red() == 255 && c.green() == 255 && c.blue() == 255) ++white;
+            }
+        EXPECT_GT(white, 200) << path << ": drawn in white";
+    }
+    // The options: three rings, clear in their middles.
+    const QImage options(":/new_design/UI/Images/new_design/folder_options.png");
+    for (int x : {20, 48, 76}) {
+        EXPECT_EQ(qAlpha(options.pixel(x, 48)), 0) << x;
+        EXPECT_EQ(qAlpha(options.pixel(x + 8, 48)), 255) << x;
+    }
+}
+
 TEST(ThemeAssets, FontFilesWithTheirLicences) {
     for (const char* name : kTextFonts) {
         const QString path = QStringLiteral(":/fonts/UI/Fonts/") + name;

@@ -9,6 +9,8 @@ import QtQml
 // and the chain's signals.
 RecordingMock {
     property string availableGB: ""
+    // The current profile's main actor, which the storage page lists.
+    property string mainActor: ""
     readonly property real fullDagModeMinSize: 15.5
     property string answerAvailableGB: "20.00"
 

@@ -110,6 +110,9 @@ RecordingMock {
     }
     function forceFullDagMode() { record("forceFullDagMode", arguments) }
     function forceLightDagMode() { record("forceLightDagMode", arguments) }
+    // Open peer connections; the storage page waits for one before it adds.
+    property int networkSockets: 0
+    function fileName(file: string) { record("fileName", arguments); return file.split("/").pop() }
     function getPhrase() { record("getPhrase", arguments); return phrase }
     function importedHex(unused: string) { record("importedHex", arguments); return hex }
 }

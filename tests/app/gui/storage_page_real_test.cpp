@@ -1,0 +1,318 @@
+// The storage page as a user reaches it in the main window, against the real
+// root controller with its node on a fresh data root, in a network namespace
+// beside a founding console node (its first node), under the tests' X server
+// with a window manager, driven by xdotool. The user registers on the real
+// login page, opens the storage page from the menu, sees the folders of the
+// profile, creates one through the dialog and sees it appear, opens it and
+// goes back. Without namespaces the case skips.
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include "SRC/TarvelController.h"
+#include "SRC/client_controller.h"
+#include "SRC/data_path_config.h"
+#include "SRC/dfs_folder_model.h"
+#include "dfs/data_security.h"
+#include "dfs/dfs_controller.h"
+#include "gui_harness.h"
+#include "managers/account_controller.h"
+#include "managers/ostrel_node.h"
+#include "support/console_network.h"
+#include "support/temp_dir.h"
+#include "utils/owner_thread.h"
+#include "utils/system_info.h"
+#include "utils/variant_model.h"
+#include "window_run.h"
+
+using gui_test::spinUntil;
+
+namespace {
+
+QQuickItem* shownItem(QQuickWindow* window, const char* name) {
+    for (QQuickItem* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
+        if (item->isVisible()) return item;
+    return nullptr;
+}
+
+QQuickItem* shownChild(QQuickItem* root, const char* name) {
+    if (!root) return nullptr;
+    for (QQuickItem* item : root->findChildren<QQuickItem*>(QString::fromLatin1(name)))
+        if (item->isVisible()) return item;
+    return nullptr;
+}
+
+// A click where a user would click: the middle of the item, on the screen.
+bool clickOn(QQuickWindow* window, QQuickItem* item) {
+    if (!item) return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPoint at = window->mapToGlobal(centre.toPoint());
+    return gui_test::xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+bool typeText(const QString& text) { return gui_test::xdotool({"type", "--delay", "40", text}); }
+
+bool keys(const QStringList& names) {
+    for (const QString& name : names) {
+        if (!gui_test::xdotool({"key", "--clearmodifiers", name})) return false;
+        spinUntil([] { return false; }, 400);
+    }
+    return true;
+}
+
+QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
+
+// The calling thread, and every thread it starts afterwards, in the named
+// network namespace.
+bool enterNamespace(const std::string& ns) {
+    const int fd = ::open(("/var/run/netns/" + ns).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool entered = ::setns(fd, CLONE_NEWNET) == 0;
+    ::close(fd);
+    return entered;
+}
+
+// The data root entered for the case, with the node's first node set in its
+// settings file; the previous folder back after it.
+class DataRoot {
+public:
+    explicit DataRoot(const std::string& firstNode) : m_previous(QDir::currentPath()) {
+        ::setenv("TARVEL_DATA_ROOT", m_root.path().c_str(), 1);
+        Utils::data_folder_name("public-data");
+        m_applied = DataPathConfig::apply(false, QString());
+        // The data folder is the current folder now.
+        std::ofstream settings(".settings");
+        settings << "{\"first_node\":\"" << firstNode << "\"}";
+        m_applied = m_applied && settings.good();
+    }
+    ~DataRoot() {
+        QDir::setCurrent(m_previous);
+        ::unsetenv("TARVEL_DATA_ROOT");
+    }
+    bool applied() const { return m_applied; }
+
+private:
+    test_support::TempDir m_root;
+    QString m_previous;
+    bool m_applied = false;
+};
+
+// The main window with the real root controller, the real login and
+// storage pages.
+class RealWindow {
+public:
+    explicit RealWindow(const std::string& firstNode)
+        : m_root(firstNode),
+          m_run(QStringLiteral("qrc:/Main.qml"),
+                [this](QQmlEngine& engine, QQmlContext& context) {
+                    m_controller = std::make_unique<TarvelController>(&engine, m_root.applied());
+                    context.setContextProperty("tarvelController", m_controller.get());
+                },
+                {QStringLiteral("/UI/Pages/LoginPage.qml"), QStringLiteral("/UI/Pages/Dfs.qml")}) {}
+    ~RealWindow() { m_controller.reset(); }
+
+    bool applied() const { return m_root.applied(); }
+    TarvelController* controller() const { return m_controller.get(); }
+    gui_test::WindowRun& run() { return m_run; }
+
+private:
+    DataRoot m_root;
+    std::unique_ptr<TarvelController> m_controller;
+    gui_test::WindowRun m_run;
+};
+
+void finishOnboarding() {
+    QSettings settings;
+    settings.setValue(QStringLiteral("onboard_finished"), true);
+    settings.sync();
+}
+
+// The folder names the grid shows, in its order.
+QStringList gridNames(QQuickItem* grid) {
+    QStringList names;
+    const int count = grid->property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        QQuickItem* cell = nullptr;
+        QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, index));
+        QQuickItem* name = cell ? shownChild(cell, "folderName") : nullptr;
+        if (name) names << name->property("text").toString();
+    }
+    return names;
+}
+
+QQuickItem* cellNamed(QQuickItem* grid, const QString& wanted) {
+    const int count = grid->property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        QQuickItem* cell = nullptr;
+        QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, index));
+        QQuickItem* name = cell ? shownChild(cell, "folderName") : nullptr;
+        if (name && name->property("text").toString() == wanted) return cell;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class StoragePageReal : public gui_test::ManagedDisplayStoreTest {};
+
+TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "no xdotool";
+    test_support::ConsoleNetwork network(2, {MIRELK_PROGRAM, MIRELK_FOUND_NETWORK});
+    if (!network.available()) GTEST_SKIP() << network.skip_reason();
+    ASSERT_EQ(network.found(0, "1000"), "");
+    ASSERT_EQ(network.start(0), "");
+    // This process is the program's node: its sockets are made in the
+    // second namespace, whose one peer is the founder.
+    ASSERT_TRUE(enterNamespace(network.net().ns(1)));
+    finishOnboarding();
+    RealWindow real(network.net().founder_address(1));
+    ASSERT_TRUE(real.applied());
+    gui_test::WindowRun& run = real.run();
+    TarvelController* controller = real.controller();
+    QQuickWindow* window = run.window();
+    ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
+    ASSERT_TRUE(run.shown());
+    ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
+
+    // Registration on the login card, by the keyboard.
+    window->requestActivate();
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (card = shownItem(window, "loginPage")) != nullptr; }, 30000));
+    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync",
+                                   QString::number(static_cast<qulonglong>(window->winId()))}));
+    spinUntil([] { return false; }, 1500);
+    const QString password = QStringLiteral("Tr0ub4dour-pass");
+    ASSERT_TRUE(typeText(QStringLiteral("alice")));
+    ASSERT_TRUE(keys({"Tab"}));
+    ASSERT_TRUE(typeText(password));
+    ASSERT_TRUE(keys({"Tab"}));
+    ASSERT_TRUE(typeText(password));
+    // Continue, consent, Register, the acknowledgement's OK.
+    ASSERT_TRUE(keys({"Return", "space", "Return"}));
+    ASSERT_TRUE(keys({"Return"}));
+    OstrelNode* node = controller->node();
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(spinUntil([&] {
+        const auto made = Utils::call_on_owner_thread(node, [node] { return node->account_controller()->has_current_profile(); });
+        return made.has_value() && *made;
+    }, 60000)) << "the profile";
+    spinUntil([] { return false; }, 1000);
+    // The two acknowledgements of the recovery phrase, then Continue.
+    ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
+    ASSERT_TRUE(spinUntil([&] { return !controller->mainActor().isEmpty(); }, 60000)) << "signed in";
+    const QString actor = controller->mainActor();
+
+    // The profile's folders, as another device of the user made them: the
+    // names are sealed for the owner.
+    const auto made = Utils::call_on_owner_thread(node, [node, actor] {
+        const ActorId owner(actor.toStdString());
+        const Dfs::DataSecurityVariant security = Dfs::DataSecuritySelf{owner};
+        int count = 0;
+        for (const char* name : {"Photos", "Music"})
+            if (node->dfs_controller()->create_folder(owner, name, std::nullopt,
+                                                      static_cast<int>(Dfs::DataSecurity::Self), &security))
+                ++count;
+        return count;
+    });
+    ASSERT_TRUE(made.has_value() && *made == 2);
+
+    // A new profile starts the storage tour again; its overlays are not on
+    // the page yet, so the case finishes it as its settings would hold it.
+    QObject* appSettings = window->property("appSettings").value<QObject*>();
+    ASSERT_NE(appSettings, nullptr);
+    appSettings->setProperty("onboard_dfs_finished", true);
+
+    // The storage page from the menu: the two folders.
+    QQuickItem* menuStorage = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (menuStorage = shownItem(window, "menuStorage")) != nullptr; }));
+    ASSERT_TRUE(clickOn(window, menuStorage));
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "dfsPage")) != nullptr; }));
+    QQuickItem* grid = nullptr;
+    const bool gridShown = spinUntil([&] { return (grid = shownChild(page, "foldersGridView")) != nullptr; }, 15000);
+    if (!gridShown) gui_test::keepPicture(window, "storage_real_no_grid", window->contentItem()->boundingRect().toAlignedRect());
+    ASSERT_TRUE(gridShown) << "folder rows " << controller->dfsFolderModel()->rowCount() << ", actor "
+                           << page->property("currentActor").toString().toStdString() << ", ready "
+                           << page->property("dfsReady").toBool() << ", main " << actor.toStdString()
+                           << ", any grid " << (page->findChild<QQuickItem*>("foldersGridView") != nullptr) << "\n"
+                           << run.warnings().join("\n").toStdString();
+    ASSERT_TRUE(spinUntil([&] {
+        QStringList names = gridNames(grid);
+        names.sort();
+        return names == QStringList({"Music", "Photos"});
+    })) << gridNames(grid).join(",").toStdString();
+    EXPECT_EQ(shownChild(page, "foldersTitle")->property("text").toString(),
+              QStringLiteral("Folders <font color=\"#6E6C79\">2</font>"));
+    gui_test::keepPicture(window, "storage_real_two_folders", sceneRect(grid));
+
+    // "New Folder" waits for a peer; the founder is one.
+    ClientController* ui = controller->uiController();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return ui->networkSockets() > 0; }, 120000)) << "connected to the founder";
+    ASSERT_TRUE(clickOn(window, shownChild(page, "newFolderMouse")));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (field = shownItem(window, "tfNameFolder")) != nullptr; }));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Untitled folder"));
+    gui_test::keepPicture(window, "storage_real_new_folder_dialog", sceneRect(field));
+    // A click into the field empties the default name; the typed name
+    // with blanks around it.
+    ASSERT_TRUE(clickOn(window, field));
+    ASSERT_TRUE(spinUntil([&] { return field->property("text").toString().isEmpty(); }));
+    ASSERT_TRUE(typeText(QStringLiteral("  Trips 2024 ")));
+    ASSERT_TRUE(clickOn(window, shownItem(window, "newFolderCreate")));
+    ASSERT_TRUE(spinUntil([&] { return !field->isVisible(); }));
+    ASSERT_TRUE(spinUntil([&] { return gridNames(grid).contains(QStringLiteral("Trips 2024")); }, 15000))
+        << gridNames(grid).join(",").toStdString();
+    EXPECT_EQ(gridNames(grid).size(), 3);
+    QQuickItem* banner = shownItem(window, "notificationToolTip");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->property("message").toString(), QStringLiteral("Folder created: Trips 2024"));
+    gui_test::keepPicture(window, "storage_real_folder_created", window->contentItem()->boundingRect().toAlignedRect());
+
+    // The same name again in the same place: refused, still three folders.
+    ASSERT_TRUE(clickOn(window, shownChild(page, "newFolderMouse")));
+    ASSERT_TRUE(spinUntil([&] { return field->isVisible(); }));
+    ASSERT_TRUE(clickOn(window, field));
+    ASSERT_TRUE(typeText(QStringLiteral("Trips 2024")));
+    ASSERT_TRUE(keys({"Return"}));
+    ASSERT_TRUE(spinUntil([&] {
+        return banner->property("message").toString() == QStringLiteral("Failed to create folder");
+    })) << banner->property("message").toString().toStdString();
+    spinUntil([] { return false; }, 500);
+    EXPECT_EQ(gridNames(grid).size(), 3);
+
+    // Into the new folder: its name in the breadcrumb, empty; then back.
+    QQuickItem* trips = cellNamed(grid, QStringLiteral("Trips 2024"));
+    ASSERT_NE(trips, nullptr);
+    ASSERT_TRUE(clickOn(window, shownChild(trips, "folderName")));
+    QQuickItem* crumb = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (crumb = shownChild(page, "recentFilesText")) != nullptr; }));
+    EXPECT_EQ(crumb->property("text").toString(), QStringLiteral("Trips 2024"));
+    QQuickItem* empty = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (empty = shownChild(page, "dfsEmptyText")) != nullptr; }));
+    EXPECT_EQ(empty->property("text").toString(), QStringLiteral("<span style='font-size:18px;'>Your folder is empty</span>"));
+    gui_test::keepPicture(window, "storage_real_open_folder", window->contentItem()->boundingRect().toAlignedRect());
+    ASSERT_TRUE(clickOn(window, shownChild(page, "folderBack")));
+    ASSERT_TRUE(spinUntil([&] { return !crumb->isVisible() && gridNames(grid).size() == 3; }));
+    EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
+}
