@@ -29,6 +29,7 @@ packages=(
   dbus-daemon xvfb xauth x11-utils openbox xdotool libgl1-mesa-dri qt6-qpa-plugins iproute2 procps util-linux
   python3-fonttools python3-brotli fonts-manrope iso-flags-svg fonts-noto-color-emoji
   fonts-noto-cjk fonts-noto-core
+  ffmpeg espeak-ng gstreamer1.0-plugins-good gstreamer1.0-libav
 )
 # npm installs the font packages; a machine that already has an npm of its
 # own keeps it.

@@ -375,19 +375,13 @@ void TarvelController::connectNodeSignals() {
     // The client layer's own rows (to the network, the node, the VPN page
     // and between its objects).
     ClientWiring::connectClientLayer({n, ui, m_walletUIController.get(), m_notificationController.get(),
-                                      m_connectController, connector});
+                                      m_connectController, connector, m_etUtils.get()});
 
     connect(network, &NetworkManager::connectionError, this, &TarvelController::onConnectionError);
     // The last user's main actor goes with the logout.
     connect(ui, &ClientController::logout, this, [this] { setMainActor(QString()); });
     connect(ui->welcomePage(), &WelcomePage::regStarted, n,
             [this](QByteArray hash) { onRegistrationStarted(std::move(hash)); }, Qt::QueuedConnection);
-    connect(this, &TarvelController::registrationProfileCreated, ui,
-            [ui](QString actorId) {
-                const auto id = ActorId::from_string(actorId.toStdString());
-                if (id) ui->userRegistrationCompletion(*id, true);
-            },
-            Qt::QueuedConnection);
     if (TokenManager* tokens = n->token_manager()) {
         connect(tokens, &TokenManager::errorNameTokenExist, this, &TarvelController::errorNameTokenExist);
         connect(tokens, &TokenManager::errorTickerTokenExist, this, &TarvelController::errorSymbolTokenExist);
@@ -440,7 +434,19 @@ void TarvelController::onRegistrationStarted(QByteArray hash) {
     accounts->create_profile(hash.toStdString(), ActorType::User, std::nullopt);
     hash.fill('\0');
     if (!accounts->has_current_profile()) return;
-    emit registrationProfileCreated(QString::fromStdString(accounts->system_actor().id_.text()));
+    const QString actorId = QString::fromStdString(accounts->system_actor().id_.text());
+    // The client controller takes the new profile as its session first: a
+    // page that reads the recovery words on the announcement, after a
+    // logout too, gets this profile's.
+    QMetaObject::invokeMethod(this, [this, actorId] { announceRegistration(actorId); }, Qt::QueuedConnection);
+}
+
+void TarvelController::announceRegistration(const QString& actorId) {
+    if (ClientController* ui = m_uiController.get()) {
+        const auto id = ActorId::from_string(actorId.toStdString());
+        if (id) ui->userRegistrationCompletion(*id, true);
+    }
+    emit registrationProfileCreated(actorId);
 }
 
 void TarvelController::relayOwnTransaction(const std::string& hash, bool notApproved,

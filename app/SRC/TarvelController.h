@@ -153,6 +153,8 @@ public slots:
     void onNodeInitialised();
     void onConnectionError(Network::SocketServiceError error, QString ip, QString identifier, QString errorData);
     void onRegistrationStarted(QByteArray hash);
+    // On the GUI thread: the client controller's completion, then the signal.
+    void announceRegistration(const QString& actorId);
     void onDagTxSended(SectionId section, std::string hash);
     void onDagTxApproved(SectionId section, std::string hash);
     void onDagTxNotApproved(SectionId section, std::string hash);

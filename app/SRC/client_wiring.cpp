@@ -2,7 +2,9 @@
 
 #include "SRC/client_controller.h"
 #include "SRC/connect_controller.h"
+#include "SRC/etutils.h"
 #include "SRC/notification_controller.h"
+#include "SRC/sensitive_clipboard.h"
 #include "SRC/vpn_connector_manager.h"
 #include "SRC/wallet_ui_controller.h"
 #include "managers/ostrel_node.h"
@@ -25,6 +27,9 @@ void connectClientLayer(const Objects& o) {
     QObject::connect(o.ui, &ClientController::sessionStarted, o.notifications, &NotificationController::signIn);
     QObject::connect(o.ui, &ClientController::logout, o.notifications, &NotificationController::signOut);
     QObject::connect(o.ui, &ClientController::logout, o.wallet, &WalletUIController::signOut);
+    if (o.utils)
+        QObject::connect(o.ui, &ClientController::logout, o.utils->sensitiveClipboard(),
+                         &SensitiveClipboard::dropHeld);
     QObject::connect(o.wallet, &WalletUIController::notificationTx, o.notifications,
                      &NotificationController::newTransactionForNotification);
     QObject::connect(o.node, &OstrelNode::actorRenamed, o.wallet, &WalletUIController::renamedWallet);

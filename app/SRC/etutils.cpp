@@ -18,6 +18,7 @@
 
 #include "SRC/file_url.h"
 #include "SRC/profile_fields.h"
+#include "SRC/sensitive_clipboard.h"
 #include "SRC/xdg_shell_opener.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
@@ -104,7 +105,11 @@ void copyFolder(const QString& src, const QString& dst, QString excluded = {}) {
 EtUtils::EtUtils(OstrelNode* node, QObject* parent) : EtUtils(node, std::make_unique<XdgShellOpener>(), parent) {}
 
 EtUtils::EtUtils(OstrelNode* node, std::unique_ptr<ShellOpener> shell, QObject* parent)
-    : QObject(parent), m_clipboard(QGuiApplication::clipboard()), m_node(node), m_shell(std::move(shell)) {
+    : QObject(parent),
+      m_clipboard(QGuiApplication::clipboard()),
+      m_node(node),
+      m_shell(std::move(shell)),
+      m_sensitive(std::make_unique<SensitiveClipboard>(m_clipboard)) {
     setIsRelease(true);
     if (m_node) {
         // The node thread makes the network manager; it is read only after
@@ -250,6 +255,10 @@ void EtUtils::copyToClipboard(const QString& str) const {
     m_clipboard->setText(str);
     if (m_clipboard->supportsSelection()) m_clipboard->setText(str, QClipboard::Selection);
 }
+
+void EtUtils::copySensitiveText(const QString& text) { m_sensitive->copy(text); }
+
+void EtUtils::dropSensitiveText(const QString& text) { m_sensitive->drop(text); }
 
 void EtUtils::makePath(const QString& str) const { QDir().mkpath(str); }
 

@@ -20,6 +20,7 @@
 
 class OstrelNode;
 class QClipboard;
+class SensitiveClipboard;
 class ShellOpener;
 
 class EtUtils : public QObject {
@@ -65,6 +66,10 @@ public:
     Q_INVOKABLE QString country(int id) const;
     Q_INVOKABLE QVariantList findCountries(const QString& country) const;
     Q_INVOKABLE void copyToClipboard(const QString& str) const;
+    // Recovery words and keys: the clipboard alone, marked secret, for a minute.
+    Q_INVOKABLE void copySensitiveText(const QString& text);
+    Q_INVOKABLE void dropSensitiveText(const QString& text);
+    SensitiveClipboard* sensitiveClipboard() const { return m_sensitive.get(); }
     Q_INVOKABLE void makePath(const QString& str) const;
     Q_INVOKABLE QString parentFolder() const;
     Q_INVOKABLE QString fileName(const QString& url) const;
@@ -102,4 +107,5 @@ private:
     // Set once the node has made its network manager.
     bool m_nodeReady = false;
     std::unique_ptr<ShellOpener> m_shell;
+    std::unique_ptr<SensitiveClipboard> m_sensitive;
 };

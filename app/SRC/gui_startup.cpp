@@ -37,6 +37,7 @@
 #include "SRC/statusbarhelper.h"
 #include "SRC/svg_image_provider.h"
 #include "SRC/tarvel_file_picker.h"
+#include "SRC/tutorial_video_files.h"
 #include "SRC/wallet_uri_parser.h"
 #include "SRC/window_agent.h"
 #include "utils/logs_manager.h"
@@ -72,6 +73,8 @@ void GuiStartup::registerTypes() {
         qmlRegisterType<CountryFilterModel>(kUri, 1, 0, "CountryFilterModel");
         qmlRegisterSingletonType<SettingsKeys>(kUri, 1, 0, "SettingsKeys",
                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new SettingsKeys; });
+        qmlRegisterSingletonType<TutorialVideoFiles>(kUri, 1, 0, "TutorialVideos",
+                                                     [](QQmlEngine*, QJSEngine*) -> QObject* { return new TutorialVideoFiles; });
         return true;
     }();
     (void)registered;

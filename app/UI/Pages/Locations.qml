@@ -14,6 +14,8 @@ TarvelPage {
     // The country list's selection.
     readonly property int currentCountryIndex: countryList.listView.currentIndex
     function changeIndexCountryListView(index) { countryList.setCurrentIndex(index) }
+    // The same highlight by the country's name, kept across searches.
+    function changeCountryListView(name) { countryList.setCurrentCountry(name) }
 
     ColumnLayout {
         anchors.fill: parent

@@ -41,8 +41,9 @@ TarvelPage {
     property bool _useBiometric: false
 
     // The recovery words the registration screen shows, read when the new
-    // profile is announced.
+    // profile is announced, and that profile's system actor.
     property var _phraseWords: []
+    property string _registeredActorId: ""
     // A sign-in asked of the controller whose answer has not come yet: no
     // second one starts meanwhile.
     property bool _signInPending: false
@@ -77,7 +78,7 @@ TarvelPage {
 
     // Translated text set into rich text.
     function escaped(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        return Colors.richTextEscaped(text)
     }
 
     function presetName(address) {
@@ -156,6 +157,7 @@ TarvelPage {
         registration_current_confirm_password = ""
         _hex = ""
         _phraseWords = []
+        _registeredActorId = ""
         pathToImportFile = ""
         ios_data = ""
         visibleRegistationNotification = false
@@ -267,6 +269,19 @@ TarvelPage {
             chooser.profiles = profiles
     }
 
+    // A pick of the profile chooser: remembered in the setting (whether or
+    // not auto-login is on) and in the store, then signed in to.
+    function profilePicked(actorId) {
+        appSettings.autologinProfileId = actorId
+        if (_keyChain)
+            _keyChain.writeKey(keychainProfileKey, actorId)
+        backToCard()
+        if (!_client)
+            return
+        _signInPending = true
+        _client.logInTo(actorId)
+    }
+
     function loggedOut() {
         _signInPending = false
         loginPage.visible = true
@@ -373,6 +388,12 @@ TarvelPage {
         // registration it started.
         if (!_registrationStarted || !_client)
             return
+        // Shown again as announced; the log names the two profiles, never
+        // their words.
+        if (_registeredActorId !== "" && actorId !== _registeredActorId)
+            console.warn("[Registration] Profile", actorId, "announced while the phrase of", _registeredActorId,
+                         "is shown; showing the new one")
+        _registeredActorId = actorId
         const words = _client.getPhrase()
         _phraseWords = words
         let joined = ""
@@ -1218,9 +1239,10 @@ TarvelPage {
         }
     }
 
-    // --- The screens of other roads, in their least form ----------------------------------
-    // Registration: the new profile's words and HEX, two acknowledgements,
-    // then the registration is finished once.
+    // --- Registration -----------------------------------------------------------------------
+    // The new profile's recovery words and HEX, two acknowledgements, then the
+    // registration is finished once. While it shows, the window's bug report
+    // capture refuses, and the copies go to the clipboard as secrets.
     Component {
         id: component_registration
 
@@ -1228,11 +1250,27 @@ TarvelPage {
             id: registrationScreen
             objectName: "registrationScreen"
             property bool started: false
+            readonly property var words: loginPage._phraseWords
             anchors.topMargin: -root.drawnCaptionHeight
 
             Component.onCompleted: root.registerSecretView(registrationScreen)
 
             function takeFocus() { lostBox.forceActiveFocus() }
+
+            function copySecret(text, message) {
+                if (text === "" || !loginPage._etUtils)
+                    return
+                loginPage._etUtils.copySensitiveText(text)
+                notificationToolTip.showMessage(message)
+            }
+
+            function copyPhrase() {
+                copySecret(words.join(" "), qsTr("Recovery Phrase copied"))
+            }
+
+            function copyHex() {
+                copySecret(hexField.text, qsTr("HEX copied"))
+            }
 
             function finish() {
                 if (started || !lostBox.checked || !shareBox.checked)
@@ -1248,67 +1286,202 @@ TarvelPage {
             Keys.onReturnPressed: finish()
             Keys.onEnterPressed: finish()
 
-            Column {
-                anchors.centerIn: parent
-                width: Math.min(loginPage.width - 20, 610)
-                spacing: 20
-                ManropeText {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Your Recovery Phrase")
-                    font.pixelSize: 32
-                    font.weight: 700
-                    color: Colors.def_color_text
-                }
-                Text {
-                    objectName: "phraseText"
-                    width: parent.width
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    text: loginPage._phraseWords.join(" ")
-                    font.family: Montserrat.manrope
-                    font.pixelSize: 14
-                    color: Colors.def_color_text
-                }
-                Text {
-                    objectName: "hexText"
-                    width: parent.width
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WrapAnywhere
-                    text: loginPage._hex
-                    font.family: Montserrat.manrope
-                    font.pixelSize: 12
-                    color: Colors.grape_gray_color
-                }
-                TarvelCheckBox {
-                    id: lostBox
-                    objectName: "phraseLostBox"
-                    width: parent.width
-                    checked: false
-                    text: qsTr("I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds")
-                }
-                TarvelCheckBox {
-                    id: shareBox
-                    objectName: "phraseShareBox"
-                    width: parent.width
-                    checked: false
-                    text: qsTr("I understand that I must never share my recovery phrase with anyone")
-                }
-                BlueButton {
-                    objectName: "registrationContinue"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 140
-                    height: 40
-                    filled: true
-                    text: qsTr("Continue")
-                    enabled: lostBox.checked && shareBox.checked
-                    onClicked: registrationScreen.finish()
+            // A window lower than the screen's content scrolls it rather than
+            // cutting off its top and bottom.
+            Flickable {
+                id: registrationFlick
+                objectName: "registrationFlickable"
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: Math.max(height, registrationColumn.height + 40)
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollIndicator.vertical: ScrollIndicator {}
+
+                ColumnLayout {
+                    id: registrationColumn
+                    objectName: "registrationColumn"
+                    x: (registrationFlick.width - width) / 2
+                    y: (registrationFlick.contentHeight - height) / 2
+                    width: Math.min(loginPage.width - 20, 610)
+                    height: Math.max(implicitHeight, loginPage.height - 150)
+                    spacing: 0
+
+                    ManropeText {
+                        objectName: "registrationTitle"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTr("Your Recovery Phrase")
+                        font.pixelSize: 32
+                        font.weight: 700
+                        color: Colors.def_color_text
+                        wrapMode: Text.Wrap
+                    }
+                    Item { Layout.fillHeight: true; Layout.minimumHeight: 12 }
+                    ManropeText {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTr("This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.")
+                        font.pixelSize: 14
+                        color: Colors.def_color_text
+                        wrapMode: Text.Wrap
+                    }
+                    Item { Layout.fillHeight: true; Layout.minimumHeight: 16 }
+
+                    // The words in a frame whose caption sits in its top border.
+                    Item {
+                        objectName: "phraseBox"
+                        Layout.fillWidth: true
+                        implicitHeight: phraseFrame.y + phraseFrame.height
+
+                        Rectangle {
+                            id: phraseFrame
+                            objectName: "phraseFrame"
+                            y: 8
+                            width: parent.width
+                            height: phraseRow.height + 20
+                            radius: 8
+                            color: "#0D0A20"
+                            border.width: 1
+                            border.color: "#3C394E"
+
+                            Row {
+                                id: phraseRow
+                                x: 4
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 8
+                                Flow {
+                                    id: chips
+                                    objectName: "phraseChips"
+                                    width: parent.width - copyButton.width
+                                    spacing: 4
+                                    Repeater {
+                                        objectName: "phraseChipRepeater"
+                                        model: registrationScreen.words
+                                        delegate: Rectangle {
+                                            objectName: "phraseChip"
+                                            readonly property string word: modelData
+                                            height: 24
+                                            width: chipRow.implicitWidth + 16
+                                            radius: 4
+                                            color: Colors.login_page.mnemonic_background
+                                            border.width: 1
+                                            border.color: Colors.grape_gray_color
+                                            Row {
+                                                id: chipRow
+                                                anchors.centerIn: parent
+                                                spacing: 7
+                                                Text {
+                                                    objectName: "chipNumber"
+                                                    text: index + 1
+                                                    font.family: Montserrat.manrope
+                                                    font.pixelSize: 12
+                                                    color: Colors.green
+                                                }
+                                                Text {
+                                                    objectName: "chipWord"
+                                                    textFormat: Text.PlainText
+                                                    text: modelData
+                                                    font.family: Montserrat.manrope
+                                                    font.pixelSize: 12
+                                                    color: Colors.def_color_text
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                                Item {
+                                    id: copyButton
+                                    objectName: "phraseCopy"
+                                    width: 44
+                                    height: 44
+                                    IconText {
+                                        anchors.fill: parent
+                                        text: IcoMoon.copy
+                                        font.pixelSize: 20
+                                        color: "#70C8FF"
+                                        opacity: copyArea.pressed ? 0.7 : 1.0
+                                    }
+                                    MouseArea {
+                                        id: copyArea
+                                        objectName: "phraseCopyArea"
+                                        anchors.fill: parent
+                                        onClicked: registrationScreen.copyPhrase()
+                                    }
+                                }
+                            }
+                        }
+                        // The border seems to pass behind the caption.
+                        Rectangle {
+                            x: 16 - 4
+                            y: phraseFrame.y
+                            width: phraseCaption.implicitWidth + 8
+                            height: 8
+                            color: Colors.background
+                        }
+                        Text {
+                            id: phraseCaption
+                            objectName: "phraseCaption"
+                            x: 16
+                            y: phraseFrame.y - 8
+                            height: 16
+                            verticalAlignment: Text.AlignVCenter
+                            text: qsTr("Recovery Phrase")
+                            font.family: Montserrat.manrope
+                            font.pixelSize: 12
+                            color: Colors.grape_gray_color
+                        }
+                    }
+
+                    Item { Layout.preferredHeight: 20 }
+                    TarvelTextField {
+                        id: hexField
+                        objectName: "hexField"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 45
+                        readOnly: true
+                        placeholderText: qsTr("Hex Phrase (encrypted by login and password)")
+                        text: loginPage._hex
+                        useCopyButton: true
+                        onCopy: registrationScreen.copyHex()
+                        // The text is longer than the field: its start shows.
+                        onTextChanged: cursorPosition = 0
+                        Component.onCompleted: cursorPosition = 0
+                    }
+                    Item { Layout.fillHeight: true; Layout.minimumHeight: 16 }
+                    TarvelCheckBox {
+                        id: lostBox
+                        objectName: "phraseLostBox"
+                        Layout.fillWidth: true
+                        checked: false
+                        text: qsTr("I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds")
+                    }
+                    Item { Layout.preferredHeight: 20 }
+                    TarvelCheckBox {
+                        id: shareBox
+                        objectName: "phraseShareBox"
+                        Layout.fillWidth: true
+                        checked: false
+                        text: qsTr("I understand that I must never share my recovery phrase with anyone")
+                    }
+                    Item { Layout.fillHeight: true; Layout.minimumHeight: 16 }
+                    BlueButton {
+                        objectName: "registrationContinue"
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.preferredWidth: 140
+                        Layout.preferredHeight: 40
+                        filled: true
+                        text: qsTr("Continue")
+                        enabled: lostBox.checked && shareBox.checked
+                        onClicked: registrationScreen.finish()
+                    }
                 }
             }
         }
     }
 
-    // The screens of the import, welcome and chooser roads, in their least
-    // form: their name and a way back to the card.
+    // Profile import, in its least form: its name and a way back to the card.
     Component {
         id: component_importKeystore
         TarvelPage {
@@ -1344,71 +1517,302 @@ TarvelPage {
         }
     }
 
+    // --- The welcome screen ------------------------------------------------------------------
+    // Shown once, on a phone-sized layout before the first profile exists, in
+    // place of the card's left pane; leaving it is remembered.
     Component {
         id: component_mobileWelcome
+
         TarvelPage {
             id: welcomeScreen
             objectName: "welcomeScreen"
             anchors.topMargin: -root.drawnCaptionHeight
-            Column {
-                anchors.centerIn: parent
-                spacing: 20
+
+            readonly property bool profilesListed: loginPage._client !== null && !loginPage._client.isProfileEmpty()
+
+            function takeFocus() { welcomeScreen.forceActiveFocus() }
+
+            function getStarted() {
+                appSettings.mobileWelcomeSeen = true
+                loginPage.backToCard()
+            }
+
+            function alreadyHaveAProfile() {
+                appSettings.mobileWelcomeSeen = true
+                loginPage.isSignInStage = loginPage._client !== null && !loginPage._client.isProfileEmpty()
+                loginPage.backToCard()
+            }
+
+            Keys.onReturnPressed: getStarted()
+            Keys.onEnterPressed: getStarted()
+
+            Image {
+                objectName: "welcomeLogo"
+                x: 24
+                y: root.drawnCaptionHeight + 28
+                width: 157
+                height: 157 / 8.78
+                source: Colors.logo_and_text
+                fillMode: Image.PreserveAspectFit
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 28
+                anchors.rightMargin: 28
+                anchors.topMargin: 96
+                anchors.bottomMargin: 32
+                spacing: 0
+
                 ManropeText {
-                    objectName: "screenTitle"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Welcome")
-                    font.pixelSize: 26
+                    objectName: "welcomeHeadline"
+                    Layout.fillWidth: true
+                    text: qsTr("START EXPLORING\nTRUE PRIVACY")
+                    font.pixelSize: 32
                     font.bold: true
+                    lineHeight: 0.9
                     color: Colors.def_color_text
+                    wrapMode: Text.Wrap
                 }
                 ManropeText {
-                    objectName: "screenBack"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Back")
+                    Layout.fillWidth: true
+                    Layout.topMargin: 16
+                    text: qsTr("Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.")
                     font.pixelSize: 14
-                    font.underline: true
-                    color: "#70C8FF"
+                    color: Colors.grape_gray_color
+                    wrapMode: Text.Wrap
+                }
+                Item { Layout.fillHeight: true; Layout.minimumHeight: 16 }
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 20
+                    Repeater {
+                        objectName: "welcomeFeatures"
+                        // Built again on a language switch.
+                        model: {
+                            void appSettings.lang
+                            return [
+                                { icon: IcoMoon.shield, title: qsTr("Decentralized & truly anonymous"), body: qsTr("No logs, no central servers") },
+                                { icon: IcoMoon.vpn, title: qsTr("Browse freely, without local restrictions"), body: qsTr("Reach any site from anywhere") },
+                                { icon: IcoMoon.wallet, title: qsTr("All-in-one privacy"), body: qsTr("VPN, secure storage and private messaging") }
+                            ]
+                        }
+                        delegate: Row {
+                            width: parent.width
+                            spacing: 14
+                            IconText {
+                                width: 24
+                                height: 24
+                                text: modelData.icon
+                                font.pixelSize: 22
+                                color: Colors.mining_text_color
+                            }
+                            Column {
+                                width: parent.width - 38
+                                ManropeText {
+                                    objectName: "welcomeFeatureTitle"
+                                    width: parent.width
+                                    text: modelData.title
+                                    font.pixelSize: 15
+                                    font.weight: 600
+                                    color: Colors.def_color_text
+                                    wrapMode: Text.Wrap
+                                }
+                                ManropeText {
+                                    width: parent.width
+                                    text: modelData.body
+                                    font.pixelSize: 13
+                                    color: Colors.grape_gray_color
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                        }
+                    }
+                }
+                Item { Layout.fillHeight: true; Layout.minimumHeight: 24 }
+                Rectangle {
+                    objectName: "getStarted"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 24
+                    Layout.preferredHeight: 52
+                    radius: height / 2
+                    border.width: 1
+                    border.color: "#70C8FF"
+                    color: Qt.rgba(0.44, 0.78, 1.0, getStartedArea.pressed ? 0.22 : 0.10)
+                    Behavior on color { ColorAnimation { duration: 160 } }
+                    ManropeText {
+                        anchors.centerIn: parent
+                        text: qsTr("Get started")
+                        font.pixelSize: 16
+                        font.bold: true
+                        color: "#70C8FF"
+                    }
                     MouseArea {
-                        objectName: "screenBackArea"
+                        id: getStartedArea
+                        objectName: "getStartedArea"
+                        anchors.fill: parent
+                        onClicked: welcomeScreen.getStarted()
+                    }
+                }
+                ManropeText {
+                    objectName: "haveAProfile"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 14
+                    visible: welcomeScreen.profilesListed
+                    text: qsTr("I already have a profile")
+                    font.pixelSize: 14
+                    color: Colors.grape_gray_color
+                    MouseArea {
+                        objectName: "haveAProfileArea"
                         anchors.fill: parent
                         anchors.margins: -10
-                        onClicked: loginPage.backToCard()
+                        onClicked: welcomeScreen.alreadyHaveAProfile()
                     }
                 }
             }
         }
     }
 
+    // --- The profile chooser -----------------------------------------------------------------
+    // Several profiles open with the credentials typed: the user picks one,
+    // which is remembered until logout. One pick per chooser: the sign-in
+    // answers later, and a second click must not start a second one.
     Component {
         id: component_multiple
+
         TarvelPage {
             id: profileChooser
             objectName: "profileChooser"
             property var profiles: []
+            // Plain strings of their own, whatever the list handed in becomes.
+            readonly property var rows: {
+                const copy = profiles ? JSON.parse(JSON.stringify(profiles)) : []
+                return Array.isArray(copy) ? copy.map(id => String(id)) : []
+            }
+            property bool picked: false
             anchors.topMargin: -root.drawnCaptionHeight
-            Column {
+
+            function takeFocus() { profileChooser.forceActiveFocus() }
+
+            function shortened(id) {
+                const text = String(id)
+                return text.length > 20 ? text.slice(0, 10) + "…" + text.slice(-8) : text
+            }
+
+            function pick(id) {
+                if (picked)
+                    return
+                picked = true
+                loginPage.profilePicked(id)
+            }
+
+            BackButton {
+                objectName: "chooserBack"
+                x: 24
+                y: root.drawnCaptionHeight + (root.isMobile ? 30 : 28)
+                z: 1
+                text: qsTr("Back")
+                onClickedBack: loginPage.backToCard()
+            }
+
+            Rectangle {
+                objectName: "chooserCard"
                 anchors.centerIn: parent
-                spacing: 20
-                ManropeText {
-                    objectName: "screenTitle"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Choose a profile")
-                    font.pixelSize: 26
-                    font.bold: true
-                    color: Colors.def_color_text
+                width: Math.min(parent.width - 48, 440)
+                height: chooserColumn.implicitHeight + 56
+                radius: 20
+                border.width: 1
+                border.color: Colors.login_card.border
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0.0; color: Colors.login_card.background }
+                    GradientStop {
+                        position: 1.0
+                        color: root.isMobile ? Colors.login_card.background_end_mobile : Colors.login_card.background_end
+                    }
                 }
-                ManropeText {
-                    objectName: "screenBack"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Back")
-                    font.pixelSize: 14
-                    font.underline: true
-                    color: "#70C8FF"
-                    MouseArea {
-                        objectName: "screenBackArea"
-                        anchors.fill: parent
-                        anchors.margins: -10
-                        onClicked: loginPage.backToCard()
+
+                Column {
+                    id: chooserColumn
+                    x: 28
+                    y: 28
+                    width: parent.width - 56
+                    ManropeText {
+                        objectName: "chooserTitle"
+                        width: parent.width
+                        text: qsTr("Continue as")
+                        font.pixelSize: 22
+                        font.bold: true
+                        color: Colors.def_color_text
+                        wrapMode: Text.Wrap
+                    }
+                    ManropeText {
+                        width: parent.width
+                        bottomPadding: 12
+                        text: qsTr("Several profiles share these credentials. Pick the one to sign in with.")
+                        font.pixelSize: 13
+                        color: Colors.grape_gray_color
+                        wrapMode: Text.Wrap
+                    }
+                    Column {
+                        width: parent.width
+                        spacing: 4
+                        Repeater {
+                            objectName: "profileRows"
+                            model: profileChooser.rows
+                            delegate: Rectangle {
+                                id: profileRow
+                                objectName: "profileRow"
+                                readonly property string profileId: modelData
+                                readonly property bool lit: rowArea.containsMouse
+                                width: parent.width
+                                height: 56
+                                radius: 12
+                                color: lit ? Qt.rgba(0.44, 0.78, 1.0, 0.10) : Colors.text_field_style.background
+                                border.width: 1
+                                border.color: lit ? "#70C8FF" : Colors.text_field_style.border_color
+                                Behavior on color { ColorAnimation { duration: 150 } }
+                                Behavior on border.color { ColorAnimation { duration: 150 } }
+                                IconText {
+                                    id: keyGlyph
+                                    x: 16
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: IcoMoon.key
+                                    font.pixelSize: 18
+                                    color: profileRow.lit ? "#70C8FF" : Colors.grape_gray_color
+                                }
+                                ManropeText {
+                                    objectName: "profileRowText"
+                                    anchors.left: keyGlyph.right
+                                    anchors.leftMargin: 12
+                                    anchors.right: arrowGlyph.left
+                                    anchors.rightMargin: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    textFormat: Text.PlainText
+                                    text: profileChooser.shortened(modelData)
+                                    elide: Text.ElideMiddle
+                                    font.pixelSize: 14
+                                    color: Colors.def_color_text
+                                }
+                                IconText {
+                                    id: arrowGlyph
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 16
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: IcoMoon.arrow_forward
+                                    font.pixelSize: 14
+                                    color: "#70C8FF"
+                                    visible: profileRow.lit
+                                }
+                                MouseArea {
+                                    id: rowArea
+                                    objectName: "profileRowArea"
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onClicked: profileChooser.pick(profileRow.profileId)
+                                }
+                            }
+                        }
                     }
                 }
             }

@@ -216,8 +216,9 @@ TEST_F(CountryPickerReal, SearchPickGearAndLocalFilteringOnTheLocationsPage) {
     QQuickItem* gear = shownItem(localRow, "localFilterGear");
     ASSERT_NE(gear, nullptr);
     ASSERT_TRUE(clickOn(window, gear));
-    ASSERT_TRUE(spinUntil([&] { return shownItem(window, "settingsSubView") != nullptr; }));
-    EXPECT_EQ(shownItem(window, "settingsSubView")->property("text").toString(), QStringLiteral("Content filters"));
+    // The filter list, with the VPN settings beneath it.
+    ASSERT_TRUE(spinUntil([&] { return shownItem(window, "contentFiltersPage") != nullptr; }));
+    EXPECT_EQ(shownItem(window, "stackview")->property("depth").toInt(), 3);
     EXPECT_FALSE(page->isVisible());
 
     // Back on the locations page the search starts afresh.

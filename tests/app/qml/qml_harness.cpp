@@ -118,6 +118,9 @@ QmlHarness::QmlHarness() = default;
 
 QmlHarness::~QmlHarness() {
     useManualClock(false);
+    // Its translation goes with it.
+    if (m_realClient) m_realClient->changeTranslation(QStringLiteral("en"));
+    m_realClient.reset();
     if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
     for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     unsetLinkHandlers();
@@ -198,7 +201,7 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     QObject* root = m_context->contextProperty("root").value<QObject*>();
     m_mocks["root"] = root;
     for (const char* name : {"notificationToolTip", "tarvelHeader", "loader_Item", "loginPage", "dfsPage", "logPage",
-                             "logExportPage", "settingsWindow"})
+                             "logExportPage", "settingsWindow", "warningMessageBox"})
         m_context->setContextProperty(name, root->property(name));
     m_context->setContextProperty("vpnFilterCatalog", root->property("vpnFilterCatalog"));
     QVariantMap members = windowMembers();
@@ -211,6 +214,15 @@ void QmlHarness::setWindowMember(const QString& name, const QVariant& value) {
 }
 
 QObject* QmlHarness::countryModel() const { return m_countryModel; }
+
+QObject* QmlHarness::realClientController() {
+    if (!m_realClient) {
+        m_realClient = std::make_unique<ClientController>();
+        // The harness keeps it; the QML engine must not collect it.
+        QQmlEngine::setObjectOwnership(m_realClient.get(), QQmlEngine::CppOwnership);
+    }
+    return m_realClient.get();
+}
 
 QObject* QmlHarness::notificationModel() const { return m_notificationModel; }
 
@@ -262,6 +274,8 @@ QString QmlHarness::environment(const QString& name) const { return qEnvironment
 
 void QmlHarness::cleanupTestCase() {
     useManualClock(false);
+    if (m_realClient) m_realClient->changeTranslation(QStringLiteral("en"));
+    m_realClient.reset();
     unsetLinkHandlers();
     m_capture.reset();
     m_httpServer.reset();
@@ -379,7 +393,7 @@ QStringList QmlHarness::windowDrift(QObject* window) const {
     // The plain members and parts the harness offers under their own names.
     QStringList members = windowMembers().keys();
     members << "notificationToolTip" << "tarvelHeader" << "loader_Item" << "loginPage" << "dfsPage" << "logPage"
-            << "vpnFilterCatalog";
+            << "vpnFilterCatalog" << "warningMessageBox";
     for (const QString& name : members) {
         const bool member = window->metaObject()->indexOfProperty(qPrintable(name)) >= 0;
         if (!member && !namedInWindow(window, name))

@@ -27,6 +27,7 @@ class ManualClock;
 class QQmlEngine;
 class QQmlContext;
 class QTranslator;
+class ClientController;
 class HarnessCountryModel;
 class VariantModel;
 namespace test_support {
@@ -126,6 +127,11 @@ public:
     // (Qt.openUrlExternally), kept instead of opened, and their reset.
     Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+    // A real client controller without a node (made on the first call), for
+    // the cases that need its language switch rather than the mock's.
+    Q_INVOKABLE QObject* realClientController();
+    // A decimal text as the 64-bit integer a C++ byte counter hands to QML.
+    Q_INVOKABLE qint64 int64(const QString& decimal) const { return decimal.toLongLong(); }
 
 public slots:
     void applicationAvailable();
@@ -148,4 +154,5 @@ private:
     std::unique_ptr<ManualClock> m_clock;
     QStringList m_openedUrls;
     std::map<QString, QObject*> m_mocks;
+    std::unique_ptr<ClientController> m_realClient;
 };

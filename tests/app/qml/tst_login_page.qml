@@ -558,8 +558,10 @@ TestCase {
         const screen = child("registrationScreen")
         verify(screen !== null)
         compare(calls(ui, "importedHex"), [["abandon ability able "]])
-        compare(child("phraseText").text, "abandon ability able")
-        compare(child("hexText").text, "00ff")
+        const chips = []
+        Controls.find(screen, "", item => { if (item.objectName === "chipWord") chips.push(item.text); return false })
+        compare(chips, ["abandon", "ability", "able"])
+        compare(child("hexField").text, "00ff")
         compare(root.callsOf("registerSecretView").length, 1)
         const cont = child("registrationContinue")
         verify(!cont.enabled)

@@ -53,7 +53,7 @@ const std::vector<MockCase>& mockCases() {
         {"MockTarvelController.qml",
          &TarvelController::staticMetaObject,
          {"answerBiometricAvailable", "answerLogFiles", "convertedAnswers", "answerConverted", "answerBatteryOptimized",
-          "answerAvailableGB"}},
+          "answerAvailableGB", "answerDataFolder"}},
         {"MockWelcomePage.qml", &WelcomePage::staticMetaObject, {"storedHash", "answerDigest", "testMembers"}},
         {"MockUiController.qml",
          &ClientController::staticMetaObject,

@@ -132,6 +132,9 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "CountrySelectList 254.0 UI/Controls/CountrySelectList.qml\n"
                                 "LocalFilterItem 254.0 UI/Controls/LocalFilterItem.qml\n"
                                 "DevActivator 254.0 UI/Controls/DevActivator.qml\n"
+                                "TarvelSwitch 254.0 UI/Controls/TarvelSwitch.qml\n"
+                                "ThirdPartyLicenses 254.0 UI/ThirdPartyLicenses.qml\n"
+                                "Subtitles 254.0 UI/Video/Subtitles.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
@@ -156,6 +159,26 @@ TEST(Resources, AssetsAndWindowIcon) {
     EXPECT_EQ(icon.size(), QSize(256, 256));
     // Drawn, not empty: the middle differs from the corner.
     EXPECT_NE(icon.pixel(128, 128), icon.pixel(0, 0));
+}
+
+// The tutorial videos and their stills, made at build time: MP4 files
+// (an "ftyp" box first) and portrait WebP stills; the close icon beside the
+// theme's pictures.
+TEST(Resources, TutorialVideosAndStills) {
+    for (const char* key : {"vpn", "storage", "wallet", "mining"}) {
+        QFile video(QStringLiteral(":/video/UI/Video/%1.mp4").arg(key));
+        ASSERT_TRUE(video.open(QIODevice::ReadOnly)) << key;
+        EXPECT_EQ(video.read(8).mid(4), "ftyp") << key;
+        EXPECT_GT(video.size(), 10000) << key;
+        const QImage still(QStringLiteral(":/video/UI/Video/%1_preview.webp").arg(key));
+        ASSERT_FALSE(still.isNull()) << key;
+        EXPECT_EQ(still.size(), QSize(360, 640)) << key;
+    }
+    const QImage close(":/new_design/UI/Images/new_design/tutorial_close.png");
+    ASSERT_FALSE(close.isNull());
+    EXPECT_EQ(close.size(), QSize(72, 72));
+    EXPECT_NE(close.pixel(36, 36), close.pixel(0, 0));
+    EXPECT_TRUE(QFile::exists(":/UI/Video/tutorial_player.js"));
 }
 
 TEST(Resources, TwentyTwoTranslations) {

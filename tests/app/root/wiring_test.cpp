@@ -94,8 +94,13 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
     QSignalSpy wipe(&c, &TarvelController::wipeData);
     QSignalSpy created(&c, &TarvelController::registrationProfileCreated);
     QThread* createdOn = nullptr;
+    QString sessionAtAnnouncement;
     QObject::connect(&c, &TarvelController::registrationProfileCreated, &c,
-                     [&] { createdOn = QThread::currentThread(); }, Qt::DirectConnection);
+                     [&] {
+                         createdOn = QThread::currentThread();
+                         sessionAtAnnouncement = ui->myId();
+                     },
+                     Qt::DirectConnection);
     QSignalSpy syncFinish(&c, &TarvelController::dagSyncFinish);
     QSignalSpy controlStarted(&c, &TarvelController::dagControlStarted);
     QSignalSpy controlEnded(&c, &TarvelController::dagControlEnded);
@@ -257,8 +262,11 @@ TEST(RootWiring, EveryRowReachesItsReceiver) {
         row.fire();
         EXPECT_TRUE(spinUntil(row.arrived, 15000)) << "row " << row.number;
     }
-    // Row 6 ran the registration on the node thread.
-    EXPECT_EQ(createdOn, node->thread());
+    // Row 6 made the profile on the node thread; it is announced on the GUI
+    // thread once the client controller has taken it as its session, so that
+    // a page reading the recovery words on the announcement gets its words.
+    EXPECT_EQ(createdOn, qApp->thread());
+    EXPECT_EQ(sessionAtAnnouncement, created.at(0).at(0).toString());
     EXPECT_TRUE(node->account_controller()->has_current_profile());
     // A reward and an unknown hash are not relayed.
     node->dag()->add_sent_transaction(ownTransaction(TransactionType::Reward));

@@ -12,3 +12,8 @@ mirelk_build_paths(${TEST_TARGET}
 # starts these cases first in a parallel run that has no times of its own yet,
 # so that the longest of them does not end the run alone.
 set(TEST_EXTRA_PROPERTIES TIMEOUT 900 COST 500)
+# The VPN page's window case: the program window on an X server of the
+# case's own, its pictures kept in gui_output below the build tree.
+target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Gui)
+mirelk_build_paths(${TEST_TARGET} MIRELK_GUI_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/gui_output")
+file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/gui_output")

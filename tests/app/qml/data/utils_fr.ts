@@ -12,4 +12,18 @@
         <translation>Pays-Bas</translation>
     </message>
 </context>
+<context>
+    <name>LoginPage</name>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Décentralisé et vraiment anonyme</translation>
+    </message>
+</context>
+<context>
+    <name>Vpn</name>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NON CONNECTÉ</translation>
+    </message>
+</context>
 </TS>

@@ -26,7 +26,14 @@ RecordingMock {
     signal sessionStatsChanged()
     signal closeApp()
 
-    function selectConnectCountry(country: string) { record("selectConnectCountry", arguments) }
+    // As the controller does: the pick is kept, and becomes the exit only
+    // while not connected.
+    function selectConnectCountry(country: string) {
+        record("selectConnectCountry", arguments)
+        selectedCountry = country
+        if (connectStatus === 0)
+            currentCountry = country
+    }
     function setUseProxy(useProxy: bool) { record("setUseProxy", arguments) }
     function connectToVpnServer() { record("connectToVpnServer", arguments) }
     function stopVpnConnection() {

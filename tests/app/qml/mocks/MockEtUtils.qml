@@ -2,7 +2,8 @@ import QtQml
 
 // etUtils: the release flag, the vibration call (no vibration here) and the
 // first node: serverIp answers `answerServerIp`, setServerIp records and
-// answers `answerSetServerIp`, isValidNode takes dotted IPv4 addresses.
+// answers `answerSetServerIp`, isValidNode takes dotted IPv4 addresses. The
+// sensitive copies are recorded.
 RecordingMock {
     property bool isRelease: true
     property string answerServerIp: ""
@@ -23,6 +24,8 @@ RecordingMock {
         record("setIsRelease", arguments)
         isRelease = value
     }
+    function copySensitiveText(text: string) { record("copySensitiveText", arguments) }
+    function dropSensitiveText(text: string) { record("dropSensitiveText", arguments) }
     function vibrate(milliseconds) {
         record("vibrate", [milliseconds === undefined ? 400 : milliseconds])
         return false

@@ -74,6 +74,9 @@ RecordingMock {
     }
     function shareLogs(fileName: string) { record("shareLogs", arguments) }
     function closeApp() { record("closeApp", arguments) }
+    // The folder picker's outcome: `answerDataFolder` (empty: cancelled).
+    property string answerDataFolder: ""
+    function changeDataFolder() { record("changeDataFolder", arguments); return answerDataFolder }
     function appActivated() { record("appActivated", arguments) }
     function requestBatteryExemption() { record("requestBatteryExemption", arguments) }
     function isBatteryOptimized() {

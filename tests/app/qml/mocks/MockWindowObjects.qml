@@ -27,6 +27,7 @@ RecordingMock {
     property string biometricText: "Use biometrics"
     property int drawnCaptionHeight: 0
     property string versionStr: "version 0.5.2.5 x86_64"
+    property string biometricBrand: "Windows Hello"
     function registerSecretView(item) { record("registerSecretView", arguments) }
 
     function showVideoTutorialFor(namePage) { record("showVideoTutorialFor", arguments) }
@@ -43,6 +44,24 @@ RecordingMock {
     property QtObject tarvelHeader: QtObject {
         property bool visible: false
         property real height: 0
+        property int prev_window: 0
+    }
+    // The window's shared notice: what a page fills, its tick and its tag;
+    // close() hides it and says so, as the dialog does.
+    property QtObject warningMessageBox: RecordingMock {
+        property string nameCallFunction: ""
+        property string title: ""
+        property string info_text: ""
+        property bool use_check_box: false
+        property string check_box_text: ""
+        property bool confirmed: false
+        property bool visible: false
+        signal closed()
+        function close() {
+            record("close", arguments)
+            visible = false
+            closed()
+        }
     }
     property QtObject loader_Item: QtObject {
         property var item: null

@@ -12,6 +12,8 @@ TarvelPage {
     // The country list's selection; the list itself comes with the page.
     property int currentCountryIndex: -1
     function changeIndexCountryListView(index) { currentCountryIndex = index }
+    property string currentCountryName: ""
+    function changeCountryListView(name) { currentCountryName = name }
 
     ManropeText {
         anchors.centerIn: parent

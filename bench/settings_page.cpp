@@ -1,0 +1,157 @@
+// The settings page's costs in the main window on an X server (Mesa on
+// Xvfb), signed in by hiding the login page: the page selected from another
+// page to the first frame that shows it (its main list), and a section (the
+// language list, 22 rows) pushed onto its stack to the first frame, the push
+// animation's first frame included. The controllers are small stand-ins
+// with the members the page reads.
+
+#include <chrono>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+
+#include "SRC/wallet_uri_parser.h"
+#include "quick_frame.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using bench_support::FrameCount;
+using bench_support::waitForFrame;
+
+const char* const kRootController = R"(import QtQml
+QtObject {
+    property string availableGB: "20.00"
+    function availableFullModeInit() {}
+    function logEvent2(first, second, params) {}
+    function retranslate() {}
+})";
+
+const char* const kClientController = R"(import QtQml
+QtObject {
+    property bool networkStatus: true
+    property bool miningActive: false
+    signal updateChecked(string version)
+    function isBlockchainLight() { return false }
+    function setBlockchainLight(light) {}
+    function checkUpdate() {}
+    function resolvedLanguage() { return "en" }
+    function changeTranslation(code) {}
+})";
+
+QObject* makeObject(QQmlEngine& engine, const char* text) {
+    QQmlComponent component(&engine);
+    component.setData(text, QUrl(QStringLiteral("bench_controller.qml")));
+    QObject* made = component.create();
+    if (made) made->setParent(&engine);
+    return made;
+}
+
+// The main window signed in on the VPN page, walk-throughs finished.
+struct SettingsWindow {
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    QQuickItem* page = nullptr;
+
+    SettingsWindow() {
+        QSettings settings;
+        settings.clear();
+        settings.setValue(QStringLiteral("onboard_finished"), true);
+        settings.sync();
+        GuiStartup::addModuleImportPath(engine);
+        QQmlContext* context = engine.rootContext();
+        for (const char* name : {"connectController", "keyChain", "notificationController", "etUtils",
+                                 "walletUIController"})
+            context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject*>(nullptr));
+        for (const char* name : {"isPlayMarket", "isTablet", "isSoftwareRendering"})
+            context->setContextProperty(QString::fromLatin1(name), false);
+        context->setContextProperty("tarvelVersion", "0.5.2.5");
+        context->setContextProperty("arch", "x86_64");
+        context->setContextProperty("tarvelController", makeObject(engine, kRootController));
+        context->setContextProperty("uiController", makeObject(engine, kClientController));
+        context->setContextProperty("walletUriParser", new WalletUriParser(&engine));
+        engine.load(QUrl(QStringLiteral("qrc:/Main.qml")));
+        if (engine.rootObjects().isEmpty()) return;
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        if (!window) return;
+        window->resize(1280, 800);
+        if (auto* login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"))) login->setVisible(false);
+        window->setProperty("sellected_window", 0);
+        bench_support::spinUntil([&] { return window->findChild<QQuickItem*>(QStringLiteral("settingsPage")); });
+        page = window->findChild<QQuickItem*>(QStringLiteral("settingsPage"));
+        waitForFrame(window);
+    }
+
+    // Runs `code` in the page's own document (its ids).
+    bool run(const char* code) {
+        QQmlExpression expression(qmlContext(page), page, QString::fromLatin1(code));
+        expression.evaluate();
+        return !expression.hasError();
+    }
+};
+
+void BM_SettingsPageShownToFirstFrame(benchmark::State& state) {
+    SettingsWindow main;
+    if (!main.window || !main.page) {
+        state.SkipWithError("the main window did not load");
+        return;
+    }
+    for (auto _ : state) {
+        main.window->setProperty("sellected_window", 0);
+        waitForFrame(main.window);
+        const auto start = Clock::now();
+        FrameCount frames(main.window);
+        main.window->setProperty("sellected_window", 3);
+        if (!frames.waitForFrame()) {
+            state.SkipWithError("no frame with the settings page");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+void BM_SectionPushedToFirstFrame(benchmark::State& state) {
+    SettingsWindow main;
+    if (!main.window || !main.page) {
+        state.SkipWithError("the main window did not load");
+        return;
+    }
+    main.window->setProperty("sellected_window", 3);
+    waitForFrame(main.window);
+    for (auto _ : state) {
+        if (!main.run("unwind()")) {
+            state.SkipWithError("the stack did not unwind");
+            return;
+        }
+        waitForFrame(main.window);
+        const auto start = Clock::now();
+        FrameCount frames(main.window);
+        if (!main.run("stackview.push(languageComponent)")) {
+            state.SkipWithError("the section was not pushed");
+            return;
+        }
+        if (!frames.waitForFrame()) {
+            state.SkipWithError("no frame after the push");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_SettingsPageShownToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SectionPushedToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char** argv) {
+    return bench_support::runQuickBenchmarks(argc, argv, bench_support::Store::OwnSettings,
+                                             bench_support::Display::XServer);
+}
