@@ -34,11 +34,11 @@
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">パスワード</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ログイン名</translation>
     </message>
 </context>
 <context>
@@ -127,7 +127,7 @@
     <name>LogExportPage</name>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ログをエクスポート</translation>
     </message>
     <message>
         <source>Tap a file to share it</source>
@@ -415,6 +415,42 @@ you acknowledge that</source>
         <source>Export logs</source>
         <translation>ログをエクスポート</translation>
     </message>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>リカバリーフレーズをコピーしました</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX をコピーしました</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>これはあなた専用の 24 語のリカバリーフレーズです。プロファイルへのアクセスを回復する唯一の方法です。書き留めて、安全な場所に保管してください。できればオフラインで、人目に触れない場所に。</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>リカバリーフレーズ</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>HEX フレーズ（ログイン名とパスワードで暗号化）</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>はじめる</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>すでにプロファイルを持っています</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>次のユーザーで続ける</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>複数のプロファイルがこの認証情報を共有しています。サインインするプロファイルを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -515,7 +551,7 @@ you acknowledge that</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -664,10 +700,125 @@ you acknowledge that</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not display this message again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export, username, credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-hop, DNS, content filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock the app without typing your password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show tutorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk through the app again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version, licenses, links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dev Menu</source>
+        <translation type="unfinished">開発者メニュー</translation>
+    </message>
+    <message>
+        <source>Tools for testing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the profile is stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data folder changed. Restart Mirelk to apply. Existing data is not moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribution</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -679,6 +830,145 @@ you acknowledge that</source>
     </message>
     <message>
         <source>Wallet created</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Subtitles</name>
+    <message>
+        <source>Hey! Here you can safely store your personal files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is decentralized storage — more secure than cloud storage or a regular hard drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you upload a file, it&apos;s split into pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each piece is encrypted and sent to different nodes across the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you need the file, it&apos;s reassembled from those encrypted fragments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No one has access to it except you. The file is never stored in one place or fully kept on your device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No one but you knows what you store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even we can&apos;t see the contents. Everything is encrypted directly on your device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can upload files and create folders without worrying about data security.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s convenient for storing documents, media files, or any sensitive information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Just tap &quot;Add file&quot; or &quot;Create folder&quot; and upload what you need.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hey there! Find out why Mirelk is better than a regular VPN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a regular VPN, your traffic is visible to the company that owns the service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They have the ability to track or store your data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirelk has no central servers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network is built from other users&apos; devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your traffic is encrypted, split into pieces, and routed through different devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So no one can see where you go or link that activity back to you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On top of that, with Mirelk, it&apos;s technically impossible to route illegal traffic through your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With regular VPNs, especially free ones, your connection can be used without your knowledge for someone else&apos;s purposes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enjoy using it, don&apos;t forget to turn on technical notifications, and we&apos;ll stay in touch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hey there! This is your decentralized crypto wallet, not linked to any personal data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That&apos;s what makes it secure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you use cryptocurrency, you can confidently rely on this solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s even more secure than a typical decentralized wallet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our wallet runs on DFS and the Ostrel network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So your IP address, location, and other personal data are not tied to your transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here, you can store, receive, and send KELT tokens and other cryptocurrencies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hey there! If you want to earn, you can run a node and help support the Ostrel network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A portion of network traffic will pass through your device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ll receive rewards in KELT tokens for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s similar to Bitcoin mining, but without complex calculations or special hardware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You simply share your resources, helping the network run faster and grow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to learn more about how the nodes work and how much you can earn, you can find all the details in our blog.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -747,15 +1037,15 @@ you acknowledge that</source>
     <name>TarvelMessageBox</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ログイン名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">パスワード</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -766,7 +1056,7 @@ you acknowledge that</source>
     <name>TarvelOkMessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -2014,6 +2304,41 @@ you acknowledge that</source>
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vpn</name>
+    <message>
+        <source>The connection is in its final stage. It cannot be stopped at this point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No location is offered yet. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONNECTING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16,13 +16,3 @@ add_dependencies(${TEST_TARGET} mirelk_found_network)
 # turns on it.
 set(TEST_EXTRA_PROPERTIES FIXTURES_REQUIRED xvfb RESOURCE_LOCK xvfb_display
   ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-# The settings page's case: a small German translation in place of the
-# program's, which the client controller loads (":/translations/Mirelk_de.qm").
-set(_gui_de_dir "${CMAKE_CURRENT_BINARY_DIR}/gui_translations")
-add_custom_command(OUTPUT "${_gui_de_dir}/Mirelk_de.qm"
-  COMMAND "${CMAKE_COMMAND}" -E make_directory "${_gui_de_dir}"
-  COMMAND "${MIRELK_LRELEASE}" -silent "${CMAKE_CURRENT_SOURCE_DIR}/app/qml/data/Mirelk_de.ts"
-          -qm "${_gui_de_dir}/Mirelk_de.qm"
-  DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/app/qml/data/Mirelk_de.ts" VERBATIM)
-qt_add_resources(${TEST_TARGET} "gui_translations" PREFIX "/translations" BASE "${_gui_de_dir}"
-  FILES "${_gui_de_dir}/Mirelk_de.qm")

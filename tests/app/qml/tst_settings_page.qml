@@ -615,7 +615,7 @@ TestCase {
         page.pickLanguage("xx")
         compare(appSettings.lang, "de")
         compare(real.resolvedLanguage(), "de")
-        compare(toolTips()[1], ["Translation not available", Tooltip.ErrorMessage])
+        compare(toolTips()[1], ["Übersetzung nicht verfügbar", Tooltip.ErrorMessage])
         verify(languageRow("de").current)
 
         // English removes the translation.
