@@ -2,8 +2,8 @@
 // renderer: the page shown to its first frame (with the resident memory the
 // rows and the page add), one search keystroke to the frame of the filtered
 // view, and following while 1000 lines a second arrive (one batch a second,
-// as the model reads): the frame times meanwhile (95th percentile and the
-// slowest as counters).
+// as the model reads): the time from each batch to its frame (median and
+// the slowest as counters).
 
 #include <algorithm>
 #include <chrono>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include <unistd.h>
+#include <malloc.h>
 
 #include <benchmark/benchmark.h>
 
@@ -59,14 +59,11 @@ Window {
     }
 })";
 
-long residentKiB() {
-    long pages = 0;
-    long resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(statm);
-    }
-    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+// Heap bytes in use (resident memory would not see heap reused from an
+// earlier iteration).
+long heapBytes() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<long>(info.uordblks + info.hblkhd);
 }
 
 QVariantList rows(int from, int count) {
@@ -87,10 +84,10 @@ struct LogWindow {
     LogModel model;
     std::unique_ptr<LogFilterModel> search{model.createFilterModel(nullptr)};
     std::unique_ptr<QQuickWindow> window;
-    long residentBeforeKiB = 0;
+    long heapBefore = 0;
 
     LogWindow() {
-        residentBeforeKiB = residentKiB();
+        heapBefore = heapBytes();
         model.appends(rows(0, kRows));
         GuiStartup::addModuleImportPath(engine);
         engine.rootContext()->setContextProperty("logModel", &model);
@@ -119,7 +116,7 @@ void BM_LogPageShownToFirstFrame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        state.counters["resident_kib_rows_and_page"] = static_cast<double>(residentKiB() - run.residentBeforeKiB);
+        state.counters["heap_mib_rows_and_page"] = static_cast<double>(heapBytes() - run.heapBefore) / (1 << 20);
     }
 }
 
@@ -157,30 +154,31 @@ void BM_LogFollowingAThousandLinesASecond(benchmark::State& state) {
     }
     run.page()->setVisible(true);
     bench_support::waitForFrame(run.window.get());
-    std::vector<double> gaps;
-    auto last = Clock::now();
-    const auto connection = QObject::connect(run.window.get(), &QQuickWindow::frameSwapped, [&] {
-        const auto now = Clock::now();
-        gaps.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-        last = now;
-    });
+    // For each batch (one model read), the time from its insertion to the
+    // frame that follows it.
+    std::vector<double> latencies;
     int next = kRows;
     for (auto _ : state) {
         const auto start = Clock::now();
-        for (int second = 0; second < 5; ++second) {
+        for (int second = 0; second < 10; ++second) {
+            const auto batchStart = Clock::now();
+            FrameCount frames(run.window.get());
             run.model.appends(rows(next, 1000));
             next += 1000;
-            // The page's follow timer and the frames in the second between batches.
-            bench_support::spinUntil([] { return false; }, std::chrono::milliseconds(1000));
+            if (frames.waitForFrame())
+                latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - batchStart).count());
+            // The rest of the second: the page's follow timer moves the view.
+            bench_support::spinUntil([&] { return Clock::now() - batchStart >= std::chrono::seconds(1); },
+                                     std::chrono::milliseconds(1100));
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    QObject::disconnect(connection);
-    if (gaps.empty()) return;
-    std::sort(gaps.begin(), gaps.end());
-    state.counters["frames"] = static_cast<double>(gaps.size());
-    state.counters["frame_gap_p95_ms"] = gaps[gaps.size() * 95 / 100];
-    state.counters["frame_gap_max_ms"] = gaps.back();
+    if (latencies.empty()) return;
+    std::sort(latencies.begin(), latencies.end());
+    state.counters["batches"] = static_cast<double>(latencies.size());
+    state.counters["batch_to_frame_median_ms"] = latencies[latencies.size() / 2];
+    state.counters["batch_to_frame_max_ms"] = latencies.back();
+    state.counters["rows_at_end"] = run.model.rowCount();
 }
 
 } // namespace
