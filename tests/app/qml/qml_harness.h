@@ -28,6 +28,7 @@ class QQmlEngine;
 class QQmlContext;
 class QTranslator;
 class HarnessCountryModel;
+class ScriptedCameraPermission;
 class VariantModel;
 namespace test_support {
 class QtMessageCapture;
@@ -123,6 +124,15 @@ public:
     // (Qt.openUrlExternally), kept instead of opened, and their reset.
     Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+    // The camera permission of the payment-link parser: "granted", "denied"
+    // or "undetermined" (a request then waits for answerCameraPermission,
+    // which is false when none waits), and the requests made so far.
+    Q_INVOKABLE void setCameraPermission(const QString& status);
+    Q_INVOKABLE bool answerCameraPermission(bool granted);
+    Q_INVOKABLE int cameraPermissionRequests() const;
+    // A 1280 × 720 camera frame (NV12) holding the QR code of `text` (none
+    // for an empty text), shown by the video sink `sink`.
+    Q_INVOKABLE bool pushQrFrame(QObject* sink, const QString& text, bool inverted);
 
 public slots:
     void applicationAvailable();
@@ -144,5 +154,6 @@ private:
     std::unique_ptr<http_test::Server> m_httpServer;
     std::unique_ptr<ManualClock> m_clock;
     QStringList m_openedUrls;
+    ScriptedCameraPermission* m_camera = nullptr;
     std::map<QString, QObject*> m_mocks;
 };

@@ -53,7 +53,7 @@ const std::vector<MockCase>& mockCases() {
         {"MockTarvelController.qml",
          &TarvelController::staticMetaObject,
          {"answerBiometricAvailable", "convertedAnswers", "answerConverted", "answerBatteryOptimized",
-          "answerAvailableGB"}},
+          "answerAvailableGB", "answerSendTx", "answerSendTxError", "answerSendTxSignal"}},
         {"MockWelcomePage.qml", &WelcomePage::staticMetaObject, {"storedHash", "answerDigest", "testMembers"}},
         {"MockUiController.qml",
          &ClientController::staticMetaObject,
@@ -62,7 +62,7 @@ const std::vector<MockCase>& mockCases() {
           "answerSignIn", "answerSignInWithinCall", "answerProfiles", "answerLanguage", "answerSignInRoad"}},
         {"MockKeyChain.qml", &KeyChainClass::staticMetaObject, {}},
         {"MockEtUtils.qml", &EtUtils::staticMetaObject, {"answerServerIp", "answerSetServerIp"}},
-        {"MockWalletUIController.qml", &WalletUIController::staticMetaObject, {}},
+        {"MockWalletUIController.qml", &WalletUIController::staticMetaObject, {"answerChainReady"}},
         {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {}},
         {"MockConnectController.qml", &ConnectController::staticMetaObject, {"answerStopVpnConnection"}},
     };
