@@ -28,8 +28,11 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Network WebSockets)
 find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
 # The client layer and its tests: the QML-facing models, controllers and image providers.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Qml Quick Svg Test)
+# The QR scanner's camera frames and video sink.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Multimedia)
 # The credential store of the client layer (the Secret Service through libsecret).
 find_package(Qt6Keychain REQUIRED)
-# QR test oracles: zxing-cpp decodes, libqrencode gives reference symbols.
+# zxing-cpp decodes the QR scanner's frames and checks the program's codes
+# in tests; libqrencode gives reference symbols.
 pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)

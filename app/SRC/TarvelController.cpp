@@ -473,15 +473,37 @@ void TarvelController::relayOwnTransaction(const std::string& hash, bool notAppr
     emit(this->*relay)(QString::fromStdString(hash));
 }
 
+void TarvelController::rememberOwnTransaction(const std::string& hash) {
+    constexpr std::size_t kMaxAwaiting = 1000;
+    if (!m_awaitingVerdict.insert(hash).second) return;
+    m_awaitingOrder.push_back(hash);
+    while (m_awaitingOrder.size() > kMaxAwaiting) {
+        m_awaitingVerdict.erase(m_awaitingOrder.front());
+        m_awaitingOrder.pop_front();
+    }
+}
+
+bool TarvelController::takeOwnTransaction(const std::string& hash) {
+    if (m_awaitingVerdict.erase(hash) == 0) return false;
+    std::erase(m_awaitingOrder, hash);
+    return true;
+}
+
 void TarvelController::onDagTxSended(SectionId, std::string hash) {
+    OstrelNode* n = node();
+    Dag* dag = n ? n->dag() : nullptr;
+    const std::optional<Transaction> tx = dag ? dag->sent_transaction(hash) : std::nullopt;
+    if (tx && !tx->is_empty() && tx->type() != TransactionType::Reward) rememberOwnTransaction(hash);
     relayOwnTransaction(hash, false, &TarvelController::dagTxSended);
 }
 
 void TarvelController::onDagTxApproved(SectionId, std::string hash) {
+    if (takeOwnTransaction(hash)) return emit dagTxApproved(QString::fromStdString(hash));
     relayOwnTransaction(hash, false, &TarvelController::dagTxApproved);
 }
 
 void TarvelController::onDagTxNotApproved(SectionId, std::string hash) {
+    if (takeOwnTransaction(hash)) return emit dagTxNotApproved(QString::fromStdString(hash));
     relayOwnTransaction(hash, true, &TarvelController::dagTxNotApproved);
 }
 
@@ -588,6 +610,7 @@ void TarvelController::createTx(QString walletTo, QString coinName, QString amou
     switch (outcome->kind) {
     case Kind::Sent:
         LOG_MESSAGE(LogLevel::None, "[Wallet] Transfer sent: {}", outcome->hash);
+        rememberOwnTransaction(outcome->hash);
         emit sendedTx();
         break;
     case Kind::NoProfile:

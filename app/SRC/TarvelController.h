@@ -5,9 +5,11 @@
 // its thread, shows QML placeholder objects until the node is initialised,
 // then makes the real UI controllers and models and wires them to the node.
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <QFileInfoList>
@@ -229,6 +231,13 @@ private:
     void connectNodeSignals();
     void setContextObject(const char* name, QObject* object);
     void relayOwnTransaction(const std::string& hash, bool notApproved, void (TarvelController::*relay)(QString));
+    // The node drops a transaction from its sent ones when the verdict comes,
+    // before the verdict reaches this thread: the controller keeps its own
+    // record of the transfers awaiting one (bounded, oldest dropped).
+    void rememberOwnTransaction(const std::string& hash);
+    bool takeOwnTransaction(const std::string& hash);
+    std::unordered_set<std::string> m_awaitingVerdict;
+    std::deque<std::string> m_awaitingOrder;
 
     QQmlEngine* m_engine;
     ConnectController* m_connectController = nullptr;      // Qt child of the engine

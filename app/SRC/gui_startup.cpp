@@ -69,6 +69,7 @@ void GuiStartup::registerTypes() {
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/UI/IcoMoonSettings.qml")), kUri, 1, 0, "IcoMoon");
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/UI/Utils.qml")), kUri, 1, 0, "Utils");
         registerClientTypes();
+        QZXing::registerQMLTypes();
         qmlRegisterType<ConnectStatus>(kUri, 1, 0, "ConnectStatus");
         qmlRegisterType<CountryFilterModel>(kUri, 1, 0, "CountryFilterModel");
         qmlRegisterSingletonType<SettingsKeys>(kUri, 1, 0, "SettingsKeys",
@@ -104,7 +105,6 @@ void GuiStartup::prepare() {
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     addModuleImportPath(*m_engine);
-    QZXing::registerQMLTypes();
     QZXing::registerQMLImageProvider(*m_engine);
     m_engine->addImageProvider(QStringLiteral("blurhash"), new BlurHashImageProvider);
     m_engine->addImageProvider(QStringLiteral("qr"), new SvgImageProvider);

@@ -29,6 +29,8 @@ Item {
     property int _radius: 8
     property string coin_name: ""
     property bool useButtonMax: false
+    // "Max" is shown dimmed and takes no click while there is nothing to fill in.
+    property bool maxEnabled: true
     property bool useCopyButton: false
     property bool useScanButton: false
     property bool useSearchIcon: false
@@ -147,9 +149,11 @@ Item {
         }
         verticalAlignment: Text.AlignVCenter
         color: Colors.tarvelTextFieldDefaultStyle.max_button
+        opacity: control.maxEnabled ? 1.0 : 0.4
 
         MouseArea {
             anchors.fill: parent
+            enabled: control.maxEnabled
             onClicked: {
                 console.log("pressed max.")
                 control.max()

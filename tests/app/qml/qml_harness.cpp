@@ -3,6 +3,7 @@
 #include "harness_country_model.h"
 #include "manual_clock.h"
 #include "mock_drift.h"
+#include "scripted_camera_permission.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,10 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVariantMap>
+#include <QAudioDevice>
+#include <QCameraDevice>
+#include <QMediaDevices>
+#include <QVideoSink>
 
 #include "SRC/TarvelController.h"
 #include "SRC/app_identity.h"
@@ -42,6 +47,7 @@
 #include "SRC/window_agent.h"
 #include "support/http_test_server.h"
 #include "support/qml_stand_ins.h"
+#include "support/qr_frames.h"
 #include "support/qt_message_capture.h"
 #include "utils/logs_manager.h"
 #include "utils/variant_model.h"
@@ -161,6 +167,12 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
         m_standIns = std::make_unique<test_support::QmlStandIns>(QString(MIRELK_QML_TEST_DIR) + "/standins");
         engine->addUrlInterceptor(m_standIns.get());
     }
+    // Qt Multimedia warns once per process when it finds no sound server;
+    // asked here, before any case, the scanner's cases do not see it.
+    QMediaDevices::videoInputs();
+    QMediaDevices::audioOutputs();
+    // The same for its first conversion of a frame (no GPU here).
+    test_support::frameOf(QImage(16, 16, QImage::Format_RGB32), QVideoFrameFormat::Format_NV12).toImage();
     m_context = engine->rootContext();
     m_countryModel = new HarnessCountryModel(engine);
     QObject* connect = createMock(engine, "MockConnectController.qml");
@@ -189,7 +201,9 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("walletTxsModel",
                                   new VariantModel(engine, {"wallet", "dateTx", "participant", "amount", "is_deposit",
                                                             "token", "typeTx", "hash", "section", "statusTx"}));
-    auto* uriParser = new WalletUriParser(engine);
+    auto camera = std::make_unique<ScriptedCameraPermission>();
+    m_camera = camera.get();
+    auto* uriParser = new WalletUriParser(engine, std::move(camera));
     uriParser->installUrlHandlers();
     m_context->setContextProperty("walletUriParser", uriParser);
     // The log page's model and search are real; they follow the log file the
@@ -314,6 +328,26 @@ void QmlHarness::spinEventLoop(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+void QmlHarness::setCameraPermission(const QString& status) {
+    if (!m_camera) return;
+    using Status = CameraPermission::Status;
+    m_camera->setStatus(status == "denied" ? Status::Denied : status == "undetermined" ? Status::Undetermined : Status::Granted);
+}
+
+bool QmlHarness::answerCameraPermission(bool granted) { return m_camera && m_camera->answer(granted); }
+
+int QmlHarness::cameraPermissionRequests() const { return m_camera ? m_camera->requests() : 0; }
+
+bool QmlHarness::pushQrFrame(QObject* sink, const QString& text, bool inverted) {
+    auto* videoSink = qobject_cast<QVideoSink*>(sink);
+    if (!videoSink) return false;
+    const QVideoFrame frame =
+        test_support::frameOf(test_support::qrScene(text, 1280, 720, inverted), QVideoFrameFormat::Format_NV12);
+    if (!frame.isValid()) return false;
+    videoSink->setVideoFrame(frame);
+    return true;
 }
 
 QString QmlHarness::startHttpServer() {

@@ -29,6 +29,7 @@ class QQmlContext;
 class QTranslator;
 class ClientController;
 class HarnessCountryModel;
+class ScriptedCameraPermission;
 class VariantModel;
 namespace test_support {
 class QtMessageCapture;
@@ -132,6 +133,15 @@ public:
     Q_INVOKABLE QObject* realClientController();
     // A decimal text as the 64-bit integer a C++ byte counter hands to QML.
     Q_INVOKABLE qint64 int64(const QString& decimal) const { return decimal.toLongLong(); }
+    // The camera permission of the payment-link parser: "granted", "denied"
+    // or "undetermined" (a request then waits for answerCameraPermission,
+    // which is false when none waits), and the requests made so far.
+    Q_INVOKABLE void setCameraPermission(const QString& status);
+    Q_INVOKABLE bool answerCameraPermission(bool granted);
+    Q_INVOKABLE int cameraPermissionRequests() const;
+    // A 1280 × 720 camera frame (NV12) holding the QR code of `text` (none
+    // for an empty text), shown by the video sink `sink`.
+    Q_INVOKABLE bool pushQrFrame(QObject* sink, const QString& text, bool inverted);
 
 public slots:
     void applicationAvailable();
@@ -153,6 +163,7 @@ private:
     std::unique_ptr<http_test::Server> m_httpServer;
     std::unique_ptr<ManualClock> m_clock;
     QStringList m_openedUrls;
+    ScriptedCameraPermission* m_camera = nullptr;
     std::map<QString, QObject*> m_mocks;
     std::unique_ptr<ClientController> m_realClient;
 };

@@ -18,6 +18,7 @@
 
 #include "SRC/country_filter_model.h"
 #include "SRC/gui_startup.h"
+#include "SRC/qzxing.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -205,10 +206,12 @@ TEST(Resources, CompiledUnitsServeTheModulesDocuments) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("import QtQml\nQtObject { property int answer: 42 }\n");
     }
-    // The one type of the program the window's documents declare (the
-    // country picker's search), as the start-up registers it; the singletons
+    // The types of the program the window's documents declare (the country
+    // picker's search, the QR kit), as the start-up registers it; the singletons
     // stay unregistered, so that their documents load as plain ones.
     qmlRegisterType<CountryFilterModel>("Mirelk", 1, 0, "CountryFilterModel");
+    // The QR kit's module, which the scanner page imports.
+    QZXing::registerQMLTypes();
     QQmlEngine engine;
     const QString viaUi = "qrc:/UI/../Main.qml";
     const QString colors = "qrc:/UI/Colors.qml";

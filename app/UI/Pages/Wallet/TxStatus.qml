@@ -2,9 +2,10 @@ import QtQuick
 import Mirelk 1.0
 import App 254.0
 
-// The outcome of a transaction in its least form: success or failure with
-// the frame; the refusal text is held, not shown. The status page comes
-// with its own step.
+// The outcome of a transaction: a check mark and "Transaction successful!",
+// or the fault mark and "Transaction failed!". A refusal's text is held for
+// the page that set it, not shown. The page takes the clicks on its empty
+// area, so nothing reaches the wallet page beneath.
 Rectangle {
     id: txStatusPage
     objectName: "txStatusPage"
@@ -23,23 +24,45 @@ Rectangle {
     }
 
     MouseArea {
+        objectName: "txStatusClickCatcher"
         anchors.fill: parent
     }
 
     BackButton {
         objectName: "txStatusBack"
-        x: 20
-        y: 20
+        x: isMobile ? 16 : 24
+        y: isMobile ? 16 : 30
+        width: 174
+        height: 46
         text: qsTr("Back to My wallet")
         onClickedBack: loaderWithdrawal.visible = false
     }
 
-    ManropeText {
-        objectName: "txStatusText"
+    Column {
         anchors.centerIn: parent
-        font.pixelSize: 20
-        font.bold: true
-        color: Colors.def_color_text
-        text: txStatusPage.txStatus ? qsTr("Transaction sent") : qsTr("Transaction failed")
+        spacing: 18
+
+        IconText {
+            objectName: "txStatusIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 48
+            height: 48
+            text: txStatusPage.txStatus ? IcoMoon.check : IcoMoon.fault_tx
+            font.pixelSize: 48
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: txStatusPage.txStatus ? Colors.green : Colors.red
+        }
+
+        ManropeText {
+            objectName: "txStatusText"
+            width: 300
+            height: 24
+            font.pixelSize: 18
+            color: Colors.def_color_text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: txStatusPage.txStatus ? qsTr("Transaction successful!") : qsTr("Transaction failed!")
+        }
     }
 }

@@ -3,7 +3,7 @@ import QtQml
 // tarvelController: the calls QML makes of the root controller, recorded;
 // isBiometricAvailable answers `answerBiometricAvailable`; isConverted takes
 // its answers from `convertedAnswers` in turn, then answers `answerConverted`;
-// isBatteryOptimized answers `answerBatteryOptimized`. The disk check
+// isBatteryOptimized answers `answerBatteryOptimized`; sendTx as below. The disk check
 // (availableFullModeInit) puts `answerAvailableGB` into availableGB, as the
 // real one writes the free space it measured; a test emits the wallet's
 // and the chain's signals.
@@ -44,6 +44,22 @@ RecordingMock {
     signal convertionStarted()
 
     function verifyWithBiometric(reason: string) { record("verifyWithBiometric", arguments) }
+    // sendTx answers `answerSendTx` (the hash, "" for a refusal); with
+    // `answerSendTxError` set, it first emits `answerSendTxSignal` with it,
+    // as the real one does inside the call.
+    property string answerSendTx: ""
+    property string answerSendTxError: ""
+    property string answerSendTxSignal: "failedTxCreate"
+    function sendTx(walletFrom: string, walletTo: string, coinName: string, amount: string) {
+        record("sendTx", arguments)
+        if (answerSendTxError !== "") {
+            if (answerSendTxSignal === "createTxError")
+                createTxError(answerSendTxError)
+            else
+                failedTxCreate(answerSendTxError)
+        }
+        return answerSendTx
+    }
     function fillMainActorData() { record("fillMainActorData", arguments) }
     function importProfile(pathToFile: string, login: string, password: string) { record("importProfile", arguments) }
     function importProfileForIos(fileContent: string, login: string, password: string) {
