@@ -7,14 +7,12 @@ set(_gui_output "${CMAKE_CURRENT_BINARY_DIR}/gui_output")
 mirelk_build_paths(${TEST_TARGET}
   MIRELK_PROGRAM "$<TARGET_FILE:mirelk>"
   MIRELK_FOUND_NETWORK "$<TARGET_FILE:mirelk_found_network>"
+  MIRELK_TEST_CLIENT_NODE "$<TARGET_FILE:mirelk_test_client_node>"
   MIRELK_XVFB_DISPLAY_FILE "${MIRELK_XVFB_DIR}/display"
   MIRELK_GUI_OUTPUT "${_gui_output}")
 add_dependencies(${TEST_TARGET} mirelk)
 # The storage page's and the send flow's cases run beside a founded console node.
 add_dependencies(${TEST_TARGET} mirelk_found_network mirelk_test_client_node)
-mirelk_build_paths(${TEST_TARGET}
-  MIRELK_FOUND_NETWORK "$<TARGET_FILE:mirelk_found_network>"
-  MIRELK_TEST_CLIENT_NODE "$<TARGET_FILE:mirelk_test_client_node>")
 # The cases share one display and find their windows by title, so they take
 # turns on it.
 set(TEST_EXTRA_PROPERTIES FIXTURES_REQUIRED xvfb RESOURCE_LOCK xvfb_display
