@@ -127,13 +127,12 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
                     const auto& [held_row, vector] = *opened;
                     const auto template_digest = vector.template_hash();
                     if (template_digest && template_digest->hash == held_row.hash) return;
-                    const auto content_digest = vector.content_hash();
-                    if (content_digest && content_digest->hash == held_row.hash) return;
+                    if (vector.holds_content(held_row.hash, held_row.size)) return;
                 }
             }
         }
     }
-    if (dfs->verify_stored_file(owner, row.file_id, row.hash)) return;
+    if (dfs->verify_stored_file(owner, row.file_id, row.hash, row.size)) return;
 
     if (const std::int64_t free = Utils::free_disk_space();
         row.type == Dfs::FileType::File && free >= 0 && static_cast<std::uint64_t>(free) < row.size) {
@@ -443,7 +442,7 @@ void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, cons
                 std::lock_guard storages_lock(m_storages_mutex);
                 m_read_storages.erase(link);
             }
-            if (dfs->verify_stored_file(link.owner_id, link.file_id, info.row.hash)) {
+            if (dfs->verify_stored_file(link.owner_id, link.file_id, info.row.hash, info.row.size)) {
                 finished = std::move(info);
                 queue.erase(found);
             } else {
