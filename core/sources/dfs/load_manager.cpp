@@ -98,15 +98,25 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
     }
     if (requested) (void)dfs->take_requested_file(pair);
 
+    bool replaced = false;
     {
         std::lock_guard lock(mutex_of(priority));
         Queue& queue = queue_of(priority);
-        if (queue.contains(link)) {
-            // A second announcement of a queued file adds nothing.
-            if (!requested) return;
-            queue.erase(link);
+        if (const auto queued = queue.find(link); queued != queue.end()) {
+            // A newer row of the file (its owner changed it) takes the
+            // entry's place, so that fragments are checked against the
+            // hashes it signs and not against the older row's.
+            if (row.last_modified > queued->second.row.last_modified) {
+                replaced = true;
+            } else if (!requested) {
+                // A second announcement of a queued file adds nothing.
+                return;
+            }
+            queue.erase(queued);
         }
     }
+    // What was written of the older content is no part of the newer.
+    if (replaced) forget_download(link);
     if (dfs->mode() == DfsMode::Light && !dfs->is_synchronized(owner) && !requested) return;
 
     const auto path = Dfs::stored_file_path(owner, row.file_id);
@@ -328,6 +338,13 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
     DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
     if (!dfs) return;
     const Dfs::FileLink link{fragment.owner_id, fragment.file_id};
+    const auto expected = signed_fragment_hash(link, fragment.number);
+    if (!expected) {
+        // Stopped, or replaced by a newer row, since the fragment was taken.
+        LOG_MESSAGE(LogLevel::Warning, "[LoadManager] Fragment {} of {} dropped: the file is no longer queued",
+                    fragment.number, link);
+        return;
+    }
     {
         std::lock_guard lock(m_storages_mutex);
         auto found = m_read_storages.find(link);
@@ -348,8 +365,7 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
     }
     // A row that carries its fragments' hashes lets a lying peer's bytes be
     // refused before they reach the disk.
-    if (const std::string expected = signed_fragment_hash(link, fragment.number);
-        !expected.empty() && Utils::calculate_hash(fragment.data) != expected) {
+    if (!expected->empty() && Utils::calculate_hash(fragment.data) != *expected) {
         refuse_fragment(link, fragment.number, sender);
         process_queues(link);
         return;
@@ -386,12 +402,12 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
     after_written(fragment, sender, storage);
 }
 
-std::string LoadManager::signed_fragment_hash(const Dfs::FileLink& link, std::uint64_t number) {
+std::optional<std::string> LoadManager::signed_fragment_hash(const Dfs::FileLink& link, std::uint64_t number) {
     const bool priority = is_priority(link);
     std::lock_guard lock(mutex_of(priority));
     const Queue& queue = queue_of(priority);
     const auto found = queue.find(link);
-    if (found == queue.end()) return {};
+    if (found == queue.end()) return std::nullopt;
     return std::string(found->second.row.fragment_hash(number));
 }
 
@@ -600,6 +616,10 @@ void LoadManager::finish_download(const ActorId& owner, const Dfs::DirRow& row) 
 
 void LoadManager::stop_download(const Dfs::FileLink& link, const std::string& reason) {
     LOG_MESSAGE(LogLevel::Critical, "[LoadManager] Download of {} stopped: {}", link, reason);
+    forget_download(link);
+}
+
+void LoadManager::forget_download(const Dfs::FileLink& link) {
     for (const bool priority : {true, false}) {
         std::lock_guard lock(mutex_of(priority));
         queue_of(priority).erase(link);
