@@ -107,7 +107,13 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
             // entry's place, so that fragments are checked against the
             // hashes it signs and not against the older row's.
             if (row.last_modified > queued->second.row.last_modified) {
-                replaced = true;
+                // Only a File's partial copy is dropped with it: a vector's
+                // or collection's database holds rows the newer package adds to.
+                replaced = queued->second.row.type == Dfs::FileType::File;
+                if (!replaced) {
+                    std::lock_guard requested_lock(m_requested_mutex);
+                    std::erase_if(m_requested_fragments, [&](const auto& entry) { return entry.first.link == link; });
+                }
             } else if (!requested) {
                 // A second announcement of a queued file adds nothing.
                 return;

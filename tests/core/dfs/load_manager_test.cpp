@@ -486,6 +486,31 @@ TEST(LoadManagerRules, ANewerRowOfAQueuedFileTakesItsPlaceWithItsFragmentHashes)
         ASSERT_TRUE(spin_until([&] { return downloaded.load() == 1; }));
         EXPECT_EQ(node_test::read_text(stored), second);
         EXPECT_FALSE(loads.is_marked(link, peer.identifier()));
+
+        // A vector's newer row takes its entry's place too, but the
+        // database held here stays: the newer package adds to its rows.
+        Dfs::DirRow vector = dfs_test::file_row(owner, "vector");
+        vector.type = Dfs::FileType::Vector;
+        vector.created = vector.last_modified = 5000;
+        vector.sign = *owner.key_.sign(vector.signing_hash(owner.id_));
+        ASSERT_EQ(dfs.network_store_file(owner.id_, vector, Dfs::NetworkStoreFile::Network), vector.file_id);
+        dfs.network_file_state_response({owner.id_, vector.file_id, Dfs::FileState::Ready, vector.hash, false},
+                                        from_peer);
+        const Dfs::FileLink vector_link{owner.id_, vector.file_id};
+        ASSERT_TRUE(loads.entry(vector_link).has_value());
+        const fs::path database = *Dfs::stored_file_path(owner.id_, vector.file_id);
+        node_test::write_text(database, "rows held here");
+        Dfs::DirRow changed = vector;
+        changed.hash = Utils::calculate_hash("changed rows");
+        changed.last_modified = 6000;
+        changed.sign = *owner.key_.sign(changed.signing_hash(owner.id_));
+        ASSERT_EQ(dfs.network_store_file(owner.id_, changed, Dfs::NetworkStoreFile::Network), vector.file_id);
+        dfs.network_file_state_response({owner.id_, vector.file_id, Dfs::FileState::Ready, changed.hash, false},
+                                        from_peer);
+        ASSERT_TRUE(loads.entry(vector_link).has_value());
+        EXPECT_EQ(loads.entry(vector_link)->row.hash, changed.hash);
+        EXPECT_EQ(node_test::read_text(database), "rows held here");
+        loads.cancel_download(Dfs::FileLinkFragment{vector_link, {1}});
     });
 }
 
