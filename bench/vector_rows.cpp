@@ -1,12 +1,15 @@
 // Adding rows to one vector of the file store as the controller does it:
-// each row is sealed (here: no security), stamped, signed and stored, and
-// then the vector's content hash, which the catalogue keeps, is computed
-// again over the whole file. The vector already holds N rows; the rate of
-// adding rows at that size is measured with and without the hash, so the
-// growth with N shows which part grows.
+// each row is sealed (here: no security), stamped, signed and stored, which
+// moves the lattice state kept in the file, and then the vector's content
+// hash, which the catalogue keeps, is read from that state. The vector
+// already holds N rows; the rate of adding rows at that size is measured
+// with and without the hash, so the growth with N shows which part grows.
 //
 // Counters: rows_per_s (row and hash, the controller's path),
-// rows_per_s_no_hash (the row alone), hash_ms (one content hash at N rows).
+// rows_per_s_no_hash (the row alone), hash_ms (one content hash at N rows),
+// open_ms (the state computed over all N rows once, as for a vector whose
+// file holds no state yet), ordered_hash_ms (the ordered hash of N rows,
+// which rows signed before the lattice hash still carry).
 
 #include <benchmark/benchmark.h>
 
@@ -77,6 +80,13 @@ void BM_VectorRowAdd(benchmark::State& state) {
         return;
     }
     prefill(*vector, actor, held);
+    // The rows went in past the state: it is computed over them once.
+    const auto open_start = Clock::now();
+    benchmark::DoNotOptimize(vector->content_hash());
+    const double open_seconds = seconds_since(open_start);
+    const auto ordered_start = Clock::now();
+    benchmark::DoNotOptimize(vector->ordered_content_hash());
+    const double ordered_seconds = seconds_since(ordered_start);
 
     double with_hash = 0, without_hash = 0, hash_total = 0;
     std::int64_t next = held;
@@ -101,9 +111,8 @@ void BM_VectorRowAdd(benchmark::State& state) {
     state.counters["rows_per_s"] = static_cast<double>(added) / with_hash;
     state.counters["rows_per_s_no_hash"] = static_cast<double>(added) / without_hash;
     state.counters["hash_ms"] = 1000.0 * hash_total / static_cast<double>(added);
-    // Adding all N rows one by one, the controller's way, would take about
-    // the sum over k < N of (row + hash at k rows): with the hash linear in
-    // k, N^2 / 2 hashes of one row's cost.
+    state.counters["open_ms"] = 1000.0 * open_seconds;
+    state.counters["ordered_hash_ms"] = 1000.0 * ordered_seconds;
 }
 
 BENCHMARK(BM_VectorRowAdd)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

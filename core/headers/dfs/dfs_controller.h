@@ -175,9 +175,12 @@ public:
     // 64 hex digits from the text, the time in 100 ns ticks and a generator
     // value seeded from it.
     static std::string unique_file_id(const std::string& text);
-    // Whether the stored content of the file matches the hash: a vector's
-    // content is hashed in its key's order, as its owner's refresh does.
-    bool verify_stored_file(const ActorId& owner, const std::string& file_id, const std::string& hash);
+    // Whether the stored content of the file matches the hash. A vector's
+    // hash is its rows' lattice hash, or for a row signed before that the
+    // hash of its content in key order; the signed size, when given, spares
+    // working that one out when it cannot match.
+    bool verify_stored_file(const ActorId& owner, const std::string& file_id, const std::string& hash,
+                            std::optional<std::uint64_t> size = std::nullopt);
     void announce_file(const ActorId& owner, const Dfs::DirRow& row);
 
     // --- network file handlers ----------------------------------------------------

@@ -24,6 +24,7 @@
 #include "dfs/data_security.h"
 #include "dfs/dir_row.h"
 #include "dfs/packets.h"
+#include "dfs/vector_state.h"
 #include "utils/db_connector.h"
 #include "utils/expected.h"
 #include "utils/ostrel_magic.h"
@@ -46,12 +47,6 @@ inline constexpr std::string_view dictionary_file_suffix = ".dictionary";
 
 // "Dictionary": key "id" (a required, unique text) and a required "value" of bytes.
 CollectionTemplate dictionary_template();
-
-// A BLAKE3 hex digest and the number of bytes it describes.
-struct HashAndSize {
-    std::string hash;
-    std::uint64_t size = 0;
-};
 
 } // namespace Dfs
 
@@ -80,8 +75,16 @@ public:
     std::optional<Dfs::CollectionTemplate> read_template() const;
     // Describes a vector with no rows yet.
     std::optional<Dfs::HashAndSize> template_hash() const;
-    // Describes the vector's rows; recomputed over the whole file.
+    // Describes the vector's rows: the lattice hash of Dfs::VectorState,
+    // kept in the file and moved by each row stored.
     std::optional<Dfs::HashAndSize> content_hash() const;
+    // The hash rows were signed with before: BLAKE3 over the whole content
+    // in key order; computed over the whole file.
+    std::optional<Dfs::HashAndSize> ordered_content_hash() const;
+    // Whether the rows held are those a catalogue row signed with this hash
+    // and size describes, by either definition. The ordered hash is worked
+    // out only when the size is the number of bytes it would cover.
+    bool holds_content(const std::string& hash, std::optional<std::uint64_t> size) const;
 
     // An empty row means "no security: leave the row as it is".
     Utils::expected<DbRow, DfsVectorError> encrypt_data(const DbRow& row, const Dfs::DataSecurityVariant& security) const;

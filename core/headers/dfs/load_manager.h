@@ -111,8 +111,9 @@ private:
     void write_fragment(const Dfs::Packets::FragmentData& fragment, const std::string& sender);
     void after_written(const Dfs::Packets::FragmentData& fragment, const std::string& sender,
                        const ReadStorage& storage);
-    // The hash the queued row signs for the fragment; empty when it has none.
-    std::string signed_fragment_hash(const Dfs::FileLink& link, std::uint64_t number);
+    // The hash the queued row signs for the fragment; empty when it has
+    // none, nothing when the file is no longer queued.
+    std::optional<std::string> signed_fragment_hash(const Dfs::FileLink& link, std::uint64_t number);
     // Marks the peer that sent a fragment other than the signed one and
     // drops it from the file's peers.
     void refuse_fragment(const Dfs::FileLink& link, std::uint64_t number, const std::string& sender);
@@ -120,6 +121,8 @@ private:
     // a full disk): the entry and its outstanding requests go, and so does
     // the partial copy, so that nothing of it counts as stored.
     void stop_download(const Dfs::FileLink& link, const std::string& reason);
+    // stop_download without a word: the entry, its requests and its partial copy go.
+    void forget_download(const Dfs::FileLink& link);
     // Whether the fragment answers a request this node sent to that peer
     // and fits the queued file's announced size.
     bool accepts(const Dfs::Packets::FragmentData& fragment, const std::string& sender);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -102,7 +103,23 @@ public:
 
     // BLAKE3 over every table's name, column names and cells (rows ordered by
     // `order_column`), as 64 hex digits, with the number of bytes hashed.
-    std::pair<std::string, std::int64_t> content_hash(const std::string& order_column);
+    // Tables named in `left_out` give nothing.
+    std::pair<std::string, std::int64_t> content_hash(const std::string& order_column,
+                                                      const std::vector<std::string>& left_out = {});
+
+    // A result row as one unambiguous byte string: for each column in order
+    // its name, its storage class (SQLite's code, one byte) and its cell,
+    // name and cell each after its length (4 bytes, little-endian). TEXT as
+    // stored, INTEGER and REAL in SQLite's rendering, BLOB as is, NULL empty.
+    struct EncodedRow {
+        std::string bytes;
+        // The bytes content_hash feeds for the row: its cells, nothing between.
+        std::uint64_t cell_bytes = 0;
+    };
+    // Visits each result row encoded, binding as `select` does; false when
+    // the statement failed.
+    bool for_each_encoded_row(const std::string& sql, const std::string& table, const DbRow& bind,
+                              const std::function<void(const EncodedRow&)>& visit);
 
     // Binds `row` by the declared column types of `table`. On failure the
     // statement is finalised and `statement` set to null.

@@ -725,7 +725,7 @@ Utils::expected<void, ExportFileError> DfsController::export_file(const ActorId&
     const auto copy = Dfs::stored_file_path(owner, file_id);
     if (!copy) return Utils::unexpected(Error::IncorrectDfsPath);
     if (!Utils::path_exists(*copy)) return Utils::unexpected(Error::LocalFileNotExists);
-    if (!verify_stored_file(owner, file_id, row->hash)) return Utils::unexpected(Error::LocalFileNotValid);
+    if (!verify_stored_file(owner, file_id, row->hash, row->size)) return Utils::unexpected(Error::LocalFileNotValid);
 
     if (!row->encryption) {
         // Names come from rows that peers wrote: only a plain file name is
@@ -846,7 +846,8 @@ DfsController::RowResult DfsController::find_by_name(const ActorId& owner, const
     return ActorSpace::find_by_name(dirs_db(), owner, folder_id, name);
 }
 
-bool DfsController::verify_stored_file(const ActorId& owner, const std::string& file_id, const std::string& hash) {
+bool DfsController::verify_stored_file(const ActorId& owner, const std::string& file_id, const std::string& hash,
+                                       std::optional<std::uint64_t> size) {
     const auto path = Dfs::stored_file_path(owner, file_id);
     if (!path)
         LOG_MESSAGE(LogLevel::Warning, "[Dfs] Add file from network: incorrect dir row for owner {} and hash '{}'",
@@ -862,12 +863,8 @@ bool DfsController::verify_stored_file(const ActorId& owner, const std::string& 
     }
     case Dfs::FileType::Vector:
     case Dfs::FileType::Dictionary:
-        // A vector's content hash orders its rows by its key, as its owner's
-        // refresh computed it.
-        if (const auto opened = open_vector(owner, file_id, false, ActorId(), nullptr)) {
-            const auto digest = opened->second.content_hash();
-            return digest && digest->hash == hash;
-        }
+        if (const auto opened = open_vector(owner, file_id, false, ActorId(), nullptr))
+            return opened->second.holds_content(hash, size);
         return Dfs::stored_database_hash(owner, file_id, "actor").first == hash;
     case Dfs::FileType::Collection:
         return Dfs::stored_database_hash(owner, file_id, "actor").first == hash;
@@ -893,7 +890,7 @@ std::string DfsController::network_store_file(const ActorId& owner, const Dfs::D
     // Content held already needs no download; a newer signed form of its
     // row (a vector its owner changed) is still taken below, so that this
     // node passes the owner's current row on.
-    const bool content_held = verify_stored_file(owner, row.file_id, row.hash);
+    const bool content_held = verify_stored_file(owner, row.file_id, row.hash, row.size);
     if (content_held && (!held || held->last_modified >= row.last_modified)) {
         LOG_MESSAGE(LogLevel::Success, "[Dfs] Ignoring file download: file already exists 👌😎👍");
         return {};

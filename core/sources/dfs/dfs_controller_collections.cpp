@@ -93,6 +93,17 @@ std::size_t DfsController::resign_own_rows(const Actor<KeyPrivate>& owner_actor)
         if (row.state == Dfs::FileState::Removed) continue;
         const auto valid = key.verify(row.signing_hash(owner), row.sign);
         if (valid && *valid) continue;
+        // Signed again, the row takes the content hash of today's definition.
+        const auto path = Dfs::stored_file_path(owner, row.file_id);
+        if (row.state == Dfs::FileState::Ready && path && Utils::path_exists(*path)) {
+            const auto vector =
+                DfsVector::open(m_node, owner_actor, owner, row.file_id, security_of(row), {}, row.type);
+            const auto digest = vector ? vector->content_hash() : std::nullopt;
+            if (digest) {
+                row.hash = digest->hash;
+                row.size = digest->size;
+            }
+        }
         const auto sign = owner_actor.key_.sign(row.signing_hash(owner));
         if (!sign) continue;
         row.sign = *sign;
@@ -195,19 +206,20 @@ DfsController::RowResult DfsController::create_vector(const ActorId& owner, cons
     const auto protected_name = protect_name(name, std::nullopt, static_cast<int>(kind), &security);
     if (!protected_name) return fail(DfsError::Unknown);
     const auto digest = vector->template_hash();
-    if (!digest) return fail(DfsError::Unknown);
+    const auto content = vector->content_hash();
+    if (!digest || !content) return fail(DfsError::Unknown);
 
     Dfs::DirRow row;
     row.actor_id = author;
     row.owner_id = owner;
     row.file_id = file_id;
     row.prev_file_id = std::string();
-    row.hash = digest->hash;
+    row.hash = content->hash;
     // Signed for good: the rows added later change the content hash, not this.
     row.template_hash = digest->hash;
     row.folder = folder;
     row.name = protected_name->first;
-    row.size = digest->size;
+    row.size = content->size;
     row.type = Dfs::FileType::Vector;
     row.encryption = kind != Dfs::DataSecurity::None;
     row.state = Dfs::FileState::Ready;

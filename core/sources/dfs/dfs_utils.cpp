@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "chain/actor_index.h"
+#include "dfs/vector_state.h"
 #include "network/responder.h"
 #include "utils/db_connector.h"
 #include "utils/file_io.h"
@@ -98,7 +99,8 @@ std::pair<std::string, std::int64_t> stored_database_hash(const ActorId& owner, 
     if (!path) return {std::string(), 0};
     DbConnector database(*path, DbConnectorType::Regular);
     if (!database.open()) return {std::string(), 0};
-    auto digest = database.content_hash(order_column);
+    // The lattice state a vector keeps beside its rows is no content.
+    auto digest = database.content_hash(order_column, {std::string(VectorState::table)});
     database.close();
     return digest;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 
 #include "chain/actor_index.h"
 #include "dfs/dfs_controller.h"
@@ -113,6 +114,7 @@ DfsVector::Result DfsVector::create(OstrelNode* node, const Actor<KeyPrivate>& a
         return fail(DfsVectorError::Unknown);
     DbSession db(handle->m_path);
     if (!db.is_open() || !db->query_compacted(*sql)) return fail(DfsVectorError::Unknown);
+    if (!Dfs::VectorState::rebuild(db.connector())) return fail(DfsVectorError::Unknown);
     return handle;
 }
 
@@ -183,8 +185,31 @@ std::optional<Dfs::HashAndSize> DfsVector::template_hash() const {
 std::optional<Dfs::HashAndSize> DfsVector::content_hash() const {
     DbSession db(m_path);
     if (!db.is_open()) return std::nullopt;
-    const auto [hash, size] = db->content_hash(key_column());
+    const auto state = Dfs::VectorState::load(db.connector());
+    if (!state) return std::nullopt;
+    return state->digest();
+}
+
+std::optional<Dfs::HashAndSize> DfsVector::ordered_content_hash() const {
+    DbSession db(m_path);
+    if (!db.is_open()) return std::nullopt;
+    const auto [hash, size] = db->content_hash(key_column(), {std::string(Dfs::VectorState::table)});
     return Dfs::HashAndSize{hash, static_cast<std::uint64_t>(size)};
+}
+
+bool DfsVector::holds_content(const std::string& hash, std::optional<std::uint64_t> size) const {
+    std::optional<Dfs::VectorState> state;
+    {
+        DbSession db(m_path);
+        if (!db.is_open()) return false;
+        state = Dfs::VectorState::load(db.connector());
+    }
+    if (!state) return false;
+    if (state->digest().hash == hash) return true;
+    // Rows signed before the lattice hash carry the ordered one.
+    if (size && *size != state->ordered_bytes()) return false;
+    const auto ordered = ordered_content_hash();
+    return ordered && ordered->hash == hash;
 }
 
 Utils::expected<DbRow, DfsVectorError> DfsVector::encrypt_data(const DbRow& row,
@@ -344,8 +369,10 @@ bool DfsVector::store_row(const DbRow& row, bool check_newer) {
     if (!verify_row(row)) return false;
     DbSession db(m_path);
     if (!db.is_open()) return false;
+    // Checked and written under the file's lock: no other write comes between.
+    std::lock_guard lock(db->database_mutex());
     if (check_newer && older_than_held(db.connector(), row)) return true; // older: dropped, reported as stored
-    return db.write(std::string(Dfs::vector_table), row, true);
+    return Dfs::VectorState::write_row(db, row, key_column());
 }
 
 Utils::expected<DbRow, DfsVectorError> DfsVector::find_row(const std::string& value) const {
@@ -480,5 +507,9 @@ bool DfsVector::apply_content(const Dfs::Packets::DfsVectorContentPackage& packa
         if (older_than_held(db.connector(), *row)) continue;
         (void)db.write(std::string(Dfs::vector_table), *row, true);
     }
+    // A whole package moves many rows: the state is computed again from all.
+    // Should that fail, the writes above have left it stale, and the next
+    // read computes it.
+    (void)Dfs::VectorState::rebuild(db.connector());
     return true;
 }

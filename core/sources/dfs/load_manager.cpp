@@ -98,15 +98,31 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
     }
     if (requested) (void)dfs->take_requested_file(pair);
 
+    bool replaced = false;
     {
         std::lock_guard lock(mutex_of(priority));
         Queue& queue = queue_of(priority);
-        if (queue.contains(link)) {
-            // A second announcement of a queued file adds nothing.
-            if (!requested) return;
-            queue.erase(link);
+        if (const auto queued = queue.find(link); queued != queue.end()) {
+            // A newer row of the file (its owner changed it) takes the
+            // entry's place, so that fragments are checked against the
+            // hashes it signs and not against the older row's.
+            if (row.last_modified > queued->second.row.last_modified) {
+                // Only a File's partial copy is dropped with it: a vector's
+                // or collection's database holds rows the newer package adds to.
+                replaced = queued->second.row.type == Dfs::FileType::File;
+                if (!replaced) {
+                    std::lock_guard requested_lock(m_requested_mutex);
+                    std::erase_if(m_requested_fragments, [&](const auto& entry) { return entry.first.link == link; });
+                }
+            } else if (!requested) {
+                // A second announcement of a queued file adds nothing.
+                return;
+            }
+            queue.erase(queued);
         }
     }
+    // What was written of the older content is no part of the newer.
+    if (replaced) forget_download(link);
     if (dfs->mode() == DfsMode::Light && !dfs->is_synchronized(owner) && !requested) return;
 
     const auto path = Dfs::stored_file_path(owner, row.file_id);
@@ -127,13 +143,12 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
                     const auto& [held_row, vector] = *opened;
                     const auto template_digest = vector.template_hash();
                     if (template_digest && template_digest->hash == held_row.hash) return;
-                    const auto content_digest = vector.content_hash();
-                    if (content_digest && content_digest->hash == held_row.hash) return;
+                    if (vector.holds_content(held_row.hash, held_row.size)) return;
                 }
             }
         }
     }
-    if (dfs->verify_stored_file(owner, row.file_id, row.hash)) return;
+    if (dfs->verify_stored_file(owner, row.file_id, row.hash, row.size)) return;
 
     if (const std::int64_t free = Utils::free_disk_space();
         row.type == Dfs::FileType::File && free >= 0 && static_cast<std::uint64_t>(free) < row.size) {
@@ -329,6 +344,13 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
     DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
     if (!dfs) return;
     const Dfs::FileLink link{fragment.owner_id, fragment.file_id};
+    const auto expected = signed_fragment_hash(link, fragment.number);
+    if (!expected) {
+        // Stopped, or replaced by a newer row, since the fragment was taken.
+        LOG_MESSAGE(LogLevel::Warning, "[LoadManager] Fragment {} of {} dropped: the file is no longer queued",
+                    fragment.number, link);
+        return;
+    }
     {
         std::lock_guard lock(m_storages_mutex);
         auto found = m_read_storages.find(link);
@@ -349,8 +371,7 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
     }
     // A row that carries its fragments' hashes lets a lying peer's bytes be
     // refused before they reach the disk.
-    if (const std::string expected = signed_fragment_hash(link, fragment.number);
-        !expected.empty() && Utils::calculate_hash(fragment.data) != expected) {
+    if (!expected->empty() && Utils::calculate_hash(fragment.data) != *expected) {
         refuse_fragment(link, fragment.number, sender);
         process_queues(link);
         return;
@@ -387,12 +408,12 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
     after_written(fragment, sender, storage);
 }
 
-std::string LoadManager::signed_fragment_hash(const Dfs::FileLink& link, std::uint64_t number) {
+std::optional<std::string> LoadManager::signed_fragment_hash(const Dfs::FileLink& link, std::uint64_t number) {
     const bool priority = is_priority(link);
     std::lock_guard lock(mutex_of(priority));
     const Queue& queue = queue_of(priority);
     const auto found = queue.find(link);
-    if (found == queue.end()) return {};
+    if (found == queue.end()) return std::nullopt;
     return std::string(found->second.row.fragment_hash(number));
 }
 
@@ -443,7 +464,7 @@ void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, cons
                 std::lock_guard storages_lock(m_storages_mutex);
                 m_read_storages.erase(link);
             }
-            if (dfs->verify_stored_file(link.owner_id, link.file_id, info.row.hash)) {
+            if (dfs->verify_stored_file(link.owner_id, link.file_id, info.row.hash, info.row.size)) {
                 finished = std::move(info);
                 queue.erase(found);
             } else {
@@ -601,6 +622,10 @@ void LoadManager::finish_download(const ActorId& owner, const Dfs::DirRow& row) 
 
 void LoadManager::stop_download(const Dfs::FileLink& link, const std::string& reason) {
     LOG_MESSAGE(LogLevel::Critical, "[LoadManager] Download of {} stopped: {}", link, reason);
+    forget_download(link);
+}
+
+void LoadManager::forget_download(const Dfs::FileLink& link) {
     for (const bool priority : {true, false}) {
         std::lock_guard lock(mutex_of(priority));
         queue_of(priority).erase(link);

@@ -729,7 +729,8 @@ std::vector<DBColumn> DbConnector::table_columns(const std::string& table) {
     return columns;
 }
 
-std::pair<std::string, std::int64_t> DbConnector::content_hash(const std::string& order_column) {
+std::pair<std::string, std::int64_t> DbConnector::content_hash(const std::string& order_column,
+                                                              const std::vector<std::string>& left_out) {
     blake3_hasher hasher;
     blake3_hasher_init(&hasher);
     std::int64_t counted = 0;
@@ -740,6 +741,7 @@ std::pair<std::string, std::int64_t> DbConnector::content_hash(const std::string
 
     std::lock_guard lock(*m_mutex);
     for (const auto& table : table_names()) {
+        if (std::find(left_out.begin(), left_out.end(), table) != left_out.end()) continue;
         feed(table.data(), table.size());
         const auto columns = table_columns(table);
         bool has_order_column = false;
@@ -784,4 +786,53 @@ std::pair<std::string, std::int64_t> DbConnector::content_hash(const std::string
     text.reserve(2 * BLAKE3_OUT_LEN);
     for (auto byte : digest) fmt::format_to(std::back_inserter(text), "{:02x}", byte);
     return {text, counted};
+}
+
+bool DbConnector::for_each_encoded_row(const std::string& sql, const std::string& table, const DbRow& bind,
+                                       const std::function<void(const EncodedRow&)>& visit) {
+    if (!m_opened) LOG_FATAL("[DbConnector] Database '{}' not open", m_file_name);
+    std::lock_guard lock(*m_mutex);
+    int prepared = SQLITE_OK;
+    StatementUse statement = use_statement(sql, prepared);
+    if (prepared != SQLITE_OK || !*statement) return false;
+    if (!bind.empty() && !bind_row(table, bind, *statement)) {
+        statement.discard();
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] Select bind error");
+        return false;
+    }
+    const auto put_length = [](std::string& out, std::size_t size) {
+        const auto length = static_cast<std::uint32_t>(size);
+        for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((length >> shift) & 0xFF));
+    };
+    EncodedRow row;
+    int rc = sqlite3_step(*statement);
+    while (rc == SQLITE_ROW) {
+        row.bytes.clear();
+        row.cell_bytes = 0;
+        const int cells = sqlite3_column_count(*statement);
+        for (int i = 0; i < cells; ++i) {
+            const char* name = sqlite3_column_name(*statement, i);
+            const std::string_view name_text = name ? std::string_view(name) : std::string_view();
+            const int kind = sqlite3_column_type(*statement, i);
+            // The type is read first: reading the cell may convert it.
+            const void* data = kind == SQLITE_NULL   ? nullptr
+                               : kind == SQLITE_BLOB ? sqlite3_column_blob(*statement, i)
+                                                     : static_cast<const void*>(sqlite3_column_text(*statement, i));
+            const auto size = data ? static_cast<std::size_t>(sqlite3_column_bytes(*statement, i)) : 0;
+            put_length(row.bytes, name_text.size());
+            row.bytes.append(name_text);
+            row.bytes.push_back(static_cast<char>(kind));
+            put_length(row.bytes, size);
+            if (size > 0) row.bytes.append(static_cast<const char*>(data), size);
+            row.cell_bytes += size;
+        }
+        visit(row);
+        rc = sqlite3_step(*statement);
+    }
+    if (rc != SQLITE_DONE) {
+        LOG_MESSAGE(LogLevel::Warning, "[DbConnector] {} ({}) {} {} error: {}", m_file_name, m_type, sql, table,
+                    sqlite3_errmsg(m_db));
+        return false;
+    }
+    return true;
 }

@@ -81,7 +81,10 @@ TEST(CollectionOperations, VectorsAreCreatedCataloguedAndRefusedTwice) {
         EXPECT_FALSE(row->encryption);
         const auto opened = dfs.open_vector(n.owner, row->file_id, false, ActorId(), nullptr);
         ASSERT_TRUE(opened);
-        EXPECT_EQ(row->hash, opened->second.template_hash()->hash);
+        // The content hash of no rows; the template's own is signed beside it.
+        EXPECT_EQ(row->hash, opened->second.content_hash()->hash);
+        EXPECT_EQ(row->size, 0u);
+        EXPECT_EQ(row->template_hash, opened->second.template_hash()->hash);
         EXPECT_EQ(dfs.create_vector(n.owner, n.owner, "Renames", names_template(), Dfs::DataSecurity::None, {}).error(),
                   DfsError::DirDuplicate);
 
@@ -324,8 +327,19 @@ TEST(CollectionOperations, OwnVectorRowsSignedInTheOlderFormAreSignedAgain) {
         DfsController& dfs = n.dfs();
         const auto made = dfs.create_vector(n.owner, n.owner, "Old", names_template(), Dfs::DataSecurity::None, {});
         ASSERT_TRUE(made);
-        // The older form signed a vector's row without its size and time.
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, made->file_id, {{"wallet", "w"}, {"name", "held"}}, ActorId(), nullptr,
+                                       false));
+        // The older form signed a vector's row without its size and time,
+        // and its content hash was the ordered one.
         Dfs::DirRow row = catalogue_row(dfs, n.owner, made->file_id);
+        const auto opened = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr);
+        ASSERT_TRUE(opened);
+        const auto lattice = opened->second.content_hash();
+        const auto ordered = opened->second.ordered_content_hash();
+        ASSERT_TRUE(lattice && ordered);
+        ASSERT_EQ(row.hash, lattice->hash);
+        row.hash = ordered->hash;
+        row.size = ordered->size;
         const std::string older = Utils::calculate_hash(n.owner.text() + row.actor_id.text() + row.file_id +
                                                         row.prev_file_id.value_or("") + row.hash + row.folder.value_or("") +
                                                         row.name + std::to_string(row.created) +
@@ -337,9 +351,12 @@ TEST(CollectionOperations, OwnVectorRowsSignedInTheOlderFormAreSignedAgain) {
         EXPECT_EQ(dfs.resign_own_rows(n.owner), 1u);
         const Dfs::DirRow again = catalogue_row(dfs, n.owner, made->file_id);
         EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, again));
-        EXPECT_EQ(again.hash, row.hash);
-        EXPECT_EQ(again.size, row.size);
+        // Signed again, it names the content by today's hash.
+        EXPECT_EQ(again.hash, lattice->hash);
+        EXPECT_EQ(again.size, lattice->size);
         EXPECT_EQ(again.last_modified, row.last_modified);
+        EXPECT_TRUE(dfs.verify_stored_file(n.owner, made->file_id, again.hash, again.size));
+        EXPECT_TRUE(dfs.verify_stored_file(n.owner, made->file_id, ordered->hash, ordered->size));
         EXPECT_EQ(dfs.resign_own_rows(n.owner), 0u); // nothing left to sign
         EXPECT_EQ(dfs.resign_own_rows(make_actor().id_), 0u); // not the profile's
     });

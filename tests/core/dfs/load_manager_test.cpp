@@ -413,6 +413,107 @@ TEST(LoadManagerRules, AFragmentOtherThanTheSignedOneIsRefusedBeforeItIsWrittenA
     });
 }
 
+TEST(LoadManagerRules, ANewerRowOfAQueuedFileTakesItsPlaceWithItsFragmentHashes) {
+    node_test::run_isolated([] {
+        TestNode node;
+        ASSERT_TRUE(node.listening);
+        DfsController& dfs = *node.node().dfs_controller();
+        LoadManager& loads = dfs.load_manager();
+        dfs.set_mode(DfsMode::Full);
+        TestPeer peer(peer_identifier('1'));
+        ASSERT_TRUE(join_all(node, {&peer}, true));
+        std::atomic<int> downloaded{0};
+        QObject::connect(&dfs, &DfsController::downloaded, [&](ActorId, Dfs::DirRow) { ++downloaded; });
+        const Actor<KeyPrivate> owner = dfs_test::make_actor();
+        ASSERT_TRUE(node.actors().add_actor(owner.public_actor()));
+        Responder from_peer;
+        from_peer.receiver_identifiers.insert(peer.identifier());
+
+        const auto signed_row = [&](const std::string& content, std::uint64_t time) {
+            Dfs::DirRow row = dfs_test::file_row(owner, "versioned");
+            row.size = content.size();
+            row.hash = Utils::calculate_hash(content);
+            for (std::size_t offset = 0; offset < content.size(); offset += LoadManager::fragment_size)
+                row.fragment_hashes += Utils::calculate_hash(content.substr(offset, LoadManager::fragment_size));
+            row.created = 5000;
+            row.last_modified = time;
+            row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+            return row;
+        };
+        const std::string first = content_of_size(LoadManager::fragment_size + 777);
+        std::string second = content_of_size(LoadManager::fragment_size + 100);
+        second[0] ^= 0x33;
+        second[LoadManager::fragment_size + 5] ^= 0x33;
+        const Dfs::DirRow older = signed_row(first, 5000);
+        const Dfs::DirRow newer = signed_row(second, 6000);
+        const Dfs::FileLink link{owner.id_, older.file_id};
+        const fs::path stored = *Dfs::stored_file_path(owner.id_, older.file_id);
+
+        // The first version is queued and its first fragment written.
+        ASSERT_EQ(dfs.network_store_file(owner.id_, older, Dfs::NetworkStoreFile::Network), older.file_id);
+        dfs.network_file_state_response({owner.id_, older.file_id, Dfs::FileState::Ready, older.hash, false}, from_peer);
+        loads.process_queues(link);
+        ASSERT_TRUE(spin_until([&] { return requests_of(peer).size() == 1; }));
+        loads.network_file_fragment(fragment_of(older, first, 1), peer.identifier());
+        ASSERT_TRUE(spin_until([&] { return requests_of(peer).size() == 2; }));
+        ASSERT_EQ(node_test::read_text(stored), first.substr(0, LoadManager::fragment_size));
+
+        // Its owner's newer row comes in while it is queued: the entry is
+        // the newer row's, and what was written of the older content goes.
+        ASSERT_EQ(dfs.network_store_file(owner.id_, newer, Dfs::NetworkStoreFile::Network), newer.file_id);
+        dfs.network_file_state_response({owner.id_, newer.file_id, Dfs::FileState::Ready, newer.hash, false}, from_peer);
+        const auto entry = loads.entry(link);
+        ASSERT_TRUE(entry.has_value());
+        EXPECT_EQ(entry->row.hash, newer.hash);
+        EXPECT_EQ(entry->row.fragment_hashes, newer.fragment_hashes);
+        EXPECT_FALSE(fs::exists(stored));
+        // An older row does not take the newer one's place again.
+        Dfs::DirRow replayed = older;
+        replayed.state = Dfs::FileState::Ready;
+        loads.add_download(owner.id_, replayed, peer.identifier(), false);
+        EXPECT_EQ(loads.entry(link)->row.hash, newer.hash);
+
+        // The newer content passes its own fragment checks and completes.
+        std::size_t served = requests_of(peer).size();
+        loads.process_queues(link);
+        for (int round = 0; round < 4 && downloaded.load() == 0; ++round) {
+            if (!spin_until([&] { return requests_of(peer).size() > served || downloaded.load() > 0; })) break;
+            const auto requests = requests_of(peer);
+            for (; served < requests.size(); ++served)
+                for (const std::uint64_t number : requests[served])
+                    loads.network_file_fragment(fragment_of(newer, second, number), peer.identifier());
+        }
+        ASSERT_TRUE(spin_until([&] { return downloaded.load() == 1; }));
+        EXPECT_EQ(node_test::read_text(stored), second);
+        EXPECT_FALSE(loads.is_marked(link, peer.identifier()));
+
+        // A vector's newer row takes its entry's place too, but the
+        // database held here stays: the newer package adds to its rows.
+        Dfs::DirRow vector = dfs_test::file_row(owner, "vector");
+        vector.type = Dfs::FileType::Vector;
+        vector.created = vector.last_modified = 5000;
+        vector.sign = *owner.key_.sign(vector.signing_hash(owner.id_));
+        ASSERT_EQ(dfs.network_store_file(owner.id_, vector, Dfs::NetworkStoreFile::Network), vector.file_id);
+        dfs.network_file_state_response({owner.id_, vector.file_id, Dfs::FileState::Ready, vector.hash, false},
+                                        from_peer);
+        const Dfs::FileLink vector_link{owner.id_, vector.file_id};
+        ASSERT_TRUE(loads.entry(vector_link).has_value());
+        const fs::path database = *Dfs::stored_file_path(owner.id_, vector.file_id);
+        node_test::write_text(database, "rows held here");
+        Dfs::DirRow changed = vector;
+        changed.hash = Utils::calculate_hash("changed rows");
+        changed.last_modified = 6000;
+        changed.sign = *owner.key_.sign(changed.signing_hash(owner.id_));
+        ASSERT_EQ(dfs.network_store_file(owner.id_, changed, Dfs::NetworkStoreFile::Network), vector.file_id);
+        dfs.network_file_state_response({owner.id_, vector.file_id, Dfs::FileState::Ready, changed.hash, false},
+                                        from_peer);
+        ASSERT_TRUE(loads.entry(vector_link).has_value());
+        EXPECT_EQ(loads.entry(vector_link)->row.hash, changed.hash);
+        EXPECT_EQ(node_test::read_text(database), "rows held here");
+        loads.cancel_download(Dfs::FileLinkFragment{vector_link, {1}});
+    });
+}
+
 TEST(LoadManagerRules, FragmentsAreWrittenOnlyForFiles) {
     node_test::run_isolated([] {
         TestNode node;

@@ -113,7 +113,7 @@ TEST(DfsVectors, CreationWritesTheCallersTemplateAndTheBookkeepingColumnsInFront
         const std::string value_type = sealed ? "BLOB" : "TEXT";
         EXPECT_EQ(columns, (std::vector<std::string>{"wallet TEXT", "actor TEXT", "sign BLOB", "timestamp INTEGER",
                                                      "status INTEGER", "name " + value_type, "note " + value_type}));
-        // The catalogue's hash of a vector without rows is its template file's.
+        // The template's hash, which the catalogue row signs for good.
         const auto digest = vector.template_hash();
         ASSERT_TRUE(digest);
         EXPECT_EQ(digest->hash, *Utils::calculate_file_hash(vector.template_path()));
@@ -466,7 +466,9 @@ TEST(DfsVectors, ContentHashFollowsTheRows) {
     EXPECT_NE(one->hash, empty->hash);
     EXPECT_GT(one->size, empty->size);
     EXPECT_EQ(one->hash, vector.content_hash()->hash);
-    EXPECT_EQ(one->hash, Dfs::stored_database_hash(actor.id_, vector.file_id(), "wallet").first);
+    // The ordered hash of earlier rows is another: it is kept only to check them.
+    EXPECT_NE(one->hash, Dfs::stored_database_hash(actor.id_, vector.file_id(), "wallet").first);
+    EXPECT_EQ(vector.ordered_content_hash()->hash, Dfs::stored_database_hash(actor.id_, vector.file_id(), "wallet").first);
 }
 
 } // namespace

@@ -378,6 +378,48 @@ TEST(DbConnectorFileTest, ContentHash) {
     EXPECT_EQ(read_bytes(folder.path() / "b3").substr(0, 64), digest);
 }
 
+TEST(DbConnectorFileTest, ContentHashLeavesOutTheTablesNamed) {
+    TempDir folder;
+    DbConnector with(file_in(folder, "with.db"));
+    DbConnector without(file_in(folder, "without.db"));
+    for (DbConnector* db : {&with, &without}) {
+        ASSERT_TRUE(db->open());
+        ASSERT_TRUE(db->query("CREATE TABLE a (id INTEGER, w TEXT)"));
+        ASSERT_TRUE(db->insert("a", {{"id", "1"}, {"w", "x"}}));
+    }
+    ASSERT_TRUE(with.query("CREATE TABLE side (id INTEGER, s BLOB)"));
+    ASSERT_TRUE(with.insert("side", {{"id", "1"}, {"s", "kept apart"}}));
+    EXPECT_NE(with.content_hash("id"), without.content_hash("id"));
+    EXPECT_EQ(with.content_hash("id", {"side"}), without.content_hash("id"));
+    EXPECT_EQ(without.content_hash("id", {"side"}), without.content_hash("id"));
+}
+
+TEST(DbConnectorFileTest, EncodedRowsNameEachColumnItsClassAndItsCell) {
+    TempDir folder;
+    DbConnector db(file_in(folder, "e.db"));
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(db.query("CREATE TABLE t (id INTEGER, v TEXT, r REAL, x BLOB)"));
+    ASSERT_TRUE(db.insert("t", {{"id", "2"}, {"v", "ab"}, {"r", "1.5"}, {"x", std::string("\x01\x00", 2)}}));
+    ASSERT_TRUE(db.insert("t", {{"id", "1"}, {"v", ""}}));
+    std::vector<DbConnector::EncodedRow> rows;
+    ASSERT_TRUE(db.for_each_encoded_row("SELECT * FROM t WHERE id >= ?1 ORDER BY id", "t", {{"id", "1"}},
+                                        [&rows](const DbConnector::EncodedRow& row) { rows.push_back(row); }));
+    ASSERT_EQ(rows.size(), 2u);
+    const auto length = [](std::size_t n) { return std::string{static_cast<char>(n), 0, 0, 0}; };
+    const auto column = [&](const std::string& name, int kind, const std::string& cell) {
+        return length(name.size()) + name + static_cast<char>(kind) + length(cell.size()) + cell;
+    };
+    // The empty text and the NULLs are told apart by their class.
+    EXPECT_EQ(rows[0].bytes, column("id", SQLITE_INTEGER, "1") + column("v", SQLITE_TEXT, "") +
+                                 column("r", SQLITE_NULL, "") + column("x", SQLITE_NULL, ""));
+    EXPECT_EQ(rows[0].cell_bytes, 1u);
+    EXPECT_EQ(rows[1].bytes, column("id", SQLITE_INTEGER, "2") + column("v", SQLITE_TEXT, "ab") +
+                                 column("r", SQLITE_FLOAT, "1.5") + column("x", SQLITE_BLOB, std::string("\x01\x00", 2)));
+    // The cells as content_hash feeds them.
+    EXPECT_EQ(rows[1].cell_bytes, std::string("2ab1.5").size() + 2);
+    EXPECT_FALSE(db.for_each_encoded_row("SELECT * FROM missing", {}, {}, [](const DbConnector::EncodedRow&) {}));
+}
+
 TEST(DbConnectorFileTest, ContentHashQuotesTableNamesFromTheFile) {
     TempDir folder;
     DbConnector db(file_in(folder, "q.db"));
