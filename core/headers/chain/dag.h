@@ -111,7 +111,9 @@ public:
     DagCache& cache() { return cache_; }
     // Called at each step of writing a section or the range file ("section
     // temporary", "section synced", "section renamed", and the same for
-    // "range"); tests end the process there to check what a restart finds.
+    // "range") and of writing received sections together ("sections
+    // temporary", "sections synced", "sections renamed in part", "sections
+    // renamed"); tests end the process there to check what a restart finds.
     void set_step_hook(std::function<void(std::string_view)> hook) { step_hook_ = std::move(hook); }
     // The DAG's periodic timer; the node starts and stops it on request.
     QTimer* timer() const { return timer_.get(); }
@@ -136,8 +138,9 @@ public:
     // --- Sections and the range file.
     // Engaged and true when the file and the range file were written.
     std::optional<bool> save_section(const Section& section);
-    // Rewrites the range file, unless that would move its first section down.
-    void update_range();
+    // Rewrites the range file, unless that would move its first section down;
+    // true when it was written.
+    bool update_range();
     std::optional<DagControl> section_control(const BigNumber& n);
     // Empty for a number not divisible by 20 or a failed write; true when the
     // section already held this control, false when it was written.
@@ -238,6 +241,26 @@ public:
     // Waits until the jobs the Dag posted to the worker pools have ended.
     void wait_jobs();
 
+    // One section received from a peer.
+    struct ReceivedSection {
+        BigNumber number;
+        std::set<Transaction> transactions;
+    };
+    // Stores sections received from a peer, in ascending order, once each of
+    // their transactions, in the section's order, passed the proof of the
+    // intake against the balances below it, and names as its earlier hashes
+    // only transactions this node holds in the section below. The sections
+    // come without controls: controls are this node's own. They are written
+    // in groups: every file of a group goes to a temporary file, one flush
+    // makes them all durable, they are renamed, and only then the range file
+    // is written and the balance cache moves. Returns how many sections, from
+    // the front, are stored: the next one was refused or failed to be
+    // written, and nothing from it on is stored or counted. With
+    // `lower_first_saved` the first saved section moves down to each stored one.
+    std::size_t admit_received_sections(const std::vector<ReceivedSection>& sections, bool lower_first_saved);
+    // Received sections judged in memory before one flush writes them.
+    static constexpr std::size_t kReceivedWriteGroup = 128;
+
     // Sections one file-sections request asks for beyond its first.
     static constexpr int kDownloadBatch = 2100;
     // Longest range a sections request is served for; longer ones are cut.
@@ -312,13 +335,23 @@ private:
     // A transaction from a peer carries its own hash and its sender's
     // signature; received sections and packages are stored only then.
     bool received_transaction_sound(const Transaction& transaction, const BigNumber& section);
-    // Stores a section received from a peer once each of its transactions,
-    // in the section's order, passed the proof of the intake against the
-    // balances below it, and names as its earlier hashes only transactions
-    // this node holds in the section below; the balance cache follows. The
-    // section comes without a control: controls are this node's own. False,
-    // storing nothing, at the first transaction refused or a failed write.
-    bool admit_received_section(const BigNumber& n, const std::set<Transaction>& transactions);
+    // A received section judged and held in memory until its group is written.
+    struct StagedSection {
+        Section section;
+        bool existed = false; // its file held part of it before
+    };
+    // Judges one received section against what is stored and staged below
+    // it: false when it is refused; `staged` is set when it adds a
+    // transaction to what this node holds.
+    bool judge_received_section(const BigNumber& n, const std::set<Transaction>& transactions,
+                                std::optional<StagedSection>& staged);
+    // Writes one group of judged sections as admit_received_sections says;
+    // the number written and durable, from the front.
+    std::size_t write_received_group(const std::vector<StagedSection>& group);
+    // Start-up: section files above the range file's last section were
+    // written by a group whose range was never committed; nothing counts
+    // them, so they go.
+    void remove_uncommitted_sections(const BigNumber& last);
     // An answer is taken only when this node asked for it: the answer to the
     // last request of its kind, from the actor it was sent to.
     struct AwaitedAnswer {

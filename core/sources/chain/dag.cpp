@@ -26,6 +26,7 @@
 #include "dfs/dictionary_lookup.h"
 #include "managers/ostrel_node.h"
 #include "utils/encoding.h"
+#include "utils/file_flush.h"
 #include "utils/file_io.h"
 #include "utils/fs_path.h"
 #include "utils/hash.h"
@@ -128,6 +129,13 @@ Dag::Dag(OstrelNode* node)
     // A transaction written into a folded section just before a stop is
     // counted now, once.
     cache_.settle_take_ins([this](const BigNumber& n) { return section(n); });
+    // Received sections are written in groups, and the range file written
+    // after them commits each group: files above it were never counted. A
+    // section the cache has folded is counted, and stays.
+    if (const BigNumber top = current_section(); mode() == DagMode::Full && top >= 0) {
+        const BigNumber cached = cache_.cached_section();
+        remove_uncommitted_sections(top < cached ? cached : top);
+    }
 
     if (const auto genesis = section(number(0)); genesis && genesis->transactions.size() == 1) {
         note_genesis(*genesis);
@@ -536,28 +544,144 @@ std::optional<bool> Dag::save_section(const Section& section) {
     return true;
 }
 
-void Dag::update_range() {
+std::size_t Dag::write_received_group(const std::vector<StagedSection>& group) {
+    if (group.empty()) return 0;
+    const auto reached = [this](std::string_view name) {
+        if (step_hook_) step_hook_(name);
+    };
+    const fs::path dag_folder{std::string(chain::kDagFolder)};
+    std::vector<fs::path> targets;
+    std::vector<fs::path> temporaries;
+    std::set<std::string> folders;
+    bool new_folder = false;
+    std::unique_lock lock(sections_lock_);
+    for (const StagedSection& staged : group) {
+        const std::string folder = section_folder(staged.section.number);
+        std::error_code ec;
+        const bool exists = fs::exists(folder, ec);
+        if (ec || (!exists && !fs::create_directory(folder, ec))) break;
+        new_folder = new_folder || !exists;
+        const auto path = Utils::to_path(section_path(staged.section.number));
+        if (!path) break;
+        fs::path temporary = *path;
+        temporary += ".tmp";
+        if (!Utils::write_file_unflushed(temporary, json_convert::to_json_string(staged.section))) {
+            fs::remove(temporary, ec);
+            break;
+        }
+        targets.push_back(*path);
+        temporaries.push_back(std::move(temporary));
+        folders.insert(folder);
+    }
+    if (targets.empty()) return 0;
+    reached("sections temporary");
+    // One wait for the disk for the whole group.
+    if (!Utils::flush_file_system(dag_folder)) {
+        for (const fs::path& temporary : temporaries) {
+            std::error_code ec;
+            fs::remove(temporary, ec);
+        }
+        return 0;
+    }
+    reached("sections synced");
+    std::size_t renamed = 0;
+    for (; renamed < targets.size(); ++renamed) {
+        std::error_code ec;
+        fs::rename(temporaries[renamed], targets[renamed], ec);
+        if (ec) break;
+        if (renamed == 0 && targets.size() > 1) reached("sections renamed in part");
+    }
+    for (std::size_t k = renamed; k < temporaries.size(); ++k) {
+        std::error_code ec;
+        fs::remove(temporaries[k], ec);
+    }
+    // The renames, and the folders made for them, stay after a crash.
+    bool flushed = true;
+    for (const std::string& folder : folders) flushed = Utils::flush_folder(fs::path(folder)) && flushed;
+    if (new_folder) flushed = Utils::flush_folder(dag_folder) && flushed;
+    if (!flushed) {
+        // Not known to be on the disk: the new files go, and nothing of the
+        // group counts.
+        for (std::size_t k = 0; k < renamed; ++k) {
+            if (group[k].existed) continue;
+            std::error_code ec;
+            fs::remove(targets[k], ec);
+        }
+        return 0;
+    }
+    reached("sections renamed");
+    return renamed;
+}
+
+namespace {
+
+// A section's file or folder name: lower-case hex digits only.
+std::optional<BigNumber> section_name_number(std::string_view name) {
+    if (name.empty() || name.size() > 64) return std::nullopt;
+    for (const char c : name)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+    auto n = BigNumber::create(std::string(name), NumeralBase::Hexadecimal);
+    if (!n) return std::nullopt;
+    return std::move(*n);
+}
+
+} // namespace
+
+void Dag::remove_uncommitted_sections(const BigNumber& last) {
+    const BigNumber last_folder = last / chain::kSectionsPerFolderNumber;
+    std::error_code ec;
+    for (fs::directory_iterator folders(std::string(chain::kDagFolder), ec), end; !ec && folders != end;
+         folders.increment(ec)) {
+        std::error_code type_ec;
+        if (!folders->is_directory(type_ec)) continue;
+        const auto folder_number = section_name_number(folders->path().filename().string());
+        if (!folder_number || *folder_number < last_folder) continue;
+        bool removed = false;
+        for (fs::directory_iterator files(folders->path(), type_ec); !type_ec && files != end;
+             files.increment(type_ec)) {
+            const std::string name = files->path().filename().string();
+            const bool temporary = name.ends_with(".tmp");
+            const auto n = section_name_number(
+                std::string_view(name).substr(0, temporary ? name.size() - 4 : name.size()));
+            if (!n || (!temporary && !(*n > last))) continue;
+            std::error_code remove_ec;
+            if (fs::remove(files->path(), remove_ec)) removed = true;
+            if (!temporary && n)
+                LOG_MESSAGE(LogLevel::Warning, "[Dag] Section {} above the stored range removed", *n);
+        }
+        if (removed) (void)Utils::flush_folder(folders->path());
+    }
+}
+
+bool Dag::update_range() {
     std::lock_guard lock(range_mutex_);
     const BigNumber first = first_saved_section();
     const BigNumber last = current_section();
+    const SectionRange range{hex(first), hex(last), hex(cache_.cached_section())};
 
     // An unreadable range file never blocks the write.
     if (const auto bytes = Utils::read_file(fs::path(std::string(chain::kRangeFile)))) {
         const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
         if (auto stored = json_convert::from_json_string<SectionRange>(text)) {
+            // Most stores leave the range as it was: no write, no flush.
+            if (stored->first == range.first && stored->last == range.last &&
+                stored->last_cached == range.last_cached)
+                return true;
             if (auto existing = BigNumber::create(stored->first, NumeralBase::Hexadecimal)) {
                 if (!(*existing == -1) && !(first == -1) && first < *existing) {
                     LOG_MESSAGE(LogLevel::None, "[Dag] update_range blocked: new first {} < existing {}", first,
                                 *existing);
-                    return;
+                    return false;
                 }
             }
         }
     }
-    const SectionRange range{hex(first), hex(last), hex(cache_.cached_section())};
     if (!write_file_atomically(fs::path(std::string(chain::kRangeFile)), json_convert::to_json_string(range), "range",
-                               step_hook_))
+                               step_hook_)) {
         LOG_MESSAGE(LogLevel::None, "[Dag] Failed to open range file for writing");
+        return false;
+    }
+    return true;
 }
 
 std::optional<DagControl> Dag::section_control(const BigNumber& n) {
@@ -690,16 +814,16 @@ Utils::expected<void, TransactionProveError> Dag::network_transaction(const Tran
     const TransactionResult result{n, transaction.hash(), error};
 
     if (error != TransactionProveError::NoError) {
-        Transaction shown = transaction;
-        shown.set_prev_hashs({"hashs"});
-        LOG_MESSAGE(LogLevel::None, "[Dag] Transaction not approved: {} {}", shown, error);
+        LOG_MESSAGE(LogLevel::None, "[Dag] Transaction not approved: {} from {} in section {}: {}", transaction.hash(),
+                    transaction.sender(), n, error);
         if (error == TransactionProveError::TooSectionDiff) {
             const BigNumber current = current_section();
             LOG_MESSAGE(LogLevel::None, "[Dag] Current: {} (0x{}) section (status: {}), but TooSectionDiff!: {} (0x{})",
                         decimal(current), hex(current), status(), decimal(n), hex(n));
         }
     } else {
-        LOG_MESSAGE(LogLevel::None, "[Dag] Transaction from network approved: {}", transaction);
+        LOG_MESSAGE(LogLevel::None, "[Dag] Transaction from network approved: {} in section {}", transaction.hash(),
+                    n);
         if (!add_transaction(transaction)) return Utils::unexpected(TransactionProveError::NoSectionAdded);
         raise_current_section(n);
         update_range();

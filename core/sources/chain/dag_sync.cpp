@@ -133,10 +133,10 @@ bool Dag::received_transaction_sound(const Transaction& transaction, const BigNu
     return transaction.verify(actor_requesting(transaction.sender()));
 }
 
-bool Dag::admit_received_section(const BigNumber& n, const std::set<Transaction>& transactions) {
+bool Dag::judge_received_section(const BigNumber& n, const std::set<Transaction>& transactions,
+                                 std::optional<StagedSection>& staged) {
+    staged.reset();
     if (n < 0) return false;
-    auto folding = cache_.lock();
-    std::lock_guard write(write_mutex_);
     // What this node holds of the section already stays; the others are
     // judged one by one in the order the section keeps them, each against
     // the ones admitted before it.
@@ -144,8 +144,6 @@ bool Dag::admit_received_section(const BigNumber& n, const std::set<Transaction>
     std::set<Transaction> admitted = stored ? stored->transactions : std::set<Transaction>();
     std::unordered_set<std::string> held;
     for (const Transaction& t : admitted) held.insert(t.hash());
-    // Judged as the top: the section distance counts from the section below.
-    if (current_section() < n - 1) set_current_section(n - 1);
     // Each transaction names the transactions of the section below as its
     // sender held them; one naming a transaction this node does not hold
     // there comes from a section below that was cut or forged.
@@ -173,11 +171,104 @@ bool Dag::admit_received_section(const BigNumber& n, const std::set<Transaction>
         // The genesis names the network for the sections above it.
         if (t.type() == TransactionType::Genesis && n == 0 && network_id().is_empty()) set_network_id(t.sender());
     }
-    if (stored && !added) return true;
-    raise_current_section(n);
-    if (!save_section(Section{n, admitted, std::nullopt})) return false;
-    apply_first_saved_rule(n);
+    if (added) staged = StagedSection{Section{n, std::move(admitted), std::nullopt}, stored.has_value()};
     return true;
+}
+
+std::size_t Dag::admit_received_sections(const std::vector<ReceivedSection>& sections, bool lower_first_saved) {
+    std::size_t stored = 0;
+    while (stored < sections.size()) {
+        const std::size_t end = std::min(sections.size(), stored + kReceivedWriteGroup);
+        std::size_t done = end;
+        bool stop = false;
+        {
+            auto folding = cache_.lock();
+            std::lock_guard write(write_mutex_);
+            BigNumber top_before;
+            BigNumber first_before;
+            {
+                std::lock_guard lock(state_mutex_);
+                top_before = current_section_;
+                first_before = first_saved_section_;
+            }
+            const auto note_first_saved = [&](const BigNumber& n) {
+                if (lower_first_saved) {
+                    std::lock_guard lock(state_mutex_);
+                    if (first_saved_section_ == -1 || n < first_saved_section_) first_saved_section_ = n;
+                }
+                apply_first_saved_rule(n);
+            };
+            // The sections of the group are judged one after the other, each
+            // against those staged below it, which the proofs read from memory.
+            std::vector<StagedSection> group;
+            std::vector<std::size_t> position; // of each staged one in `sections`
+            BigNumber held_top = top_before;   // the highest section held once the group is written
+            for (std::size_t i = stored; i < end; ++i) {
+                const ReceivedSection& received = sections[i];
+                // Judged as the top: the section distance counts from the section below.
+                if (current_section() < received.number - 1) set_current_section(received.number - 1);
+                std::optional<StagedSection> staged;
+                if (!judge_received_section(received.number, received.transactions, staged)) {
+                    done = i;
+                    stop = true;
+                    break;
+                }
+                held_top = max_of(held_top, received.number);
+                if (!staged) {
+                    note_first_saved(received.number);
+                    continue;
+                }
+                auto entry = std::make_shared<RecentSection>();
+                entry->section = staged->section;
+                for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
+                raise_current_section(received.number);
+                remember_section(received.number, std::move(entry));
+                note_first_saved(received.number);
+                group.push_back(std::move(*staged));
+                position.push_back(i);
+            }
+            // A refused section leaves the top at what is held below it.
+            if (stop) set_current_section(held_top);
+            std::size_t written = write_received_group(group);
+            // The range file commits the group: only then may the cache fold it.
+            if (written > 0 && !update_range()) {
+                LOG_MESSAGE(LogLevel::Warning, "[Dag] Received sections: the range file was not written");
+                for (std::size_t k = 0; k < written; ++k) {
+                    if (group[k].existed) continue;
+                    std::error_code ec;
+                    if (const auto path = Utils::to_path(section_path(group[k].section.number))) fs::remove(*path, ec);
+                }
+                written = 0;
+            }
+            if (written < group.size()) {
+                done = position[written];
+                stop = true;
+                LOG_MESSAGE(LogLevel::Warning, "[Dag] Received section {} was not written, nor any above it",
+                            group[written].section.number);
+            }
+            if (stop) {
+                // Nothing from the first section not stored on is held or
+                // counted: the top and the first saved section go back to
+                // what is stored.
+                forget_recent_from(done < sections.size() ? sections[done].number : number(0));
+                BigNumber top = top_before;
+                for (std::size_t k = stored; k < done; ++k) top = max_of(top, sections[k].number);
+                {
+                    std::lock_guard lock(state_mutex_);
+                    current_section_ = top;
+                    first_saved_section_ = first_before;
+                }
+                for (std::size_t k = stored; k < done; ++k) note_first_saved(sections[k].number);
+            }
+            for (std::size_t k = 0; k < written; ++k)
+                if (group[k].section.number == 0) note_genesis(group[k].section);
+        }
+        // The cache moves after the group is on disk and in the range file.
+        if (done > stored) cache_.check_and_update_cache(current_section());
+        stored = done;
+        if (stop) break;
+    }
+    return stored;
 }
 
 std::optional<Dag::AwaitedAnswer> Dag::awaited_answer(const std::optional<AwaitedAnswer>& awaited,
@@ -740,26 +831,22 @@ void Dag::file_sections_job(const std::string& payload, const Responder& respond
         awaited_files_.reset();
     }
 
-    // Judged and stored section by section, as the intake would, with the
-    // balance cache following so that each is judged against the balances
-    // below it.
+    // Judged section by section, as the intake would, each against the
+    // balances below it, and stored in groups.
     if (!received.empty()) forget_recent_from(received.front().first);
-    for (const auto& [n, parsed] : received) {
-        if (mode() == DagMode::Light) {
-            LOG_MESSAGE(LogLevel::None, "[Dag] Skip file section write: light mode");
-            return;
-        }
-        if (!admit_received_section(n, parsed.transactions)) {
-            LOG_MESSAGE(LogLevel::Warning, "[Dag] File sections sync: section {} refused, the rest not written", n);
-            update_range();
-            events().dag_timer_start(15002);
-            return;
-        }
-        {
-            std::lock_guard lock(state_mutex_);
-            if (first_saved_section_ == -1 || n < first_saved_section_) first_saved_section_ = n;
-        }
-        cache_.check_and_update_cache(current_section());
+    if (mode() == DagMode::Light) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Skip file section write: light mode");
+        return;
+    }
+    std::vector<ReceivedSection> sections;
+    sections.reserve(received.size());
+    for (auto& [n, parsed] : received) sections.push_back(ReceivedSection{n, std::move(parsed.transactions)});
+    if (const std::size_t stored = admit_received_sections(sections, true); stored < sections.size()) {
+        LOG_MESSAGE(LogLevel::Warning, "[Dag] File sections sync: section {} refused, the rest not written",
+                    sections[stored].number);
+        update_range();
+        events().dag_timer_start(15002);
+        return;
     }
     update_range();
 
@@ -814,16 +901,17 @@ void Dag::network_sections(const std::string& payload, const Responder& responde
             std::lock_guard lock(state_mutex_);
             awaited_files_.reset();
         }
+        std::vector<ReceivedSection> sections;
         for (auto run = sync->section_transactions.begin(); run != sync->section_transactions.end();) {
-            const BigNumber n = run->section();
-            std::set<Transaction> in_section;
-            for (; run != sync->section_transactions.end() && run->section() == n; ++run) in_section.insert(*run);
-            if (!admit_received_section(n, in_section)) {
-                update_range();
-                events().dag_timer_start(15002);
-                return;
-            }
-            cache_.check_and_update_cache(current_section());
+            ReceivedSection received{run->section(), {}};
+            for (; run != sync->section_transactions.end() && run->section() == received.number; ++run)
+                received.transactions.insert(*run);
+            sections.push_back(std::move(received));
+        }
+        if (admit_received_sections(sections, false) < sections.size()) {
+            update_range();
+            events().dag_timer_start(15002);
+            return;
         }
         update_range();
 
@@ -912,13 +1000,13 @@ void Dag::light_data_job(const DagLightPackage& package, const Responder& respon
     }
     // Above the package's section the transactions are judged as the intake
     // judges them.
+    std::vector<ReceivedSection> above;
     for (auto run = later.begin(); run != later.end();) {
-        const BigNumber n = run->section();
-        std::set<Transaction> in_section;
-        for (; run != later.end() && run->section() == n; ++run) in_section.insert(*run);
-        if (!admit_received_section(n, in_section)) break;
-        cache_.check_and_update_cache(current_section());
+        ReceivedSection received{run->section(), {}};
+        for (; run != later.end() && run->section() == received.number; ++run) received.transactions.insert(*run);
+        above.push_back(std::move(received));
     }
+    (void)admit_received_sections(above, false);
     if (c == -1 || c == 0) {
         std::lock_guard lock(state_mutex_);
         first_saved_section_ = number(0);

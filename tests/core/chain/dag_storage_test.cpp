@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #include <sodium.h>
@@ -121,6 +122,26 @@ TEST(DagStorage, RangeFileHoldsFirstLastAndCachedSection) {
     rig.dag->cache().set_cached_section(num(480), false);
     rig.dag->update_range();
     EXPECT_EQ(read_text("dag/range"), R"({"first":"-1","last":"1f4","last_cached":"1e0"})");
+}
+
+// Most stores leave the range as it was; its file, flushed at each write,
+// is written only when its sections move.
+TEST(DagStorage, TheRangeFileIsWrittenOnlyWhenItMoves) {
+    DagRig rig;
+    int writes = 0;
+    rig.dag->set_step_hook([&writes](std::string_view at) { writes += at == "range renamed" ? 1 : 0; });
+    const ActorId token(std::string(chain::kNativeCoinTokenId));
+    const auto a = new_actor();
+    const auto b = new_actor();
+    ASSERT_TRUE(rig.dag->add_transaction(make_transaction(TransactionType::Reward, a.id_, a.id_, "1", token, 3)));
+    EXPECT_GT(writes, 0);
+    writes = 0;
+    ASSERT_TRUE(rig.dag->add_transaction(make_transaction(TransactionType::Reward, b.id_, b.id_, "1", token, 3)));
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(read_text("dag/range"), R"({"first":"3","last":"3","last_cached":"-1"})");
+    ASSERT_TRUE(rig.dag->add_transaction(make_transaction(TransactionType::Reward, a.id_, a.id_, "1", token, 4)));
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(read_text("dag/range"), R"({"first":"3","last":"4","last_cached":"-1"})");
 }
 
 TEST(DagStorage, RangeFirstNeverMovesDown) {

@@ -128,11 +128,14 @@ TEST(LedgerCrash, ASectionWriteKilledAtEachStepKeepsTheBalancesOfWhatIsStored) {
         const char* name;
         long long section; // 55 raises the top and moves the cache; 50 holds b's payment already;
                            // the cache has folded 20, and takes the payment in
+        bool range_moves;  // the range file is rewritten only when its sections move
     };
     const std::vector<std::string> steps = {"section temporary", "section synced", "section renamed",
                                             "range temporary",   "range synced",   "range renamed"};
-    for (const Case& c : {Case{"a new top section", 55}, Case{"a stored section", 50}, Case{"a folded section", 20}}) {
+    for (const Case& c : {Case{"a new top section", 55, true}, Case{"a stored section", 50, false},
+                          Case{"a folded section", 20, false}}) {
         for (const std::string& step : steps) {
+            if (!c.range_moves && step.starts_with("range")) continue;
             const std::string name = std::string(c.name) + ", killed at " + step;
             DataFolder folder(DagMode::Full);
             build_up_to(54);
@@ -170,6 +173,89 @@ TEST(LedgerCrash, ASectionWriteKilledAtEachStepKeepsTheBalancesOfWhatIsStored) {
             EXPECT_EQ(again.at({id('b'), kToken}), amount("75")) << name;
             EXPECT_EQ(again.at({id('c'), kToken}), amount("1")) << name;
         }
+    }
+}
+
+// Sections 0 .. top as a founder serves them, one signed reward of 1 each.
+std::vector<Dag::ReceivedSection> served_sections(const Actor<KeyPrivate>& founder, long long top) {
+    std::vector<Dag::ReceivedSection> sections;
+    for (long long s = 0; s <= top; ++s) {
+        const Transaction t = signed_transaction(TransactionType::Reward, founder, founder.id_, "1", kToken, s,
+                                                 1700000000000 + static_cast<std::uint64_t>(s) * Dag::kRewardIntervalMs);
+        sections.push_back(Dag::ReceivedSection{num(s), {t}});
+    }
+    return sections;
+}
+
+// Received sections written as one group, killed at each step of the
+// group's write, of the range file that commits it and of the cache move
+// after it: the restart reads every section whole, holds no file above its
+// top, its balance is that of the rewards its files hold (the group all or
+// nothing), and the same sections received again count once each.
+TEST(LedgerCrash, ReceivedSectionsKilledAtEachStepOfTheirGroupKeepTheBalancesOfWhatIsStored) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const Actor<KeyPrivate> founder = new_actor();
+    const std::vector<Dag::ReceivedSection> all = served_sections(founder, 60);
+    const std::vector<Dag::ReceivedSection> first(all.begin(), all.begin() + 31);
+    const std::vector<Dag::ReceivedSection> second(all.begin() + 31, all.end());
+    struct Case {
+        const char* step;
+        bool cache_step; // a step of the cache's move, not of the Dag's writes
+        long long held;  // rewards the restart holds
+    };
+    for (const Case& c : {Case{"sections temporary", false, 31}, Case{"sections synced", false, 31},
+                          Case{"sections renamed in part", false, 31}, Case{"sections renamed", false, 31},
+                          Case{"range temporary", false, 31}, Case{"range synced", false, 31},
+                          Case{"range renamed", false, 61}, Case{"rows", true, 61}, Case{"commit", true, 61},
+                          Case{"range", true, 61}}) {
+        DataFolder folder(DagMode::Full);
+        RecordingNetwork network;
+        network.know(founder);
+        {
+            Dag dag(nullptr);
+            dag.set_network(&network);
+            ASSERT_EQ(dag.admit_received_sections(first, true), first.size());
+            ASSERT_EQ(dag.cache().cached_section(), num(0));
+        }
+        EXPECT_EXIT(
+            {
+                Dag dag(nullptr);
+                dag.set_network(&network);
+                // The range steps counted are the ones after the group's files.
+                bool renamed = false;
+                dag.set_step_hook([&](std::string_view at) {
+                    if (at == "sections renamed") renamed = true;
+                    if (!c.cache_step && (renamed || at.starts_with("sections"))) kill_at(c.step, at);
+                });
+                dag.cache().set_step_hook([&c](std::string_view at) {
+                    if (c.cache_step) kill_at(c.step, at);
+                });
+                (void)dag.admit_received_sections(second, true);
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(SIGKILL), "")
+            << c.step;
+        Dag dag(nullptr);
+        dag.set_network(&network);
+        long long held = 0;
+        for (long long n = 0; n <= 60; ++n) {
+            const bool file = std::filesystem::exists(Dag::section_path(num(n)));
+            const auto section = dag.section(num(n));
+            EXPECT_EQ(section.has_value(), file) << c.step << ": section " << n << " cut";
+            EXPECT_TRUE(!file || n <= dag.current_section()) << c.step << ": section " << n << " above the top";
+            if (section) held += static_cast<long long>(section->transactions.size());
+        }
+        EXPECT_EQ(held, c.held) << c.step;
+        EXPECT_EQ(dag.current_section(), num(c.held - 1)) << c.step;
+        EXPECT_EQ(dag.calculate_balances({founder.id_}, std::nullopt).at({founder.id_, kToken}),
+                  amount(std::to_string(held)))
+            << c.step;
+        // Received again, every section counts once.
+        EXPECT_EQ(dag.admit_received_sections(second, true), second.size()) << c.step;
+        EXPECT_EQ(dag.current_section(), num(60)) << c.step;
+        EXPECT_EQ(dag.cache().cached_section(), num(40)) << c.step;
+        EXPECT_EQ(dag.calculate_balances({founder.id_}, std::nullopt).at({founder.id_, kToken}), amount("61"))
+            << c.step;
     }
 }
 
