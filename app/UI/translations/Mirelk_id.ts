@@ -65,6 +65,25 @@
     </message>
 </context>
 <context>
+    <name>CreateFolderDialog</name>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CreateWallet</name>
     <message>
         <source>Back to My wallet</source>
@@ -75,6 +94,81 @@
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dfs</name>
+    <message>
+        <source>Waiting for network connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder created: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading storage...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this folder?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -665,6 +759,22 @@ you acknowledge that</source>
         <source>Back to My wallet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Waiting for camera access…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No camera found on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera access is denied. Allow it in system settings to scan a code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point the camera at a payment QR code</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectRootWindow</name>
@@ -1063,11 +1173,11 @@ you acknowledge that</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Transaction sent</source>
+        <source>Transaction successful!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Transaction failed</source>
+        <source>Transaction failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2542,11 +2652,43 @@ Only Light Mode can be enabled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recipient address</source>
+        <source>Amount</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Amount</source>
+        <source>You&apos;re trying to send funds to the same wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Withdraw to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a wallet address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network fee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
