@@ -259,7 +259,7 @@ TestCase {
     function test_everyControllerMockIsCompared() {
         compare(harness.mockedControllers().sort(),
                 ["connectController", "dfsFileFilterModel", "etUtils", "keyChain", "tarvelController",
-                 "uiController", "walletUIController", "welcomePage"])
+                 "trackerHelper", "uiController", "walletUIController", "welcomePage"])
     }
 
     // A mock that drifted in each way is told, one line per difference.

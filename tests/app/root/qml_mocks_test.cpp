@@ -23,6 +23,7 @@
 #include "SRC/client_controller.h"
 #include "SRC/dfs_file_filter_model.h"
 #include "SRC/etutils.h"
+#include "SRC/tracker_helper.h"
 #include "SRC/connect_controller.h"
 #include "SRC/keychainclass.h"
 #include "SRC/wallet_ui_controller.h"
@@ -61,7 +62,8 @@ const std::vector<MockCase>& mockCases() {
           "hex", "testMembers", "blockchainLight", "answerHasNode", "answerProfileEmpty", "answerNewProfile",
           "answerSignIn", "answerSignInWithinCall", "answerProfiles", "answerLanguage", "answerSignInRoad"}},
         {"MockKeyChain.qml", &KeyChainClass::staticMetaObject, {}},
-        {"MockEtUtils.qml", &EtUtils::staticMetaObject, {"answerServerIp", "answerSetServerIp"}},
+        {"MockEtUtils.qml", &EtUtils::staticMetaObject, {"answerServerIp", "answerSetServerIp", "answerPrivateFolder", "answerSaveFails"}},
+        {"MockTrackerHelper.qml", &TrackerHelper::staticMetaObject, {"answerConfigured"}},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject, {}},
         {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {}},
         {"MockConnectController.qml", &ConnectController::staticMetaObject, {"answerStopVpnConnection"}},
