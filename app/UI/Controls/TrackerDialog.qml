@@ -201,7 +201,8 @@ Popup {
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min((parent ? parent.width : 0) - 48, 480)
-    height: Math.min(mainStack.implicitHeight + 48, (parent ? parent.height : 0) - 48)
+    height: Math.min((mainStack.currentIndex === 0 ? tokenScreen.implicitHeight : formScreen.implicitHeight) + 48,
+                     (parent ? parent.height : 0) - 48)
     padding: 24
     modal: true
     focus: true
@@ -286,6 +287,7 @@ Popup {
         property alias text: pillLabel.text
         signal clicked()
         Layout.fillWidth: true
+        Layout.preferredWidth: 1
         Layout.preferredHeight: 44
         radius: 22
         color: "transparent"
@@ -308,7 +310,6 @@ Popup {
         id: mainStack
         objectName: "mainStack"
         currentIndex: 0
-        implicitHeight: currentIndex === 0 ? tokenScreen.implicitHeight : formScreen.implicitHeight
 
         ColumnLayout {
             id: tokenScreen
@@ -409,6 +410,7 @@ Popup {
                 BlueButton {
                     objectName: "tokenSave"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.preferredHeight: 44
                     filled: true
                     text: qsTr("Save")
@@ -595,6 +597,7 @@ Popup {
                 BlueButton {
                     objectName: "sendButton"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.preferredHeight: 44
                     filled: true
                     text: qsTr("Send")
