@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostInfo>
+#include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLocale>
 #include <QUrl>
 
@@ -401,3 +403,20 @@ void EtUtils::lookupHost(const QString& hostName, const QJSValue& callback) {
 }
 
 bool EtUtils::isValidIp(const QString& ip) const { return Utils::is_valid_ip(ip); }
+
+QString EtUtils::privateTempFolder() const { return m_private.ensure() ? m_private.path() : QString(); }
+
+QString EtUtils::savePrivateImage(const QVariant& image, const QString& name) const {
+    const QImage picture = image.value<QImage>();
+    if (picture.isNull()) return {};
+    const std::unique_ptr<QFile> file = m_private.createFile(name);
+    if (!file) return {};
+    QImageWriter writer(file.get(), "png");
+    if (!writer.write(picture) || !file->flush()) {
+        LOG_MESSAGE(LogLevel::Warning, "[EtUtils] A picture could not be written: {}", writer.errorString().toStdString());
+        file->remove();
+        return {};
+    }
+    file->close();
+    return m_private.filePath(name);
+}

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include "SRC/private_temp_folder.h"
 #include "SRC/profile.h"
 #include "network/socket_types.h"
 
@@ -92,6 +93,12 @@ public:
     Q_INVOKABLE QString randomId(int n) const;
     Q_INVOKABLE void lookupHost(const QString& hostName, const QJSValue& callback);
     Q_INVOKABLE bool isValidIp(const QString& ip) const;
+    // The client layer's private temporary folder (made or checked); empty
+    // when it is refused.
+    Q_INVOKABLE QString privateTempFolder() const;
+    // Writes `image` (a QImage, as an item grab gives it) as PNG into a new
+    // 0600 file `name` of the private folder; its path, empty on failure.
+    Q_INVOKABLE QString savePrivateImage(const QVariant& image, const QString& name) const;
 
 public slots:
     void setIsRelease(bool isRelease);
@@ -108,4 +115,5 @@ private:
     bool m_nodeReady = false;
     std::unique_ptr<ShellOpener> m_shell;
     std::unique_ptr<SensitiveClipboard> m_sensitive;
+    PrivateTempFolder m_private = PrivateTempFolder::forThisProcess();
 };

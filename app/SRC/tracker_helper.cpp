@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHttpMultiPart>
 #include <QJsonArray>
@@ -60,6 +61,10 @@ TrackerHelper::TrackerHelper(const TrackerSettings& settings, QObject* parent, P
     const QUrl base = checkedServiceUrl(settings.baseUrl, "tracker/baseUrl");
     m_issuesUrl = joined(base, QStringLiteral("/api/issues"));
     m_versionsUrl = joined(base, QStringLiteral("/api/versions"));
+    if (base.isValid()) {
+        m_profileUrl = base.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+        m_profileUrl.setPath(QStringLiteral("/profile"));
+    }
     m_manager.setTransferTimeout(kTransferTimeoutMs);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &TrackerHelper::clipboardChanged);
@@ -69,6 +74,10 @@ bool TrackerHelper::clipboardHasToken() const {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr || m_tokenPrefix.isEmpty()) return false;
     return clipboard->text().trimmed().startsWith(m_tokenPrefix, Qt::CaseSensitive);
+}
+
+QString TrackerHelper::profileUrl() const {
+    return configured() ? m_profileUrl.toString(QUrl::FullyEncoded) : QString();
 }
 
 void TrackerHelper::refreshClipboard() { emit clipboardChanged(); }
@@ -109,6 +118,16 @@ void TrackerHelper::sendBug(const QString& token, const QString& title, const QS
     if (!configured()) {
         emit error(tr("Bug tracker is not configured"));
         return;
+    }
+    if (screenshotPaths.size() > kMaxScreenshots) {
+        emit error(tr("A report holds at most %1 images").arg(kMaxScreenshots));
+        return;
+    }
+    for (const QString& path : screenshotPaths) {
+        if (!path.isEmpty() && QFileInfo(path).size() > kMaxScreenshotBytes) {
+            emit error(tr("An image is larger than %1 MiB").arg(kMaxScreenshotBytes / (1024 * 1024)));
+            return;
+        }
     }
     QUrl url = m_versionsUrl;
     QUrlQuery query;

@@ -28,6 +28,11 @@ struct TrackerSettings {
 class TrackerHelper : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool clipboardHasToken READ clipboardHasToken NOTIFY clipboardChanged)
+    Q_PROPERTY(bool configured READ configured CONSTANT)
+    Q_PROPERTY(QString tokenPrefix READ tokenPrefix CONSTANT)
+    // The tracker's token page: the base's host with "/profile"; empty while
+    // no tracker is configured.
+    Q_PROPERTY(QString profileUrl READ profileUrl CONSTANT)
 
 public:
     explicit TrackerHelper(QObject* parent = nullptr);
@@ -38,6 +43,12 @@ public:
 
     bool clipboardHasToken() const;
     bool configured() const { return m_issuesUrl.isValid(); }
+    const QString& tokenPrefix() const { return m_tokenPrefix; }
+    QString profileUrl() const;
+
+    // What one report may carry; more is refused before any request.
+    static constexpr int kMaxScreenshots = 20;
+    static constexpr qint64 kMaxScreenshotBytes = 32 * 1024 * 1024;
 
     Q_INVOKABLE void refreshClipboard();
     Q_INVOKABLE void sendBug(const QString& token, const QString& title, const QString& description,
@@ -70,5 +81,6 @@ private:
     QString m_tokenPrefix;
     QUrl m_issuesUrl;
     QUrl m_versionsUrl;
+    QUrl m_profileUrl;
     PrivateTempFolder m_screenshots;
 };

@@ -285,3 +285,54 @@ TEST(TrackerHelper, RepliesOverOneMebibyteAreNotRead) {
     EXPECT_EQ(success.count(), 1);
     EXPECT_FALSE(issueBody(*server).contains("found_in_version_id"));
 }
+
+TEST(TrackerHelper, ProfileLinkAndPrefixFollowTheSettings) {
+    struct Case {
+        const char* base;
+        bool configured;
+        const char* profile;
+    };
+    for (const Case& c : {Case{"", false, ""}, Case{"https://tracker.example/api/v2?x=1", true, "https://tracker.example/profile"},
+                          Case{"http://127.0.0.1:8080/", true, "http://127.0.0.1:8080/profile"},
+                          Case{"http://tracker.example/", false, ""}}) {
+        SCOPED_TRACE(c.base);
+        const TrackerHelper helper(TrackerSettings{QLatin1String(c.base), QStringLiteral("abc_")}, nullptr);
+        EXPECT_EQ(helper.property("configured").toBool(), c.configured);
+        EXPECT_EQ(helper.property("profileUrl").toString(), QLatin1String(c.profile));
+        EXPECT_EQ(helper.property("tokenPrefix").toString(), QStringLiteral("abc_"));
+    }
+}
+
+TEST(TrackerHelper, TooManyOrTooLargeImagesAreRefusedBeforeAnyRequest) {
+    const test_support::TempDir dir;
+    const fs::path small = dir / "small.png";
+    const fs::path large = dir / "large.png";
+    std::ofstream(small) << "png";
+    {
+        std::ofstream out(large, std::ios::binary);
+        out.seekp(TrackerHelper::kMaxScreenshotBytes);
+        out.put('x'); // one byte over the limit
+    }
+    const QString smallPath = QString::fromStdString(small.string());
+    const auto server = serve([](const Request& r) { return tracker(r, false); });
+    struct Case {
+        QStringList paths;
+        bool refused;
+    };
+    const QStringList twenty(TrackerHelper::kMaxScreenshots, smallPath);
+    for (const Case& c : {Case{twenty + QStringList{smallPath}, true},
+                          Case{{smallPath, QString::fromStdString(large.string())}, true}, Case{twenty, false}}) {
+        SCOPED_TRACE(c.paths.size());
+        server->requests.clear();
+        TrackerHelper helper(settingsFor(*server), nullptr);
+        QSignalSpy success(&helper, &TrackerHelper::success);
+        QSignalSpy error(&helper, &TrackerHelper::error);
+        helper.sendBug(kToken, QStringLiteral("T"), QString(), c.paths, QStringLiteral("0.5.2.5"));
+        ASSERT_TRUE(waitFor(success, error));
+        EXPECT_EQ(error.count(), c.refused ? 1 : 0);
+        EXPECT_EQ(success.count(), c.refused ? 0 : 1);
+        if (c.refused) {
+            EXPECT_TRUE(server->requests.empty());
+        }
+    }
+}

@@ -44,6 +44,7 @@
 #include "SRC/welcome_page.h"
 #include "SRC/gui_startup.h"
 #include "SRC/screenbrightness.h"
+#include "SRC/tracker_helper.h"
 #include "SRC/window_agent.h"
 #include "support/http_test_server.h"
 #include "support/qml_stand_ins.h"
@@ -116,6 +117,7 @@ const QMetaObject* realClassOf(const QString& contextName) {
         {"dfsDirFilterModel", &DfsFileFilterModel::staticMetaObject},
         {"dfsFolderModel", &DfsFolderModel::staticMetaObject},
         {"welcomePage", &WelcomePage::staticMetaObject},
+        {"trackerHelper", &TrackerHelper::staticMetaObject},
     };
     const auto it = classes.find(contextName);
     return it == classes.end() ? nullptr : it->second;
@@ -191,6 +193,7 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("dfsDirFilterModel", m_mocks["dfsDirFilterModel"] = createMock(engine, "MockDfsFileFilterModel.qml"));
     m_context->setContextProperty("dfsFolderModel", m_mocks["dfsFolderModel"] = createMock(engine, "MockDfsFolderModel.qml"));
     m_context->setContextProperty("welcomePage", m_mocks["welcomePage"] = createMock(engine, "MockWelcomePage.qml"));
+    m_context->setContextProperty("trackerHelper", m_mocks["trackerHelper"] = createMock(engine, "MockTrackerHelper.qml"));
     // The wallet's two models are real, with the controller's roles; tests
     // fill them. The payment-link parser is real and takes the links the
     // documents open (Qt.openUrlExternally).
@@ -464,3 +467,15 @@ QObject* QmlHarness::findInWindow(QObject* window, const QString& objectName) co
 
 void QmlHarness::writeLogLine(const QString& text) { LOG_MESSAGE(LogLevel::Info, "{}", text.toStdString()); }
 
+
+bool QmlHarness::writeImage(const QVariant& image, const QString& path) const {
+    const QImage picture = image.value<QImage>();
+    return !picture.isNull() && picture.save(path, "png");
+}
+
+QSize QmlHarness::imageFileSize(const QString& path) const { return QImage(path).size(); }
+
+QColor QmlHarness::imageFilePixel(const QString& path, int x, int y) const {
+    const QImage picture(path);
+    return picture.valid(x, y) ? picture.pixelColor(x, y) : QColor();
+}

@@ -17,7 +17,9 @@
 #include <map>
 #include <memory>
 
+#include <QColor>
 #include <QObject>
+#include <QSize>
 #include <QUrl>
 #include <QString>
 #include <QStringList>
@@ -132,6 +134,11 @@ public:
     // the cases that need its language switch rather than the mock's.
     Q_INVOKABLE QObject* realClientController();
     // A decimal text as the 64-bit integer a C++ byte counter hands to QML.
+    // Picture files for the image cases: `image` (a QImage from a grab)
+    // written as PNG to `path`, a file's pixel size, one pixel's colour.
+    Q_INVOKABLE bool writeImage(const QVariant& image, const QString& path) const;
+    Q_INVOKABLE QSize imageFileSize(const QString& path) const;
+    Q_INVOKABLE QColor imageFilePixel(const QString& path, int x, int y) const;
     Q_INVOKABLE qint64 int64(const QString& decimal) const { return decimal.toLongLong(); }
     // The camera permission of the payment-link parser: "granted", "denied"
     // or "undetermined" (a request then waits for answerCameraPermission,

@@ -259,7 +259,7 @@ TestCase {
     function test_everyControllerMockIsCompared() {
         compare(harness.mockedControllers().sort(),
                 ["connectController", "dfsDirFilterModel", "dfsFileFilterModel", "dfsFolderModel", "etUtils", "keyChain",
-                 "tarvelController",
+                 "tarvelController", "trackerHelper",
                  "uiController", "walletUIController", "welcomePage"])
     }
 

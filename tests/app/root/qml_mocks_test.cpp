@@ -24,6 +24,7 @@
 #include "SRC/dfs_file_filter_model.h"
 #include "SRC/dfs_folder_model.h"
 #include "SRC/etutils.h"
+#include "SRC/tracker_helper.h"
 #include "SRC/connect_controller.h"
 #include "SRC/keychainclass.h"
 #include "SRC/wallet_ui_controller.h"
@@ -62,7 +63,8 @@ const std::vector<MockCase>& mockCases() {
           "hex", "testMembers", "blockchainLight", "answerHasNode", "answerProfileEmpty", "answerNewProfile",
           "answerSignIn", "answerSignInWithinCall", "answerProfiles", "answerLanguage", "answerSignInRoad"}},
         {"MockKeyChain.qml", &KeyChainClass::staticMetaObject, {}},
-        {"MockEtUtils.qml", &EtUtils::staticMetaObject, {"answerServerIp", "answerSetServerIp"}},
+        {"MockEtUtils.qml", &EtUtils::staticMetaObject, {"answerServerIp", "answerSetServerIp", "answerPrivateFolder", "answerSaveFails"}},
+        {"MockTrackerHelper.qml", &TrackerHelper::staticMetaObject, {"answerConfigured"}},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject, {"answerChainReady"}},
         {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {}},
         {"MockDfsFolderModel.qml", &DfsFolderModel::staticMetaObject, {}},

@@ -121,6 +121,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "QuitDialog 254.0 UI/Controls/QuitDialog.qml\n"
                                 "Updater 254.0 UI/Pages/Updater.qml\n"
                                 "TrackerDialog 254.0 UI/Controls/TrackerDialog.qml\n"
+                                "ScreenshotEditor 254.0 UI/Controls/ScreenshotEditor.qml\n"
                                 "QrFullscreen 254.0 UI/Controls/QrFullscreen.qml\n"
                                 "MiningInformPanel 254.0 UI/MiningInformPanel.qml\n"
                                 "SyncBlockchainLoader 254.0 UI/SyncBlockchainLoader.qml\n"

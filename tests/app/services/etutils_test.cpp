@@ -398,3 +398,42 @@ TEST_F(EtUtilsTest, ReleaseFlagSignalsChangesOnly) {
     EXPECT_FALSE(changed.first().first().toBool());
     EXPECT_FALSE(utils.isRelease());
 }
+
+TEST(EtUtils, PrivateImagesGoIntoThePrivateFolderOnly) {
+    const TempDir dir;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir.path().string()));
+    const EtUtils utils(nullptr);
+    if (savedRuntime.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+    else qputenv("XDG_RUNTIME_DIR", savedRuntime);
+
+    const fs::path folder = dir.path() / "mirelk";
+    ASSERT_EQ(utils.privateTempFolder().toStdString(), folder.string());
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+
+    QImage picture(7, 5, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    const QString path = utils.savePrivateImage(QVariant::fromValue(picture), QStringLiteral("shot_1.png"));
+    ASSERT_EQ(path.toStdString(), (folder / "shot_1.png").string());
+    EXPECT_EQ(fs::status(path.toStdString()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    const QImage back(path, "png");
+    EXPECT_EQ(back.size(), QSize(7, 5));
+    EXPECT_EQ(back.pixelColor(3, 2), QColor(Qt::red));
+
+    // Names that leave the folder, and what is not an image, write nothing.
+    for (const QString& name : {QStringLiteral("../out.png"), QStringLiteral(""), QStringLiteral("..")})
+        EXPECT_TRUE(utils.savePrivateImage(QVariant::fromValue(picture), name).isEmpty()) << name.toStdString();
+    EXPECT_TRUE(utils.savePrivateImage(QVariant(QStringLiteral("text")), QStringLiteral("x.png")).isEmpty());
+    EXPECT_TRUE(utils.savePrivateImage(QVariant::fromValue(QImage()), QStringLiteral("y.png")).isEmpty());
+    EXPECT_FALSE(fs::exists(dir.path() / "out.png"));
+    EXPECT_FALSE(fs::exists(folder / "x.png"));
+
+    // A folder that is a symlink is refused.
+    fs::remove_all(folder);
+    fs::create_directory(dir.path() / "elsewhere");
+    fs::create_directory_symlink(dir.path() / "elsewhere", folder);
+    EXPECT_TRUE(utils.privateTempFolder().isEmpty());
+    EXPECT_TRUE(utils.savePrivateImage(QVariant::fromValue(picture), QStringLiteral("z.png")).isEmpty());
+    EXPECT_TRUE(fs::is_empty(dir.path() / "elsewhere"));
+}

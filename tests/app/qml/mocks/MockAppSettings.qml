@@ -24,6 +24,7 @@ RecordingMock {
     property string autologinProfileId: ""
     property bool mobileWelcomeSeen: false
     property bool bugReportEnabled: false
+    property string trackerToken: ""
     property bool showMessageSwitchToLightMode: true
 
     function pushFilterLists() { record("pushFilterLists", arguments) }

@@ -3,8 +3,20 @@ import QtQml
 // etUtils: the release flag, the vibration call (no vibration here) and the
 // first node: serverIp answers `answerServerIp`, setServerIp records and
 // answers `answerSetServerIp`, isValidNode takes dotted IPv4 addresses. The
-// sensitive copies are recorded.
+// sensitive copies are recorded. The private folder is `answerPrivateFolder` (a
+// folder beside the test program); savePrivateImage records the name and
+// really writes the picture there, or answers "" while `answerSaveFails` is set.
 RecordingMock {
+    property string answerPrivateFolder: typeof harness !== "undefined" ? harness.outputFolder() : ""
+    property bool answerSaveFails: false
+
+    function privateTempFolder() { return answerPrivateFolder }
+    function savePrivateImage(image, name: string) {
+        record("savePrivateImage", [name])
+        const path = answerPrivateFolder + "/" + name
+        return !answerSaveFails && harness.writeImage(image, path) ? path : ""
+    }
+
     property bool isRelease: true
     property string answerServerIp: ""
     property bool answerSetServerIp: true

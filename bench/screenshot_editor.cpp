@@ -1,0 +1,91 @@
+// The screenshot editor's drawing cost: a brush stroke of 2000 points drawn
+// over 200 committed shapes, the time from one pointer move to the frame
+// that shows it. Offscreen at 1280 x 800; the software renderer unless
+// MIRELK_BENCH_RHI is set.
+
+#include <chrono>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include <QJSValue>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QVariant>
+
+#include "SRC/gui_startup.h"
+#include "quick_frame.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kCommittedShapes = 200;
+constexpr int kStrokePoints = 2000;
+
+const char* const kWindow = R"(
+import QtQuick
+import App 254.0
+Window {
+    width: 1280
+    height: 800
+    visible: true
+    property alias editor: editor
+    ScreenshotEditor { id: editor }
+    function fill(count) {
+        const shapes = []
+        for (let i = 0; i < count; ++i) {
+            const points = []
+            for (let p = 0; p < 40; ++p)
+                points.push({ x: (i * 6 + p * 3) % 1200, y: (i * 3 + p * 7) % 600 })
+            shapes.push({ type: "brush", color: "#ff4444", lineWidth: 3, points: points })
+        }
+        editor.shapes = shapes
+        editor.open()
+    }
+    function press(x, y) { editor.currentShape = editor._newShape(x, y) }
+    function move(x, y) { editor.currentShape = editor._moved(editor.currentShape, x, y) }
+}
+)";
+
+void BM_BrushMoveOverCommittedShapes(benchmark::State& state) {
+    QQmlEngine engine;
+    GuiStartup::addModuleImportPath(engine);
+    QQmlComponent component(&engine);
+    component.setData(kWindow, QUrl(QStringLiteral("bench:screenshot_editor.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(made.get());
+    if (!window) {
+        state.SkipWithError(component.errorString().toStdString().c_str());
+        return;
+    }
+    QMetaObject::invokeMethod(window, "fill", Q_ARG(QVariant, kCommittedShapes));
+    if (!bench_support::waitForFrame(window)) {
+        state.SkipWithError("the editor drew no first frame");
+        return;
+    }
+    for (auto _ : state) {
+        QMetaObject::invokeMethod(window, "press", Q_ARG(QVariant, 10), Q_ARG(QVariant, 10));
+        double total = 0;
+        for (int i = 1; i < kStrokePoints; ++i) {
+            const auto start = Clock::now();
+            bench_support::FrameCount frames(window);
+            QMetaObject::invokeMethod(window, "move", Q_ARG(QVariant, 10 + i % 1200), Q_ARG(QVariant, 10 + (i * 7) % 600));
+            if (!frames.waitForFrame()) {
+                state.SkipWithError("no frame after a move");
+                return;
+            }
+            total += std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        state.SetIterationTime(total / (kStrokePoints - 1));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BrushMoveOverCommittedShapes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    return bench_support::runQuickBenchmarks(argc, argv, bench_support::Store::None);
+}
