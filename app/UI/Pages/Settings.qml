@@ -283,6 +283,9 @@ TarvelPage {
             }
             ColumnLayout {
                 Layout.fillWidth: true
+                // The room left, not the texts' own width: a subtitle that
+                // wraps would otherwise change the width it wraps in.
+                Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 1
                 ManropeText {
@@ -363,6 +366,9 @@ TarvelPage {
             }
             ColumnLayout {
                 Layout.fillWidth: true
+                // The room left, not the texts' own width: a subtitle that
+                // wraps would otherwise change the width it wraps in.
+                Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 1
                 ManropeText {
@@ -501,6 +507,9 @@ TarvelPage {
             }
             ColumnLayout {
                 Layout.fillWidth: true
+                // The room left (a wrapping description would otherwise
+                // change the width it wraps in).
+                Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 0
                 opacity: switchArea.pressed ? 0.7 : 1.0
