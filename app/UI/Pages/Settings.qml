@@ -118,6 +118,202 @@ TarvelPage {
             memoryCheckerTimer.start()
     }
 
+    // --- Account: biometric hand-over, disconnecting, logging out ----------------------
+
+    // Requests waiting for the biometric answer. Only one at a time: a new
+    // request replaces the old, and leaving the page drops it, so an answer
+    // never serves a request it was not asked for.
+    property bool _pendingExport: false
+    property int _pendingExportType: 0
+    property bool _pendingExportFile: false
+    property string _pendingExportFilePath: ""
+    property string _pendingExportFileName: ""
+    property bool _pendingBiometricDisable: false
+    // How long logging out waits for the credential store to drop the saved
+    // sign-in before it closes anyway.
+    property int keychainWaitMs: 3000
+    // Keys whose removal the log-out still waits for.
+    property var _keysPending: []
+    readonly property var _keyChain: typeof keyChain !== "undefined" ? keyChain : null
+
+    function dropBiometricRequests() {
+        _pendingExport = false
+        _pendingExportType = 0
+        _pendingExportFile = false
+        _pendingExportFilePath = ""
+        _pendingExportFileName = ""
+        _pendingBiometricDisable = false
+    }
+
+    function requestExportConfirmation(type) {
+        dropBiometricRequests()
+        _pendingExportType = type
+        _pendingExport = true
+        tarvelController.verifyWithBiometric(qsTr("Confirm export"))
+    }
+
+    function requestExportFileConfirmation(folder, fileName) {
+        dropBiometricRequests()
+        _pendingExportFilePath = folder
+        _pendingExportFileName = fileName
+        _pendingExportFile = true
+        tarvelController.verifyWithBiometric(qsTr("Confirm export"))
+    }
+
+    function requestBiometricDisable() {
+        dropBiometricRequests()
+        _pendingBiometricDisable = true
+        tarvelController.verifyWithBiometric(qsTr("Confirm disabling biometrics"))
+    }
+
+    onVisibleChanged: if (!visible) dropBiometricRequests()
+
+    function showExportDialog() {
+        exportDialog.is_new_version = _pendingExportType === 1 || _pendingExportType === 2
+        exportDialog.type = _pendingExportType
+        if (isMobile)
+            exportMobileDialog.visible = true
+        else
+            exportDialog.visible = true
+        _pendingExport = false
+    }
+
+    Connections {
+        target: tarvelController
+        enabled: settingsPage._pendingExport || settingsPage._pendingExportFile
+                 || settingsPage._pendingBiometricDisable
+        function onBiometricAuth(result) {
+            if (settingsPage._pendingExportFile) {
+                settingsPage._pendingExportFile = false
+                if (result) {
+                    if (root.ios_platform)
+                        filePicker.pickFolderAndSaveFile(settingsPage._pendingExportFileName,
+                                                         tarvelController.exportedData())
+                    else
+                        tarvelController.exportProfile(settingsPage._pendingExportFilePath,
+                                                       settingsPage._pendingExportFileName)
+                }
+                settingsPage._pendingExportFilePath = ""
+                settingsPage._pendingExportFileName = ""
+            } else if (settingsPage._pendingExport) {
+                settingsPage._pendingExport = false
+                if (result)
+                    settingsPage.showExportDialog()
+            } else if (settingsPage._pendingBiometricDisable) {
+                settingsPage._pendingBiometricDisable = false
+                // The switch page may have been left meanwhile: only it is
+                // popped or put back.
+                const top = stackview.currentItem
+                const onTop = top && top.objectName === "biometricSettingsPage"
+                if (result) {
+                    appSettings.biometricEnabled = false
+                    if (onTop)
+                        stackview.pop()
+                } else {
+                    notificationToolTip.showMessage(qsTr("Biometric authentication failed. Setting was not changed"),
+                                                    Tooltip.ErrorMessage)
+                    if (onTop)
+                        top.biometricSwitch.checked = appSettings.biometricEnabled
+                }
+            }
+        }
+    }
+
+    // Drops the automatic sign-in: the settings and both saved entries.
+    function dropSavedSignIn() {
+        appSettings.biometricEnabled = false
+        appSettings.autologin = false
+        appSettings.autologinProfileId = ""
+        const keys = [loginPage.keychainName, loginPage.keychainProfileKey]
+        _keysPending = _keyChain ? keys : []
+        for (const key of keys)
+            if (_keyChain)
+                _keyChain.deleteKey(key)
+    }
+
+    // The store works asynchronously: the session ends and the program
+    // closes only once both entries are gone (or the wait is over).
+    function endSessionAndClose() {
+        dropSavedSignIn()
+        if (_keysPending.length === 0)
+            finishLogOut()
+        else
+            keychainWaitTimer.restart()
+    }
+
+    function finishLogOut() {
+        keychainWaitTimer.stop()
+        _keysPending = []
+        uiController.logOut()
+        tarvelController.closeApp()
+    }
+
+    function _keyAnswered(key) {
+        const index = _keysPending.indexOf(key)
+        if (index < 0)
+            return
+        const rest = _keysPending.slice()
+        rest.splice(index, 1)
+        _keysPending = rest
+        if (rest.length === 0 && keychainWaitTimer.running)
+            finishLogOut()
+    }
+
+    Connections {
+        target: settingsPage._keyChain
+        enabled: settingsPage._keysPending.length > 0
+        function onKeyDeleted(key) { settingsPage._keyAnswered(key) }
+        function onKeyError(key, errorText) {
+            console.warn("Settings: a saved sign-in entry could not be removed:", key)
+            settingsPage._keyAnswered(key)
+        }
+    }
+
+    Timer {
+        id: keychainWaitTimer
+        objectName: "keychainWaitTimer"
+        interval: settingsPage.keychainWaitMs
+        repeat: false
+        onTriggered: {
+            console.warn("Settings: the credential store did not answer; closing without its answer")
+            settingsPage.finishLogOut()
+        }
+    }
+
+    ConfirmDialog {
+        id: deleteProfileConfirm
+        objectName: "deleteProfileConfirm"
+        requirePassword: true
+        requireLogin: true
+        destructive: true
+        question: qsTr("This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.")
+        acceptText: qsTr("Disconnect")
+        onAgree: (password, login) => {
+            if (!uiController.verifyPassword(login, password)) {
+                notificationToolTip.showMessage(qsTr("Login or password is incorrect"), Tooltip.ErrorMessage)
+                return
+            }
+            if (!uiController.deleteCurrentProfile()) {
+                notificationToolTip.showMessage(qsTr("Could not delete the profile"), Tooltip.ErrorMessage)
+                return
+            }
+            root.forceClose = true
+            settingsPage.endSessionAndClose()
+        }
+    }
+
+    TarvelMessageBox {
+        id: logoutMessageBox
+        objectName: "logoutMessageBox"
+        title: "Mirelk"
+        info_text: qsTr("Are you sure you want to log out?")
+        use_check_box: false
+        onAgree: {
+            logoutMessageBox.close()
+            settingsPage.endSessionAndClose()
+        }
+    }
+
     // --- Byte counts -----------------------------------------------------------------
 
     // A byte count in binary units, the number as short as it goes: 1536 is
@@ -996,25 +1192,847 @@ TarvelPage {
         }
     }
 
-    // --- Sections of their own issues: their place on the stack ---------------------------------
+    // --- Account sections -------------------------------------------------------------------
+
+    // A card of the account page: one accent drives the icon and, when red,
+    // the title.
+    component AccountCard: Rectangle {
+        id: accountCard
+        property string icon: ""
+        property string title: ""
+        property string subtitle: ""
+        property color accent: Colors.mining_text_color
+        signal picked()
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: 68
+        implicitHeight: 68
+        radius: 12
+        opacity: accountCardArea.pressed ? 0.75 : 1.0
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: Colors.settings_page.card }
+            GradientStop {
+                position: 1.0
+                color: isMobile ? Colors.settings_page.card_end_mobile : Colors.settings_page.card_end
+            }
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            spacing: 10
+            IconText {
+                objectName: "cardIcon"
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                text: accountCard.icon
+                font.pixelSize: 18
+                color: accountCard.accent
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 1
+                ManropeText {
+                    objectName: "cardTitle"
+                    Layout.fillWidth: true
+                    text: accountCard.title
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: Qt.colorEqual(accountCard.accent, Colors.red) ? Colors.red : Colors.def_color_text
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                ManropeText {
+                    objectName: "cardSubtitle"
+                    Layout.fillWidth: true
+                    text: accountCard.subtitle
+                    font.pixelSize: 11
+                    color: Colors.grape_gray_color
+                    wrapMode: Text.WordWrap
+                }
+            }
+            IconText {
+                Layout.preferredWidth: 14
+                Layout.preferredHeight: 14
+                Layout.alignment: Qt.AlignVCenter
+                text: IcoMoon.arrow_forward
+                font.pixelSize: 13
+                color: Colors.grape_gray_color
+            }
+        }
+        MouseArea {
+            id: accountCardArea
+            objectName: "cardArea"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: accountCard.picked()
+        }
+    }
 
     Component {
         id: exportProfileComponent
-        PendingSection {
+        Item {
             objectName: "accountPage"
-            title: qsTr("Account")
-            onBack: stackview.pop()
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+                SectionHeader {
+                    title: qsTr("Account")
+                    onBack: stackview.pop()
+                }
+                Flickable {
+                    id: accountFlick
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    contentWidth: width
+                    contentHeight: accountCards.implicitHeight + 10
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: contentHeight > height
+                    ColumnLayout {
+                        id: accountCards
+                        objectName: "accountCards"
+                        width: Math.min(accountFlick.width, settingsPage.columnMaxWidth)
+                        x: (accountFlick.width - width) / 2
+                        y: 10
+                        spacing: 10
+                        AccountCard {
+                            objectName: "accountExportCard"
+                            icon: IcoMoon.export_profile
+                            title: qsTr("Export profile")
+                            subtitle: qsTr("Save a copy you can restore this profile from")
+                            onPicked: stackview.push(exportMethodsComponent)
+                        }
+                        AccountCard {
+                            objectName: "accountUsernameCard"
+                            icon: IcoMoon.user
+                            title: qsTr("Username")
+                            subtitle: qsTr("The public name others find you by")
+                            onPicked: stackview.push(accountComponent)
+                        }
+                        AccountCard {
+                            objectName: "accountCredentialsCard"
+                            icon: IcoMoon.lock_close
+                            title: qsTr("Login and password")
+                            subtitle: qsTr("Change the pair your profile is encrypted with")
+                            onPicked: stackview.push(credentialsComponent)
+                        }
+                        AccountCard {
+                            objectName: "accountLogoutCard"
+                            icon: IcoMoon.logout
+                            title: qsTr("Log out")
+                            subtitle: qsTr("Sign out on this device, the profile stays")
+                            accent: Colors.red
+                            onPicked: logoutMessageBox.open()
+                        }
+                        AccountCard {
+                            objectName: "accountDisconnectCard"
+                            icon: IcoMoon.trash
+                            title: qsTr("Disconnect profile")
+                            subtitle: qsTr("Remove its keys from this device only")
+                            accent: Colors.red
+                            onPicked: stackview.push(deleteProfileComponent)
+                        }
+                        Item { Layout.preferredHeight: 16 }
+                    }
+                }
+            }
+        }
+    }
+
+    // The naming rules of the register, checked before anything is sent.
+    // Answers the refusal text, or "" for a name that may be stored.
+    function usernameRefusal(name) {
+        if (name.length <= 5)
+            return qsTr("Username must be longer than 5 characters")
+        if (name.length > 30)
+            return qsTr("Username must be under 30 characters")
+        if (/^[0-9]/.test(name))
+            return qsTr("Username must not start with a digit")
+        if (!/^[A-Za-z0-9._]+$/.test(name))
+            return qsTr("Username can only contain letters, numbers, underscore and dot")
+        if (/^[._]|[._]$/.test(name))
+            return qsTr("Username cannot start or end with underscore or dot")
+        if (/[._]{2}/.test(name))
+            return qsTr("Username cannot contain consecutive underscores or dots")
+        if ((name.match(/[A-Za-z]/g) || []).length < 2)
+            return qsTr("Username must contain at least 2 letters")
+        const lower = name.toLowerCase()
+        const endings = [".com", ".org", ".net", ".io", ".app", ".dev", ".co", ".me", ".info", ".biz", ".tv",
+                         ".cc", ".site", ".online", ".ai", ".ua"]
+        if (endings.some(ending => lower.endsWith(ending)))
+            return qsTr("Username cannot look like a domain name")
+        const normalised = lower.replace(/[._]/g, "")
+        if (["ostrel"].some(word => normalised.includes(word)))
+            return qsTr("Username contains forbidden words")
+        const patterns = ["ta+rve+l", "fu+c+k", "sh+i+t", "da+mn", "di+c+k", "co+c+k", "cu+nt", "bi+tc+h", "ro+o+t",
+                          "a+dmi+n", "syste+m"]
+        if (patterns.some(pattern => new RegExp(pattern, "i").test(normalised)))
+            return qsTr("Username contains forbidden words")
+        const brands = ["moderator", "support", "official", "staff", "help", "service", "google", "facebook",
+                        "microsoft", "apple", "amazon", "twitter", "openai", "anthropic", "tesla", "nvidia", "chatgpt",
+                        "claude", "gemini", "copilot", "assistant", "bitcoin", "ethereum", "binance", "kraken",
+                        "coinbase", "whitebit"]
+        if (brands.some(word => normalised.includes(word)))
+            return qsTr("Username cannot contain official or brand names")
+        if (uiController.existsUsername(name))
+            return qsTr("Username already exists")
+        return ""
+    }
+
+    Component {
+        id: accountComponent
+        ColumnLayout {
+            id: usernamePage
+            objectName: "usernamePage"
+            spacing: 0
+            property string storedName: ""
+            // Set by a successful save: one save per visit, the pop under way.
+            property bool saved: false
+
+            function reload() {
+                storedName = uiController.loadUserName(tarvelController.mainActor)
+                usernameTf.text = storedName
+            }
+            function report(message) {
+                notificationToolTip.showMessage(message, Tooltip.Message)
+                txtUsernameError.text = message
+            }
+            function save() {
+                if (saved)
+                    return
+                const name = usernameTf.text
+                if (name === "") {
+                    if (uiController.removeUsername()) {
+                        storedName = ""
+                        report(qsTr("Username successfully removed"))
+                    } else {
+                        report(qsTr("Error"))
+                    }
+                    return
+                }
+                const refusal = settingsPage.usernameRefusal(name)
+                if (refusal !== "") {
+                    report(refusal)
+                    return
+                }
+                if (!uiController.addUsername(name)) {
+                    report(qsTr("Error"))
+                    return
+                }
+                saved = true
+                report(qsTr("Username saved successfully"))
+                stackview.pop()
+            }
+            Component.onCompleted: reload()
+            Connections {
+                target: uiController
+                function onUsernameActiveChanged() {
+                    if (uiController.usernameActive)
+                        usernamePage.reload()
+                }
+            }
+
+            SectionHeader {
+                title: qsTr("Change username")
+                onBack: stackview.pop()
+            }
+            ManropeText {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                text: qsTr("This name is public: other people find you by it, and it is unique across the whole network. You can change it later.")
+                font.pixelSize: 13
+                color: Colors.grape_gray_color
+                wrapMode: Text.WordWrap
+            }
+            Item { Layout.preferredHeight: 16 }
+            TarvelTextField {
+                id: usernameTf
+                objectName: "usernameTf"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+                // A whole font: the field's own is given in points.
+                font: Qt.font({ family: Montserrat.manrope, pixelSize: 16 })
+                placeholderText: "@username"
+                enabled: uiController.usernameActive
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    height: parent.height - 12
+                    width: height
+                    running: settingsPage.visible && !uiController.usernameActive
+                    visible: running
+                }
+            }
+            ManropeText {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                text: qsTr("6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore")
+                font.pixelSize: 11
+                color: Colors.grape_gray_color
+                wrapMode: Text.WordWrap
+            }
+            ManropeText {
+                id: txtUsernameError
+                objectName: "txtUsernameError"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 24
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: Colors.def_color_text
+                textFormat: Text.PlainText
+            }
+            Item { Layout.preferredHeight: 34 }
+            BlueButton {
+                objectName: "usernameSave"
+                property string new_user_name: usernameTf.text
+                Layout.preferredWidth: 140
+                Layout.preferredHeight: 48
+                Layout.alignment: Qt.AlignHCenter
+                filled: true
+                text: qsTr("Save")
+                enabled: !usernamePage.saved && new_user_name !== usernamePage.storedName
+                onClicked: usernamePage.save()
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
+
+    // A method card of the export page.
+    component ExportCard: Rectangle {
+        id: exportCard
+        property string icon: ""
+        property string title: ""
+        property string subtitle: ""
+        property int exportType: 0
+        property bool newVersion: true
+        signal picked()
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: visible ? 68 : 0
+        implicitHeight: 68
+        radius: 12
+        opacity: exportCardArea.pressed ? 0.8 : 1.0
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: Colors.settings_page.card }
+            GradientStop {
+                position: 1.0
+                color: isMobile ? Colors.settings_page.card_end_mobile : Colors.settings_page.card_end
+            }
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            spacing: 14
+            IconText {
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                Layout.alignment: Qt.AlignVCenter
+                text: exportCard.icon
+                font.pixelSize: 18
+                color: Colors.mining_text_color
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 2
+                ManropeText {
+                    Layout.fillWidth: true
+                    text: exportCard.title
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    color: Colors.def_color_text
+                    elide: Text.ElideRight
+                }
+                ManropeText {
+                    Layout.fillWidth: true
+                    text: exportCard.subtitle
+                    font.pixelSize: 11
+                    color: Colors.grape_gray_color
+                    wrapMode: Text.WordWrap
+                }
+            }
+            IconText {
+                Layout.preferredWidth: 18
+                Layout.preferredHeight: 18
+                text: IcoMoon.arrow_forward
+                font.pixelSize: 13
+                color: Colors.grape_gray_color
+            }
+        }
+        MouseArea {
+            id: exportCardArea
+            objectName: "cardArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: exportCard.picked()
+        }
+    }
+
+    function chooseExport(type, newVersion) {
+        if (appSettings.biometricEnabled && root.biometricAvailable) {
+            requestExportConfirmation(type)
+            return
+        }
+        exportDialog.is_new_version = newVersion
+        exportDialog.type = type
+        if (isMobile)
+            exportMobileDialog.visible = true
+        else
+            exportDialog.visible = true
+    }
+
+    Component {
+        id: exportMethodsComponent
+        Item {
+            objectName: "exportMethodsPage"
+            enabled: !exportDialog.visible && !exportMobileDialog.visible
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+                SectionHeader {
+                    title: qsTr("Export profile")
+                    onBack: stackview.pop()
+                }
+                Flickable {
+                    id: exportFlick
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    contentWidth: width
+                    contentHeight: exportSection.implicitHeight + 20
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: contentHeight > height
+                    ColumnLayout {
+                        id: exportSection
+                        width: Math.min(exportFlick.width, settingsPage.columnMaxWidth)
+                        x: (exportFlick.width - width) / 2
+                        y: 10
+                        spacing: 10
+                        ManropeText {
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: 4
+                            text: qsTr("A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.")
+                            font.pixelSize: 12
+                            color: Colors.grape_gray_color
+                            wrapMode: Text.WordWrap
+                        }
+                        ExportCard {
+                            objectName: "exportFileCard"
+                            icon: IcoMoon.file
+                            title: qsTr("As a file")
+                            subtitle: qsTr("An encrypted .profile you keep somewhere safe")
+                            exportType: 0
+                            newVersion: false
+                            onPicked: settingsPage.chooseExport(exportType, newVersion)
+                        }
+                        ExportCard {
+                            objectName: "exportPhraseCard"
+                            visible: root.isNewProfile
+                            icon: IcoMoon.key
+                            title: qsTr("As a phrase")
+                            subtitle: qsTr("24 words to write down. Survives a password change")
+                            exportType: 1
+                            onPicked: settingsPage.chooseExport(exportType, newVersion)
+                        }
+                        ExportCard {
+                            objectName: "exportHexCard"
+                            visible: root.isNewProfile
+                            icon: IcoMoon.import_keystore
+                            title: qsTr("As HEX")
+                            subtitle: qsTr("One line tied to your current login and password")
+                            exportType: 2
+                            onPicked: settingsPage.chooseExport(exportType, newVersion)
+                        }
+                    }
+                }
+            }
         }
     }
 
     Component {
         id: credentialsComponent
-        PendingSection {
+        Item {
+            id: credentialsPage
             objectName: "credentialsPage"
-            title: qsTr("Login and password")
-            onBack: stackview.pop()
+            readonly property bool mismatch: repeatPasswordTf.text !== "" && repeatPasswordTf.text !== newPasswordTf.text
+            readonly property bool ready: currentLoginTf.text.trim() !== "" && currentPasswordTf.text !== ""
+                                          && newLoginTf.text.trim().length >= 3 && newPasswordTf.text.length >= 3
+                                          && newPasswordTf.text === repeatPasswordTf.text
+
+            function change() {
+                if (!ready)
+                    return
+                const ok = uiController.changeCredentials(currentLoginTf.text.trim(), currentPasswordTf.text,
+                                                          newLoginTf.text.trim(), newPasswordTf.text)
+                if (!ok) {
+                    notificationToolTip.showMessage(qsTr("Current login or password is incorrect"),
+                                                    Tooltip.ErrorMessage)
+                    return
+                }
+                for (const field of [currentLoginTf, currentPasswordTf, newLoginTf, newPasswordTf, repeatPasswordTf])
+                    field.text = ""
+                // The saved automatic sign-in holds the old pair.
+                appSettings.autologin = false
+                if (settingsPage._keyChain) {
+                    settingsPage._keyChain.deleteKey(loginPage.keychainName)
+                    settingsPage._keyChain.deleteKey(loginPage.keychainProfileKey)
+                }
+                notificationToolTip.showMessage(qsTr("Login and password changed"), Tooltip.Message)
+                stackview.pop()
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+                SectionHeader {
+                    title: qsTr("Login and password")
+                    onBack: stackview.pop()
+                }
+                Flickable {
+                    id: credFlick
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    contentWidth: width
+                    contentHeight: credColumn.implicitHeight
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: contentHeight > height
+                    ColumnLayout {
+                        id: credColumn
+                        width: credFlick.width
+                        spacing: 10
+                        ManropeText {
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: 6
+                            text: qsTr("These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.")
+                            font.pixelSize: 13
+                            color: Colors.grape_gray_color
+                            wrapMode: Text.WordWrap
+                        }
+                        TarvelTextField {
+                            id: currentLoginTf
+                            objectName: "currentLoginTf"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 48
+                            _radius: 12
+                            font.family: Montserrat.manrope
+                            font.pointSize: 16
+                            placeholderText: qsTr("Current login")
+                        }
+                        TarvelTextField {
+                            id: currentPasswordTf
+                            objectName: "currentPasswordTf"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 48
+                            _radius: 12
+                            font.family: Montserrat.manrope
+                            font.pointSize: 16
+                            echoMode: TextInput.Password
+                            placeholderText: qsTr("Current password")
+                        }
+                        Rectangle {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 1
+                            Layout.topMargin: 6
+                            Layout.bottomMargin: 6
+                            color: Colors.login_card.separator
+                        }
+                        TarvelTextField {
+                            id: newLoginTf
+                            objectName: "newLoginTf"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 48
+                            _radius: 12
+                            font.family: Montserrat.manrope
+                            font.pointSize: 16
+                            placeholderText: qsTr("New login")
+                        }
+                        TarvelTextField {
+                            id: newPasswordTf
+                            objectName: "newPasswordTf"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 48
+                            _radius: 12
+                            font.family: Montserrat.manrope
+                            font.pointSize: 16
+                            echoMode: TextInput.Password
+                            placeholderText: qsTr("New password")
+                        }
+                        TarvelTextField {
+                            id: repeatPasswordTf
+                            objectName: "repeatPasswordTf"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 48
+                            _radius: 12
+                            font.family: Montserrat.manrope
+                            font.pointSize: 16
+                            echoMode: TextInput.Password
+                            placeholderText: qsTr("Repeat new password")
+                            hasError: credentialsPage.mismatch
+                        }
+                        ManropeText {
+                            objectName: "mismatchText"
+                            Layout.fillWidth: true
+                            visible: credentialsPage.mismatch
+                            Layout.preferredHeight: visible ? implicitHeight : 0
+                            text: qsTr("Passwords do not match")
+                            color: "#CC5555"
+                            font.pixelSize: 12
+                        }
+                        Rectangle {
+                            objectName: "hexNote"
+                            visible: root.isNewProfile
+                            Layout.fillWidth: true
+                            Layout.topMargin: 10
+                            Layout.preferredHeight: hexNoteColumn.implicitHeight + 24
+                            radius: 12
+                            color: Qt.rgba(0.44, 0.78, 1.0, 0.06)
+                            border.width: 1
+                            border.color: Colors.text_field_style.border_color
+                            ColumnLayout {
+                                id: hexNoteColumn
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                anchors.right: parent.right
+                                anchors.margins: 12
+                                spacing: 2
+                                ManropeText {
+                                    Layout.fillWidth: true
+                                    text: qsTr("Your exported HEX will change")
+                                    font.pixelSize: 13
+                                    font.weight: Font.DemiBold
+                                    color: Colors.mining_text_color
+                                }
+                                ManropeText {
+                                    Layout.fillWidth: true
+                                    text: qsTr("Export it again after the change. Your seed phrase stays the same.")
+                                    font.pixelSize: 12
+                                    color: Colors.grape_gray_color
+                                    wrapMode: Text.WordWrap
+                                }
+                            }
+                        }
+                        OutlineButton {
+                            objectName: "credentialsChange"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 48
+                            Layout.topMargin: 10
+                            text: qsTr("Change")
+                            enabled: credentialsPage.ready
+                            onClicked: credentialsPage.change()
+                        }
+                        Item { Layout.preferredHeight: 20 }
+                    }
+                }
+            }
         }
     }
+
+    Component {
+        id: deleteProfileComponent
+        Item {
+            objectName: "disconnectPage"
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 64
+                    Layout.maximumHeight: 64
+                    spacing: 8
+                    SquareButton {
+                        objectName: "sectionBack"
+                        Layout.preferredWidth: 32
+                        Layout.preferredHeight: 32
+                        size: 32
+                        icon: IcoMoon.down
+                        rotation_icon: 90
+                        onClicked: stackview.pop()
+                    }
+                    ManropeText {
+                        objectName: "sectionTitle"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        text: qsTr("Disconnect profile")
+                        font.pixelSize: 24
+                        font.weight: Font.DemiBold
+                        color: Colors.red
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+                Flickable {
+                    id: delFlick
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    contentWidth: width
+                    contentHeight: delColumn.implicitHeight
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: contentHeight > height
+                    ColumnLayout {
+                        id: delColumn
+                        width: delFlick.width
+                        spacing: 14
+                        ManropeText {
+                            Layout.fillWidth: true
+                            text: qsTr("This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.")
+                            font.pixelSize: 14
+                            color: Colors.def_color_text
+                            wrapMode: Text.WordWrap
+                        }
+                        ManropeText {
+                            Layout.fillWidth: true
+                            text: qsTr("Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.")
+                            font.pixelSize: 14
+                            color: Colors.grape_gray_color
+                            wrapMode: Text.WordWrap
+                        }
+                        ManropeText {
+                            Layout.fillWidth: true
+                            text: qsTr("Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.")
+                            font.pixelSize: 14
+                            color: Colors.grape_gray_color
+                            wrapMode: Text.WordWrap
+                        }
+                        Item {
+                            objectName: "disconnectButton"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 48
+                            Layout.topMargin: 8
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: height / 2
+                                border.width: 1
+                                border.color: Colors.red
+                                color: deleteMa.containsMouse ? Qt.rgba(0.85, 0.25, 0.25, 0.18)
+                                                              : Qt.rgba(0.85, 0.25, 0.25, 0.07)
+                                Behavior on color { ColorAnimation { duration: 160 } }
+                            }
+                            ManropeText {
+                                anchors.centerIn: parent
+                                text: qsTr("Disconnect on this device")
+                                color: Colors.red
+                                font.bold: true
+                                font.pixelSize: 15
+                            }
+                            MouseArea {
+                                id: deleteMa
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: deleteProfileConfirm.open()
+                            }
+                        }
+                        Item { Layout.preferredHeight: 20 }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: biometricSettingsComponent
+        ColumnLayout {
+            id: biometricPage
+            objectName: "biometricSettingsPage"
+            property alias biometricSwitch: biometricSwitch
+            spacing: 0
+
+            function save() {
+                if (appSettings.biometricEnabled && !biometricSwitch.checked) {
+                    settingsPage.requestBiometricDisable()
+                    return
+                }
+                appSettings.biometricEnabled = biometricSwitch.checked
+                stackview.pop()
+            }
+
+            SectionHeader {
+                title: root.biometricBrand
+                onBack: stackview.pop()
+            }
+            Item { Layout.fillHeight: true }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: settingsPage.columnMaxWidth
+                Layout.preferredWidth: settingsPage.columnMaxWidth
+                Layout.topMargin: 8
+                spacing: 10
+                CardFill {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 68
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 14
+                        anchors.rightMargin: 14
+                        spacing: 10
+                        IconText {
+                            Layout.preferredWidth: 20
+                            Layout.preferredHeight: 20
+                            text: IcoMoon.face_id
+                            font.pixelSize: 18
+                            color: Colors.mining_text_color
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 1
+                            ManropeText {
+                                Layout.fillWidth: true
+                                text: root.biometricText
+                                font.pixelSize: 15
+                                font.weight: Font.DemiBold
+                                color: Colors.def_color_text
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                            ManropeText {
+                                Layout.fillWidth: true
+                                text: qsTr("Asked on automatic sign-in and before exporting the profile")
+                                font.pixelSize: 11
+                                color: Colors.grape_gray_color
+                                wrapMode: Text.WordWrap
+                            }
+                        }
+                        TarvelSwitch {
+                            id: biometricSwitch
+                            objectName: "biometricSwitch"
+                            Layout.alignment: Qt.AlignVCenter
+                            checked: appSettings.biometricEnabled
+                        }
+                    }
+                }
+                ManropeText {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    text: qsTr("This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.")
+                    font.pixelSize: 12
+                    color: Colors.grape_gray_color
+                    wrapMode: Text.WordWrap
+                }
+                ManropeText {
+                    Layout.fillWidth: true
+                    text: qsTr("It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.")
+                    font.pixelSize: 12
+                    color: Colors.grape_gray_color
+                    wrapMode: Text.WordWrap
+                }
+            }
+            Item { Layout.fillHeight: true }
+            OutlineButton {
+                objectName: "biometricSave"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: settingsPage.columnMaxWidth
+                Layout.maximumWidth: settingsPage.columnMaxWidth
+                Layout.preferredHeight: 48
+                text: qsTr("Save")
+                onClicked: biometricPage.save()
+            }
+            Item { Layout.preferredHeight: 20 }
+        }
+    }
+
+    // --- Sections of their own issues: their place on the stack ---------------------------------
 
     Component {
         id: vpnModeComponent
@@ -1046,15 +2064,6 @@ TarvelPage {
         PendingSection {
             objectName: "contentFiltersPage"
             title: qsTr("Content filters")
-            onBack: stackview.pop()
-        }
-    }
-
-    Component {
-        id: biometricSettingsComponent
-        PendingSection {
-            objectName: "biometricSettingsPage"
-            title: root.biometricBrand
             onBack: stackview.pop()
         }
     }

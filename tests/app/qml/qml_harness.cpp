@@ -223,7 +223,8 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     QObject* root = m_context->contextProperty("root").value<QObject*>();
     m_mocks["root"] = root;
     for (const char* name : {"notificationToolTip", "tarvelHeader", "loader_Item", "loginPage", "dfsPage", "logPage",
-                             "logExportPage", "settingsWindow", "warningMessageBox"})
+                             "logExportPage", "settingsWindow", "warningMessageBox", "exportDialog",
+                             "exportMobileDialog"})
         m_context->setContextProperty(name, root->property(name));
     m_context->setContextProperty("vpnFilterCatalog", root->property("vpnFilterCatalog"));
     QVariantMap members = windowMembers();
@@ -435,7 +436,7 @@ QStringList QmlHarness::windowDrift(QObject* window) const {
     // The plain members and parts the harness offers under their own names.
     QStringList members = windowMembers().keys();
     members << "notificationToolTip" << "tarvelHeader" << "loader_Item" << "loginPage" << "dfsPage" << "logPage"
-            << "vpnFilterCatalog" << "warningMessageBox";
+            << "vpnFilterCatalog" << "warningMessageBox" << "exportDialog" << "exportMobileDialog";
     for (const QString& name : members) {
         const bool member = window->metaObject()->indexOfProperty(qPrintable(name)) >= 0;
         if (!member && !namedInWindow(window, name))

@@ -60,6 +60,10 @@ RecordingMock {
         }
         return answerSendTx
     }
+    property string mainActor: ""
+    property string answerExportedData: ""
+    function exportProfile(path: string, fileName: string) { record("exportProfile", arguments) }
+    function exportedData() { record("exportedData", arguments); return answerExportedData }
     function fillMainActorData() { record("fillMainActorData", arguments) }
     function importProfile(pathToFile: string, login: string, password: string) { record("importProfile", arguments) }
     function importProfileForIos(fileContent: string, login: string, password: string) {

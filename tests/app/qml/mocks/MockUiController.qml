@@ -52,7 +52,30 @@ RecordingMock {
     function isProfileEmpty() { return answerProfileEmpty }
     function resolvedLanguage() { return answerLanguage }
     function isNewProfile() { record("isNewProfile", arguments); return answerNewProfile }
-    function loadUserName(actorId: string) { record("loadUserName", arguments); return "" }
+    function loadUserName(actorId: string) { record("loadUserName", arguments); return answerUserName }
+
+    // The user-name register and the credentials: answers a test sets.
+    property bool usernameActive: true
+    property string answerUserName: ""
+    property bool answerAddUsername: true
+    property bool answerExistsUsername: false
+    property bool answerRemoveUsername: true
+    property bool answerVerifyPassword: true
+    property bool answerChangeCredentials: true
+    property bool answerDeleteProfile: true
+    function addUsername(username: string) { record("addUsername", arguments); return answerAddUsername }
+    function existsUsername(username: string) { record("existsUsername", arguments); return answerExistsUsername }
+    function removeUsername() { record("removeUsername", arguments); return answerRemoveUsername }
+    function verifyPassword(login: string, password: string) {
+        record("verifyPassword", arguments)
+        return answerVerifyPassword
+    }
+    function changeCredentials(currentLogin: string, currentPassword: string, newLogin: string, newPassword: string) {
+        record("changeCredentials", arguments)
+        return answerChangeCredentials
+    }
+    function deleteCurrentProfile() { record("deleteCurrentProfile", arguments); return answerDeleteProfile }
+    function logOut() { record("logOut", arguments) }
 
     property bool miningActive: false
     property bool blockchainLight: false

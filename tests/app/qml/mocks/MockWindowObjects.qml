@@ -68,6 +68,18 @@ RecordingMock {
     }
     property QtObject loginPage: QtObject {
         property real width: window.width
+        property string keychainName: "HashDebug"
+        readonly property string keychainProfileKey: keychainName + ".profile"
+    }
+    property bool forceClose: false
+    // The shared export dialog and its sheet: what a page sets before showing.
+    property QtObject exportDialog: QtObject {
+        property int type: 0
+        property bool is_new_version: false
+        property bool visible: false
+    }
+    property QtObject exportMobileDialog: QtObject {
+        property bool visible: false
     }
     property QtObject dfsPage: QtObject {}
     property QtObject settingsWindow: QtObject {

@@ -6,6 +6,9 @@ Rectangle {
     id: loginPage
     objectName: "loginPage"
     property int presses: 0
+    // The saved sign-in's entry names, which the settings page reads.
+    property string keychainName: "HashDebug"
+    readonly property string keychainProfileKey: keychainName + ".profile"
     color: "#0D0A20"
     visible: true
 

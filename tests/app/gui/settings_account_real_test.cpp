@@ -1,0 +1,286 @@
+// The account sections as a user reaches them in the main window, against
+// the real root and client controllers with the node on a fresh data root,
+// under the tests' X server with a window manager, driven by xdotool: the
+// user registers at the login card, opens Settings, Account, the user name
+// page, then Login and password, types a mismatched repeat (refused on the
+// page), then a new pair, and the profile opens with the new pair only.
+// The disconnect page is visited and left. No Qt message holds a password.
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QMutex>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include "SRC/TarvelController.h"
+#include "SRC/client_controller.h"
+#include "SRC/data_path_config.h"
+#include "gui_harness.h"
+#include "support/temp_dir.h"
+#include "utils/system_info.h"
+#include "window_run.h"
+
+using gui_test::spinUntil;
+
+namespace {
+
+void collect(QQuickItem* under, const QString& name, std::vector<QQuickItem*>& found) {
+    for (QQuickItem* child : under->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == name) found.push_back(child);
+        collect(child, name, found);
+    }
+}
+
+std::vector<QQuickItem*> shownItems(QQuickItem* under, const char* name) {
+    std::vector<QQuickItem*> found;
+    if (under) collect(under, QString::fromLatin1(name), found);
+    return found;
+}
+
+QQuickItem* shownItem(QQuickItem* under, const char* name) {
+    const std::vector<QQuickItem*> found = shownItems(under, name);
+    return found.empty() ? nullptr : found.front();
+}
+
+QQuickItem* shownItem(QQuickWindow* window, const char* name) { return shownItem(window->contentItem(), name); }
+
+// A click where a user would click: the middle of the item, on the screen.
+bool clickOn(QQuickWindow* window, QQuickItem* item) {
+    if (!item) return false;
+    const QPoint at = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    return gui_test::xdotool(
+        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "1"});
+}
+
+bool type(const QString& text) { return gui_test::xdotool({"type", "--delay", "40", text}); }
+
+bool keys(const QStringList& names) {
+    for (const QString& name : names) {
+        if (!gui_test::xdotool({"key", "--clearmodifiers", name})) return false;
+        spinUntil([] { return false; }, 400);
+    }
+    return true;
+}
+
+QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
+
+// The data root entered for the case, the previous folder back after it.
+class DataRoot {
+public:
+    DataRoot() : m_previous(QDir::currentPath()) {
+        ::setenv("TARVEL_DATA_ROOT", m_root.path().c_str(), 1);
+        Utils::data_folder_name("public-data");
+        m_applied = DataPathConfig::apply(false, QString());
+    }
+    ~DataRoot() {
+        QDir::setCurrent(m_previous);
+        ::unsetenv("TARVEL_DATA_ROOT");
+    }
+    bool applied() const { return m_applied; }
+
+private:
+    test_support::TempDir m_root;
+    QString m_previous;
+    bool m_applied = false;
+};
+
+// The stack's sections, bottom first, by object name.
+QStringList sections(QQuickItem* stack) {
+    QStringList names;
+    const int depth = stack->property("depth").toInt();
+    for (int index = 0; index < depth; ++index) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(stack, "get", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        names << (item ? item->objectName() : QStringLiteral("?"));
+    }
+    return names;
+}
+
+} // namespace
+
+namespace {
+
+// Every Qt message of the case, kept beside the usual output.
+QStringList g_messages;
+QMutex g_messagesLock;
+QtMessageHandler g_previousHandler = nullptr;
+
+void keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    {
+        QMutexLocker lock(&g_messagesLock);
+        g_messages << text;
+    }
+    if (g_previousHandler) g_previousHandler(type, context, text);
+}
+
+struct MessageCapture {
+    MessageCapture() {
+        g_messages.clear();
+        g_previousHandler = qInstallMessageHandler(keepMessage);
+    }
+    ~MessageCapture() { qInstallMessageHandler(g_previousHandler); }
+    QStringList messages() const {
+        QMutexLocker lock(&g_messagesLock);
+        return g_messages;
+    }
+};
+
+bool typeInto(QQuickWindow* window, QQuickItem* field, const QString& text) {
+    if (!clickOn(window, field)) return false;
+    spinUntil([] { return false; }, 200);
+    return type(text);
+}
+
+} // namespace
+
+class SettingsAccountReal : public gui_test::ManagedDisplayStoreTest {};
+
+TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordAndVisitTheAccountPages) {
+    const QString oldPassword = QStringLiteral("Tr0ub4dour-pass");
+    const QString newPassword = QStringLiteral("Qz7-new-secret");
+    const QString mismatched = QStringLiteral("Qz7-new-secreX");
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("onboard_finished"), true);
+        settings.sync();
+    }
+    MessageCapture capture;
+    DataRoot dataRoot;
+    ASSERT_TRUE(dataRoot.applied());
+    std::unique_ptr<TarvelController> controller;
+    gui_test::WindowRun run(
+        QStringLiteral("qrc:/Main.qml"),
+        [&](QQmlEngine& engine, QQmlContext& context) {
+            controller = std::make_unique<TarvelController>(&engine, dataRoot.applied());
+            context.setContextProperty("tarvelController", controller.get());
+        },
+        {QStringLiteral("/UI/Pages/LoginPage.qml"), QStringLiteral("/UI/Pages/Settings.qml")});
+    struct Teardown {
+        std::unique_ptr<TarvelController>& controller;
+        ~Teardown() { controller.reset(); }
+    } teardown{controller};
+    QQuickWindow* window = run.window();
+    ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
+    ASSERT_TRUE(run.shown());
+    ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
+    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())}));
+
+    // Registration at the login card, as a user types it.
+    QQuickItem* login = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (login = shownItem(window, "loginField")) != nullptr; }, 30000));
+    ASSERT_TRUE(spinUntil([&] { return !shownItem(window, "loginWaiter"); }, 30000));
+    ASSERT_TRUE(clickOn(window, login));
+    ASSERT_TRUE(type(QStringLiteral("alice")));
+    ASSERT_TRUE(keys({"Tab"}));
+    ASSERT_TRUE(type(oldPassword));
+    ASSERT_TRUE(keys({"Tab"}));
+    ASSERT_TRUE(type(oldPassword));
+    ASSERT_TRUE(keys({"Return", "space", "Return"}));
+    ASSERT_TRUE(keys({"Return"}));
+    spinUntil([] { return false; }, 1500);
+    ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
+    QQuickItem* menuSettings = nullptr;
+    QQuickItem* loginPage = window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
+    ASSERT_NE(loginPage, nullptr);
+    ASSERT_TRUE(spinUntil([&] {
+        return !loginPage->isVisible() && (menuSettings = shownItem(window, "menuSettings")) != nullptr;
+    }, 60000)) << "signed in: the menu shows";
+    ClientController* client = controller->uiController();
+    ASSERT_TRUE(client->verifyPassword(QStringLiteral("alice"), oldPassword));
+
+    // Settings, Account.
+    ASSERT_TRUE(clickOn(window, menuSettings));
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "settingsPage")) != nullptr; }));
+    QQuickItem* stack = shownItem(page, "stackview");
+    ASSERT_NE(stack, nullptr);
+    const auto settledOn = [&](const QStringList& names) {
+        return spinUntil([&] { return sections(stack) == names && !stack->property("busy").toBool(); }, 10000);
+    };
+    const QString mainList = QStringLiteral("settingsMainList");
+    const QString account = QStringLiteral("accountPage");
+    ASSERT_TRUE(spinUntil([&] { return shownItem(page, "accountCard") != nullptr; }));
+    ASSERT_TRUE(clickOn(window, shownItem(page, "accountCard")));
+    ASSERT_TRUE(settledOn({mainList, account}));
+    QQuickItem* cards = shownItem(page, "accountCards");
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->width(), 420);
+    spinUntil([] { return false; }, 300);
+    gui_test::keepPicture(window, "settings_account_page", sceneRect(page));
+
+    // The user name page: a refused name shows its line and sends nothing.
+    ASSERT_TRUE(clickOn(window, shownItem(page, "accountUsernameCard")));
+    ASSERT_TRUE(settledOn({mainList, account, QStringLiteral("usernamePage")}));
+    QQuickItem* nameField = shownItem(page, "usernameTf");
+    ASSERT_NE(nameField, nullptr);
+    if (nameField->isEnabled()) {
+        ASSERT_TRUE(typeInto(window, nameField, QStringLiteral("abcde")));
+        ASSERT_TRUE(clickOn(window, shownItem(page, "usernameSave")));
+        EXPECT_TRUE(spinUntil([&] {
+            return shownItem(page, "txtUsernameError")->property("text").toString()
+                   == QStringLiteral("Username must be longer than 5 characters");
+        }));
+    } else {
+        std::cout << "[ NOTE     ] the name register is not ready on this node: the field stays disabled\n";
+    }
+    spinUntil([] { return false; }, 300);
+    gui_test::keepPicture(window, "settings_account_username", sceneRect(page));
+    ASSERT_TRUE(clickOn(window, shownItem(page, "sectionBack")));
+    ASSERT_TRUE(settledOn({mainList, account}));
+
+    // Login and password: a mismatched repeat keeps Change off.
+    ASSERT_TRUE(clickOn(window, shownItem(page, "accountCredentialsCard")));
+    const QString credentials = QStringLiteral("credentialsPage");
+    ASSERT_TRUE(settledOn({mainList, account, credentials}));
+    QQuickItem* credentialsPage = shownItem(page, "credentialsPage");
+    ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "currentLoginTf"), QStringLiteral("alice")));
+    ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "currentPasswordTf"), oldPassword));
+    ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "newLoginTf"), QStringLiteral("  bob ")));
+    ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "newPasswordTf"), newPassword));
+    ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "repeatPasswordTf"), mismatched));
+    ASSERT_TRUE(spinUntil([&] { return shownItem(credentialsPage, "mismatchText") != nullptr; }));
+    QQuickItem* change = shownItem(credentialsPage, "credentialsChange");
+    ASSERT_NE(change, nullptr);
+    EXPECT_FALSE(change->isEnabled());
+    spinUntil([] { return false; }, 300);
+    gui_test::keepPicture(window, "settings_account_credentials_mismatch", sceneRect(page));
+    ASSERT_TRUE(keys({"BackSpace"}));
+    ASSERT_TRUE(type(QStringLiteral("t")));
+    ASSERT_TRUE(spinUntil([&] { return change->isEnabled(); })) << "the repeat matches";
+    EXPECT_EQ(shownItem(credentialsPage, "mismatchText"), nullptr);
+    ASSERT_TRUE(clickOn(window, change));
+    ASSERT_TRUE(settledOn({mainList, account})) << sections(stack).join(",").toStdString();
+    QObject* toolTip = window->findChild<QObject*>(QStringLiteral("notificationToolTip"));
+    ASSERT_NE(toolTip, nullptr);
+    EXPECT_EQ(toolTip->property("message").toString(), QStringLiteral("Login and password changed"));
+    // The profile opens with the new pair (the login trimmed) and no longer with the old.
+    EXPECT_TRUE(client->verifyPassword(QStringLiteral("bob"), newPassword));
+    EXPECT_FALSE(client->verifyPassword(QStringLiteral("alice"), oldPassword));
+    EXPECT_FALSE(client->verifyPassword(QStringLiteral("  bob "), newPassword));
+    EXPECT_FALSE(QSettings().value(QStringLiteral("autologin")).toBool());
+
+    // The disconnect page, and back without a step.
+    ASSERT_TRUE(clickOn(window, shownItem(page, "accountDisconnectCard")));
+    ASSERT_TRUE(settledOn({mainList, account, QStringLiteral("disconnectPage")}));
+    spinUntil([] { return false; }, 300);
+    gui_test::keepPicture(window, "settings_account_disconnect", sceneRect(page));
+    ASSERT_TRUE(clickOn(window, shownItem(shownItem(page, "disconnectPage"), "sectionBack")));
+    ASSERT_TRUE(settledOn({mainList, account}));
+    EXPECT_TRUE(client->verifyPassword(QStringLiteral("bob"), newPassword)) << "still on the device";
+
+    EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
+    for (const QString& message : capture.messages())
+        for (const QString& secret : {oldPassword, newPassword, mismatched})
+            EXPECT_FALSE(message.contains(secret)) << message.toStdString();
+}
