@@ -60,7 +60,6 @@ RecordingMock {
         }
         return answerSendTx
     }
-    property string mainActor: ""
     property string answerExportedData: ""
     function exportProfile(path: string, fileName: string) { record("exportProfile", arguments) }
     function exportedData() { record("exportedData", arguments); return answerExportedData }
