@@ -777,6 +777,17 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>ScreenshotEditor</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectRootWindow</name>
     <message>
         <source>Choose Mirelk data folder</source>
@@ -919,6 +930,246 @@ you acknowledge that</source>
     </message>
     <message>
         <source>Attribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username successfully removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1163,6 +1414,77 @@ you acknowledge that</source>
     <name>TarvelTextField</name>
     <message>
         <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrackerDialog</name>
+    <message>
+        <source>A report holds at most %1 images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bug report sent! #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: the edited image could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your Tracker API token to send bug reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bug tracker is not configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get your token at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bug Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
