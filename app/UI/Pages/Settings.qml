@@ -501,7 +501,9 @@ TarvelPage {
                     text: card.subtitle
                     font.pixelSize: 11
                     color: Colors.grape_gray_color
-                    wrapMode: Text.WordWrap
+                    // One line in the card's fixed height: wrapping would change the
+                    // height the row lays out in, round and round.
+                    elide: Text.ElideRight
                 }
             }
             ManropeText {
@@ -584,7 +586,9 @@ TarvelPage {
                     text: toggleCard.subtitle
                     font.pixelSize: 11
                     color: Colors.grape_gray_color
-                    wrapMode: Text.WordWrap
+                    // One line in the card's fixed height: wrapping would change the
+                    // height the row lays out in, round and round.
+                    elide: Text.ElideRight
                 }
             }
             TarvelSwitch {
