@@ -1,7 +1,9 @@
-// The screenshot editor's drawing cost: a brush stroke of 2000 points drawn
-// over 200 committed shapes, the time from one pointer move to the frame
-// that shows it. Offscreen at 1280 x 800; the software renderer unless
-// MIRELK_BENCH_RHI is set.
+// The bug report's costs. The screenshot editor's drawing: a brush stroke of
+// 2000 points drawn over 200 committed shapes, the time from one pointer
+// move to the frame that shows it. The bug button: from the press to the
+// frame that shows the open dialog with the window's picture, the program's
+// 100 ms capture delay included. Offscreen at 1280 x 800; the software
+// renderer unless MIRELK_BENCH_RHI is set.
 
 #include <chrono>
 #include <memory>
@@ -14,7 +16,13 @@
 #include <QQuickWindow>
 #include <QVariant>
 
+#include <QQmlContext>
+#include <QTemporaryDir>
+
+#include "SRC/etutils.h"
 #include "SRC/gui_startup.h"
+#include "SRC/private_temp_folder.h"
+#include "SRC/tracker_helper.h"
 #include "quick_frame.h"
 
 namespace {
@@ -82,8 +90,76 @@ void BM_BrushMoveOverCommittedShapes(benchmark::State& state) {
     }
 }
 
+const char* const kReportWindow = R"(
+import QtQuick
+import App 254.0
+Window {
+    width: 1280
+    height: 800
+    visible: true
+    color: "#0D0A20"
+    property alias dialog: dialog
+    QtObject { id: appSettings; property string trackerToken: "trk_bench" }
+    Item {
+        id: page
+        anchors.fill: parent
+        Grid {
+            x: 20; y: 20; columns: 7; spacing: 20
+            Repeater {
+                model: 28
+                Rectangle { width: 160; height: 170; radius: 12; color: index % 2 ? "#D0E8F5" : "#3891D5" }
+            }
+        }
+    }
+    TrackerDialog { id: dialog; captureTarget: page }
+}
+)";
+
+void BM_BugButtonToOpenDialog(benchmark::State& state) {
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QQmlEngine engine;
+    GuiStartup::addModuleImportPath(engine);
+    EtUtils utils(nullptr);
+    TrackerHelper tracker(TrackerSettings{QStringLiteral("http://127.0.0.1:9/"), QStringLiteral("trk_")}, nullptr,
+                          PrivateTempFolder::forThisProcess());
+    engine.rootContext()->setContextProperty("etUtils", &utils);
+    engine.rootContext()->setContextProperty("trackerHelper", &tracker);
+    QQmlComponent component(&engine);
+    component.setData(kReportWindow, QUrl(QStringLiteral("bench:bug_report.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(made.get());
+    if (!window) {
+        state.SkipWithError(component.errorString().toStdString().c_str());
+        return;
+    }
+    QObject* dialog = window->property("dialog").value<QObject*>();
+    if (!bench_support::waitForFrame(window)) {
+        state.SkipWithError("the window drew no first frame");
+        return;
+    }
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        QMetaObject::invokeMethod(dialog, "captureScreenshot");
+        if (!bench_support::spinUntil([&] { return dialog->property("opened").toBool(); }, bench_support::kWaitLimit)) {
+            state.SkipWithError("the dialog did not open");
+            return;
+        }
+        bench_support::FrameCount frames(window);
+        window->update();
+        if (!frames.waitForFrame()) {
+            state.SkipWithError("no frame with the open dialog");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        QMetaObject::invokeMethod(dialog, "close");
+        bench_support::spinUntil([&] { return !dialog->property("visible").toBool(); }, bench_support::kWaitLimit);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_BugButtonToOpenDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BrushMoveOverCommittedShapes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -135,6 +135,12 @@ Popup {
         _images = copy
     }
 
+    // A local path as a file: URL. Each segment is encoded, so that a
+    // picture named with "#", "%" or "?" is still the file it names.
+    function _fileUrl(path) {
+        return "file://" + String(path).split("/").map(encodeURIComponent).join("/")
+    }
+
     function _localPath(url) {
         const text = String(url)
         if (!text.startsWith("file:"))
@@ -264,7 +270,7 @@ Popup {
         active: false
         sourceComponent: ScreenshotEditor {
             imageSource: dialog._editingIndex >= 0 && dialog._editingIndex < dialog._images.length
-                         ? "file://" + dialog._images[dialog._editingIndex].path : ""
+                         ? dialog._fileUrl(dialog._images[dialog._editingIndex].path) : ""
             onPreviewReady: path => {
                 if (dialog._editingIndex >= 0)
                     dialog._setEdited(dialog._editingIndex, path)
@@ -505,8 +511,6 @@ Popup {
                     height: 75
                     radius: 6
                     color: Colors.text_field_style.background
-                    border.width: 1
-                    border.color: Colors.text_field_style.border_color
                     clip: true
                     Image {
                         objectName: "thumbnailImage"
@@ -515,7 +519,15 @@ Popup {
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
                         cache: false
-                        source: "file://" + (modelData.edited !== "" ? modelData.edited : modelData.path)
+                        source: dialog._fileUrl(modelData.edited !== "" ? modelData.edited : modelData.path)
+                    }
+                    // The frame over the picture, so that its edges show on every side.
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: parent.radius
+                        color: "transparent"
+                        border.width: 1
+                        border.color: Colors.text_field_style.border_color
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -226,7 +226,7 @@ TestCase {
         editor.done()
         tryVerify(() => dialog._images[0].edited !== "", 5000)
         verify(dialog._images[0].edited.startsWith(etUtils.answerPrivateFolder + "/bugreport_preview_"))
-        compare(editor.imageSource, "file://" + dialog._images[0].path, "drawn over the unmarked picture")
+        compare(editor.imageSource, dialog._fileUrl(dialog._images[0].path), "drawn over the unmarked picture")
         tryVerify(() => !editor.visible, 3000)
         dialog.openScreenshotEditor(1)
         compare(editor.shapes.length, 0, "another entry starts empty")
@@ -239,5 +239,29 @@ TestCase {
         editor.done()
         tryCompare(named("sendError"), "text", "Error: the edited image could not be saved", 5000)
         compare(dialog._images[1].edited, "", "the entry stays")
+    }
+
+    // A gallery picture may be named with characters that mean something in
+    // a URL: its thumbnail and the editor still show that file.
+    function test_picturesNamedWithUrlCharactersStillShow() {
+        const path = harness.outputFolder() + "/tracker dialog #1 100%41 é?.png"
+        let saved = false
+        target.grabToImage(result => { saved = result.saveToFile(path) })
+        tryVerify(() => saved, 5000)
+        compare(harness.imageFileSize(path), Qt.size(300, 200))
+        capture(null)
+        dialog.addImage(path)
+        const thumbnail = Controls.find(dialog.contentItem, "thumbnail0")
+        verify(thumbnail !== null)
+        const image = Controls.find(thumbnail, "thumbnailImage")
+        tryCompare(image, "status", Image.Ready, 5000)
+        compare(image.sourceSize, Qt.size(300, 200))
+        dialog.openScreenshotEditor(0)
+        const editor = dialog._editorInstance
+        tryVerify(() => editor.opened, 3000)
+        const picture = Controls.find(editor.contentItem, "editorPicture")
+        tryCompare(picture, "status", Image.Ready, 5000)
+        editor.close()
+        tryVerify(() => !editor.visible, 3000)
     }
 }
