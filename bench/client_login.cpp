@@ -2,7 +2,9 @@
 // time from logIn to authEnded, beside 8 bare key derivations (what the
 // login must do once per listed profile), and how late a 10 ms heartbeat
 // timer of the GUI thread runs meanwhile (target: never 50 ms late, since
-// the derivations run on the node's thread).
+// the derivations run on the node's thread). And the settings' account
+// calls that block the GUI thread on the node's: how long verifyPassword
+// and changeCredentials (which re-encrypts the profile) hold it.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "SRC/client_controller.h"
 #include "SRC/etutils.h"
@@ -103,6 +106,59 @@ void BM_LogInWithEightProfiles(benchmark::State& state) {
     state.counters["heartbeat_worst_late_ms"] = static_cast<double>(worstLateMs);
 }
 BENCHMARK(BM_LogInWithEightProfiles)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Signs in the last listed profile; false when the login did not end.
+bool signIn(Node& node) {
+    const int last = kProfiles - 1;
+    node.ui->welcomePage()->setEmail(QByteArray("user") + QByteArray::number(last) + "@example.org");
+    node.ui->welcomePage()->setPassword(QByteArray("Passw0rd") + QByteArray::number(last));
+    bool ended = false;
+    auto connection = QObject::connect(node.ui.get(), &ClientController::authEnded, [&] { ended = true; });
+    node.ui->logIn();
+    const bool authEnded = bench_support::spinUntil([&] { return ended; });
+    QObject::disconnect(connection);
+    return authEnded;
+}
+
+void BM_VerifyPasswordStall(benchmark::State& state) {
+    Node node;
+    if (!node.ready || !signIn(node)) {
+        state.SkipWithError("no signed-in session");
+        return;
+    }
+    const QString login = QStringLiteral("user%1@example.org").arg(kProfiles - 1);
+    const QString password = QStringLiteral("Passw0rd%1").arg(kProfiles - 1);
+    for (auto _ : state) {
+        if (!node.ui->verifyPassword(login, password)) {
+            state.SkipWithError("the pair was not recognised");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_VerifyPasswordStall)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Each change swaps the pair back, so that every iteration re-encrypts the
+// same profile.
+void BM_ChangeCredentialsStall(benchmark::State& state) {
+    Node node;
+    if (!node.ready || !signIn(node)) {
+        state.SkipWithError("no signed-in session");
+        return;
+    }
+    QString login = QStringLiteral("user%1@example.org").arg(kProfiles - 1);
+    QString password = QStringLiteral("Passw0rd%1").arg(kProfiles - 1);
+    QString otherLogin = QStringLiteral("changed@example.org");
+    QString otherPassword = QStringLiteral("Changed-Passw0rd");
+    for (auto _ : state) {
+        if (!node.ui->changeCredentials(login, password, otherLogin, otherPassword)) {
+            state.SkipWithError("the change was refused");
+            return;
+        }
+        std::swap(login, otherLogin);
+        std::swap(password, otherPassword);
+    }
+}
+BENCHMARK(BM_ChangeCredentialsStall)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void BM_EightKeyDerivations(benchmark::State& state) {
     const std::string hash = Utils::calculate_hash("user7@example.orgPassw0rd7");

@@ -26,6 +26,7 @@
 
 #include "gui_harness.h"
 #include "program_run.h"
+#include "program_session.h"
 #include "support/http_test_server.h"
 #include "support/temp_dir.h"
 
@@ -59,25 +60,6 @@ bool waitUntil(const std::function<bool()>& done, int limitMs) {
 
 void pause(int ms) {
     waitUntil([] { return false; }, ms);
-}
-
-QRect geometryOf(const QString& id) {
-    QProcess process;
-    process.start(QStringLiteral("xwininfo"), {"-id", id});
-    process.waitForFinished(10000);
-    std::map<QString, int> values;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
-        const QStringList pair = line.trimmed().split(QStringLiteral(": "));
-        if (pair.size() == 2) values[pair[0].trimmed()] = pair[1].trimmed().toInt();
-    }
-    return QRect(values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"]);
-}
-
-QImage keepWindowPicture(const QRect& area, const char* name) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QImage image = screen ? screen->grabWindow(0).toImage().copy(area) : QImage();
-    image.save(QString(MIRELK_GUI_OUTPUT) + "/" + name + ".png");
-    return image;
 }
 
 std::string logText(const std::filesystem::path& logs) {
@@ -150,8 +132,15 @@ TEST_F(BugReportUser, TheBugButtonSendsAReportWithThePictureOfTheLoginPage) {
         << logText(logs);
     xdotool({"windowactivate", "--sync", id});
     pause(1500);
-    const QRect window = geometryOf(id);
-    keepWindowPicture(window, "bug_report_user_button");
+    const QRect window = gui_test::windowGeometry(id);
+    // On a busy machine the first frames come late: the page is drawn before
+    // the button is looked for.
+    ASSERT_TRUE(waitUntil([&] {
+        return gui_test::notBlank(gui_test::keepScreenPicture(window, "bug_report_user_button"),
+                                  QRect(QPoint(0, 0), window.size()), Qt::black);
+    }, 60000)) << "the window stays black";
+    pause(1000);
+    gui_test::keepScreenPicture(window, "bug_report_user_button");
 
     // The bug button: 56 px round, centred, 6 px below the window's top.
     const QPoint button = window.topLeft() + QPoint(window.width() / 2, 6 + 28);
@@ -160,7 +149,7 @@ TEST_F(BugReportUser, TheBugButtonSendsAReportWithThePictureOfTheLoginPage) {
             &ok);
     ASSERT_TRUE(ok);
     pause(2000);
-    keepWindowPicture(window, "bug_report_user_token_screen");
+    gui_test::keepScreenPicture(window, "bug_report_user_token_screen");
     // The token screen has the keyboard; Return saves.
     xdotool({"type", "--delay", "30", kToken}, &ok);
     ASSERT_TRUE(ok);
@@ -169,16 +158,20 @@ TEST_F(BugReportUser, TheBugButtonSendsAReportWithThePictureOfTheLoginPage) {
     xdotool({"type", "--delay", "30", "The login card overlaps"}, &ok);
     ASSERT_TRUE(ok);
     pause(500);
-    keepWindowPicture(window, "bug_report_user_form");
+    gui_test::keepScreenPicture(window, "bug_report_user_form");
     xdotool({"key", "--clearmodifiers", "Return"}, &ok);
 
     ASSERT_TRUE(waitUntil([&] {
         for (const Request& r : tracker.requests)
             if (pathOf(r) == "/api/issues/7/attachments") return true;
         return false;
-    }, 30000)) << logText(logs);
+    }, 30000)) << [&] {
+        std::string paths;
+        for (const Request& r : tracker.requests) paths += r.method.toStdString() + " " + r.path.toStdString() + "\n";
+        return "requests:\n" + paths;
+    }() << logText(logs).substr(logText(logs).size() > 4000 ? logText(logs).size() - 4000 : 0);
     pause(500);
-    keepWindowPicture(window, "bug_report_user_sent");
+    gui_test::keepScreenPicture(window, "bug_report_user_sent");
 
     int issues = 0;
     QByteArray picture;
@@ -200,7 +193,7 @@ TEST_F(BugReportUser, TheBugButtonSendsAReportWithThePictureOfTheLoginPage) {
 
     // The dialog closes by itself two seconds after the success.
     pause(2500);
-    keepWindowPicture(window, "bug_report_user_closed");
+    gui_test::keepScreenPicture(window, "bug_report_user_closed");
     EXPECT_EQ(program.terminate(), 0);
     EXPECT_EQ(logText(logs).find(kToken.toStdString()), std::string::npos) << "the log holds the token";
 }

@@ -32,6 +32,7 @@
 #include "SRC/welcome_page.h"
 #include "gui_harness.h"
 #include "program_run.h"
+#include "program_session.h"
 #include "support/temp_dir.h"
 
 using gui_test::Program;
@@ -40,53 +41,13 @@ using gui_test::windowTree;
 
 namespace {
 
-QString run(const QStringList& arguments, bool* ok = nullptr) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    const bool done = process.waitForFinished(30000);
-    if (ok) *ok = done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
+using gui_test::logTail;
+using gui_test::logText;
+using gui_test::pressKeys;
+using gui_test::typeText;
+using Session = gui_test::ProgramSession;
 
-bool waitUntil(const std::function<bool()>& done, int limitMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
-}
-
-// Every log file of a run, with the bytes of each from `from` on (a file
-// the map does not name from its start).
-std::string logText(const std::filesystem::path& logs, const std::map<std::string, std::size_t>& from = {}) {
-    std::string text;
-    std::error_code error;
-    for (auto it = std::filesystem::directory_iterator(logs, error);
-         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        if (it->path().extension() != ".log") continue;
-        std::ifstream file(it->path());
-        std::stringstream content;
-        content << file.rdbuf();
-        const std::string whole = content.str();
-        const auto seen = from.find(it->path().string());
-        const std::size_t start = seen == from.end() ? 0 : std::min(seen->second, whole.size());
-        text += whole.substr(start);
-    }
-    return text;
-}
-
-std::map<std::string, std::size_t> logSizes(const std::filesystem::path& logs) {
-    std::map<std::string, std::size_t> sizes;
-    std::error_code error;
-    for (auto it = std::filesystem::directory_iterator(logs, error);
-         !error && it != std::filesystem::directory_iterator(); it.increment(error))
-        sizes[it->path().string()] = static_cast<std::size_t>(it->file_size(error));
-    return sizes;
-}
-
-// The last lines of a log, for a failure's message.
-std::string tail(const std::string& log) { return log.size() > 5000 ? log.substr(log.size() - 5000) : log; }
+QString run(const QStringList& arguments, bool* ok = nullptr) { return gui_test::xdotoolOutput(arguments, ok); }
 
 std::size_t occurrences(const std::string& text, const std::string& what) {
     std::size_t count = 0;
@@ -94,71 +55,9 @@ std::size_t occurrences(const std::string& text, const std::string& what) {
     return count;
 }
 
-QRect geometryOf(const QString& id) {
-    QProcess process;
-    process.start(QStringLiteral("xwininfo"), {"-id", id});
-    process.waitForFinished(10000);
-    std::map<QString, int> values;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
-        const QStringList pair = line.trimmed().split(QStringLiteral(": "));
-        if (pair.size() == 2) values[pair[0].trimmed()] = pair[1].trimmed().toInt();
-    }
-    return QRect(values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"]);
-}
-
 // The program's window as the screen shows it, kept as name.png.
 QImage keepWindowPicture(const QString& window, const char* name) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QImage image = screen ? screen->grabWindow(0).toImage().copy(geometryOf(window)) : QImage();
-    image.save(QString(MIRELK_GUI_OUTPUT) + "/" + name + ".png");
-    return image;
-}
-
-// One run of the program on the case's home and data root.
-class Session {
-public:
-    Session(const std::vector<std::string>& environment, const std::filesystem::path& logs)
-        : m_logs(logs), m_before(logSizes(logs)), m_program(environment) {}
-
-    Program& program() { return m_program; }
-    // The log written since this run began.
-    std::string log() const { return logText(m_logs, m_before); }
-    bool logged(const std::string& line, int limitMs = 60000) const {
-        return waitUntil([&] { return log().find(line) != std::string::npos; }, limitMs);
-    }
-    // The program's main window, active, for the keys that follow.
-    QString activeWindow() {
-        if (!waitForWindow("Mirelk VPN")) return {};
-        QString id;
-        waitUntil([&] { return !(id = run({"search", "--onlyvisible", "--name", "^Mirelk VPN$"}).section('\n', 0, 0)).isEmpty(); },
-                  20000);
-        for (int attempt = 0; attempt < 5 && !id.isEmpty(); ++attempt) {
-            run({"windowactivate", "--sync", id});
-            if (waitUntil([&] { return run({"getactivewindow"}) == id; }, 5000)) return id;
-        }
-        return {};
-    }
-
-private:
-    std::filesystem::path m_logs;
-    std::map<std::string, std::size_t> m_before;
-    Program m_program;
-};
-
-bool type(const QString& text) {
-    bool ok = false;
-    run({"type", "--delay", "40", text}, &ok);
-    return ok;
-}
-
-bool keys(const QStringList& names) {
-    for (const QString& name : names) {
-        bool ok = false;
-        run({"key", "--clearmodifiers", name}, &ok);
-        if (!ok) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    }
-    return true;
+    return gui_test::keepScreenPicture(gui_test::windowGeometry(window), name);
 }
 
 } // namespace
@@ -187,23 +86,23 @@ TEST_F(LoginPageUser, RegisterThenSignInAfterARestartAndAWrongPassword) {
         Session first(environment, data / "logs");
         const QString window = first.activeWindow();
         ASSERT_FALSE(window.isEmpty()) << windowTree();
-        ASSERT_TRUE(first.logged("--- Prepare, profiles listed: false")) << tail(first.log());
-        ASSERT_TRUE(type(login));
+        ASSERT_TRUE(first.logged("--- Prepare, profiles listed: false")) << logTail(first.log());
+        ASSERT_TRUE(typeText(login));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         keepWindowPicture(window, "login_user_registration_card");
-        ASSERT_TRUE(keys({"Tab"}));
-        ASSERT_TRUE(type(password));
-        ASSERT_TRUE(keys({"Tab"}));
-        ASSERT_TRUE(type(password));
+        ASSERT_TRUE(pressKeys({"Tab"}));
+        ASSERT_TRUE(typeText(password));
+        ASSERT_TRUE(pressKeys({"Tab"}));
+        ASSERT_TRUE(typeText(password));
         // Continue, consent, Register, the acknowledgement's OK.
-        ASSERT_TRUE(keys({"Return", "space", "Return"}));
+        ASSERT_TRUE(pressKeys({"Return", "space", "Return"}));
         keepWindowPicture(window, "login_user_acknowledgement");
-        ASSERT_TRUE(keys({"Return"}));
-        ASSERT_TRUE(first.logged("[Accounts] Created new profile")) << tail(first.log());
+        ASSERT_TRUE(pressKeys({"Return"}));
+        ASSERT_TRUE(first.logged("[Accounts] Created new profile")) << logTail(first.log());
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         // The two acknowledgements of the recovery phrase, then Continue.
-        ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
-        ASSERT_TRUE(first.logged("--- Auth end")) << tail(first.log());
+        ASSERT_TRUE(pressKeys({"space", "Tab", "space", "Return"}));
+        ASSERT_TRUE(first.logged("--- Auth end")) << logTail(first.log());
         ASSERT_TRUE(first.logged("begin fill main actor data"));
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         keepWindowPicture(window, "login_user_after_registration");
@@ -215,13 +114,13 @@ TEST_F(LoginPageUser, RegisterThenSignInAfterARestartAndAWrongPassword) {
         Session second(environment, data / "logs");
         const QString window = second.activeWindow();
         ASSERT_FALSE(window.isEmpty()) << windowTree();
-        ASSERT_TRUE(second.logged("--- Prepare, profiles listed: true")) << tail(second.log());
+        ASSERT_TRUE(second.logged("--- Prepare, profiles listed: true")) << logTail(second.log());
         ASSERT_TRUE(second.logged("[keyChain] Error:"));
-        ASSERT_TRUE(type(login));
-        ASSERT_TRUE(keys({"Tab"}));
-        ASSERT_TRUE(type(wrong));
-        ASSERT_TRUE(keys({"Return", "space", "Return"}));
-        ASSERT_TRUE(second.logged("--- Login error 0")) << tail(second.log());
+        ASSERT_TRUE(typeText(login));
+        ASSERT_TRUE(pressKeys({"Tab"}));
+        ASSERT_TRUE(typeText(wrong));
+        ASSERT_TRUE(pressKeys({"Return", "space", "Return"}));
+        ASSERT_TRUE(second.logged("--- Login error 0")) << logTail(second.log());
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         keepWindowPicture(window, "login_user_wrong_password");
         EXPECT_EQ(second.log().find("--- Auth end"), std::string::npos);
@@ -231,14 +130,14 @@ TEST_F(LoginPageUser, RegisterThenSignInAfterARestartAndAWrongPassword) {
         Session third(environment, data / "logs");
         const QString window = third.activeWindow();
         ASSERT_FALSE(window.isEmpty()) << windowTree();
-        ASSERT_TRUE(third.logged("[keyChain] Error:")) << tail(third.log());
-        ASSERT_TRUE(type(login));
+        ASSERT_TRUE(third.logged("[keyChain] Error:")) << logTail(third.log());
+        ASSERT_TRUE(typeText(login));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         keepWindowPicture(window, "login_user_sign_in_card");
-        ASSERT_TRUE(keys({"Tab"}));
-        ASSERT_TRUE(type(password));
-        ASSERT_TRUE(keys({"Return", "space", "Return"}));
-        ASSERT_TRUE(third.logged("--- Auth end")) << tail(third.log());
+        ASSERT_TRUE(pressKeys({"Tab"}));
+        ASSERT_TRUE(typeText(password));
+        ASSERT_TRUE(pressKeys({"Return", "space", "Return"}));
+        ASSERT_TRUE(third.logged("--- Auth end")) << logTail(third.log());
         ASSERT_TRUE(third.logged("begin fill main actor data"));
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         keepWindowPicture(window, "login_user_after_sign_in");

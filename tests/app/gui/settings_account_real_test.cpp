@@ -4,12 +4,17 @@
 // user registers at the login card, opens Settings, Account, the user name
 // page, then Login and password, types a mismatched repeat (refused on the
 // page), then a new pair, and the profile opens with the new pair only.
-// The disconnect page is visited and left. No Qt message holds a password.
+// The disconnect page is visited and left. Then the real program starts on
+// that data root: at its login card the old pair is refused and the new one
+// signs in. No Qt message and no log line holds a password.
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QDir>
@@ -28,6 +33,7 @@
 #include "gui_harness.h"
 #include "support/temp_dir.h"
 #include "utils/system_info.h"
+#include "program_session.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
@@ -88,6 +94,7 @@ public:
         ::unsetenv("TARVEL_DATA_ROOT");
     }
     bool applied() const { return m_applied; }
+    const std::filesystem::path& path() const { return m_root.path(); }
 
 private:
     test_support::TempDir m_root;
@@ -146,7 +153,7 @@ bool typeInto(QQuickWindow* window, QQuickItem* field, const QString& text) {
 
 class SettingsAccountReal : public gui_test::ManagedDisplayStoreTest {};
 
-TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordAndVisitTheAccountPages) {
+TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndSignInAgainAfterARestart) {
     const QString oldPassword = QStringLiteral("Tr0ub4dour-pass");
     const QString newPassword = QStringLiteral("Qz7-new-secret");
     const QString mismatched = QStringLiteral("Qz7-new-secreX");
@@ -155,132 +162,166 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordAndVisitTheAccountPages)
         settings.setValue(QStringLiteral("onboard_finished"), true);
         settings.sync();
     }
-    MessageCapture capture;
     DataRoot dataRoot;
     ASSERT_TRUE(dataRoot.applied());
-    std::unique_ptr<TarvelController> controller;
-    gui_test::WindowRun run(
-        QStringLiteral("qrc:/Main.qml"),
-        [&](QQmlEngine& engine, QQmlContext& context) {
-            controller = std::make_unique<TarvelController>(&engine, dataRoot.applied());
-            context.setContextProperty("tarvelController", controller.get());
-        },
-        {QStringLiteral("/UI/Pages/LoginPage.qml"), QStringLiteral("/UI/Pages/Settings.qml")});
-    struct Teardown {
-        std::unique_ptr<TarvelController>& controller;
-        ~Teardown() { controller.reset(); }
-    } teardown{controller};
-    QQuickWindow* window = run.window();
-    ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
-    ASSERT_TRUE(run.shown());
-    ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
-    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())}));
+    {
+        MessageCapture capture;
+        std::unique_ptr<TarvelController> controller;
+        gui_test::WindowRun run(
+            QStringLiteral("qrc:/Main.qml"),
+            [&](QQmlEngine& engine, QQmlContext& context) {
+                controller = std::make_unique<TarvelController>(&engine, dataRoot.applied());
+                context.setContextProperty("tarvelController", controller.get());
+            },
+            {QStringLiteral("/UI/Pages/LoginPage.qml"), QStringLiteral("/UI/Pages/Settings.qml")});
+        struct Teardown {
+            std::unique_ptr<TarvelController>& controller;
+            ~Teardown() { controller.reset(); }
+        } teardown{controller};
+        QQuickWindow* window = run.window();
+        ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
+        ASSERT_TRUE(run.shown());
+        ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
+        ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())}));
 
-    // Registration at the login card, as a user types it.
-    QQuickItem* login = nullptr;
-    ASSERT_TRUE(spinUntil([&] { return (login = shownItem(window, "loginField")) != nullptr; }, 30000));
-    ASSERT_TRUE(spinUntil([&] { return !shownItem(window, "loginWaiter"); }, 30000));
-    ASSERT_TRUE(clickOn(window, login));
-    ASSERT_TRUE(type(QStringLiteral("alice")));
-    ASSERT_TRUE(keys({"Tab"}));
-    ASSERT_TRUE(type(oldPassword));
-    ASSERT_TRUE(keys({"Tab"}));
-    ASSERT_TRUE(type(oldPassword));
-    ASSERT_TRUE(keys({"Return", "space", "Return"}));
-    ASSERT_TRUE(keys({"Return"}));
-    spinUntil([] { return false; }, 1500);
-    ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
-    QQuickItem* menuSettings = nullptr;
-    QQuickItem* loginPage = window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
-    ASSERT_NE(loginPage, nullptr);
-    ASSERT_TRUE(spinUntil([&] {
-        return !loginPage->isVisible() && (menuSettings = shownItem(window, "menuSettings")) != nullptr;
-    }, 60000)) << "signed in: the menu shows";
-    ClientController* client = controller->uiController();
-    ASSERT_TRUE(client->verifyPassword(QStringLiteral("alice"), oldPassword));
+        // Registration at the login card, as a user types it.
+        QQuickItem* login = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (login = shownItem(window, "loginField")) != nullptr; }, 30000));
+        ASSERT_TRUE(spinUntil([&] { return !shownItem(window, "loginWaiter"); }, 30000));
+        ASSERT_TRUE(clickOn(window, login));
+        ASSERT_TRUE(type(QStringLiteral("alice")));
+        ASSERT_TRUE(keys({"Tab"}));
+        ASSERT_TRUE(type(oldPassword));
+        ASSERT_TRUE(keys({"Tab"}));
+        ASSERT_TRUE(type(oldPassword));
+        ASSERT_TRUE(keys({"Return", "space", "Return"}));
+        ASSERT_TRUE(keys({"Return"}));
+        spinUntil([] { return false; }, 1500);
+        ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
+        QQuickItem* menuSettings = nullptr;
+        QQuickItem* loginPage = window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
+        ASSERT_NE(loginPage, nullptr);
+        ASSERT_TRUE(spinUntil([&] {
+            return !loginPage->isVisible() && (menuSettings = shownItem(window, "menuSettings")) != nullptr;
+        }, 60000)) << "signed in: the menu shows";
+        ClientController* client = controller->uiController();
+        ASSERT_TRUE(client->verifyPassword(QStringLiteral("alice"), oldPassword));
 
-    // Settings, Account.
-    ASSERT_TRUE(clickOn(window, menuSettings));
-    QQuickItem* page = nullptr;
-    ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "settingsPage")) != nullptr; }));
-    QQuickItem* stack = shownItem(page, "stackview");
-    ASSERT_NE(stack, nullptr);
-    const auto settledOn = [&](const QStringList& names) {
-        return spinUntil([&] { return sections(stack) == names && !stack->property("busy").toBool(); }, 10000);
-    };
-    const QString mainList = QStringLiteral("settingsMainList");
-    const QString account = QStringLiteral("accountPage");
-    ASSERT_TRUE(spinUntil([&] { return shownItem(page, "accountCard") != nullptr; }));
-    ASSERT_TRUE(clickOn(window, shownItem(page, "accountCard")));
-    ASSERT_TRUE(settledOn({mainList, account}));
-    QQuickItem* cards = shownItem(page, "accountCards");
-    ASSERT_NE(cards, nullptr);
-    EXPECT_EQ(cards->width(), 420);
-    spinUntil([] { return false; }, 300);
-    gui_test::keepPicture(window, "settings_account_page", sceneRect(page));
+        // Settings, Account.
+        ASSERT_TRUE(clickOn(window, menuSettings));
+        QQuickItem* page = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "settingsPage")) != nullptr; }));
+        QQuickItem* stack = shownItem(page, "stackview");
+        ASSERT_NE(stack, nullptr);
+        const auto settledOn = [&](const QStringList& names) {
+            return spinUntil([&] { return sections(stack) == names && !stack->property("busy").toBool(); }, 10000);
+        };
+        const QString mainList = QStringLiteral("settingsMainList");
+        const QString account = QStringLiteral("accountPage");
+        ASSERT_TRUE(spinUntil([&] { return shownItem(page, "accountCard") != nullptr; }));
+        ASSERT_TRUE(clickOn(window, shownItem(page, "accountCard")));
+        ASSERT_TRUE(settledOn({mainList, account}));
+        QQuickItem* cards = shownItem(page, "accountCards");
+        ASSERT_NE(cards, nullptr);
+        EXPECT_EQ(cards->width(), 420);
+        spinUntil([] { return false; }, 300);
+        gui_test::keepPicture(window, "settings_account_page", sceneRect(page));
 
-    // The user name page: a refused name shows its line and sends nothing.
-    ASSERT_TRUE(clickOn(window, shownItem(page, "accountUsernameCard")));
-    ASSERT_TRUE(settledOn({mainList, account, QStringLiteral("usernamePage")}));
-    QQuickItem* nameField = shownItem(page, "usernameTf");
-    ASSERT_NE(nameField, nullptr);
-    if (nameField->isEnabled()) {
-        ASSERT_TRUE(typeInto(window, nameField, QStringLiteral("abcde")));
-        ASSERT_TRUE(clickOn(window, shownItem(page, "usernameSave")));
-        EXPECT_TRUE(spinUntil([&] {
-            return shownItem(page, "txtUsernameError")->property("text").toString()
-                   == QStringLiteral("Username must be longer than 5 characters");
-        }));
-    } else {
-        std::cout << "[ NOTE     ] the name register is not ready on this node: the field stays disabled\n";
+        // The user name page: a refused name shows its line and sends nothing.
+        ASSERT_TRUE(clickOn(window, shownItem(page, "accountUsernameCard")));
+        ASSERT_TRUE(settledOn({mainList, account, QStringLiteral("usernamePage")}));
+        QQuickItem* nameField = shownItem(page, "usernameTf");
+        ASSERT_NE(nameField, nullptr);
+        if (nameField->isEnabled()) {
+            ASSERT_TRUE(typeInto(window, nameField, QStringLiteral("abcde")));
+            ASSERT_TRUE(clickOn(window, shownItem(page, "usernameSave")));
+            EXPECT_TRUE(spinUntil([&] {
+                return shownItem(page, "txtUsernameError")->property("text").toString()
+                       == QStringLiteral("Username must be longer than 5 characters");
+            }));
+        } else {
+            std::cout << "[ NOTE     ] the name register is not ready on this node: the field stays disabled\n";
+        }
+        spinUntil([] { return false; }, 300);
+        gui_test::keepPicture(window, "settings_account_username", sceneRect(page));
+        ASSERT_TRUE(clickOn(window, shownItem(page, "sectionBack")));
+        ASSERT_TRUE(settledOn({mainList, account}));
+
+        // Login and password: a mismatched repeat keeps Change off.
+        ASSERT_TRUE(clickOn(window, shownItem(page, "accountCredentialsCard")));
+        const QString credentials = QStringLiteral("credentialsPage");
+        ASSERT_TRUE(settledOn({mainList, account, credentials}));
+        QQuickItem* credentialsPage = shownItem(page, "credentialsPage");
+        ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "currentLoginTf"), QStringLiteral("alice")));
+        ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "currentPasswordTf"), oldPassword));
+        ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "newLoginTf"), QStringLiteral("  bob ")));
+        ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "newPasswordTf"), newPassword));
+        ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "repeatPasswordTf"), mismatched));
+        ASSERT_TRUE(spinUntil([&] { return shownItem(credentialsPage, "mismatchText") != nullptr; }));
+        QQuickItem* change = shownItem(credentialsPage, "credentialsChange");
+        ASSERT_NE(change, nullptr);
+        EXPECT_FALSE(change->isEnabled());
+        spinUntil([] { return false; }, 300);
+        gui_test::keepPicture(window, "settings_account_credentials_mismatch", sceneRect(page));
+        ASSERT_TRUE(keys({"BackSpace"}));
+        ASSERT_TRUE(type(QStringLiteral("t")));
+        ASSERT_TRUE(spinUntil([&] { return change->isEnabled(); })) << "the repeat matches";
+        EXPECT_EQ(shownItem(credentialsPage, "mismatchText"), nullptr);
+        ASSERT_TRUE(clickOn(window, change));
+        ASSERT_TRUE(settledOn({mainList, account})) << sections(stack).join(",").toStdString();
+        QObject* toolTip = window->findChild<QObject*>(QStringLiteral("notificationToolTip"));
+        ASSERT_NE(toolTip, nullptr);
+        EXPECT_EQ(toolTip->property("message").toString(), QStringLiteral("Login and password changed"));
+        // The profile opens with the new pair (the login trimmed) and no longer with the old.
+        EXPECT_TRUE(client->verifyPassword(QStringLiteral("bob"), newPassword));
+        EXPECT_FALSE(client->verifyPassword(QStringLiteral("alice"), oldPassword));
+        EXPECT_FALSE(client->verifyPassword(QStringLiteral("  bob "), newPassword));
+        EXPECT_FALSE(QSettings().value(QStringLiteral("autologin")).toBool());
+
+        // The disconnect page, and back without a step.
+        ASSERT_TRUE(clickOn(window, shownItem(page, "accountDisconnectCard")));
+        ASSERT_TRUE(settledOn({mainList, account, QStringLiteral("disconnectPage")}));
+        spinUntil([] { return false; }, 300);
+        gui_test::keepPicture(window, "settings_account_disconnect", sceneRect(page));
+        ASSERT_TRUE(clickOn(window, shownItem(shownItem(page, "disconnectPage"), "sectionBack")));
+        ASSERT_TRUE(settledOn({mainList, account}));
+        EXPECT_TRUE(client->verifyPassword(QStringLiteral("bob"), newPassword)) << "still on the device";
+
+        EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
+        for (const QString& message : capture.messages())
+            for (const QString& secret : {oldPassword, newPassword, mismatched})
+                EXPECT_FALSE(message.contains(secret)) << message.toStdString();
     }
-    spinUntil([] { return false; }, 300);
-    gui_test::keepPicture(window, "settings_account_username", sceneRect(page));
-    ASSERT_TRUE(clickOn(window, shownItem(page, "sectionBack")));
-    ASSERT_TRUE(settledOn({mainList, account}));
+    if (HasFatalFailure()) return;
 
-    // Login and password: a mismatched repeat keeps Change off.
-    ASSERT_TRUE(clickOn(window, shownItem(page, "accountCredentialsCard")));
-    const QString credentials = QStringLiteral("credentialsPage");
-    ASSERT_TRUE(settledOn({mainList, account, credentials}));
-    QQuickItem* credentialsPage = shownItem(page, "credentialsPage");
-    ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "currentLoginTf"), QStringLiteral("alice")));
-    ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "currentPasswordTf"), oldPassword));
-    ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "newLoginTf"), QStringLiteral("  bob ")));
-    ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "newPasswordTf"), newPassword));
-    ASSERT_TRUE(typeInto(window, shownItem(credentialsPage, "repeatPasswordTf"), mismatched));
-    ASSERT_TRUE(spinUntil([&] { return shownItem(credentialsPage, "mismatchText") != nullptr; }));
-    QQuickItem* change = shownItem(credentialsPage, "credentialsChange");
-    ASSERT_NE(change, nullptr);
-    EXPECT_FALSE(change->isEnabled());
-    spinUntil([] { return false; }, 300);
-    gui_test::keepPicture(window, "settings_account_credentials_mismatch", sceneRect(page));
-    ASSERT_TRUE(keys({"BackSpace"}));
-    ASSERT_TRUE(type(QStringLiteral("t")));
-    ASSERT_TRUE(spinUntil([&] { return change->isEnabled(); })) << "the repeat matches";
-    EXPECT_EQ(shownItem(credentialsPage, "mismatchText"), nullptr);
-    ASSERT_TRUE(clickOn(window, change));
-    ASSERT_TRUE(settledOn({mainList, account})) << sections(stack).join(",").toStdString();
-    QObject* toolTip = window->findChild<QObject*>(QStringLiteral("notificationToolTip"));
-    ASSERT_NE(toolTip, nullptr);
-    EXPECT_EQ(toolTip->property("message").toString(), QStringLiteral("Login and password changed"));
-    // The profile opens with the new pair (the login trimmed) and no longer with the old.
-    EXPECT_TRUE(client->verifyPassword(QStringLiteral("bob"), newPassword));
-    EXPECT_FALSE(client->verifyPassword(QStringLiteral("alice"), oldPassword));
-    EXPECT_FALSE(client->verifyPassword(QStringLiteral("  bob "), newPassword));
-    EXPECT_FALSE(QSettings().value(QStringLiteral("autologin")).toBool());
+    // A restart of the real program on that data root: at the login card the
+    // old pair is refused and the new one signs in.
+    const test_support::TempDir home;
+    std::vector<std::string> environment = gui_test::ownEnvironment(home.path(), dataRoot.path().string());
+    // No secret service on the session: the card asks for the pair.
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home / "no-bus").string());
+    const std::filesystem::path logs = dataRoot.path() / "public-data" / "logs";
+    const auto signIn = [&](const QString& login, const QString& password, const char* outcome, const char* picture) {
+        gui_test::ProgramSession session(environment, logs);
+        const QString id = session.activeWindow();
+        ASSERT_FALSE(id.isEmpty()) << gui_test::windowTree();
+        ASSERT_TRUE(session.logged("--- Prepare, profiles listed: true")) << gui_test::logTail(session.log());
+        ASSERT_TRUE(session.logged("[keyChain] Error:")) << gui_test::logTail(session.log());
+        ASSERT_TRUE(gui_test::typeSignIn(login, password));
+        ASSERT_TRUE(session.logged(outcome)) << gui_test::logTail(session.log());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        gui_test::keepScreenPicture(gui_test::windowGeometry(id), picture);
+        EXPECT_EQ(session.program().terminate(), 0);
+    };
+    signIn(QStringLiteral("alice"), oldPassword, "--- Login error 0", "settings_account_restart_old_pair");
+    if (HasFatalFailure()) return;
+    signIn(QStringLiteral("bob"), newPassword, "--- Auth end", "settings_account_restart_new_pair");
+    if (HasFatalFailure()) return;
 
-    // The disconnect page, and back without a step.
-    ASSERT_TRUE(clickOn(window, shownItem(page, "accountDisconnectCard")));
-    ASSERT_TRUE(settledOn({mainList, account, QStringLiteral("disconnectPage")}));
-    spinUntil([] { return false; }, 300);
-    gui_test::keepPicture(window, "settings_account_disconnect", sceneRect(page));
-    ASSERT_TRUE(clickOn(window, shownItem(shownItem(page, "disconnectPage"), "sectionBack")));
-    ASSERT_TRUE(settledOn({mainList, account}));
-    EXPECT_TRUE(client->verifyPassword(QStringLiteral("bob"), newPassword)) << "still on the device";
-
-    EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
-    for (const QString& message : capture.messages())
-        for (const QString& secret : {oldPassword, newPassword, mismatched})
-            EXPECT_FALSE(message.contains(secret)) << message.toStdString();
+    // No log line of the three runs holds a password used.
+    const std::string log = gui_test::logText(logs);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.find("--- Login error 0"), log.rfind("--- Login error 0")) << "one refusal";
+    for (const QString& secret : {oldPassword, newPassword, mismatched})
+        EXPECT_EQ(log.find(secret.toStdString()), std::string::npos) << "the log holds " << secret.toStdString();
 }

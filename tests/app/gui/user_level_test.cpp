@@ -32,6 +32,7 @@
 
 #include "gui_harness.h"
 #include "program_run.h"
+#include "program_session.h"
 #include "support/temp_dir.h"
 
 using gui_test::Program;
@@ -52,21 +53,6 @@ QString xdotool(const QStringList& arguments, bool* ok = nullptr) {
 // The first shown window of that exact title.
 QString windowId(const QString& title) {
     return xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}).section('\n', 0, 0);
-}
-
-// Where the window's client area lies on the screen (xwininfo's absolute
-// place: xdotool's counts the frame's offset twice under a reparenting
-// window manager).
-QRect geometryOf(const QString& id) {
-    QProcess process;
-    process.start(QStringLiteral("xwininfo"), {"-id", id});
-    process.waitForFinished(10000);
-    std::map<QString, int> values;
-    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n')) {
-        const QStringList pair = line.trimmed().split(QStringLiteral(": "));
-        if (pair.size() == 2) values[pair[0].trimmed()] = pair[1].trimmed().toInt();
-    }
-    return QRect(values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"]);
 }
 
 bool click(QPoint at) {
@@ -143,21 +129,6 @@ std::string folderListing(const std::filesystem::path& folder) {
     return listing;
 }
 
-// Every log file of a run, as one text.
-std::string logText(const std::filesystem::path& logs) {
-    std::string text;
-    std::error_code error;
-    for (auto it = std::filesystem::directory_iterator(logs, error);
-         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        if (it->path().extension() != ".log") continue;
-        std::ifstream file(it->path());
-        std::stringstream content;
-        content << file.rdbuf();
-        text += content.str();
-    }
-    return text;
-}
-
 } // namespace
 
 class UserLevel : public gui_test::ManagedDisplayTest {
@@ -180,7 +151,7 @@ TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
     Program first(environment);
     const QString folderWindow = shownWindow("Choose Mirelk data folder");
     ASSERT_FALSE(folderWindow.isEmpty()) << windowTree();
-    const QRect folderGeometry = geometryOf(folderWindow);
+    const QRect folderGeometry = gui_test::windowGeometry(folderWindow);
     EXPECT_EQ(folderGeometry.height(), 140);
     ASSERT_TRUE(click(folderFieldOf(folderGeometry)));
     bool typed = false;
@@ -211,7 +182,7 @@ TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
         return std::filesystem::exists(std::filesystem::path(chosen) / "public-data" / "dfs" / ".converted");
     }, 60000)) << folderListing(std::filesystem::path(chosen) / "public-data");
     const QString mainWindow = windowId("Mirelk VPN");
-    const QRect before = geometryOf(mainWindow);
+    const QRect before = gui_test::windowGeometry(mainWindow);
     const QPoint from = before.topLeft() + QPoint(60, before.height() - 60);
     auto pointerTo = [](QPoint at) {
         bool ok = false;
@@ -243,8 +214,8 @@ TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             pointer += QPoint(2, 1);
             ASSERT_TRUE(pointerTo(pointer));
-            waitUntil([&] { return geometryOf(mainWindow).topLeft() != before.topLeft(); }, 300);
-            following = geometryOf(mainWindow);
+            waitUntil([&] { return gui_test::windowGeometry(mainWindow).topLeft() != before.topLeft(); }, 300);
+            following = gui_test::windowGeometry(mainWindow);
         }
         if (following.topLeft() == before.topLeft()) {
             ASSERT_TRUE(button("mouseup"));
@@ -260,13 +231,13 @@ TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
         pointer += drag / 3;
         ASSERT_TRUE(pointerTo(pointer));
         const QPoint expected = following.topLeft() + drag * step / 3;
-        waitUntil([&] { return (after = geometryOf(mainWindow)).topLeft() == expected; }, 10000);
+        waitUntil([&] { return (after = gui_test::windowGeometry(mainWindow)).topLeft() == expected; }, 10000);
         EXPECT_EQ(after.topLeft(), expected) << "step " << step << " from " << following.x() << ","
                                              << following.y();
     }
     ASSERT_TRUE(button("mouseup"));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    after = geometryOf(mainWindow);
+    after = gui_test::windowGeometry(mainWindow);
     auto place = [](const QRect& r) { return std::to_string(r.x()) + "," + std::to_string(r.y()); };
     RecordProperty("window_moves", place(before) + " -> " + place(following) + " -> " + place(after));
     EXPECT_EQ(after.topLeft(), following.topLeft() + drag) << "the release keeps the place";
@@ -282,12 +253,12 @@ TEST_F(UserLevel, FirstStartSecondStartAndMovingTheWindow) {
     Program second(environment);
     const QString messageWindow = shownWindow("Mirelk");
     ASSERT_FALSE(messageWindow.isEmpty()) << windowTree();
-    const QRect messageGeometry = geometryOf(messageWindow);
+    const QRect messageGeometry = gui_test::windowGeometry(messageWindow);
     EXPECT_EQ(messageGeometry.height(), 140);
     ASSERT_TRUE(click(okButtonOf(messageGeometry)));
     EXPECT_EQ(second.waitForExit(20000), 0);
     EXPECT_TRUE(first.running());
-    EXPECT_EQ(geometryOf(mainWindow), after) << "the first instance is not touched";
+    EXPECT_EQ(gui_test::windowGeometry(mainWindow), after) << "the first instance is not touched";
 
     EXPECT_EQ(first.terminate(), 0);
 }
@@ -317,7 +288,7 @@ TEST_F(UserLevel, TheWindowManagersCloseAndSigtermEndTheProgram) {
             // when no close began: on a loaded machine a press can come
             // while openbox is still moving the focus.
             const auto closeBegan = [&] {
-                return logText(data / "logs").find("[closeApp] Shutdown timer started") != std::string::npos;
+                return gui_test::logText(data / "logs").find("[closeApp] Shutdown timer started") != std::string::npos;
             };
             bool began = false;
             for (int attempt = 0; attempt < 5 && !began; ++attempt) {
@@ -340,7 +311,7 @@ TEST_F(UserLevel, TheWindowManagersCloseAndSigtermEndTheProgram) {
         EXPECT_EQ(program.waitForExit(20000), 0);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         RecordProperty(c.byWindowManager ? "seconds_after_close" : "seconds_after_sigterm", std::to_string(seconds));
-        const std::string log = logText(data / "logs");
+        const std::string log = gui_test::logText(data / "logs");
         EXPECT_NE(log.find("[closeApp] Shutdown timer started: 10 seconds"), std::string::npos) << log.substr(0, 4000);
         EXPECT_EQ(log.find("Shutdown took longer than"), std::string::npos);
         if (!c.byWindowManager) {
@@ -361,7 +332,7 @@ TEST_F(UserLevel, TheFolderChooserBrowsesToAFolderAndPicksIt) {
     Program program(gui_test::ownEnvironment(home.path(), ""));
     const QString folderWindow = shownWindow("Choose Mirelk data folder");
     ASSERT_FALSE(folderWindow.isEmpty()) << windowTree();
-    const QRect folderGeometry = geometryOf(folderWindow);
+    const QRect folderGeometry = gui_test::windowGeometry(folderWindow);
     // Where to start browsing, typed over the prefilled folder.
     ASSERT_TRUE(click(folderFieldOf(folderGeometry)));
     bool typed = false;
@@ -372,7 +343,7 @@ TEST_F(UserLevel, TheFolderChooserBrowsesToAFolderAndPicksIt) {
 
     const QString chooser = shownWindow("Choose a folder for Mirelk data", 20000);
     ASSERT_FALSE(chooser.isEmpty()) << windowTree();
-    const QRect chooserGeometry = geometryOf(chooser);
+    const QRect chooserGeometry = gui_test::windowGeometry(chooser);
     EXPECT_GE(chooserGeometry.width(), 600);
     EXPECT_GE(chooserGeometry.height(), 480);
     // A window of its own, not inside the small one.
@@ -417,6 +388,6 @@ TEST_F(UserLevel, TheFolderChooserBrowsesToAFolderAndPicksIt) {
     EXPECT_TRUE(waitUntil([&] { return std::filesystem::exists(picked / "public-data" / "dfs" / ".converted"); },
                           60000));
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    keepScreenPicture(geometryOf(windowId("Mirelk VPN")), "main_window_after_first_start");
+    keepScreenPicture(gui_test::windowGeometry(windowId("Mirelk VPN")), "main_window_after_first_start");
     EXPECT_EQ(program.terminate(), 0);
 }
