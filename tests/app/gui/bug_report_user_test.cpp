@@ -133,14 +133,23 @@ TEST_F(BugReportUser, TheBugButtonSendsAReportWithThePictureOfTheLoginPage) {
     xdotool({"windowactivate", "--sync", id});
     pause(1500);
     const QRect window = gui_test::windowGeometry(id);
-    // On a busy machine the first frames come late: the page is drawn before
-    // the button is looked for.
+    // On a busy machine the first frames come late: the button is clicked
+    // once it shows (its glyph is the only yellow-green on the page), and the
+    // token is typed once the dialog shows (its light blue Save pill).
+    const auto pixelsLike = [&](const char* picture, const QRect& area, const std::function<bool(QColor)>& like) {
+        const QImage image = gui_test::keepScreenPicture(window, picture);
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.valid(x, y) && like(image.pixelColor(x, y))) ++count;
+        return count;
+    };
+    const QRect buttonArea(window.width() / 2 - 28, 6, 56, 56);
     ASSERT_TRUE(waitUntil([&] {
-        return gui_test::notBlank(gui_test::keepScreenPicture(window, "bug_report_user_button"),
-                                  QRect(QPoint(0, 0), window.size()), Qt::black);
-    }, 60000)) << "the window stays black";
-    pause(1000);
-    gui_test::keepScreenPicture(window, "bug_report_user_button");
+        return pixelsLike("bug_report_user_button", buttonArea,
+                          [](QColor c) { return c.green() > 120 && c.green() > c.blue() + 60; }) > 20;
+    }, 60000)) << "the bug button does not show";
+    pause(500);
 
     // The bug button: 56 px round, centred, 6 px below the window's top.
     const QPoint button = window.topLeft() + QPoint(window.width() / 2, 6 + 28);
@@ -148,7 +157,12 @@ TEST_F(BugReportUser, TheBugButtonSendsAReportWithThePictureOfTheLoginPage) {
     xdotool({"mousemove", "--sync", QString::number(button.x()), QString::number(button.y()), "sleep", "0.3", "click", "1"},
             &ok);
     ASSERT_TRUE(ok);
-    pause(2000);
+    const QRect middle(window.width() / 3, window.height() / 3, window.width() / 3, window.height() / 3);
+    ASSERT_TRUE(waitUntil([&] {
+        return pixelsLike("bug_report_user_token_screen", middle,
+                          [](QColor c) { return c.blue() > 200 && c.green() > 150 && c.red() < 170; }) > 500;
+    }, 60000)) << "the bug report does not open";
+    pause(500);
     gui_test::keepScreenPicture(window, "bug_report_user_token_screen");
     // The token screen has the keyboard; Return saves.
     xdotool({"type", "--delay", "30", kToken}, &ok);
