@@ -1,8 +1,9 @@
 // The VPN connector's share of the node network: Custom messages from peers
-// (handshakes and country offers) and what a newly connected peer says of
-// this node's address.
+// (handshakes, country offers and asks for them, answered with this node's
+// own offer) and what a newly connected peer says of this node's address.
 
 #include <algorithm>
+#include <variant>
 
 #include <QHostAddress>
 
@@ -10,6 +11,7 @@
 #include "SRC/vpn_connector_manager.h"
 #include "SRC/vpn_peer_record.h"
 #include "utils/logs_manager.h"
+#include "utils/message_pack.h"
 
 using tarvel::vpn::VPNManager;
 
@@ -124,7 +126,49 @@ void VPNConnectorManager::dispatchPeerRecord(const NetworkPackageStorage& packag
         storeOffer(country->country, country->actor, {status, country->type}, true);
         return;
     }
-    // An offers request: this node announces nothing of its own.
+    if (std::holds_alternative<VpnOffersRequest>(*record)) answerOffersRequest(packageData);
+}
+
+void VPNConnectorManager::answerOffersRequest(const NetworkPackageStorage& packageData) {
+    const MessageBody& body = packageData.body;
+    const std::string ownId = m_link->ownId();
+    const std::string asker = body.init_sender.text();
+    if (ownId.empty() || asker == ownId) return;
+    // Each ask floods the node network and draws an answer from every exit:
+    // a few a minute per asker, as the page's poll needs.
+    if (!m_offersRequestLimit.take(QString::fromStdString(asker), steadyClockMs())) {
+        LOG_MESSAGE(LogLevel::Warning, "[VPN] Offers request of {} ignored: asked too often", asker);
+        return;
+    }
+    // Passed on as a handshake request is, so that the answers of exits
+    // further away travel back the same way.
+    if (body.send_mode == SendMode::Broadcast) m_link->resendBroadcast(packageData);
+    const auto announcement = ownCountryAnnouncement();
+    if (!announcement) return;
+    LOG_MESSAGE(LogLevel::None, "[VPN] Offers request {} of {}: announced {} ({})", body.id, asker,
+                announcement->country, announcement->status ? "open" : "full");
+    m_link->sendCustom(MessagePack::serialize(*announcement), SendMode::Focused, MessageStatus::Response, body.id);
+}
+
+std::optional<VpnCountryCapabilityMessage> VPNConnectorManager::ownCountryAnnouncement() {
+    const std::shared_ptr<VPNManager> manager = vpnManager();
+    if (!manager || manager->vpnPermission() != tarvel::vpn::VPNPermission::PROXY_SERVER) return std::nullopt;
+    const auto actor = ActorId::from_string(m_link->ownId());
+    if (!actor || actor->is_empty()) return std::nullopt;
+    // Without a country nobody could pick this exit.
+    const std::string country = nodeCountry();
+    if (!acceptableCountryName(country)) return std::nullopt;
+    VpnCountryCapabilityMessage announcement;
+    announcement.actor = *actor;
+    announcement.country = country;
+    announcement.type = static_cast<std::int32_t>(VPNManager::VPNType::SINGBOX);
+    announcement.accessFirstHost = firstAccessHostReachable.load();
+    announcement.accessSecondHost = secondAccessHostReachable.load();
+    // Open while an exit could be set up now; a node that reaches neither
+    // camouflage host takes no chain.
+    announcement.status = (announcement.accessFirstHost || announcement.accessSecondHost) &&
+                          canTakeRole(NodeRole::SERVER, VPNManager::VPNType::SINGBOX);
+    return announcement;
 }
 
 void VPNConnectorManager::storeOffer(const std::string& country, const ActorId& actor, VPNStatus status,

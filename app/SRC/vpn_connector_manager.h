@@ -107,6 +107,8 @@ public:
     static constexpr std::size_t kMaxCountries = 256;
     static constexpr std::size_t kMaxActorsPerCountry = 1024;
     static constexpr int kMaxCountryNameLength = 64;
+    // The page asks every 5 s while it has few countries.
+    static constexpr int kOffersRequestsPerMinute = 15;
 
     struct WaitingHandshake {
         std::string countryEndpoint;
@@ -331,6 +333,13 @@ private:
     void stopWorkerThread();
     void dispatchPeerRecord(const NetworkPackageStorage& packageData, const CustomMessage& customPackage);
     void storeOffer(const std::string& country, const ActorId& actor, VPNStatus status, bool onlyOnChange);
+    // A peer asks for the offers: passed on, and answered with this node's
+    // own announcement when it offers an exit.
+    void answerOffersRequest(const NetworkPackageStorage& packageData);
+    // What this node offers as an exit: its country, whether it takes a
+    // chain now and which camouflage hosts it reaches. Nothing when it
+    // offers no exit or knows no country of its own.
+    std::optional<VpnCountryCapabilityMessage> ownCountryAnnouncement();
     // The checks an exit and a proxy both make of a request (duplicate,
     // admission, blocked, common camouflage host), each refusal logged.
     // With replaced given (an exit's check), the requester's own earlier
@@ -389,6 +398,8 @@ private:
     std::map<std::string, std::int64_t> m_seenCommandSignatures;
     // Asks of the peers for unknown senders, per address: a few a minute.
     AddressRateLimit m_unknownSenderAsks{4, std::chrono::minutes(1), 4096};
+    // Offers requests passed on and answered, per asking actor.
+    AddressRateLimit m_offersRequestLimit{kOffersRequestsPerMinute, std::chrono::minutes(1), 4096};
 
     LockedShared<QList<VPNConfigStorage::VPNHandhakeCache>> handshakeCache;
     std::atomic<bool> vpnIsClient{false};

@@ -2,7 +2,8 @@
 
 // What VPN-offering nodes announce about their exits: the current country
 // announcement, the older one without access flags, and the offers table
-// (countries to offering nodes). This program only reads them.
+// (countries to offering nodes). An exit of this program answers a peer's
+// offers request with the current announcement; the others it only reads.
 
 #include <cstdint>
 #include <map>

@@ -12,10 +12,12 @@
 //   DISCONNECT_SENT <uuid> <next ip>  | DISCONNECT_NONE
 //   SHUTDOWN                          (every tunnel ends)
 //   STATUS <role or -> <workers> <active chain indexes, comma separated or ->
+//   OFFER <country> <actor> <1|0>     (the connector's country_update)
 //
 // Commands: "connect <country> direct|proxy" (the handshake the VPN page
 // broadcasts), "disconnect" (the page's disconnect: DISCONNECT to the first
-// worker's next node, then every tunnel ends), "status", "quit".
+// worker's next node, then every tunnel ends), "offers" (the page's ask for
+// the peers' offers), "status", "quit".
 //
 // With --page the real VPN page controller is wired as the root controller
 // wires it (its socket count fed from the network's connection count), and
@@ -208,6 +210,8 @@ public:
                 disconnect();
         } else if (command == "status") {
             status();
+        } else if (command == "offers") {
+            QMetaObject::invokeMethod(m_connector.data(), &VPNConnectorManager::send_vpns_request);
         } else if (command == "heartbeat" && m_heartbeat) {
             m_heartbeat->report();
         } else if (command == "quit") {
@@ -417,6 +421,12 @@ int main(int argc, char** argv) {
                 [](std::pair<QString, QString> addressAndCountry, bool) {
                     say("VPN_UP " + addressAndCountry.first.toStdString() + " " +
                         addressAndCountry.second.toStdString());
+                },
+                Qt::DirectConnection);
+            QObject::connect(
+                &connector, &VPNConnectorManager::country_update, &connector,
+                [](std::string country, ActorId actor, bool status, tarvel::vpn::VPNManager::VPNType) {
+                    say("OFFER " + country + " " + actor.text() + (status ? " 1" : " 0"));
                 },
                 Qt::DirectConnection);
             if (page) {

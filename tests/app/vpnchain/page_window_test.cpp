@@ -347,9 +347,9 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
     window.keep("vpn_window_location_popup");
     // The page ran against the real controllers without a QML warning.
     EXPECT_EQ(log().find("/UI/Pages/Vpn.qml:"), std::string::npos) << tail(log());
-    // Countries reach the picker only as peers announce them.
-    if (!listed)
-        GTEST_SKIP() << "no peer announced a country within 90 s: the pop-up's picker has nothing to click";
+    // The page's ask for offers reaches the exit through the proxy; the
+    // exit's answer lists Germany.
+    ASSERT_TRUE(listed) << "no peer announced a country within 90 s\n" << tail(log()) << tail(chain.outputs());
     // The row, to the right of its flag.
     ASSERT_TRUE(window.click(germany + QPoint(80, 0)));
 
