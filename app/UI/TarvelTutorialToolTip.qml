@@ -36,17 +36,18 @@ Item {
     // An offer as rich text: its own text escaped (a translation may hold
     // "&" or "<"), then the link.
     function offerText(text) {
-        return Colors.richTextEscaped(text) + " <a href=\"#tap\" style=\"color:#70C8FF; text-decoration:underline;\">"
+        return Colors.richTextEscaped(text) + " <a href=\"#tap\" style=\"color:#70C8FF; text-decoration:underline; white-space:nowrap;\">"
                 + Colors.richTextEscaped(linkText) + "</a>"
     }
 
-    width: mobileLayout ? (parent ? parent.width : 0) - 32 : 330
+    // Placed by position, not by anchors: anchors swapped between layouts
+    // would take over the width for a moment and break its binding.
+    readonly property real _pageWidth: parent ? parent.width : 0
+    readonly property real _pageHeight: parent ? parent.height : 0
+    width: mobileLayout ? _pageWidth - 32 : 330
     height: content.implicitHeight + 28 + 18
-    anchors.right: mobileLayout ? undefined : parent.right
-    anchors.rightMargin: 30
-    anchors.horizontalCenter: mobileLayout ? parent.horizontalCenter : undefined
-    anchors.bottom: parent.bottom
-    anchors.bottomMargin: mobileLayout ? 5 : 14
+    x: mobileLayout ? (_pageWidth - width) / 2 : _pageWidth - 30 - width
+    y: _pageHeight - height - (mobileLayout ? 5 : 14)
     z: 9000
 
     opacity: 0

@@ -176,13 +176,14 @@ Window {
     }
 
     // --- The tooltip pages ------------------------------------------------------
-    TarvelPage {
+    // The page base fills its parent: a phone-wide or desktop-wide one.
+    Item {
         objectName: "tooltipPage"
-        x: 0
-        y: 0
         width: root.shown === "tooltipMobile" ? 390 : 800
         height: 600
         visible: !root.panelShown
+
+        TarvelPage {}
 
         TarvelTutorialToolTip {
             objectName: "sheetTooltip"

@@ -143,6 +143,7 @@ TEST_F(OnboardingSheet, TooltipOnDesktopOnMobileAndWithTwoOffers) {
     tooltip = settledTooltip();
     ASSERT_NE(tooltip, nullptr);
     EXPECT_GT(tooltip->height(), desktopHeight) << "two offers";
+    EXPECT_EQ(tooltip->width(), 330) << "the desktop width again after the phone-wide page";
     QQuickItem* rule = named(window(), "offerRule");
     ASSERT_NE(rule, nullptr);
     image = gui_test::keepPicture(window(), "tutorial_tooltip_wallet", areaOf(tooltip));

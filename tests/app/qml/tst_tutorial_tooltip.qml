@@ -143,6 +143,13 @@ TestCase {
         compare(labelOf(offer(tip, "firstOffer")).text.indexOf(">Tap here</a>") > 0, true)
         root.isMobile = false
         verify(labelOf(offer(tip, "firstOffer")).text.indexOf(">Click here</a>") > 0)
+        // Back on desktop the width is the desktop's again, and follows a
+        // narrower page to the right edge.
+        compare(tip.width, 330)
+        compare(tip.x, 800 - 30 - 330)
+        page.width = 600
+        compare(tip.x, 600 - 30 - 330)
+        compare(tip.y + tip.height, 600 - 14)
     }
 
     // Up to four lines at 14 px: 14 px; five and more: 12 px. The count is
