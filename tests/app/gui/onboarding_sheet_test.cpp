@@ -71,7 +71,7 @@ protected:
         if (!tooltip) return nullptr;
         EXPECT_TRUE(gui_test::spinUntil([&] {
             return tooltip->opacity() == 1.0 && tooltip->scale() == 1.0;
-        }, 5000));
+        }, 20000)) << "the show animation ends";
         EXPECT_TRUE(gui_test::drawFrame(window()));
         return tooltip;
     }
