@@ -22,6 +22,8 @@ RecordingMock {
     property bool logined: false
     property bool isNewProfile: false
     property int onboarding_current_page: 0
+    // The tutorial tooltip's flag, which the pages toggle and clear.
+    property bool visibleTutorial: false
     property bool isDesktop: true
     property bool biometricAvailable: false
     property string biometricText: "Use biometrics"
