@@ -518,3 +518,35 @@ TEST_F(WalletPageWindow, WalletMenuRenameDialogCreateFormAndStatusCard) {
     EXPECT_GT(pixelsNear(card, sceneRect(next), QColor("#3891D5")), 10) << "the blue link";
     EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
 }
+
+// The mobile layout: the wallet's sheet on the bottom edge, as wide as the window.
+TEST_F(WalletPageWindow, WalletSheetOnMobile) {
+    WalletWindow main;
+    ASSERT_TRUE(main.open(420, 800));
+    QQuickWindow* window = main.window();
+    ASSERT_TRUE(clickOn(window, shownInWindow(window, "selectWallet")));
+    QQuickItem* select = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (select = shownInWindow(window, "selectWalletPage")) != nullptr; }));
+    QQuickItem* walletList = shownIn(select, "selectWalletList");
+    ASSERT_NE(walletList, nullptr);
+    QQuickItem* menuButton = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(walletList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0));
+        return (menuButton = shownIn(row, "menuWallet")) != nullptr;
+    }));
+    ASSERT_TRUE(clickOn(window, menuButton));
+    QQuickItem* copy = nullptr;
+    QQuickItem* rename = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        copy = shownIn(shownInWindow(window, "editWalletCopy"), "entryLabel");
+        rename = shownIn(shownInWindow(window, "editWalletRename"), "entryLabel");
+        return copy && rename;
+    }));
+    const QRect sheet = sceneRect(shownInWindow(window, "editWalletBackground"));
+    EXPECT_EQ(sheet.width(), 420);
+    EXPECT_EQ(sheet.height(), 134);
+    EXPECT_EQ(sheet.bottom() + 1, window->height());
+    main.keep("wallet_manage_mobile_sheet", {copy, rename});
+    EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
+}
