@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Mirelk 1.0
 import App 254.0
 
-// The wallet edit menu in its least form, until the wallet page lands: a
-// non-modal popup at the bottom of its parent with the wallet it was given.
+// The wallet's sheet in the mobile layout: on the bottom edge of the page
+// host, as wide as it, with the wallet's two actions. The host sets the
+// width and closes it on a click elsewhere.
 Popup {
     id: menu
     objectName: "editWalletPopup"
@@ -13,17 +14,60 @@ Popup {
     property string name_wallet: ""
 
     modal: false
+    dim: false
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
     y: parent ? parent.height - height : 0
-    height: 160
-    padding: 0
+    height: entries.implicitHeight + 60
 
-    background: Rectangle { color: Colors.background; radius: 16 }
-    contentItem: ManropeText {
-        color: Colors.def_color_text
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
-        text: "WalletEditMobileMenu " + menu.name_wallet
+    background: Rectangle {
+        objectName: "editWalletBackground"
+        color: Colors.wallet.background
+        radius: 8
+
+        // Squares the lower corners: only the top ones are round.
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 8
+            color: parent.color
+        }
+    }
+
+    contentItem: Item {
+        Column {
+            id: entries
+            objectName: "editWalletEntries"
+            anchors.centerIn: parent
+            width: parent.width - 32
+            spacing: 34
+
+            WalletMenuEntry {
+                objectName: "editWalletCopy"
+                width: parent.width
+                glyph: IcoMoon.copy
+                text: qsTr("Copy address")
+                onClicked: {
+                    tarvelController.logEvent2("wallet_copy_click", "Wallet Copy Click")
+                    if (walletUIController)
+                        walletUIController.copyWalletAddress(menu.id_wallet)
+                    notificationToolTip.showMessage(qsTr("ADDRESS COPIED TO CLIPBOARD"), Tooltip.CopiedAddress, "")
+                    menu.close()
+                }
+            }
+
+            WalletMenuEntry {
+                objectName: "editWalletRename"
+                width: parent.width
+                glyph: IcoMoon.edit
+                text: qsTr("Rename wallet")
+                onClicked: {
+                    console.debug("rename wallet from the sheet")
+                    walletPage.renameWallet(menu.id_wallet, menu.name_wallet, menu.index)
+                    menu.close()
+                }
+            }
+        }
     }
 }

@@ -193,6 +193,17 @@ TarvelPage {
         return false
     }
 
+    // The mobile sheet's way to the rename dialog.
+    function renameWallet(idWallet, nameWallet, index) {
+        console.debug("rename wallet", idWallet, nameWallet, index)
+        tarvelController.logEvent2("wallet_rename_click", "Wallet Rename Click")
+        popup.id_wallet = idWallet
+        popup.name_wallet = nameWallet
+        popup.index = String(index)
+        popup.printValues()
+        popup.open()
+    }
+
     function openFlow(component) {
         if (loaderWithdrawal.sourceComponent !== component)
             loaderWithdrawal.sourceComponent = component
@@ -1012,18 +1023,6 @@ TarvelPage {
         onClicked: root.visibleTutorial = !root.visibleTutorial
     }
 
-    // The overlays of the page's other elements, in their least form: what
-    // the frame's back handling and visibility rules close. Each element
-    // brings its content with its own step.
-    Item {
-        id: menuDesktopWallet
-        objectName: "menuDesktopWallet"
-        property string wallet_address: ""
-        property string wallet_name: ""
-        property int wallet_index: -1
-        visible: false
-    }
-
     // A "From"/"To" group of the detail popup: caption, then the shortened
     // address in a box that copies the full one.
     component AddressField: Column {
@@ -1339,12 +1338,8 @@ TarvelPage {
         }
     }
 
-    Popup {
+    RenameWalletDialog {
         id: popup
-        objectName: "renameWalletDialog"
-        anchors.centerIn: parent
-        modal: false
-        closePolicy: Popup.CloseOnEscape
     }
 
     // "My wallets": the full-page list of the wallets, in place of the main
@@ -1581,7 +1576,7 @@ TarvelPage {
                                         return
                                     }
                                     const corner = menuWallet.mapToItem(walletPage, 0, 0)
-                                    menuDesktopWallet.x = corner.x - menuDesktopWallet.width
+                                    menuDesktopWallet.rightEdge = corner.x
                                     menuDesktopWallet.y = corner.y
                                     menuDesktopWallet.wallet_address = model.wallet_id
                                     menuDesktopWallet.wallet_name = model.name
@@ -2051,6 +2046,84 @@ TarvelPage {
                 uiController.forceLightDagMode()
                 walletPage.miningActive = false
                 notificationToolTip.showMessage(qsTr("Mining stopped"))
+            }
+        }
+    }
+
+    // Takes every click on the page outside the desktop menu while the menu
+    // or the transaction detail is shown.
+    MouseArea {
+        objectName: "walletMenuCatcher"
+        anchors.fill: parent
+        visible: menuDesktopWallet.visible || txDetailedPopup.visible
+        onClicked: {
+            console.debug("click outside the wallet menu")
+            menuDesktopWallet.visible = false
+            txDetailedPopup.close()
+        }
+    }
+
+    // The desktop menu of one wallet on "My wallets". The opener gives the
+    // corner of the menu button; the menu's top-right corner meets it at
+    // whatever width the labels need.
+    Rectangle {
+        id: menuDesktopWallet
+        objectName: "menuDesktopWallet"
+        property string wallet_address: ""
+        property string wallet_name: ""
+        property int wallet_index: -1
+        property int maxWidthChildElement: 212
+        property real rightEdge: 0
+
+        x: rightEdge - width
+        width: maxWidthChildElement
+        height: menuDesktopEntries.implicitHeight + 30
+        radius: 8
+        color: Colors.wallet.background
+        visible: false
+
+        onVisibleChanged: {
+            maxWidthChildElement = visible ? Math.max(212, Math.ceil(Math.max(menuDesktopCopy.naturalWidth,
+                                                                              menuDesktopRename.naturalWidth)) + 32)
+                                           : 212
+        }
+
+        Column {
+            id: menuDesktopEntries
+            objectName: "menuDesktopEntries"
+            anchors.centerIn: parent
+            width: parent.width - 32
+            spacing: 34
+
+            WalletMenuEntry {
+                id: menuDesktopCopy
+                objectName: "menuDesktopCopy"
+                width: parent.width
+                glyph: IcoMoon.copy
+                text: qsTr("Copy address")
+                onClicked: {
+                    tarvelController.logEvent2("wallet_copy_click", "Wallet Copy Click")
+                    if (walletUIController)
+                        walletUIController.copyWalletAddress(menuDesktopWallet.wallet_address)
+                    menuDesktopWallet.visible = false
+                    notificationToolTip.showMessage(qsTr("ADDRESS COPIED TO CLIPBOARD"), Tooltip.CopiedAddress)
+                }
+            }
+
+            WalletMenuEntry {
+                id: menuDesktopRename
+                objectName: "menuDesktopRename"
+                width: parent.width
+                glyph: IcoMoon.edit
+                text: qsTr("Rename wallet")
+                onClicked: {
+                    tarvelController.logEvent2("wallet_rename_click", "Wallet Rename Click")
+                    popup.id_wallet = menuDesktopWallet.wallet_address
+                    popup.name_wallet = menuDesktopWallet.wallet_name
+                    popup.index = String(menuDesktopWallet.wallet_index)
+                    popup.open()
+                    menuDesktopWallet.visible = false
+                }
             }
         }
     }

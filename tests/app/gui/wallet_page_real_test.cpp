@@ -144,6 +144,30 @@ QQuickItem* openWalletPage(QQuickWindow* window) {
     return page;
 }
 
+// A chain of the node's own, Ready: a genesis of a network actor, which
+// moves no coins. Until the chain is Ready the estimate stays unknown and
+// the page, which counts that as syncing, shows no rows. Node thread.
+bool makeChainReady(OstrelNode* node) {
+    Actor<KeyPrivate> network;
+    network.create(ActorType::User);
+    if (!node->actor_index()->add_actor(network.public_actor())) return false;
+    node->actor_index()->set_network_id(network.id_);
+    Dag* dag = node->dag();
+    dag->set_mode(DagMode::Full);
+    Transaction genesis;
+    genesis.set_type(TransactionType::Genesis);
+    genesis.set_sender(network.id_);
+    genesis.set_receiver(network.id_);
+    genesis.set_amount(BigNumberFloat(1000));
+    genesis.set_token(TokenId{std::string(chain::kNativeCoinTokenId)});
+    genesis.set_timestamp(1700000000000);
+    genesis.set_section(BigNumber());
+    genesis.sign(network);
+    if (!dag->save_transactions({genesis})) return false;
+    dag->process_cached(false);
+    return dag->status() == DagStatus::Ready;
+}
+
 Transaction transfer(const Actor<KeyPrivate>& from, const ActorId& to, const char* amount, std::uint64_t at) {
     Transaction t;
     t.set_type(TransactionType::Regular);
@@ -246,29 +270,8 @@ TEST_F(WalletPageReal, AWalletIsChosenItsTransfersShownAndOneOpenedInDetail) {
         accounts->create_wallet(ActorId(), "Savings");
         return true;
     }).has_value());
-    // A chain of its own, Ready: a genesis of a network actor, which moves
-    // no coins. Until the chain is Ready the estimate stays unknown and the
-    // page, which counts that as syncing, shows no rows.
-    const auto ready = Utils::call_on_owner_thread(node, [node] {
-        Actor<KeyPrivate> network;
-        network.create(ActorType::User);
-        if (!node->actor_index()->add_actor(network.public_actor())) return false;
-        node->actor_index()->set_network_id(network.id_);
-        Dag* dag = node->dag();
-        dag->set_mode(DagMode::Full);
-        Transaction genesis;
-        genesis.set_type(TransactionType::Genesis);
-        genesis.set_sender(network.id_);
-        genesis.set_receiver(network.id_);
-        genesis.set_amount(BigNumberFloat(1000));
-        genesis.set_token(TokenId{std::string(chain::kNativeCoinTokenId)});
-        genesis.set_timestamp(1700000000000);
-        genesis.set_section(BigNumber());
-        genesis.sign(network);
-        if (!dag->save_transactions({genesis})) return false;
-        dag->process_cached(false);
-        return dag->status() == DagStatus::Ready;
-    });
+    // A chain of its own, Ready.
+    const auto ready = Utils::call_on_owner_thread(node, [node] { return makeChainReady(node); });
     ASSERT_TRUE(ready.has_value() && *ready) << "the chain is Ready";
     ASSERT_TRUE(QMetaObject::invokeMethod(controller, "fillMainActorData"));
     WalletUIController* walletController = controller->walletUIController();
@@ -385,5 +388,142 @@ TEST_F(WalletPageReal, AWalletIsChosenItsTransfersShownAndOneOpenedInDetail) {
     EXPECT_TRUE(spinUntil([&] { return QGuiApplication::clipboard()->text() == otherId; }));
     ASSERT_TRUE(clickOn(window, shownItem(window, "txDetailsClose")));
     EXPECT_TRUE(spinUntil([&] { return !amount->isVisible(); }));
+    EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
+}
+
+namespace {
+
+bool typeText(const QString& text) { return gui_test::xdotool({"type", "--delay", "40", text}); }
+
+bool pressKeys(const QStringList& names) {
+    for (const QString& name : names)
+        if (!gui_test::xdotool({"key", "--clearmodifiers", name})) return false;
+    return true;
+}
+
+} // namespace
+
+// A profile without a seed phrase (signed in again after it was made): on
+// "My wallets" the user adds a wallet named "Holiday" with the real root
+// controller, confirms it on the status page (which offers the profile
+// export), then renames it to "Travel" through its menu and the dialog; the
+// node keeps the name in the profile and the list shows it.
+TEST_F(WalletPageReal, TheUserCreatesASecondWalletAndRenamesIt) {
+    finishOnboarding();
+    RealWindow real;
+    ASSERT_TRUE(real.applied());
+    gui_test::WindowRun& run = real.run();
+    TarvelController* controller = real.controller();
+    QQuickWindow* window = run.window();
+    ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
+    ASSERT_TRUE(run.shown());
+    ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
+
+    OstrelNode* node = controller->node();
+    ASSERT_NE(node, nullptr);
+    const auto kind = Utils::call_on_owner_thread(node, [node] {
+        AccountController* accounts = node->account_controller();
+        const std::string hash = Utils::calculate_hash(std::string("bob@example.test") + "Battery-Staple-7");
+        accounts->create_profile(hash, ActorType::User, std::nullopt);
+        // A change of the profile writes its file, which the next sign-in opens.
+        accounts->create_token_actor(ActorId());
+        accounts->clear_current_profile();
+        if (!accounts->login(hash)) return -1;
+        return accounts->profile_kind();
+    });
+    ASSERT_TRUE(kind.has_value());
+    ASSERT_EQ(*kind, 0) << "signed in again: no seed phrase held";
+    const auto ready = Utils::call_on_owner_thread(node, [node] { return makeChainReady(node); });
+    ASSERT_TRUE(ready.has_value() && *ready) << "the chain is Ready";
+    ASSERT_TRUE(QMetaObject::invokeMethod(controller, "fillMainActorData"));
+    WalletUIController* walletController = controller->walletUIController();
+    ASSERT_TRUE(QMetaObject::invokeMethod(walletController, "updateBalances"));
+    ASSERT_TRUE(spinUntil([&] { return walletController->estimatedBalance() != QStringLiteral("~"); }));
+    VariantModel* wallets = walletController->wallets();
+    ASSERT_TRUE(spinUntil([&] { return wallets->rowCount() >= 1; }));
+    const int before = wallets->rowCount();
+
+    ASSERT_TRUE(signIn(window));
+    // As the login does for such a profile.
+    window->setProperty("isNewProfile", false);
+    window->setProperty("logined", true);
+    QQuickItem* page = openWalletPage(window);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return shownItem(window, "selectWallet") && shownItem(window, "selectWallet")->isEnabled(); }));
+    ASSERT_TRUE(clickOn(window, shownItem(window, "selectWallet")));
+    QQuickItem* select = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (select = shownItem(window, "selectWalletPage")) != nullptr; }));
+
+    // "Add new wallet": the form, a name, "Create".
+    ASSERT_TRUE(clickOn(window, shownItem(window, "addWalletDesktop")));
+    QQuickItem* form = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (form = shownItem(window, "createWalletPage")) != nullptr; }));
+    QQuickItem* nameInput = shownChild(shownChild(form, "nameWalletTF"), "input");
+    ASSERT_NE(nameInput, nullptr);
+    ASSERT_TRUE(clickOn(window, nameInput));
+    ASSERT_TRUE(spinUntil([&] { return nameInput->hasActiveFocus(); }));
+    ASSERT_TRUE(typeText(QStringLiteral("Holiday")));
+    ASSERT_TRUE(spinUntil([&] { return nameInput->property("text").toString() == QStringLiteral("Holiday"); }));
+    gui_test::keepPicture(window, "wallet_manage_real_create_form", sceneRect(form));
+    ASSERT_TRUE(clickOn(window, shownChild(form, "createWalletButton")));
+
+    // The controller makes it off the GUI thread; the row comes first, then the card.
+    QQuickItem* status = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (status = shownItem(window, "statusCreateWalletPage")) != nullptr; }, 30000));
+    ASSERT_EQ(wallets->rowCount(), before + 1) << "one wallet";
+    const int row = wallets->rowCount() - 1;
+    const QString madeId = wallets->get(row).value("wallet_id").toString();
+    EXPECT_EQ(wallets->get(row).value("name").toString(), QStringLiteral("Holiday"));
+    EXPECT_EQ(madeId.size(), 40);
+    gui_test::keepPicture(window, "wallet_manage_real_status", sceneRect(status));
+
+    // "Continue": the wallet page, and the export page of this profile.
+    ASSERT_TRUE(clickOn(window, shownChild(status, "continueArea")));
+    ASSERT_TRUE(spinUntil([&] { return !status->isVisible(); }));
+    QQuickItem* exportPage = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (exportPage = shownItem(window, "exportPage")) != nullptr; }));
+    exportPage->setVisible(false);
+    EXPECT_TRUE(select->isVisible());
+
+    // Its row on "My wallets", its menu, "Rename wallet".
+    QQuickItem* walletList = shownChild(select, "selectWalletList");
+    ASSERT_NE(walletList, nullptr);
+    std::vector<QQuickItem*> walletRows;
+    ASSERT_TRUE(spinUntil([&] {
+        return (walletRows = rowsOf(walletList, wallets->rowCount())).size() == std::size_t(wallets->rowCount());
+    }));
+    QQuickItem* madeRow = walletRows[std::size_t(row)];
+    EXPECT_EQ(shownChild(madeRow, "walletName")->property("text").toString(), QStringLiteral("Holiday"));
+    ASSERT_TRUE(clickOn(window, shownChild(madeRow, "menuWallet")));
+    QQuickItem* menu = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (menu = shownItem(window, "menuDesktopWallet")) != nullptr; }));
+    ASSERT_TRUE(clickOn(window, shownChild(menu, "menuDesktopRename")));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (field = shownItem(window, "renameTF")) != nullptr; }));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Holiday"));
+    ASSERT_TRUE(clickOn(window, field));
+    ASSERT_TRUE(spinUntil([&] { return field->hasActiveFocus(); }));
+    ASSERT_TRUE(pressKeys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}));
+    ASSERT_TRUE(typeText(QStringLiteral("Travel")));
+    ASSERT_TRUE(spinUntil([&] { return field->property("text").toString() == QStringLiteral("Travel"); }));
+    gui_test::keepPicture(window, "wallet_manage_real_rename", window->contentItem()->boundingRect().toAlignedRect());
+    ASSERT_TRUE(clickOn(window, shownItem(window, "renameOk")));
+
+    // The node keeps it; the row shows it; the export page is offered again.
+    ASSERT_TRUE(spinUntil([&] { return !field->isVisible(); }));
+    EXPECT_TRUE(spinUntil([&] { return wallets->get(row).value("name").toString() == QStringLiteral("Travel"); }));
+    EXPECT_TRUE(spinUntil(
+        [&] { return shownChild(madeRow, "walletName")->property("text").toString() == QStringLiteral("Travel"); }));
+    const auto stored = Utils::call_on_owner_thread(node, [node, madeId] {
+        const auto names = node->account_controller()->current_profile().wallet_names();
+        for (const auto& [id, name] : names)
+            if (QString::fromStdString(id.text()) == madeId) return name;
+        return std::string();
+    });
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, "Travel") << "in the profile";
+    EXPECT_TRUE(spinUntil([&] { return exportPage->isVisible(); }));
+    exportPage->setVisible(false);
+    gui_test::keepPicture(window, "wallet_manage_real_renamed", sceneRect(select));
     EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
 }

@@ -416,3 +416,137 @@ TEST_F(WalletPageWindow, MyWalletsAndTheDetailOfAnIncomingTransfer) {
     EXPECT_GT(inkPixels(detail, sceneRect(figure), QColor(Qt::black)), 40);
     EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
 }
+
+// Managing wallets: the desktop menu of a wallet over "My wallets", the
+// rename dialog over the blurred page, the create-wallet form for a profile
+// without and with a seed phrase, and the card of a created wallet.
+TEST_F(WalletPageWindow, WalletMenuRenameDialogCreateFormAndStatusCard) {
+    WalletWindow main;
+    ASSERT_TRUE(main.open(1280, 800));
+    QQuickWindow* window = main.window();
+    window->setProperty("isNewProfile", false);
+    QObject* tarvel = qmlEngine(window)->rootContext()->contextProperty("tarvelController").value<QObject*>();
+    ASSERT_NE(tarvel, nullptr);
+
+    ASSERT_TRUE(clickOn(window, shownInWindow(window, "selectWallet")));
+    QQuickItem* select = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (select = shownInWindow(window, "selectWalletPage")) != nullptr; }));
+    QQuickItem* walletList = shownIn(select, "selectWalletList");
+    ASSERT_NE(walletList, nullptr);
+    QQuickItem* menuButton = nullptr;
+    QQuickItem* rowName = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(walletList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0));
+        rowName = shownIn(row, "walletName");
+        return (menuButton = shownIn(row, "menuWallet")) != nullptr && rowName;
+    }));
+    EXPECT_EQ(rowName->property("text").toString(), QStringLiteral("Daily"));
+    const QImage list = main.keep("wallet_manage_my_wallets", {rowName});
+
+    // The menu of the first wallet, "Daily", its corner at the button's.
+    ASSERT_TRUE(clickOn(window, menuButton));
+    QQuickItem* menu = item(window, "menuDesktopWallet");
+    ASSERT_TRUE(spinUntil([&] { return menu->isVisible(); }));
+    EXPECT_EQ(menu->width(), 212);
+    EXPECT_EQ(menu->height(), 104);
+    EXPECT_EQ(sceneRect(menu).right() + 1, sceneRect(menuButton).left());
+    QQuickItem* copyLabel = shownIn(shownIn(menu, "menuDesktopCopy"), "entryLabel");
+    QQuickItem* renameLabel = shownIn(shownIn(menu, "menuDesktopRename"), "entryLabel");
+    ASSERT_NE(copyLabel, nullptr);
+    ASSERT_NE(renameLabel, nullptr);
+    EXPECT_EQ(copyLabel->property("text").toString(), QStringLiteral("Copy address"));
+    EXPECT_FALSE(copyLabel->property("truncated").toBool());
+    EXPECT_FALSE(renameLabel->property("truncated").toBool());
+    main.keep("wallet_manage_desktop_menu", {copyLabel, renameLabel});
+
+    // The rename dialog with the wallet's name; the page behind it blurred.
+    ASSERT_TRUE(clickOn(window, shownIn(menu, "menuDesktopRename")));
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (field = shownInWindow(window, "renameTF")) != nullptr; }));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Daily"));
+    QQuickItem* title = shownInWindow(window, "renameTitle");
+    QQuickItem* caption = shownInWindow(window, "renameCaption");
+    QQuickItem* ok = shownInWindow(window, "renameOk");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(ok, nullptr);
+    const QImage dialog = main.keep("wallet_manage_rename_dialog", {title, shownIn(ok, "label")});
+    const QRect besides(sceneRect(select).left() + 10, sceneRect(select).top() + 10, 200, 200);
+    EXPECT_NE(dialog.copy(besides), list.copy(besides)) << "the page behind is blurred";
+    QQuickItem* cancel = shownInWindow(window, "renameCancel");
+    ASSERT_TRUE(clickOn(window, cancel));
+    ASSERT_TRUE(spinUntil([&] { return !field->isVisible(); }));
+
+    // The create-wallet form: with the name field, then for a seed profile without.
+    ASSERT_TRUE(clickOn(window, shownInWindow(window, "addWalletDesktop")));
+    QQuickItem* form = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (form = shownInWindow(window, "createWalletPage")) != nullptr; }));
+    QQuickItem* formTitle = shownIn(form, "createWalletTitle");
+    QQuickItem* coin = shownIn(form, "coinBoxText");
+    QQuickItem* create = shownIn(shownIn(form, "createWalletButton"), "label");
+    QQuickItem* nameField = shownIn(form, "nameWalletTF");
+    ASSERT_NE(formTitle, nullptr);
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(create, nullptr);
+    ASSERT_NE(nameField, nullptr);
+    EXPECT_EQ(coin->property("text").toString(), QStringLiteral("KELT"));
+    const QImage named = main.keep("wallet_manage_create_form", {formTitle, coin, create});
+    const QRect fieldArea = sceneRect(nameField);
+    window->setProperty("isNewProfile", true);
+    ASSERT_TRUE(spinUntil([&] { return !nameField->isVisible(); }));
+    const QImage seed = main.keep("wallet_manage_create_form_seed", {formTitle, coin, create});
+    EXPECT_NE(named.copy(fieldArea), seed.copy(fieldArea)) << "the field is gone";
+    QQuickItem* icon = shownIn(form, "coinBoxIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->property("status").toInt(), 1) << "the coin icon is in the resources";
+    EXPECT_GT(inkPixels(seed, sceneRect(icon), QColor("#0D0A20")), 40) << "and drawn";
+
+    // The wallet exists: its card.
+    ASSERT_TRUE(clickOn(window, shownIn(form, "createWalletButton")));
+    ASSERT_TRUE(QMetaObject::invokeMethod(tarvel, "walletCreated"));
+    QQuickItem* status = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (status = shownInWindow(window, "statusCreateWalletPage")) != nullptr; }));
+    QQuickItem* text = shownIn(status, "statusCreateWalletText");
+    QQuickItem* check = shownIn(status, "statusCreateWalletCheck");
+    QQuickItem* next = shownIn(status, "continueRow");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(check, nullptr);
+    ASSERT_NE(next, nullptr);
+    const QImage card = main.keep("wallet_manage_status_card", {text, next});
+    EXPECT_GT(pixelsNear(card, sceneRect(check), QColor("#4ACE9F")), 10) << "the green check";
+    EXPECT_GT(pixelsNear(card, sceneRect(next), QColor("#3891D5")), 10) << "the blue link";
+    EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
+}
+
+// The mobile layout: the wallet's sheet on the bottom edge, as wide as the window.
+TEST_F(WalletPageWindow, WalletSheetOnMobile) {
+    WalletWindow main;
+    ASSERT_TRUE(main.open(420, 800));
+    QQuickWindow* window = main.window();
+    ASSERT_TRUE(clickOn(window, shownInWindow(window, "selectWallet")));
+    QQuickItem* select = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (select = shownInWindow(window, "selectWalletPage")) != nullptr; }));
+    QQuickItem* walletList = shownIn(select, "selectWalletList");
+    ASSERT_NE(walletList, nullptr);
+    QQuickItem* menuButton = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(walletList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0));
+        return (menuButton = shownIn(row, "menuWallet")) != nullptr;
+    }));
+    ASSERT_TRUE(clickOn(window, menuButton));
+    QQuickItem* copy = nullptr;
+    QQuickItem* rename = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        copy = shownIn(shownInWindow(window, "editWalletCopy"), "entryLabel");
+        rename = shownIn(shownInWindow(window, "editWalletRename"), "entryLabel");
+        return copy && rename;
+    }));
+    const QRect sheet = sceneRect(shownInWindow(window, "editWalletBackground"));
+    EXPECT_EQ(sheet.width(), 420);
+    EXPECT_EQ(sheet.height(), 134);
+    EXPECT_EQ(sheet.bottom() + 1, window->height());
+    main.keep("wallet_manage_mobile_sheet", {copy, rename});
+    EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
+}

@@ -135,14 +135,23 @@ MainWindowCase {
         compare(part("selectedText").text, "Main")
         showSelectPage()
         compare(part("walletMainColumn").visible, false)
-        byId("popup").open()
-        byId("menuDesktopWallet").visible = true
         walletUIController.clear()
         tarvel.clear()
+        // A click beside the modal rename dialog, then beside the desktop
+        // menu, only closes it.
+        byId("popup").open()
+        tryVerify(() => byId("popup").opened, 5000)
+        // The row's left end, beside the dialog in the middle.
+        mouseClick(childOf(walletRow(1), "walletRow"), 10, 10)
+        tryVerify(() => !byId("popup").visible, 5000)
+        byId("menuDesktopWallet").visible = true
+        mouseClick(childOf(walletRow(1), "walletRow"))
+        compare(byId("menuDesktopWallet").visible, false)
+        compare(tarvel.callsOf("logEvent2").length, 0)
+        compare(walletList().currentIndex, 0)
+        compare(calls("showWalletTransactions").length, 0)
         mouseClick(childOf(walletRow(1), "walletRow"))
         compare(tarvel.callsOf("logEvent2").map(call => call.args), [["wallet_select_click", "Wallet Select Click"]])
-        tryVerify(() => !byId("popup").visible, 5000)
-        compare(byId("menuDesktopWallet").visible, false)
         compare(walletList().currentIndex, 1)
         compare(wallet.cachedWallet, second)
         compare(wallet.selectedWallet, second)
@@ -163,6 +172,11 @@ MainWindowCase {
         showSelectPage()
         walletUIController.clear()
         byId("menuDesktopWallet").visible = true
+        // The first click only closes the menu.
+        mouseClick(part("selectWalletBack"))
+        compare(byId("menuDesktopWallet").visible, false)
+        compare(wallet.selectWalletState, true)
+        compare(calls("showWalletTransactions").length, 0)
         mouseClick(part("selectWalletBack"))
         compare(wallet.selectWalletState, false)
         compare(calls("showWalletTransactions"), [[second, true]])

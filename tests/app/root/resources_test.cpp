@@ -111,6 +111,8 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "BlueButton 254.0 UI/Controls/BlueButton.qml\n"
                                 "DeepIndigoButton 254.0 UI/Controls/DeepIndigoButton.qml\n"
                                 "WalletEditMobileMenu 254.0 UI/Controls/WalletEditMobileMenu.qml\n"
+                                "WalletMenuEntry 254.0 UI/Controls/WalletMenuEntry.qml\n"
+                                "TarvelCoinComboBox 254.0 UI/Controls/TarvelCoinComboBox.qml\n"
                                 "TarvelIconTextButton 254.0 UI/Controls/TarvelIconTextButton.qml\n"
                                 "BlackRectangle 254.0 UI/Controls/BlackRectangle.qml\n"
                                 "MenuButton 254.0 UI/Controls/MenuButton.qml\n"
@@ -143,6 +145,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "StorageMenuItem 254.0 UI/Delegates/StorageMenuItem.qml\n"
                                 "FlashAnimation 254.0 UI/Delegates/FlashAnimation.qml\n"
                                 "CreateFolderDialog 254.0 UI/Dialogs/CreateFolderDialog.qml\n"
+                                "RenameWalletDialog 254.0 UI/Dialogs/RenameWalletDialog.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());

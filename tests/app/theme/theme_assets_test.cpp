@@ -61,6 +61,7 @@ TEST(ThemeAssets, PalettePicturesAreDrawn) {
         {":/new_design/UI/Images/new_design/mirelk_white.png", {360, 96}},
         {":/new_design/UI/Images/new_design/mirelk_black.png", {360, 96}},
         {":/images/UI/Images/new_design/tarvel_icon_coin.png", {128, 128}},
+        {":/images/UI/Images/tarvel.png", {128, 128}},
     };
     for (const auto& picture : pictures) {
         const QImage image(picture.path);

@@ -2,28 +2,129 @@ import QtQuick
 import Mirelk 1.0
 import App 254.0
 
-// The create-wallet form in its least form: the full page and its way back.
-// It creates nothing; the form comes with its own step.
+// The form that adds a wallet to the profile: an optional name (none for a
+// profile whose wallets come from its seed phrase), the coin, and "Create".
+// The wallet page puts the status page in its place once the wallet exists.
 TarvelPage {
-    id: createWallet
+    id: createWalletRoot
     objectName: "createWalletPage"
 
     signal back()
+
+    // One creation at a time: the controller would make a wallet for each
+    // press. It reports no failure, so a creation that never answers gives
+    // the button back after a while.
+    property bool pending: false
+    property int answerTimeout: 15000
+
+    ListModel {
+        id: coinList
+        ListElement { coin: "KELT"; icon: "qrc:/images/UI/Images/tarvel.png" }
+    }
+
+    function create() {
+        if (pending)
+            return
+        console.log("pressed create.")
+        pending = true
+        answerTimer.restart()
+        tarvelController.addNewWallet(isNewProfile ? "" : nameWalletTF.text)
+    }
+
+    Timer {
+        id: answerTimer
+        interval: createWalletRoot.answerTimeout
+        onTriggered: {
+            createWalletRoot.pending = false
+            notificationToolTip.showMessage(qsTr("The wallet could not be created."), Tooltip.ErrorMessage)
+        }
+    }
+
+    Connections {
+        target: tarvelController
+        ignoreUnknownSignals: true
+        function onWalletCreated() {
+            answerTimer.stop()
+            createWalletRoot.pending = false
+        }
+    }
 
     Connections {
         target: root
         function onSellected_windowChanged() { loaderWithdrawal.visible = false }
     }
 
+    // Nothing beneath the form takes the pointer.
     MouseArea {
+        objectName: "createWalletShield"
         anchors.fill: parent
     }
 
     BackButton {
+        id: backToWallet
         objectName: "createWalletBack"
-        x: 20
-        y: 20
-        text: qsTr("Back to My wallet")
-        onClickedBack: createWallet.back()
+        x: 0
+        y: ios_platform || android_platform ? 50 : 0
+        onClickedBack: createWalletRoot.back()
+    }
+
+    Column {
+        objectName: "createWalletColumn"
+        anchors.centerIn: parent
+        spacing: 0
+
+        ManropeText {
+            objectName: "createWalletTitle"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: paintedWidth
+            height: 24
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 16
+            color: Colors.createWalletPage.title_text
+            text: qsTr("Create new wallet")
+        }
+
+        Item { width: 1; height: 20 }
+
+        TarvelTextField {
+            id: nameWalletTF
+            objectName: "nameWalletTF"
+            width: 360
+            visible: !isNewProfile
+            height: visible ? 40 : 0
+            placeholderText: qsTr("Wallet name") + " (" + qsTr("optional") + ")"
+        }
+
+        Item {
+            objectName: "nameWalletGap"
+            width: 1
+            visible: nameWalletTF.visible
+            height: visible ? 20 : 0
+        }
+
+        TarvelCoinComboBox {
+            id: selectCoinCB
+            objectName: "selectCoinCB"
+            width: 360
+            height: 50
+            model: coinList
+            currentIcon: currentIndex >= 0 && currentIndex < coinList.count ? coinList.get(currentIndex).icon : ""
+            currentCoin: currentIndex >= 0 && currentIndex < coinList.count ? coinList.get(currentIndex).coin : ""
+            placeholderText: qsTr("Wallet coin")
+        }
+
+        Item { width: 1; height: 40 }
+
+        BlueButton {
+            objectName: "createWalletButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 360
+            height: 50
+            filled: true
+            enabled: !createWalletRoot.pending
+            text: qsTr("Create")
+            onClicked: createWalletRoot.create()
+        }
     }
 }

@@ -44,6 +44,9 @@ RecordingMock {
     signal convertionStarted()
 
     function verifyWithBiometric(reason: string) { record("verifyWithBiometric", arguments) }
+    // Records the request only: a test emits walletCreated as the real one
+    // does once the wallet's row is in walletModel.
+    function addNewWallet(nameWallet: string) { record("addNewWallet", arguments) }
     // sendTx answers `answerSendTx` (the hash, "" for a refusal); with
     // `answerSendTxError` set, it first emits `answerSendTxSignal` with it,
     // as the real one does inside the call.

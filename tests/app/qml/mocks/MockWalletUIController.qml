@@ -36,4 +36,5 @@ RecordingMock {
     }
     function copyWalletAddress(text: string) { record("copyWalletAddress", arguments) }
     function renamesLoad() { record("renamesLoad", arguments) }
+    function renameWallet(walletId: string, nameWallet: string, index: int) { record("renameWallet", arguments) }
 }
