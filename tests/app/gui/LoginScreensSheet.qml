@@ -6,7 +6,8 @@ import "../qml/controls.js" as Controls
 
 // A window for a person to look at: the login page's registration screen
 // with a fixed test phrase and HEX, its welcome screen and its profile
-// chooser with three profiles, over stand-ins of the controllers and of the
+// chooser with three profiles, and the profile import's three steps (the
+// test phrase in its slots), over stand-ins of the controllers and of the
 // main window's members.
 Window {
     id: root
@@ -45,7 +46,7 @@ Window {
 
     function setDarkTheme(dark) { Colors.isDarkTheme = dark }
 
-    // `state`: "registration", "welcome" or "chooser".
+    // `state`: "registration", "welcome", "chooser", or "import0" to "import2".
     function show(state) {
         pageLoader.active = false
         appSettings.mobileWelcomeSeen = state !== "welcome"
@@ -59,6 +60,19 @@ Window {
             tarvelController.registrationProfileCreated("e".repeat(40))
         } else if (state === "chooser") {
             uiController.loginError(2)
+        } else if (state.startsWith("import")) {
+            Controls.find(page, "signInCard").openImport()
+            const screen = Controls.find(page, "importScreen")
+            if (state === "import0")
+                return
+            screen.selectMethod(screen.methodPhrase)
+            Controls.find(screen, "phrasesFlow").handlePaste(testPhrase.join(" "))
+            if (state === "import1")
+                return
+            screen.goToStep(2)
+            Controls.find(screen, "loginEcrypt").text = "alice"
+            Controls.find(screen, "passwordEcrypt").text = "secret-one"
+            Controls.find(screen, "confirmPasswordEcrypt").text = "secret-two"
         }
     }
 
@@ -82,6 +96,9 @@ Window {
         function logIn() {}
         function autoLogIn() {}
         function logInTo(id) {}
+        function validatePhrase(phrase) { return true }
+        function importPhrase(login, password, phrase) { return false }
+        function importHex(login, password, hex) { return false }
     }
     QtObject {
         id: welcomePage
@@ -127,6 +144,7 @@ Window {
         function setServerIp(address) { return false }
         function isValidNode(address) { return false }
         function copySensitiveText(text) {}
+        function dropSensitiveText(text) {}
     }
     QtObject {
         id: appSettings

@@ -8,7 +8,10 @@
 // After a logout the same credentials register a second profile, and after
 // another a sign-in with them opens the chooser with both; a pick signs in
 // to it and is remembered. There is no secret service on the session: the
-// credential store fails, and the page goes on.
+// credential store fails, and the page goes on. A profile is restored from
+// a seed phrase made by python3-mnemonic, pasted into the import screen: a
+// phrase with two words swapped is refused, the right one imports, signs in
+// once the auto-login question is answered, and its words come back.
 
 #include <cstdlib>
 #include <memory>
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -222,7 +226,109 @@ void logOut(QQuickWindow* window, TarvelController* controller) {
     EXPECT_TRUE(QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty());
 }
 
+// python3-mnemonic's phrase of a fixed seed, and the same phrase with two
+// neighbouring words swapped that the reference refuses.
+QStringList oraclePhrases() {
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("from mnemonic import Mnemonic\n"
+                                 "m = Mnemonic('english')\n"
+                                 "w = m.to_mnemonic(bytes.fromhex('%1')).split()\n"
+                                 "print(' '.join(w))\n"
+                                 "for i in range(23):\n"
+                                 "    s = w[:]\n"
+                                 "    s[i], s[i + 1] = s[i + 1], s[i]\n"
+                                 "    if s != w and not m.check(' '.join(s)):\n"
+                                 "        print(' '.join(s))\n"
+                                 "        break\n")
+                      .arg(QStringLiteral("7f3a9c21e4b80d56a1f2c3e4d5b6a7980f1e2d3c4b5a69788796a5b4c3d2e1f0"))});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) return {};
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+QString shownMessage(QQuickWindow* window) {
+    QObject* tip = window->findChild<QObject*>(QStringLiteral("notificationToolTip"));
+    return tip ? tip->property("message").toString() : QString();
+}
+
+// The clipboard's text pasted into the slot that has the keyboard, as a
+// user's Ctrl+V.
+bool pastePhrase(const QString& phrase) {
+    QGuiApplication::clipboard()->setText(phrase);
+    return gui_test::xdotool({"key", "--clearmodifiers", "ctrl+v"});
+}
+
 } // namespace
+
+TEST_F(LoginScreensReal, SeedPhraseImportSignsInWithTheReferencesWords) {
+    const QStringList oracle = oraclePhrases();
+    ASSERT_EQ(oracle.size(), 2) << "python3-mnemonic's phrases";
+    const QStringList words = oracle[0].split(' ');
+    ASSERT_EQ(words.size(), 24);
+    RealWindow real;
+    ASSERT_TRUE(real.applied());
+    gui_test::WindowRun& run = real.run();
+    TarvelController* controller = real.controller();
+    QQuickWindow* window = run.window();
+    ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
+    ASSERT_TRUE(run.shown());
+    window->resize(1280, 800);
+    ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, kNodeLimitMs)) << "the node's set-up";
+    ASSERT_TRUE(spinUntil([&] { return shownItem(window, "signInCard") != nullptr; }, 30000));
+    ASSERT_TRUE(AccountController::profiles_list().empty());
+
+    // No profile yet: the card's first link leads to the import.
+    ASSERT_TRUE(click(window, "linkRowOneArea"));
+    ASSERT_TRUE(spinUntil([&] { return shownItem(window, "importScreen") != nullptr; }));
+    ASSERT_TRUE(click(window, "methodPhraseCard"));
+    QQuickItem* editor = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (editor = shownItem(window, "wordEditor")) && editor->hasActiveFocus(); }))
+        << "the first slot has the keyboard";
+    EXPECT_TRUE(window->property("secretOnScreen").toBool()) << "the capture refuses";
+
+    // Two words swapped: refused by the controller's check.
+    ASSERT_TRUE(pastePhrase(oracle[1]));
+    ASSERT_TRUE(spinUntil([&] { return shownItems(window, "wordChip").size() == 24 && !shownItem(window, "wordEditor"); }));
+    EXPECT_TRUE(spinUntil([] { return QGuiApplication::clipboard()->text().isEmpty(); }, 5000))
+        << "the pasted phrase leaves the clipboard";
+    ASSERT_TRUE(click(window, "importActionButton"));
+    EXPECT_TRUE(spinUntil([&] { return shownMessage(window) == QStringLiteral("Can't validate phrase"); }, 5000))
+        << shownMessage(window).toStdString();
+    QQuickItem* screen = shownItem(window, "importScreen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->property("step").toInt(), 1);
+
+    // The right phrase, pasted over the words in a slot of the middle.
+    const std::vector<QQuickItem*> stored = shownItems(window, "wordTextArea");
+    ASSERT_EQ(stored.size(), 24u);
+    ASSERT_TRUE(clickOn(window, stored[5]));
+    ASSERT_TRUE(spinUntil([&] { return (editor = shownItem(window, "wordEditor")) && editor->hasActiveFocus(); }));
+    ASSERT_TRUE(pastePhrase(oracle[0].toUpper().replace(' ', '\n')));
+    ASSERT_TRUE(spinUntil([&] { return !shownItem(window, "wordEditor"); }));
+    ASSERT_TRUE(click(window, "importActionButton"));
+    ASSERT_TRUE(spinUntil([&] { return screen->property("step").toInt() == 2; }, 5000));
+    const QString login = QStringLiteral("restorer");
+    const QString password = QStringLiteral("Corr3ct horse");
+    for (const char* name : {"loginEcrypt", "passwordEcrypt", "confirmPasswordEcrypt"}) {
+        QQuickItem* field = shownItem(window, name);
+        ASSERT_NE(field, nullptr) << name;
+        field->setProperty("text", QString::fromLatin1(name) == "loginEcrypt" ? QStringLiteral("  ") + login : password);
+    }
+    spinUntil([] { return false; }, 300);
+    gui_test::keepPicture(window, "login_real_import_credentials", sceneRect(screen));
+    ASSERT_TRUE(click(window, "importActionButton"));
+    // The question first; the profile is made by then.
+    ASSERT_TRUE(spinUntil([&] { return shownItem(window, "agreeButton") != nullptr; }, 60000));
+    EXPECT_EQ(AccountController::profiles_list().size(), 1u);
+    QQuickItem* page = loginPage(window);
+    EXPECT_TRUE(page->isVisible()) << "no sign-in before the answer";
+    ASSERT_TRUE(click(window, "agreeButton"));
+    ASSERT_TRUE(spinUntil([&] { return !page->isVisible(); }, 30000)) << "signed in";
+    EXPECT_TRUE(window->property("logined").toBool());
+    EXPECT_EQ(controller->uiController()->getPhrase(), words) << "the reference's words";
+    EXPECT_EQ(AccountController::profiles_list().size(), 1u) << "one import";
+}
 
 TEST_F(LoginScreensReal, WelcomeRegistrationTwiceAndTheChooser) {
     RealWindow real;

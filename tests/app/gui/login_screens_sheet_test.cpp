@@ -115,3 +115,64 @@ TEST(LoginScreensSheet, RegistrationWelcomeAndChooser) {
         }
     }
 }
+
+// The profile import's three steps: the method cards, the 24 test words in
+// their slots (desktop and phone), and the credentials with a confirmation
+// that differs.
+TEST(LoginScreensSheet, ProfileImport) {
+    if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("etUtils", QVariant::fromValue<QObject*>(nullptr));
+    std::string error;
+    const std::unique_ptr<QQuickWindow> sheet = gui_test::loadSheet(engine, "LoginScreensSheet.qml", error);
+    ASSERT_TRUE(sheet) << error;
+    QQuickWindow* window = sheet.get();
+
+    struct Look {
+        const char* state;
+        const char* name;
+        int width;
+        int height;
+    } looks[] = {{"import0", "login_import_methods_desktop", 1280, 800},
+                 {"import1", "login_import_phrase_desktop", 1280, 800},
+                 {"import1", "login_import_phrase_phone", 390, 844},
+                 {"import2", "login_import_credentials_desktop", 1280, 800}};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        window->resize(look.width, look.height);
+        ASSERT_TRUE(gui_test::spinUntil([&] { return window->width() == look.width && window->height() == look.height; }));
+        QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QString::fromLatin1(look.state)));
+        ASSERT_EQ(shownItems(window, "importScreen").size(), 1u);
+        ASSERT_TRUE(gui_test::drawFrame(window));
+        // The step dots' colours fade over 180 ms.
+        gui_test::spinUntil([] { return false; }, 400);
+        ASSERT_TRUE(gui_test::drawFrame(window));
+        const QImage image =
+            gui_test::keepPicture(window, look.name, sceneRect(shownItems(window, "importScreen").front()));
+        const QRect title = sceneRect(shownItems(window, "importTitle").front());
+        EXPECT_TRUE(differs(image, title, window->color())) << "the title drawn";
+        const QString state = QString::fromLatin1(look.state);
+        if (state == "import0") {
+            for (const char* card : {"methodPhraseCard", "methodHexCard", "methodFileCard"}) {
+                const std::vector<QQuickItem*> shown = shownItems(window, card);
+                ASSERT_EQ(shown.size(), 1u) << card;
+                EXPECT_TRUE(QRect(0, 0, look.width, look.height).contains(sceneRect(shown.front()))) << card;
+                EXPECT_TRUE(differs(image, sceneRect(shown.front()), window->color())) << card;
+            }
+        } else if (state == "import1") {
+            const std::vector<QQuickItem*> chips = shownItems(window, "wordChip");
+            ASSERT_EQ(chips.size(), 24u);
+            for (QQuickItem* chip : chips)
+                EXPECT_TRUE(QRect(0, 0, look.width, look.height).contains(sceneRect(chip))) << sceneRect(chip).x();
+            const QRect flow = sceneRect(shownItems(window, "phrasesFlow").front());
+            EXPECT_TRUE(differs(image, flow, window->color())) << "the chips drawn";
+            const std::vector<QQuickItem*> counter = shownItems(window, "wordCounter");
+            ASSERT_EQ(counter.size(), 1u);
+            EXPECT_EQ(counter.front()->property("text").toString(), QStringLiteral("24 of 24 words"));
+        } else {
+            const std::vector<QQuickItem*> differ = shownItems(window, "importPasswordsDiffer");
+            ASSERT_EQ(differ.size(), 1u) << "the mismatch text";
+            EXPECT_TRUE(differs(image, sceneRect(differ.front()), window->color()));
+        }
+    }
+}

@@ -629,7 +629,8 @@ TestCase {
         if (data.import) {
             verify(child("importScreen") !== null)
             compare(tarvel.callsOf("logEvent2").map(call => call.args[0]), ["login_import_click"])
-            click("screenBackArea")
+            wait(50)
+            mouseClick(Controls.find(child("importBack"), "labelArea"))
             verify(card() !== null)
         } else {
             compare(page.isSignInStage, data.stage)

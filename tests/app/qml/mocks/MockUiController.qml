@@ -137,5 +137,18 @@ RecordingMock {
     property int networkSockets: 0
     function fileName(file: string) { record("fileName", arguments); return file.split("/").pop() }
     function getPhrase() { record("getPhrase", arguments); return phrase }
+    // The profile import's calls answer within the call, as the real ones do.
+    property bool answerValidatePhrase: true
+    property bool answerImportPhrase: true
+    property bool answerImportHex: true
+    function validatePhrase(phrase: string) { record("validatePhrase", arguments); return answerValidatePhrase }
+    function importPhrase(login: string, password: string, phrase: string) {
+        record("importPhrase", arguments)
+        return answerImportPhrase
+    }
+    function importHex(login: string, password: string, hex: string) {
+        record("importHex", arguments)
+        return answerImportHex
+    }
     function importedHex(unused: string) { record("importedHex", arguments); return hex }
 }
