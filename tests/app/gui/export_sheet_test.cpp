@@ -35,18 +35,24 @@ QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRe
 void expectInside(QQuickItem* item, const QRect& area, const char* look) {
     for (QQuickItem* child : item->childItems()) {
         if (!child->isVisible() || child->width() <= 0 || child->height() <= 0) continue;
-        if (!child->objectName().isEmpty())
+        // The page's and the column's own items; the page background's
+        // decoration reaches past the window on purpose.
+        const QString name = child->objectName();
+        if (name.startsWith("export") || name == "namefileTF" || name.startsWith("protect") || name.startsWith("phase")) {
             EXPECT_TRUE(area.contains(sceneRect(child)))
                 << look << ": " << child->objectName().toStdString() << " at " << sceneRect(child).y() << "+"
                 << sceneRect(child).height() << " outside " << area.height();
+        }
         expectInside(child, area, look);
     }
 }
 
 } // namespace
 
-TEST(ExportSheet, ThePageAndTheColumnInEachModeAndForm) {
-    if (!gui_test::xAvailable()) GTEST_SKIP() << "no X server of the tests";
+// On the program's settings store, with a window manager.
+class ExportSheet : public gui_test::ManagedDisplayStoreTest {};
+
+TEST_F(ExportSheet, ThePageAndTheColumnInEachModeAndForm) {
     gui_test::WindowRun run(QStringLiteral("qrc:/Main.qml"), {},
                             {QStringLiteral("/UI/Pages/ExportPage.qml"), QStringLiteral("/UI/Pages/ExportColumn.qml")});
     QQuickWindow* window = run.window();

@@ -308,6 +308,14 @@ QQuickItem* buttonWithText(QQuickItem* under, const QString& text) {
     return nullptr;
 }
 
+QQuickItem* findInherits(QQuickItem* under, const char* className) {
+    for (QQuickItem* child : under->childItems()) {
+        if (child->inherits(className)) return child;
+        if (QQuickItem* found = findInherits(child, className)) return found;
+    }
+    return nullptr;
+}
+
 // HOME set for the case (where the folder chooser starts), the previous one
 // back after it.
 class HomeFolder {
@@ -324,8 +332,8 @@ private:
 } // namespace
 
 // Signed in, Settings, Account, Export profile, As a file: both boxes
-// ticked, the folder chooser accepted where it opens, at HOME, a folder whose
-// name holds a space and a non-ASCII letter; the profile file appears there.
+// ticked, the folder chooser opens at HOME, a folder whose name holds a
+// space and a non-ASCII letter, and HOME is accepted; the file appears there.
 TEST_F(SettingsAccountReal, ExportTheProfileAsAFileIntoTheFolderChosenAtHome) {
     const QString password = QStringLiteral("Tr0ub4dour-pass");
     {
@@ -407,6 +415,17 @@ TEST_F(SettingsAccountReal, ExportTheProfileAsAFileIntoTheFolderChosenAtHome) {
     ASSERT_TRUE(spinUntil([&] { return (accept = buttonWithText(scene, QStringLiteral("Save here"))) != nullptr; }));
     spinUntil([] { return false; }, 500);
     gui_test::keepPicture(chooser, "export_real_chooser", sceneRect(accept));
+    // Qt's chooser takes a folder picked in its list: HOME is empty, so the
+    // user goes up one level, where HOME is the one folder, picked.
+    EXPECT_FALSE(accept->isEnabled()) << "nothing to pick in an empty folder";
+    QQuickItem* bar = findInherits(scene, "QQuickFolderBreadcrumbBar");
+    ASSERT_NE(bar, nullptr);
+    auto* up = bar->property("upButton").value<QQuickItem*>();
+    ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(clickOn(chooser, up));
+    ASSERT_TRUE(spinUntil([&] { return accept->isEnabled(); }, 10000)) << "HOME picked in its parent";
+    spinUntil([] { return false; }, 500);
+    gui_test::keepPicture(chooser, "export_real_chooser_home_picked", sceneRect(accept));
     ASSERT_TRUE(clickOn(chooser, accept));
 
     // The file, in HOME, private, holding what the controller exports.
