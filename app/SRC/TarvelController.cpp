@@ -925,6 +925,13 @@ void TarvelController::exportProfile(QString folderExport, QString nameFileExpor
         LOG_MESSAGE(LogLevel::Warning, "{}", message.toStdString());
         return emit exportImportKeystore(message);
     }
+    // The name is one plain name: joined unchecked, "../x" would write
+    // outside the chosen folder.
+    if (!FileUrl::isPlainName(nameFileExport)) {
+        emit exportImportKeystore(tr("Export operation failed: file path"));
+        LOG_MESSAGE(LogLevel::Warning, "Export operation failed: file path");
+        return;
+    }
     // A folder given as a file URL is its local path.
     const QString folder = FileUrl::toLocalPath(folderExport);
     LOG_MESSAGE(LogLevel::None, "Start export to {}/{}", folder.toStdString(), nameFileExport.toStdString());

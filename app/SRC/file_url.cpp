@@ -16,4 +16,11 @@ std::optional<QString> toAbsoluteLocalPath(const QString& text) {
     return path;
 }
 
+bool isPlainName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('/') || c == QLatin1Char('\\')) return false;
+    return true;
+}
+
 } // namespace FileUrl

@@ -16,4 +16,9 @@ QString toLocalPath(const QString& text);
 // folder), an empty text or another URL scheme is refused.
 std::optional<QString> toAbsoluteLocalPath(const QString& text);
 
+// One plain name within a folder: not empty, not "." or "..", no '/' or
+// '\', no NUL or other control character. Joined to a folder it names
+// something in that folder and nowhere else.
+bool isPlainName(const QString& name);
+
 } // namespace FileUrl

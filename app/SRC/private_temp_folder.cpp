@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "SRC/file_url.h"
+
 namespace {
 
 constexpr mode_t kFolderMode = 0700;
@@ -42,10 +44,7 @@ bool PrivateTempFolder::ensure() const {
     return ensureOwnedDirectory(QFile::encodeName(m_path));
 }
 
-bool PrivateTempFolder::isPlainName(const QString& name) {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
-}
+bool PrivateTempFolder::isPlainName(const QString& name) { return FileUrl::isPlainName(name); }
 
 QString PrivateTempFolder::filePath(const QString& name) const {
     if (!isPlainName(name) || !ensure()) return {};

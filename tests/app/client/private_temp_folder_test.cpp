@@ -87,7 +87,7 @@ TEST(PrivateTempFolder, PlantedSymlinkIsReplacedNotFollowed) {
 }
 
 TEST(PrivateTempFolder, NamesAndDefaultPlace) {
-    for (const char* bad : {"", ".", "..", "a/b", "../x"}) EXPECT_FALSE(PrivateTempFolder::isPlainName(QLatin1String(bad))) << bad;
+    for (const char* bad : {"", ".", "..", "a/b", "../x", "a\\b", "a\x01b"}) EXPECT_FALSE(PrivateTempFolder::isPlainName(QLatin1String(bad))) << bad;
     EXPECT_TRUE(PrivateTempFolder::isPlainName(QStringLiteral("tarvel-address.png")));
     EXPECT_TRUE(PrivateTempFolder(QStringLiteral("relative/folder")).filePath(QStringLiteral("x")).isEmpty());
 

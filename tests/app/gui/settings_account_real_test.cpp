@@ -7,6 +7,7 @@
 // The disconnect page is visited and left. Then the real program starts on
 // that data root: at its login card the old pair is refused and the new one
 // signs in. No Qt message and no log line holds a password.
+// A second case exports the profile as a file into the folder chosen at HOME.
 
 #include <chrono>
 #include <cstdlib>
@@ -17,12 +18,16 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -149,6 +154,33 @@ bool typeInto(QQuickWindow* window, QQuickItem* field, const QString& text) {
     return type(text);
 }
 
+// Registers "alice" with `password` at the login card, as a user types it,
+// and waits until the main pages show; `menuSettings` is the menu's entry.
+void registerAtTheCard(QQuickWindow* window, const QString& password, QQuickItem*& menuSettings) {
+    QQuickItem* login = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (login = shownItem(window, "loginField")) != nullptr; }, 30000));
+    ASSERT_TRUE(spinUntil([&] { return !shownItem(window, "loginWaiter"); }, 30000));
+    ASSERT_TRUE(clickOn(window, login));
+    ASSERT_TRUE(type(QStringLiteral("alice")));
+    ASSERT_TRUE(keys({"Tab"}));
+    ASSERT_TRUE(type(password));
+    ASSERT_TRUE(keys({"Tab"}));
+    ASSERT_TRUE(type(password));
+    ASSERT_TRUE(keys({"Return", "space", "Return"}));
+    ASSERT_TRUE(keys({"Return"}));
+    // The registration screen comes once the node has made the profile,
+    // later on a busy machine.
+    ASSERT_TRUE(spinUntil([&] { return shownItem(window, "registrationScreen") != nullptr; }, 60000))
+        << "the registration screen shows";
+    spinUntil([] { return false; }, 1500);
+    ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
+    QQuickItem* loginPage = window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
+    ASSERT_NE(loginPage, nullptr);
+    ASSERT_TRUE(spinUntil([&] {
+        return !loginPage->isVisible() && (menuSettings = shownItem(window, "menuSettings")) != nullptr;
+    }, 60000)) << "signed in: the menu shows";
+}
+
 } // namespace
 
 class SettingsAccountReal : public gui_test::ManagedDisplayStoreTest {};
@@ -184,26 +216,9 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndS
         ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
         ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())}));
 
-        // Registration at the login card, as a user types it.
-        QQuickItem* login = nullptr;
-        ASSERT_TRUE(spinUntil([&] { return (login = shownItem(window, "loginField")) != nullptr; }, 30000));
-        ASSERT_TRUE(spinUntil([&] { return !shownItem(window, "loginWaiter"); }, 30000));
-        ASSERT_TRUE(clickOn(window, login));
-        ASSERT_TRUE(type(QStringLiteral("alice")));
-        ASSERT_TRUE(keys({"Tab"}));
-        ASSERT_TRUE(type(oldPassword));
-        ASSERT_TRUE(keys({"Tab"}));
-        ASSERT_TRUE(type(oldPassword));
-        ASSERT_TRUE(keys({"Return", "space", "Return"}));
-        ASSERT_TRUE(keys({"Return"}));
-        spinUntil([] { return false; }, 1500);
-        ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
         QQuickItem* menuSettings = nullptr;
-        QQuickItem* loginPage = window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
-        ASSERT_NE(loginPage, nullptr);
-        ASSERT_TRUE(spinUntil([&] {
-            return !loginPage->isVisible() && (menuSettings = shownItem(window, "menuSettings")) != nullptr;
-        }, 60000)) << "signed in: the menu shows";
+        registerAtTheCard(window, oldPassword, menuSettings);
+        if (HasFatalFailure()) return;
         ClientController* client = controller->uiController();
         ASSERT_TRUE(client->verifyPassword(QStringLiteral("alice"), oldPassword));
 
@@ -324,4 +339,168 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndS
     EXPECT_EQ(log.find("--- Login error 0"), log.rfind("--- Login error 0")) << "one refusal";
     for (const QString& secret : {oldPassword, newPassword, mismatched})
         EXPECT_EQ(log.find(secret.toStdString()), std::string::npos) << "the log holds " << secret.toStdString();
+}
+
+namespace {
+
+// A button of a window's scene, overlay included, by its text.
+QQuickItem* buttonWithText(QQuickItem* under, const QString& text) {
+    for (QQuickItem* child : under->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->inherits("QQuickAbstractButton") && child->property("text").toString() == text) return child;
+        if (QQuickItem* found = buttonWithText(child, text)) return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* findInherits(QQuickItem* under, const char* className) {
+    for (QQuickItem* child : under->childItems()) {
+        if (child->inherits(className)) return child;
+        if (QQuickItem* found = findInherits(child, className)) return found;
+    }
+    return nullptr;
+}
+
+// HOME set for the case (where the folder chooser starts), the previous one
+// back after it.
+class HomeFolder {
+public:
+    explicit HomeFolder(const QString& path) : m_previous(qgetenv("HOME")) {
+        ::setenv("HOME", QFile::encodeName(path).constData(), 1);
+    }
+    ~HomeFolder() { ::setenv("HOME", m_previous.constData(), 1); }
+
+private:
+    QByteArray m_previous;
+};
+
+} // namespace
+
+// Signed in, Settings, Account, Export profile, As a file: both boxes
+// ticked, the folder chooser opens at HOME, a folder whose name holds a
+// space and a non-ASCII letter, and HOME is accepted; the file appears there.
+TEST_F(SettingsAccountReal, ExportTheProfileAsAFileIntoTheFolderChosenAtHome) {
+    const QString password = QStringLiteral("Tr0ub4dour-pass");
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("onboard_finished"), true);
+        settings.sync();
+    }
+    MessageCapture capture;
+    const test_support::TempDir homes;
+    const QString home = QString::fromStdString(homes.path().string()) + QStringLiteral("/My Docs \u00e9");
+    ASSERT_TRUE(QDir().mkpath(home));
+    const HomeFolder homeFolder(home);
+    DataRoot dataRoot;
+    ASSERT_TRUE(dataRoot.applied());
+    std::unique_ptr<TarvelController> controller;
+    gui_test::WindowRun run(
+        QStringLiteral("qrc:/Main.qml"),
+        [&](QQmlEngine& engine, QQmlContext& context) {
+            controller = std::make_unique<TarvelController>(&engine, dataRoot.applied());
+            context.setContextProperty("tarvelController", controller.get());
+        },
+        {QStringLiteral("/UI/Pages/LoginPage.qml"), QStringLiteral("/UI/Pages/Settings.qml"),
+         QStringLiteral("/UI/Pages/ExportColumn.qml"), QStringLiteral("/UI/Pages/ExportPage.qml")});
+    struct Teardown {
+        std::unique_ptr<TarvelController>& controller;
+        ~Teardown() { controller.reset(); }
+    } teardown{controller};
+    QQuickWindow* window = run.window();
+    ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
+    ASSERT_TRUE(run.shown());
+    ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
+    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())}));
+    QQuickItem* menuSettings = nullptr;
+    registerAtTheCard(window, password, menuSettings);
+    if (HasFatalFailure()) return;
+
+    // Settings, Account, Export profile, As a file.
+    ASSERT_TRUE(clickOn(window, menuSettings));
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "settingsPage")) != nullptr; }));
+    QQuickItem* stack = shownItem(page, "stackview");
+    ASSERT_NE(stack, nullptr);
+    const auto settledOn = [&](const QStringList& names) {
+        return spinUntil([&] { return sections(stack) == names && !stack->property("busy").toBool(); }, 10000);
+    };
+    ASSERT_TRUE(spinUntil([&] { return shownItem(page, "accountCard") != nullptr; }));
+    ASSERT_TRUE(clickOn(window, shownItem(page, "accountCard")));
+    ASSERT_TRUE(settledOn({"settingsMainList", "accountPage"}));
+    ASSERT_TRUE(clickOn(window, shownItem(page, "accountExportCard")));
+    ASSERT_TRUE(settledOn({"settingsMainList", "accountPage", "exportMethodsPage"}));
+    spinUntil([] { return false; }, 300);
+    ASSERT_TRUE(clickOn(window, shownItem(page, "exportFileCard")));
+    auto* dialog = window->findChild<QQuickWindow*>(QStringLiteral("exportDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return dialog->isExposed(); })) << "the export window opens";
+    spinUntil([] { return false; }, 500);
+
+    // Both boxes, then Export profile.
+    QQuickItem* exportButton = shownItem(dialog, "exportAction");
+    ASSERT_NE(exportButton, nullptr);
+    EXPECT_FALSE(exportButton->isEnabled());
+    for (const char* box : {"protectCheckBox", "protectCheckBox2"}) {
+        QQuickItem* item = shownItem(dialog, box);
+        ASSERT_NE(item, nullptr) << box;
+        ASSERT_TRUE(clickOn(dialog, shownItem(item, "box"))) << box;
+        ASSERT_TRUE(spinUntil([&] { return item->property("checked").toBool(); }, 5000)) << box;
+    }
+    ASSERT_TRUE(spinUntil([&] { return exportButton->isEnabled(); }, 5000));
+    spinUntil([] { return false; }, 300);
+    gui_test::keepPicture(dialog, "export_real_file_ticked", sceneRect(exportButton));
+    ASSERT_TRUE(clickOn(dialog, exportButton));
+
+    // The folder chooser opens at HOME; accepted there.
+    auto* chooser = window->findChild<QQuickWindow*>(QStringLiteral("exportFolderChooser"));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return chooser->isExposed(); })) << "the folder chooser opens";
+    QQuickItem* scene = chooser->contentItem()->parentItem() ? chooser->contentItem()->parentItem() : chooser->contentItem();
+    QQuickItem* accept = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (accept = buttonWithText(scene, QStringLiteral("Save here"))) != nullptr; }));
+    spinUntil([] { return false; }, 500);
+    gui_test::keepPicture(chooser, "export_real_chooser", sceneRect(accept));
+    // Qt's chooser takes a folder picked in its list: HOME is empty, so the
+    // user goes up one level, where HOME is the one folder, picked.
+    EXPECT_FALSE(accept->isEnabled()) << "nothing to pick in an empty folder";
+    QQuickItem* bar = findInherits(scene, "QQuickFolderBreadcrumbBar");
+    ASSERT_NE(bar, nullptr);
+    auto* up = bar->property("upButton").value<QQuickItem*>();
+    ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(clickOn(chooser, up));
+    ASSERT_TRUE(spinUntil([&] { return accept->isEnabled(); }, 10000)) << "HOME picked in its parent";
+    spinUntil([] { return false; }, 500);
+    gui_test::keepPicture(chooser, "export_real_chooser_home_picked", sceneRect(accept));
+    ASSERT_TRUE(clickOn(chooser, accept));
+
+    // The file, in HOME, private, holding what the controller exports.
+    QStringList files;
+    ASSERT_TRUE(spinUntil([&] {
+        files = QDir(home).entryList({QStringLiteral("Mirelk_*.profile")}, QDir::Files);
+        return !files.isEmpty();
+    }, 15000)) << "no profile file in " << home.toStdString();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Mirelk_\\d{4}(_\\d\\d){5}\\.profile$")).match(files.first()).hasMatch())
+        << files.first().toStdString();
+    const QString path = home + "/" + files.first();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    const QByteArray exported = controller->exportedData().toUtf8();
+    EXPECT_FALSE(written.isEmpty());
+    EXPECT_EQ(written, exported);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), files) << "nothing else";
+    EXPECT_TRUE(spinUntil([&] { return !dialog->isVisible() && !chooser->isVisible(); }, 5000));
+    QObject* toolTip = window->findChild<QObject*>(QStringLiteral("notificationToolTip"));
+    ASSERT_NE(toolTip, nullptr);
+    EXPECT_EQ(toolTip->property("message").toString(), QStringLiteral("Profile successfully saved to file!"));
+
+    EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
+    for (const QString& message : capture.messages()) {
+        EXPECT_FALSE(message.contains(password)) << message.toStdString();
+        EXPECT_FALSE(message.toUtf8().contains(exported)) << "the exported text in a message";
+    }
 }

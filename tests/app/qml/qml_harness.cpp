@@ -194,6 +194,7 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("dfsFolderModel", m_mocks["dfsFolderModel"] = createMock(engine, "MockDfsFolderModel.qml"));
     m_context->setContextProperty("welcomePage", m_mocks["welcomePage"] = createMock(engine, "MockWelcomePage.qml"));
     m_context->setContextProperty("trackerHelper", m_mocks["trackerHelper"] = createMock(engine, "MockTrackerHelper.qml"));
+    m_context->setContextProperty("filePicker", m_mocks["filePicker"] = createMock(engine, "MockFilePicker.qml"));
     // The wallet's two models are real, with the controller's roles; tests
     // fill them. The payment-link parser is real and takes the links the
     // documents open (Qt.openUrlExternally).

@@ -25,6 +25,7 @@
 #include "SRC/dfs_folder_model.h"
 #include "SRC/etutils.h"
 #include "SRC/tracker_helper.h"
+#include "SRC/tarvel_file_picker.h"
 #include "SRC/connect_controller.h"
 #include "SRC/keychainclass.h"
 #include "SRC/wallet_ui_controller.h"
@@ -69,6 +70,7 @@ const std::vector<MockCase>& mockCases() {
         {"MockKeyChain.qml", &KeyChainClass::staticMetaObject, {}},
         {"MockEtUtils.qml", &EtUtils::staticMetaObject, {"answerServerIp", "answerSetServerIp", "answerPrivateFolder", "answerSaveFails"}},
         {"MockTrackerHelper.qml", &TrackerHelper::staticMetaObject, {"answerConfigured"}},
+        {"MockFilePicker.qml", &TarvelFilePicker::staticMetaObject, {}},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject, {"answerChainReady"}},
         {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {}},
         {"MockDfsFolderModel.qml", &DfsFolderModel::staticMetaObject, {}},

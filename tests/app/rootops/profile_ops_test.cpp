@@ -164,6 +164,61 @@ TEST(RootProfile, ExportToAnUnwritableFolderLeavesNothing) {
     EXPECT_FALSE(QFileInfo::exists("relative/p"));
 }
 
+// The folder as the file dialog gives it, for a folder whose name holds a
+// space and a non-ASCII letter; and names that would reach outside it.
+TEST(RootProfile, ExportGoesIntoTheChosenFolderOnly) {
+    OpsRun run;
+    ASSERT_TRUE(run.initialised);
+    TarvelController& c = run.controller();
+    ASSERT_FALSE(ops_test::registerProfile(c).empty());
+    const test_support::TempDir out;
+    const QString base = QString::fromStdString(out.path().string());
+    const QString folder = base + QStringLiteral("/My Docs \u00e9");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString folderUrl = QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
+    ASSERT_TRUE(folderUrl.contains(QStringLiteral("My%20Docs%20%C3%A9"))) << folderUrl.toStdString();
+    QSignalSpy keystore(&c, &TarvelController::exportImportKeystore);
+
+    ::umask(0022);
+    const QString name = QStringLiteral("Mirelk_2026_03_07_09_05_02.profile");
+    ASSERT_TRUE(QMetaObject::invokeMethod(&c, "exportProfile", Q_ARG(QString, folderUrl), Q_ARG(QString, name)));
+    ASSERT_EQ(keystore.size(), 1);
+    EXPECT_EQ(keystore.takeFirst().at(0).toString(), "Profile successfully saved to file!");
+    const QString path = folder + "/" + name;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QString text;
+    ASSERT_TRUE(QMetaObject::invokeMethod(&c, "exportedData", Q_RETURN_ARG(QString, text)));
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_EQ(file.readAll(), text.toUtf8());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // A file beside the folder that "../x" would replace stays as it was.
+    const QString victim = base + "/x";
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+    }
+    const QStringList before = QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList refused = {"../x", "a/b", "..\\x", ".", "..", QStringLiteral("x") + QChar(0) + "y",
+                                 "line\nbreak", QStringLiteral("tab\tname")};
+    for (const QString& bad : refused) {
+        SCOPED_TRACE(bad.toStdString());
+        keystore.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(&c, "exportProfile", Q_ARG(QString, folderUrl), Q_ARG(QString, bad)));
+        ASSERT_EQ(keystore.size(), 1);
+        EXPECT_EQ(keystore.at(0).at(0).toString(), "Export operation failed: file path");
+    }
+    EXPECT_EQ(QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{name});
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+}
+
 TEST(RootProfile, ExportWithoutAProfileNamesTheError) {
     OpsRun run;
     ASSERT_TRUE(run.initialised);

@@ -79,6 +79,7 @@ RecordingMock {
         property int type: 0
         property bool is_new_version: false
         property bool visible: false
+        function close() { visible = false }
     }
     property QtObject exportMobileDialog: QtObject {
         property bool visible: false
