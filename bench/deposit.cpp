@@ -141,7 +141,12 @@ struct DepositWindow {
         waitForFrame(window);
     }
 
-    QObject* choice() const { return deposit ? qmlContext(deposit)->objectForName(QStringLiteral("desktopShareChoice")) : nullptr; }
+    // The page's own ids, in its document's context, which its children carry.
+    QObject* pageObject(const char* id) const {
+        QQuickItem* inside = named(deposit, "depositBack");
+        return inside ? qmlContext(inside)->objectForName(QString::fromLatin1(id)) : nullptr;
+    }
+    QObject* choice() const { return pageObject("desktopShareChoice"); }
 };
 
 void BM_SharePressToPngWritten(benchmark::State& state) {
@@ -182,9 +187,7 @@ void BM_TenTypedAmountCharacters(benchmark::State& state) {
     DepositWindow main;
     QQuickItem* field = named(main.deposit, "requestAmountTF");
     QQuickItem* input = named(field, "input");
-    auto* generator = main.deposit ? qobject_cast<QrCodeGenerator*>(
-                          qmlContext(main.deposit)->objectForName(QStringLiteral("qrGenerator")))
-                                   : nullptr;
+    auto* generator = qobject_cast<QrCodeGenerator*>(main.pageObject("qrGenerator"));
     if (!main.window || !input || !generator) {
         state.SkipWithError("the deposit page did not load");
         return;

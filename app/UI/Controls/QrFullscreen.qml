@@ -67,10 +67,19 @@ Item {
         onClicked: if (fullscreen.tapCloses) fullscreen.close()
     }
 
+    // A card taller than the window (its height follows its content) is
+    // drawn smaller, so that the whole code and the hint stay on screen.
+    readonly property real fit: card.height > 0
+                                ? Math.min(1, (height - 32 - 20 - hint.height) / card.height) : 1
+    readonly property real shownCardHeight: card.height * fit
+
     QrShareCard {
         id: card
         objectName: "qrFullscreenCard"
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (fullscreen.height - fullscreen.shownCardHeight - 20 - hint.height) / 2
+           - (card.height - fullscreen.shownCardHeight) / 2
+        scale: fullscreen.fit
         width: Math.min(fullscreen.width - 32, fullscreen.height * 0.78, 720)
         address: fullscreen.address
         amount: fullscreen.amount
@@ -78,9 +87,9 @@ Item {
     }
 
     ManropeText {
+        id: hint
         objectName: "qrFullscreenHint"
-        anchors.top: card.bottom
-        anchors.topMargin: 20
+        y: card.y + (card.height + fullscreen.shownCardHeight) / 2 + 20
         anchors.horizontalCenter: parent.horizontalCenter
         width: fullscreen.width - 48
         horizontalAlignment: Text.AlignHCenter

@@ -177,7 +177,6 @@ TEST_F(DepositReal, AWalletIsChosenItsCodeCopiedSharedAndShownFullScreen) {
     ASSERT_NE(login, nullptr);
     login->setVisible(false);
     ASSERT_TRUE(spinUntil([&] { return window->findChild<QQuickItem*>(QStringLiteral("waiter")) == nullptr; }));
-    window->resize(1280, 800);
     QQuickItem* menuWallet = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (menuWallet = shownItem(window, "menuWallet")) != nullptr; }));
     ASSERT_TRUE(clickOn(window, menuWallet));
@@ -206,7 +205,10 @@ TEST_F(DepositReal, AWalletIsChosenItsCodeCopiedSharedAndShownFullScreen) {
     ASSERT_TRUE(clickOn(window, row));
     ASSERT_TRUE(spinUntil([&] { return deposit->property("selected_wallet_id").toString() == savingsId; }))
         << deposit->property("selected_wallet_id").toString().toStdString();
-    EXPECT_EQ(shownChild(deposit, "selectWalletText")->property("text").toString(), QStringLiteral("Savings"));
+    // Its name, or its address while the node has given it none.
+    const QString savingsName = wallets->get(savingsRow).value("name").toString();
+    EXPECT_EQ(shownChild(deposit, "selectWalletText")->property("text").toString(),
+              savingsName.isEmpty() ? savingsId : savingsName);
 
     // "2,5" typed: kept as 2.5, in the link and in the code on screen.
     QQuickItem* field = shownChild(deposit, "requestAmountTF");
@@ -237,7 +239,10 @@ TEST_F(DepositReal, AWalletIsChosenItsCodeCopiedSharedAndShownFullScreen) {
     QQuickItem* copyImage = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (copyImage = shownItem(window, "secondaryButton")) != nullptr; }, 10000));
     EXPECT_TRUE(QFile::exists(card));
-    gui_test::keepPicture(window, "deposit_real_share_choice", sceneRect(copyImage));
+    QQuickItem* question = shownItem(window, "question");
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return question->window() && copyImage->parentItem()->opacity() == 1.0; }, 5000));
+    gui_test::keepPicture(window, "deposit_real_share_choice", sceneRect(question));
     ASSERT_TRUE(clickOn(window, copyImage));
     QImage pasted;
     EXPECT_TRUE(spinUntil([&] {
@@ -248,7 +253,9 @@ TEST_F(DepositReal, AWalletIsChosenItsCodeCopiedSharedAndShownFullScreen) {
     EXPECT_EQ(decoded(pasted), link);
     EXPECT_TRUE(spinUntil([&] { return !QFile::exists(card); }, 5000)) << "the picture is discarded";
 
-    // Full screen, and back with Escape: the caret in the amount again.
+    // The choice gone (its fade ends), full screen, and back with Escape:
+    // the caret in the amount again.
+    ASSERT_TRUE(spinUntil([&] { return shownItem(window, "secondaryButton") == nullptr; }, 5000));
     ASSERT_TRUE(clickOn(window, shownChild(deposit, "showFullScreen")));
     const QRect display = window->screen()->geometry();
     ASSERT_TRUE(spinUntil([&] { return window->visibility() == QWindow::FullScreen && window->geometry() == display; },

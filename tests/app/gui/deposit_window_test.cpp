@@ -185,7 +185,8 @@ TEST_F(DepositWindowTest, ThePageTheSharedPictureAndTheFullScreenCode) {
     const QString card = flows.share()->tempCardPath();
     flows.share()->discardTempCard();
     ASSERT_TRUE(QMetaObject::invokeMethod(deposit, "shareAddressCard"));
-    QObject* choice = qmlContext(deposit)->objectForName(QStringLiteral("desktopShareChoice"));
+    // The page's ids live in its document's context, which its children carry.
+    QObject* choice = qmlContext(shownIn(deposit, "depositBack"))->objectForName(QStringLiteral("desktopShareChoice"));
     ASSERT_NE(choice, nullptr);
     ASSERT_TRUE(spinUntil([&] { return choice->property("opened").toBool(); }, 10000));
     const QImage shared(card);
@@ -207,9 +208,16 @@ TEST_F(DepositWindowTest, ThePageTheSharedPictureAndTheFullScreenCode) {
     QQuickItem* code = shownIn(overlay, "qrImage");
     ASSERT_NE(code, nullptr);
     ASSERT_TRUE(spinUntil([&] { return overlay->opacity() == 1.0; }, 5000));
-    const QImage full = flows.keep("deposit_fullscreen_code", shownIn(overlay, "qrAddress"));
+    QImage full;
+    EXPECT_TRUE(spinUntil([&] {
+        full = window->grabWindow();
+        return decoded(full.copy(sceneRect(code))) == link;
+    }, 15000)) << decoded(full.copy(sceneRect(code)));
+    full = flows.keep("deposit_fullscreen_code", shownIn(overlay, "qrFullscreenHint"));
     EXPECT_EQ(full.size() / full.devicePixelRatio(), screen.size());
-    EXPECT_EQ(decoded(full.copy(sceneRect(code))), link);
+    // The whole card and the hint on the screen.
+    EXPECT_TRUE(QRect(QPoint(0, 0), screen.size()).contains(sceneRect(shownIn(overlay, "qrFullscreenCard"))));
+    EXPECT_TRUE(QRect(QPoint(0, 0), screen.size()).contains(sceneRect(shownIn(overlay, "qrFullscreenHint"))));
     QMetaObject::invokeMethod(overlay, "close");
     EXPECT_TRUE(spinUntil([&] { return window->visibility() != QWindow::FullScreen; }, 10000));
     EXPECT_TRUE(flows.warnings().isEmpty()) << flows.warnings().join("\n").toStdString();

@@ -249,6 +249,12 @@ MainWindowCase {
         compare(Math.round(card.width), data.card)
         compare(card.height, childOf(card, "qrShareContent").implicitHeight + 2 * 56 * card.scale_)
         compare(childOf(card, "qrAmount").visible, false, "no amount line for an empty amount")
+        // Drawn whole, the hint below it, however tall the card is.
+        const drawn = card.mapToItem(shown, 0, 0, card.width, card.height)
+        const hint = childOf(shown, "qrFullscreenHint")
+        verify(drawn.y >= 16 - 0.5 && drawn.y + drawn.height <= hint.y - 20 + 0.5, JSON.stringify(drawn))
+        verify(hint.y + hint.height <= data.height, "the hint on screen")
+        compare(hint.text, "Press Esc to close")
         shown.close()
     }
 

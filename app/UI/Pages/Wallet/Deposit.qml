@@ -305,7 +305,7 @@ Rectangle {
                         width: 12
                         height: 8
                         text: IcoMoon.down
-                        font.pixelSize: 8
+                        font.pixelSize: 12
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         color: Colors.tarvelComboBoxDefaultStyle.selected_text
