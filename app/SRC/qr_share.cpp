@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QSaveFile>
 
 namespace {
 
@@ -35,9 +36,24 @@ bool QrShare::copyImageToClipboard(const QString& path) const {
 
 bool QrShare::saveImageAs(const QString& sourcePath, const QUrl& target) const {
     const QString destination = target.isLocalFile() ? target.toLocalFile() : target.toString();
-    if (destination.isEmpty() || !QDir::isAbsolutePath(destination) || !QFile::exists(sourcePath)) return false;
-    if (QFile::exists(destination) && !QFile::remove(destination)) return false;
-    return QFile::copy(sourcePath, destination);
+    if (destination.isEmpty() || !QDir::isAbsolutePath(destination)) return false;
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly)) return false;
+    // Written beside the destination and renamed over it only when whole:
+    // a failed copy leaves the user's file as it was.
+    QSaveFile copy(destination);
+    if (!copy.open(QIODevice::WriteOnly)) return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 read = source.read(buffer, sizeof buffer);
+        if (read < 0) {
+            copy.cancelWriting();
+            break;
+        }
+        if (read == 0) break;
+        if (copy.write(buffer, read) != read) break;
+    }
+    return copy.commit();
 }
 
 void QrShare::discardTempCard() const {

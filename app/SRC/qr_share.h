@@ -22,7 +22,8 @@ public:
     // the folder is refused.
     Q_INVOKABLE QString tempCardPath() const;
     Q_INVOKABLE bool copyImageToClipboard(const QString& path) const;
-    // `target` is a file URL or an absolute path; an existing file is replaced.
+    // `target` is a file URL or an absolute path; an existing file is
+    // replaced only by a complete copy.
     Q_INVOKABLE bool saveImageAs(const QString& sourcePath, const QUrl& target) const;
     Q_INVOKABLE void discardTempCard() const;
     // Sharing sheets exist only on mobile platforms.

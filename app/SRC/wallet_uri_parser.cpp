@@ -1,5 +1,7 @@
 #include "SRC/wallet_uri_parser.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
 #include <QPointer>
 #include <QUrlQuery>
@@ -38,7 +40,12 @@ QString WalletUriParser::normalizeAmount(const QString& text) {
     QString amount = text;
     amount.replace(QLatin1Char(','), QLatin1Char('.'));
     while (amount.endsWith(QLatin1Char('.'))) amount.chop(1);
-    return amountRegex().match(amount).hasMatch() ? amount : QString();
+    if (!amountRegex().match(amount).hasMatch()) return {};
+    // A zero amount would lock the payer's form at a value it can never
+    // send: it is no amount at all.
+    const bool zero = std::all_of(amount.cbegin(), amount.cend(),
+                                  [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
+    return zero ? QString() : amount;
 }
 
 QString WalletUriParser::makeUri(const QString& address, const QString& amount, const QString& token) {

@@ -39,6 +39,8 @@ public:
 
     static QString makeUri(const QString& address, const QString& amount, const QString& token);
     static WalletUri parseUri(const QString& input);
+    // Commas become dots, trailing dots go; a text that is then no amount of
+    // up to three decimals, or is zero, gives an empty text.
     static QString normalizeAmount(const QString& text);
     static const QRegularExpression& addressRegex();
 

@@ -94,6 +94,27 @@ TEST(QrShare, SaveImageAs) {
     EXPECT_FALSE(fs::exists("relative.png"));
 }
 
+// A copy that fails half-way keeps the file the user saved over, and leaves
+// nothing beside it.
+TEST(QrShare, AFailedCopyKeepsTheExistingFile) {
+    const test_support::TempDir dir;
+    const QrShare share(PrivateTempFolder(q(dir / "private")), nullptr);
+    writeImage(dir / "existing.png", Qt::red);
+    // A folder opens but cannot be read as a file.
+    fs::create_directory(dir / "unreadable");
+    EXPECT_FALSE(share.saveImageAs(q(dir / "unreadable"), QUrl::fromLocalFile(q(dir / "existing.png"))));
+    EXPECT_EQ(QImage(q(dir / "existing.png")).pixelColor(1, 1), QColor(Qt::red));
+    // A destination that cannot be written keeps the file there too.
+    const QString source = writeImage(dir / "card.png", Qt::green);
+    fs::create_directory(dir / "taken");
+    EXPECT_FALSE(share.saveImageAs(source, QUrl::fromLocalFile(q(dir / "taken"))));
+    EXPECT_TRUE(fs::is_directory(dir / "taken"));
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "existing.png" || name == "unreadable" || name == "card.png" || name == "taken") << name;
+    }
+}
+
 TEST(TarvelFilePicker, DesktopOperationsOnlyWarn) {
     TarvelFilePicker* picker = TarvelFilePicker::instance();
     EXPECT_EQ(picker, TarvelFilePicker::instance());

@@ -2,7 +2,7 @@
 # grabbed images are kept in gui_output below the build tree. Leak checks are
 # off here: Mesa unloads its driver at exit and its allocations can no longer
 # be attributed (the root controller's own tests check leaks offscreen).
-target_link_libraries(${TEST_TARGET} PRIVATE mirelk_client Qt6::Test Qt6::Qml Qt6::Quick)
+target_link_libraries(${TEST_TARGET} PRIVATE mirelk_client Qt6::Test Qt6::Qml Qt6::Quick PkgConfig::ZXING)
 set(_gui_output "${CMAKE_CURRENT_BINARY_DIR}/gui_output")
 mirelk_build_paths(${TEST_TARGET}
   MIRELK_PROGRAM "$<TARGET_FILE:mirelk>"

@@ -21,6 +21,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QUrl>
 #include <QVariantMap>
@@ -39,6 +40,8 @@
 #include "SRC/keychainclass.h"
 #include "SRC/log_filter_model.h"
 #include "SRC/log_model.h"
+#include "SRC/qr_share.h"
+#include "SRC/svg_image_provider.h"
 #include "SRC/wallet_ui_controller.h"
 #include "SRC/wallet_uri_parser.h"
 #include "SRC/welcome_page.h"
@@ -48,6 +51,7 @@
 #include "SRC/window_agent.h"
 #include "support/http_test_server.h"
 #include "support/qml_stand_ins.h"
+#include "support/qr_decode.h"
 #include "support/qr_frames.h"
 #include "support/qt_message_capture.h"
 #include "utils/logs_manager.h"
@@ -210,6 +214,11 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     auto* uriParser = new WalletUriParser(engine, std::move(camera));
     uriParser->installUrlHandlers();
     m_context->setContextProperty("walletUriParser", uriParser);
+    // The QR codes' pictures, as the program serves them.
+    engine->addImageProvider(QStringLiteral("qr"), new SvgImageProvider);
+    // The sharing service is real, its card in a private folder of the run.
+    m_shareFolder = std::make_unique<QTemporaryDir>();
+    m_context->setContextProperty("qrShare", new QrShare(PrivateTempFolder(qrSharePath()), engine));
     // The log page's model and search are real; they follow the log file the
     // logger writes in the program's data folder (main.cpp).
     auto* logModel = new LogModel(engine);
@@ -481,3 +490,18 @@ QColor QmlHarness::imageFilePixel(const QString& path, int x, int y) const {
     const QImage picture(path);
     return picture.valid(x, y) ? picture.pixelColor(x, y) : QColor();
 }
+
+QString QmlHarness::decodeQrImage(const QVariant& image) const {
+    const QImage picture = image.value<QImage>();
+    if (picture.isNull()) return {};
+    const auto decoded = test_support::decodeImage(picture);
+    return decoded ? QString::fromStdString(decoded->bytes) : QString();
+}
+
+QString QmlHarness::decodeQrFile(const QString& path) const { return decodeQrImage(QImage(path)); }
+
+QString QmlHarness::qrSharePath() const {
+    return m_shareFolder && m_shareFolder->isValid() ? m_shareFolder->filePath(QStringLiteral("private")) : QString();
+}
+
+QStringList QmlHarness::qrShareFiles() const { return QDir(qrSharePath()).entryList(QDir::Files | QDir::Hidden); }

@@ -33,6 +33,7 @@ class ClientController;
 class HarnessCountryModel;
 class ScriptedCameraPermission;
 class VariantModel;
+class QTemporaryDir;
 namespace test_support {
 class QtMessageCapture;
 class QmlStandIns;
@@ -149,6 +150,14 @@ public:
     // A 1280 × 720 camera frame (NV12) holding the QR code of `text` (none
     // for an empty text), shown by the video sink `sink`.
     Q_INVOKABLE bool pushQrFrame(QObject* sink, const QString& text, bool inverted);
+    // The text of the QR code in the picture file at `path` (read back with
+    // zxing-cpp), or in a grabbed image; empty when none is found.
+    Q_INVOKABLE QString decodeQrFile(const QString& path) const;
+    Q_INVOKABLE QString decodeQrImage(const QVariant& image) const;
+    // The private folder of the real `qrShare` (a temporary one of the run),
+    // and the files in it.
+    Q_INVOKABLE QString qrSharePath() const;
+    Q_INVOKABLE QStringList qrShareFiles() const;
 
 public slots:
     void applicationAvailable();
@@ -171,6 +180,7 @@ private:
     std::unique_ptr<ManualClock> m_clock;
     QStringList m_openedUrls;
     ScriptedCameraPermission* m_camera = nullptr;
+    std::unique_ptr<QTemporaryDir> m_shareFolder;
     std::map<QString, QObject*> m_mocks;
     std::unique_ptr<ClientController> m_realClient;
 };

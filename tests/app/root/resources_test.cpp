@@ -128,6 +128,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "TrackerDialog 254.0 UI/Controls/TrackerDialog.qml\n"
                                 "ScreenshotEditor 254.0 UI/Controls/ScreenshotEditor.qml\n"
                                 "QrFullscreen 254.0 UI/Controls/QrFullscreen.qml\n"
+                                "QrShareCard 254.0 UI/Controls/QrShareCard.qml\n"
                                 "MiningInformPanel 254.0 UI/MiningInformPanel.qml\n"
                                 "SyncBlockchainLoader 254.0 UI/SyncBlockchainLoader.qml\n"
                                 "Withdraw 254.0 UI/Pages/Wallet/Withdraw.qml\n"
