@@ -44,6 +44,7 @@
 #include "SRC/welcome_page.h"
 #include "SRC/gui_startup.h"
 #include "SRC/screenbrightness.h"
+#include "SRC/tarvel_file_picker.h"
 #include "SRC/tracker_helper.h"
 #include "SRC/window_agent.h"
 #include "support/http_test_server.h"
@@ -118,6 +119,7 @@ const QMetaObject* realClassOf(const QString& contextName) {
         {"dfsFolderModel", &DfsFolderModel::staticMetaObject},
         {"welcomePage", &WelcomePage::staticMetaObject},
         {"trackerHelper", &TrackerHelper::staticMetaObject},
+        {"filePicker", &TarvelFilePicker::staticMetaObject},
     };
     const auto it = classes.find(contextName);
     return it == classes.end() ? nullptr : it->second;
@@ -194,6 +196,7 @@ void QmlHarness::qmlEngineAvailable(QQmlEngine* engine) {
     m_context->setContextProperty("dfsFolderModel", m_mocks["dfsFolderModel"] = createMock(engine, "MockDfsFolderModel.qml"));
     m_context->setContextProperty("welcomePage", m_mocks["welcomePage"] = createMock(engine, "MockWelcomePage.qml"));
     m_context->setContextProperty("trackerHelper", m_mocks["trackerHelper"] = createMock(engine, "MockTrackerHelper.qml"));
+    m_context->setContextProperty("filePicker", m_mocks["filePicker"] = createMock(engine, "MockFilePicker.qml"));
     // The wallet's two models are real, with the controller's roles; tests
     // fill them. The payment-link parser is real and takes the links the
     // documents open (Qt.openUrlExternally).

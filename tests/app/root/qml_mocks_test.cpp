@@ -24,6 +24,7 @@
 #include "SRC/dfs_file_filter_model.h"
 #include "SRC/dfs_folder_model.h"
 #include "SRC/etutils.h"
+#include "SRC/tarvel_file_picker.h"
 #include "SRC/tracker_helper.h"
 #include "SRC/connect_controller.h"
 #include "SRC/keychainclass.h"
@@ -56,7 +57,7 @@ const std::vector<MockCase>& mockCases() {
          &TarvelController::staticMetaObject,
          {"answerBiometricAvailable", "answerLogFiles", "convertedAnswers", "answerConverted", "answerBatteryOptimized",
           "answerAvailableGB", "answerDataFolder", "answerSendTx", "answerSendTxError", "answerSendTxSignal",
-          "answerExportedData"}},
+          "answerExportedData", "answerRemoveFile"}},
         {"MockWelcomePage.qml", &WelcomePage::staticMetaObject, {"storedHash", "answerDigest", "testMembers"}},
         {"MockUiController.qml",
          &ClientController::staticMetaObject,
@@ -69,9 +70,10 @@ const std::vector<MockCase>& mockCases() {
         {"MockEtUtils.qml", &EtUtils::staticMetaObject, {"answerServerIp", "answerSetServerIp", "answerPrivateFolder", "answerSaveFails"}},
         {"MockTrackerHelper.qml", &TrackerHelper::staticMetaObject, {"answerConfigured"}},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject, {"answerChainReady"}},
-        {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {}},
+        {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {"answerExportData"}},
         {"MockDfsFolderModel.qml", &DfsFolderModel::staticMetaObject, {}},
         {"MockConnectController.qml", &ConnectController::staticMetaObject, {"answerStopVpnConnection"}},
+        {"MockFilePicker.qml", &TarvelFilePicker::staticMetaObject, {}},
     };
     return cases;
 }
