@@ -362,6 +362,17 @@ TarvelPage {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollIndicator.vertical: ScrollIndicator {}
+            // No current row: the view must not move to follow one.
+            currentIndex: -1
+            highlightFollowsCurrentItem: false
+            // A header that grows (folders loaded) while the list is at its
+            // top keeps the top in view.
+            property bool keepTop: true
+            onMovementEnded: keepTop = atYBeginning
+            onOriginYChanged: {
+                if (keepTop)
+                    positionViewAtBeginning()
+            }
             // During the tour one sample row.
             model: appSettings.onboard_dfs_finished ? dfsRoot.fileModel : 1
             spacing: dfsRoot.mobileLayout ? 16 : 19
@@ -1128,7 +1139,10 @@ TarvelPage {
                     text: menuFileRow.modelData
                     font.pixelSize: 16
                     font.weight: 500
-                    color: menuFileRow.index === 1 ? Colors.red : Colors.def_color_text
+                    // The rows are dark in both themes: the light theme's
+                    // dark text would not show on them.
+                    color: menuFileRow.index === 1 ? Colors.red
+                                                   : (Colors.isDarkTheme ? Colors.def_color_text : "#FFFFFF")
                 }
 
                 MouseArea {

@@ -107,6 +107,14 @@ QStringList fileNames(QQuickItem* view) {
     return names;
 }
 
+// A row of the open file menu (0 Export, 1 Delete).
+QQuickItem* menuRow(QQuickItem* menu, int index) {
+    QQuickItem* list = menu ? menu->findChild<QQuickItem*>(QStringLiteral("menuFileList")) : nullptr;
+    QQuickItem* row = nullptr;
+    if (list) QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+    return row;
+}
+
 QQuickItem* fileRowNamed(QQuickItem* view, const QString& wanted) {
     const int count = view->property("count").toInt();
     for (int index = 0; index < count; ++index) {
@@ -391,7 +399,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     QQuickItem* menu = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (menu = shownChild(page, "menuFile")) != nullptr; }));
     gui_test::keepPicture(window, "storage_real_file_menu", window->contentItem()->boundingRect().toAlignedRect());
-    ASSERT_TRUE(clickOn(window, shownChild(menu, "menuFileExport")));
+    ASSERT_TRUE(clickOn(window, menuRow(menu, 0)));
     QObject* dialog = page->findChild<QObject*>(QStringLiteral("exportFolderDialog"));
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(spinUntil([&] { return dialog->property("visible").toBool(); }));
@@ -413,7 +421,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     reportRow = fileRowNamed(files, QStringLiteral("report 2024.txt"));
     ASSERT_TRUE(rightClickOn(window, reportRow, 40));
     ASSERT_TRUE(spinUntil([&] { return (menu = shownChild(page, "menuFile")) != nullptr; }));
-    ASSERT_TRUE(clickOn(window, shownChild(menu, "menuFileDelete")));
+    ASSERT_TRUE(clickOn(window, menuRow(menu, 1)));
     QQuickItem* agree = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (agree = shownItem(window, "agreeButton")) != nullptr; }));
     spinUntil([] { return false; }, 500);

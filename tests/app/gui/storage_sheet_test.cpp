@@ -49,6 +49,7 @@ public:
     explicit StorageWindow(bool dark, bool tour = false) {
         QSettings settings;
         settings.setValue(QStringLiteral("onboard_finished"), !tour);
+        settings.setValue(QStringLiteral("onboard_dfs_finished"), !tour);
         settings.setValue(QStringLiteral("isDarkTheme"), dark);
         settings.sync();
         m_run = std::make_unique<gui_test::WindowRun>(
@@ -186,8 +187,15 @@ TEST_P(StorageSheet, EightFilesWithTheMenuOpenAndTheToursSampleRow) {
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(storage.open()) << storage.run().warnings().join("\n").toStdString();
         QQuickItem* sample = nullptr;
-        ASSERT_TRUE(spinUntil([&] { return (sample = shownItem(window, "sampleFileRow")) != nullptr; }));
-        EXPECT_EQ(shownItem(window, "sampleFileName")->property("text").toString(),
+        QQuickItem* view = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            view = shownItem(window, "filesView");
+            QQuickItem* row = view ? rowAt(view, 0) : nullptr;
+            sample = row ? row->findChild<QQuickItem*>(QStringLiteral("sampleFileRow")) : nullptr;
+            return sample && sample->isVisible();
+        }));
+        EXPECT_EQ(view->property("count").toInt(), 1);
+        EXPECT_EQ(sample->findChild<QQuickItem*>(QStringLiteral("sampleFileName"))->property("text").toString(),
                   QStringLiteral("Non-Disclosure Agreement 2025"));
         spinUntil([] { return false; }, 300);
         gui_test::keepPicture(window, ("storage_sheet_tour_sample_row_" + theme).c_str(), sceneRect(sample));
@@ -195,4 +203,4 @@ TEST_P(StorageSheet, EightFilesWithTheMenuOpenAndTheToursSampleRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, StorageSheet, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Dark" : "Light"; });
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Dark" : "Light"; });
