@@ -4,7 +4,9 @@
 // calcUsedSpace over 2 000 stored copies; the folder list's refresh of
 // 10 000 folders with one count query beside one query per folder; and how
 // long addFiles holds the calling thread for a 5 MiB upload (run there) and
-// for one byte more (handed to the pool).
+// for one byte more (handed to the pool); and how long exportFile holds the
+// GUI thread for a sealed file at the store's 700 MiB limit (the export is
+// synchronous: the window waits for the whole copy).
 
 #include <filesystem>
 #include <memory>
@@ -177,6 +179,37 @@ void BM_AddFilesStall5MiBPlusOneOnThePool(benchmark::State& state) {
     uploadStall(state, ClientController::kInlineUploadBytes + 1);
 }
 BENCHMARK(BM_AddFilesStall5MiBPlusOneOnThePool)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportStall700MiBSealed(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    const auto source = c.node.folder() / "big" / "sealed-700.bin";
+    storage_test::sparseFile(source, Dfs::max_row_size);
+    const Dfs::DataSecurityVariant security = Dfs::DataSecuritySelf{c.node.main};
+    const auto stored = c.node.dfs().load_file(c.node.main, c.node.main, source, std::string(), "sealed-700.bin",
+                                               static_cast<int>(Dfs::DataSecurity::Self), &security);
+    if (!stored) {
+        state.SkipWithError("the 700 MiB file was not stored");
+        return;
+    }
+    DfsFileFilterModel files(&c.node.node(), 0);
+    files.jumpToFolder(c.node.mainText());
+    const int row = files.findIndexByField("fileId", QVariant(QString::fromStdString(stored->file_id)));
+    QSignalSpy exported(&files, &DfsFileFilterModel::message);
+    long n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto out = c.node.folder() / "exports" / std::to_string(n++);
+        std::filesystem::create_directories(out);
+        state.ResumeTiming();
+        files.exportFile(row, QString::fromStdString(out.string()), static_cast<qlonglong>(stored->size));
+        state.PauseTiming();
+        std::filesystem::remove_all(out);
+        state.ResumeTiming();
+    }
+    state.counters["exported"] = exported.count();
+    state.counters["bytes"] = static_cast<double>(Dfs::max_row_size);
+}
+BENCHMARK(BM_ExportStall700MiBSealed)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -16,9 +16,11 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include "SRC/decrypted_copies.h"
 #include "SRC/dfs_row_names.h"
+#include "SRC/file_url.h"
 #include "dfs/dfs_controller.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/dirs_file.h"
@@ -474,29 +476,49 @@ qlonglong DfsFileFilterModel::fileSize(QString path) {
 
 // --- exports -------------------------------------------------------------------------
 
+qint64 DfsFileFilterModel::availableBytesAt(const QString& folder) {
+    bool ok = false;
+    const qint64 injected = qEnvironmentVariable("MIRELK_AVAILABLE_DISK_BYTES").toLongLong(&ok);
+    if (ok) return injected;
+    const QStorageInfo volume(folder);
+    return volume.isValid() && volume.isReady() ? volume.bytesAvailable() : -1;
+}
+
 void DfsFileFilterModel::exportFile(int index, QString exportPath, qlonglong size) {
-    if (size != 0 && !leavesReserve(size, Utils::available_disk_space())) {
-        emit message(tr("Not enough free space to export file"));
+    if (index < 0 || index >= rows().size()) {
+        emit exportFailed(tr("File not found"));
         return;
     }
-    if (index < 0 || index >= rows().size()) return;
+    // A relative path would land in the data folder, the current directory.
+    const std::optional<QString> local = FileUrl::toAbsoluteLocalPath(exportPath);
+    std::optional<std::filesystem::path> folder;
+    if (local)
+        if (auto path = Utils::to_path(local->toStdString())) folder = std::move(*path);
+    if (!folder) {
+        emit exportFailed(tr("Invalid export path"));
+        return;
+    }
+    // The room that matters is where the copy goes. A folder that cannot be
+    // measured (one that is not there) is left to the store to refuse.
+    if (size != 0) {
+        const qint64 available = availableBytesAt(*local);
+        if (size < 0 || (available >= 0 && !leavesReserve(size, available))) {
+            emit exportFailed(tr("Not enough free space to export file"));
+            return;
+        }
+    }
     const QVariantMap row = rows().at(index);
     const QString name = row.value("name").toString();
-    const QString target = QStringLiteral("%1/%2").arg(exportPath, name);
+    const QString target = QStringLiteral("%1/%2").arg(*local, name);
     if (!isJoinableName(name)) {
         // A peer's name could point the copy outside the chosen folder.
         LOG_MESSAGE(LogLevel::Warning, "[DfsModel] Refused to export a file whose name is no plain file name");
-        emit message(tr("Failed to export file") + QStringLiteral(": ") +
-                     QString::fromStdString(enum_to_string(ExportFileError::Unknown)));
+        emit exportFailed(tr("Failed to export file") + QStringLiteral(": ") +
+                          QString::fromStdString(enum_to_string(ExportFileError::Unknown)));
         return;
     }
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-        emit message(tr("The file already exists at the specified path"));
-        return;
-    }
-    const auto folder = Utils::to_path(exportPath.toStdString());
-    if (!folder) {
-        emit message(tr("Invalid export path"));
+        emit exportFailed(tr("The file already exists at the specified path"));
         return;
     }
     DfsController* controller = dfs();
@@ -504,12 +526,12 @@ void DfsFileFilterModel::exportFile(int index, QString exportPath, qlonglong siz
     Utils::expected<void, ExportFileError> result = Utils::unexpected(ExportFileError::Unknown);
     if (controller && actor)
         result = controller->export_file(*actor, row.value("fileId").toString().toStdString(), *folder, std::nullopt);
+    LOG_MESSAGE(LogLevel::None, "Export file: {}. Result: {}", target.toStdString(), result ? "saved" : "not saved");
     if (result)
         emit message(tr("File exported"));
     else
-        emit message(tr("Failed to export file") + QStringLiteral(": ") +
-                     QString::fromStdString(enum_to_string(result.error())));
-    LOG_MESSAGE(LogLevel::None, "Export file: {}. Result: {}", target.toStdString(), result ? "saved" : "not saved");
+        emit exportFailed(tr("Failed to export file") + QStringLiteral(": ") +
+                          QString::fromStdString(enum_to_string(result.error())));
 }
 
 QString DfsFileFilterModel::exportData(int index) {
@@ -533,6 +555,12 @@ QString DfsFileFilterModel::exportData(int index) {
         DfsController* controller = dfs();
         const auto target = Utils::to_path(folder.toStdString());
         if (controller && target) (void)controller->export_file(*actor, fileId, *target, std::nullopt);
+    }
+    // A failed export leaves nothing to share: no path to a copy that is
+    // not there.
+    if (!QFileInfo::exists(result)) {
+        LOG_MESSAGE(LogLevel::Warning, "[DfsModel] No copy to share: the export of {} failed", fileId);
+        return {};
     }
     return result;
 }

@@ -64,6 +64,10 @@ public:
     // size + the reserve is below the free bytes; false for a negative size
     // and where the sum would overflow.
     static bool leavesReserve(qint64 size, qint64 available);
+    // The bytes available to the user on the volume holding `folder`; -1
+    // when it cannot be measured. MIRELK_AVAILABLE_DISK_BYTES replaces the
+    // measured value (tests).
+    static qint64 availableBytesAt(const QString& folder);
 
 signals:
     void fileAdded();
@@ -72,6 +76,8 @@ signals:
     void currentFolderIdChanged();
     void maxSpaceChanged();
     void message(QString message);
+    // An export that wrote nothing, with the text for the user.
+    void exportFailed(QString message);
     void sendExportedData(QString);
     void usedSpaceChanged();
 
@@ -80,6 +86,7 @@ public slots:
     void jumpToFolder(QString folder);
     void filterByFolder(QString folderId);
     void openFile(int index) { Q_UNUSED(index) }
+    // `exportPath` is a file: URL or an absolute path.
     void exportFile(int index, QString exportPath, qlonglong size = 0);
     QString exportData(int index);
     void addFile(ActorId owner_id, Dfs::DirRow dirRow);

@@ -284,6 +284,7 @@ Rectangle {
         target: typeof dfsFileFilterModel !== "undefined" ? dfsFileFilterModel : null
         ignoreUnknownSignals: true
         function onMessage(message) { toolTip.showMessage(message, Tooltip.Message) }
+        function onExportFailed(message) { toolTip.showMessage(message, Tooltip.ErrorMessage) }
     }
 
     onStealthModeChanged: toolTip.showMessage(qsTr("Stealth mode has been ")

@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Dialogs
+import QtCore
+import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
 import App 254.0
@@ -32,6 +35,13 @@ TarvelPage {
     property bool dfsRefreshing: false
     // The search field's text; the search field sets it.
     property string searchText: ""
+    // The search waits this long after the last change of the text.
+    property int searchDelayMs: 500
+    // Set by the root controller's fileRemoved while a removal runs.
+    property bool fileRemovedSeen: false
+    readonly property bool softwareRendering: typeof isSoftwareRendering !== "undefined" && isSoftwareRendering === true
+    // At this tour step the tour draws its own sample row in the rows' place.
+    readonly property bool fileRowsShown: root.onboarding_current_page !== Mirelk.Onboarding.Storage_View_Options
 
     readonly property bool dfsReady: appSettings.onboard_dfs_finished && currentActor.length > 0
     readonly property bool showDfsLoader: visible && appSettings.onboard_dfs_finished && (!dfsReady || dfsRefreshing)
@@ -64,6 +74,7 @@ TarvelPage {
             dfsRoot.fileModel.jumpToFolder(actor)
             dfsRoot.fileModel.filterByFolder(folder)
             dfsRoot.folderModel.refresh(actor, folder)
+            dfsRoot.reapplySearch()
         } finally {
             // A call that throws must not leave the loader up for good.
             dfsRoot.dfsRefreshing = false
@@ -159,6 +170,113 @@ TarvelPage {
         return dfsRoot.folderModel.findIndexByField("fileId", folderId)
     }
 
+    // The row of a file kept by id: an upload ending meanwhile puts its row
+    // first, a reload may take it away (-1).
+    function fileRowOf(fileId) {
+        if (!dfsRoot.fileModel || fileId === "")
+            return -1
+        return dfsRoot.fileModel.findIndexByField("fileId", fileId)
+    }
+
+    // --- Search ----------------------------------------------------------------
+    function runSearch(text) {
+        const trimmed = String(text).trim()
+        if (dfsRoot.fileModel)
+            dfsRoot.fileModel.searchIn(trimmed)
+        if (dfsRoot.dirModel)
+            dfsRoot.dirModel.searchIn(trimmed)
+    }
+
+    // A load lists the folder unfiltered: the text in the field narrows it
+    // again, so that the list matches what the field says.
+    function reapplySearch() {
+        const trimmed = dfsRoot.searchText.trim()
+        if (trimmed !== "" && dfsRoot.fileModel)
+            dfsRoot.fileModel.searchIn(trimmed)
+    }
+
+    // --- File menu -------------------------------------------------------------
+    // Where the menu opens for a row whose top-left corner is (rowX, rowY) in
+    // the page, pressed at pointerX inside it: upward from 25 px below the
+    // row's top, at the pointer, kept on the page.
+    function menuPosition(rowX, rowY, pointerX) {
+        const x = rowX + pointerX
+        const y = rowY - menuFile.height + 25
+        return Qt.point(Math.max(0, Math.min(x, dfsRoot.width - menuFile.width)),
+                        Math.max(0, Math.min(y, dfsRoot.height - menuFile.height)))
+    }
+
+    function openFileMenu(row, index, rowX, rowY, pointerX) {
+        blurredItem.encrypted = row.encrypted === true
+        blurredItem.type = row.type !== undefined ? String(row.type) : ""
+        blurredItem.name = row.name !== undefined ? String(row.name) : ""
+        blurredItem.size = row.size !== undefined ? String(row.size) : "0"
+        blurredItem.index = index
+        blurredItem.fileId = row.fileId !== undefined ? String(row.fileId) : ""
+        blurredItem.created = row.created !== undefined ? String(row.created) : ""
+        const at = dfsRoot.menuPosition(rowX, rowY, pointerX)
+        menuFile.x = at.x
+        menuFile.y = at.y
+        dfsRoot.fileOverlayState = true
+    }
+
+    function fileMenuAction(action) {
+        if (action === 0)
+            dfsRoot.exportChosenFile()
+        else
+            dfsRoot.deleteChosenFile()
+        dfsRoot.fileOverlayState = false
+    }
+
+    function exportChosenFile() {
+        tarvelController.logEvent2("dfs_export_click", "Storage Export Click", { source: "overlay" })
+        exportFolderDialog.index = blurredItem.index
+        exportFolderDialog.fileId = blurredItem.fileId
+        exportFolderDialog.filesize = Math.max(0, parseInt(blurredItem.size, 10) || 0)
+        exportFolderDialog.currentFolder = "file:///"
+        exportFolderDialog.currentFolder = StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
+        if (root.ios_platform) {
+            const row = dfsRoot.fileRowOf(blurredItem.fileId)
+            if (row < 0) {
+                notificationToolTip.showMessage(qsTr("File not found"), Tooltip.ErrorMessage)
+                return
+            }
+            const path = dfsRoot.fileModel.exportData(row)
+            if (path !== "" && typeof filePicker !== "undefined" && filePicker)
+                filePicker.exportFile(path)
+            return
+        }
+        exportFolderDialog.open()
+    }
+
+    // The folder's URL goes to the model as it is (on Android too): the
+    // model makes the local path of it.
+    function exportInto(fileId, folderUrl, size) {
+        const row = dfsRoot.fileRowOf(fileId)
+        if (row < 0) {
+            notificationToolTip.showMessage(qsTr("File not found"), Tooltip.ErrorMessage)
+            return
+        }
+        dfsRoot.fileModel.exportFile(row, folderUrl, size)
+    }
+
+    function deleteChosenFile() {
+        tarvelController.logEvent2("dfs_delete_click", "Storage Delete Click", { source: "overlay" })
+        removeMessageBox.currentActor = dfsRoot.currentActor
+        removeMessageBox.fileId = blurredItem.fileId
+        removeMessageBox.open()
+    }
+
+    // The controller says fileRemoved within the call when the store removed
+    // the file; without it the removal failed.
+    function removeChosenFile(actor, fileId) {
+        dfsRoot.fileRemovedSeen = false
+        tarvelController.removeFile(actor, fileId)
+        if (!dfsRoot.fileRemovedSeen)
+            notificationToolTip.showMessage(qsTr("Failed to delete file"), Tooltip.ErrorMessage)
+        dfsRoot.refreshDfsContent()
+    }
+
     // --- Handlers --------------------------------------------------------------
     onVisibleChanged: {
         if (!visible)
@@ -178,7 +296,9 @@ TarvelPage {
 
     Connections {
         target: typeof tarvelController !== "undefined" ? tarvelController : null
+        ignoreUnknownSignals: true
         function onMainActorChanged() { dfsRoot.refreshDfsContent(true) }
+        function onFileRemoved() { dfsRoot.fileRemovedSeen = true }
     }
     Connections {
         target: dfsRoot.fileModel
@@ -203,10 +323,12 @@ TarvelPage {
         function onFolderOpened(folderId) {
             dfsRoot.fileModel.filterByFolder(folderId)
             dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), folderId)
+            dfsRoot.reapplySearch()
         }
         function onNavigatedBack(folderId) {
             dfsRoot.fileModel.filterByFolder(folderId)
             dfsRoot.folderModel.refresh(dfsRoot.mainActorNow(), folderId)
+            dfsRoot.reapplySearch()
         }
         function onError(message) {
             notificationToolTip.showMessage(message, Tooltip.Message)
@@ -240,9 +362,29 @@ TarvelPage {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollIndicator.vertical: ScrollIndicator {}
-            // The file rows come with the file list.
-            model: 0
+            // No current row: the view must not move to follow one.
+            currentIndex: -1
+            highlightFollowsCurrentItem: false
+            // A header that grows (folders loaded) while the list is at its
+            // top keeps the top in view.
+            property bool keepTop: true
+            onMovementEnded: keepTop = atYBeginning
+            onOriginYChanged: {
+                if (keepTop)
+                    positionViewAtBeginning()
+            }
+            // During the tour one sample row.
+            model: appSettings.onboard_dfs_finished ? dfsRoot.fileModel : 1
+            spacing: dfsRoot.mobileLayout ? 16 : 19
             header: pageHeader
+            delegate: fileDelegate
+
+            // The list covers the page: a tap on it outside the search field
+            // takes the focus from the field, as a tap on the page does.
+            TapHandler {
+                objectName: "filesViewTap"
+                onTapped: dfsRoot.forceActiveFocus()
+            }
         }
     }
 
@@ -281,6 +423,55 @@ TarvelPage {
                 Layout.topMargin: dfsRoot.mobileLayout ? 10 : 0
                 Layout.leftMargin: dfsRoot.mobileLayout ? 8 : 0
                 Layout.rightMargin: dfsRoot.mobileLayout ? 8 : 0
+
+                // Narrows the file list by name: the models search, once,
+                // when the typing has stopped.
+                TextField {
+                    id: searchTF
+                    objectName: "searchTF"
+                    anchors.fill: parent
+                    enabled: appSettings.onboard_dfs_finished
+                    focus: false
+                    placeholderText: qsTr("Search")
+                    placeholderTextColor: Colors.dfs_page.search_placeholder
+                    color: Colors.text_field_style.placeholder
+                    font.family: Montserrat.manrope
+                    font.pointSize: 16
+                    leftPadding: 38
+                    verticalAlignment: TextInput.AlignVCenter
+                    background: Rectangle {
+                        color: Colors.text_field_style.background
+                        radius: 16
+                        border.width: 1
+                        border.color: Colors.dfs_page.search_border_color
+
+                        IconText {
+                            objectName: "searchGlyph"
+                            x: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: IcoMoon.search
+                            color: Colors.def_color_text
+                            font.pixelSize: 18
+                        }
+                    }
+
+                    onActiveFocusChanged: {
+                        if (activeFocus)
+                            tarvelController.logEvent2("dfs_search_click", "Storage Search Click")
+                    }
+                    onTextChanged: {
+                        dfsRoot.searchText = text
+                        searchTimer.restart()
+                    }
+
+                    Timer {
+                        id: searchTimer
+                        objectName: "searchTimer"
+                        interval: dfsRoot.searchDelayMs
+                        repeat: false
+                        onTriggered: dfsRoot.runSearch(searchTF.text)
+                    }
+                }
             }
 
             Item {
@@ -525,7 +716,219 @@ TarvelPage {
                 visible: foldersGridView.visible
             }
 
-            // The "Recent files" title comes with the file list, under here.
+            ManropeText {
+                id: recentFilesTitle
+                objectName: "recentFilesTitle"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 22
+                Layout.bottomMargin: 12
+                leftPadding: 10
+                visible: dfsRoot.hasFiles
+                text: qsTr("Recent files")
+                font.pixelSize: 18
+                font.weight: 600
+                color: Colors.def_color_text
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+
+    // One file, or during the tour the sample row. The click area opens the
+    // file menu: a right click on the desktop, press and hold on phones.
+    Component {
+        id: fileDelegate
+
+        Item {
+            id: fileRow
+            objectName: "fileRow"
+            width: filesView.width
+            height: 64
+            visible: dfsRoot.fileRowsShown
+
+            required property int index
+            required property var model
+            readonly property bool sample: !appSettings.onboard_dfs_finished
+            readonly property string fileType: !sample && model.type !== undefined ? String(model.type) : ""
+            readonly property bool imageFile: dfsRoot.isImageFile(fileType)
+            readonly property int pictureSize: dfsRoot.mobileLayout ? 42 : 48
+
+            function runAction(pointerX) {
+                if (fileRow.sample)
+                    return
+                const corner = fileRow.mapToItem(dfsRoot, 0, 0)
+                dfsRoot.openFileMenu(fileRow.model, fileRow.index, corner.x, corner.y, pointerX)
+            }
+
+            RowLayout {
+                objectName: "sampleFileRow"
+                anchors.fill: parent
+                anchors.leftMargin: 2
+                spacing: 8
+                visible: fileRow.sample
+
+                Image {
+                    objectName: "sampleFilePicture"
+                    Layout.preferredWidth: fileRow.pictureSize
+                    Layout.preferredHeight: fileRow.pictureSize
+                    Layout.alignment: Qt.AlignVCenter
+                    source: "qrc:/new_design/UI/Images/new_design/lorem_text.png"
+                    antialiasing: true
+                    smooth: true
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 4
+
+                    ManropeText {
+                        objectName: "sampleFileName"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 22
+                        text: qsTr("Non-Disclosure Agreement 2025")
+                        font.weight: 600
+                        color: Colors.def_color_text
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    ManropeText {
+                        objectName: "sampleFileSize"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 22
+                        text: qsTr("2.1 MB")
+                        font.weight: 500
+                        color: Colors.dfs_page.file_size
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+
+                ManropeText {
+                    objectName: "sampleFileCreated"
+                    Layout.alignment: Qt.AlignVCenter
+                    Layout.preferredWidth: implicitWidth
+                    text: qsTr("May 20, 14:44")
+                    font.pixelSize: 14
+                    font.weight: 400
+                    color: Colors.dfs_page.created
+                }
+            }
+
+            RowLayout {
+                objectName: "fileRowContent"
+                anchors.fill: parent
+                anchors.leftMargin: 2
+                visible: !fileRow.sample
+
+                Rectangle {
+                    id: imageContainer
+                    objectName: "imageContainer"
+                    Layout.preferredWidth: fileRow.pictureSize
+                    Layout.preferredHeight: fileRow.pictureSize
+                    Layout.alignment: Qt.AlignVCenter
+                    radius: 8
+                    color: Colors.dfs_page.image_container
+                    // The picture takes the container's round corners; the
+                    // software renderer draws no shader effects.
+                    layer.enabled: fileRow.imageFile && !dfsRoot.softwareRendering
+                    layer.effect: OpacityMask {
+                        maskSource: Rectangle {
+                            width: imageContainer.width
+                            height: imageContainer.height
+                            radius: 8
+                        }
+                    }
+
+                    Image {
+                        id: sourceImage
+                        objectName: "sourceImage"
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        visible: fileRow.imageFile
+                        source: visible ? "qrc:/images/UI/Images/file.png" : ""
+                        fillMode: Image.PreserveAspectCrop
+                        sourceSize.height: height * Screen.devicePixelRatio
+                        asynchronous: true
+                    }
+                    Image {
+                        objectName: "plainFileImage"
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        visible: !fileRow.imageFile
+                        source: visible ? "qrc:/images/UI/Images/file.png" : ""
+                        fillMode: Image.PreserveAspectCrop
+                        sourceSize: Qt.size(width, height)
+                        asynchronous: true
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: dfsRoot.mobileLayout ? 2 : 4
+
+                    ManropeText {
+                        id: nameFiletext
+                        objectName: "nameFiletext"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 20
+                        // A name from the catalogue: never markup.
+                        textFormat: Text.PlainText
+                        text: !fileRow.sample && fileRow.model.name !== undefined ? String(fileRow.model.name) : ""
+                        font.pixelSize: 14
+                        color: Colors.def_color_text
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    ManropeText {
+                        id: sizeFileText
+                        objectName: "sizeFileText"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 20
+                        textFormat: Text.PlainText
+                        text: fileRow.sample ? "" : dfsRoot.sizeToMb(Number(fileRow.model.size) || 0)
+                        font.pixelSize: 14
+                        color: Colors.def_color_text
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
+                }
+
+                ManropeText {
+                    objectName: "createdFileText"
+                    Layout.alignment: Qt.AlignVCenter
+                    Layout.rightMargin: 4
+                    // The time keeps its width; the name gives way.
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumWidth: implicitWidth
+                    textFormat: Text.PlainText
+                    text: !fileRow.sample && fileRow.model.created !== undefined ? String(fileRow.model.created) : ""
+                    font.pixelSize: 14
+                    font.weight: 400
+                    color: Colors.dfs_page.created
+                }
+            }
+
+            MouseArea {
+                id: fileMouse
+                objectName: "fileMouse"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onPressAndHold: mouse => {
+                    if (dfsRoot.mobileLayout)
+                        fileRow.runAction(mouse.x)
+                }
+                onClicked: mouse => {
+                    if (mouse.button === Qt.RightButton && !dfsRoot.mobileLayout)
+                        fileRow.runAction(mouse.x)
+                }
+            }
         }
     }
 
@@ -609,6 +1012,178 @@ TarvelPage {
                 text: qsTr("Loading storage...")
             }
         }
+    }
+
+    // --- File actions ----------------------------------------------------------
+    // The pressed file's fields, for the menu and what it opens.
+    Item {
+        id: blurredItem
+        objectName: "blurredItem"
+        visible: false
+
+        property string name: ""
+        property bool encrypted: false
+        property string type: ""
+        property string size: "0"
+        property int index: -1
+        property string fileId: ""
+        property string created: ""
+    }
+
+    MouseArea {
+        id: fileMenuClickAway
+        objectName: "fileMenuClickAway"
+        anchors.fill: parent
+        visible: dfsRoot.fileOverlayState
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: dfsRoot.fileOverlayState = false
+    }
+
+    Rectangle {
+        id: menuFile
+        objectName: "menuFile"
+        width: 200
+        height: 126
+        radius: 8
+        color: Colors.background
+        visible: dfsRoot.fileOverlayState
+
+        // A click on the menu outside its rows and icon stays in the menu.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+        }
+
+        ListView {
+            id: menuFileList
+            objectName: "menuFileList"
+            width: Math.min(200, parent.width)
+            height: 126
+            clip: true
+            interactive: false
+            spacing: 0
+            model: [qsTr("Export"), qsTr("Delete")]
+
+            header: Rectangle {
+                objectName: "menuFileHeader"
+                width: menuFileList.width
+                height: 30
+                radius: 8
+                color: Colors.background
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 8
+                    color: parent.color
+                }
+
+                IconText {
+                    id: menuFileIcon
+                    objectName: "menuFileIcon"
+                    width: 30
+                    height: 30
+                    text: blurredItem.encrypted ? IcoMoon.lock_close : IcoMoon.file
+                    font.pixelSize: 20
+                    color: Colors.dfs_page.list_text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+
+                    TapHandler {
+                        objectName: "menuFileIconTap"
+                        margin: 10
+                        onTapped: notificationToolTip.showMessage(
+                                      blurredItem.encrypted ? "\uD83D\uDD12 " + qsTr("File encrypted")
+                                                            : "\uD83D\uDD13 " + qsTr("File decrypted"),
+                                      Tooltip.Message)
+                    }
+                }
+
+                MonserratText {
+                    objectName: "menuFileState"
+                    anchors.left: menuFileIcon.right
+                    anchors.right: parent.right
+                    height: 30
+                    verticalAlignment: Text.AlignVCenter
+                    color: Colors.def_color_text
+                    text: blurredItem.encrypted ? qsTr("File encrypted") : qsTr("File decrypted")
+                    elide: Text.ElideRight
+                }
+            }
+
+            delegate: Rectangle {
+                id: menuFileRow
+                objectName: "menuFileRow"
+                required property int index
+                required property string modelData
+                width: 200
+                height: 48
+                radius: index === 1 ? 8 : 0
+                color: menuRowMouse.containsMouse ? Colors.dfs_page.column_menu_list_pressed
+                                                  : Colors.dfs_page.column_menu_list_unpressed
+                opacity: menuRowMouse.pressed ? 0.7 : 1.0
+
+                // Only the menu's lower corners are round.
+                Rectangle {
+                    anchors.top: parent.top
+                    width: parent.width
+                    height: 8
+                    color: parent.color
+                    visible: menuFileRow.index === 1
+                }
+
+                ManropeText {
+                    anchors.fill: parent
+                    leftPadding: 14
+                    verticalAlignment: Text.AlignVCenter
+                    text: menuFileRow.modelData
+                    font.pixelSize: 16
+                    font.weight: 500
+                    // The rows are dark in both themes: the light theme's
+                    // dark text would not show on them.
+                    color: menuFileRow.index === 1 ? Colors.red
+                                                   : (Colors.isDarkTheme ? Colors.def_color_text : "#FFFFFF")
+                }
+
+                MouseArea {
+                    id: menuRowMouse
+                    objectName: menuFileRow.index === 0 ? "menuFileExport" : "menuFileDelete"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: dfsRoot.fileMenuAction(menuFileRow.index)
+                }
+            }
+        }
+    }
+
+    TarvelMessageBox {
+        id: removeMessageBox
+        objectName: "removeMessageBox"
+
+        property string currentActor: ""
+        property string fileId: ""
+
+        title: "Mirelk"
+        info_text: qsTr("Are you sure you want to delete this file?")
+        use_check_box: false
+        onAgree: {
+            dfsRoot.removeChosenFile(removeMessageBox.currentActor, removeMessageBox.fileId)
+            removeMessageBox.close()
+        }
+    }
+
+    // The menu's row may move before a folder is chosen: the dialog keeps
+    // the file's id.
+    FolderDialog {
+        id: exportFolderDialog
+        objectName: "exportFolderDialog"
+
+        property int index: -1
+        property string fileId: ""
+        property real filesize: 0
+
+        onAccepted: dfsRoot.exportInto(exportFolderDialog.fileId, exportFolderDialog.selectedFolder.toString(),
+                                       exportFolderDialog.filesize)
     }
 
     // --- Folder management -----------------------------------------------------

@@ -4,7 +4,9 @@
 // with a window manager, driven by xdotool. The user registers on the real
 // login page, opens the storage page from the menu, sees the folders of the
 // profile, creates one through the dialog and sees it appear, opens it and
-// goes back. Without namespaces the case skips.
+// goes back. Then a file the user adds is listed, found by the search field,
+// exported through the file menu into a folder whose name has a space and a
+// letter outside ASCII, and deleted. Without namespaces the case skips.
 
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +21,8 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -81,6 +85,46 @@ bool keys(const QStringList& names) {
 }
 
 QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
+
+// A right click in the item, `dx` px from its left edge.
+bool rightClickOn(QQuickWindow* window, QQuickItem* item, qreal dx) {
+    if (!item) return false;
+    const QPointF at = item->mapToScene(QPointF(dx, item->height() / 2));
+    const QPoint screen = window->mapToGlobal(at.toPoint());
+    return gui_test::xdotool({"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y()), "click", "3"});
+}
+
+// The file names the list shows, in its order.
+QStringList fileNames(QQuickItem* view) {
+    QStringList names;
+    const int count = view->property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        QQuickItem* name = row ? shownChild(row, "nameFiletext") : nullptr;
+        if (name) names << name->property("text").toString();
+    }
+    return names;
+}
+
+// A row of the open file menu (0 Export, 1 Delete).
+QQuickItem* menuRow(QQuickItem* menu, int index) {
+    QQuickItem* list = menu ? menu->findChild<QQuickItem*>(QStringLiteral("menuFileList")) : nullptr;
+    QQuickItem* row = nullptr;
+    if (list) QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+    return row;
+}
+
+QQuickItem* fileRowNamed(QQuickItem* view, const QString& wanted) {
+    const int count = view->property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        QQuickItem* name = row ? shownChild(row, "nameFiletext") : nullptr;
+        if (name && name->property("text").toString() == wanted) return row;
+    }
+    return nullptr;
+}
 
 // The calling thread, and every thread it starts afterwards, in the named
 // network namespace.
@@ -314,5 +358,77 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     gui_test::keepPicture(window, "storage_real_open_folder", window->contentItem()->boundingRect().toAlignedRect());
     ASSERT_TRUE(clickOn(window, shownChild(page, "folderBack")));
     ASSERT_TRUE(spinUntil([&] { return !crumb->isVisible() && gridNames(grid).size() == 3; }));
+
+    // Two files added as the page's add road hands them over: each is
+    // listed as the store takes it, newest first.
+    test_support::TempDir sources;
+    const QString report = QString::fromStdString((sources.path() / "report 2024.txt").string());
+    const QString song = QString::fromStdString((sources.path() / "song.mp3").string());
+    {
+        std::ofstream(report.toStdString()) << "the yearly report";
+        std::ofstream(song.toStdString()) << std::string(3000, 'm');
+    }
+    ui->addFiles({report}, 0, QString());
+    ui->addFiles({song}, 0, QString());
+    QQuickItem* files = shownChild(page, "filesView");
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return fileNames(files) == QStringList({"song.mp3", "report 2024.txt"}); }, 30000))
+        << fileNames(files).join(",").toStdString();
+    EXPECT_TRUE(shownChild(page, "recentFilesTitle") != nullptr);
+    gui_test::keepPicture(window, "storage_real_two_files", window->contentItem()->boundingRect().toAlignedRect());
+
+    // The search field: typed letters narrow the list to the report.
+    QQuickItem* search = shownChild(page, "searchTF");
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(clickOn(window, search));
+    ASSERT_TRUE(spinUntil([&] { return search->hasActiveFocus(); }));
+    ASSERT_TRUE(typeText(QStringLiteral("REP")));
+    ASSERT_TRUE(spinUntil([&] { return fileNames(files) == QStringList({"report 2024.txt"}); }, 5000))
+        << fileNames(files).join(",").toStdString();
+    gui_test::keepPicture(window, "storage_real_search", window->contentItem()->boundingRect().toAlignedRect());
+    ASSERT_TRUE(keys({"BackSpace", "BackSpace", "BackSpace"}));
+    ASSERT_TRUE(spinUntil([&] { return fileNames(files).size() == 2; }, 5000)) << fileNames(files).join(",").toStdString();
+
+    // Export: the file menu of the report, then the folder.
+    test_support::TempDir targets;
+    const QString target = QString::fromStdString(targets.path().string()) + QStringLiteral("/My Docs \u00e9");
+    ASSERT_TRUE(QDir().mkpath(target));
+    QQuickItem* reportRow = fileRowNamed(files, QStringLiteral("report 2024.txt"));
+    ASSERT_NE(reportRow, nullptr);
+    ASSERT_TRUE(rightClickOn(window, reportRow, 300));
+    QQuickItem* menu = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (menu = shownChild(page, "menuFile")) != nullptr; }));
+    gui_test::keepPicture(window, "storage_real_file_menu", window->contentItem()->boundingRect().toAlignedRect());
+    ASSERT_TRUE(clickOn(window, menuRow(menu, 0)));
+    QObject* dialog = page->findChild<QObject*>(QStringLiteral("exportFolderDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return dialog->property("visible").toBool(); }));
+    EXPECT_EQ(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(QDir::homePath()));
+    // The folder as a chooser answers it: a file URL, percent-encoded.
+    const QUrl folderUrl = QUrl::fromLocalFile(target);
+    dialog->setProperty("currentFolder", folderUrl);
+    dialog->setProperty("selectedFolder", folderUrl);
+    ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "accept"));
+    const QString exported = target + QStringLiteral("/report 2024.txt");
+    ASSERT_TRUE(spinUntil([&] { return QFile::exists(exported); }, 10000))
+        << banner->property("message").toString().toStdString();
+    QFile copy(exported);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("the yearly report"));
+    EXPECT_EQ(banner->property("message").toString(), QStringLiteral("File exported"));
+
+    // Delete: the menu, then OK in the confirmation.
+    reportRow = fileRowNamed(files, QStringLiteral("report 2024.txt"));
+    ASSERT_TRUE(rightClickOn(window, reportRow, 40));
+    ASSERT_TRUE(spinUntil([&] { return (menu = shownChild(page, "menuFile")) != nullptr; }));
+    ASSERT_TRUE(clickOn(window, menuRow(menu, 1)));
+    QQuickItem* agree = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (agree = shownItem(window, "agreeButton")) != nullptr; }));
+    spinUntil([] { return false; }, 500);
+    gui_test::keepPicture(window, "storage_real_delete_box", window->contentItem()->boundingRect().toAlignedRect());
+    ASSERT_TRUE(clickOn(window, agree));
+    ASSERT_TRUE(spinUntil([&] { return fileNames(files) == QStringList({"song.mp3"}); }, 10000))
+        << fileNames(files).join(",").toStdString();
+    gui_test::keepPicture(window, "storage_real_file_deleted", window->contentItem()->boundingRect().toAlignedRect());
     EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
 }

@@ -1,7 +1,8 @@
 // The storage page's looks in the main window, in both themes, against the
 // tests' list-model mocks of its models (tests/app/qml/mocks): the top level
-// with five folders, an open folder with its breadcrumb, and the empty
-// store. Each picture is kept with the tests' output and must not be blank.
+// with five folders, an open folder with its breadcrumb, the empty store,
+// eight files with the file menu open, and the tour's sample row. Each
+// picture is kept with the tests' output and must not be blank.
 
 #include <memory>
 
@@ -45,9 +46,10 @@ QVariantMap folder(const QString& name, const QString& id, int files) {
 // the storage page real, signed in, the storage page selected.
 class StorageWindow {
 public:
-    explicit StorageWindow(bool dark) {
+    explicit StorageWindow(bool dark, bool tour = false) {
         QSettings settings;
-        settings.setValue(QStringLiteral("onboard_finished"), true);
+        settings.setValue(QStringLiteral("onboard_finished"), !tour);
+        settings.setValue(QStringLiteral("onboard_dfs_finished"), !tour);
         settings.setValue(QStringLiteral("isDarkTheme"), dark);
         settings.sync();
         m_run = std::make_unique<gui_test::WindowRun>(
@@ -83,6 +85,7 @@ public:
     }
 
     void fill(const QVariantList& rows) { QMetaObject::invokeMethod(m_folders, "fill", Q_ARG(QVariant, rows)); }
+    void fillFiles(const QVariantList& rows) { QMetaObject::invokeMethod(m_files, "fill", Q_ARG(QVariant, rows)); }
 
 private:
     std::unique_ptr<gui_test::WindowRun> m_run;
@@ -92,6 +95,17 @@ private:
 };
 
 QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
+
+QVariantMap file(const QString& name, const QString& id, const QString& type, qlonglong size, bool encrypted) {
+    return {{"name", name}, {"fileId", id}, {"type", type}, {"size", size}, {"encrypted", encrypted},
+            {"created", "Dec 1" + id.right(1) + ", 14:0" + id.right(1)}};
+}
+
+QQuickItem* rowAt(QQuickItem* view, int index) {
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+    return row;
+}
 
 } // namespace
 
@@ -135,5 +149,58 @@ TEST_P(StorageSheet, TopLevelOpenFolderAndEmptyStore) {
     EXPECT_TRUE(storage.run().warnings().isEmpty()) << storage.run().warnings().join("\n").toStdString();
 }
 
+TEST_P(StorageSheet, EightFilesWithTheMenuOpenAndTheToursSampleRow) {
+    const bool dark = GetParam();
+    const std::string theme = dark ? "dark" : "light";
+    {
+        StorageWindow storage(dark);
+        QQuickWindow* window = storage.run().window();
+        ASSERT_NE(window, nullptr) << storage.run().warnings().join("\n").toStdString();
+        ASSERT_TRUE(storage.open()) << storage.run().warnings().join("\n").toStdString();
+        storage.fill({folder("Photos", "f1", 12), folder("Music", "f2", 1)});
+        storage.fillFiles({file("Quarterly report of the storage working group, final version with the appendices "
+                                "and every comment.pdf", "x1", "pdf", 5347737, false),
+                           file("holiday.png", "x2", "png", 2202009, true), file("notes.txt", "x3", "txt", 1234, false),
+                           file("song.mp3", "x4", "mp3", 7340032, true), file("scan.jpg", "x5", "jpg", 912000, false),
+                           file("contract.docx", "x6", "docx", 45000, true), file("budget.xlsx", "x7", "xlsx", 88000, false),
+                           file("backup.zip", "x8", "zip", 1610612736, false)});
+        QQuickItem* view = shownItem(window, "filesView");
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(spinUntil([&] { return view->property("count").toInt() == 8 && rowAt(view, 2) != nullptr; }));
+        QQuickItem* title = shownItem(window, "recentFilesTitle");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->property("text").toString(), QStringLiteral("Recent files"));
+        // The menu of the second file, opened as a right click at 300 px does.
+        QQuickItem* second = rowAt(view, 1);
+        ASSERT_NE(second, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(second, "runAction", Q_ARG(QVariant, 300.0)));
+        QQuickItem* menu = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (menu = shownItem(window, "menuFile")) != nullptr; }));
+        spinUntil([] { return false; }, 300);
+        gui_test::keepPicture(window, ("storage_sheet_files_menu_" + theme).c_str(),
+                              window->contentItem()->boundingRect().toAlignedRect());
+        EXPECT_TRUE(storage.run().warnings().isEmpty()) << storage.run().warnings().join("\n").toStdString();
+    }
+    {
+        StorageWindow storage(dark, true);
+        QQuickWindow* window = storage.run().window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(storage.open()) << storage.run().warnings().join("\n").toStdString();
+        QQuickItem* sample = nullptr;
+        QQuickItem* view = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            view = shownItem(window, "filesView");
+            QQuickItem* row = view ? rowAt(view, 0) : nullptr;
+            sample = row ? row->findChild<QQuickItem*>(QStringLiteral("sampleFileRow")) : nullptr;
+            return sample && sample->isVisible();
+        }));
+        EXPECT_EQ(view->property("count").toInt(), 1);
+        EXPECT_EQ(sample->findChild<QQuickItem*>(QStringLiteral("sampleFileName"))->property("text").toString(),
+                  QStringLiteral("Non-Disclosure Agreement 2025"));
+        spinUntil([] { return false; }, 300);
+        gui_test::keepPicture(window, ("storage_sheet_tour_sample_row_" + theme).c_str(), sceneRect(sample));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Storage, StorageSheet, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Dark" : "Light"; });
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Dark" : "Light"; });

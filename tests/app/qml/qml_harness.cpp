@@ -47,6 +47,7 @@
 #include "SRC/welcome_page.h"
 #include "SRC/gui_startup.h"
 #include "SRC/screenbrightness.h"
+#include "SRC/tarvel_file_picker.h"
 #include "SRC/tracker_helper.h"
 #include "SRC/window_agent.h"
 #include "support/http_test_server.h"
@@ -122,6 +123,7 @@ const QMetaObject* realClassOf(const QString& contextName) {
         {"dfsFolderModel", &DfsFolderModel::staticMetaObject},
         {"welcomePage", &WelcomePage::staticMetaObject},
         {"trackerHelper", &TrackerHelper::staticMetaObject},
+        {"filePicker", &TarvelFilePicker::staticMetaObject},
     };
     const auto it = classes.find(contextName);
     return it == classes.end() ? nullptr : it->second;

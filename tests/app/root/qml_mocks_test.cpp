@@ -24,6 +24,7 @@
 #include "SRC/dfs_file_filter_model.h"
 #include "SRC/dfs_folder_model.h"
 #include "SRC/etutils.h"
+#include "SRC/tarvel_file_picker.h"
 #include "SRC/tracker_helper.h"
 #include "SRC/tarvel_file_picker.h"
 #include "SRC/connect_controller.h"
@@ -57,7 +58,7 @@ const std::vector<MockCase>& mockCases() {
          &TarvelController::staticMetaObject,
          {"answerBiometricAvailable", "answerLogFiles", "convertedAnswers", "answerConverted", "answerBatteryOptimized",
           "answerAvailableGB", "answerDataFolder", "answerSendTx", "answerSendTxError", "answerSendTxSignal",
-          "answerExportedData"}},
+          "answerExportedData", "answerRemoveFile"}},
         {"MockWelcomePage.qml", &WelcomePage::staticMetaObject, {"storedHash", "answerDigest", "testMembers"}},
         {"MockUiController.qml",
          &ClientController::staticMetaObject,
@@ -72,7 +73,7 @@ const std::vector<MockCase>& mockCases() {
         {"MockTrackerHelper.qml", &TrackerHelper::staticMetaObject, {"answerConfigured"}},
         {"MockFilePicker.qml", &TarvelFilePicker::staticMetaObject, {}},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject, {"answerChainReady"}},
-        {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {}},
+        {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {"answerExportData"}},
         {"MockDfsFolderModel.qml", &DfsFolderModel::staticMetaObject, {}},
         {"MockConnectController.qml", &ConnectController::staticMetaObject, {"answerStopVpnConnection"}},
     };

@@ -1,6 +1,7 @@
 // The storage page's file list (modes 0 and 1) on a real node's store.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -11,10 +12,12 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QUrl>
 
 #include "SRC/client_controller.h"
 #include "SRC/decrypted_copies.h"
 #include "SRC/dfs_file_filter_model.h"
+#include "dfs/dfs_utils.h"
 #include "dfs/dirs_file.h"
 #include "storage_fixture.h"
 #include "support/log_capture.h"
@@ -245,6 +248,7 @@ TEST(DfsFileList, ExportMessagesAndAnEncryptedUploadExportedByteIdentical) {
     files.jumpToFolder(n.mainText());
     ASSERT_EQ(files.rowCount(), 1);
     QSignalSpy messages(&files, &DfsFileFilterModel::message);
+    QSignalSpy failures(&files, &DfsFileFilterModel::exportFailed);
     const auto out = n.folder() / "out";
     std::filesystem::create_directories(out);
     const QString outText = QString::fromStdString(out.string());
@@ -252,21 +256,31 @@ TEST(DfsFileList, ExportMessagesAndAnEncryptedUploadExportedByteIdentical) {
     files.exportFile(0, outText); // two arguments: no space check
     EXPECT_EQ(lastMessage(messages), "File exported");
     EXPECT_EQ(node_test::read_text(out / "doc.bin"), content);
+    EXPECT_EQ(failures.size(), 0);
 
+    // Every failure goes out as a failure, never as the success message.
     files.exportFile(0, outText);
-    EXPECT_EQ(lastMessage(messages), "The file already exists at the specified path");
+    EXPECT_EQ(lastMessage(failures), "The file already exists at the specified path");
 
-    const qint64 free = Utils::available_disk_space();
-    ASSERT_GT(free, 0);
+    ASSERT_GT(DfsFileFilterModel::availableBytesAt(outText), 0);
+    // The edge, on a volume whose free bytes the test sets.
+    const qint64 free = 1000000000;
+    ::setenv("MIRELK_AVAILABLE_DISK_BYTES", QByteArray::number(free).constData(), 1);
     files.exportFile(0, outText, free - DfsFileFilterModel::kReserveBytes);
-    EXPECT_EQ(lastMessage(messages), "Not enough free space to export file");
+    EXPECT_EQ(lastMessage(failures), "Not enough free space to export file");
+    files.exportFile(0, outText, free - DfsFileFilterModel::kReserveBytes - 1);
+    EXPECT_EQ(lastMessage(failures), "The file already exists at the specified path");
+    ::unsetenv("MIRELK_AVAILABLE_DISK_BYTES");
     files.exportFile(0, outText, -5);
-    EXPECT_EQ(lastMessage(messages), "Not enough free space to export file");
+    EXPECT_EQ(lastMessage(failures), "Not enough free space to export file");
 
     files.exportFile(0, QString::fromStdString((n.folder() / "missing").string()));
-    EXPECT_EQ(lastMessage(messages), "Failed to export file: ExportFileError::OutupDirNotExits");
+    EXPECT_EQ(lastMessage(failures), "Failed to export file: ExportFileError::OutupDirNotExits");
     files.exportFile(0, QString(QChar(0)) + "x");
-    EXPECT_EQ(lastMessage(messages), "Invalid export path");
+    EXPECT_EQ(lastMessage(failures), "Invalid export path");
+    files.exportFile(5, outText);
+    EXPECT_EQ(lastMessage(failures), "File not found");
+    EXPECT_EQ(messages.size(), 1) << "one success, nothing else on message";
 
     // The copy QML opens is decrypted in the private folder of copies.
     const QString copy = files.exportData(0);
@@ -379,7 +393,7 @@ TEST(DfsFileList, NamesThatAreNoPlainFileNameGetNoPathThumbnailOrExport) {
         files.waitForThumbnails();
         EXPECT_EQ(files.get(0).value("base64").toString(), QString()) << bad;
         EXPECT_EQ(files.exportData(0), QString()) << bad;
-        QSignalSpy messages(&files, &DfsFileFilterModel::message);
+        QSignalSpy messages(&files, &DfsFileFilterModel::exportFailed);
         const auto out = n.folder() / "out" / "deep";
         std::filesystem::create_directories(out);
         files.exportFile(0, QString::fromStdString(out.string()));
@@ -387,6 +401,83 @@ TEST(DfsFileList, NamesThatAreNoPlainFileNameGetNoPathThumbnailOrExport) {
         EXPECT_FALSE(std::filesystem::exists(n.folder() / "escape.png"));
         EXPECT_FALSE(std::filesystem::exists(n.folder() / "out" / "escape.png"));
     }
+}
+
+// The folder dialog's URL of a folder whose name has a space and a letter
+// outside ASCII: percent-encoded, it names the folder all the same. Relative
+// paths and other schemes name nothing to write into.
+TEST(DfsFileList, ExportTakesTheDialogsUrlAndRefusesRelativePaths) {
+    StorageNode n;
+    ASSERT_TRUE(n.upload("notes.txt", "some notes"));
+    DfsFileFilterModel files(&n.node(), 0);
+    files.jumpToFolder(n.mainText());
+    ASSERT_EQ(files.rowCount(), 1);
+    QSignalSpy messages(&files, &DfsFileFilterModel::message);
+    QSignalSpy failures(&files, &DfsFileFilterModel::exportFailed);
+    const QString folder = QString::fromStdString(n.folder().string()) + QStringLiteral("/My Docs \u00e9");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString url = QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
+    ASSERT_TRUE(url.contains("My%20Docs%20%C3%A9")) << url.toStdString();
+    files.exportFile(0, url, 10);
+    EXPECT_EQ(lastMessage(messages), "File exported");
+    EXPECT_EQ(failures.size(), 0) << lastMessage(failures).toStdString();
+    QFile written(folder + "/notes.txt");
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("some notes"));
+
+    // Relative: it would land in the data folder (the current directory).
+    for (const QString& bad : {QStringLiteral("out"), QStringLiteral("./out"), QStringLiteral(""),
+                               QStringLiteral("http://example.invalid/out")}) {
+        ASSERT_TRUE(QDir().mkpath("out"));
+        files.exportFile(0, bad);
+        EXPECT_EQ(lastMessage(failures), "Invalid export path") << bad.toStdString();
+        EXPECT_FALSE(QFile::exists("out/notes.txt")) << bad.toStdString();
+    }
+    EXPECT_EQ(messages.size(), 1);
+}
+
+// The free-space test measures the volume the copy goes to: a size that fits
+// the program's volume but not the target's is refused.
+TEST(DfsFileList, ExportMeasuresTheTargetFoldersVolume) {
+    StorageNode n;
+    ASSERT_TRUE(n.upload("notes.txt", "some notes"));
+    DfsFileFilterModel files(&n.node(), 0);
+    files.jumpToFolder(n.mainText());
+    QSignalSpy messages(&files, &DfsFileFilterModel::message);
+    QSignalSpy failures(&files, &DfsFileFilterModel::exportFailed);
+    const qint64 ownVolume = Utils::available_disk_space();
+    ::setenv("MIRELK_AVAILABLE_DISK_BYTES", "1000", 1);
+    EXPECT_EQ(DfsFileFilterModel::availableBytesAt(QString::fromStdString(n.folder().string())), 1000);
+    ::unsetenv("MIRELK_AVAILABLE_DISK_BYTES");
+    const QString shm = QStringLiteral("/dev/shm");
+    const qint64 target = DfsFileFilterModel::availableBytesAt(shm);
+    if (target <= 0 || ownVolume <= 0 || ownVolume < target + 2 * DfsFileFilterModel::kReserveBytes)
+        GTEST_SKIP() << "no smaller second volume to export to";
+    const QString into = shm + QStringLiteral("/mirelk-export-") + QString::number(::getpid());
+    ASSERT_TRUE(QDir().mkpath(into));
+    // Fits the program's volume, not the target's.
+    const qint64 size = target - DfsFileFilterModel::kReserveBytes + DfsFileFilterModel::kReserveBytes / 2;
+    files.exportFile(0, into, size);
+    EXPECT_EQ(lastMessage(failures), "Not enough free space to export file");
+    EXPECT_FALSE(QFile::exists(into + "/notes.txt"));
+    files.exportFile(0, into, 10);
+    EXPECT_EQ(lastMessage(messages), "File exported");
+    QDir(into).removeRecursively();
+}
+
+// A copy to share is only named when it is there: a stored copy that has
+// gone makes the export fail, and no path comes back.
+TEST(DfsFileList, ExportDataOfAFileWhoseExportFailsIsEmpty) {
+    StorageNode n;
+    const auto row = n.upload("gone.txt", "soon gone");
+    ASSERT_TRUE(row);
+    DfsFileFilterModel files(&n.node(), 0);
+    files.jumpToFolder(n.mainText());
+    ASSERT_EQ(files.rowCount(), 1);
+    const auto stored = Dfs::stored_file_path(n.main, row->file_id);
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(std::filesystem::remove(*stored));
+    EXPECT_EQ(files.exportData(0), QString());
 }
 
 TEST(DfsFileList, JumpToFolderRefusesWhatIsNoActorId) {

@@ -158,6 +158,25 @@ TEST(ThemeAssets, FolderPictures) {
     }
 }
 
+// The file rows' pictures: the blue document outline, clear inside, and the
+// tour's white page of placeholder lines.
+TEST(ThemeAssets, FileRowPictures) {
+    const QImage file(QStringLiteral(":/images/UI/Images/file.png"));
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(file.size(), QSize(512, 512));
+    EXPECT_EQ(qAlpha(file.pixel(2, 2)), 0) << "the corner is clear";
+    EXPECT_EQ(qAlpha(file.pixel(250, 200)), 0) << "the page is an outline";
+    const QColor line = file.pixelColor(250, 296);
+    EXPECT_EQ(line.alpha(), 255);
+    EXPECT_EQ(line.rgb(), QColor("#3891D5").rgb()) << "a blue text line";
+    const QImage sample(QStringLiteral(":/new_design/UI/Images/new_design/lorem_text.png"));
+    ASSERT_FALSE(sample.isNull());
+    EXPECT_EQ(sample.size(), QSize(192, 192));
+    EXPECT_EQ(qAlpha(sample.pixel(2, 2)), 0);
+    EXPECT_EQ(sample.pixelColor(150, 20).rgb(), QColor(Qt::white).rgb()) << "the white page";
+    EXPECT_TRUE(drawn(sample));
+}
+
 TEST(ThemeAssets, FontFilesWithTheirLicences) {
     for (const char* name : kTextFonts) {
         const QString path = QStringLiteral(":/fonts/UI/Fonts/") + name;

@@ -42,11 +42,20 @@ RecordingMock {
     signal showMessageErrorBox(string title, string message)
     signal updateHash(string hash)
     signal convertionStarted()
+    signal fileRemoved()
 
     function verifyWithBiometric(reason: string) { record("verifyWithBiometric", arguments) }
     // Records the request only: a test emits walletCreated as the real one
     // does once the wallet's row is in walletModel.
     function addNewWallet(nameWallet: string) { record("addNewWallet", arguments) }
+    // As the real one: fileRemoved within the call when the store removed
+    // the file (`answerRemoveFile`).
+    property bool answerRemoveFile: true
+    function removeFile(actor: string, fileName: string) {
+        record("removeFile", arguments)
+        if (answerRemoveFile)
+            fileRemoved()
+    }
     // sendTx answers `answerSendTx` (the hash, "" for a refusal); with
     // `answerSendTxError` set, it first emits `answerSendTxSignal` with it,
     // as the real one does inside the call.
