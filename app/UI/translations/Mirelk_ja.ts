@@ -86,14 +86,86 @@
 <context>
     <name>CreateWallet</name>
     <message>
-        <source>Back to My wallet</source>
+        <source>The wallet could not be created.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wallet name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wallet coin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished">作成</translation>
     </message>
 </context>
 <context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not prepare the image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request amount (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address image is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMAGE COPIED TO CLIPBOARD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the image</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -171,11 +243,166 @@
         <source>Are you sure you want to delete this folder?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this file?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportColumn</name>
     <message>
-        <source>Close</source>
+        <source>phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation type="unfinished">リカバリーフレーズをコピーしました</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation type="unfinished">HEX をコピーしました</translation>
+    </message>
+    <message>
+        <source>Profile exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder for the profile file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as a phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An encrypted file. Anyone holding it and your credentials can sign in as you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line, encrypted with your current login and password. Change either and this line stops working.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 words in order. They restore the profile on their own, whatever the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tied to your current login and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I understand that my wallet data will be securely encrypted with my login and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery file, I will permanently lose access to my wallet and funds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery %1, I will permanently lose access to my wallet and funds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery %1 with anyone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Recovery %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportPage</name>
+    <message>
+        <source>Confirm export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For safe usage and easier restoration of your wallet, please export your profile and save it at reliable place:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Profile...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -463,15 +690,15 @@ you acknowledge that</source>
     </message>
     <message>
         <source>Import profile</source>
-        <translation>プロファイルをインポート</translation>
+        <translation type="vanished">プロファイルをインポート</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation>ようこそ</translation>
+        <translation type="vanished">ようこそ</translation>
     </message>
     <message>
         <source>Choose a profile</source>
-        <translation>プロファイルを選択</translation>
+        <translation type="vanished">プロファイルを選択</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -544,6 +771,110 @@ you acknowledge that</source>
     <message>
         <source>Several profiles share these credentials. Pick the one to sign in with.</source>
         <translation>複数のプロファイルがこの認証情報を共有しています。サインインするプロファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -742,6 +1073,111 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>OnboardingInformPanel</name>
+    <message>
+        <source>Tap to connect&lt;br&gt;securely to the VPN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protect your data in one click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check if you&apos;re securely connected or&lt;br&gt;not. Stay aware of your VPN protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location Select&lt;br&gt;&amp; Connection Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To proceed, please select a location from the list of available options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wallet Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track your balance and earnings.&lt;br&gt;Everything you&apos;ve mined in one place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications &amp; Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage alerts and preferences here.&lt;br&gt;Set it once, enjoy forever.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your remaining storage space&lt;br&gt;is shown here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for files by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap and hold to view options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your estimated balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value of crypto assets&lt;br&gt;changes dynamically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your recent transactions&lt;br&gt;appear here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap to create another wallet&lt;br&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KELT Balances, Change active&lt;br&gt;wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QrFullscreen</name>
+    <message>
+        <source>Tap anywhere to close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Esc to close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QrShareCard</name>
+    <message>
+        <source>Deposit KELT to Ostrel Wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QualitySignal</name>
     <message>
         <source>%1 ms</source>
@@ -760,6 +1196,29 @@ you acknowledge that</source>
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RenameWalletDialog</name>
+    <message>
+        <source>Enter a wallet name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wallet name must be shorter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1186,12 +1645,12 @@ you acknowledge that</source>
 <context>
     <name>StatusCreateWallet</name>
     <message>
-        <source>Back to My wallet</source>
+        <source>New wallet created successfully</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Wallet created</source>
-        <translation type="unfinished"></translation>
+        <source>Continue</source>
+        <translation type="unfinished">続ける</translation>
     </message>
 </context>
 <context>
@@ -1424,6 +1883,17 @@ you acknowledge that</source>
     <name>TarvelTextField</name>
     <message>
         <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TarvelTutorialToolTip</name>
+    <message>
+        <source>Tap here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2974,6 +3444,33 @@ Only Light Mode can be enabled</source>
     </message>
     <message>
         <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WalletEditMobileMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
