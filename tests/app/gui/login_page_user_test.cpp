@@ -47,8 +47,6 @@ using gui_test::pressKeys;
 using gui_test::typeText;
 using Session = gui_test::ProgramSession;
 
-QString run(const QStringList& arguments, bool* ok = nullptr) { return gui_test::xdotoolOutput(arguments, ok); }
-
 std::size_t occurrences(const std::string& text, const std::string& what) {
     std::size_t count = 0;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
