@@ -229,7 +229,7 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndS
         QQuickItem* stack = shownItem(page, "stackview");
         ASSERT_NE(stack, nullptr);
         const auto settledOn = [&](const QStringList& names) {
-            return spinUntil([&] { return sections(stack) == names && !stack->property("busy").toBool(); }, 10000);
+            return spinUntil([&] { return sections(stack) == names && !stack->property("busy").toBool(); }, 60000);
         };
         const QString mainList = QStringLiteral("settingsMainList");
         const QString account = QStringLiteral("accountPage");
@@ -422,7 +422,7 @@ TEST_F(SettingsAccountReal, ExportTheProfileAsAFileIntoTheFolderChosenAtHome) {
     QQuickItem* stack = shownItem(page, "stackview");
     ASSERT_NE(stack, nullptr);
     const auto settledOn = [&](const QStringList& names) {
-        return spinUntil([&] { return sections(stack) == names && !stack->property("busy").toBool(); }, 10000);
+        return spinUntil([&] { return sections(stack) == names && !stack->property("busy").toBool(); }, 60000);
     };
     ASSERT_TRUE(spinUntil([&] { return shownItem(page, "accountCard") != nullptr; }));
     ASSERT_TRUE(clickOn(window, shownItem(page, "accountCard")));

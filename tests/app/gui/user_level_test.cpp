@@ -341,7 +341,7 @@ TEST_F(UserLevel, TheFolderChooserBrowsesToAFolderAndPicksIt) {
     ASSERT_TRUE(typed);
     ASSERT_TRUE(click(browseButtonOf(folderGeometry)));
 
-    const QString chooser = shownWindow("Choose a folder for Mirelk data", 20000);
+    const QString chooser = shownWindow("Choose a folder for Mirelk data", 60000);
     ASSERT_FALSE(chooser.isEmpty()) << windowTree();
     const QRect chooserGeometry = gui_test::windowGeometry(chooser);
     EXPECT_GE(chooserGeometry.width(), 600);

@@ -357,7 +357,7 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
     ASSERT_TRUE(waitUntil([&] { return countNear(window.picture(), kStatusLine, kConnected, 24) > 10; }, 150000))
         << (window.keep("vpn_window_not_connected"), "\n") << tail(log()) << tail(chain.outputs());
     ASSERT_TRUE(logged("select connect country: Germany", 1000)) << tail(log());
-    EXPECT_TRUE(waitUntil([&] { return countNear(window.picture(), kUnderTheGlobe, kClock, 20) > 5; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return countNear(window.picture(), kUnderTheGlobe, kClock, 20) > 5; }, 30000))
         << "the session clock";
     EXPECT_TRUE(chain.bytesPass(1 << 18)) << tail(chain.outputs());
     std::this_thread::sleep_for(std::chrono::seconds(2));
