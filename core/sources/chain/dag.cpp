@@ -980,16 +980,9 @@ std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
         std::size_t written = write_received_group(group);
         for (std::size_t k = 0; k < written; ++k) apply_first_saved_rule(group[k].section.number);
         // The range file commits the group: at a start, files above its last
-        // section are removed.
-        if (written > 0 && !update_range()) {
-            LOG_MESSAGE(LogLevel::Warning, "[Dag] Held transactions: the range file was not written");
-            for (std::size_t k = 0; k < written; ++k) {
-                if (group[k].existed) continue;
-                std::error_code ec;
-                if (const auto path = Utils::to_path(section_path(group[k].section.number))) fs::remove(*path, ec);
-            }
-            written = 0;
-        }
+        // section are removed. As for a single addition, a range the rule
+        // keeps from moving its first section down leaves the files stored.
+        if (written > 0) (void)update_range();
         for (std::size_t k = 0; k < written; ++k) {
             const Section& done = group[k].section;
             stored.insert(done.number);
