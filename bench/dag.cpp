@@ -264,12 +264,15 @@ void BM_ProveTransfer(benchmark::State& state) {
 BENCHMARK(BM_ProveTransfer)->Arg(120)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The intake of received transfers on a Ready DAG of N sections, as the
-// dispatcher hands them over (rate limit, proof, storage with its fsync,
+// dispatcher hands them over (rate limit, proof, storage with its flush,
 // the cache's moves, the verdict), beside raw Ed25519 verifications in the
 // same loop. Twenty transfers go into each new section above the top; the
 // clock moves on by the rate interval before each, so one sender is never
-// too frequent. The goal: half the raw rate or more, the same at 10 000
-// sections as at 120.
+// too frequent. The second argument is the intake group: 1 writes each
+// transfer alone, Dag::kIntakeGroup is what the node uses (the group's
+// write is timed in the intake that fills it; the last, partial group is
+// written after the timing). The goal: half the raw rate or more, the same
+// at 10 000 sections as at 120.
 void BM_IntakeTransfer(benchmark::State& state) {
     LogsManager::instance().set_console_echo(false);
     BenchFolder folder;
@@ -293,6 +296,7 @@ void BM_IntakeTransfer(benchmark::State& state) {
         state.SkipWithError("the DAG is not ready");
         return;
     }
+    dag.set_intake_group(static_cast<std::size_t>(state.range(1)));
     constexpr int kBatch = 16;
     long long taken = 0;
     std::vector<Transaction> batch;
@@ -319,8 +323,15 @@ void BM_IntakeTransfer(benchmark::State& state) {
         }
     }
     timer.report(state, static_cast<double>(state.iterations()) * kBatch, "raw", "intakes");
+    dag.flush_intake();
+    if (dag.pending_intake_count() != 0) state.SkipWithError("held transfers were not written");
 }
-BENCHMARK(BM_IntakeTransfer)->Arg(120)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IntakeTransfer)
+    ->Args({120, 1})
+    ->Args({10000, 1})
+    ->Args({120, static_cast<std::int64_t>(Dag::kIntakeGroup)})
+    ->Args({10000, static_cast<std::int64_t>(Dag::kIntakeGroup)})
+    ->Unit(benchmark::kMillisecond);
 
 // The sender's record as the node's proof looks it up, from the actor
 // store: a settled file is read and parsed once, then checked by its identity.

@@ -117,6 +117,8 @@ public:
     void set_step_hook(std::function<void(std::string_view)> hook) { step_hook_ = std::move(hook); }
     // The DAG's periodic timer; the node starts and stops it on request.
     QTimer* timer() const { return timer_.get(); }
+    // The node runs it every kIntakeLatencyMs to write what intake holds.
+    QTimer* intake_timer() const { return intake_timer_.get(); }
 
     // --- Wiring, done by the node after construction.
     void set_network(DagNetwork* network);
@@ -161,6 +163,22 @@ public:
     // Rate limit, readiness, proof, storage and the broadcast verdict.
     Utils::expected<void, TransactionProveError> network_transaction(const Transaction& transaction,
                                                                      Origin origin = Origin::Message);
+    // Accepted transactions from the network are held in memory, where the
+    // proofs see them, until this many wait or flush_intake runs; then they
+    // are written together with one flush of the disk and only then their
+    // verdicts go out. 1, the default, writes each one as it is accepted.
+    void set_intake_group(std::size_t size);
+    std::size_t intake_group() const { return intake_group_.load(); }
+    // Writes what is held, then broadcasts its verdicts and moves the cache;
+    // the node's latency timer calls it, and so does every path that hands
+    // sections out or replaces them. Never called with a Dag lock held.
+    void flush_intake();
+    std::size_t pending_intake_count();
+    static constexpr std::size_t kMaxIntakeGroup = 1024;
+    // The group the node takes transactions in, and the longest a held one
+    // waits for its group before the node's timer writes it.
+    static constexpr std::size_t kIntakeGroup = 64;
+    static constexpr int kIntakeLatencyMs = 25;
     // True when the transaction's section was stored.
     bool add_transaction(const Transaction& transaction);
     // The lowest and highest section stored; empty for an empty set or when a
@@ -245,6 +263,8 @@ public:
     struct ReceivedSection {
         BigNumber number;
         std::set<Transaction> transactions;
+        // Every signature was verified against its sender's key on arrival.
+        bool signatures_checked = false;
     };
     // Stores sections received from a peer, in ascending order, once each of
     // their transactions, in the section's order, passed the proof of the
@@ -259,7 +279,8 @@ public:
     // `lower_first_saved` the first saved section moves down to each stored one.
     std::size_t admit_received_sections(const std::vector<ReceivedSection>& sections, bool lower_first_saved);
     // Received sections judged in memory before one flush writes them.
-    static constexpr std::size_t kReceivedWriteGroup = 128;
+    // Fewer than the sections memory keeps: the proofs read the staged ones there.
+    static constexpr std::size_t kReceivedWriteGroup = 200;
 
     // Sections one file-sections request asks for beyond its first.
     static constexpr int kDownloadBatch = 2100;
@@ -344,7 +365,7 @@ private:
     // it: false when it is refused; `staged` is set when it adds a
     // transaction to what this node holds.
     bool judge_received_section(const BigNumber& n, const std::set<Transaction>& transactions,
-                                std::optional<StagedSection>& staged);
+                                bool signatures_checked, std::optional<StagedSection>& staged);
     // Writes one group of judged sections as admit_received_sections says;
     // the number written and durable, from the front.
     std::size_t write_received_group(const std::vector<StagedSection>& group);
@@ -352,6 +373,26 @@ private:
     // written by a group whose range was never committed; nothing counts
     // them, so they go.
     void remove_uncommitted_sections(const BigNumber& last);
+    // --- Intake in groups.
+    struct PendingIntake {
+        Transaction transaction;
+    };
+    // Proves a received transaction against what is stored and held, and
+    // holds it when it passes; the caller has checked the rate and readiness.
+    Utils::expected<void, TransactionProveError> hold_transaction(const Transaction& transaction,
+                                                                  std::optional<bool> signature,
+                                                                  const Actor<KeyPublic>* sender, std::uint64_t now);
+    // Writes the held transactions into their sections as one group (the
+    // caller holds intake_mutex_): the ones written and durable, in the
+    // order they were accepted; the rest are dropped from memory.
+    std::vector<PendingIntake> write_pending_intake();
+    // After the write: verdicts, Reward slots, own history, the cache's move.
+    void finish_intake(const std::vector<PendingIntake>& written);
+    // The entry with the held transactions of its section added.
+    std::shared_ptr<const RecentSection> with_pending(const BigNumber& n,
+                                                      std::shared_ptr<const RecentSection> section);
+    // Drops what is held from section n up (n = 0: everything).
+    void drop_pending_from(const BigNumber& n);
     // An answer is taken only when this node asked for it: the answer to the
     // last request of its kind, from the actor it was sent to.
     struct AwaitedAnswer {
@@ -387,6 +428,7 @@ private:
     std::atomic<DagMode> mode_{DagMode::Full};
     std::atomic<DagStatus> status_{DagStatus::Started};
     std::unique_ptr<QTimer> timer_;
+    std::unique_ptr<QTimer> intake_timer_;
     // Guards recent_ and its index; taken after sections_lock_ is released,
     // never before.
     std::mutex recent_mutex_;
@@ -457,6 +499,17 @@ private:
     // Serialises the read-modify-write of a section (additions, removals,
     // controls). Taken before sections_lock_, never while calling the cache.
     std::mutex write_mutex_;
+    // Serialises the proof and holding of grouped intake with the group's
+    // write; taken before the cache's lock and write_mutex_, and never by a
+    // path that holds either.
+    std::mutex intake_mutex_;
+    // Guards what is held; a leaf: nothing is locked while it is held.
+    std::mutex pending_mutex_;
+    // Accepted and not yet in their section's file, by section; memory
+    // (recent_) holds each section's file with these added.
+    std::map<BigNumber, std::set<Transaction>> pending_added_;
+    std::vector<PendingIntake> pending_intakes_;
+    std::atomic<std::size_t> intake_group_{1};
 };
 
 // The section number minus its remainder modulo 20 (logged).

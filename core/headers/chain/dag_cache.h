@@ -76,6 +76,8 @@ public:
     // of the newly cached interval to the neighbours.
     void update_and_announce();
     CacheResult check_and_update_cache(const BigNumber& top);
+    // True when check_and_update_cache(top) would fold further sections.
+    bool move_due(const BigNumber& top) const;
     // The only writer of folded balances: (ok, first section folded).
     std::pair<bool, BigNumber> update_to_genesis_section(const BigNumber& safe_genesis_section,
                                                          const BigNumber& first_saved_section,

@@ -101,7 +101,8 @@ std::size_t Dag::ActorTextHash::operator()(const std::pair<ActorId, std::string>
 
 Dag::Dag(OstrelNode* node)
     : node_(node), transaction_cache_(node), cache_(node, this), current_section_(number(-1)),
-      first_saved_section_(number(-1)), timer_(std::make_unique<QTimer>()) {
+      first_saved_section_(number(-1)), timer_(std::make_unique<QTimer>()),
+      intake_timer_(std::make_unique<QTimer>()) {
     migrate_folders();
 
     remove_leftover_folders();
@@ -152,8 +153,13 @@ Dag::Dag(OstrelNode* node)
     LOG_MESSAGE(LogLevel::None, "[Dag] Started. Mode: {}", mode());
 }
 
-// Jobs on the pools hold a pointer to this Dag.
-Dag::~Dag() { wait_jobs(); }
+// Jobs on the pools hold a pointer to this Dag. What is held is written,
+// without verdicts: the network may be gone already.
+Dag::~Dag() {
+    wait_jobs();
+    std::lock_guard intake(intake_mutex_);
+    (void)write_pending_intake();
+}
 
 void Dag::load_range() {
     std::ifstream file(std::string(chain::kRangeFile), std::ios::binary | std::ios::ate);
@@ -228,8 +234,11 @@ std::shared_ptr<const RecentSection> Dag::recent_section(const BigNumber& n) {
         for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
         loaded = std::move(entry);
     }
-    if (n + kRecentSections >= current_section()) put_recent(n, loaded);
-    return loaded;
+    if (n + kRecentSections >= current_section()) {
+        put_recent(n, std::move(loaded));
+        return recent_.at(n);
+    }
+    return with_pending(n, std::move(loaded));
 }
 
 void Dag::remember_section(const BigNumber& n, std::shared_ptr<const RecentSection> section) {
@@ -248,7 +257,26 @@ bool holds_transactions(const std::shared_ptr<const RecentSection>& entry) {
 
 } // namespace
 
+std::shared_ptr<const RecentSection> Dag::with_pending(const BigNumber& n,
+                                                       std::shared_ptr<const RecentSection> section) {
+    std::lock_guard lock(pending_mutex_);
+    const auto held = pending_added_.find(n);
+    if (held == pending_added_.end()) return section;
+    auto entry = std::make_shared<RecentSection>();
+    if (section) {
+        entry->section = section->section;
+        entry->hashes = section->hashes;
+    } else {
+        entry->section.number = n;
+    }
+    for (const Transaction& t : held->second)
+        if (entry->section.transactions.insert(t).second) entry->hashes.insert(t.hash());
+    return entry;
+}
+
 void Dag::put_recent(const BigNumber& n, std::shared_ptr<const RecentSection> section) {
+    // Memory is the file with the transactions held for it added.
+    section = with_pending(n, std::move(section));
     bool layout_changed = true;
     if (const auto it = recent_.find(n); it != recent_.end()) {
         // A section rewritten with transactions still in it leaves every
@@ -307,6 +335,7 @@ void Dag::set_mode(DagMode mode) {
 
 void Dag::clear() {
     LOG_MESSAGE(LogLevel::None, "[Dag] Clearing...");
+    drop_pending_from(number(0));
     const BigNumber top = current_section() / chain::kSectionsPerFolderNumber;
 
     std::error_code ec;
@@ -731,6 +760,8 @@ void Dag::request_sync() {
 }
 
 BalanceMap Dag::calculate_balances(const std::vector<ActorId>& actors, std::optional<BigNumber> last_section) {
+    // Balances come from the files: what is held goes there first.
+    flush_intake();
     return cache_.calculate_balances(actors, current_section(), first_saved_section(), std::move(last_section));
 }
 
@@ -807,6 +838,8 @@ Utils::expected<void, TransactionProveError> Dag::network_transaction(const Tran
         return {};
     }
 
+    if (intake_group_.load() > 1) return hold_transaction(transaction, signature, sender ? &*sender : nullptr, now);
+
     const auto stored = section(n);
     const TransactionProveError error =
         prove(transaction, stored ? stored->transactions : std::set<Transaction>(), signature,
@@ -835,6 +868,188 @@ Utils::expected<void, TransactionProveError> Dag::network_transaction(const Tran
     if (transaction.type() == TransactionType::Reward) record_receipt(transaction, now);
     process_own_transaction(transaction);
     return {};
+}
+
+void Dag::set_intake_group(std::size_t size) {
+    intake_group_ = std::clamp<std::size_t>(size, 1, kMaxIntakeGroup);
+    // Down to one: nothing may wait for a group that no longer fills.
+    if (intake_group_.load() == 1) flush_intake();
+}
+
+std::size_t Dag::pending_intake_count() {
+    std::lock_guard lock(pending_mutex_);
+    return pending_intakes_.size();
+}
+
+Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transaction& transaction,
+                                                                   std::optional<bool> signature,
+                                                                   const Actor<KeyPublic>* sender, std::uint64_t now) {
+    static const std::set<Transaction> kNone;
+    const BigNumber n = transaction.section();
+    TransactionProveError error = TransactionProveError::NoError;
+    bool full = false;
+    {
+        // No write of a group and no other proof runs meanwhile: each proof
+        // sees every transaction accepted before it, held or written.
+        std::lock_guard intake(intake_mutex_);
+        const std::shared_ptr<const RecentSection> held = recent_section(n);
+        error = prove(transaction, held ? held->section.transactions : kNone, signature, sender);
+        if (error == TransactionProveError::NoError) {
+            {
+                std::lock_guard lock(pending_mutex_);
+                pending_added_[n].insert(transaction);
+                pending_intakes_.push_back(PendingIntake{transaction});
+                full = pending_intakes_.size() >= intake_group_.load();
+            }
+            raise_current_section(n);
+            apply_first_saved_rule(n);
+            remember_section(n, held);
+            // A Reward holds its sender's slot once it is accepted.
+            if (transaction.type() == TransactionType::Reward) record_receipt(transaction, now);
+            // The cache folds right after the transaction that raised the
+            // top far enough, as when each is written alone: so the group
+            // ends there, and every verdict is the one a group of one gives.
+            full = full || cache_.move_due(current_section());
+            if (step_hook_) step_hook_("intake held");
+        }
+    }
+    if (error != TransactionProveError::NoError) {
+        LOG_MESSAGE(LogLevel::None, "[Dag] Transaction not approved: {} from {} in section {}: {}", transaction.hash(),
+                    transaction.sender(), n, error);
+        if (network_) network_->broadcast_transaction_result({n, transaction.hash(), error});
+        return Utils::unexpected(error);
+    }
+    LOG_MESSAGE(LogLevel::None, "[Dag] Transaction from network approved: {} in section {}, held", transaction.hash(),
+                n);
+    if (full) flush_intake();
+    return {};
+}
+
+void Dag::flush_intake() {
+    std::vector<PendingIntake> written;
+    {
+        std::lock_guard intake(intake_mutex_);
+        written = write_pending_intake();
+    }
+    finish_intake(written);
+}
+
+std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
+    std::map<BigNumber, std::set<Transaction>> added;
+    std::vector<PendingIntake> intakes;
+    {
+        std::lock_guard lock(pending_mutex_);
+        if (pending_intakes_.empty() && pending_added_.empty()) return {};
+        added = pending_added_;
+        intakes.swap(pending_intakes_);
+    }
+    std::set<BigNumber> stored; // sections whose file holds what was held for them
+    {
+        // As a single addition: no fold runs between the write and the test
+        // of the folded section, and no other read-modify-write of a section.
+        auto folding = cache_.lock();
+        std::lock_guard write(write_mutex_);
+        std::vector<StagedSection> group;
+        std::vector<std::vector<const Transaction*>> fresh; // of each staged section
+        std::vector<bool> folded;
+        for (const auto& [n, transactions] : added) {
+            auto file = section(n);
+            const bool existed = file.has_value();
+            Section target = existed ? std::move(*file) : Section{n, {}, std::nullopt};
+            std::vector<const Transaction*> new_ones;
+            std::vector<std::string> hashes;
+            for (const Transaction& t : transactions) {
+                if (!target.transactions.insert(t).second) continue;
+                new_ones.push_back(&t);
+                hashes.push_back(t.hash());
+            }
+            if (new_ones.empty()) {
+                stored.insert(n);
+                continue;
+            }
+            target.control.reset();
+            // A section the cache folded meanwhile takes them in, noted
+            // before the write so that a stop before the cache took them is
+            // settled at the next start.
+            const bool in_fold = n <= cache_.cached_section();
+            if (in_fold && !cache_.note_take_in(n, hashes)) break;
+            group.push_back(StagedSection{std::move(target), existed});
+            fresh.push_back(std::move(new_ones));
+            folded.push_back(in_fold);
+        }
+        std::size_t written = write_received_group(group);
+        for (std::size_t k = 0; k < written; ++k) apply_first_saved_rule(group[k].section.number);
+        // The range file commits the group: at a start, files above its last
+        // section are removed. As for a single addition, a range the rule
+        // keeps from moving its first section down leaves the files stored.
+        if (written > 0) (void)update_range();
+        for (std::size_t k = 0; k < written; ++k) {
+            const Section& done = group[k].section;
+            stored.insert(done.number);
+            if (folded[k])
+                for (const Transaction* t : fresh[k]) cache_.take_in(*t);
+            if (done.number == 0) note_genesis(done);
+        }
+        {
+            std::lock_guard lock(pending_mutex_);
+            for (const auto& [n, transactions] : added) {
+                const auto it = pending_added_.find(n);
+                if (it == pending_added_.end()) continue;
+                for (const Transaction& t : transactions) it->second.erase(t);
+                if (it->second.empty()) pending_added_.erase(it);
+            }
+        }
+        // Memory follows the files: a section not written is read again.
+        for (std::size_t k = 0; k < written; ++k) {
+            auto entry = std::make_shared<RecentSection>();
+            entry->section = group[k].section;
+            for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
+            const BigNumber n = entry->section.number;
+            remember_section(n, std::move(entry));
+        }
+        std::lock_guard lock(recent_mutex_);
+        for (const auto& [n, transactions] : added) {
+            if (stored.contains(n)) continue;
+            if (const auto it = recent_.find(n); it != recent_.end()) drop_recent(it);
+        }
+    }
+    std::vector<PendingIntake> done;
+    for (PendingIntake& held : intakes) {
+        if (stored.contains(held.transaction.section())) {
+            done.push_back(std::move(held));
+        } else {
+            LOG_MESSAGE(LogLevel::Warning, "[Dag] Held transaction {} in section {} was not stored",
+                        held.transaction.hash(), held.transaction.section());
+        }
+    }
+    return done;
+}
+
+void Dag::finish_intake(const std::vector<PendingIntake>& written) {
+    if (written.empty()) return;
+    for (const PendingIntake& held : written) {
+        const Transaction& t = held.transaction;
+        if (network_) network_->broadcast_transaction_result({t.section(), t.hash(), TransactionProveError::NoError});
+        process_own_transaction(t);
+    }
+    cache_.update_and_announce();
+    update_range();
+}
+
+void Dag::drop_pending_from(const BigNumber& n) {
+    std::lock_guard intake(intake_mutex_);
+    std::vector<BigNumber> dropped;
+    {
+        std::lock_guard lock(pending_mutex_);
+        for (auto it = pending_added_.lower_bound(n); it != pending_added_.end();) {
+            dropped.push_back(it->first);
+            it = pending_added_.erase(it);
+        }
+        std::erase_if(pending_intakes_, [&n](const PendingIntake& held) { return held.transaction.section() >= n; });
+    }
+    std::lock_guard lock(recent_mutex_);
+    for (const BigNumber& s : dropped)
+        if (const auto it = recent_.find(s); it != recent_.end()) drop_recent(it);
 }
 
 namespace {
@@ -1016,6 +1231,8 @@ void Dag::process_cached(bool keep_status) {
                                                        ? Origin::RewardFlow
                                                        : Origin::Message);
     }
+    // The replayed ones are on disk before the node counts as ready.
+    flush_intake();
 
     if (keep_status) {
         status_ = saved;

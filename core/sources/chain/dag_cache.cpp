@@ -356,13 +356,19 @@ void DagCache::write_cached_balances(const BalanceMap& balances, const std::opti
 // ---------------------------------------------------------------------------
 // Moving the cache.
 
+bool DagCache::move_due(const BigNumber& top) const {
+    if (top < kSafeDistance) return false;
+    const BigNumber safe_genesis_section = ((top - kSafeDistance) / kStep) * kStep;
+    const BigNumber cached = cached_section();
+    if (cached != -1 && safe_genesis_section <= cached) return false;
+    if (cached != -1 && safe_genesis_section - cached < kSafeDistance) return false;
+    return true;
+}
+
 CacheResult DagCache::check_and_update_cache(const BigNumber& top) {
-    if (top < kSafeDistance) return {};
+    if (!move_due(top)) return {};
     const BigNumber safe_genesis_section = ((top - kSafeDistance) / kStep) * kStep;
     if (safe_genesis_section > dag_->current_section()) return {};
-    const BigNumber cached = cached_section();
-    if (cached != -1 && safe_genesis_section <= cached) return {};
-    if (cached != -1 && safe_genesis_section - cached < kSafeDistance) return {};
 
     auto [ok, from] = update_to_genesis_section(safe_genesis_section, dag_->first_saved_section(),
                                                 [this](const BigNumber& s) { return dag_->section(s); });

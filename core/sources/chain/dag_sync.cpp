@@ -134,7 +134,7 @@ bool Dag::received_transaction_sound(const Transaction& transaction, const BigNu
 }
 
 bool Dag::judge_received_section(const BigNumber& n, const std::set<Transaction>& transactions,
-                                 std::optional<StagedSection>& staged) {
+                                 bool signatures_checked, std::optional<StagedSection>& staged) {
     staged.reset();
     if (n < 0) return false;
     // What this node holds of the section already stays; the others are
@@ -160,7 +160,9 @@ bool Dag::judge_received_section(const BigNumber& n, const std::set<Transaction>
                 return false;
             }
         }
-        const TransactionProveError error = prove(t, admitted, std::nullopt);
+        // A signature checked on arrival is not checked again.
+        const TransactionProveError error =
+            prove(t, admitted, signatures_checked ? std::optional<bool>(true) : std::nullopt);
         if (error != TransactionProveError::NoError) {
             LOG_MESSAGE(LogLevel::Warning, "[Dag] Received section {}: transaction {} refused: {}", n, t.hash(), error);
             return false;
@@ -176,6 +178,9 @@ bool Dag::judge_received_section(const BigNumber& n, const std::set<Transaction>
 }
 
 std::size_t Dag::admit_received_sections(const std::vector<ReceivedSection>& sections, bool lower_first_saved) {
+    // Received sections are judged against the files and written over them:
+    // what intake holds goes there first.
+    flush_intake();
     std::size_t stored = 0;
     while (stored < sections.size()) {
         const std::size_t end = std::min(sections.size(), stored + kReceivedWriteGroup);
@@ -208,7 +213,7 @@ std::size_t Dag::admit_received_sections(const std::vector<ReceivedSection>& sec
                 // Judged as the top: the section distance counts from the section below.
                 if (current_section() < received.number - 1) set_current_section(received.number - 1);
                 std::optional<StagedSection> staged;
-                if (!judge_received_section(received.number, received.transactions, staged)) {
+                if (!judge_received_section(received.number, received.transactions, received.signatures_checked, staged)) {
                     done = i;
                     stop = true;
                     break;
@@ -629,6 +634,8 @@ void Dag::network_interval_hash(const HashInterval& interval, const Responder& r
 
 void Dag::clear_from(const BigNumber& from) {
     const BigNumber kept = max_of(number(0), from);
+    // What intake holds for the sections that go, goes with them.
+    drop_pending_from(kept);
     // The folded rows must not count a section that goes: the mark drops
     // below the first one cleared, and the rows with it in one commit, before
     // any file goes. Stored again later, those sections are counted once.
@@ -681,6 +688,8 @@ void Dag::request_file_sections(const BigNumber& from, const BigNumber& to, cons
 
 void Dag::network_request_file_sections(const BigNumber& from, const BigNumber& requested_to,
                                         const Responder& responder) {
+    // Only what is on disk is handed out.
+    flush_intake();
     const BigNumber current = current_section();
     if (current < from) {
         LOG_MESSAGE(LogLevel::None, "[Dag] Send file sections error: {} < {}", current, from);
@@ -713,6 +722,7 @@ void Dag::network_request_file_sections(const BigNumber& from, const BigNumber& 
 }
 
 void Dag::network_request_sections(const BigNumber& from, const BigNumber& requested_to, const Responder& responder) {
+    flush_intake();
     const BigNumber current = current_section();
     if (current < from) {
         LOG_MESSAGE(LogLevel::None, "[Dag] Send sections error: {} < {}", current, from);
@@ -737,6 +747,7 @@ void Dag::network_request_sections(const BigNumber& from, const BigNumber& reque
 }
 
 void Dag::network_request_light_data(const Responder& responder) {
+    flush_intake();
     post_job(ThreadPoolBoost::dag_pool(kDagPoolThreads), [this, responder] {
         const auto started = std::chrono::steady_clock::now();
         const BigNumber current = current_section();
@@ -840,7 +851,7 @@ void Dag::file_sections_job(const std::string& payload, const Responder& respond
     }
     std::vector<ReceivedSection> sections;
     sections.reserve(received.size());
-    for (auto& [n, parsed] : received) sections.push_back(ReceivedSection{n, std::move(parsed.transactions)});
+    for (auto& [n, parsed] : received) sections.push_back(ReceivedSection{n, std::move(parsed.transactions), true});
     if (const std::size_t stored = admit_received_sections(sections, true); stored < sections.size()) {
         LOG_MESSAGE(LogLevel::Warning, "[Dag] File sections sync: section {} refused, the rest not written",
                     sections[stored].number);
@@ -903,7 +914,7 @@ void Dag::network_sections(const std::string& payload, const Responder& responde
         }
         std::vector<ReceivedSection> sections;
         for (auto run = sync->section_transactions.begin(); run != sync->section_transactions.end();) {
-            ReceivedSection received{run->section(), {}};
+            ReceivedSection received{run->section(), {}, true};
             for (; run != sync->section_transactions.end() && run->section() == received.number; ++run)
                 received.transactions.insert(*run);
             sections.push_back(std::move(received));
@@ -971,6 +982,9 @@ void Dag::light_data_job(const DagLightPackage& package, const Responder& respon
         }
     }
 
+    // The package replaces the folded balances: what intake holds is
+    // written and counted first.
+    flush_intake();
     const BigNumber c = package.light_section;
     cache_.close_database();
     cache_.open_database();
@@ -1002,7 +1016,7 @@ void Dag::light_data_job(const DagLightPackage& package, const Responder& respon
     // judges them.
     std::vector<ReceivedSection> above;
     for (auto run = later.begin(); run != later.end();) {
-        ReceivedSection received{run->section(), {}};
+        ReceivedSection received{run->section(), {}, true};
         for (; run != later.end() && run->section() == received.number; ++run) received.transactions.insert(*run);
         above.push_back(std::move(received));
     }

@@ -159,6 +159,11 @@ void OstrelNode::process() {
     m_luminance_timer = new QTimer(this);
     connect(m_luminance_timer, &QTimer::timeout, this, &OstrelNode::timer_luminance_autoremove);
     m_luminance_timer->start(kLuminanceIntervalMs);
+    m_dag->set_intake_group(Dag::kIntakeGroup);
+    connect(m_dag->intake_timer(), &QTimer::timeout, this, [this] {
+        if (m_dag && m_dag->pending_intake_count() > 0) m_dag->flush_intake();
+    });
+    m_dag->intake_timer()->start(Dag::kIntakeLatencyMs);
 
     const auto [ip, country] = m_network_manager->request_country(QString(), false);
     set_ip_and_country(ip, country);
@@ -210,6 +215,11 @@ void OstrelNode::cleanUp() {
     // The thread is ending: its timers cannot be stopped from elsewhere later.
     for (QTimer* timer : {m_reward_timer, m_info_timer, m_luminance_timer})
         if (timer) timer->stop();
+    // What intake holds is written and its verdicts sent while the network lives.
+    if (m_dag) {
+        m_dag->intake_timer()->stop();
+        m_dag->flush_intake();
+    }
     stop_file_jobs();
     release_network();
     m_chat_manager.reset();

@@ -236,6 +236,9 @@ TEST(DagVerification, EveryVerdictInTheOrderOfTheChecks) {
         // Produced by the intake: a too frequent sender, an unstorable
         // section and a Reward sent as a plain transaction message.
         dag.process_cached(false);
+        // The node writes in groups; a failed write is answered to the
+        // caller itself only when each transaction is written alone.
+        dag.set_intake_group(1);
         const auto outside = dag.network_transaction(
             signed_transaction(TransactionType::Reward, world.a, world.a.id_, "1", kToken, 21, kNow - 100000));
         ASSERT_FALSE(outside);

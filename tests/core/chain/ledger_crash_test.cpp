@@ -259,6 +259,92 @@ TEST(LedgerCrash, ReceivedSectionsKilledAtEachStepOfTheirGroupKeepTheBalancesOfW
     }
 }
 
+// Transfers from the network held for a group and written together, the
+// process killed while they are held and at each step of their group's
+// write: the restart reads every section whole, holds no file above its top,
+// and its balances are those of the transactions its files hold; the same
+// transfers received again count once each.
+TEST(LedgerCrash, HeldTransactionsKilledBeforeAndWhileTheirGroupIsWrittenKeepTheBalancesOfWhatIsStored) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const Actor<KeyPrivate> a = new_actor();
+    const Actor<KeyPrivate> c = new_actor();
+    std::uint64_t now = 1800000000000;
+    // To c in section 3, which holds b's payment already, and in the new sections 4 and 5.
+    std::vector<Transaction> transfers;
+    for (long long s = 3; s <= 5; ++s)
+        transfers.push_back(signed_transaction(TransactionType::Regular, a, c.id_, "1", kToken, s,
+                                               now + static_cast<std::uint64_t>(s)));
+    struct Case {
+        const char* step;
+        long long held; // transfers to c the restart holds
+    };
+    for (const Case& k : {Case{"intake held", 0}, Case{"sections temporary", 0}, Case{"sections synced", 0},
+                          Case{"sections renamed in part", 1}, Case{"sections renamed", 1},
+                          Case{"range temporary", 1}, Case{"range synced", 1}, Case{"range renamed", 3}}) {
+        DataFolder folder(DagMode::Full);
+        RecordingNetwork network;
+        network.know(a);
+        network.know(c);
+        {
+            Dag dag(nullptr);
+            dag.add_transaction(make_transaction(TransactionType::Reward, a.id_, a.id_, "100", kToken, 0));
+            for (long long s = 1; s <= 3; ++s)
+                dag.add_transaction(make_transaction(TransactionType::Regular, a.id_, id('b'), "1", kToken, s));
+        }
+        const auto ready = [&](Dag& dag) {
+            dag.set_network(&network);
+            dag.set_clock([&now] { return now; });
+            dag.process_cached(false);
+        };
+        EXPECT_EXIT(
+            {
+                Dag dag(nullptr);
+                ready(dag);
+                dag.set_intake_group(8);
+                int holds = 0;
+                dag.set_step_hook([&](std::string_view at) {
+                    // Killed with all three held, before the group's write.
+                    if (at == "intake held" && ++holds < 3) return;
+                    kill_at(k.step, at);
+                });
+                for (const Transaction& t : transfers) {
+                    now += Dag::kRateLimitMs;
+                    if (!dag.network_transaction(t)) std::_Exit(1);
+                }
+                if (dag.pending_intake_count() != 3) std::_Exit(2);
+                dag.flush_intake();
+                std::_Exit(0);
+            },
+            ::testing::KilledBySignal(SIGKILL), "")
+            << k.step;
+        Dag dag(nullptr);
+        ready(dag);
+        long long held = 0;
+        for (long long n = 0; n <= 5; ++n) {
+            const bool file = std::filesystem::exists(Dag::section_path(num(n)));
+            const auto section = dag.section(num(n));
+            EXPECT_EQ(section.has_value(), file) << k.step << ": section " << n << " cut";
+            EXPECT_TRUE(!file || n <= dag.current_section()) << k.step << ": section " << n << " above the top";
+            if (!section) continue;
+            for (const Transaction& t : section->transactions) held += t.receiver() == c.id_ ? 1 : 0;
+        }
+        EXPECT_EQ(held, k.held) << k.step;
+        const BalanceMap balances = dag.calculate_balances({a.id_, id('b'), c.id_}, std::nullopt);
+        EXPECT_EQ(balances.at({a.id_, kToken}), amount(std::to_string(100 - 3 - held))) << k.step;
+        EXPECT_EQ(balances.at({id('b'), kToken}), amount("3")) << k.step;
+        const auto paid = balances.find({c.id_, kToken});
+        EXPECT_EQ(paid == balances.end() ? amount("0") : paid->second, amount(std::to_string(held))) << k.step;
+        // Received again: the ones stored are duplicates, the others count once.
+        for (const Transaction& t : transfers) {
+            now += Dag::kRateLimitMs;
+            (void)dag.network_transaction(t);
+        }
+        const BalanceMap again = dag.calculate_balances({a.id_, c.id_}, std::nullopt);
+        EXPECT_EQ(again.at({a.id_, kToken}), amount("94")) << k.step;
+        EXPECT_EQ(again.at({c.id_, kToken}), amount("3")) << k.step;
+    }
+}
+
 TEST(LedgerCrash, AnActorKilledAtEachWriteStepIsReadableAfterTheRestart) {
     GTEST_FLAG_SET(death_test_style, "fast");
     for (const std::string step : {"temporary", "file", "row"}) {

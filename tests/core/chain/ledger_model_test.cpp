@@ -32,6 +32,22 @@ TEST(LedgerModel, EverySeedKeepsTheVerdictsAndTheSupplyOfTheModel) {
     }
 }
 
+// Accepted transactions held and written in groups: every verdict, top and
+// fold is the one of a ledger writing each alone, and the supply holds.
+TEST(LedgerModel, IntakeInGroupsKeepsTheVerdictsAndTheSupplyOfTheModel) {
+    for (const std::uint64_t seed : {1u, 20261217u}) {
+        ledger_model::Outcome outcome;
+        {
+            ledger_model::Runner runner(10, 8);
+            ledger_model::Choices choices(seed);
+            outcome = runner.run(choices, kSteps);
+            test_support::wait_for_background_removals();
+        }
+        EXPECT_EQ(outcome.failure, "") << "seed " << seed << ", step " << outcome.records.size();
+        EXPECT_GT(outcome.admitted, kSteps / 5) << "seed " << seed;
+    }
+}
+
 // The same with the balances, the no-negative rule and every token's supply
 // compared after every step, on a shorter run: a wrong balance that a later
 // step would hide again within ten steps is caught here.
@@ -71,6 +87,32 @@ TEST(LedgerModel, TwoFreshNodesFedTheSameSequenceAgree) {
     for (BigNumber n; n <= top; ++n) {
         const std::string name = Dag::section_path(n);
         EXPECT_EQ(test_support::file_text(first.folder() / name), test_support::file_text(second.folder() / name))
+            << n.to_string(NumeralBase::Decimal);
+    }
+}
+
+// One node writing each accepted transaction alone and one writing them in
+// groups, fed the same sequence: the same verdicts and the same files.
+TEST(LedgerModel, ANodeWritingInGroupsAgreesWithOneWritingEachAlone) {
+    ledger_model::Runner alone;
+    ledger_model::Choices a(42);
+    const auto one = alone.run(a, 400);
+    ledger_model::Runner grouped(1, 16);
+    ledger_model::Choices b(42);
+    const auto two = grouped.run(b, 400);
+    ASSERT_EQ(one.failure, "");
+    ASSERT_EQ(two.failure, "");
+    ASSERT_EQ(one.records.size(), two.records.size());
+    for (std::size_t i = 0; i < one.records.size(); ++i)
+        EXPECT_EQ(one.records[i].admitted, two.records[i].admitted) << i << " " << one.records[i].kind;
+    grouped.dag().flush_intake();
+    EXPECT_EQ(grouped.dag().pending_intake_count(), 0u);
+    ASSERT_EQ(alone.dag().current_section(), grouped.dag().current_section());
+    const BigNumber top = alone.dag().current_section();
+    ASSERT_TRUE(top > 40);
+    for (BigNumber n; n <= top; ++n) {
+        const std::string name = Dag::section_path(n);
+        EXPECT_EQ(test_support::file_text(alone.folder() / name), test_support::file_text(grouped.folder() / name))
             << n.to_string(NumeralBase::Decimal);
     }
 }

@@ -308,8 +308,9 @@ struct Outcome {
 // Feeds a sequence drawn from `choices` to a fresh Dag and to the model.
 class Runner {
 public:
-    // Balances are compared every `check_every` steps and at the end.
-    explicit Runner(int check_every = 1) : m_check_every(check_every) {
+    // Balances are compared every `check_every` steps and at the end; the
+    // Dag holds accepted transactions for groups of `intake_group`.
+    explicit Runner(int check_every = 1, std::size_t intake_group = 1) : m_check_every(check_every) {
         Cryptography::Seed seed{};
         seed.fill(0x5a);
         for (int a = 0; a < kActors; ++a) {
@@ -328,6 +329,7 @@ public:
         m_dag->set_network(&m_network);
         m_dag->set_minting_authority(m_actors[Network].id_);
         m_dag->set_clock([this] { return m_now; });
+        m_dag->set_intake_group(intake_group);
         m_dag->process_cached(false);
     }
     ~Runner() {
