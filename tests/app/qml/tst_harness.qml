@@ -258,8 +258,8 @@ TestCase {
 
     function test_everyControllerMockIsCompared() {
         compare(harness.mockedControllers().sort(),
-                ["connectController", "dfsDirFilterModel", "dfsFileFilterModel", "dfsFolderModel", "etUtils", "keyChain",
-                 "tarvelController", "trackerHelper",
+                ["connectController", "dfsDirFilterModel", "dfsFileFilterModel", "dfsFolderModel", "etUtils", "filePicker",
+                 "keyChain", "tarvelController", "trackerHelper",
                  "uiController", "walletUIController", "welcomePage"])
     }
 
