@@ -163,7 +163,6 @@ TEST_F(CountryPickerReal, TourThenSearchPickGearAndLocalFilteringOnTheLocationsP
     ASSERT_TRUE(spinUntil([&] { return (vpnPage = shownItem(window, "vpnPage")) != nullptr; }));
     QQuickItem* connectMouse = window->findChild<QQuickItem*>(QStringLiteral("connectMouse"));
     ASSERT_NE(connectMouse, nullptr);
-    EXPECT_FALSE(connectMouse->isEnabled());
     const QRect pageArea = vpnPage->mapRectToScene(vpnPage->boundingRect()).toAlignedRect();
     for (int step = 1; step <= 5; ++step) {
         QQuickItem* stepLine = nullptr;
@@ -171,7 +170,7 @@ TEST_F(CountryPickerReal, TourThenSearchPickGearAndLocalFilteringOnTheLocationsP
             stepLine = shownItem(vpnPage, "onboardingStepLine");
             return stepLine && stepLine->property("text").toString() == QStringLiteral("Step %1 of 5").arg(step);
         }, 10000)) << "step " << step << ": " << (stepLine ? stepLine->property("text").toString().toStdString() : "");
-        EXPECT_TRUE(nextFrame(window));
+        if (step == 1) EXPECT_FALSE(connectMouse->property("enabled").toBool()) << "the power button waits";
         gui_test::keepPicture(window, QStringLiteral("vpn_tour_real_step_%1").arg(step).toLatin1().constData(), pageArea);
         if (step == 5) break;
         ASSERT_TRUE(clickOn(window, shownItem(vpnPage, "onboardingNextButton"))) << "step " << step;

@@ -393,15 +393,15 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
 
     // The locations page from the menu: Germany is listed with its flag.
     ASSERT_TRUE(window.click(kMenuLocations));
-    QPoint listed;
+    QPoint germanyRow;
     ASSERT_TRUE(waitUntil([&] {
-        listed = centreOf(window.picture(), kListFlags, kGold, 30);
-        return !listed.isNull();
+        germanyRow = centreOf(window.picture(), kListFlags, kGold, 30);
+        return !germanyRow.isNull();
     }, 20000)) << (window.keep("vpn_window_locations_missing"), "no Germany on the locations page");
     window.keep("vpn_window_locations");
     // One click only picks: nothing connects, the page stays.
     std::size_t mark = log().size();
-    ASSERT_TRUE(window.click(listed + QPoint(80, -4)));
+    ASSERT_TRUE(window.click(germanyRow + QPoint(80, -4)));
     EXPECT_TRUE(waitUntil([&] { return log().find("selected Germany", mark) != std::string::npos; }, 10000))
         << tail(log());
     std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -412,7 +412,7 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
     mark = log().size();
     {
         const QRect place = window.geometry();
-        const QPoint at = place.topLeft() + listed + QPoint(80, -4);
+        const QPoint at = place.topLeft() + germanyRow + QPoint(80, -4);
         xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click",
                  "--repeat", "2", "--delay", "90", "1"},
                 &ok);
