@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
@@ -45,6 +46,206 @@ TarvelPage {
                                                && !appSettings.onboard_vpn_finished
 
     readonly property var _model: connectController.countryModel
+
+    // The card's states: a pick of the user's, local filtering in place of
+    // a country.
+    readonly property bool _countryPicked: selectedCountry !== ""
+    readonly property bool localMode: connectController.localModeActive && connectController.localModeLabel !== ""
+    readonly property string nodesText: {
+        void appSettings.lang
+        return Utils.mask(countNodes, securityState) + " " + (Number(countNodes) > 1 ? qsTr("nodes") : qsTr("node"))
+    }
+
+    // The VPN tour runs until it is closed or walked to its end; `tourStep`
+    // is its step on this page, -1 for none.
+    readonly property bool tourRunning: appSettings.onboard_vpn_finished !== true
+    readonly property var _tourSteps: [Onboarding.Vpn_Tab_To_Connect, Onboarding.Vpn_Connection_Status,
+        Onboarding.Vpn_Location_Select, Onboarding.Wallet_Access, Onboarding.Notifications_And_Settings]
+    readonly property int tourStep: tourRunning && _tourSteps.indexOf(onboarding_current_page) >= 0
+                                    ? onboarding_current_page : -1
+    // The two desktop steps that point through the page at the menu.
+    readonly property bool _tourAtMenu: !isMobile && (tourStep === Onboarding.Wallet_Access
+                                                      || tourStep === Onboarding.Notifications_And_Settings)
+
+    // Busy pulse of the pop-up: the list gives way to the spinner for a
+    // second after each change of the country set. A run of changes keeps
+    // it at most 2 s and then leaves the list alone for 3 s, so that
+    // announces arriving faster than once a second never hide the list
+    // for more than 2 s in any 5 s.
+    property bool processAddCountry: false
+    readonly property int busyPulse: 1000
+    readonly property int busyPulseLimit: 2000
+    readonly property int busyPulseRest: 3000
+
+    function runBusyPulse() {
+        if (busyRest.running)
+            return
+        processAddCountry = true
+        busyTimer.restart()
+        if (!busyLimit.running)
+            busyLimit.restart()
+    }
+
+    function _endBusyPulse() {
+        busyTimer.stop()
+        busyLimit.stop()
+        processAddCountry = false
+        busyRest.restart()
+    }
+
+    function closeTour() {
+        tourPanel.closeTour("vpn")
+    }
+
+    onVisibleChanged: _restartTour()
+    Component.onCompleted: _restartTour()
+
+    // Each showing of the page during the tour starts it from its first step.
+    function _restartTour() {
+        if (visible && tourRunning)
+            onboarding_current_page = Onboarding.Vpn_Tab_To_Connect
+    }
+
+    // The location card's look, shared by the card and its tour copy: a
+    // thin edge bright at the bottom, the country's flag (a shield in local
+    // mode, the product glyph while values are hidden), two lines and the
+    // signal bars. Names come from peers: plain text.
+    component LocationCard: Item {
+        id: card
+
+        property color edgeTint: Colors.mining_text_color
+        property bool animateTint: false
+        property string country: ""
+        property bool picked: false
+        property bool local: false
+        property bool masked: false
+        property string title: ""
+        property string subtitle: ""
+
+        Behavior on edgeTint {
+            enabled: card.animateTint
+            ColorAnimation { duration: 600 }
+        }
+
+        Rectangle {
+            objectName: "cardEdge"
+            anchors.fill: parent
+            radius: 12
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "transparent" }
+                GradientStop { position: 0.55; color: "transparent" }
+                GradientStop { position: 0.85; color: Qt.rgba(card.edgeTint.r, card.edgeTint.g, card.edgeTint.b, 0.35) }
+                GradientStop { position: 1.0; color: card.edgeTint }
+            }
+        }
+        Rectangle {
+            objectName: "cardFill"
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: 12
+            color: Colors.vpn_filters.card
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            spacing: 10
+
+            Item {
+                Layout.preferredWidth: 36
+                Layout.preferredHeight: 36
+                Layout.alignment: Qt.AlignVCenter
+
+                DropShadow {
+                    objectName: "cardFlagShadow"
+                    anchors.fill: cardFlag
+                    anchors.margins: -2
+                    visible: !Colors.isDarkTheme && cardFlag.visible
+                    source: cardFlag
+                    radius: 4
+                    samples: 9
+                    horizontalOffset: 0
+                    verticalOffset: 0
+                    transparentBorder: true
+                    color: "black"
+                    opacity: 0.7
+                }
+                Image {
+                    id: cardFlag
+                    objectName: "cardFlag"
+                    anchors.fill: parent
+                    antialiasing: true
+                    smooth: true
+                    mipmap: true
+                    sourceSize: Qt.size(72 * Screen.devicePixelRatio, 72 * Screen.devicePixelRatio)
+                    visible: !card.masked && !card.local && card.country !== ""
+                    source: card.country !== "" ? Utils.getFlagByNameCountry(card.country) : ""
+                }
+                IconText {
+                    objectName: "cardShield"
+                    anchors.centerIn: parent
+                    visible: card.local && !card.masked
+                    font.pixelSize: 24
+                    color: Colors.mining_text_color
+                    text: IcoMoon.shield
+                }
+                IconText {
+                    objectName: "cardProductGlyph"
+                    anchors.centerIn: parent
+                    visible: card.masked
+                    font.pixelSize: parent.height / 2
+                    color: Colors.tarvel_icon
+                    text: IcoMoon.tarvel
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                spacing: 1
+
+                ManropeText {
+                    objectName: "cardTitle"
+                    Layout.fillWidth: true
+                    font.pixelSize: 16
+                    font.bold: true
+                    color: Colors.def_color_text
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    text: card.title
+                }
+                ManropeText {
+                    objectName: "cardSubtitle"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    font.pixelSize: 12
+                    color: Colors.location_select_color
+                    opacity: 0.48
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    text: card.subtitle
+                }
+            }
+
+            QualitySignal {
+                objectName: "cardSignal"
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                Layout.alignment: Qt.AlignVCenter
+                visible: card.picked && !card.local
+            }
+
+            IconText {
+                Layout.alignment: Qt.AlignVCenter
+                font.pixelSize: 14
+                color: Colors.grape_gray_color
+                text: IcoMoon.arrow_forward
+            }
+        }
+    }
 
     function _status() { return connectController.connectStatus }
 
@@ -361,6 +562,117 @@ TarvelPage {
                 selectLocationPopup.close()
             vpnPage.forceActiveFocus()
         }
+    }
+
+    // The location card at the bottom of the page's column.
+    ColumnLayout {
+        id: pageColumn
+        objectName: "pageColumn"
+        anchors.fill: parent
+        anchors.leftMargin: isMobile ? 10 : 18
+        anchors.rightMargin: isMobile ? 10 : 18
+        anchors.topMargin: 1
+        spacing: 0
+
+        Item {
+            Layout.fillHeight: true
+        }
+
+        LocationCard {
+            id: bottomLocationCard
+            objectName: "bottomLocationCard"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 60
+            Layout.alignment: Qt.AlignVCenter
+            visible: vpnPage.tourStep !== Onboarding.Vpn_Location_Select
+            edgeTint: vpnPage.state === ConnectStatus.Connected ? Colors.green : Colors.mining_text_color
+            animateTint: true
+            country: vpnPage.displayedCountry
+            picked: vpnPage._countryPicked
+            local: vpnPage.localMode
+            masked: securityState
+            title: {
+                void appSettings.lang
+                if (vpnPage.localMode)
+                    return connectController.localModeLabel
+                if (!vpnPage._countryPicked && vpnPage.state !== ConnectStatus.Connected)
+                    return qsTr("Select Region for connection")
+                return Utils.mask(Utils.getCountryTranslation(vpnPage.displayedCountry), securityState)
+            }
+            subtitle: {
+                void appSettings.lang
+                if (vpnPage.localMode)
+                    return qsTr("locally, your location")
+                return vpnPage._countryPicked ? vpnPage.nodesText : ""
+            }
+
+            MouseArea {
+                objectName: "locationCardMouse"
+                anchors.fill: parent
+                enabled: appSettings.onboard_vpn_finished === true
+                onClicked: {
+                    tarvelController.logEvent2("vpn_select_click", "VPN Select Click")
+                    vpnPage._openPopup()
+                }
+            }
+        }
+    }
+
+    ImageButton {
+        id: tutorialButton
+        objectName: "tutorialButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 26
+        anchors.bottomMargin: 60
+        visible: !isMobile && !visibleTutorial
+        onClicked: visibleTutorial = !visibleTutorial
+    }
+
+    TarvelTutorialToolTip {
+        id: tutorialToolTip
+        objectName: "tutorialToolTip"
+        visible: visibleTutorial
+        pageName: "vpn_page"
+        tooltipText: { void appSettings.lang; return qsTr("Learn about Mirelk's enhanced security in 40 seconds!") }
+        onClose: visibleTutorial = false
+        onTapped: (name) => {
+            console.log("begin show tutorial " + name)
+            visibleTutorial = false
+            showVideoTutorialFor("vpn_page")
+        }
+    }
+
+    // Where the mobile wallet step points from: the bottom menu's wallet.
+    Item {
+        id: walletAnchor
+        objectName: "walletAnchor"
+        y: vpnPage.height - 230
+        width: vpnPage.width
+        height: 1
+        visible: isMobile
+    }
+
+    // The card as the tour shows it in its location step: the user's pick.
+    LocationCard {
+        id: onboardingLocationCard
+        objectName: "onboardingLocationCard"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: pageColumn.width
+        height: 60
+        z: 10000
+        visible: vpnPage.tourStep === Onboarding.Vpn_Location_Select
+        edgeTint: Colors.mining_text_color
+        country: vpnPage.selectedCountry
+        picked: vpnPage._countryPicked
+        masked: securityState
+        title: {
+            void appSettings.lang
+            return vpnPage._countryPicked ? Utils.mask(Utils.getCountryTranslation(vpnPage.selectedCountry), securityState)
+                                          : qsTr("Select Region for connection")
+        }
+        subtitle: vpnPage._countryPicked ? vpnPage.nodesText : ""
     }
 
     Item {
@@ -693,7 +1005,7 @@ TarvelPage {
         visible: !vpn_client_mode
     }
 
-    // The location pop-up in its plain form: the country picker.
+    // The location pop-up: the country picker under its heading.
     Popup {
         id: selectLocationPopup
         objectName: "selectLocationPopup"
@@ -706,27 +1018,266 @@ TarvelPage {
         y: isMobile ? 130 : vpnPage.height - 572
         width: isMobile ? vpnPage.width - 4 : 423
         height: isMobile ? vpnPage.height - 130 : 572
+        padding: 0
         background: Rectangle {
             radius: 8
-            color: Colors.location_background
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Colors.vpn.popup_gradient_begin }
+                GradientStop { position: 1.0; color: Colors.vpn.popup_gradient_end }
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 1
+                radius: 8
+                color: Colors.location_background
+            }
         }
 
-        CountrySelectList {
-            id: popupCountrySelect
-            objectName: "popupCountrySelect"
+        ColumnLayout {
             anchors.fill: parent
-            rowColor: Colors.background
-            analyticsSource: "popup"
-            onCountryClicked: (nameCountry, index, nodes) => vpnPage.countryClicked(nameCountry, index, nodes)
-            onRandomClicked: {
-                vpnPage.runPressInAnimation()
-                vpnPage.connectRandom("popup")
-                selectLocationPopup.close()
+            anchors.margins: 3
+            spacing: 0
+
+            SquareButton {
+                objectName: "popupCloseButton"
+                Layout.preferredWidth: 50
+                Layout.preferredHeight: 50
+                Layout.minimumHeight: 50
+                Layout.alignment: Qt.AlignRight
+                size: 50
+                icon: IcoMoon.close
+                koef_icon_size: 1.0
+                onClicked: selectLocationPopup.close()
             }
-            onNodeCountChanged: (nameCountry, nodes) => {
-                if (nameCountry === vpnPage.selectedCountry)
-                    vpnPage.countNodes = String(nodes)
+
+            ManropeText {
+                objectName: "popupTitle"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 24
+                font.pixelSize: 18
+                font.bold: true
+                color: Colors.location_select_color
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                text: { void appSettings.lang; return qsTr("Select Region for connection") }
+            }
+
+            ManropeText {
+                objectName: "popupSubtitle"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 24
+                font.pixelSize: 12
+                color: Colors.location_additional_color
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                text: { void appSettings.lang; return qsTr("Choose a country and we will connect you to its servers") }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                // The search stays usable while a search finds nothing
+                // (hiding the field would empty it); during a busy pulse
+                // it is disabled, and only the list gives way.
+                CountrySelectList {
+                    id: popupCountrySelect
+                    objectName: "popupCountrySelect"
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    rowColor: Colors.background
+                    analyticsSource: "popup"
+                    readonly property bool searching: searchField.text !== ""
+                    visible: count > 0 || searching
+                    onCountryClicked: (nameCountry, index, nodes) => vpnPage.countryClicked(nameCountry, index, nodes)
+                    onRandomClicked: {
+                        vpnPage.runPressInAnimation()
+                        vpnPage.connectRandom("popup")
+                        selectLocationPopup.close()
+                    }
+                    onNodeCountChanged: (nameCountry, nodes) => {
+                        if (nameCountry === vpnPage.selectedCountry)
+                            vpnPage.countNodes = String(nodes)
+                    }
+                }
+                Binding {
+                    target: popupCountrySelect.searchField
+                    property: "enabled"
+                    value: !busyTimer.running
+                }
+                Binding {
+                    target: popupCountrySelect.listView
+                    property: "visible"
+                    value: !busyTimer.running && popupCountrySelect.count > 0
+                }
+
+                Item {
+                    id: busyArea
+                    objectName: "popupBusyArea"
+                    anchors.fill: parent
+                    visible: busyTimer.running || popupCountrySelect.count === 0
+
+                    LoadingSpinner {
+                        id: popupSpinner
+                        objectName: "popupSpinner"
+                        anchors.centerIn: parent
+                        visible: popupCountrySelect.count === 0 ? !popupCountrySelect.searching
+                                                                : vpnPage.processAddCountry
+                        running: visible && selectLocationPopup.visible && vpnPage.visible
+                    }
+                }
             }
         }
+    }
+
+    Connections {
+        target: vpnPage._model
+        ignoreUnknownSignals: true
+        function onRunBusyIndicator() { vpnPage.runBusyPulse() }
+    }
+
+    Timer {
+        id: busyTimer
+        objectName: "busyTimer"
+        interval: vpnPage.busyPulse
+        onTriggered: vpnPage._endBusyPulse()
+    }
+
+    Timer {
+        id: busyLimit
+        interval: vpnPage.busyPulseLimit
+        onTriggered: vpnPage._endBusyPulse()
+    }
+
+    Timer {
+        id: busyRest
+        interval: vpnPage.busyPulseRest
+    }
+
+    // --- The VPN tour -------------------------------------------------------------
+
+    BlackRectangle {
+        objectName: "tourShadow"
+        visible: vpnPage.tourRunning
+    }
+
+    // Dots above the panel, the panel's place, dots under it.
+    Column {
+        id: tourColumn
+        objectName: "tourColumn"
+        width: 340
+        spacing: 4
+        z: 10000
+        visible: vpnPage.tourStep >= 0
+
+        readonly property int step: vpnPage.tourStep
+        readonly property int topDots: step === Onboarding.Vpn_Tab_To_Connect ? 2
+                                     : step === Onboarding.Vpn_Connection_Status ? 7
+                                     : step === Onboarding.Notifications_And_Settings && isMobile ? 7 : 0
+        readonly property real topDotsX: step === Onboarding.Notifications_And_Settings ? root.width - 94 : 170
+        readonly property int bottomDots: step === Onboarding.Wallet_Access && isMobile ? 7 : 0
+        readonly property real _centredX: (vpnPage.width - width) / 2
+        readonly property real _rightX: vpnPage.width - 350
+
+        x: step === Onboarding.Vpn_Location_Select || (step === Onboarding.Wallet_Access && isMobile)
+           ? _rightX : _centredX
+        y: {
+            switch (step) {
+            case Onboarding.Vpn_Connection_Status:
+                return vpnTextItem.y + vpnTextItem.height
+            case Onboarding.Vpn_Location_Select:
+                return Math.max(6, onboardingLocationCard.y - height - 60)
+            case Onboarding.Wallet_Access:
+                return isMobile ? walletAnchor.y : vpnTextItem.y
+            case Onboarding.Notifications_And_Settings:
+                return isMobile ? 0 : powerArtwork.y + powerArtwork.height
+            }
+            return powerArtwork.y + powerArtwork.height
+        }
+
+        OnboardingConnector {
+            objectName: "tourTopDots"
+            visible: count > 0
+            count: tourColumn.topDots
+            dashX: tourColumn.topDotsX
+        }
+        Item {
+            id: columnPanelBox
+            objectName: "columnPanelBox"
+            width: 340
+            height: vpnPage._tourAtMenu ? 0 : tourPanel._implicitHeightInfo + 32
+        }
+        OnboardingConnector {
+            objectName: "tourBottomDots"
+            visible: count > 0
+            count: tourColumn.bottomDots
+            dashX: 310
+        }
+    }
+
+    // The location step's dots down to the card, as many as the gap holds.
+    Item {
+        id: tourExtension
+        objectName: "tourExtension"
+        x: tourColumn.x + 290
+        y: tourColumn.y + tourColumn.height
+        width: 2
+        height: Math.max(0, onboardingLocationCard.y - y)
+        z: 10000
+        visible: vpnPage.tourStep === Onboarding.Vpn_Location_Select
+
+        readonly property int dots: Math.max(0, Math.floor(height / 8))
+
+        Column {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4
+            spacing: 4
+            Repeater {
+                model: tourExtension.dots
+                Rectangle {
+                    objectName: "dash"
+                    width: 2
+                    height: 4
+                    color: Colors.onboarding.background
+                }
+            }
+        }
+    }
+
+    // The desktop steps that point at the menu: a dashed line from the
+    // menu to the panel.
+    readonly property real _tourLineY: tourStep === Onboarding.Wallet_Access ? 250 : height - 120
+
+    OnboardingConnector {
+        id: tourLine
+        objectName: "tourLine"
+        vertical: false
+        x: -15
+        y: vpnPage._tourLineY
+        length: tourColumn.x + 15
+        z: 10000
+        visible: vpnPage._tourAtMenu
+    }
+
+    Item {
+        id: desktopPanelBox
+        objectName: "desktopPanelBox"
+        width: 340
+        height: tourPanel._implicitHeightInfo + 32
+        x: (vpnPage.width - width) / 2
+        y: vpnPage._tourLineY - height / 2
+        z: 10000
+        visible: vpnPage._tourAtMenu
+    }
+
+    OnboardingInformPanel {
+        id: tourPanel
+        parent: vpnPage._tourAtMenu ? desktopPanelBox : columnPanelBox
+        visible: vpnPage.tourStep >= 0
+        onCloseBoarding: vpnPage.closeTour()
     }
 }

@@ -1,9 +1,11 @@
 // The country picker as a user meets it on the locations page of the main
 // window, against the real root controller with its node on a fresh data
 // root, under the tests' X server with a window manager. Countries arrive in
-// the connection controller's model as peers' offers put them there; the
-// user opens the page from the menu, types a search, picks a country, opens
-// the content filters by the gear and starts local filtering from its row.
+// the connection controller's model as peers' offers put them there. A new
+// user first walks the VPN page's tour by its Next button and closes it;
+// then opens the locations page from the menu, types a search, picks a
+// country, opens the content filters by the gear and starts local filtering
+// from its row.
 // The login page is not built yet: the case signs in by hiding it, as the
 // window tests do.
 
@@ -116,9 +118,13 @@ const QStringList kCountries{"Germany", "France",  "Japan",  "Canada", "Brazil",
 
 class CountryPickerReal : public gui_test::ManagedDisplayStoreTest {};
 
-TEST_F(CountryPickerReal, SearchPickGearAndLocalFilteringOnTheLocationsPage) {
+TEST_F(CountryPickerReal, TourThenSearchPickGearAndLocalFilteringOnTheLocationsPage) {
     QSettings settings;
-    settings.setValue(QStringLiteral("onboard_finished"), true);
+    // The VPN tour is the last one to walk.
+    settings.setValue(QStringLiteral("onboard_finished"), false);
+    settings.setValue(QStringLiteral("onboard_vpn_finished"), false);
+    settings.setValue(QStringLiteral("onboard_dfs_finished"), true);
+    settings.setValue(QStringLiteral("onboard_wallet_finished"), true);
     // The filter catalogue's host: a local address where nothing answers.
     settings.setValue(QStringLiteral("vpn/filterListBaseUrl"), QStringLiteral("https://127.0.0.1:9/lists/"));
     settings.sync();
@@ -131,7 +137,8 @@ TEST_F(CountryPickerReal, SearchPickGearAndLocalFilteringOnTheLocationsPage) {
             controller = std::make_unique<TarvelController>(&engine, root.applied());
             context.setContextProperty("tarvelController", controller.get());
         },
-        {QStringLiteral("/UI/Pages/Locations.qml"), QStringLiteral("/UI/Pages/Settings.qml")});
+        {QStringLiteral("/UI/Pages/Locations.qml"), QStringLiteral("/UI/Pages/Settings.qml"),
+         QStringLiteral("/UI/Pages/Vpn.qml")});
     struct Teardown {
         std::unique_ptr<TarvelController>& controller;
         ~Teardown() { controller.reset(); }
@@ -149,6 +156,33 @@ TEST_F(CountryPickerReal, SearchPickGearAndLocalFilteringOnTheLocationsPage) {
     ASSERT_NE(connect, nullptr);
     CountryModel* countries = connect->countryModel();
     ASSERT_NE(countries, nullptr);
+
+    // The VPN tour, walked by its Next button: five steps, each with its
+    // panel over the darkened page; the power button waits for its end.
+    QQuickItem* vpnPage = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (vpnPage = shownItem(window, "vpnPage")) != nullptr; }));
+    QQuickItem* connectMouse = window->findChild<QQuickItem*>(QStringLiteral("connectMouse"));
+    ASSERT_NE(connectMouse, nullptr);
+    const QRect pageArea = vpnPage->mapRectToScene(vpnPage->boundingRect()).toAlignedRect();
+    for (int step = 1; step <= 5; ++step) {
+        QQuickItem* stepLine = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            stepLine = shownItem(vpnPage, "onboardingStepLine");
+            return stepLine && stepLine->property("text").toString() == QStringLiteral("Step %1 of 5").arg(step);
+        }, 10000)) << "step " << step << ": " << (stepLine ? stepLine->property("text").toString().toStdString() : "");
+        if (step == 1) EXPECT_FALSE(connectMouse->property("enabled").toBool()) << "the power button waits";
+        gui_test::keepPicture(window, QStringLiteral("vpn_tour_real_step_%1").arg(step).toLatin1().constData(), pageArea);
+        if (step == 5) break;
+        ASSERT_TRUE(clickOn(window, shownItem(vpnPage, "onboardingNextButton"))) << "step " << step;
+    }
+    EXPECT_EQ(window->property("onboarding_current_page").toInt(), 4) << "the last VPN step";
+    // The panel's close button ends the tour; every tour is done then.
+    ASSERT_TRUE(clickOn(window, shownItem(vpnPage, "onboardingCloseButton")));
+    ASSERT_TRUE(spinUntil([&] { return shownItem(vpnPage, "tourColumn") == nullptr; }, 10000));
+    EXPECT_TRUE(connectMouse->isEnabled());
+    EXPECT_EQ(shownItem(vpnPage, "tourShadow"), nullptr);
+    // The storage and wallet tours were done: the whole onboarding is.
+    EXPECT_FALSE(window->property("isOnboardingState").toBool());
 
     // The user opens the locations page: no country is offered yet.
     QQuickItem* menuLocations = nullptr;

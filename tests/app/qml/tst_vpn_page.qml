@@ -693,6 +693,483 @@ MainWindowCase {
         verify(!part("serverModeDim").visible)
     }
 
+    // --- The location card ------------------------------------------------------
+
+    function card() { return part("bottomLocationCard") }
+    function cardPart(name) { return childOf(card(), name) }
+    function inPopup(name) { return childOf(popup().contentItem, name) }
+
+    function test_card_data() {
+        return [
+            { tag: "no pick", title: "Select Region for connection", subtitle: "", flag: false, bars: false },
+            // Peers report the user's own country as exit: no pick still.
+            { tag: "no pick, an exit known", exit: "Germany", title: "Select Region for connection", subtitle: "",
+              flag: false, bars: false },
+            { tag: "no pick over a live tunnel", exit: "Germany", status: 2, title: "Germany", subtitle: "",
+              flag: true, bars: false },
+            { tag: "one node", pick: "Germany", nodes: 1, title: "Germany", subtitle: "1 node", flag: true, bars: true },
+            { tag: "two nodes", pick: "Germany", nodes: 2, title: "Germany", subtitle: "2 nodes", flag: true, bars: true },
+            { tag: "local mode", pick: "Germany", nodes: 2, status: 2, local: true, title: "Ad blocking active",
+              subtitle: "locally, your location", flag: false, bars: false, shield: true },
+            { tag: "values hidden", pick: "Germany", nodes: 2, masked: true, title: Utils.mask("Germany", true),
+              subtitle: Utils.mask("2", true) + " nodes", flag: false, bars: true, glyph: true },
+        ]
+    }
+
+    function test_card(data) {
+        fill(["Germany", "France"])
+        const vpn = openPage()
+        if (data.pick) {
+            pick(data.pick)
+            vpn.countNodes = String(data.nodes)
+        }
+        cc.currentCountry = data.exit || ""
+        cc.localModeActive = !!data.local
+        cc.connectStatus = data.status || 0
+        window.securityState = !!data.masked
+        compare(cardPart("cardTitle").text, data.title)
+        compare(cardPart("cardTitle").textFormat, Text.PlainText)
+        compare(cardPart("cardSubtitle").visible, data.subtitle !== "")
+        if (data.subtitle)
+            compare(cardPart("cardSubtitle").text, data.subtitle)
+        compare(cardPart("cardFlag").visible, data.flag)
+        if (data.flag)
+            verify(cardPart("cardFlag").source.toString().endsWith("germany.png"), cardPart("cardFlag").source)
+        compare(cardPart("cardSignal").visible, data.bars)
+        compare(cardPart("cardShield").visible, !!data.shield)
+        compare(cardPart("cardProductGlyph").visible, !!data.glyph)
+        // The last row of the page's column, as wide as the column.
+        const column = part("pageColumn")
+        const place = card().mapToItem(vpn, 0, 0)
+        compare(card().height, 60)
+        compare(card().width, column.width)
+        compare(place.y + 60, vpn.height)
+        compare(place.x, 18)
+    }
+
+    // A peer's name is shown as it is, never as markup.
+    function test_cardShowsPlainText() {
+        const vpn = openPage()
+        pick("<b>Evil</b>")
+        compare(cardPart("cardTitle").text, "<b>Evil</b>")
+        compare(cardPart("cardTitle").textFormat, Text.PlainText)
+    }
+
+    // The edge takes the connected colour over 600 ms.
+    function test_cardEdge() {
+        openPage()
+        compare(String(card().edgeTint), String(Colors.mining_text_color))
+        connected("Germany")
+        step(300)
+        const half = String(card().edgeTint)
+        verify(half !== String(Colors.green) && half !== String(Colors.mining_text_color), "half way: " + half)
+        step(350)
+        compare(String(card().edgeTint), String(Colors.green))
+    }
+
+    function test_cardClick_data() {
+        return [
+            { tag: "after the tour", stored: {}, opens: true },
+            { tag: "during the tour", stored: { onboard_finished: false, onboard_vpn_finished: false }, opens: false },
+        ]
+    }
+
+    function test_cardClick(data) {
+        fill(["Germany"])
+        openPage(data.stored)
+        mouseClick(card(), card().width / 2, 30)
+        compare(events(), data.opens ? [["vpn_select_click", undefined]] : [])
+        compare(popup().opened || popup().visible, data.opens)
+    }
+
+    // --- The location pop-up -----------------------------------------------------
+
+    function test_popupGeometry_data() {
+        return [
+            { tag: "desktop", width: 1000, mobile: false },
+            { tag: "mobile", width: 440, mobile: true },
+        ]
+    }
+
+    function test_popupGeometry(data) {
+        const vpn = openPage({}, data.width)
+        clickButton()
+        step(500)
+        verify(popup().visible)
+        const box = popup()
+        if (data.mobile) {
+            compare([box.x, box.y, box.width, box.height], [2, 130, vpn.width - 4, vpn.height - 130])
+        } else {
+            compare([box.x, box.y, box.width, box.height], [vpn.width - 423, vpn.height - 572, 423, 572])
+        }
+        compare(inPopup("popupTitle").text, "Select Region for connection")
+        compare(inPopup("popupSubtitle").text, "Choose a country and we will connect you to its servers")
+    }
+
+    function test_popupCloses_data() {
+        return [
+            { tag: "close button", road: "button" },
+            { tag: "Escape", road: "escape" },
+            { tag: "press outside the page", road: "outside" },
+            { tag: "click on the page", road: "page" },
+            { tag: "a country", road: "choice" },
+            { tag: "Random", road: "random" },
+            { tag: "back", road: "back" },
+        ]
+    }
+
+    function test_popupCloses(data) {
+        fill(["Germany", "France"])
+        const vpn = openPage()
+        harness.useManualClock(false)
+        clickButton()
+        tryVerify(() => popup().opened)
+        switch (data.road) {
+        case "button": mouseClick(inPopup("popupCloseButton")); break
+        case "escape": keyClick(Qt.Key_Escape); break
+        case "outside": mouseClick(window.contentItem, 20, 400); break
+        case "page": mouseClick(part("pageMouse"), 60, 60); break
+        case "choice": picker().countryClicked("France", 1, 3); break
+        case "random": picker().randomClicked(); break
+        case "back": verify(vpn.handleBack()); break
+        }
+        tryVerify(() => !popup().visible, 3000, data.road)
+    }
+
+    // Each change of the country set hides the list for a second; one
+    // within that second extends it.
+    function test_busyPulse() {
+        fill(["Germany", "France"])
+        const vpn = openPage()
+        clickButton()
+        step(300)
+        const list = picker().listView
+        const search = picker().searchField
+        verify(list.visible && search.enabled)
+        model.runBusyIndicator()
+        verify(!list.visible && !search.enabled)
+        verify(search.visible, "the field stays, disabled")
+        verify(inPopup("popupSpinner").visible && inPopup("popupSpinner").running)
+        step(600)
+        model.runBusyIndicator()
+        step(900)
+        verify(!list.visible, "extended by the second announce")
+        step(150)
+        verify(list.visible && search.enabled)
+        verify(!inPopup("popupSpinner").visible)
+    }
+
+    // Announces faster than once a second hide the list for at most 2 s in
+    // any 5 s: the list is usable between.
+    function test_busyPulseIsBounded() {
+        fill(["Germany", "France"])
+        openPage()
+        clickButton()
+        step(300)
+        const list = picker().listView
+        const hidden = []
+        for (let t = 0; t < 12000; t += 100) {
+            if (t % 400 === 0)
+                model.runBusyIndicator()
+            hidden.push(!list.visible)
+            step(100)
+        }
+        for (let start = 0; start + 50 <= hidden.length; ++start) {
+            const busy = hidden.slice(start, start + 50).filter(h => h).length
+            verify(busy <= 20, "busy " + busy * 100 + " ms from " + start * 100)
+        }
+        verify(hidden.filter(h => !h).length > 50, "usable between")
+        verify(hidden.filter(h => h).length >= 40, "and still pulsed")
+    }
+
+    function test_spinner_data() {
+        return [
+            { tag: "no country yet", countries: [], search: "", spinner: true, picker: false },
+            { tag: "a search that finds nothing", countries: ["Germany"], search: "zz", spinner: false, picker: true },
+            { tag: "countries", countries: ["Germany"], search: "", spinner: false, picker: true },
+        ]
+    }
+
+    function test_spinner(data) {
+        fill(data.countries)
+        openPage()
+        clickButton()
+        step(300)
+        picker().searchField.text = data.search
+        compare(inPopup("popupSpinner").visible, data.spinner)
+        compare(inPopup("popupSpinner").running, data.spinner)
+        compare(picker().visible, data.picker)
+        // The search that found nothing stays to be mended.
+        compare(picker().searchField.text, data.search)
+        selectLocationPopupClosed()
+    }
+
+    function selectLocationPopupClosed() {
+        popup().close()
+        step(500)
+        verify(!inPopup("popupSpinner").running, "stopped with the pop-up")
+    }
+
+    // --- Tutorial -------------------------------------------------------------------
+
+    function test_tutorial() {
+        const vpn = openPage()
+        const button = part("tutorialButton")
+        verify(button.visible)
+        const corner = button.mapToItem(vpn, button.width, button.height)
+        compare([vpn.width - corner.x, vpn.height - corner.y], [26, 60])
+        mouseClick(button)
+        verify(window.visibleTutorial)
+        verify(!button.visible, "hidden while its tooltip shows")
+        const tooltip = part("tutorialToolTip")
+        verify(tooltip.visible)
+        compare(tooltip.pageName, "vpn_page")
+        compare(tooltip.tooltipText, "Learn about Mirelk's enhanced security in 40 seconds!")
+        tooltip.tapped("vpn_page")
+        verify(!window.visibleTutorial)
+        const video = harness.objectById(window, "videoTutorialBox")
+        verify(video.visible)
+        compare(video.videoSource, "qrc:/video/UI/Video/vpn.mp4")
+        video.visible = false
+        mouseClick(button)
+        tooltip.close()
+        verify(!window.visibleTutorial)
+        verify(button.visible)
+        resize(440)
+        verify(!button.visible, "never in the mobile layout")
+    }
+
+    // --- The VPN tour -----------------------------------------------------------------
+
+    readonly property var touring: ({ onboard_finished: false, onboard_vpn_finished: false })
+
+    function dashes(item) {
+        let n = 0
+        const queue = [item]
+        while (queue.length) {
+            const next = queue.shift()
+            if (next.objectName === "dash" && next.visible)
+                ++n
+            for (let i = 0; i < next.children.length; ++i)
+                queue.push(next.children[i])
+        }
+        return n
+    }
+
+    function test_tourSteps_data() {
+        const rows = []
+        for (const mobile of [false, true]) {
+            const width = mobile ? 440 : 1000
+            const suffix = mobile ? ", mobile" : ", desktop"
+            rows.push({ tag: "tab to connect" + suffix, width: width, step: Onboarding.Vpn_Tab_To_Connect,
+                        raised: "powerArtwork", z: 10000, top: 2, bottom: 0, at: "artwork" })
+            rows.push({ tag: "connection status" + suffix, width: width, step: Onboarding.Vpn_Connection_Status,
+                        raised: "vpnTextItem", z: 10, top: 7, bottom: 0, at: "status" })
+            rows.push({ tag: "location select" + suffix, width: width, step: Onboarding.Vpn_Location_Select,
+                        raised: "onboardingLocationCard", z: 10000, top: 0, bottom: 0, at: "card" })
+            rows.push({ tag: "wallet access" + suffix, width: width, step: Onboarding.Wallet_Access,
+                        top: 0, bottom: mobile ? 7 : 0, at: mobile ? "wallet" : "menu", line: mobile ? -1 : 250 })
+            rows.push({ tag: "notifications and settings" + suffix, width: width,
+                        step: Onboarding.Notifications_And_Settings, top: mobile ? 7 : 0, bottom: 0,
+                        at: mobile ? "top" : "menu", line: mobile ? -1 : -120 })
+        }
+        return rows
+    }
+
+    function test_tourSteps(data) {
+        const vpn = openPage(touring, data.width)
+        window.onboarding_current_page = data.step
+        const column = part("tourColumn")
+        verify(column.visible)
+        verify(part("tourShadow").visible)
+        if (data.raised)
+            compare(part(data.raised).z, data.z)
+        compare(part("bottomLocationCard").visible, data.at !== "card")
+        compare(part("onboardingLocationCard").visible, data.at === "card")
+        compare(part("tourTopDots").count, data.top)
+        compare(dashes(part("tourTopDots")), data.top)
+        compare(dashes(part("tourBottomDots")), data.bottom)
+        const panel = childOf(vpn, "onboardingInformPanel")
+        verify(panel.visible)
+        verify(panel.height > 100, "the panel's box fits its content: " + panel.height)
+        const panelTop = panel.mapToItem(vpn, 0, 0)
+        switch (data.at) {
+        case "artwork": {
+            const art = part("powerArtwork")
+            compare(column.y, art.y + art.height)
+            compare(column.x, (vpn.width - 340) / 2)
+            break
+        }
+        case "status": {
+            const line = part("vpnTextItem")
+            compare(column.y, line.y + line.height)
+            break
+        }
+        case "card": {
+            const copy = part("onboardingLocationCard")
+            compare(column.x, vpn.width - 350)
+            compare(column.y, Math.max(6, copy.y - column.height - 60))
+            const gap = copy.y - (column.y + column.height)
+            compare(dashes(part("tourExtension")), Math.max(0, Math.floor(gap / 8)))
+            compare(part("tourExtension").x, column.x + 290)
+            break
+        }
+        case "wallet":
+            compare(column.x, vpn.width - 350)
+            compare(column.y, vpn.height - 230)
+            break
+        case "top":
+            compare(column.y, 0)
+            break
+        case "menu": {
+            const lineY = data.line > 0 ? data.line : vpn.height + data.line
+            const line = part("tourLine")
+            verify(line.visible)
+            compare(line.y, lineY)
+            compare(line.x, -15)
+            compare(line.length, (vpn.width - 340) / 2 + 15)
+            compare(dashes(line), Math.floor(line.length / 5))
+            // The panel sits centred on the line.
+            verify(Math.abs(panelTop.y + panel.height / 2 - lineY) <= 0.5)
+            compare(panelTop.x, (vpn.width - 340) / 2)
+            break
+        }
+        }
+        if (data.at !== "menu")
+            verify(!part("tourLine").visible)
+    }
+
+    // Showing the page during the tour starts it again.
+    function test_tourStartsAgain() {
+        openPage(touring)
+        window.onboarding_current_page = Onboarding.Vpn_Location_Select
+        window.sellected_window = Mirelk.MenuSelector.Wallet
+        window.sellected_window = Mirelk.MenuSelector.Vpn
+        compare(window.onboarding_current_page, Onboarding.Vpn_Tab_To_Connect)
+    }
+
+    function test_tourClose_data() {
+        return [
+            { tag: "storage tour to come", dfs: false, wallet: false, step: Onboarding.Storage_Space, all: false },
+            { tag: "every other tour done", dfs: true, wallet: true, step: Onboarding.Wallet_Access, all: true },
+            { tag: "storage done, wallet to come", dfs: true, wallet: false, step: Onboarding.Wallet_Access, all: false },
+        ]
+    }
+
+    function test_tourClose(data) {
+        openPage({ onboard_finished: false, onboard_vpn_finished: false,
+                   onboard_dfs_finished: data.dfs, onboard_wallet_finished: data.wallet })
+        window.onboarding_current_page = Onboarding.Wallet_Access
+        mouseClick(childOf(page(), "onboardingCloseButton"))
+        verify(settings().onboard_vpn_finished)
+        compare(settings().onboard_finished === true, data.all)
+        compare(window.onboarding_current_page, data.step)
+        verify(!part("tourColumn").visible)
+        verify(!part("tourShadow").visible)
+        verify(part("connectMouse").enabled)
+    }
+
+    // The tour's card copy hides values as the card does.
+    function test_tourCardCopy_data() {
+        return [
+            { tag: "shown", masked: false },
+            { tag: "hidden", masked: true },
+        ]
+    }
+
+    function test_tourCardCopy(data) {
+        fill(["Germany"])
+        const vpn = openPage(touring)
+        pick("Germany")
+        vpn.countNodes = "3"
+        window.onboarding_current_page = Onboarding.Vpn_Location_Select
+        window.securityState = data.masked
+        const copy = part("onboardingLocationCard")
+        compare(childOf(copy, "cardTitle").text, data.masked ? Utils.mask("Germany", true) : "Germany")
+        compare(childOf(copy, "cardSubtitle").text, (data.masked ? Utils.mask("3", true) : "3") + " nodes")
+        compare(childOf(copy, "cardFlag").visible, !data.masked)
+        compare(childOf(copy, "cardProductGlyph").visible, data.masked)
+        compare(copy.width, part("pageColumn").width)
+    }
+
+    // Pictures of every step: the dots lie between the panel and what the
+    // step points at.
+    function test_tourPictures_data() {
+        const rows = []
+        const steps = [["tab_to_connect", Onboarding.Vpn_Tab_To_Connect],
+                       ["connection_status", Onboarding.Vpn_Connection_Status],
+                       ["location_select", Onboarding.Vpn_Location_Select],
+                       ["wallet_access", Onboarding.Wallet_Access],
+                       ["notifications_and_settings", Onboarding.Notifications_And_Settings]]
+        for (const width of [1000, 440])
+            for (const entry of steps)
+                rows.push({ tag: entry[0] + " " + width, name: entry[0], step: entry[1], width: width })
+        rows.push({ tag: "location_select light", name: "location_select", step: Onboarding.Vpn_Location_Select,
+                    width: 1000, light: true })
+        return rows
+    }
+
+    function test_tourPictures(data) {
+        fill(["Germany"])
+        const vpn = openPage(touring, data.width)
+        Colors.isDarkTheme = !data.light
+        pick("Germany")
+        vpn.countNodes = "2"
+        window.onboarding_current_page = data.step
+        step(2000)
+        waitForRendering(window.contentItem)
+        const shot = grabImage(window.contentItem)
+        shot.save(harness.outputFolder() + "/vpn_tour_" + data.name + "_" + data.width + (data.light ? "_light" : "") + ".png")
+        const panel = childOf(vpn, "onboardingInformPanel").mapToItem(window.contentItem, 0, 0)
+        const want = Colors.onboarding.background
+        function inkAt(item, x, y) {
+            const at = item.mapToItem(window.contentItem, x, y)
+            const ink = shot.pixel(Math.round(at.x), Math.round(at.y))
+            return Math.abs(ink.r - want.r) < 0.1 && Math.abs(ink.g - want.g) < 0.1 && Math.abs(ink.b - want.b) < 0.1
+        }
+        const top = part("tourTopDots")
+        if (top.count > 0) {
+            const first = top.mapToItem(window.contentItem, 0, 0)
+            verify(first.y + top.height <= panel.y, "the dots above the panel")
+            verify(inkAt(top, top.dashX, 1), "a dot drawn")
+        }
+        if (data.step === Onboarding.Vpn_Location_Select) {
+            const ext = part("tourExtension")
+            const copy = part("onboardingLocationCard").mapToItem(window.contentItem, 0, 0)
+            const from = ext.mapToItem(window.contentItem, 0, 0)
+            verify(from.y >= panel.y && from.y + ext.height <= copy.y + 0.5)
+            verify(inkAt(ext, 1, ext.height - 6), "the last dot over the card")
+        }
+        if (part("tourLine").visible)
+            verify(inkAt(part("tourLine"), part("tourLine").width - 2, 1), "the line's end at the panel")
+    }
+
+    // The pop-up with twelve countries, in both themes.
+    function test_popupPictures_data() {
+        return [{ tag: "dark", dark: true }, { tag: "light", dark: false }]
+    }
+
+    function test_popupPictures(data) {
+        fill(["Germany", "France", "Japan", "Canada", "Brazil", "Spain",
+              "Italy", "Sweden", "Norway", "Poland", "Austria", "Australia"])
+        const vpn = openPage()
+        Colors.isDarkTheme = data.dark
+        pick("France")
+        vpn.countNodes = "3"
+        mouseClick(card(), 100, 30)
+        step(1000)
+        verify(popup().visible)
+        waitForRendering(window.contentItem)
+        const shot = grabImage(window.contentItem)
+        shot.save(harness.outputFolder() + "/vpn_location_popup_" + (data.dark ? "dark" : "light") + ".png")
+        const box = popup().contentItem.mapToItem(window.contentItem, 0, 0)
+        const colours = {}
+        for (let x = 10; x < 400; x += 15)
+            for (let y = 150; y < 560; y += 20)
+                colours[String(shot.pixel(Math.round(box.x + x), Math.round(box.y + y)))] = true
+        verify(Object.keys(colours).length > 12, "the list is drawn: " + Object.keys(colours).length)
+    }
+
     // --- Pictures ----------------------------------------------------------------
 
     function test_pictures_data() {

@@ -5,8 +5,11 @@
 // button (the location pop-up opens) and then Germany once it is listed; the
 // status dot takes the connected colour, the session clock shows and bytes
 // pass the client's inbound; a click disconnects, the dot takes the
-// disconnected colour and no tunnel instance is left on any node. States are
-// read from the window's pixels and the program's log.
+// disconnected colour and no tunnel instance is left on any node. The card
+// then names Germany with its flag; on the locations page a click on Germany
+// only picks it (the VPN stays off), a double click shows the VPN page and
+// connects again. States are read from the window's pixels and the
+// program's log.
 
 #include <algorithm>
 #include <chrono>
@@ -230,6 +233,13 @@ const QPoint kButton = kPage.topLeft() + QPoint(kPage.width() / 2, kPage.height(
 const QRect kStatusLine(kButton.x() - 110, kPage.top() + kPage.height() / 4 - 4, 220, 28);
 const QRect kUnderTheGlobe(kButton.x() - 40, kButton.y() + 150, 80, 100);
 const QRect kPopup(kPage.right() + 1 - 423, kPage.bottom() + 1 - 572, 423, 572);
+// The location card's flag, the card's text and bars, at the page's bottom.
+const QRect kCardFlag(kPage.left() + 18 + 12, kPage.bottom() + 1 - 48, 36, 36);
+const QRect kCardText(kPage.left() + 18 + 58, kPage.bottom() + 1 - 52, 200, 44);
+// The side menu's Locations entry (second of its 72-pixel entries).
+const QPoint kMenuLocations(kPage.left() - 38, kPage.top() + 20 + 72 + 6 + 36);
+// The left part of the locations page's list, where the flags are.
+const QRect kListFlags(kPage.left() + 18, kPage.top() + 60, 60, kPage.height() - 70);
 
 constexpr Rgb kDisconnected{0xFF, 0x5D, 0x6E};
 constexpr Rgb kConnected{0x70, 0xFF, 0xD4};
@@ -372,5 +382,46 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const QImage after = window.keep("vpn_window_disconnected");
     EXPECT_EQ(countNear(after, kUnderTheGlobe, kClock, 20), 0) << "the clock is gone";
+
+    // The card keeps the pick: Germany's flag, and its node count under the
+    // name (a line in the card's text colour at 48 %).
+    EXPECT_GT(countNear(after, kCardFlag, kGold, 30), 20) << "Germany's flag on the card";
+    const QRect subtitleLine(kCardText.left(), kCardText.top() + 24, kCardText.width(), 18);
+    QImage cardFill(after.size(), QImage::Format_RGB32);
+    cardFill.fill(after.pixel(subtitleLine.right(), subtitleLine.center().y()));
+    EXPECT_GT(changedShare(cardFill, after, subtitleLine), 0.02) << "the node count is drawn";
+
+    // The locations page from the menu: Germany is listed with its flag.
+    ASSERT_TRUE(window.click(kMenuLocations));
+    QPoint germanyRow;
+    ASSERT_TRUE(waitUntil([&] {
+        germanyRow = centreOf(window.picture(), kListFlags, kGold, 30);
+        return !germanyRow.isNull();
+    }, 20000)) << (window.keep("vpn_window_locations_missing"), "no Germany on the locations page");
+    window.keep("vpn_window_locations");
+    // One click only picks: nothing connects, the page stays.
+    std::size_t mark = log().size();
+    ASSERT_TRUE(window.click(germanyRow + QPoint(80, -4)));
+    EXPECT_TRUE(waitUntil([&] { return log().find("selected Germany", mark) != std::string::npos; }, 10000))
+        << tail(log());
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(log().find("Triggered recconnect to vpn", mark), std::string::npos) << tail(log());
+    EXPECT_EQ(log().find("vpn_switch_click", mark), std::string::npos);
+    EXPECT_FALSE(centreOf(window.picture(), kListFlags, kGold, 30).isNull()) << "still on the locations page";
+    // A double click shows the VPN page and connects again.
+    mark = log().size();
+    {
+        const QRect place = window.geometry();
+        const QPoint at = place.topLeft() + germanyRow + QPoint(80, -4);
+        xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click",
+                 "--repeat", "2", "--delay", "90", "1"},
+                &ok);
+        ASSERT_TRUE(ok);
+    }
+    EXPECT_TRUE(waitUntil([&] { return log().find("Triggered recconnect to vpn", mark) != std::string::npos; }, 10000))
+        << tail(log());
+    ASSERT_TRUE(waitUntil([&] { return countNear(window.picture(), kStatusLine, kConnected, 24) > 10; }, 150000))
+        << (window.keep("vpn_window_not_reconnected"), "\n") << tail(log()) << tail(chain.outputs());
+    window.keep("vpn_window_reconnected");
     program.kill_now();
 }
