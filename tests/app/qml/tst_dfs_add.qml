@@ -33,7 +33,7 @@ MainWindowCase {
         }
         files.usedSpace = 0
         files.answerFileSizes = {}
-        files.availableBytes = 1e12
+        files.answerAvailableBytes = 1e12
         dirs.maxSpace = 0
         folders.currentFolderId = ""
         folders.currentFolderName = ""
@@ -191,7 +191,7 @@ MainWindowCase {
         // dialog picks a real file in the real-window case).
         const given = data.url
         files.answerFileSizes = { [given]: data.size }
-        files.availableBytes = data.available
+        files.answerAvailableBytes = data.available
         banner().showMessage("before", Tooltip.Message)
         dfs.fileDialogAccepted([given])
         compare(uploads(), data.uploads)
