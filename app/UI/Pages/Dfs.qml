@@ -1111,7 +1111,8 @@ TarvelPage {
         objectName: "dfsEmptyState"
         anchors.fill: parent
         anchors.topMargin: dfsRoot.searchSlotTop
-        visible: dfsRoot.showEmptyState
+        // A drag over the page says where to drop instead.
+        visible: dfsRoot.showEmptyState && !fileDropArea.containsDrag
 
         readonly property bool searching: dfsRoot.searchText.trim() !== ""
 

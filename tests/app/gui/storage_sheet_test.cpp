@@ -230,6 +230,8 @@ TEST_P(StorageSheet, EightFilesWithTheMenuOpenAndTheToursSampleRow) {
         QCoreApplication::sendEvent(window, &enter);
         QQuickItem* indicator = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (indicator = shownItem(window, "dropIndicator")) != nullptr; }));
+        // The empty store's text gives way to the caption.
+        EXPECT_EQ(shownItem(window, "dfsEmptyState"), nullptr);
         spinUntil([] { return false; }, 300);
         gui_test::keepPicture(window, ("storage_sheet_drop_indicator_" + theme).c_str(),
                               window->contentItem()->boundingRect().toAlignedRect());
