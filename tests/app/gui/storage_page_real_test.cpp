@@ -68,6 +68,23 @@ QQuickItem* shownChild(QQuickItem* root, const char* name) {
     return nullptr;
 }
 
+// The shown item whose text is `text` (a delegate or a button of a
+// dialog's own), the innermost one.
+QQuickItem* shownText(QQuickWindow* window, const QString& text) {
+    // The visual tree: the dialog's own items lie in the window's overlay.
+    QQuickItem* top = window->contentItem();
+    while (top && top->parentItem()) top = top->parentItem();
+    QQuickItem* found = nullptr;
+    QList<QQuickItem*> queue{top};
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (!item || !item->isVisible()) continue;
+        if (item->property("text").toString() == text && item->width() > 0 && item->height() > 0) found = item;
+        queue << item->childItems();
+    }
+    return found;
+}
+
 // A click where a user would click: the middle of the item, on the screen.
 bool clickOn(QQuickWindow* window, QQuickItem* item) {
     if (!item) return false;
@@ -469,9 +486,17 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     ASSERT_TRUE(spinUntil([&] { return fileDialog->property("visible").toBool(); }));
     spinUntil([] { return false; }, 1500);
     gui_test::keepPicture(window, "storage_real_file_dialog", window->contentItem()->boundingRect().toAlignedRect());
-    ASSERT_TRUE(keys({"ctrl+l", "ctrl+a"}));
-    ASSERT_TRUE(typeText(upPath));
+    // The file's row in the dialog, then Return; the dialog's own "Open"
+    // where Return does not take the selection.
+    QQuickItem* upRow = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (upRow = shownText(window, upName)) != nullptr; }, 10000));
+    ASSERT_TRUE(clickOn(window, upRow));
+    ASSERT_TRUE(spinUntil([&] { return fileDialog->property("selectedFile").toUrl().toLocalFile() == upPath; }, 5000))
+        << fileDialog->property("selectedFile").toUrl().toString().toStdString();
     ASSERT_TRUE(keys({"Return"}));
+    if (!spinUntil([&] { return !fileDialog->property("visible").toBool(); }, 2000)) {
+        ASSERT_TRUE(clickOn(window, shownText(window, QStringLiteral("Open"))));
+    }
     const QString uploaded = upName + QStringLiteral(" was successfully uploaded to storage.");
     ASSERT_TRUE(spinUntil([&] { return banner->property("message").toString() == uploaded; }, 30000))
         << banner->property("message").toString().toStdString() << " dialog shown "
