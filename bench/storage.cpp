@@ -3,17 +3,22 @@
 // list's jumpToFolder (a reset), filterByFolder, searchIn per key and
 // calcUsedSpace over 2 000 stored copies; the folder list's refresh of
 // 10 000 folders with one count query beside one query per folder; and how
-// long addFiles holds the calling thread for a 5 MiB upload (run there) and
-// for one byte more (handed to the pool); and how long exportFile holds the
+// long addFiles holds the calling thread for a 5 MiB upload and for one byte
+// more (both handed to the pool); a drop of 100 files of 1 MiB, one addFiles
+// each: the longest gap of a 10 ms heartbeat on the calling thread and the
+// time to the last outcome; and how long exportFile holds the
 // GUI thread for a sealed file at the store's 700 MiB limit (the export is
 // synchronous: the window waits for the whole copy).
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -172,13 +177,61 @@ void uploadStall(benchmark::State& state, qint64 size) {
     node_test::spin_until([&] { return results.count() >= n; }, 60000);
 }
 
-void BM_AddFilesStall5MiBOnTheCaller(benchmark::State& state) { uploadStall(state, ClientController::kInlineUploadBytes); }
-BENCHMARK(BM_AddFilesStall5MiBOnTheCaller)->Unit(benchmark::kMillisecond)->Iterations(3);
+constexpr qint64 kFiveMebibytes = 5242880;
 
-void BM_AddFilesStall5MiBPlusOneOnThePool(benchmark::State& state) {
-    uploadStall(state, ClientController::kInlineUploadBytes + 1);
+void BM_AddFilesStall5MiB(benchmark::State& state) { uploadStall(state, kFiveMebibytes); }
+BENCHMARK(BM_AddFilesStall5MiB)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AddFilesStall5MiBPlusOne(benchmark::State& state) { uploadStall(state, kFiveMebibytes + 1); }
+BENCHMARK(BM_AddFilesStall5MiBPlusOne)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// As the page's drop does it: one call per file, then the event loop runs
+// while the outcomes come in.
+void BM_DropOf100FilesOf1MiB(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    ClientController controller;
+    controller.setNode(&c.node.node());
+    QSignalSpy results(&controller, &ClientController::resultAddFile);
+    long round = 0;
+    double lastOutcomeMs = 0;
+    double stallMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QStringList paths;
+        for (int i = 0; i < 100; ++i) {
+            const auto file = c.node.folder() / "drop" / ("drop-" + std::to_string(round) + "-" + std::to_string(i));
+            storage_test::writeFile(file, std::string(1 << 20, 'd'));
+            paths << QString::fromStdString(file.string());
+        }
+        ++round;
+        const int before = static_cast<int>(results.count());
+        state.ResumeTiming();
+        QElapsedTimer beat;
+        qint64 longest = 0;
+        QTimer heartbeat;
+        heartbeat.setInterval(10);
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+            longest = std::max(longest, beat.nsecsElapsed());
+            beat.restart();
+        });
+        QElapsedTimer all;
+        all.start();
+        beat.start();
+        heartbeat.start();
+        for (const QString& path : paths) controller.addFiles({path}, 0, QString());
+        longest = std::max(longest, beat.nsecsElapsed());
+        if (!node_test::spin_until([&] { return results.count() >= before + 100; }, 600000)) {
+            state.SkipWithError("not every upload reported");
+            return;
+        }
+        lastOutcomeMs = static_cast<double>(all.nsecsElapsed()) / 1e6;
+        stallMs = static_cast<double>(longest) / 1e6;
+    }
+    controller.waitForUploads();
+    state.counters["last_outcome_ms"] = lastOutcomeMs;
+    state.counters["longest_stall_ms"] = stallMs;
 }
-BENCHMARK(BM_AddFilesStall5MiBPlusOneOnThePool)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DropOf100FilesOf1MiB)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ExportStall700MiBSealed(benchmark::State& state) {
     Catalogue& c = catalogue();

@@ -118,8 +118,6 @@ public:
     Q_INVOKABLE bool removeUsername();
 
     // --- file actions -------------------------------------------------------------
-    // Uploads of at most this many bytes run on the calling thread.
-    static constexpr qint64 kInlineUploadBytes = 5242880;
     // Waits until every upload started here has reported.
     void waitForUploads();
 

@@ -161,10 +161,8 @@ void ClientController::addFiles(QStringList files, int service_folder, QString f
             this, [this, text, path] { emit resultAddFile(text, path); }, Qt::QueuedConnection);
         return;
     }
-    if (QFileInfo(job.localPath).size() <= kInlineUploadBytes) {
-        runUpload(job);
-        return;
-    }
+    // Every upload runs on the pool, small ones too: a store of a few MiB
+    // takes seconds, and a drop of many small files would freeze the window.
     if (!m_uploads) m_uploads = std::make_shared<UploadJobs>();
     {
         std::lock_guard lock(m_uploads->mutex);
@@ -181,7 +179,9 @@ void ClientController::addFiles(QStringList files, int service_folder, QString f
         0);
 }
 
-QString ClientController::fileName(QString file) const { return QFileInfo(file).fileName(); }
+// A file: URL (as dialogs and drops give them) names its local file, so its
+// name comes decoded.
+QString ClientController::fileName(QString file) const { return QFileInfo(FileUrl::toLocalPath(file)).fileName(); }
 
 QString ClientController::fixFileName(QString fileName) const {
     return Utils::fix_file_name(fileName, QStringLiteral("_"));

@@ -465,13 +465,16 @@ void DfsFileFilterModel::calcUsedSpace() {
     setUsedSpace(rounded);
 }
 
+// An upload lands in the data folder, the current directory: its volume
+// counts, not the program's.
 bool DfsFileFilterModel::hasEnoughDiskSpace(qlonglong size) {
-    return leavesReserve(size, Utils::available_disk_space());
+    return leavesReserve(size, availableBytesAt(QDir::currentPath()));
 }
 
+// The page hands the dialog's or the drop's file: URL as it came.
 qlonglong DfsFileFilterModel::fileSize(QString path) {
-    const QFileInfo info(path);
-    return info.exists() ? info.size() : 0;
+    const QFileInfo info(FileUrl::toLocalPath(path));
+    return info.isFile() ? info.size() : 0;
 }
 
 // --- exports -------------------------------------------------------------------------

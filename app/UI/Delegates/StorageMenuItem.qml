@@ -33,7 +33,9 @@ MenuItem {
 
     contentItem: ManropeText {
         objectName: "storageMenuText"
-        leftPadding: menuItem.useImageAsIcon ? menuItem.indicator.width / 2 : 16
+        // The picture fills the indicator's 44 px from the entry's left edge:
+        // the text starts after it, not under it.
+        leftPadding: menuItem.useImageAsIcon ? menuItem.indicator.width : 16
         text: menuItem.text
         font: menuItem.font
         color: "#ffffff"

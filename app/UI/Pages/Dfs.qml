@@ -42,6 +42,12 @@ TarvelPage {
     readonly property bool softwareRendering: typeof isSoftwareRendering !== "undefined" && isSoftwareRendering === true
     // At this tour step the tour draws its own sample row in the rows' place.
     readonly property bool fileRowsShown: root.onboarding_current_page !== Mirelk.Onboarding.Storage_View_Options
+    // The storage tour runs until its "Next" on the last step or its close.
+    readonly property bool tourRunning: !appSettings.onboard_dfs_finished
+    readonly property int tourStep: root.onboarding_current_page
+    // The free space an upload must leave on the data folder's volume is
+    // the model's to know; the page only says when it is missing.
+    readonly property string noSpaceText: qsTr("Not enough free space to upload file")
 
     readonly property bool dfsReady: appSettings.onboard_dfs_finished && currentActor.length > 0
     readonly property bool showDfsLoader: visible && appSettings.onboard_dfs_finished && (!dfsReady || dfsRefreshing)
@@ -134,6 +140,92 @@ TarvelPage {
     // The adding handlers call it after each hand-over of files: the page
     // has no message of its own then.
     function messageSendFile() {
+    }
+
+    // --- Adding files ----------------------------------------------------------
+    // URLs go to the controller as they came (file: URLs, percent-encoded):
+    // it makes the local path of them; cut by text they would name no file.
+    function urlTexts(urls) {
+        const list = []
+        for (let i = 0; i < urls.length; ++i)
+            list.push(String(urls[i]))
+        return list
+    }
+
+    // Every file must leave the reserve free on the data folder's volume.
+    function hasSpaceFor(fileList) {
+        for (let i = 0; i < fileList.length; ++i) {
+            if (!dfsRoot.fileModel.hasEnoughDiskSpace(dfsRoot.fileModel.fileSize(fileList[i]))) {
+                notificationToolTip.showMessage(dfsRoot.noSpaceText, Tooltip.ErrorMessage)
+                return false
+            }
+        }
+        return true
+    }
+
+    // One call per file: the controller stores the first path of a list,
+    // and each file reports its own outcome.
+    function uploadEach(fileList) {
+        const folder = dfsRoot.folderModel ? dfsRoot.folderModel.currentFolderId : ""
+        for (let i = 0; i < fileList.length; ++i)
+            uiController.addFiles([fileList[i]], 0, folder)
+        dfsRoot.messageSendFile()
+    }
+
+    // The file dialog's and the drop's road: nothing of a selection goes up
+    // when one name clashes or one file does not fit.
+    function uploadChecked(fileList) {
+        if (fileList.length === 0 || !dfsRoot.fileModel)
+            return
+        if (dfsRoot.checkDuplicate(fileList))
+            return
+        if (!dfsRoot.hasSpaceFor(fileList))
+            return
+        dfsRoot.uploadEach(fileList)
+    }
+
+    function fileDialogAccepted(urls) {
+        dfsRoot.uploadChecked(dfsRoot.urlTexts(urls))
+    }
+
+    function dropped(hasUrls, urls) {
+        if (!hasUrls)
+            return
+        if (!dfsRoot.checkNetworkReady())
+            return
+        dfsRoot.uploadChecked(dfsRoot.urlTexts(urls))
+    }
+
+    function startUpload(source) {
+        if (!dfsRoot.checkNetworkReady())
+            return
+        tarvelController.logEvent2("dfs_new_file_click", "Storage New File Click", { source: source })
+        if (root.ios_platform)
+            popupfromFMOrGallery.open()
+        else
+            tempFileDialog.open()
+    }
+
+    function openAddMenu() {
+        if (dfsRoot.mobileLayout)
+            addFileOrFolderMobile.open()
+        else
+            addMenu.visible = true
+    }
+
+    // The mobile pickers' picks: no name or space check there.
+    function uploadPicked(path) {
+        if (path === "")
+            return
+        dfsRoot.uploadEach([path])
+    }
+
+    // The panel's close, at any step: the tour ends for good and the next
+    // tour's first step comes, as after the last "Next"; a storage step left
+    // as the current one would keep the search field in the tour's slot.
+    function closeTour() {
+        onboardingInformPanel.closeTour("dfs")
+        root.onboarding_current_page = Mirelk.Onboarding.Wallet_Estimate_Balance
     }
 
     // The grid is as tall as all its rows.
@@ -294,6 +386,15 @@ TarvelPage {
             dfsRoot.fileOverlayState = false
     }
 
+    // The tour's end, by its last "Next" or its close: the page loads what
+    // the tour kept from it.
+    Connections {
+        target: appSettings
+        function onOnboard_dfs_finishedChanged() {
+            if (appSettings.onboard_dfs_finished)
+                dfsRoot.refreshDfsContent()
+        }
+    }
     Connections {
         target: typeof tarvelController !== "undefined" ? tarvelController : null
         ignoreUnknownSignals: true
@@ -400,7 +501,7 @@ TarvelPage {
             readonly property Item searchSlot: searchTFItem
 
             // The usage panel's slot.
-            Rectangle {
+            Item {
                 id: dataInfo
                 objectName: "dataInfo"
                 Layout.fillWidth: true
@@ -408,10 +509,72 @@ TarvelPage {
                 Layout.topMargin: dfsRoot.mobileLayout ? 10 : 0
                 Layout.leftMargin: dfsRoot.mobileLayout ? 8 : 0
                 Layout.rightMargin: dfsRoot.mobileLayout ? 8 : 0
-                color: Colors.background
-                radius: 14
-                border.width: 1
-                border.color: Colors.border_color
+
+                // The usage panel: used of the capacity, as a line and a bar.
+                // At the tour's first step it sits in the tour's slot, above
+                // the dimming, with sample figures.
+                Rectangle {
+                    id: dataInfoTutorial
+                    objectName: "dataInfoTutorial"
+                    parent: dfsRoot.tourRunning && dfsRoot.tourStep === Mirelk.Onboarding.Storage_Space
+                            ? dataInfoTutorialItem : dataInfo
+                    anchors.fill: parent
+                    color: Colors.background
+                    radius: 14
+                    border.width: 1
+                    border.color: Colors.border_color
+
+                    readonly property string usedText: dfsRoot.tourRunning
+                                                       ? "23.4"
+                                                       : Number(dfsRoot.fileModel ? dfsRoot.fileModel.usedSpace : 0).toFixed(2)
+                    readonly property string maxText: dfsRoot.tourRunning ? "100" : String(dfsRoot.maxSizeStorage)
+                    readonly property real fillShare: dfsRoot.tourRunning ? 0.234
+                                                                          : Math.max(0, Math.min(100, dfsRoot.storageUsageInPercent)) / 100
+
+                    Item {
+                        id: dataSpaceInfo
+                        objectName: "dataSpaceInfo"
+                        anchors.fill: parent
+                        anchors.margins: 16
+
+                        Text {
+                            id: useStorageText
+                            objectName: "useStorageText"
+                            width: parent.width
+                            height: 24
+                            font.pixelSize: 16
+                            font.family: Montserrat.manrope
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                            textFormat: Text.RichText
+                            text: Colors.dfs_page.storage_calc_text(dataInfoTutorial.usedText, dataInfoTutorial.maxText,
+                                                                    appSettings.lang)
+                        }
+
+                        Rectangle {
+                            id: storageTrack
+                            objectName: "storageTrack"
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 8
+                            radius: 4
+                            color: Colors.dfs_page.storage_used_background_indicator
+
+                            Rectangle {
+                                objectName: "storageFill"
+                                width: storageTrack.width * dataInfoTutorial.fillShare
+                                height: 8
+                                radius: 4
+                                gradient: Gradient {
+                                    orientation: Gradient.Horizontal
+                                    GradientStop { position: 0.0; color: Colors.dfs_page.space_info_gradient_begin }
+                                    GradientStop { position: 1.0; color: Colors.dfs_page.space_info_gradient_end }
+                                }
+                            }
+                        }
+                    }
+                }
             }
 
             // The search field's slot.
@@ -429,6 +592,9 @@ TarvelPage {
                 TextField {
                     id: searchTF
                     objectName: "searchTF"
+                    // At the tour's search step the field sits in the tour's
+                    // slot, above the dimming.
+                    parent: dfsRoot.tourStep === Mirelk.Onboarding.Storage_Search ? searchTutorialItem : searchTFItem
                     anchors.fill: parent
                     enabled: appSettings.onboard_dfs_finished
                     focus: false
@@ -945,7 +1111,8 @@ TarvelPage {
         objectName: "dfsEmptyState"
         anchors.fill: parent
         anchors.topMargin: dfsRoot.searchSlotTop
-        visible: dfsRoot.showEmptyState
+        // A drag over the page says where to drop instead.
+        visible: dfsRoot.showEmptyState && !fileDropArea.containsDrag
 
         readonly property bool searching: dfsRoot.searchText.trim() !== ""
 
@@ -1248,6 +1415,465 @@ TarvelPage {
             if (index >= 0)
                 dfsRoot.folderModel.deleteFolder(index)
             deleteFolderMessageBox.close()
+        }
+    }
+
+    // --- Adding files ----------------------------------------------------------
+    BlueButton {
+        id: newButton
+        objectName: "newButton"
+        isAddButton: true
+        width: 58
+        height: 58
+        anchors.right: parent.right
+        anchors.rightMargin: dfsRoot.mobileLayout ? 16 : 0
+        anchors.bottom: parent.bottom
+        enabled: appSettings.onboard_dfs_finished
+        visible: !dfsRoot.fileOverlayState
+        onClicked: dfsRoot.openAddMenu()
+    }
+
+    Menu {
+        id: addMenu
+        objectName: "addMenu"
+        x: newButton.x - width + newButton.width
+        y: newButton.y - height - 12
+
+        background: Rectangle {
+            implicitWidth: 180
+            implicitHeight: 70
+            color: "#1C1F35"
+            radius: 8
+        }
+
+        StorageMenuItem {
+            objectName: "addMenuNewFolder"
+            text: qsTr("New folder")
+            imageIcon: "qrc:/new_design/UI/Images/new_design/new_folder.png"
+            onTriggered: dfsRoot.startNewFolder("menu")
+        }
+        StorageMenuItem {
+            objectName: "addMenuUploadFile"
+            text: qsTr("Upload file")
+            imageIcon: "qrc:/new_design/UI/Images/new_design/upload_file.png"
+            onTriggered: dfsRoot.startUpload("menu")
+        }
+    }
+
+    // The mobile add menu: a sheet that slides up from the window's bottom.
+    Popup {
+        id: addFileOrFolderMobile
+        objectName: "addFileOrFolderMobile"
+        parent: Overlay.overlay
+        modal: true
+        width: dfsRoot.width
+        height: mobileMenuColumn.implicitHeight + 50
+        padding: 0
+        // The pop-up drives this item's opacity; the dimming keeps its own.
+        Overlay.modal: Item {
+            BlackRectangle {}
+        }
+        background: Rectangle {
+            color: "#1C1F35"
+            radius: 10
+        }
+        enter: Transition {
+            NumberAnimation { property: "y"; from: root.height; to: root.height - 250; duration: 200 }
+        }
+        exit: Transition {
+            NumberAnimation { property: "y"; to: root.height; duration: 0 }
+        }
+
+        Column {
+            id: mobileMenuColumn
+            x: 15
+            y: 30
+            width: parent.width - 15
+            spacing: 4
+
+            Repeater {
+                model: [
+                    { name: "mobileMenuNewFolder", text: qsTr("New folder"),
+                      image: "qrc:/new_design/UI/Images/new_design/new_folder.png" },
+                    { name: "mobileMenuUploadFile", text: qsTr("Upload file"),
+                      image: "qrc:/new_design/UI/Images/new_design/upload_file.png" }
+                ]
+
+                Item {
+                    id: mobileEntry
+                    required property int index
+                    required property var modelData
+                    width: mobileMenuColumn.width
+                    height: 53
+
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 12
+                        opacity: mobileEntryMouse.pressed ? 0.7 : 1.0
+
+                        Image {
+                            width: 24
+                            height: 24
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: mobileEntry.modelData.image
+                            sourceSize: Qt.size(48, 48)
+                        }
+                        ManropeText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: mobileEntry.modelData.text
+                            font.pixelSize: 16
+                            font.weight: 500
+                            color: "white"
+                        }
+                    }
+
+                    MouseArea {
+                        id: mobileEntryMouse
+                        objectName: mobileEntry.modelData.name
+                        anchors.fill: parent
+                        onClicked: {
+                            addFileOrFolderMobile.close()
+                            if (mobileEntry.index === 0)
+                                dfsRoot.startNewFolder("mobile_menu")
+                            else
+                                dfsRoot.startUpload("mobile_menu")
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: tempFileDialog
+        objectName: "tempFileDialog"
+        fileMode: FileDialog.OpenFile
+        onAccepted: dfsRoot.fileDialogAccepted([tempFileDialog.selectedFile])
+    }
+
+    // iOS only: the gallery or the files.
+    Popup {
+        id: popupfromFMOrGallery
+        objectName: "popupfromFMOrGallery"
+        modal: true
+        width: dfsRoot.width
+        height: 100
+        padding: 0
+        Overlay.modal: Rectangle {
+            color: Colors.background
+            opacity: 0.3
+        }
+        background: Rectangle {
+            color: Colors.menuPopup_old.background
+            radius: 10
+        }
+        enter: Transition {
+            NumberAnimation { property: "y"; from: dfsRoot.height; to: dfsRoot.height - 100; duration: 200 }
+        }
+        exit: Transition {
+            NumberAnimation { property: "y"; to: dfsRoot.height; duration: 0 }
+        }
+
+        Column {
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            anchors.topMargin: 17
+            spacing: 15
+
+            Repeater {
+                model: [
+                    { name: "pickGallery", glyph: IcoMoon.gallery, text: qsTr("Gallery") },
+                    { name: "pickFile", glyph: IcoMoon.file, text: qsTr("File") }
+                ]
+
+                Item {
+                    id: pickEntry
+                    required property int index
+                    required property var modelData
+                    width: parent.width
+                    height: 25
+
+                    IconText {
+                        id: pickGlyph
+                        width: 25
+                        height: 25
+                        text: pickEntry.modelData.glyph
+                        font.pixelSize: 25
+                        color: Colors.menuPopup_old.text
+                    }
+                    ManropeText {
+                        anchors.left: pickGlyph.right
+                        anchors.leftMargin: 20
+                        anchors.right: parent.right
+                        height: 25
+                        verticalAlignment: Text.AlignVCenter
+                        text: pickEntry.modelData.text
+                        font.pixelSize: 16
+                        color: Colors.menuPopup_old.text
+                        elide: Text.ElideRight
+                    }
+                    MouseArea {
+                        objectName: pickEntry.modelData.name
+                        anchors.fill: parent
+                        onClicked: {
+                            popupfromFMOrGallery.close()
+                            if (pickEntry.index === 0)
+                                newMediaIosDialog.openPicker()
+                            else if (typeof filePicker !== "undefined" && filePicker)
+                                filePicker.pickAnyFile()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The gallery's pick: a new path only; the same item again changes
+    // nothing, so it goes up once.
+    ImagePicker {
+        id: newMediaIosDialog
+        objectName: "newMediaIosDialog"
+        onImagePathChanged: dfsRoot.uploadPicked(newMediaIosDialog.imagePath)
+    }
+
+    Connections {
+        target: typeof filePicker !== "undefined" ? filePicker : null
+        ignoreUnknownSignals: true
+        // Another page may have asked for the pick.
+        function onSelectedFile(file_path) {
+            if (root.sellected_window === Mirelk.MenuSelector.Dfs)
+                dfsRoot.uploadPicked(String(file_path))
+        }
+    }
+
+    // --- Tutorial hint ---------------------------------------------------------
+    ImageButton {
+        objectName: "dfsHelpButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 60
+        visible: !dfsRoot.mobileLayout && !root.visibleTutorial
+        onClicked: root.visibleTutorial = !root.visibleTutorial
+    }
+
+    TarvelTutorialToolTip {
+        objectName: "dfsTutorialToolTip"
+        parent: dfsRoot
+        visible: root.visibleTutorial
+        pageName: "dfs_page"
+        tooltipText: qsTr("Hey, learn the benefits of secured storage!")
+        onClose: root.visibleTutorial = false
+        onTapped: {
+            root.visibleTutorial = false
+            root.showVideoTutorialFor("dfs_page")
+        }
+    }
+
+    // --- Storage tour ----------------------------------------------------------
+    // Dims the page while the tour runs; what the step explains is drawn
+    // above it.
+    BlackRectangle {
+        objectName: "dfsTourDim"
+        visible: dfsRoot.tourRunning
+    }
+
+    Item {
+        id: dataInfoTutorialItem
+        objectName: "dataInfoTutorialItem"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1
+        width: dfsRoot.width - (dfsRoot.mobileLayout ? 18 : 34)
+        height: dfsRoot.mobileLayout ? 80 : 70
+        visible: dfsRoot.tourRunning && dfsRoot.tourStep === Mirelk.Onboarding.Storage_Space
+    }
+
+    Item {
+        id: searchTutorialItem
+        objectName: "searchTutorialItem"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: dataInfoTutorialItem.y + dataInfoTutorialItem.height + 5
+        width: dataInfoTutorialItem.width
+        height: 48
+        visible: dfsRoot.tourStep === Mirelk.Onboarding.Storage_Search
+    }
+
+    // The sample file row, where the first row of the list would be.
+    Rectangle {
+        id: itemOnboardingFile
+        objectName: "itemOnboardingFile"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: dfsRoot.width
+        height: 64
+        y: {
+            void filesView.contentY
+            void filesView.originY
+            const header = filesView.headerItem
+            return header ? header.mapToItem(dfsRoot, 0, header.height).y + 1 : 1
+        }
+        color: Colors.dfs_page.onboarding_file
+        visible: dfsRoot.tourRunning && dfsRoot.tourStep === Mirelk.Onboarding.Storage_View_Options
+
+        Row {
+            anchors.centerIn: parent
+            width: parent.width - 32
+            height: parent.height
+            spacing: 8
+
+            Image {
+                objectName: "examplePicture"
+                anchors.verticalCenter: parent.verticalCenter
+                width: dfsRoot.mobileLayout ? 42 : 48
+                height: width
+                source: "qrc:/new_design/UI/Images/new_design/example.png"
+                sourceSize: Qt.size(96, 96)
+                antialiasing: true
+                smooth: true
+            }
+
+            Column {
+                id: exampleTexts
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 8 * 2 - (dfsRoot.mobileLayout ? 42 : 48) - exampleCreated.width
+                height: 48
+                spacing: 4
+
+                ManropeText {
+                    objectName: "exampleName"
+                    width: parent.width
+                    height: 22
+                    verticalAlignment: Text.AlignVCenter
+                    text: "example.jpg"
+                    font.pixelSize: 14
+                    font.weight: 600
+                    color: Colors.def_color_text
+                    elide: Text.ElideRight
+                }
+                ManropeText {
+                    objectName: "exampleSize"
+                    width: parent.width
+                    height: 22
+                    verticalAlignment: Text.AlignVCenter
+                    text: qsTr("2.1 MB")
+                    font.pixelSize: 12
+                    font.weight: 500
+                    color: Colors.dfs_page.file_size
+                }
+            }
+
+            ManropeText {
+                id: exampleCreated
+                objectName: "exampleCreated"
+                anchors.verticalCenter: parent.verticalCenter
+                rightPadding: 4
+                text: qsTr("May 20, 14:44")
+                font.pixelSize: 14
+                font.weight: 400
+                color: Colors.dfs_page.file_size
+            }
+        }
+    }
+
+    // Points from the last step's panel to the navigation at the window's
+    // left edge (desktop).
+    OnboardingConnector {
+        objectName: "line_between_settings_and_onboard_rectangle"
+        vertical: false
+        x: -15
+        y: dfsRoot.height - 120
+        length: onborading_column.x + 15
+        color: Colors.dfs_page.onboarding_box_color
+        visible: !dfsRoot.mobileLayout && dfsRoot.tourRunning
+                 && dfsRoot.tourStep === Mirelk.Onboarding.Storage_Notification_and_Settings
+    }
+
+    Column {
+        id: onborading_column
+        objectName: "onborading_column"
+        width: 340
+        spacing: 4
+        z: dfsRoot.tourRunning ? 10000 : 0
+        visible: dfsRoot.tourRunning
+
+        readonly property bool lastStep: dfsRoot.tourStep === Mirelk.Onboarding.Storage_Notification_and_Settings
+        readonly property bool dashesShown: !lastStep || dfsRoot.mobileLayout
+        // On phones the last step's dashes hang from above the page's top
+        // down to the panel, which ends above the add button.
+        readonly property int hangingDashes: Math.max(7, Math.floor((newButton.y - 5 + 7 - tutorialInformationBoxForAllPlatform.height
+                                                                    - spacing + 4) / 8))
+
+        x: lastStep && !dfsRoot.mobileLayout ? 100 : (dfsRoot.width - width) / 2
+        y: {
+            switch (dfsRoot.tourStep) {
+            case Mirelk.Onboarding.Storage_Space:
+                return dataInfoTutorialItem.y + dataInfoTutorialItem.height
+            case Mirelk.Onboarding.Storage_Search:
+                return searchTutorialItem.y + searchTutorialItem.height
+            case Mirelk.Onboarding.Storage_View_Options:
+                return itemOnboardingFile.y + itemOnboardingFile.height
+            case Mirelk.Onboarding.Storage_Notification_and_Settings:
+                return dfsRoot.mobileLayout ? -7 : newButton.y - 5 - height
+            }
+            return 0
+        }
+
+        OnboardingConnector {
+            objectName: "tourDashes"
+            vertical: true
+            count: onborading_column.lastStep && dfsRoot.mobileLayout ? onborading_column.hangingDashes : 7
+            dashX: onborading_column.lastStep && dfsRoot.mobileLayout ? onborading_column.width - 25 : 170
+            color: Colors.dfs_page.onboarding_box_color
+            visible: onborading_column.dashesShown
+        }
+
+        Item {
+            id: tutorialInformationBoxForAllPlatform
+            objectName: "tutorialInformationBoxForAllPlatform"
+            width: 340
+            height: onboardingInformPanel._implicitHeightInfo + 32
+            visible: dfsRoot.tourRunning
+
+            OnboardingInformPanel {
+                id: onboardingInformPanel
+                onCloseBoarding: dfsRoot.closeTour()
+            }
+        }
+    }
+
+    // --- Drag and drop ---------------------------------------------------------
+    // Only drags that carry URLs are taken: anything else leaves the page
+    // as it is. Drops are taken during the tour too.
+    DropArea {
+        id: fileDropArea
+        objectName: "fileDropArea"
+        anchors.fill: parent
+        z: 10001
+
+        onEntered: drag => {
+            if (!drag.hasUrls)
+                drag.accepted = false
+        }
+        onDropped: drop => dfsRoot.dropped(drop.hasUrls, drop.urls)
+
+        Rectangle {
+            id: dropIndicator
+            objectName: "dropIndicator"
+            anchors.fill: parent
+            anchors.margins: -8
+            color: Colors.dfs_page.drop_indicator_background
+            opacity: 0.2
+            radius: 12
+            visible: fileDropArea.containsDrag
+        }
+
+        ManropeText {
+            objectName: "dropIndicatorText"
+            anchors.centerIn: parent
+            visible: fileDropArea.containsDrag
+            text: qsTr("Drop file here to upload")
+            font.pixelSize: 24
+            color: Colors.dfs_page.drop_indicator_text
         }
     }
 }

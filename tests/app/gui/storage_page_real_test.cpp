@@ -9,6 +9,7 @@
 // letter outside ASCII, and deleted. Without namespaces the case skips.
 
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -43,6 +44,7 @@
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "support/console_network.h"
+#include "support/node_process.h"
 #include "support/temp_dir.h"
 #include "utils/owner_thread.h"
 #include "utils/system_info.h"
@@ -64,6 +66,23 @@ QQuickItem* shownChild(QQuickItem* root, const char* name) {
     for (QQuickItem* item : root->findChildren<QQuickItem*>(QString::fromLatin1(name)))
         if (item->isVisible()) return item;
     return nullptr;
+}
+
+// The shown item whose text is `text` (a delegate or a button of a
+// dialog's own), the innermost one.
+QQuickItem* shownText(QQuickWindow* window, const QString& text) {
+    // The visual tree: the dialog's own items lie in the window's overlay.
+    QQuickItem* top = window->contentItem();
+    while (top && top->parentItem()) top = top->parentItem();
+    QQuickItem* found = nullptr;
+    QList<QQuickItem*> queue{top};
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (!item || !item->isVisible()) continue;
+        if (item->property("text").toString() == text && item->width() > 0 && item->height() > 0) found = item;
+        queue << item->childItems();
+    }
+    return found;
 }
 
 // A click where a user would click: the middle of the item, on the screen.
@@ -215,13 +234,19 @@ QQuickItem* cellNamed(QQuickItem* grid, const QString& wanted) {
     return nullptr;
 }
 
+std::string linesOf(const test_support::LineProcess& process) {
+    std::string text;
+    for (const std::string& line : process.lines()) text += line + "\n";
+    return text;
+}
+
 } // namespace
 
 class StoragePageReal : public gui_test::ManagedDisplayStoreTest {};
 
 TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "no xdotool";
-    test_support::ConsoleNetwork network(2, {MIRELK_PROGRAM, MIRELK_FOUND_NETWORK});
+    test_support::ConsoleNetwork network(3, {MIRELK_PROGRAM, MIRELK_FOUND_NETWORK});
     if (!network.available()) GTEST_SKIP() << network.skip_reason();
     ASSERT_EQ(network.found(0, "1000"), "");
     ASSERT_EQ(network.start(0), "");
@@ -280,18 +305,25 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     });
     ASSERT_TRUE(made.has_value() && *made == 2);
 
-    // A new profile starts the storage tour again; its overlays are not on
-    // the page yet, so the case finishes it as its settings would hold it.
+    // A new profile starts the storage tour again.
     QObject* appSettings = window->property("appSettings").value<QObject*>();
     ASSERT_NE(appSettings, nullptr);
-    appSettings->setProperty("onboard_dfs_finished", true);
 
-    // The storage page from the menu: the two folders.
+    // The storage page from the menu: its tour first, closed by the user;
+    // then the two folders.
     QQuickItem* menuStorage = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (menuStorage = shownItem(window, "menuStorage")) != nullptr; }));
     ASSERT_TRUE(clickOn(window, menuStorage));
     QQuickItem* page = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "dfsPage")) != nullptr; }));
+    if (!appSettings->property("onboard_dfs_finished").toBool()) {
+        QQuickItem* tourClose = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (tourClose = shownChild(page, "onboardingCloseButton")) != nullptr; }));
+        spinUntil([] { return false; }, 500);
+        gui_test::keepPicture(window, "storage_real_tour", window->contentItem()->boundingRect().toAlignedRect());
+        ASSERT_TRUE(clickOn(window, tourClose));
+        ASSERT_TRUE(spinUntil([&] { return appSettings->property("onboard_dfs_finished").toBool(); }));
+    }
     QQuickItem* grid = nullptr;
     const bool gridShown = spinUntil([&] { return (grid = shownChild(page, "foldersGridView")) != nullptr; }, 15000);
     if (!gridShown) gui_test::keepPicture(window, "storage_real_no_grid", window->contentItem()->boundingRect().toAlignedRect());
@@ -430,5 +462,74 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     ASSERT_TRUE(spinUntil([&] { return fileNames(files) == QStringList({"song.mp3"}); }, 10000))
         << fileNames(files).join(",").toStdString();
     gui_test::keepPicture(window, "storage_real_file_deleted", window->contentItem()->boundingRect().toAlignedRect());
+
+    // Upload as a user does it: the add button, "Upload file", then the file
+    // dialog by the keyboard (its path field, the file's path, Return). The
+    // name has blanks and a letter outside ASCII: the dialog's URL is
+    // percent-encoded.
+    const QString upName = QStringLiteral("a b \u00fc.txt");
+    const QString upPath = QString::fromStdString(sources.path().string()) + QLatin1Char('/') + upName;
+    {
+        QFile up(upPath);
+        ASSERT_TRUE(up.open(QIODevice::WriteOnly));
+        up.write(QByteArray(4096, 'u'));
+    }
+    QObject* fileDialog = page->findChild<QObject*>(QStringLiteral("tempFileDialog"));
+    ASSERT_NE(fileDialog, nullptr);
+    fileDialog->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(sources.path().string())));
+    ASSERT_TRUE(clickOn(window, shownChild(page, "newButton")));
+    QQuickItem* uploadEntry = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (uploadEntry = shownItem(window, "addMenuUploadFile")) != nullptr; }));
+    spinUntil([] { return false; }, 300);
+    gui_test::keepPicture(window, "storage_real_add_menu", window->contentItem()->boundingRect().toAlignedRect());
+    ASSERT_TRUE(clickOn(window, uploadEntry));
+    ASSERT_TRUE(spinUntil([&] { return fileDialog->property("visible").toBool(); }));
+    spinUntil([] { return false; }, 1500);
+    gui_test::keepPicture(window, "storage_real_file_dialog", window->contentItem()->boundingRect().toAlignedRect());
+    // The file's row in the dialog, then Return; the dialog's own "Open"
+    // where Return does not take the selection.
+    QQuickItem* upRow = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (upRow = shownText(window, upName)) != nullptr; }, 10000));
+    ASSERT_TRUE(clickOn(window, upRow));
+    ASSERT_TRUE(spinUntil([&] { return fileDialog->property("selectedFile").toUrl().toLocalFile() == upPath; }, 5000))
+        << fileDialog->property("selectedFile").toUrl().toString().toStdString();
+    ASSERT_TRUE(keys({"Return"}));
+    if (!spinUntil([&] { return !fileDialog->property("visible").toBool(); }, 2000)) {
+        ASSERT_TRUE(clickOn(window, shownText(window, QStringLiteral("Open"))));
+    }
+    const QString uploaded = upName + QStringLiteral(" was successfully uploaded to storage.");
+    ASSERT_TRUE(spinUntil([&] { return banner->property("message").toString() == uploaded; }, 30000))
+        << banner->property("message").toString().toStdString() << " dialog shown "
+        << fileDialog->property("visible").toBool();
+    ASSERT_TRUE(spinUntil([&] { return fileNames(files).contains(upName); }, 15000)) << fileNames(files).join(",").toStdString();
+    spinUntil([] { return false; }, 300);
+    gui_test::keepPicture(window, "storage_real_uploaded", window->contentItem()->boundingRect().toAlignedRect());
+
+    // A client node in a third namespace, beside the founder, finds the
+    // row when it opens the user's files (sealed: no name, 40 bytes more).
+    test_support::TempDir clientHome;
+    const std::filesystem::path clientData = clientHome.path() / "root" / "public-data";
+    std::filesystem::create_directories(clientData);
+    test_support::LineProcess client(network.net().in_namespace(
+        2, {"env", "QT_QPA_PLATFORM=offscreen", MIRELK_TEST_CLIENT_NODE, "--data", clientData.string(), "--first-node",
+            network.net().founder_address(2)}));
+    ASSERT_TRUE(client.wait_line("READY ", 120000).has_value()) << linesOf(client);
+    client.send("storage full");
+    ASSERT_TRUE(client.wait_line("STORAGE full", 30000).has_value()) << linesOf(client);
+    const auto holdsUpload = [](const std::string& line) {
+        return line.rfind("ROW files ", 0) == 0 && line.find("size=4136;") != std::string::npos;
+    };
+    bool listed = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+    while (!listed && std::chrono::steady_clock::now() < deadline) {
+        client.send("open " + actor.toStdString());
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        client.send("rows files");
+        listed = client.wait_for(holdsUpload, 1500).has_value();
+        spinUntil([] { return false; }, 500);
+    }
+    EXPECT_TRUE(listed) << linesOf(client);
+    client.send("quit");
+    EXPECT_EQ(client.wait_exit(), 0);
     EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
 }

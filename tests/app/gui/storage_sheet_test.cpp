@@ -6,12 +6,16 @@
 
 #include <memory>
 
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -199,6 +203,42 @@ TEST_P(StorageSheet, EightFilesWithTheMenuOpenAndTheToursSampleRow) {
                   QStringLiteral("Non-Disclosure Agreement 2025"));
         spinUntil([] { return false; }, 300);
         gui_test::keepPicture(window, ("storage_sheet_tour_sample_row_" + theme).c_str(), sceneRect(sample));
+
+        // The four steps of the tour, each as "Next" leaves it.
+        QQuickItem* panel = shownItem(window, "onboardingInformPanel");
+        ASSERT_NE(panel, nullptr);
+        QQuickItem* stepLine = panel->findChild<QQuickItem*>(QStringLiteral("onboardingStepLine"));
+        ASSERT_NE(stepLine, nullptr);
+        for (int step = 1; step <= 4; ++step) {
+            ASSERT_TRUE(spinUntil([&] {
+                return stepLine->property("text").toString().contains(QStringLiteral("%1 of 4").arg(step));
+            })) << stepLine->property("text").toString().toStdString();
+            spinUntil([] { return false; }, 300);
+            gui_test::keepPicture(window, ("storage_sheet_tour_step_" + std::to_string(step) + "_" + theme).c_str(),
+                                  window->contentItem()->boundingRect().toAlignedRect());
+            ASSERT_TRUE(QMetaObject::invokeMethod(panel, "next"));
+        }
+        ASSERT_TRUE(spinUntil([&] { return !panel->isVisible(); }));
+
+        // A drag of two files over the page.
+        QQuickItem* page = shownItem(window, "dfsPage");
+        ASSERT_NE(page, nullptr);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")), QUrl::fromLocalFile(QStringLiteral("/tmp/b.txt"))});
+        const QPoint centre = page->mapToScene(QPointF(page->width() / 2, page->height() / 2)).toPoint();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QQuickItem* indicator = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (indicator = shownItem(window, "dropIndicator")) != nullptr; }));
+        // The empty store's text gives way to the caption.
+        EXPECT_EQ(shownItem(window, "dfsEmptyState"), nullptr);
+        spinUntil([] { return false; }, 300);
+        gui_test::keepPicture(window, ("storage_sheet_drop_indicator_" + theme).c_str(),
+                              window->contentItem()->boundingRect().toAlignedRect());
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+        EXPECT_TRUE(spinUntil([&] { return !indicator->isVisible(); }));
+        EXPECT_TRUE(storage.run().warnings().isEmpty()) << storage.run().warnings().join("\n").toStdString();
     }
 }
 

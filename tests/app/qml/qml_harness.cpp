@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QImage>
 #include <QTimer>
@@ -460,6 +461,40 @@ QStringList QmlHarness::windowDrift(QObject* window) const {
 bool QmlHarness::leaveAlone(const QStringList& documents) {
     if (!m_standIns) return false;
     m_standIns->leaveAlone(documents);
+    return true;
+}
+
+bool QmlHarness::sendDrag(QObject* window, const QString& stage, qreal x, qreal y, const QStringList& urls,
+                          const QString& text) {
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    if (!quickWindow) return false;
+    if (stage == QLatin1String("enter") || !m_dragData) {
+        m_dragData = std::make_unique<QMimeData>();
+        QList<QUrl> list;
+        for (const QString& url : urls) list << QUrl(url);
+        if (!list.isEmpty())
+            m_dragData->setUrls(list);
+        else
+            m_dragData->setText(text);
+    }
+    const QPoint at(qRound(x), qRound(y));
+    if (stage == QLatin1String("leave")) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(quickWindow, &leave);
+        return true;
+    }
+    if (stage == QLatin1String("drop")) {
+        QDropEvent drop(at, Qt::CopyAction, m_dragData.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(quickWindow, &drop);
+        return drop.isAccepted();
+    }
+    if (stage == QLatin1String("enter")) {
+        QDragEnterEvent enter(at, Qt::CopyAction, m_dragData.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(quickWindow, &enter);
+        return true;
+    }
+    QDragMoveEvent move(at, Qt::CopyAction, m_dragData.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(quickWindow, &move);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include <QColor>
+#include <QMimeData>
 #include <QObject>
 #include <QSize>
 #include <QUrl>
@@ -120,6 +121,11 @@ public:
     // The item of that object name anywhere in a window, its overlay (where
     // popups lie) included; null if none.
     Q_INVOKABLE QObject* findInWindow(QObject* window, const QString& objectName) const;
+    // A drag from outside the program at (x, y) of the window: `stage` is
+    // "enter", "move", "drop" or "leave"; it carries `urls`, or `text` when
+    // there are none. Whether the window took the event.
+    Q_INVOKABLE bool sendDrag(QObject* window, const QString& stage, qreal x, qreal y, const QStringList& urls,
+                              const QString& text);
     // An HTTP server of the test's own on 127.0.0.1 that answers every path
     // with a small PNG: its base address, and the requests it has had.
     Q_INVOKABLE QString startHttpServer();
@@ -183,4 +189,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_shareFolder;
     std::map<QString, QObject*> m_mocks;
     std::unique_ptr<ClientController> m_realClient;
+    std::unique_ptr<QMimeData> m_dragData;
 };

@@ -527,7 +527,7 @@ MainWindowCase {
         return [
             { tag: "text only", icon: "", enabled: true, padding: 16, indicator: false, opacity: 1 },
             { tag: "with picture", icon: "qrc:/new_design/UI/Images/new_design/folder.png", enabled: true,
-              padding: 22, indicator: true, opacity: 1 },
+              padding: 44, indicator: true, opacity: 1 },
             { tag: "disabled", icon: "", enabled: false, padding: 16, indicator: false, opacity: 0.3 },
         ]
     }
@@ -540,6 +540,14 @@ MainWindowCase {
         compare(entry.indicator.visible, data.indicator)
         compare(entry.indicator.implicitWidth, 44)
         compare(entry.contentItem.leftPadding, data.padding)
+        // The text starts right of the picture, never under it.
+        if (data.indicator) {
+            const picture = entry.indicator.children[0]
+            verify(entry.contentItem.x + entry.contentItem.leftPadding
+                   >= entry.indicator.x + picture.x + picture.width,
+                   "text at " + (entry.contentItem.x + entry.contentItem.leftPadding) + ", picture ends at "
+                   + (entry.indicator.x + picture.x + picture.width))
+        }
         compare(entry.contentItem.elide, Text.ElideRight)
         compare(entry.contentItem.opacity, data.opacity)
         compare(entry.background.opacity, data.opacity)

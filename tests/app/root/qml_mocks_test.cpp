@@ -73,7 +73,7 @@ const std::vector<MockCase>& mockCases() {
         {"MockTrackerHelper.qml", &TrackerHelper::staticMetaObject, {"answerConfigured"}},
         {"MockFilePicker.qml", &TarvelFilePicker::staticMetaObject, {}},
         {"MockWalletUIController.qml", &WalletUIController::staticMetaObject, {"answerChainReady"}},
-        {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {"answerExportData"}},
+        {"MockDfsFileFilterModel.qml", &DfsFileFilterModel::staticMetaObject, {"answerExportData", "answerFileSizes", "answerAvailableBytes"}},
         {"MockDfsFolderModel.qml", &DfsFolderModel::staticMetaObject, {}},
         {"MockConnectController.qml", &ConnectController::staticMetaObject, {"answerStopVpnConnection"}},
     };

@@ -132,15 +132,53 @@ void uploadOfSize(qint64 size, bool onCaller) {
     EXPECT_EQ(threads.only() == QThread::currentThread(), onCaller);
 }
 
-TEST(ClientUploads, FiveMebibytesRunOnTheCallingThread) { uploadOfSize(ClientController::kInlineUploadBytes, true); }
+constexpr qint64 kFiveMebibytes = 5242880;
 
-TEST(ClientUploads, OneByteMoreRunsOnThePool) { uploadOfSize(ClientController::kInlineUploadBytes + 1, false); }
+// A store of a few MiB takes seconds: no upload may run on the caller, the
+// GUI thread, however small.
+TEST(ClientUploads, FiveMebibytesRunOnThePool) { uploadOfSize(kFiveMebibytes, false); }
+
+TEST(ClientUploads, OneByteMoreRunsOnThePool) { uploadOfSize(kFiveMebibytes + 1, false); }
+
+TEST(ClientUploads, ASmallFileRunsOnThePoolAndReportsLater) { uploadOfSize(1, false); }
+
+// A drop hands the files one call each: every one is stored and reports
+// once, whatever order the pool finishes them in.
+TEST(ClientUploads, OneCallPerFileStoresEachAndReportsEach) {
+    StorageNode n;
+    ClientController controller;
+    controller.setNode(&n.node());
+    QSignalSpy results(&controller, &ClientController::resultAddFile);
+    const auto sources = n.folder() / "drop";
+    QStringList paths;
+    for (int i = 0; i < 6; ++i) {
+        const auto file = sources / ("f" + std::to_string(i) + ".txt");
+        storage_test::writeFile(file, std::string(100 + i, 'd'));
+        paths << QUrl::fromLocalFile(path(file)).toString();
+    }
+    for (const QString& p : paths) controller.addFiles({p}, 0, QString());
+    EXPECT_EQ(results.count(), 0);
+    ASSERT_TRUE(waitFor(results, 6));
+    node_test::spin_for(100);
+    ASSERT_EQ(results.count(), 6);
+    QStringList reported;
+    for (const auto& r : results) {
+        reported << r.at(1).toString();
+        EXPECT_TRUE(r.at(0).toString().endsWith(" was successfully uploaded to storage.")) << r.at(0).toString().toStdString();
+    }
+    reported.sort();
+    QStringList expected = paths;
+    expected.sort();
+    EXPECT_EQ(reported, expected);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(n.dfs().file_by_name(n.main, "f" + std::to_string(i) + ".txt").has_value()) << i;
+}
 
 TEST(ClientUploads, TheControllerWaitsForItsUploads) {
     StorageNode n;
     UploadThreads threads(n.dfs());
     const auto file = n.folder() / "up" / "late.bin";
-    storage_test::writeFile(file, std::string(ClientController::kInlineUploadBytes * 3, 'l'));
+    storage_test::writeFile(file, std::string(kFiveMebibytes * 3, 'l'));
     {
         ClientController controller;
         controller.setNode(&n.node());

@@ -334,7 +334,8 @@ TEST(DfsFileList, UsedSpaceAndTheReserveEdge) {
     EXPECT_FALSE(DfsFileFilterModel::leavesReserve(-1, 1LL << 40));
     EXPECT_FALSE(DfsFileFilterModel::leavesReserve(std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()));
     EXPECT_FALSE(DfsFileFilterModel::leavesReserve(0, -1));
-    const qint64 free = Utils::available_disk_space();
+    // Measured on the data folder's volume, the current directory.
+    const qint64 free = DfsFileFilterModel::availableBytesAt(QDir::currentPath());
     EXPECT_FALSE(files.hasEnoughDiskSpace(free - reserve + 4096 * 16));
     EXPECT_TRUE(files.hasEnoughDiskSpace(0));
     EXPECT_FALSE(files.hasEnoughDiskSpace(-1));
@@ -348,6 +349,40 @@ TEST(DfsFileList, UsedSpaceAndTheReserveEdge) {
     EXPECT_EQ(maxSpace.count(), 1);
     EXPECT_EQ(files.fileSize(QString::fromStdString((actorDir / "b").string())), 536870912);
     EXPECT_EQ(files.fileSize("/no/such/file"), 0);
+}
+
+// The page hands the dialog's file: URL as it came: spaces and letters
+// beyond ASCII percent-encoded. Size and name are those of the file.
+TEST(DfsFileList, FileSizeAndNameOfAFileUrl) {
+    StorageNode n;
+    DfsFileFilterModel files(&n.node(), 0);
+    ClientController controller;
+    const auto local = n.folder() / "up" / "a b \xc3\xbc.txt";
+    storage_test::writeFile(local, "twelve bytes");
+    const QString path = QString::fromStdString(local.string());
+    const QString url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    ASSERT_TRUE(url.contains("a%20b%20%C3%BC.txt")) << url.toStdString();
+    EXPECT_EQ(files.fileSize(url), 12);
+    EXPECT_EQ(files.fileSize(path), 12);
+    EXPECT_EQ(controller.fileName(url), QString::fromUtf8("a b \xc3\xbc.txt"));
+    EXPECT_EQ(controller.fileName(path), QString::fromUtf8("a b \xc3\xbc.txt"));
+    // A folder is no file to upload.
+    EXPECT_EQ(files.fileSize(QUrl::fromLocalFile(QString::fromStdString((n.folder() / "up").string())).toString()), 0);
+}
+
+// MIRELK_AVAILABLE_DISK_BYTES stands for the data folder's free bytes; the
+// size plus the reserve must stay below them (equal is too little).
+TEST(DfsFileList, EnoughDiskSpaceFollowsTheInjectedFreeBytes) {
+    StorageNode n;
+    DfsFileFilterModel files(&n.node(), 0);
+    constexpr qint64 reserve = DfsFileFilterModel::kReserveBytes;
+    ::setenv("MIRELK_AVAILABLE_DISK_BYTES", std::to_string(reserve + 1000).c_str(), 1);
+    EXPECT_TRUE(files.hasEnoughDiskSpace(999));
+    EXPECT_FALSE(files.hasEnoughDiskSpace(1000));
+    EXPECT_TRUE(files.hasEnoughDiskSpace(0));
+    ::setenv("MIRELK_AVAILABLE_DISK_BYTES", "0", 1);
+    EXPECT_FALSE(files.hasEnoughDiskSpace(0));
+    ::unsetenv("MIRELK_AVAILABLE_DISK_BYTES");
 }
 
 TEST(DfsFileList, ThumbnailsOfUploadsComeFromTheDecryptedName) {

@@ -19,6 +19,15 @@ RecordingListMock {
     function filterByFolder(folderId: string) { record("filterByFolder", arguments) }
     function searchIn(text: string) { record("searchIn", arguments) }
     function exportFile(index: int, exportPath: string, size: double) { record("exportFile", arguments) }
+    // Sizes by path (0 for any other) and the free bytes of the data
+    // folder's volume, which the reserve of 200 MiB must stay below.
+    property var answerFileSizes: ({})
+    property real answerAvailableBytes: 1e12
+    function fileSize(path: string) { record("fileSize", arguments); return answerFileSizes[path] || 0 }
+    function hasEnoughDiskSpace(size: double) {
+        record("hasEnoughDiskSpace", arguments)
+        return size >= 0 && size + 209715200 < answerAvailableBytes
+    }
     property string answerExportData: ""
     function exportData(index: int) { record("exportData", arguments); return answerExportData }
 }

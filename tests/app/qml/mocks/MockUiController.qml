@@ -135,7 +135,20 @@ RecordingMock {
     function forceLightDagMode() { record("forceLightDagMode", arguments) }
     // Open peer connections; the storage page waits for one before it adds.
     property int networkSockets: 0
-    function fileName(file: string) { record("fileName", arguments); return file.split("/").pop() }
+    // A file: URL names its file decoded, as the real one does.
+    function fileName(file: string) {
+        record("fileName", arguments)
+        const last = file.split("/").pop()
+        if (!file.startsWith("file:"))
+            return last
+        try {
+            return decodeURIComponent(last)
+        } catch (e) {
+            return last
+        }
+    }
+    // The uploads asked; a test answers them with resultAddFile.
+    function addFiles(files, service_folder: int, folder_id: string) { record("addFiles", arguments) }
     function getPhrase() { record("getPhrase", arguments); return phrase }
     // The profile import's calls answer within the call, as the real ones do.
     property bool answerValidatePhrase: true
