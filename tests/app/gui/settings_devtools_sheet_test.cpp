@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTest>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,17 @@ QQuickItem* shownItem(QQuickWindow* window, const char* name) {
     for (QQuickItem* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
         if (item->isVisible()) return item;
     return nullptr;
+}
+
+// Items made by a repeater have no object parent: the item tree is walked.
+int countShown(QQuickItem* under, const QString& name) {
+    int count = 0;
+    for (QQuickItem* child : under->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == name) ++count;
+        count += countShown(child, name);
+    }
+    return count;
 }
 
 QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
@@ -95,16 +107,22 @@ TEST_P(SettingsDevToolsSheet, DeveloperMenuDiagnosticsAndConnections) {
     ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "settingsPage")) != nullptr; }));
     QQuickItem* stack = shownItem(window, "stackview");
     ASSERT_NE(stack, nullptr);
-    const auto push = [&](const char* component) {
-        QQmlExpression expression(run.engine()->contextForObject(page), page,
-                                  QStringLiteral("stackview.push(%1)").arg(QString::fromLatin1(component)));
-        expression.evaluate();
-        EXPECT_FALSE(expression.hasError()) << expression.error().toString().toStdString();
-        return spinUntil([&] { return !stack->property("busy").toBool(); });
+    // A click in the middle of a card, as a user gives it.
+    const auto click = [&](QQuickItem* item) {
+        if (!item) return false;
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        spinUntil([] { return false; }, 100);
+        return true;
     };
+    const auto open = [&](const char* card) { return click(shownItem(window, card)); };
+    const auto settled = [&] { return spinUntil([&] { return !stack->property("busy").toBool(); }); };
 
     // The developer menu.
-    ASSERT_TRUE(push("devMenuComponent"));
+    QQuickItem* devMenuCard = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (devMenuCard = shownItem(window, "devMenuCard")) != nullptr; }));
+    spinUntil([] { return false; }, 300);
+    ASSERT_TRUE(open("devMenuCard") && settled());
     QQuickItem* menu = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (menu = shownItem(window, "devMenuPage")) != nullptr; }));
     ASSERT_NE(shownItem(window, "wipeCard"), nullptr);
@@ -118,13 +136,13 @@ TEST_P(SettingsDevToolsSheet, DeveloperMenuDiagnosticsAndConnections) {
     tarvel->setProperty("answerFilterDetails",
                         QVariantList{list("geosite-category-ads-all.srs", true), list("geosite-malware.srs", true),
                                      list("geosite-category-gambling.srs", false)});
-    ASSERT_TRUE(push("filterDiagComponent"));
+    ASSERT_TRUE(open("filterDiagCard") && settled());
     QQuickItem* diagnostics = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (diagnostics = shownItem(window, "filterDiagPage")) != nullptr; }));
-    ASSERT_TRUE(spinUntil([&] { return window->findChildren<QQuickItem*>(QStringLiteral("filterListBox")).size() == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return countShown(diagnostics, QStringLiteral("filterListBox")) == 3; }));
     spinUntil([] { return false; }, 300);
     gui_test::keepPicture(window, ("settings_sheet_filter_diagnostics_" + theme).c_str(), sceneRect(page));
-    ASSERT_TRUE(QMetaObject::invokeMethod(stack, "pop"));
+    ASSERT_TRUE(click(diagnostics->findChild<QQuickItem*>(QStringLiteral("sectionBack"))));
     ASSERT_TRUE(spinUntil([&] { return !stack->property("busy").toBool(); }));
 
     // Three peers, one of them no longer active.
@@ -134,7 +152,7 @@ TEST_P(SettingsDevToolsSheet, DeveloperMenuDiagnosticsAndConnections) {
                     QVariantList{peer("192.0.2.10", "4f1c9a0b7d2e4c6f8a1b3d5e7f9a0c2e4b6d8f01", true, 1536, 98304),
                                  peer("198.51.100.23", "a9e8d7c6b5a4f3e2d1c0b9a8f7e6d5c4b3a29180", true, 123456789, 4096),
                                  peer("203.0.113.7", "77aa", false, 0, 512)});
-    ASSERT_TRUE(push("connectionsComponent"));
+    ASSERT_TRUE(open("connectionsCard") && settled());
     QQuickItem* connections = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (connections = shownItem(window, "connectionsPage")) != nullptr; }));
     QQuickItem* rows = shownItem(window, "connectionsList");
