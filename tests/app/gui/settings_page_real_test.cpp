@@ -207,7 +207,8 @@ TEST_F(SettingsPageReal, SignInOpenSettingsVisitAboutAndSwitchToGerman) {
         for (const QChar half : QStringLiteral("LLRLLLRL")) {
             const double x = activator->width() * (half == QLatin1Char('L') ? 0.25 : 0.75);
             const QPoint at = window->mapToGlobal(activator->mapToScene(QPointF(x, activator->height() / 2)).toPoint());
-            if (!gui_test::xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"}))
+            // No --sync: a move to where the pointer already is never ends it.
+            if (!gui_test::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}))
                 return false;
             spinUntil([] { return false; }, 150);
         }
