@@ -11,6 +11,7 @@
 #include <memory>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -176,6 +177,36 @@ void BM_TenEightMiBLists(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kLists * kListBytes);
 }
 BENCHMARK(BM_TenEightMiBLists)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// What one status change costs the diagnostics page: the summary's status
+// and the details of ten configured lists, eight of them on disk (existence,
+// size, times and the first bytes of each file). Target: well under a frame
+// (16 ms), since it runs on the GUI thread.
+void BM_DetailsOfTenListsPerStatusChange(benchmark::State& state) {
+    application();
+    QDir().mkpath(FilterListDownloads::folder());
+    QStringList urls;
+    for (int i = 0; i < kLists; ++i) {
+        const QString url = QStringLiteral("https://lists.example.org/details%1.srs").arg(i);
+        urls << url;
+        if (i >= 8) continue;
+        QFile file(FilterListDownloads::ruleSetPath(url));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            state.SkipWithError("the filter folder cannot be written");
+            return;
+        }
+        file.write(QByteArray("SRS\x01") + QByteArray(64 * 1024, 'x'));
+    }
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const FilterListDownloads::Status status = FilterListDownloads::status(urls);
+        const QVariantList details = FilterListDownloads::details(urls);
+        benchmark::DoNotOptimize(status.present);
+        rows = details.size();
+    }
+    if (rows != kLists) state.SkipWithError("not every list was described");
+}
+BENCHMARK(BM_DetailsOfTenListsPerStatusChange)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,7 +2,8 @@
 // Xvfb), signed in by hiding the login page: the page selected from another
 // page to the first frame that shows it (its main list), and a section (the
 // language list, 22 rows) pushed onto its stack to the first frame, the push
-// animation's first frame included. The controllers are small stand-ins
+// animation's first frame included; the connections page's refresh with
+// 500 peers to its next frame. The controllers are small stand-ins
 // with the members the page reads.
 
 #include <chrono>
@@ -45,6 +46,18 @@ QtObject {
     function checkUpdate() {}
     function resolvedLanguage() { return "en" }
     function changeTranslation(code) {}
+    // 500 peers for the connections page.
+    property int networkSockets: 500
+    readonly property var peers: {
+        const rows = []
+        for (let i = 0; i < 500; ++i)
+            rows.push({ ip: "10.0." + Math.floor(i / 250) + "." + (i % 250), port: 7011, serverPort: 7011,
+                        protocol: "TCP", identifier: ("000" + i).slice(-4) + "a1b2c3d4e5f6a7b8c9d0e1f2a3b4c5d6e7f8",
+                        incoming: i * 1536, outgoing: i * 98304, active: i % 7 !== 0, compressed: 0 })
+        return rows
+    }
+    function networkConnections() { return peers }
+    function networkConnectionRemove(identifier) {}
 })";
 
 QObject* makeObject(QQmlEngine& engine, const char* text) {
@@ -146,8 +159,40 @@ void BM_SectionPushedToFirstFrame(benchmark::State& state) {
     }
 }
 
+// The connections page's 5 s refresh with 500 peers: the new model and its
+// rows made, to the next frame. The GUI thread stalls for that long on each
+// refresh. Target: under 50 ms.
+void BM_ConnectionsRefresh500ToFirstFrame(benchmark::State& state) {
+    SettingsWindow main;
+    if (!main.window || !main.page) {
+        state.SkipWithError("the main window did not load");
+        return;
+    }
+    main.window->setProperty("sellected_window", 3);
+    waitForFrame(main.window);
+    if (!main.run("stackview.push(connectionsComponent, StackView.Immediate)")) {
+        state.SkipWithError("the connections page was not pushed");
+        return;
+    }
+    waitForFrame(main.window);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        FrameCount frames(main.window);
+        if (!main.run("stackview.currentItem.updateConnectionsList()")) {
+            state.SkipWithError("the list was not refreshed");
+            return;
+        }
+        if (!frames.waitForFrame()) {
+            state.SkipWithError("no frame after the refresh");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ConnectionsRefresh500ToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SettingsPageShownToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SectionPushedToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

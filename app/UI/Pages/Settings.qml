@@ -244,8 +244,24 @@ TarvelPage {
     function finishLogOut() {
         keychainWaitTimer.stop()
         _keysPending = []
-        uiController.logOut()
-        tarvelController.closeApp()
+        // Signing out may unload this page: what follows is read first.
+        const ui = uiController
+        const tarvel = tarvelController
+        const wipe = _wipeOnClose
+        ui.logOut()
+        if (wipe)
+            ui.setNeedWipe(true)
+        tarvel.closeApp()
+    }
+
+    // The developer menu's reset: signed out as on log out, the saved
+    // sign-in gone, every profile and the user data wiped at the next start.
+    property bool _wipeOnClose: false
+    function removeEverything() {
+        root.forceClose = true
+        appSettings.autologin = false
+        _wipeOnClose = true
+        endSessionAndClose()
     }
 
     function _keyAnswered(key) {
@@ -302,6 +318,15 @@ TarvelPage {
         }
     }
 
+    ConfirmDialog {
+        id: wipeConfirm
+        objectName: "wipeConfirm"
+        destructive: true
+        question: qsTr("This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.")
+        acceptText: qsTr("Remove everything")
+        onAgree: settingsPage.removeEverything()
+    }
+
     TarvelMessageBox {
         id: logoutMessageBox
         objectName: "logoutMessageBox"
@@ -334,6 +359,75 @@ TarvelPage {
             scaled = Number((magnitude / Math.pow(1024, index)).toFixed(places))
         }
         return String(value < 0 ? -scaled : scaled) + " " + units[index]
+    }
+
+    // --- Attribution read-outs -----------------------------------------------------------
+
+    // One line of the install's conversion data: status, media source and
+    // campaign, the first sub-parameter when there is one; text that is no
+    // JSON object is shown whole.
+    function attributionSummary(text) {
+        let data = null
+        try {
+            data = JSON.parse(text)
+        } catch (error) {
+            return text
+        }
+        if (data === null)
+            return text
+        const field = (name, missing) => {
+            const value = typeof data === "object" ? data[name] : undefined
+            return value === undefined || value === null || String(value) === "" ? missing : String(value)
+        }
+        let summary = field("af_status", "?") + " | " + field("media_source", "-") + " | " + field("campaign", "-")
+        const sub = field("af_sub1", "")
+        if (sub !== "")
+            summary += " | sub1: " + sub
+        return summary
+    }
+
+    // A row of the attribution page: the value to the clipboard and into a
+    // message. The values never go to the log.
+    function readOutAttribution(kind) {
+        const copied = "\n" + qsTr("Copied to clipboard")
+        let value = ""
+        if (kind === "advertisingId") {
+            value = String(uiController.advertisingId())
+            if (value === "") {
+                notificationToolTip.showMessage(qsTr("Advertising ID is empty (debug build, not fetched yet, or limited by user)"),
+                                                Tooltip.Message)
+                return
+            }
+            walletUIController.copyWalletAddress(value)
+            notificationToolTip.showMessage("GAID: " + value + copied, Tooltip.Message)
+        } else if (kind === "appsFlyerId") {
+            value = String(uiController.appsFlyerId())
+            if (value === "") {
+                notificationToolTip.showMessage(qsTr("AppsFlyer ID is empty (debug build or SDK not started)"),
+                                                Tooltip.Message)
+                return
+            }
+            walletUIController.copyWalletAddress(value)
+            notificationToolTip.showMessage("AppsFlyer ID: " + value + copied, Tooltip.Message)
+        } else if (kind === "installSource") {
+            value = String(uiController.appsFlyerConversionData())
+            if (value === "") {
+                notificationToolTip.showMessage(qsTr("No attribution yet (debug build, or the SDK has not reported it)"),
+                                                Tooltip.Message)
+                return
+            }
+            walletUIController.copyWalletAddress(value)
+            notificationToolTip.showMessage(attributionSummary(value) + "\n" + qsTr("Full data copied to clipboard"),
+                                            Tooltip.Message)
+        } else if (kind === "aio") {
+            value = String(uiController.aioReportStatus())
+            if (value === "") {
+                notificationToolTip.showMessage(qsTr("No AIO data"), Tooltip.Message)
+                return
+            }
+            walletUIController.copyWalletAddress(value)
+            notificationToolTip.showMessage(value + copied, Tooltip.Message)
+        }
     }
 
     // --- Language ---------------------------------------------------------------------
@@ -2072,21 +2166,168 @@ TarvelPage {
         }
     }
 
+    // --- Developer tools ---------------------------------------------------------------
+
     Component {
         id: devMenuComponent
-        PendingSection {
+
+        ColumnLayout {
             objectName: "devMenuPage"
-            title: qsTr("Dev Menu")
+            spacing: 0
+
+            SectionHeader {
+                title: qsTr("Dev Menu")
+                onBack: stackview.pop()
+            }
+            Flickable {
+                id: devMenuFlick
+                objectName: "devMenuFlickable"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentWidth: width
+                contentHeight: devMenuColumn.implicitHeight + 20
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height
+
+                ColumnLayout {
+                    id: devMenuColumn
+                    objectName: "devMenuColumn"
+                    y: 10
+                    width: Math.min(devMenuFlick.width, settingsPage.columnMaxWidth)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 10
+
+                    ManropeText {
+                        objectName: "devMenuNote"
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: 4
+                        text: qsTr("Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.")
+                        font.pixelSize: 12
+                        color: Colors.grape_gray_color
+                        wrapMode: Text.WordWrap
+                    }
+                    SettingsToggleCard {
+                        objectName: "trackerCard"
+                        icon: IcoMoon.attention
+                        title: qsTr("Enable Tracker")
+                        subtitle: qsTr("Send crash and bug reports to the issue tracker")
+                        checked: appSettings.bugReportEnabled
+                        onToggled: appSettings.bugReportEnabled = checked
+                    }
+                    SettingsCard {
+                        objectName: "connectionsCard"
+                        icon: IcoMoon.connections
+                        title: qsTr("Connections")
+                        subtitle: qsTr("Peers this node is talking to right now")
+                        onPicked: stackview.push(connectionsComponent)
+                    }
+                    SettingsCard {
+                        objectName: "logsCard"
+                        icon: IcoMoon.attention
+                        title: qsTr("Logs")
+                        subtitle: qsTr("Read the current run's log inside the app")
+                        onPicked: logPage.visible = true
+                    }
+                    SettingsCard {
+                        objectName: "exportLogsCard"
+                        icon: IcoMoon.share
+                        title: qsTr("Export logs")
+                        subtitle: qsTr("Pick a run and share its log file")
+                        onPicked: logExportPage.visible = true
+                    }
+                    SettingsCard {
+                        objectName: "attributionCard"
+                        icon: IcoMoon.information
+                        title: qsTr("Attribution")
+                        subtitle: qsTr("Where this install was reported to come from")
+                        onPicked: stackview.push(adComponent)
+                    }
+                    SettingsCard {
+                        objectName: "filterDiagCard"
+                        icon: IcoMoon.shield
+                        title: qsTr("Content filters")
+                        subtitle: qsTr("Which block lists reached the tunnel, and when")
+                        onPicked: stackview.push(filterDiagComponent)
+                    }
+                    SettingsCard {
+                        objectName: "wipeCard"
+                        icon: IcoMoon.trash
+                        title: qsTr("Remove profiles and all user data")
+                        subtitle: qsTr("Wipes every profile on this device and closes the app")
+                        danger: true
+                        onPicked: wipeConfirm.open()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: connectionsComponent
+        PeerConnectionsPage {
+            formatBytes: bytes => settingsPage.formatBytes(bytes)
+            onBack: stackview.pop()
+        }
+    }
+
+    Component {
+        id: filterDiagComponent
+        FilterDiagnosticsPage {
+            onBack: stackview.pop()
+        }
+    }
+
+    Component {
+        id: lightChainComponent
+        LightChainPage {
+            availableGB: settingsPage.availableGB
+            onMeasured: figure => settingsPage.availableGB = figure
             onBack: stackview.pop()
         }
     }
 
     Component {
         id: adComponent
-        PendingSection {
+
+        ColumnLayout {
             objectName: "attributionPage"
-            title: qsTr("Attribution")
-            onBack: stackview.pop()
+            spacing: 0
+
+            SectionHeader {
+                title: qsTr("Attribution")
+                onBack: stackview.pop()
+            }
+            Item { Layout.preferredHeight: 16 }
+            ActionSettingsItem {
+                objectName: "advertisingIdRow"
+                Layout.preferredHeight: 72
+                icon: IcoMoon.information
+                text: qsTr("Advertising ID")
+                onClicked: settingsPage.readOutAttribution("advertisingId")
+            }
+            ActionSettingsItem {
+                objectName: "appsFlyerIdRow"
+                Layout.preferredHeight: 72
+                icon: IcoMoon.information
+                text: qsTr("AppsFlyer ID")
+                onClicked: settingsPage.readOutAttribution("appsFlyerId")
+            }
+            ActionSettingsItem {
+                objectName: "installSourceRow"
+                Layout.preferredHeight: 72
+                icon: IcoMoon.information
+                text: qsTr("Install source")
+                onClicked: settingsPage.readOutAttribution("installSource")
+            }
+            ActionSettingsItem {
+                objectName: "aioConversionsRow"
+                Layout.preferredHeight: 72
+                icon: IcoMoon.information
+                text: qsTr("AIO conversions")
+                onClicked: settingsPage.readOutAttribution("aio")
+            }
+            Item { Layout.fillHeight: true }
         }
     }
 }

@@ -5,6 +5,8 @@
 // into About and back, picks Deutsch on the language list (a small German
 // translation of the page stands in for the program's), and sees the page's
 // texts change, the choice stored and the notice in German.
+// On the way the user turns developer mode on, switches the bug button on
+// and off in the developer menu and opens the peer connections.
 // The main list is photographed in the dark and the light theme, and in a
 // narrow window (the phone layout).
 
@@ -195,6 +197,61 @@ TEST_F(SettingsPageReal, SignInOpenSettingsVisitAboutAndSwitchToGerman) {
     ASSERT_TRUE(spinUntil([&] {
         return sections(stack) == QStringList{QStringLiteral("settingsMainList")} && !stack->property("busy").toBool();
     }));
+
+    // Developer mode by the title's hidden taps, then the developer menu:
+    // the tracker switch shows the window's bug button, and the connections
+    // page lists the node's own peers.
+    const auto tapDeveloperPattern = [&] {
+        QQuickItem* activator = shownItem(page, "settingsDevActivator");
+        if (!activator) return false;
+        for (const QChar half : QStringLiteral("LLRLLLRL")) {
+            const double x = activator->width() * (half == QLatin1Char('L') ? 0.25 : 0.75);
+            const QPoint at = window->mapToGlobal(activator->mapToScene(QPointF(x, activator->height() / 2)).toPoint());
+            // No --sync: a move to where the pointer already is never ends it.
+            if (!gui_test::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}))
+                return false;
+            spinUntil([] { return false; }, 150);
+        }
+        return true;
+    };
+    ASSERT_TRUE(tapDeveloperPattern());
+    QQuickItem* devMenuCard = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (devMenuCard = shownItem(page, "devMenuCard")) != nullptr; }, 10000));
+    ASSERT_TRUE(clickOn(window, devMenuCard));
+    QQuickItem* devMenu = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (devMenu = shownItem(page, "devMenuPage")) != nullptr; }));
+    ASSERT_TRUE(spinUntil([&] { return !stack->property("busy").toBool(); }));
+    EXPECT_EQ(shownItem(window, "bugReportButton"), nullptr);
+    QQuickItem* trackerCard = shownItem(devMenu, "trackerCard");
+    ASSERT_NE(trackerCard, nullptr);
+    ASSERT_TRUE(clickOn(window, shownItem(trackerCard, "cardSwitch")));
+    EXPECT_TRUE(spinUntil([&] { return shownItem(window, "bugReportButton") != nullptr; })) << "the bug button shows";
+    gui_test::keepPicture(window, "settings_real_dev_menu", sceneRect(page));
+    ASSERT_TRUE(clickOn(window, shownItem(trackerCard, "cardSwitch")));
+    EXPECT_TRUE(spinUntil([&] { return shownItem(window, "bugReportButton") == nullptr; })) << "and hides again";
+    ASSERT_TRUE(clickOn(window, shownItem(devMenu, "connectionsCard")));
+    QQuickItem* connections = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (connections = shownItem(page, "connectionsPage")) != nullptr; }));
+    ASSERT_TRUE(spinUntil([&] { return !stack->property("busy").toBool(); }));
+    ClientController* ui = controller->uiController();
+    const int peers = static_cast<int>(ui->networkConnections().size());
+    QQuickItem* list = shownItem(connections, "connectionsList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(spinUntil([&] { return list->property("count").toInt() == peers; })) << peers;
+    EXPECT_EQ(shownItem(connections, "noConnections") != nullptr, peers == 0);
+    const QString count = ui->networkStatus() ? QString::number(ui->networkSockets()) : QStringLiteral("no");
+    EXPECT_TRUE(shownItem(connections, "connectionsSummary")->property("text").toString()
+                    .startsWith(QStringLiteral("Connections: <b>") + count + "</b>, first: <b>"));
+    gui_test::keepPicture(window, "settings_real_connections", sceneRect(page));
+    ASSERT_TRUE(clickOn(window, shownItem(connections, "sectionBack")));
+    ASSERT_TRUE(spinUntil([&] { return shownItem(page, "devMenuPage") && !stack->property("busy").toBool(); }));
+    ASSERT_TRUE(clickOn(window, shownItem(shownItem(page, "devMenuPage"), "sectionBack")));
+    ASSERT_TRUE(spinUntil([&] {
+        return sections(stack) == QStringList{QStringLiteral("settingsMainList")} && !stack->property("busy").toBool();
+    }));
+    // The same taps turn developer mode off again.
+    ASSERT_TRUE(tapDeveloperPattern());
+    ASSERT_TRUE(spinUntil([&] { return shownItem(page, "devMenuCard") == nullptr; }, 10000));
 
     // The language list: Deutsch.
     ASSERT_TRUE(spinUntil([&] { return (languageCard = shownItem(page, "languageCard")) != nullptr; }));

@@ -91,6 +91,19 @@ RecordingMock {
         availableGB = answerAvailableGB
     }
 
+    // The rule-set lists as filterListDetails describes them
+    // (`answerFilterDetails`), and the status the summary reads; a test
+    // emits filterStatusChanged; the folder is fixed, as the class's is.
+    // forceRefreshFilterLists only records.
+    property var answerFilterDetails: []
+    property string filterBuildState: ""
+    property string filterFileSize: ""
+    property string filterUpdatedAt: ""
+    readonly property string filterListsPath: "/home/user/.local/share/Mirelk/filters"
+    signal filterStatusChanged()
+    function filterListDetails() { record("filterListDetails", arguments); return answerFilterDetails }
+    function forceRefreshFilterLists() { record("forceRefreshFilterLists", arguments) }
+
     function logEvent(name: string, params) { record("logEvent", arguments) }
     function logEvent2(first: string, second: string, params) { record("logEvent2", arguments) }
     function setFilterLists(urls) { record("setFilterLists", arguments) }

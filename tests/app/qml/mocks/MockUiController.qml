@@ -149,6 +149,23 @@ RecordingMock {
     }
     // The uploads asked; a test answers them with resultAddFile.
     function addFiles(files, service_folder: int, folder_id: string) { record("addFiles", arguments) }
+    // The peer list: networkConnections answers `answerConnections`;
+    // networkConnectionRemove only records, as the real one only queues the
+    // removal to the node's thread (a test drops the row and emits
+    // networkSocketsChanged as the node does later).
+    property var answerConnections: []
+    function networkConnections() { record("networkConnections", arguments); return answerConnections }
+    function networkConnectionRemove(identifier: string) { record("networkConnectionRemove", arguments) }
+    function setNeedWipe(needWipe: bool) { record("setNeedWipe", arguments) }
+    // The attribution read-outs answer what a test sets.
+    property string answerAdvertisingId: ""
+    property string answerAppsFlyerId: ""
+    property string answerConversionData: ""
+    property string answerAioReportStatus: ""
+    function advertisingId() { record("advertisingId", arguments); return answerAdvertisingId }
+    function appsFlyerId() { record("appsFlyerId", arguments); return answerAppsFlyerId }
+    function appsFlyerConversionData() { record("appsFlyerConversionData", arguments); return answerConversionData }
+    function aioReportStatus() { record("aioReportStatus", arguments); return answerAioReportStatus }
     function getPhrase() { record("getPhrase", arguments); return phrase }
     // The profile import's calls answer within the call, as the real ones do.
     property bool answerValidatePhrase: true
