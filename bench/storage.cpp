@@ -148,13 +148,17 @@ void BM_ListingStall100000RowsOnThePool(benchmark::State& state) {
     Catalogue& c = catalogue();
     DfsFileFilterModel files(&c.node.node(), 0);
     Stall worst;
+    double intoEmpty = -1;
     for (auto _ : state) {
         const Stall stall = heartbeatStall([&] { files.jumpToFolder(c.node.mainText()); },
                                            [&] { return !files.loading(); });
+        if (intoEmpty < 0) intoEmpty = stall.longestMs;
         worst.longestMs = std::max(worst.longestMs, stall.longestMs);
         worst.totalMs = std::max(worst.totalMs, stall.totalMs);
     }
     reportStall(state, worst, files.rowCount());
+    // The first listing comes into an empty list; the later ones drop 100 000 rows first.
+    state.counters["into_empty_stall_ms"] = intoEmpty;
 }
 BENCHMARK(BM_ListingStall100000RowsOnThePool)->Unit(benchmark::kMillisecond)->Iterations(3);
 

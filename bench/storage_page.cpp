@@ -180,13 +180,18 @@ QObject* makeObject(QQmlEngine& engine, const char* text) {
     return made;
 }
 
-int rowsAlive(QQuickItem* list) {
-    return list ? static_cast<int>(list->findChildren<QQuickItem*>(QStringLiteral("fileRow")).size()) : 0;
+// Items of the visual tree below `item` named `name`: a view's delegates
+// are its content item's child items, not its QObject children.
+int namedItemsBelow(QQuickItem* item, const QString& name) {
+    if (!item) return 0;
+    int found = 0;
+    for (QQuickItem* child : item->childItems()) found += (child->objectName() == name) + namedItemsBelow(child, name);
+    return found;
 }
 
-int cellsAlive(QQuickItem* grid) {
-    return grid ? static_cast<int>(grid->findChildren<QQuickItem*>(QStringLiteral("folderCell")).size()) : 0;
-}
+int rowsAlive(QQuickItem* list) { return namedItemsBelow(list, QStringLiteral("fileRow")); }
+
+int cellsAlive(QQuickItem* grid) { return namedItemsBelow(grid, QStringLiteral("folderCell")); }
 
 // The main window signed in on the VPN page, the storage page's models
 // holding `fileRows` files (kFiles unless said) and `folderRows` folders.
