@@ -9,14 +9,23 @@
 // time to the last outcome; and how long exportFile holds the
 // GUI thread for a sealed file at the store's 700 MiB limit (the export is
 // synchronous: the window waits for the whole copy).
+//
+// The GUI thread's longest stall while a listing of the whole catalogue
+// (100 000 rows) comes in, and while the page's refresh (the actor's files,
+// its top-level files, its top-level folders) does, seen by a 10 ms
+// heartbeat timer on that thread: the listings as the model runs them (on its
+// pool, the rows taken in one insertion) beside the former path, the same
+// listing built on the GUI thread.
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -25,6 +34,7 @@
 #include "SRC/client_controller.h"
 #include "SRC/dfs_file_filter_model.h"
 #include "SRC/dfs_folder_model.h"
+#include "SRC/dfs_listing.h"
 #include "app/storage/storage_fixture.h"
 #include "dfs/dir_row_forms.h"
 #include "utils/db_connector.h"
@@ -95,19 +105,120 @@ void BM_JumpToFolder(benchmark::State& state) {
     DfsFileFilterModel files(&c.node.node(), 0);
     for (auto _ : state) {
         files.jumpToFolder(c.node.mainText());
+        files.waitForListing();
         benchmark::DoNotOptimize(files.rowCount());
     }
     state.counters["rows"] = files.rowCount();
 }
 BENCHMARK(BM_JumpToFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Runs `work` with a 10 ms heartbeat on this thread until `done()` holds;
+// the longest gap between two beats (or between the start and the first
+// beat, or the last beat and the end) in ms, and the time until done.
+struct Stall {
+    double longestMs = 0;
+    double totalMs = 0;
+};
+Stall heartbeatStall(const std::function<void()>& work, const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(10);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    beat.start();
+    work();
+    node_test::spin_until([&] { return done(); }, 120000);
+    const qint64 end = clock.nsecsElapsed();
+    longest = std::max(longest, end - last);
+    return {static_cast<double>(longest) / 1e6, static_cast<double>(end) / 1e6};
+}
+
+void reportStall(benchmark::State& state, const Stall& worst, int rows) {
+    state.counters["longest_stall_ms"] = worst.longestMs;
+    state.counters["rows_in_ms"] = worst.totalMs;
+    state.counters["rows"] = rows;
+}
+
+void BM_ListingStall100000RowsOnThePool(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    DfsFileFilterModel files(&c.node.node(), 0);
+    Stall worst;
+    double intoEmpty = -1;
+    for (auto _ : state) {
+        const Stall stall = heartbeatStall([&] { files.jumpToFolder(c.node.mainText()); },
+                                           [&] { return !files.loading(); });
+        if (intoEmpty < 0) intoEmpty = stall.longestMs;
+        worst.longestMs = std::max(worst.longestMs, stall.longestMs);
+        worst.totalMs = std::max(worst.totalMs, stall.totalMs);
+    }
+    reportStall(state, worst, files.rowCount());
+    // The first listing comes into an empty list; the later ones drop 100 000 rows first.
+    state.counters["into_empty_stall_ms"] = intoEmpty;
+}
+BENCHMARK(BM_ListingStall100000RowsOnThePool)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The former path: the same listing built where the call came from.
+void BM_ListingStall100000RowsOnTheGuiThread(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    const DfsListing::Request request{0, c.node.main.text(), std::nullopt, &c.node.dfs(),
+                                      c.node.node().account_controller()};
+    Stall worst;
+    int rows = 0;
+    for (auto _ : state) {
+        bool built = false;
+        const Stall stall = heartbeatStall(
+            [&] {
+                const auto listing = DfsListing::build(request, [] { return false; });
+                rows = listing ? static_cast<int>(listing->rows.size()) : 0;
+                built = true;
+            },
+            [&] { return built; });
+        worst.longestMs = std::max(worst.longestMs, stall.longestMs);
+        worst.totalMs = std::max(worst.totalMs, stall.totalMs);
+    }
+    reportStall(state, worst, rows);
+}
+BENCHMARK(BM_ListingStall100000RowsOnTheGuiThread)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The page's refresh: the actor's files, at once its top-level files (which
+// supersede them), and its top-level folders.
+void BM_PageRefreshStall100000Rows(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    DfsFileFilterModel files(&c.node.node(), 0);
+    DfsFolderModel folders(&c.node.node());
+    Stall worst;
+    for (auto _ : state) {
+        const Stall stall = heartbeatStall(
+            [&] {
+                files.jumpToFolder(c.node.mainText());
+                files.filterByFolder(QString());
+                folders.refresh(c.node.mainText(), QString());
+            },
+            [&] { return !files.loading(); });
+        worst.longestMs = std::max(worst.longestMs, stall.longestMs);
+        worst.totalMs = std::max(worst.totalMs, stall.totalMs);
+    }
+    reportStall(state, worst, files.rowCount());
+    state.counters["folders"] = folders.rowCount();
+}
+BENCHMARK(BM_PageRefreshStall100000Rows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_FilterByFolder(benchmark::State& state) {
     Catalogue& c = catalogue();
     DfsFileFilterModel files(&c.node.node(), 0);
     files.jumpToFolder(c.node.mainText());
+    files.waitForListing();
     const QString folder = QString::fromStdString(hex64(7));
     for (auto _ : state) {
         files.filterByFolder(folder);
+        files.waitForListing();
         benchmark::DoNotOptimize(files.rowCount());
     }
     state.counters["rows"] = files.rowCount();
@@ -118,6 +229,7 @@ void BM_SearchInPerKey(benchmark::State& state) {
     Catalogue& c = catalogue();
     DfsFileFilterModel files(&c.node.node(), 0);
     files.jumpToFolder(c.node.mainText());
+    files.waitForListing();
     const QStringList keys{"f", "fi", "fil", "file-1", "*.pdf", ""};
     int next = 0;
     for (auto _ : state) {
@@ -131,6 +243,7 @@ void BM_CalcUsedSpace(benchmark::State& state) {
     Catalogue& c = catalogue();
     DfsFileFilterModel files(&c.node.node(), 0);
     files.jumpToFolder(c.node.mainText());
+    files.waitForListing();
     for (auto _ : state) files.calcUsedSpace();
     state.counters["GiB"] = files.usedSpace();
 }
@@ -246,6 +359,7 @@ void BM_ExportStall700MiBSealed(benchmark::State& state) {
     }
     DfsFileFilterModel files(&c.node.node(), 0);
     files.jumpToFolder(c.node.mainText());
+    files.waitForListing();
     const int row = files.findIndexByField("fileId", QVariant(QString::fromStdString(stored->file_id)));
     QSignalSpy exported(&files, &DfsFileFilterModel::message);
     long n = 0;

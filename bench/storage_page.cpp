@@ -8,6 +8,8 @@
 //   and 99th percentile;
 // - a burst of typing in the search field: the searches each model is asked
 //   for, and the time from the last letter to the first one.
+// - the page selected to its first frame with 10 and with 1 000 folders (no
+//   files): the folder grid is as high as all its cells and makes each one.
 // The export of a large sealed file (its GUI stall) is in bench_storage,
 // which has the node.
 
@@ -106,6 +108,12 @@ ListModel {
     function refresh(owner, parent) {}
     function clearCurrentFolder() {}
     function findIndexByField(field, value) { return -1 }
+    function fillFolders(n) {
+        const rows = []
+        for (let i = 0; i < n; ++i)
+            rows.push({ name: "Folder " + i, fileId: "folder" + i, fileCount: i % 7, created: "Dec 17, 10:15" })
+        append(rows)
+    }
 })";
 
 // The former layout: the page's column in a Flickable, the file list as
@@ -172,19 +180,29 @@ QObject* makeObject(QQmlEngine& engine, const char* text) {
     return made;
 }
 
-int rowsAlive(QQuickItem* list) {
-    return list ? static_cast<int>(list->findChildren<QQuickItem*>(QStringLiteral("fileRow")).size()) : 0;
+// Items of the visual tree below `item` named `name`: a view's delegates
+// are its content item's child items, not its QObject children.
+int namedItemsBelow(QQuickItem* item, const QString& name) {
+    if (!item) return 0;
+    int found = 0;
+    for (QQuickItem* child : item->childItems()) found += (child->objectName() == name) + namedItemsBelow(child, name);
+    return found;
 }
 
+int rowsAlive(QQuickItem* list) { return namedItemsBelow(list, QStringLiteral("fileRow")); }
+
+int cellsAlive(QQuickItem* grid) { return namedItemsBelow(grid, QStringLiteral("folderCell")); }
+
 // The main window signed in on the VPN page, the storage page's models
-// holding kFiles files.
+// holding `fileRows` files (kFiles unless said) and `folderRows` folders.
 struct StorageWindow {
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
     QObject* files = nullptr;
     QObject* dirs = nullptr;
+    QObject* folders = nullptr;
 
-    StorageWindow() {
+    explicit StorageWindow(int fileRows = kFiles, int folderRows = 0) {
         QSettings settings;
         settings.clear();
         settings.setValue(QStringLiteral("onboard_finished"), true);
@@ -205,9 +223,11 @@ struct StorageWindow {
         dirs = makeObject(engine, kFileModel);
         context->setContextProperty("dfsFileFilterModel", files);
         context->setContextProperty("dfsDirFilterModel", dirs);
-        context->setContextProperty("dfsFolderModel", makeObject(engine, kFolderModel));
-        if (!files) return;
-        QMetaObject::invokeMethod(files, "fillFiles", Q_ARG(QVariant, kFiles));
+        folders = makeObject(engine, kFolderModel);
+        context->setContextProperty("dfsFolderModel", folders);
+        if (!files || !folders) return;
+        QMetaObject::invokeMethod(files, "fillFiles", Q_ARG(QVariant, fileRows));
+        QMetaObject::invokeMethod(folders, "fillFolders", Q_ARG(QVariant, folderRows));
         engine.load(QUrl(QStringLiteral("qrc:/Main.qml")));
         if (engine.rootObjects().isEmpty()) return;
         window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
@@ -249,6 +269,32 @@ void BM_PageShownToFirstFrame10000Files(benchmark::State& state) {
     state.counters["delegates_alive"] = rowsAlive(main.item("filesView"));
     state.counters["files"] = kFiles;
 }
+
+// A window of its own for each showing: the grid makes its cells once.
+void pageShownWithFolders(benchmark::State& state, int folderRows) {
+    int made = 0;
+    for (auto _ : state) {
+        StorageWindow main(0, folderRows);
+        if (!main.window || !main.item("foldersGridView")) {
+            state.SkipWithError("the main window did not load");
+            return;
+        }
+        const auto start = Clock::now();
+        FrameCount frames(main.window);
+        main.window->setProperty("sellected_window", static_cast<int>(MenuSelector::Dfs));
+        if (!frames.waitForFrame()) {
+            state.SkipWithError("no frame with the storage page");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        made = cellsAlive(main.item("foldersGridView"));
+    }
+    state.counters["cells_made"] = made;
+    state.counters["folders"] = folderRows;
+}
+
+void BM_PageShownToFirstFrame10Folders(benchmark::State& state) { pageShownWithFolders(state, 10); }
+void BM_PageShownToFirstFrame1000Folders(benchmark::State& state) { pageShownWithFolders(state, 1000); }
 
 // The former layout, for comparison: every row is made before the first frame.
 void BM_FullHeightListToFirstFrame10000Files(benchmark::State& state) {
@@ -357,6 +403,8 @@ void BM_TypingBurstSearches(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_PageShownToFirstFrame10000Files)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PageShownToFirstFrame10Folders)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PageShownToFirstFrame1000Folders)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FullHeightListToFirstFrame10000Files)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_WheelScrollingFrameIntervals)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_TypingBurstSearches)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

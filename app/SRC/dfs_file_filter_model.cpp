@@ -1,29 +1,22 @@
 #include "SRC/dfs_file_filter_model.h"
 
-#include <cmath>
 #include <filesystem>
 #include <limits>
-#include <system_error>
-#include <unordered_set>
+#include <utility>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeDatabase>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStorageInfo>
 
 #include "SRC/decrypted_copies.h"
-#include "SRC/dfs_row_names.h"
 #include "SRC/file_url.h"
 #include "dfs/dfs_controller.h"
 #include "dfs/dfs_utils.h"
-#include "dfs/dirs_file.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "utils/fs_path.h"
@@ -34,23 +27,6 @@ namespace {
 
 const QList<QByteArray> kRoles = {"isDir", "name", "fileId", "size", "progress",
                                   "path", "type", "base64", "encrypted", "created"};
-constexpr const char* kReadyCondition = "AND state = 2 ORDER by created DESC";
-
-bool inServiceFolder(const Dfs::DirRow& row) { return row.folder && row.folder->starts_with(':'); }
-
-bool listable(const Dfs::DirRow& row) {
-    return row.state == Dfs::FileState::Ready && row.type != Dfs::FileType::Folder && !inServiceFolder(row);
-}
-
-QString createdText(std::uint64_t created) {
-    const QDateTime when = created == 0 ? QDateTime::currentDateTime()
-                                        : QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(created));
-    return when.toString(QStringLiteral("MMM dd, hh:mm"));
-}
-
-// Listings with more rows than this read the owner's folder once to learn
-// which copies are there; smaller ones look at each copy.
-constexpr std::size_t kFolderReadRows = 64;
 
 QString imageMime(const QString& type) {
     if (type == QLatin1String("png")) return QStringLiteral("image/png");
@@ -91,6 +67,10 @@ DfsFileFilterModel::DfsFileFilterModel(OstrelNode* node, int mode, QObject* pare
     : VariantModel(parent), m_node(node), m_mode(mode) {
     setRoles(kRoles);
     m_thumbnailPool.setMaxThreadCount(2);
+    // Two: a listing that was superseded while it ran does not hold up the
+    // next for long (it stops at its next look), and work of the callers may
+    // share the pool.
+    m_pool.setMaxThreadCount(2);
     clear();
     listOwners();
     if (DfsController* controller = dfs()) {
@@ -107,14 +87,40 @@ DfsFileFilterModel::DfsFileFilterModel(OstrelNode* node, int mode, QObject* pare
     }
 }
 
-DfsFileFilterModel::~DfsFileFilterModel() { m_thumbnailPool.waitForDone(); }
+DfsFileFilterModel::~DfsFileFilterModel() {
+    // A listing under way stops at its next look.
+    ++m_listingGeneration;
+    m_pool.waitForDone();
+    m_thumbnailPool.waitForDone();
+}
+
+void DfsFileFilterModel::waitForListing() {
+    // A listing goes to the pool from the event loop and its rows come back
+    // through it: one round takes a listing from its call to its rows.
+    for (int round = 0; round < 3 && m_loading; ++round) {
+        QCoreApplication::sendPostedEvents(this);
+        m_pool.waitForDone();
+        QCoreApplication::sendPostedEvents(this);
+    }
+}
 
 void DfsFileFilterModel::waitForThumbnails() {
+    waitForListing();
     m_thumbnailPool.waitForDone();
     QCoreApplication::sendPostedEvents(this);
 }
 
 DfsController* DfsFileFilterModel::dfs() const { return m_node ? m_node->dfs_controller() : nullptr; }
+
+const AccountController* DfsFileFilterModel::accounts() const {
+    return m_node ? m_node->account_controller() : nullptr;
+}
+
+void DfsFileFilterModel::setLoading(bool loading) {
+    if (m_loading == loading) return;
+    m_loading = loading;
+    emit loadingChanged();
+}
 
 void DfsFileFilterModel::setMaxSpace(int maxSpace) {
     if (m_maxSpace == maxSpace) return;
@@ -142,110 +148,13 @@ bool DfsFileFilterModel::leavesReserve(qint64 size, qint64 available) {
 
 // --- rows --------------------------------------------------------------------------
 
-// What the rows of one listing share, so that a row costs what it must: the
-// owner read once; which stored copies are there, from one reading of the
-// owner's folder when many rows are built; one type database, asked by the
-// name alone (copies are stored under their file ids, so nothing lies at a
-// row's path to read); and the last date text, since rows come newest first
-// and many fall within one second (local offsets are whole seconds).
-struct DfsFileFilterModel::RowContext {
-    explicit RowContext(const std::string& actorText, std::size_t expectedRows = 0) {
-        if (const auto id = ActorId::from_string(actorText)) actor = *id;
-        folder = QDir::currentPath() + QStringLiteral("/dfs/") +
-                 QString::fromStdString(actor.value_or(ActorId()).text()) + QLatin1Char('/');
-        if (actor && expectedRows > kFolderReadRows) readCopies();
-    }
-
-    QString typeOf(const QString& name) const {
-        return types.mimeTypeForFile(name, QMimeDatabase::MatchExtension).preferredSuffix();
-    }
-
-    QString createdOf(std::uint64_t created) {
-        if (created == 0) return createdText(0);
-        const auto second = static_cast<std::int64_t>(created / 1000);
-        if (second != dateSecond) {
-            dateSecond = second;
-            dateText = createdText(created);
-        }
-        return dateText;
-    }
-
-    // 100 when the stored copy is there with exactly the row's size.
-    int progressOf(const Dfs::DirRow& row) const {
-        if (!actor) return 0;
-        const std::filesystem::path copy = Dfs::actor_file_path(*actor, row.file_id);
-        if (copy.empty()) return 0;
-        if (copies && !copies->contains(row.file_id)) return 0;
-        std::error_code error;
-        const auto size = std::filesystem::file_size(copy, error);
-        return !error && size == row.size ? 100 : 0;
-    }
-
-    std::optional<ActorId> actor;
-    QString folder;
-
-private:
-    void readCopies() {
-        std::error_code error;
-        std::filesystem::directory_iterator entries(Dfs::actor_dir_path(*actor), error);
-        if (error) return; // each row looks for itself
-        std::unordered_set<std::string> names;
-        for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-            if (error) return;
-            names.insert(entries->path().filename().string());
-        }
-        copies = std::move(names);
-    }
-
-    QMimeDatabase types;
-    std::optional<std::unordered_set<std::string>> copies;
-    std::int64_t dateSecond = -1;
-    QString dateText;
-};
-
 std::optional<std::string> DfsFileFilterModel::folderOf(const Dfs::DirRow& row) const {
-    const auto actor = ActorId::from_string(m_currentActor);
-    if (!actor) return row.folder;
-    return DfsRowNames::folderOf(m_node ? m_node->account_controller() : nullptr, *actor, row);
+    return DfsListing::folderOf(accounts(), m_currentActor, row);
 }
 
-QVariantMap DfsFileFilterModel::fileRow(RowContext& context, const Dfs::DirRow& row, int progress) {
-    const QString name = context.actor ? DfsRowNames::shownName(m_node ? m_node->account_controller() : nullptr,
-                                                                *context.actor, row)
-                                       : QString::fromStdString(row.name);
-    return makeRow(context, 0, name, QString::fromStdString(row.file_id), static_cast<qlonglong>(row.size), progress,
-                   row.encryption, row.created, row.size);
-}
-
-QList<QVariantMap> DfsFileFilterModel::fileRows(const std::vector<const Dfs::DirRow*>& rows) {
-    RowContext context(m_currentActor, rows.size());
-    QList<QVariantMap> built;
-    built.reserve(static_cast<qsizetype>(rows.size()));
-    for (const Dfs::DirRow* row : rows) built.append(fileRow(context, *row, context.progressOf(*row)));
-    return built;
-}
-
-QVariantMap DfsFileFilterModel::makeRow(RowContext& context, int isDir, const QString& name, const QString& fileId,
-                                        qlonglong size, int progress, bool encrypted, std::uint64_t created,
-                                        std::uint64_t storedSize) {
-    QString path;
-    QString type;
-    if (isJoinableName(name)) {
-        path = context.folder + name;
-        type = context.typeOf(name);
-    }
-    QVariantMap row{{"isDir", isDir},
-                    {"name", name},
-                    {"fileId", fileId},
-                    {"size", size},
-                    {"progress", progress},
-                    {"path", path},
-                    {"type", type},
-                    {"base64", QString()},
-                    {"encrypted", encrypted},
-                    {"created", context.createdOf(created)}};
-    if (isDir != 2 && !imageMime(type).isEmpty()) askThumbnail(fileId, name, type, storedSize);
-    return row;
+void DfsFileFilterModel::askThumbnails(const std::vector<DfsListing::Thumbnail>& thumbnails) {
+    for (const DfsListing::Thumbnail& wanted : thumbnails)
+        askThumbnail(wanted.fileId, wanted.name, wanted.type, wanted.storedSize);
 }
 
 void DfsFileFilterModel::askThumbnail(const QString& fileId, const QString& name, const QString& type,
@@ -292,6 +201,7 @@ void DfsFileFilterModel::replaceRows(QList<QVariantMap> rows) {
 // --- listings ----------------------------------------------------------------------
 
 void DfsFileFilterModel::listOwners() {
+    supersedeListing();
     clear();
     m_searchBackup.clear();
     if (m_mode != 1) return;
@@ -302,28 +212,20 @@ void DfsFileFilterModel::listOwners() {
     if (!controller) return;
     const auto db = controller->dirs_db();
     if (!db) return;
-    RowContext context(m_currentActor);
+    DfsListing listing(m_currentActor, accounts());
     QList<QVariantMap> owners;
     for (const DbRow& row : db->select("SELECT actor_id FROM Dirs")) {
         const auto id = row.find("actor_id");
         if (id == row.end()) continue;
-        owners.append(makeRow(context, 1, QString::fromStdString(id->second), {}, 0, 0, false, 0, 0));
+        owners.append(listing.makeRow(1, QString::fromStdString(id->second), {}, 0, 0, false, 0, 0));
     }
     insertBatch(0, std::move(owners));
+    askThumbnails(listing.takeThumbnails());
 }
 
 void DfsFileFilterModel::showMain() {
     m_inFolder = false;
     listOwners();
-}
-
-std::optional<std::vector<Dfs::DirRow>> DfsFileFilterModel::readyRows(const std::string& narrowing) const {
-    DfsController* controller = dfs();
-    const auto actor = ActorId::from_string(m_currentActor);
-    if (!controller || !actor) return std::nullopt;
-    const std::string condition =
-        narrowing.empty() ? std::string(kReadyCondition) : "AND state = 2 AND (" + narrowing + ") ORDER by created DESC";
-    return Dfs::Tables::DirsFile::ActorSpace::read_rows_since(controller->dirs_db(), *actor, 0, condition);
 }
 
 void DfsFileFilterModel::jumpToFolder(QString folder) {
@@ -340,21 +242,7 @@ void DfsFileFilterModel::jumpToFolder(QString folder) {
     m_currentActorText = QString::fromStdString(m_currentActor);
     emit currentActorChanged();
     LOG_MESSAGE(LogLevel::None, "Current dir: '{}'", m_currentActor);
-    const auto rows = readyRows();
-    if (!rows) return;
-    QList<QVariantMap> listed;
-    if (m_mode == 1) {
-        RowContext context(m_currentActor);
-        listed.append(makeRow(context, 2, QStringLiteral("."), {}, 0, 100, false, 0, 0));
-    } else {
-        std::vector<const Dfs::DirRow*> files;
-        for (const Dfs::DirRow& row : *rows)
-            if (listable(row)) files.push_back(&row);
-        listed = fileRows(files);
-    }
-    replaceRows(std::move(listed));
-    m_inFolder = true;
-    calcUsedSpace();
+    startListing(std::nullopt);
 }
 
 void DfsFileFilterModel::filterByFolder(QString folderId) {
@@ -362,28 +250,74 @@ void DfsFileFilterModel::filterByFolder(QString folderId) {
     m_searchBackup.clear();
     m_currentFolderId = folderId;
     emit currentFolderIdChanged();
-    if (m_currentActor.empty()) return;
-    const std::string wanted = folderId.toStdString();
-    // Only rows stored in the folder asked for, or whose folder is sealed
-    // (it is opened below), can belong to it: the others are not read. A
-    // folder id is 64 hex digits, so it goes into the statement as it is.
-    std::string narrowing;
-    if (wanted.empty())
-        narrowing = "folder IS NULL OR folder = '' OR encryption = 1";
-    else if (Dfs::is_valid_file_id(wanted))
-        narrowing = "folder = '" + wanted + "' OR (encryption = 1 AND folder IS NOT NULL)";
-    const auto rows = readyRows(narrowing);
-    if (!rows) return;
-    std::vector<const Dfs::DirRow*> files;
-    for (const Dfs::DirRow& row : *rows) {
-        if (!listable(row)) continue;
-        const auto folder = folderOf(row);
-        const bool topLevel = !folder || folder->empty();
-        if (wanted.empty() ? topLevel : (folder && *folder == wanted)) files.push_back(&row);
+    if (m_currentActor.empty()) {
+        supersedeListing();
+        return;
     }
-    replaceRows(fileRows(files));
-    m_inFolder = true;
-    calcUsedSpace();
+    startListing(folderId.toStdString());
+}
+
+void DfsFileFilterModel::supersedeListing() {
+    ++m_listingGeneration;
+    m_addedWhileLoading.clear();
+    m_progressWhileLoading.clear();
+    setLoading(false);
+}
+
+void DfsFileFilterModel::startListing(std::optional<std::string> folder) {
+    const quint64 generation = ++m_listingGeneration;
+    m_addedWhileLoading.clear();
+    m_progressWhileLoading.clear();
+    setLoading(true);
+    DfsListing::Request request{m_mode, m_currentActor, std::move(folder), dfs(), accounts()};
+    // Started from the event loop: the page asks for the actor's files and
+    // at once for one folder of them, and only the last listing of a turn
+    // needs reading.
+    QMetaObject::invokeMethod(
+        this, [this, generation, request = std::move(request)] { runListing(generation, request); },
+        Qt::QueuedConnection);
+}
+
+void DfsFileFilterModel::runListing(quint64 generation, DfsListing::Request request) {
+    if (generation != m_listingGeneration.load()) return;
+    const std::atomic<quint64>* latest = &m_listingGeneration;
+    // The model waits for its pool before it goes, so it is alive on the pool.
+    m_pool.start([this, generation, latest, request = std::move(request)] {
+        auto result = std::make_shared<std::optional<DfsListing::Result>>(
+            DfsListing::build(request, [latest, generation] { return latest->load() != generation; }));
+        QMetaObject::invokeMethod(
+            this, [this, generation, result] { takeListing(generation, result); }, Qt::QueuedConnection);
+    });
+}
+
+void DfsFileFilterModel::takeListing(quint64 generation, std::shared_ptr<std::optional<DfsListing::Result>> result) {
+    if (generation != m_listingGeneration.load()) return; // a newer listing is under way
+    if (*result) {
+        DfsListing::Result& listing = **result;
+        // Files added while the catalogue was read: those it did not see go
+        // first, newest first, as addFile puts them.
+        if (!m_addedWhileLoading.isEmpty()) {
+            QSet<QString> listed;
+            for (const QVariantMap& row : std::as_const(listing.rows)) listed.insert(row.value("fileId").toString());
+            for (auto added = m_addedWhileLoading.crbegin(); added != m_addedWhileLoading.crend(); ++added)
+                if (!listed.contains(added->value("fileId").toString())) listing.rows.prepend(*added);
+        }
+        if (!m_progressWhileLoading.isEmpty())
+            for (QVariantMap& row : listing.rows) {
+                const auto progress = m_progressWhileLoading.constFind(row.value("fileId").toString());
+                if (progress != m_progressWhileLoading.cend()) row.insert("progress", *progress);
+            }
+        replaceRows(std::move(listing.rows));
+        m_inFolder = true;
+        askThumbnails(listing.thumbnails);
+        if (listing.usedSpace) {
+            qDebug() << "sizeInGB:" << *listing.usedSpace;
+            setUsedSpace(*listing.usedSpace);
+        }
+    }
+    m_addedWhileLoading.clear();
+    m_progressWhileLoading.clear();
+    setLoading(false);
 }
 
 void DfsFileFilterModel::addFile(ActorId owner_id, Dfs::DirRow dirRow) {
@@ -393,7 +327,7 @@ void DfsFileFilterModel::addFile(ActorId owner_id, Dfs::DirRow dirRow) {
         listOwners();
         return;
     }
-    if (dirRow.actor_id.text() != m_currentActor || inServiceFolder(dirRow) ||
+    if (dirRow.actor_id.text() != m_currentActor || DfsListing::inServiceFolder(dirRow) ||
         dirRow.type == Dfs::FileType::Folder)
         return;
     const std::string open = m_currentFolderId.toStdString();
@@ -401,11 +335,14 @@ void DfsFileFilterModel::addFile(ActorId owner_id, Dfs::DirRow dirRow) {
     const bool topLevel = !folder || folder->empty();
     if (open.empty() ? !topLevel : !(folder && *folder == open)) return;
     calcUsedSpace();
-    RowContext context(m_currentActor);
-    const QVariantMap row = fileRow(context, dirRow, 100);
+    DfsListing listing(m_currentActor, accounts());
+    const QVariantMap row = listing.fileRow(dirRow, 100);
     prepend(row);
+    askThumbnails(listing.takeThumbnails());
     // A search under way keeps the new file for its next text.
     if (!m_searchBackup.isEmpty()) m_searchBackup.prepend(row);
+    // The listing under way may have read the catalogue before the file.
+    if (m_loading) m_addedWhileLoading.prepend(row);
     // Last: the page recomputes its usage bar from the row and the space.
     emit fileAdded();
 }
@@ -413,6 +350,7 @@ void DfsFileFilterModel::addFile(ActorId owner_id, Dfs::DirRow dirRow) {
 void DfsFileFilterModel::updateFileProgress(ActorId actorId, std::string fileId, int progress) {
     if (actorId.text() != m_currentActor) return;
     const QString id = QString::fromStdString(fileId);
+    if (m_loading) m_progressWhileLoading.insert(id, progress);
     for (int i = 0; i < rows().size(); ++i)
         if (rows()[i].value("fileId").toString() == id) set(i, "progress", progress);
     for (QVariantMap& row : m_searchBackup)
@@ -447,22 +385,10 @@ void DfsFileFilterModel::setInFolder(bool inFolder) {
 // --- space ---------------------------------------------------------------------------
 
 void DfsFileFilterModel::calcUsedSpace() {
-    const ActorId actor = ActorId::from_string(m_currentActor).value_or(ActorId());
-    const std::filesystem::path folder = Dfs::actor_dir_path(actor);
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return;
-    std::uint64_t total = 0;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        std::error_code entryError;
-        if (it->is_symlink(entryError) || !it->is_regular_file(entryError)) continue;
-        const auto size = it->file_size(entryError);
-        if (!entryError) total += size;
-    }
-    const double gib = static_cast<double>(total) / 1073741824.0;
-    const double rounded = std::round(gib * 100) / 100;
-    qDebug() << "sizeInGB:" << rounded;
-    setUsedSpace(rounded);
+    const auto used = DfsListing::usedSpaceOf(m_currentActor);
+    if (!used) return;
+    qDebug() << "sizeInGB:" << *used;
+    setUsedSpace(*used);
 }
 
 // An upload lands in the data folder, the current directory: its volume

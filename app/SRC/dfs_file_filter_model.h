@@ -10,8 +10,17 @@
 // (the row's path, its thumbnail, an export) only when it is a plain, valid
 // file name. Thumbnails are made on a pool of the model's own and set on the
 // row when ready; the model waits for that pool when it is destroyed.
+//
+// Listings (jumpToFolder, filterByFolder) return at once: the catalogue is
+// read, the rows built and the used space measured on the model's work pool
+// (`pool()`), and the rows come in one insertion on the GUI thread; `loading`
+// is true from the call until then. A newer listing supersedes an older
+// one, whose result is dropped. Files the store adds and progress it reports
+// while a listing is under way are kept for its rows.
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,9 +33,11 @@
 #include <QVariantMap>
 
 #include "chain/actor_id.h"
+#include "SRC/dfs_listing.h"
 #include "dfs/dir_row.h"
 #include "utils/variant_model.h"
 
+class AccountController;
 class DfsController;
 class OstrelNode;
 
@@ -36,6 +47,7 @@ class DfsFileFilterModel : public VariantModel {
     Q_PROPERTY(double usedSpace READ usedSpace WRITE setUsedSpace NOTIFY usedSpaceChanged)
     Q_PROPERTY(QString currentFolderId READ currentFolderId NOTIFY currentFolderIdChanged)
     Q_PROPERTY(int mode READ mode CONSTANT)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 
 public:
     // Free bytes an upload or export must leave on the volume.
@@ -55,7 +67,15 @@ public:
     QString currentFolderId() const { return m_currentFolderId; }
     QString currentActor() const { return m_currentActorText; }
     bool inFolder() const { return m_inFolder; }
-    // Waits for the thumbnails asked so far (tests and shutdown).
+    // A listing was asked for and its rows are not in yet.
+    bool loading() const { return m_loading; }
+    // The pool the listings run on; other long work of the model's callers
+    // may run there too.
+    QThreadPool& pool() { return m_pool; }
+    // Runs the listing under way to its end and takes its rows (tests).
+    void waitForListing();
+    // Waits for the listing under way and the thumbnails asked so far (tests
+    // and shutdown).
     void waitForThumbnails();
 
     // Whether a catalogue name may be joined into a local path: a valid file
@@ -80,6 +100,7 @@ signals:
     void exportFailed(QString message);
     void sendExportedData(QString);
     void usedSpaceChanged();
+    void loadingChanged();
 
 public slots:
     void showMain();
@@ -100,19 +121,19 @@ public slots:
 
 private:
     DfsController* dfs() const;
+    const AccountController* accounts() const;
     void listOwners();
-    // The current actor's Ready rows, newest first; nothing when the query
-    // fails. `narrowing`, when given, is an SQL condition every row a listing
-    // keeps meets (it only spares reading the others).
-    std::optional<std::vector<Dfs::DirRow>> readyRows(const std::string& narrowing = {}) const;
-    // What the rows of one listing share (defined with the row builder).
-    struct RowContext;
-    QVariantMap fileRow(RowContext& context, const Dfs::DirRow& row, int progress);
-    QVariantMap makeRow(RowContext& context, int isDir, const QString& name, const QString& fileId, qlonglong size,
-                        int progress, bool encrypted, std::uint64_t created, std::uint64_t storedSize);
-    // The file rows of a listing, in the order given.
-    QList<QVariantMap> fileRows(const std::vector<const Dfs::DirRow*>& rows);
+    // Starts a listing of the current actor (`folder` as in
+    // DfsListing::Request), superseding the one under way.
+    void startListing(std::optional<std::string> folder);
+    // Runs listing `generation` on the pool unless a newer one came first.
+    void runListing(quint64 generation, DfsListing::Request request);
+    void takeListing(quint64 generation, std::shared_ptr<std::optional<DfsListing::Result>> result);
+    // Drops the listing under way: a late result is not taken.
+    void supersedeListing();
+    void setLoading(bool loading);
     std::optional<std::string> folderOf(const Dfs::DirRow& row) const;
+    void askThumbnails(const std::vector<DfsListing::Thumbnail>& thumbnails);
     void askThumbnail(const QString& fileId, const QString& name, const QString& type, std::uint64_t storedSize);
     void thumbnailReady(const QString& actor, const QString& fileId, const QString& value);
     // A listing replaces the rows; the search then starts from them.
@@ -128,6 +149,16 @@ private:
     int m_maxSpace = 0;
     double m_usedSpace = 0;
 
+    bool m_loading = false;
+    // The newest listing's number; a listing whose number is older is
+    // dropped. Read by the pool's listings.
+    std::atomic<quint64> m_listingGeneration{0};
+    // What the store added and reported while the listing was under way.
+    QList<QVariantMap> m_addedWhileLoading;
+    QHash<QString, int> m_progressWhileLoading;
+
     QThreadPool m_thumbnailPool;
     QSet<QString> m_thumbnailsPending;
+    // Last: destroyed first, once the listings on it are done.
+    QThreadPool m_pool;
 };

@@ -50,11 +50,14 @@ TarvelPage {
     readonly property string noSpaceText: qsTr("Not enough free space to upload file")
 
     readonly property bool dfsReady: appSettings.onboard_dfs_finished && currentActor.length > 0
-    readonly property bool showDfsLoader: visible && appSettings.onboard_dfs_finished && (!dfsReady || dfsRefreshing)
+    // The file model reads a listing off the GUI thread; its rows are not in yet.
+    readonly property bool fileLoading: fileModel !== null && fileModel.loading === true
+    readonly property bool showDfsLoader: visible && appSettings.onboard_dfs_finished
+                                          && (!dfsReady || dfsRefreshing || fileLoading)
     // During the tour the file list shows its sample row.
     readonly property bool hasFiles: !appSettings.onboard_dfs_finished || (fileModel !== null && fileModel.count !== 0)
     readonly property bool folderOpen: folderModel !== null && folderModel.currentFolderId !== ""
-    readonly property bool showEmptyState: dfsReady && !dfsRefreshing && !hasFiles
+    readonly property bool showEmptyState: dfsReady && !dfsRefreshing && !fileLoading && !hasFiles
                                            && folderModel !== null && folderModel.count === 0
 
     // --- Functions -------------------------------------------------------------
@@ -405,6 +408,18 @@ TarvelPage {
         target: dfsRoot.fileModel
         ignoreUnknownSignals: true
         function onFileAdded() { dfsRoot.caclPercent() }
+    }
+    Connections {
+        target: dfsRoot.fileModel
+        ignoreUnknownSignals: true
+        // A listing's rows and used space are in: the search narrows them
+        // again and the usage follows.
+        function onLoadingChanged() {
+            if (dfsRoot.fileModel.loading)
+                return
+            dfsRoot.reapplySearch()
+            dfsRoot.caclPercent()
+        }
     }
     Connections {
         target: dfsRoot.fileModel

@@ -1,7 +1,8 @@
 // The storage page's looks in the main window, in both themes, against the
 // tests' list-model mocks of its models (tests/app/qml/mocks): the top level
 // with five folders, an open folder with its breadcrumb, the empty store,
-// eight files with the file menu open, and the tour's sample row. Each
+// a listing under way, eight files with the file menu open, and the tour's
+// sample row. Each
 // picture is kept with the tests' output and must not be blank.
 
 #include <memory>
@@ -74,6 +75,7 @@ public:
 
     gui_test::WindowRun& run() { return *m_run; }
     QObject* folders() const { return m_folders; }
+    QObject* files() const { return m_files; }
 
     bool open() {
         QQuickWindow* window = m_run->window();
@@ -128,6 +130,16 @@ TEST_P(StorageSheet, TopLevelOpenFolderAndEmptyStore) {
     ASSERT_TRUE(spinUntil([&] { return (empty = shownItem(window, "dfsEmptyText")) != nullptr; }));
     EXPECT_TRUE(empty->property("text").toString().contains(QStringLiteral("Your storage is empty")));
     gui_test::keepPicture(window, ("storage_sheet_empty_" + theme).c_str(), sceneRect(empty));
+
+    // A listing under way: the loader instead of the empty store.
+    storage.files()->setProperty("loading", true);
+    QQuickItem* loader = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (loader = shownItem(window, "dfsLoadingState")) != nullptr; }));
+    EXPECT_EQ(shownItem(window, "dfsEmptyText"), nullptr);
+    spinUntil([] { return false; }, 400); // the spinner fades in
+    gui_test::keepPicture(window, ("storage_sheet_loading_" + theme).c_str(),
+                          sceneRect(shownItem(window, "dfsLoadingText")).adjusted(-40, -60, 40, 10));
+    storage.files()->setProperty("loading", false);
 
     // Five folders at the top level.
     storage.fill({folder("Photos", "f1", 12), folder("Music", "f2", 1), folder("Documents", "f3", 0),

@@ -31,6 +31,7 @@ MainWindowCase {
         }
         order = []
         files.usedSpace = 0
+        files.loading = false
         files.answerThrow = ""
         dirs.maxSpace = 0
         folders.currentFolderId = ""
@@ -154,6 +155,30 @@ MainWindowCase {
         compare(part("dfsLoadingState").visible, false)
         compare(callNames(files), ["jumpToFolder", "filterByFolder"])
         compare(part("dfsEmptyState").visible, true)
+    }
+
+    function test_theLoaderShowsWhileTheFileModelLoads() {
+        const dfs = openPage()
+        dirs.maxSpace = 10
+        compare(part("dfsEmptyState").visible, true)
+        dfs.searchText = "  rep "
+        files.loading = true
+        compare(part("dfsLoadingState").visible, true, "the listing's rows are not in")
+        compare(part("dfsLoadingText").text, "Loading storage...")
+        compare(part("dfsEmptyState").visible, false, "not empty before the rows are in")
+        // The rows and the used space come; the search narrows them again.
+        files.clearCalls()
+        files.usedSpace = 5
+        files.append({ name: "report.pdf", fileId: "r1", size: 10, type: "pdf", encrypted: false, created: "" })
+        files.loading = false
+        compare(part("dfsLoadingState").visible, false)
+        compare(part("dfsEmptyState").visible, false)
+        compare(files.calls.map(c => [c.name].concat(c.args)), [["searchIn", "rep"]])
+        compare(dfs.storageUsageInPercent, 50)
+        // Hidden, the loader does not show whatever the model does.
+        window.sellected_window = Mirelk.MenuSelector.Wallet
+        files.loading = true
+        compare(part("dfsLoadingState").visible, false)
     }
 
     // --- Empty states ----------------------------------------------------------

@@ -63,6 +63,7 @@ TEST(DfsFileList, OwnersAndTheDotRow) {
         EXPECT_EQ(row.size(), 10);
     }
     owners.jumpToFolder(n.mainText());
+    owners.waitForListing();
     ASSERT_EQ(owners.rowCount(), 1);
     EXPECT_EQ(owners.get(0).value("name").toString(), ".");
     EXPECT_EQ(owners.get(0).value("isDir").toInt(), 2);
@@ -88,6 +89,7 @@ TEST(DfsFileList, ListingsFolderFilterAndHiddenServiceFolders) {
     EXPECT_EQ(files.rowCount(), 0);
 
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     EXPECT_EQ(names(files), (QStringList{"inner.pdf", "top.txt"}));
     const QVariantMap top = files.get(1);
     EXPECT_EQ(top.value("isDir").toInt(), 0);
@@ -99,8 +101,10 @@ TEST(DfsFileList, ListingsFolderFilterAndHiddenServiceFolders) {
     EXPECT_TRUE(files.inFolder());
 
     files.filterByFolder("");
+    files.waitForListing();
     EXPECT_EQ(names(files), QStringList{"top.txt"});
     files.filterByFolder(QString::fromStdString(folder->file_id));
+    files.waitForListing();
     EXPECT_EQ(names(files), QStringList{"inner.pdf"});
     EXPECT_EQ(files.currentFolderId(), QString::fromStdString(folder->file_id));
     files.searchIn("");
@@ -117,7 +121,9 @@ TEST(DfsFileList, LiveAdditionsFollowTheOpenFolder) {
     DfsFileFilterModel files(&n.node(), 0);
     ModelWatch watch(&files);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     files.filterByFolder("");
+    files.waitForListing();
     QSignalSpy added(&files, &DfsFileFilterModel::fileAdded);
     ASSERT_TRUE(n.upload("first.txt", "1"));
     ASSERT_TRUE(n.upload("second.txt", "2"));
@@ -157,7 +163,9 @@ TEST(DfsFileList, AnAddedFileIsListedAndCountedBeforeItIsAnnounced) {
     StorageNode n;
     DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     files.filterByFolder("");
+    files.waitForListing();
     const double before = files.usedSpace();
     std::vector<std::pair<int, double>> seen;
     QObject::connect(&files, &DfsFileFilterModel::fileAdded,
@@ -178,6 +186,7 @@ TEST(DfsFileList, SearchTable) {
     DfsFileFilterModel files(&n.node(), 0);
     ModelWatch watch(&files);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     const QStringList all = names(files);
     struct Case {
         const char* text;
@@ -210,6 +219,7 @@ TEST(DfsFileList, ASearchLogsOneLineWithoutNames) {
     ASSERT_TRUE(n.upload("other.txt", "y"));
     DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     test_support::LogCapture log;
     files.searchIn("secret");
     const std::string text = log.text();
@@ -225,10 +235,13 @@ TEST(DfsFileList, ListingsRenewTheSearchBackup) {
     ASSERT_TRUE(n.upload("inner.txt", "2", folder->file_id));
     DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     files.filterByFolder("");
+    files.waitForListing();
     files.searchIn("t");
     EXPECT_EQ(names(files), QStringList{"top.txt"});
     files.filterByFolder(QString::fromStdString(folder->file_id));
+    files.waitForListing();
     files.searchIn("");
     // The rows of the folder now open, not those of the first search.
     EXPECT_EQ(names(files), QStringList{"inner.txt"});
@@ -236,6 +249,7 @@ TEST(DfsFileList, ListingsRenewTheSearchBackup) {
     // Another actor's listing never shows this one's rows.
     files.searchIn("t");
     files.jumpToFolder(QString(40, 'd'));
+    files.waitForListing();
     files.searchIn("");
     EXPECT_EQ(files.rowCount(), 0);
 }
@@ -246,6 +260,7 @@ TEST(DfsFileList, ExportMessagesAndAnEncryptedUploadExportedByteIdentical) {
     ASSERT_TRUE(n.upload("doc.bin", content));
     DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     ASSERT_EQ(files.rowCount(), 1);
     QSignalSpy messages(&files, &DfsFileFilterModel::message);
     QSignalSpy failures(&files, &DfsFileFilterModel::exportFailed);
@@ -304,6 +319,7 @@ TEST(DfsFileList, DecryptedCopiesGoAtStartAndAtLogout) {
     EXPECT_FALSE(std::filesystem::exists(stale));
     DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     const QString copy = files.exportData(0);
     ASSERT_TRUE(QFile::exists(copy));
     DfsFileFilterModel owners(&n.node(), 1);
@@ -318,6 +334,7 @@ TEST(DfsFileList, UsedSpaceAndTheReserveEdge) {
     StorageNode n;
     DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     const auto actorDir = n.folder() / "dfs" / n.main.text();
     storage_test::sparseFile(actorDir / "sub/a", 1073741824);
     storage_test::sparseFile(actorDir / "b", 536870912);
@@ -394,6 +411,7 @@ TEST(DfsFileList, ThumbnailsOfUploadsComeFromTheDecryptedName) {
     DfsFileFilterModel files(&n.node(), 0);
     ModelWatch watch(&files);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     ASSERT_EQ(files.rowCount(), 2);
     // Nothing is read on this thread: the rows come without their picture.
     files.waitForThumbnails();
@@ -420,6 +438,7 @@ TEST(DfsFileList, NamesThatAreNoPlainFileNameGetNoPathThumbnailOrExport) {
         ASSERT_TRUE(db->select_checked(sql, "ActorsFiles", DbRow{{"name", bad}}));
         DfsFileFilterModel files(&n.node(), 0);
         files.jumpToFolder(n.mainText());
+        files.waitForListing();
         ASSERT_EQ(files.rowCount(), 1) << bad;
         const QVariantMap row = files.get(0);
         EXPECT_EQ(row.value("name").toString(), QString(bad));
@@ -446,6 +465,7 @@ TEST(DfsFileList, ExportTakesTheDialogsUrlAndRefusesRelativePaths) {
     ASSERT_TRUE(n.upload("notes.txt", "some notes"));
     DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     ASSERT_EQ(files.rowCount(), 1);
     QSignalSpy messages(&files, &DfsFileFilterModel::message);
     QSignalSpy failures(&files, &DfsFileFilterModel::exportFailed);
@@ -478,6 +498,7 @@ TEST(DfsFileList, ExportMeasuresTheTargetFoldersVolume) {
     ASSERT_TRUE(n.upload("notes.txt", "some notes"));
     DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     QSignalSpy messages(&files, &DfsFileFilterModel::message);
     QSignalSpy failures(&files, &DfsFileFilterModel::exportFailed);
     const qint64 ownVolume = Utils::available_disk_space();
@@ -508,6 +529,7 @@ TEST(DfsFileList, ExportDataOfAFileWhoseExportFailsIsEmpty) {
     ASSERT_TRUE(row);
     DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     ASSERT_EQ(files.rowCount(), 1);
     const auto stored = Dfs::stored_file_path(n.main, row->file_id);
     ASSERT_TRUE(stored);
@@ -520,10 +542,12 @@ TEST(DfsFileList, JumpToFolderRefusesWhatIsNoActorId) {
     ASSERT_TRUE(n.upload("a.txt", "a"));
     DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     ASSERT_EQ(files.rowCount(), 1);
     QSignalSpy changed(&files, &DfsFileFilterModel::currentActorChanged);
     for (const QString& text : {QString("../../x"), QString("not hex"), QString(41, 'a'), QString("..")}) {
         files.jumpToFolder(text);
+        files.waitForListing();
         EXPECT_EQ(files.currentActor(), n.mainText());
         EXPECT_EQ(files.rowCount(), 1);
     }
@@ -531,6 +555,7 @@ TEST(DfsFileList, JumpToFolderRefusesWhatIsNoActorId) {
     EXPECT_FALSE(std::filesystem::exists(n.folder() / "x"));
     // 39 digits are an id, left-padded.
     files.jumpToFolder(QString(39, 'e'));
+    files.waitForListing();
     EXPECT_EQ(files.currentActor(), "0" + QString(39, 'e'));
 }
 
@@ -580,8 +605,10 @@ TEST(DfsFileList, RowsOfSmallAndLargeListingsSayWhatEachRowSays) {
         }
     };
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     check(200);
     files.filterByFolder(QString::fromStdString(folder));
+    files.waitForListing();
     check(10);
     files.waitForThumbnails();
     EXPECT_EQ(watch.complaints(), 0u);

@@ -18,6 +18,7 @@ TEST(StorageQml, SizesCrossTheQmlBoundary) {
     ASSERT_TRUE(n.upload("doc.txt", "twelve bytes"));
     DfsFileFilterModel files(&n.node(), 0);
     files.jumpToFolder(n.mainText());
+    files.waitForListing();
     ClientController controller;
     controller.setNode(&n.node());
     const auto big = n.folder() / "big.bin";

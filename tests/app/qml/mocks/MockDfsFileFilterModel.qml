@@ -8,6 +8,8 @@ RecordingListMock {
     property int maxSpace: 0
     property real usedSpace: 0
     property string currentFolderId: ""
+    // The real model's listings come later; a test sets it as one would.
+    property bool loading: false
     readonly property int mode: 0
 
     signal message(string message)
