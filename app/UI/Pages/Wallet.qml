@@ -48,9 +48,21 @@ TarvelPage {
     readonly property var _wantedTxListModel: _cardShown && _rowsShown
                                               ? (appSettings.onboard_wallet_finished ? walletTxsModel : 10) : 0
     on_WantedTxListModelChanged: Qt.callLater(walletPage._switchTxListModel)
+    // A new model, or the balance panel (the list's header) growing once
+    // the rows are placed, leaves the view at its first row with the panel
+    // scrolled out of sight: the view goes back to its top, unless the user
+    // has scrolled it since the model came.
+    property bool _scrolledByUser: false
     function _switchTxListModel() {
-        if (_txListModel !== _wantedTxListModel)
-            _txListModel = _wantedTxListModel
+        if (_txListModel === _wantedTxListModel)
+            return
+        _txListModel = _wantedTxListModel
+        _scrolledByUser = false
+        Qt.callLater(walletPage._listToTop)
+    }
+    function _listToTop() {
+        if (!_scrolledByUser)
+            txsModelList.positionViewAtBeginning()
     }
     // Shown while the wallet's walk-through is unfinished: the page dimmed,
     // a sample figure and a "Wallets" chip in place of the real ones, and
@@ -428,6 +440,7 @@ TarvelPage {
                 clip: true
                 spacing: 10
                 boundsBehavior: Flickable.StopAtBounds
+                onMovementStarted: walletPage._scrolledByUser = true
                 model: walletPage._txListModel
                 header: Item {
                     z: 3
@@ -466,6 +479,11 @@ TarvelPage {
                 }
             }
         }
+    }
+
+    Connections {
+        target: listHead
+        function onHeightChanged() { Qt.callLater(walletPage._listToTop) }
     }
 
     Connections {
