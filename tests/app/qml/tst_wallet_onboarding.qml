@@ -148,6 +148,12 @@ MainWindowCase {
         compare([chip.width, chip.height, chip.radius, chip.y], [100, 22, 11, 18])
         compare(chip.x, data.width < 450 ? (wallet.width - 100) / 2 : wallet.width - 100 - 18)
         compare(childOf(chip, "onboardingWalletsChipText").text, "Wallets")
+        // The page under the shadow starts at its top: the balance panel in
+        // view above the sample rows, not scrolled away by their arrival.
+        const list = part("txsModelList")
+        tryVerify(() => list.count === 10)
+        tryCompare(list, "contentY", list.originY)
+        verify(part("balancePanel").mapToItem(wallet, 0, 0).y >= 0)
         // The real selector is out of sight and reach meanwhile.
         compare(part("selectWalletRect").opacity, 0)
         compare(part("selectWallet").enabled, false)
