@@ -1,7 +1,8 @@
 // The wallet page's costs in the main window on an X server (Mesa on Xvfb):
 // a page made beside the window's own (10 wallets, 50 transaction rows)
 // from its creation to the first frame that shows it (target: 300 ms or
-// less), and 100 progress reports of the chain's synchronisation while its
+// less; /1 with the first visit's walk-through shown over it, whose layers
+// are to add 30 ms or less to /0), and 100 progress reports of the chain's synchronisation while its
 // strip is shown, each to the frame that shows it (target: 20 ms or less
 // each, the slowest kept as a counter).
 // The transactions list with 10 000 rows in walletTxsModel, in two forms
@@ -71,7 +72,8 @@ QObject* makeObject(QQmlEngine& engine, const char* text) {
     return made;
 }
 
-// The main window signed in on the wallet page, walk-throughs finished.
+// The main window signed in on the wallet page, walk-throughs finished (or,
+// `toured`, the wallet's still to come).
 struct WalletWindow {
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
@@ -82,10 +84,12 @@ struct WalletWindow {
     VariantModel* txs = nullptr;
     VariantModel* wallets = nullptr;
 
-    explicit WalletWindow(int walletRows = 10, int txRows = 50) {
+    explicit WalletWindow(int walletRows = 10, int txRows = 50, bool toured = false) {
         QSettings settings;
         settings.clear();
-        settings.setValue(QStringLiteral("onboard_finished"), true);
+        settings.setValue(QStringLiteral("onboard_finished"), !toured);
+        settings.setValue(QStringLiteral("onboard_vpn_finished"), true);
+        settings.setValue(QStringLiteral("onboard_dfs_finished"), true);
         settings.sync();
         GuiStartup::addModuleImportPath(engine);
         QQmlContext* context = engine.rootContext();
@@ -129,7 +133,7 @@ struct WalletWindow {
 };
 
 void BM_WalletPageCreatedToFirstFrame(benchmark::State& state) {
-    WalletWindow main;
+    WalletWindow main(10, 50, state.range(0) == 1);
     if (!main.window || !main.pageArea || !main.pagesContext) {
         state.SkipWithError("the main window did not load");
         return;
@@ -657,7 +661,7 @@ BENCHMARK(BM_TenThousandRowsWheelScroll)->Args({kRowsInView, 200})->Args({kAllRo
 BENCHMARK(BM_RowInsertedAtTheTop)->Arg(kRowsInView)->Arg(kAllRows)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_ThousandWalletsToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_WalletPageCreatedToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WalletPageCreatedToFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SyncProgressToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {

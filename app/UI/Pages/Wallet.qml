@@ -48,10 +48,37 @@ TarvelPage {
     readonly property var _wantedTxListModel: _cardShown && _rowsShown
                                               ? (appSettings.onboard_wallet_finished ? walletTxsModel : 10) : 0
     on_WantedTxListModelChanged: Qt.callLater(walletPage._switchTxListModel)
+    // A new model, or the balance panel (the list's header) growing once
+    // the rows are placed, leaves the view at its first row with the panel
+    // scrolled out of sight: the view goes back to its top, unless the user
+    // has scrolled it since the model came.
+    property bool _scrolledByUser: false
     function _switchTxListModel() {
-        if (_txListModel !== _wantedTxListModel)
-            _txListModel = _wantedTxListModel
+        if (_txListModel === _wantedTxListModel)
+            return
+        _txListModel = _wantedTxListModel
+        _scrolledByUser = false
+        Qt.callLater(walletPage._listToTop)
     }
+    function _listToTop() {
+        if (!_scrolledByUser)
+            txsModelList.positionViewAtBeginning()
+    }
+    // Shown while the wallet's walk-through is unfinished: the page dimmed,
+    // a sample figure and a "Wallets" chip in place of the real ones, and
+    // the step card with its dotted leader. The page's own actions ignore
+    // clicks meanwhile, so the dimming needs to take none.
+    readonly property bool _touring: !appSettings.onboard_wallet_finished
+    // The step, 1 to 3; a value of another tour reads as the first.
+    readonly property int _tourStep: {
+        const page = root.onboarding_current_page
+        if (page === Mirelk.Onboarding.Wallet_Transaction_List)
+            return 2
+        if (page === Mirelk.Onboarding.Wallet_Select)
+            return 3
+        return 1
+    }
+
     // The walk-through's sample rows are dated 15 June 2025 (seconds).
     readonly property real _sampleDate: 1750021200 * 1000
 
@@ -413,6 +440,7 @@ TarvelPage {
                 clip: true
                 spacing: 10
                 boundsBehavior: Flickable.StopAtBounds
+                onMovementStarted: walletPage._scrolledByUser = true
                 model: walletPage._txListModel
                 header: Item {
                     z: 3
@@ -451,6 +479,11 @@ TarvelPage {
                 }
             }
         }
+    }
+
+    Connections {
+        target: listHead
+        function onHeightChanged() { Qt.callLater(walletPage._listToTop) }
     }
 
     Connections {
@@ -2125,6 +2158,143 @@ TarvelPage {
                     menuDesktopWallet.visible = false
                 }
             }
+        }
+    }
+
+    // --- Walk-through ------------------------------------------------------------
+    BlackRectangle {
+        id: onboardingShadow
+        objectName: "walletOnboardingShadow"
+        z: 10
+        visible: walletPage._touring
+    }
+
+    Rectangle {
+        id: onboardingWalletsChip
+        objectName: "onboardingWalletsChip"
+        // Bright above the dimming only while the step explains it.
+        z: walletPage._tourStep === 3 ? 10000 : 9
+        x: isMobile ? (walletPage.width - width) / 2 : walletPage.width - width - 18
+        y: 18
+        width: 100
+        height: 22
+        radius: 11
+        color: Colors.wallet.select_wallet_background_button
+        visible: walletPage._touring
+
+        Row {
+            anchors.fill: parent
+
+            ManropeText {
+                objectName: "onboardingWalletsChipText"
+                width: parent.width - 22
+                height: 22
+                leftPadding: 11
+                font.pixelSize: 12
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                color: Colors.wallet.select_wallet_button
+                text: qsTr("Wallets")
+            }
+
+            IconText {
+                width: 22
+                height: 22
+                rotation: 270
+                color: Colors.def_color_text
+                text: IcoMoon.down
+            }
+        }
+    }
+
+    // The sample estimated balance, as large as the figure it stands for.
+    Item {
+        id: recte
+        objectName: "onboardingSampleBalance"
+        z: 0
+        x: isMobile ? (walletPage.width - width) / 2 : 28
+        y: isMobile ? 60 : 78
+        width: sampleBalanceText.implicitWidth
+        height: 40
+        visible: walletPage._touring
+
+        ManropeText {
+            id: sampleBalanceText
+            objectName: "onboardingSampleBalanceText"
+            anchors.fill: parent
+            font.pixelSize: 28
+            font.bold: true
+            color: Colors.def_color_text
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: isMobile ? Text.AlignHCenter : Text.AlignLeft
+            textFormat: Text.PlainText
+            text: "935.00 KELT"
+        }
+    }
+
+    TarvelTutorialToolTip {
+        id: walletTutorialToolTip
+        objectName: "walletTutorialToolTip"
+        visible: root.visibleTutorial
+        pageName: "wallet_page"
+        seconPageName: "mining_page"
+        tooltipText: qsTr("Pssst, we’ve got a Wallet guide for you.")
+        secondTooltipText: qsTr("Learn about Mining.")
+        onClose: root.visibleTutorial = false
+        onTapped: name => {
+            root.visibleTutorial = false
+            root.showVideoTutorialFor(name)
+        }
+    }
+
+    // The step card between its leaders: above it in steps 1 and 3 (up to
+    // the figure, up to the chip), below it in step 2 (down to the list).
+    Column {
+        id: onborading_column
+        objectName: "onboardingColumn"
+        readonly property real centredX: (walletPage.width - width) / 2
+        z: visible ? 10000 : 0
+        width: 340
+        spacing: 4
+        visible: walletPage._touring
+        x: {
+            if (isMobile || walletPage._tourStep === 2)
+                return centredX
+            return walletPage._tourStep === 3 ? walletPage.width - width - 50 : 50
+        }
+        y: {
+            if (walletPage._tourStep === 2)
+                return isMobile ? recte.y - 40 : 0
+            if (walletPage._tourStep === 3)
+                return isMobile ? recte.y - 20 : 44
+            return recte.y + recte.height + 15
+        }
+
+        OnboardingConnector {
+            objectName: "onboardingUpperLeader"
+            visible: walletPage._tourStep !== 2
+            count: 7
+            dashX: isMobile ? 170 : (walletPage._tourStep === 3 ? 280 : 50)
+        }
+
+        Item {
+            id: tutorialInformationBoxForAllPlatform
+            objectName: "tutorialInformationBoxForAllPlatform"
+            width: 340
+            height: onboardingInformPanel._implicitHeightInfo + 32
+
+            OnboardingInformPanel {
+                id: onboardingInformPanel
+                onCloseBoarding: onboardingInformPanel.closeTour("wallet")
+            }
+        }
+
+        OnboardingConnector {
+            objectName: "onboardingLowerLeader"
+            visible: walletPage._tourStep === 2
+            count: 21
+            dashX: 170
         }
     }
 }

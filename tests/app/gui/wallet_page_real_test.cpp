@@ -3,7 +3,8 @@
 // server with a window manager: a click on the menu's Wallet entry shows the
 // page with the controller's figures, a payment link handed to the system's
 // URL handling opens the withdraw form filled, and "Back to My wallet"
-// closes it. With a profile of two wallets and transfers in the node's
+// closes it; before that, the first visit's walk-through is passed with
+// "Next" three times. With a profile of two wallets and transfers in the node's
 // transaction cache, the user sees the first wallet's transactions, picks
 // the other wallet on "My wallets", sees its transfer and opens its detail.
 // The login page is not built yet: the cases sign in by hiding it, as the
@@ -126,6 +127,19 @@ void finishOnboarding() {
     settings.sync();
 }
 
+// The VPN and storage walk-throughs done, the wallet's still to come.
+void finishOtherTours() {
+    QSettings settings;
+    settings.setValue(QStringLiteral("onboard_vpn_finished"), true);
+    settings.setValue(QStringLiteral("onboard_dfs_finished"), true);
+    settings.sync();
+}
+
+bool storedTrue(const char* key) {
+    QSettings settings;
+    return settings.value(QString::fromLatin1(key)).toBool();
+}
+
 // Signed in by hiding the login page; the page container made.
 bool signIn(QQuickWindow* window) {
     QQuickItem* login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
@@ -207,7 +221,7 @@ QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRe
 class WalletPageReal : public gui_test::ManagedDisplayStoreTest {};
 
 TEST_F(WalletPageReal, TheMenuShowsThePageAndAPaymentLinkFillsTheWithdrawForm) {
-    finishOnboarding();
+    finishOtherTours();
     RealWindow real;
     ASSERT_TRUE(real.applied());
     gui_test::WindowRun& run = real.run();
@@ -221,6 +235,28 @@ TEST_F(WalletPageReal, TheMenuShowsThePageAndAPaymentLinkFillsTheWithdrawForm) {
     ASSERT_TRUE(signIn(window));
     QQuickItem* page = openWalletPage(window);
     ASSERT_NE(page, nullptr);
+
+    // The first visit walks through the page: three steps, each passed with
+    // "Next"; then the page's own figures, and the store keeps it done.
+    QQuickItem* panel = shownItem(window, "tutorialInformationBoxForAllPlatform");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(shownItem(window, "walletOnboardingShadow"));
+    EXPECT_EQ(shownItem(window, "estimatedFigure"), nullptr) << "the sample figure stands in its place";
+    for (int step = 10; step <= 12; ++step) {
+        ASSERT_TRUE(spinUntil([&] { return window->property("onboarding_current_page").toInt() == step; }))
+            << "step " << step - 9;
+        QQuickItem* line = shownItem(window, "onboardingStepLine");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->property("text").toString(), QStringLiteral("Step %1 of 3").arg(step - 9));
+        if (step == 10)
+            gui_test::keepPicture(window, "wallet_page_real_walk_through", window->contentItem()->boundingRect().toAlignedRect());
+        ASSERT_TRUE(clickOn(window, shownItem(window, "onboardingNextButton")));
+    }
+    ASSERT_TRUE(spinUntil([&] { return !panel->isVisible(); }));
+    EXPECT_EQ(shownItem(window, "walletOnboardingShadow"), nullptr);
+    EXPECT_TRUE(spinUntil([&] { return storedTrue("onboard_wallet_finished") && storedTrue("onboard_finished"); }))
+        << "in the program's store";
+
     QQuickItem* figure = shownItem(window, "estimatedFigure");
     ASSERT_NE(figure, nullptr);
     // The node's controller has computed no estimate: unknown, not zero.

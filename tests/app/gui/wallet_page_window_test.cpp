@@ -109,8 +109,10 @@ bool clickOn(QQuickWindow* window, QQuickItem* item) {
 // the walk-throughs finished, with two wallets.
 class WalletWindow {
 public:
-    explicit WalletWindow(bool dark = true)
+    // `toured`: the wallet's walk-through still to come (the other two done).
+    explicit WalletWindow(bool dark = true, bool toured = false)
         : m_dark(dark),
+          m_toured(toured),
           m_run(QStringLiteral("qrc:/Main.qml"),
                 [this](QQmlEngine& engine, QQmlContext& context) { prepare(engine, context); },
                 {QStringLiteral("/UI/Pages/Wallet.qml"), QStringLiteral("/UI/Controls/WalletEditMobileMenu.qml"),
@@ -130,6 +132,7 @@ public:
     }
 
     QQuickWindow* window() const { return m_window; }
+    QQmlEngine* engine() const { return m_run.engine(); }
     QObject* wallet() const { return m_wallet; }
     VariantModel* wallets() const { return m_wallets; }
     VariantModel* txs() const { return m_txs; }
@@ -167,7 +170,11 @@ public:
 private:
     void prepare(QQmlEngine& engine, QQmlContext& context) {
         QSettings settings;
-        settings.setValue(QStringLiteral("onboard_finished"), true);
+        settings.setValue(QStringLiteral("onboard_finished"), !m_toured);
+        if (m_toured) {
+            settings.setValue(QStringLiteral("onboard_vpn_finished"), true);
+            settings.setValue(QStringLiteral("onboard_dfs_finished"), true);
+        }
         settings.setValue(QStringLiteral("isDarkTheme"), m_dark);
         settings.sync();
         QObject* tarvel = mock(engine, "MockTarvelController.qml");
@@ -197,6 +204,7 @@ private:
     }
 
     bool m_dark = true;
+    bool m_toured = false;
     QObject* m_wallet = nullptr;
     VariantModel* m_wallets = nullptr;
     VariantModel* m_txs = nullptr;
@@ -548,5 +556,129 @@ TEST_F(WalletPageWindow, WalletSheetOnMobile) {
     EXPECT_EQ(sheet.height(), 134);
     EXPECT_EQ(sheet.bottom() + 1, window->height());
     main.keep("wallet_manage_mobile_sheet", {copy, rename});
+    EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
+}
+
+namespace {
+
+// The pixels of an area of two grabs that differ clearly.
+int differingPixels(const QImage& a, const QImage& b, const QRect& area) {
+    int differing = 0;
+    const QRect inside = area.intersected(a.rect()).intersected(b.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 30)
+                ++differing;
+        }
+    return differing;
+}
+
+// The sum of red, green and blue over an area: how light it is drawn.
+long long lightness(const QImage& image, const QRect& area) {
+    long long sum = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            sum += qRed(p) + qGreen(p) + qBlue(p);
+        }
+    return sum;
+}
+
+} // namespace
+
+// The first visit's walk-through: steps 1, 2 and 3 on desktop (reached with
+// "Next"), step 1 in the mobile layout, then the page after the close
+// button. The card moves between the steps, the chip comes out of the
+// shadow in step 3, and the shadow goes with the walk-through. The
+// transaction rows show random sample amounts: no compared region holds
+// them. Then the create-token form in the flow host with three wallets.
+TEST_F(WalletPageWindow, WalkThroughStepsAndTheCreateTokenForm) {
+    WalletWindow main(true, true);
+    ASSERT_TRUE(main.open(1280, 800));
+    QQuickWindow* window = main.window();
+    ASSERT_EQ(window->property("onboarding_current_page").toInt(), 10);
+    QQuickItem* panel = item(window, "tutorialInformationBoxForAllPlatform");
+    QQuickItem* chip = item(window, "onboardingWalletsChip");
+    QQuickItem* sample = item(window, "onboardingSampleBalance");
+    QQuickItem* shadow = item(window, "walletOnboardingShadow");
+    QQuickItem* next = item(window, "onboardingNextButton");
+    ASSERT_TRUE(panel && chip && sample && shadow && next);
+    EXPECT_TRUE(shadow->isVisible());
+
+    const QImage step1 = main.keep("wallet_onboarding_desktop_step1", {panel, sample});
+    const QRect step1Panel = sceneRect(panel);
+    const QRect chipArea = sceneRect(chip);
+    // The page's left margin, clear of the card and the rows: only the
+    // shadow over the page's background.
+    const QRect shadowArea(sceneRect(shadow).left() + 1, sceneRect(shadow).top() + 300, 6, 200);
+
+    ASSERT_TRUE(clickOn(window, next));
+    ASSERT_TRUE(spinUntil([&] { return window->property("onboarding_current_page").toInt() == 11; }));
+    const QImage step2 = main.keep("wallet_onboarding_desktop_step2", {panel});
+    EXPECT_GT(differingPixels(step1, step2, step1Panel), 2000) << "the card moved on";
+
+    ASSERT_TRUE(clickOn(window, next));
+    ASSERT_TRUE(spinUntil([&] { return window->property("onboarding_current_page").toInt() == 12; }));
+    const QImage step3 = main.keep("wallet_onboarding_desktop_step3", {panel});
+    EXPECT_GT(lightness(step3, chipArea), lightness(step1, chipArea) * 11 / 10) << "the chip stands out of the shadow";
+    EXPECT_EQ(differingPixels(step1, step3, shadowArea), 0) << "the same shadow over the page";
+
+    // Mobile, step 1 again (as on a new visit).
+    window->setProperty("onboarding_current_page", 10);
+    window->resize(420, 800);
+    ASSERT_TRUE(spinUntil([&] { return window->width() == 420 && window->property("isMobile").toBool(); }));
+    const QImage mobile = main.keep("wallet_onboarding_mobile_step1", {panel, sample});
+    const QRect mobilePanel = sceneRect(panel);
+    EXPECT_LE(mobilePanel.right(), 420) << "the card fits the window";
+    EXPECT_GE(mobilePanel.left(), 0);
+    const QRect mobileShadow(sceneRect(shadow).left() + 1, sceneRect(shadow).top() + 300, 3, 200);
+
+    // Closed: the page's own figures, no shadow.
+    QQuickItem* close = item(window, "onboardingCloseButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(clickOn(window, close));
+    ASSERT_TRUE(spinUntil([&] { return !shadow->isVisible(); }));
+    QImage closed;
+    EXPECT_TRUE(main.keepChanged("wallet_onboarding_mobile_closed", mobile, mobilePanel, closed));
+    EXPECT_GT(lightness(closed, mobileShadow), lightness(mobile, mobileShadow)) << "the shadow is gone";
+
+    // The create-token form with three wallets, on desktop.
+    window->resize(1280, 800);
+    ASSERT_TRUE(spinUntil([&] { return window->width() == 1280 && !window->property("isMobile").toBool(); }));
+    main.wallets()->append(QVariantMap{{"wallet_id", "ffeeddccbbaa99887766554433221100ffeeddcc"},
+                                       {"balance", "1"}, {"name", "Travel"}, {"status", ""}});
+    // The engine's, so that it outlives the loader that holds it.
+    auto* form = new QQmlComponent(main.engine(), QUrl(QStringLiteral("qrc:/UI/Pages/Wallet/CreateToken.qml")),
+                                   main.engine());
+    ASSERT_TRUE(form->isReady()) << form->errorString().toStdString();
+    QQuickItem* host = item(window, "withdrawalLoader");
+    ASSERT_NE(host, nullptr);
+    host->setProperty("sourceComponent", QVariant::fromValue(form));
+    host->setVisible(true);
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (page = shownInWindow(window, "createTokenPage")) != nullptr; }));
+    QQuickItem* name = shownIn(page, "nameTokenTF");
+    QQuickItem* list = shownIn(page, "rulingAddressList");
+    QQuickItem* disc = shownIn(page, "tokenColorBox");
+    QQuickItem* generate = shownIn(page, "generateTokenButton");
+    ASSERT_TRUE(name && list && disc && generate);
+    name->setProperty("text", QStringLiteral("Gold coin"));
+    shownIn(page, "symbolTokenTF")->setProperty("text", QStringLiteral("GLD"));
+    shownIn(page, "countTokensTF")->setProperty("text", QStringLiteral("1000"));
+    std::vector<QQuickItem*> addresses;
+    ASSERT_TRUE(spinUntil([&] {
+        addresses.clear();
+        for (int index = 0; index < 3; ++index) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            if (QQuickItem* address = shownIn(row, "rulingWalletAddress")) addresses.push_back(address);
+        }
+        return addresses.size() == 3;
+    }));
+    EXPECT_TRUE(generate->isEnabled());
+    main.keep("create_token_form", {name, addresses[0], addresses[2], disc, generate});
     EXPECT_TRUE(main.warnings().isEmpty()) << main.warnings().join("\n").toStdString();
 }

@@ -140,6 +140,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "Deposit 254.0 UI/Pages/Wallet/Deposit.qml\n"
                                 "CreateWallet 254.0 UI/Pages/Wallet/CreateWallet.qml\n"
                                 "StatusCreateWallet 254.0 UI/Pages/Wallet/StatusCreateWallet.qml\n"
+                                "CreateToken 254.0 UI/Pages/Wallet/CreateToken.qml\n"
                                 "CountrySelectList 254.0 UI/Controls/CountrySelectList.qml\n"
                                 "LocalFilterItem 254.0 UI/Controls/LocalFilterItem.qml\n"
                                 "DevActivator 254.0 UI/Controls/DevActivator.qml\n"

@@ -24,6 +24,7 @@ RecordingMock {
     signal exportImportKeystore(string message)
     signal errorNameTokenExist(string name)
     signal errorSymbolTokenExist(string symbol)
+    signal addedToken()
     signal wipeData(int type, string title, string message)
     signal walletCreated()
     signal createTxError(string error)
@@ -48,6 +49,11 @@ RecordingMock {
     // Records the request only: a test emits walletCreated as the real one
     // does once the wallet's row is in walletModel.
     function addNewWallet(nameWallet: string) { record("addNewWallet", arguments) }
+    // Records the request only: the node answers refusals alone, which a
+    // test emits (errorNameTokenExist).
+    function createToken(tokenCount: string, tokenName: string, symbol: string, relAddress: string, color: string) {
+        record("createToken", arguments)
+    }
     // As the real one: fileRemoved within the call when the store removed
     // the file (`answerRemoveFile`).
     property bool answerRemoveFile: true
