@@ -87,6 +87,11 @@ public:
     // of every transaction reads: null when missing or unreadable. Kept in
     // step with every write of a section.
     std::shared_ptr<const RecentSection> recent_section(const BigNumber& n);
+    // What section(n) reads, from memory when memory holds the file as it
+    // is: nothing held for it by intake. Memory holds received sections
+    // before their group is written only under the cache's lock, which the
+    // cache's moves, the one caller, take too.
+    std::optional<Section> stored_section(const BigNumber& n);
     // Sections below the top by more than this leave the memory.
     static constexpr int kRecentSections = 256;
     // "dag/" + hex(n / 10000), and that folder + "/" + hex(n).
@@ -368,7 +373,12 @@ private:
                                 bool signatures_checked, std::optional<StagedSection>& staged);
     // Writes one group of judged sections as admit_received_sections says;
     // the number written and durable, from the front.
+    // A replaced file's old content is kept beside it ("<name>.old") until
+    // settle_received_group: after the commit (the range file) it goes;
+    // when the group is undone, new files go and replaced ones get their
+    // old content back. A failed flush undoes the group here.
     std::size_t write_received_group(const std::vector<StagedSection>& group);
+    void settle_received_group(const std::vector<StagedSection>& group, std::size_t written, bool committed);
     // Start-up: section files above the range file's last section were
     // written by a group whose range was never committed; nothing counts
     // them, so they go.

@@ -205,12 +205,27 @@ std::string Dag::section_folder(const BigNumber& n) {
 
 std::string Dag::section_path(const BigNumber& n) { return fmt::format("{}/{}", section_folder(n), hex(n)); }
 
+namespace {
+
+// A section's file below the data folder, the current directory. Its name
+// is made of the section's number alone, so it needs none of the checks
+// (nor the canonical form, a walk of the folders) of a path from outside.
+fs::path section_file(const BigNumber& n) { return fs::path(Dag::section_path(n)); }
+
+// The old content of a section file a received group replaces, kept until
+// the group is committed.
+fs::path backup_file(const fs::path& target) {
+    fs::path old = target;
+    old += ".old";
+    return old;
+}
+
+} // namespace
+
 std::optional<Section> Dag::section(const BigNumber& n) {
     try {
         std::shared_lock lock(sections_lock_);
-        const auto path = Utils::to_path(section_path(n));
-        if (!path) return std::nullopt;
-        const auto bytes = Utils::read_file(*path);
+        const auto bytes = Utils::read_file(section_file(n));
         if (!bytes) return std::nullopt;
         auto parsed = json_convert::from_json_string<Section>(std::string_view(
             reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -239,6 +254,18 @@ std::shared_ptr<const RecentSection> Dag::recent_section(const BigNumber& n) {
         return recent_.at(n);
     }
     return with_pending(n, std::move(loaded));
+}
+
+std::optional<Section> Dag::stored_section(const BigNumber& n) {
+    {
+        std::lock_guard lock(recent_mutex_);
+        const auto it = recent_.find(n);
+        if (it != recent_.end() && it->second) {
+            std::lock_guard held(pending_mutex_);
+            if (!pending_added_.contains(n)) return it->second->section;
+        }
+    }
+    return section(n);
 }
 
 void Dag::remember_section(const BigNumber& n, std::shared_ptr<const RecentSection> section) {
@@ -556,10 +583,8 @@ std::optional<bool> Dag::save_section(const Section& section) {
     // One level only: the caches create "dag" itself when they open.
     if (!exists && !fs::create_directory(folder, ec)) return std::nullopt;
 
-    const auto path = Utils::to_path(section_path(section.number));
-    if (!path) return std::nullopt;
     const std::string text = json_convert::to_json_string(section);
-    if (!write_file_atomically(*path, text, "section", step_hook_)) return std::nullopt;
+    if (!write_file_atomically(section_file(section.number), text, "section", step_hook_)) return std::nullopt;
     lock.unlock();
     if (section.number == 0) note_genesis(section);
     // What a later read of the file gives: the text parsed back.
@@ -590,15 +615,14 @@ std::size_t Dag::write_received_group(const std::vector<StagedSection>& group) {
         const bool exists = fs::exists(folder, ec);
         if (ec || (!exists && !fs::create_directory(folder, ec))) break;
         new_folder = new_folder || !exists;
-        const auto path = Utils::to_path(section_path(staged.section.number));
-        if (!path) break;
-        fs::path temporary = *path;
+        const fs::path path = section_file(staged.section.number);
+        fs::path temporary = path;
         temporary += ".tmp";
         if (!Utils::write_file_unflushed(temporary, json_convert::to_json_string(staged.section))) {
             fs::remove(temporary, ec);
             break;
         }
-        targets.push_back(*path);
+        targets.push_back(path);
         temporaries.push_back(std::move(temporary));
         folders.insert(folder);
     }
@@ -616,8 +640,20 @@ std::size_t Dag::write_received_group(const std::vector<StagedSection>& group) {
     std::size_t renamed = 0;
     for (; renamed < targets.size(); ++renamed) {
         std::error_code ec;
+        // A file replaced keeps its old content under a second name until
+        // the group is committed or undone: a link, no copy.
+        if (group[renamed].existed) {
+            const fs::path old = backup_file(targets[renamed]);
+            fs::remove(old, ec);
+            fs::create_hard_link(targets[renamed], old, ec);
+            if (ec) break;
+        }
         fs::rename(temporaries[renamed], targets[renamed], ec);
-        if (ec) break;
+        if (ec) {
+            std::error_code remove_ec;
+            if (group[renamed].existed) fs::remove(backup_file(targets[renamed]), remove_ec);
+            break;
+        }
         if (renamed == 0 && targets.size() > 1) reached("sections renamed in part");
     }
     for (std::size_t k = renamed; k < temporaries.size(); ++k) {
@@ -629,17 +665,29 @@ std::size_t Dag::write_received_group(const std::vector<StagedSection>& group) {
     for (const std::string& folder : folders) flushed = Utils::flush_folder(fs::path(folder)) && flushed;
     if (new_folder) flushed = Utils::flush_folder(dag_folder) && flushed;
     if (!flushed) {
-        // Not known to be on the disk: the new files go, and nothing of the
-        // group counts.
-        for (std::size_t k = 0; k < renamed; ++k) {
-            if (group[k].existed) continue;
-            std::error_code ec;
-            fs::remove(targets[k], ec);
-        }
+        // Not known to be on the disk: nothing of the group counts.
+        settle_received_group(group, renamed, false);
         return 0;
     }
     reached("sections renamed");
     return renamed;
+}
+
+void Dag::settle_received_group(const std::vector<StagedSection>& group, std::size_t written, bool committed) {
+    std::set<std::string> folders;
+    for (std::size_t k = 0; k < written && k < group.size(); ++k) {
+        const fs::path target = section_file(group[k].section.number);
+        std::error_code ec;
+        if (committed) {
+            if (group[k].existed) fs::remove(backup_file(target), ec);
+            continue;
+        }
+        // Undone: a new file goes, a replaced one gets its old content back.
+        if (group[k].existed) fs::rename(backup_file(target), target, ec);
+        else fs::remove(target, ec);
+        folders.insert(section_folder(group[k].section.number));
+    }
+    for (const std::string& folder : folders) (void)Utils::flush_folder(fs::path(folder));
 }
 
 namespace {
@@ -669,7 +717,7 @@ void Dag::remove_uncommitted_sections(const BigNumber& last) {
         for (fs::directory_iterator files(folders->path(), type_ec); !type_ec && files != end;
              files.increment(type_ec)) {
             const std::string name = files->path().filename().string();
-            const bool temporary = name.ends_with(".tmp");
+            const bool temporary = name.ends_with(".tmp") || name.ends_with(".old");
             const auto n = section_name_number(
                 std::string_view(name).substr(0, temporary ? name.size() - 4 : name.size()));
             if (!n || (!temporary && !(*n > last))) continue;
@@ -983,6 +1031,7 @@ std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
         // section are removed. As for a single addition, a range the rule
         // keeps from moving its first section down leaves the files stored.
         if (written > 0) (void)update_range();
+        settle_received_group(group, written, true);
         for (std::size_t k = 0; k < written; ++k) {
             const Section& done = group[k].section;
             stored.insert(done.number);
@@ -1487,21 +1536,29 @@ std::optional<Transaction> Dag::find_transaction(const std::string& hash, int li
     // entry just below the last; only a section not in memory is loaded,
     // with the lock released.
     auto at = recent_.lower_bound(n);
+    // The sections in memory that hold the hash: one probe for the walk,
+    // not one per section.
+    auto indexed = recent_hashes_.find(hash);
     for (; n >= first && n >= 0; --n) {
         // `at` is the first entry not below n.
         if (at != recent_.begin() && std::prev(at)->first == n) --at;
         std::shared_ptr<const RecentSection> stored;
+        bool holds = false;
         if (at != recent_.end() && at->first == n) {
             stored = at->second;
+            holds = indexed != recent_hashes_.end() &&
+                    std::find(indexed->second.begin(), indexed->second.end(), n) != indexed->second.end();
         } else {
             in_memory = false;
             lock.unlock();
             stored = recent_section(n);
             lock.lock();
             at = recent_.lower_bound(n);
+            indexed = recent_hashes_.find(hash);
+            holds = stored && stored->hashes.contains(hash);
         }
         if (!stored || stored->section.transactions.empty()) continue;
-        if (stored->hashes.contains(hash)) return in_section(*stored);
+        if (holds) return in_section(*stored);
         ++counted;
         if (limit != 0 && counted > limit) {
             remember_extent(n);

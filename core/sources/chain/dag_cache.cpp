@@ -371,7 +371,7 @@ CacheResult DagCache::check_and_update_cache(const BigNumber& top) {
     if (safe_genesis_section > dag_->current_section()) return {};
 
     auto [ok, from] = update_to_genesis_section(safe_genesis_section, dag_->first_saved_section(),
-                                                [this](const BigNumber& s) { return dag_->section(s); });
+                                                [this](const BigNumber& s) { return dag_->stored_section(s); });
     if (!ok) return {};
     dag_->update_range();
     return CacheResult{true, from, safe_genesis_section};
@@ -483,7 +483,7 @@ std::set<ActorId> DagCache::remove_overdrawn_transactions(const BigNumber& start
     std::set<ActorId> removed;
     for (BigNumber s = start; s <= dag_->current_section(); ++s) {
         if (s < 0) continue;
-        const auto section = dag_->section(s);
+        const auto section = dag_->stored_section(s);
         if (!section || section->transactions.empty()) continue;
         for (const Transaction& transaction : section->transactions) {
             apply_transaction(transaction, work);

@@ -238,13 +238,10 @@ std::size_t Dag::admit_received_sections(const std::vector<ReceivedSection>& sec
             // The range file commits the group: only then may the cache fold it.
             if (written > 0 && !update_range()) {
                 LOG_MESSAGE(LogLevel::Warning, "[Dag] Received sections: the range file was not written");
-                for (std::size_t k = 0; k < written; ++k) {
-                    if (group[k].existed) continue;
-                    std::error_code ec;
-                    if (const auto path = Utils::to_path(section_path(group[k].section.number))) fs::remove(*path, ec);
-                }
+                settle_received_group(group, written, false);
                 written = 0;
             }
+            settle_received_group(group, written, true);
             if (written < group.size()) {
                 done = position[written];
                 stop = true;

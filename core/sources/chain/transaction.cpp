@@ -21,7 +21,12 @@ int order_of(const A& a, const A& b) {
 
 } // namespace
 
-Transaction::Transaction() { update_hash(); }
+// Every new transaction holds the same empty fields, so the same hash:
+// worked out once, not for each of the thousands a section file parses into.
+Transaction::Transaction() {
+    static const std::string empty_hash = calculate_hash();
+    hash_ = empty_hash;
+}
 
 // Copies and moves keep the hash the source carries: a received
 // transaction's hash is checked against its content, never mended by a copy.

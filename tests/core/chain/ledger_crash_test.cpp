@@ -21,6 +21,7 @@
 #include "chain/dag.h"
 #include "dag_test_support.h"
 #include "network/responder.h"
+#include "support/file_text.h"
 
 using namespace dag_test;
 
@@ -450,4 +451,44 @@ TEST(LedgerBounds, PendingActorsAndAnnouncedCountsAreCapped) {
     index.network_actors(batch);
     EXPECT_TRUE(index.first_sync_done());
     EXPECT_EQ(index.actors_count(), 40);
+}
+
+// A received group fills section 5, which this node holds empty, and adds
+// 6 .. 10; the range file that commits the group cannot be written (a folder
+// stands where its temporary goes). Nothing of the group counts: section 5
+// reads as before and none above it is stored. Once the range file can be
+// written, the same sections are stored, and no old copy is left beside them.
+TEST(LedgerCrash, AGroupWhoseRangeFileFailsGivesTheSectionsItReplacedTheirOldContentBack) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const std::vector<Dag::ReceivedSection> all = served_sections(founder, 10);
+    const std::vector<Dag::ReceivedSection> below(all.begin(), all.begin() + 5);
+    const std::vector<Dag::ReceivedSection> above(all.begin() + 5, all.end());
+    DataFolder folder(DagMode::Full);
+    RecordingNetwork network;
+    network.know(founder);
+    Dag dag(nullptr);
+    dag.set_network(&network);
+    ASSERT_EQ(dag.admit_received_sections(below, true), below.size());
+    ASSERT_TRUE(dag.save_section(Section{num(5), {}, std::nullopt}));
+    const std::string section5 = Dag::section_path(num(5));
+    const std::string before = test_support::file_text(section5);
+    ASSERT_FALSE(before.empty());
+
+    std::filesystem::create_directories("dag/range.tmp");
+    EXPECT_EQ(dag.admit_received_sections(above, true), 0u);
+    EXPECT_EQ(test_support::file_text(section5), before);
+    ASSERT_TRUE(dag.section(num(5)));
+    EXPECT_TRUE(dag.section(num(5))->transactions.empty());
+    for (long long n = 6; n <= 10; ++n) EXPECT_FALSE(std::filesystem::exists(Dag::section_path(num(n)))) << n;
+    EXPECT_FALSE(std::filesystem::exists(section5 + ".old"));
+    EXPECT_LT(dag.current_section(), num(6));
+    EXPECT_EQ(dag.calculate_balances({founder.id_}, std::nullopt).at({founder.id_, kToken}), amount("5"));
+
+    std::filesystem::remove("dag/range.tmp");
+    EXPECT_EQ(dag.admit_received_sections(above, true), above.size());
+    ASSERT_TRUE(dag.section(num(5)));
+    EXPECT_EQ(dag.section(num(5))->transactions.size(), 1u);
+    EXPECT_EQ(dag.current_section(), num(10));
+    EXPECT_FALSE(std::filesystem::exists(section5 + ".old"));
+    EXPECT_EQ(dag.calculate_balances({founder.id_}, std::nullopt).at({founder.id_, kToken}), amount("11"));
 }
