@@ -263,12 +263,17 @@ Flickable {
                                 Layout.preferredWidth: 1
                                 radius: 8
                                 color: "transparent"
-                                gradient: lit ? proGradient : null
-                                Gradient {
-                                    id: proGradient
-                                    orientation: Gradient.Horizontal
-                                    GradientStop { position: 0.0; color: "#FFBF1C" }
-                                    GradientStop { position: 1.0; color: "#535314" }
+                                // The gold fill, the same in both palettes.
+                                Rectangle {
+                                    objectName: "proFill"
+                                    anchors.fill: parent
+                                    radius: 8
+                                    visible: parent.lit
+                                    gradient: Gradient {
+                                        orientation: Gradient.Horizontal
+                                        GradientStop { position: 0.0; color: "#FFBF1C" }
+                                        GradientStop { position: 1.0; color: "#535314" }
+                                    }
                                 }
                                 ManropeText {
                                     anchors.centerIn: parent

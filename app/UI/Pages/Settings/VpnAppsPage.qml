@@ -122,102 +122,107 @@ ColumnLayout {
         }
     }
 
-    ColumnLayout {
-        objectName: "appsColumn"
+    // The controls, centred, at most the column width wide.
+    Item {
         Layout.fillWidth: true
-        Layout.maximumWidth: appsPage.columnMaxWidth
-        Layout.alignment: Qt.AlignHCenter
-        spacing: 8
+        Layout.preferredHeight: appsColumn.implicitHeight
+        ColumnLayout {
+            id: appsColumn
+            objectName: "appsColumn"
+            width: Math.min(parent.width, appsPage.columnMaxWidth)
+            x: (parent.width - width) / 2
+            spacing: 8
 
-        ManropeText {
-            Layout.fillWidth: true
-            text: qsTr("Apps switched off here go outside the VPN — your provider can see their traffic. Applies after you reconnect")
-            font.pixelSize: 13
-            color: Colors.grape_gray_color
-            wrapMode: Text.WordWrap
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            radius: 10
-            color: Colors.vpn_filters.chip_track
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
-                spacing: 8
-                IconText {
-                    Layout.preferredWidth: 16
-                    Layout.preferredHeight: 16
-                    text: IcoMoon.search
-                    font.pixelSize: 15
-                    color: Colors.grape_gray_color
-                }
-                Item {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    TextInput {
-                        id: appSearch
-                        objectName: "appSearch"
-                        anchors.fill: parent
-                        verticalAlignment: TextInput.AlignVCenter
-                        font.pixelSize: 14
-                        font.family: root.general_font
-                        color: Colors.def_color_text
-                        clip: true
-                        selectionColor: Colors.mining_text_color
-                        selectedTextColor: Colors.def_color_text
-                        selectByMouse: true
-                        focus: false
-                        onTextChanged: appsPage.query = text
-                    }
-                    ManropeText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: appSearch.text === ""
-                        text: qsTr("Search apps")
-                        font.pixelSize: 14
+            ManropeText {
+                Layout.fillWidth: true
+                text: qsTr("Apps switched off here go outside the VPN — your provider can see their traffic. Applies after you reconnect")
+                font.pixelSize: 13
+                color: Colors.grape_gray_color
+                wrapMode: Text.WordWrap
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 40
+                radius: 10
+                color: Colors.vpn_filters.chip_track
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    spacing: 8
+                    IconText {
+                        Layout.preferredWidth: 16
+                        Layout.preferredHeight: 16
+                        text: IcoMoon.search
+                        font.pixelSize: 15
                         color: Colors.grape_gray_color
                     }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        TextInput {
+                            id: appSearch
+                            objectName: "appSearch"
+                            anchors.fill: parent
+                            verticalAlignment: TextInput.AlignVCenter
+                            font.pixelSize: 14
+                            font.family: root.general_font
+                            color: Colors.def_color_text
+                            clip: true
+                            selectionColor: Colors.mining_text_color
+                            selectedTextColor: Colors.def_color_text
+                            selectByMouse: true
+                            focus: false
+                            onTextChanged: appsPage.query = text
+                        }
+                        ManropeText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: appSearch.text === ""
+                            text: qsTr("Search apps")
+                            font.pixelSize: 14
+                            color: Colors.grape_gray_color
+                        }
+                    }
                 }
             }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 8
-            Chip {
-                objectName: "allThroughVpn"
-                Layout.preferredHeight: 32
-                text: qsTr("All through VPN")
-                onClicked: appsPage.setAll(true)
-            }
-            Chip {
-                objectName: "allDirect"
-                Layout.preferredHeight: 32
-                text: qsTr("All direct")
-                onClicked: appsPage.setAll(false)
-            }
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 32
-            radius: 8
-            color: Colors.vpn_filters.chip_track
             RowLayout {
-                anchors.fill: parent
-                anchors.margins: 3
-                spacing: 3
-                Repeater {
-                    model: [qsTr("All"), qsTr("Via VPN"), qsTr("Bypassed")]
-                    delegate: Chip {
-                        required property string modelData
-                        required property int index
-                        objectName: "appsTab" + index
-                        Layout.fillHeight: true
-                        radius: 6
-                        labelSize: 12
-                        text: modelData
-                        selected: appsPage.filterMode === index
-                        onClicked: appsPage.filterMode = index
+                Layout.fillWidth: true
+                spacing: 8
+                Chip {
+                    objectName: "allThroughVpn"
+                    Layout.preferredHeight: 32
+                    text: qsTr("All through VPN")
+                    onClicked: appsPage.setAll(true)
+                }
+                Chip {
+                    objectName: "allDirect"
+                    Layout.preferredHeight: 32
+                    text: qsTr("All direct")
+                    onClicked: appsPage.setAll(false)
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 32
+                radius: 8
+                color: Colors.vpn_filters.chip_track
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    spacing: 3
+                    Repeater {
+                        model: [qsTr("All"), qsTr("Via VPN"), qsTr("Bypassed")]
+                        delegate: Chip {
+                            required property string modelData
+                            required property int index
+                            objectName: "appsTab" + index
+                            Layout.fillHeight: true
+                            radius: 6
+                            labelSize: 12
+                            text: modelData
+                            selected: appsPage.filterMode === index
+                            onClicked: appsPage.filterMode = index
+                        }
                     }
                 }
             }
@@ -228,9 +233,8 @@ ColumnLayout {
     }
     // The list's place: the busy placeholder until the answer, then the list.
     Item {
-        Layout.fillWidth: true
+        Layout.preferredWidth: Math.min(appsPage.width, appsPage.columnMaxWidth)
         Layout.fillHeight: true
-        Layout.maximumWidth: appsPage.columnMaxWidth
         Layout.alignment: Qt.AlignHCenter
 
         Item {

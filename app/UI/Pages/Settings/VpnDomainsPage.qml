@@ -56,72 +56,77 @@ ColumnLayout {
 
     Component.onDestruction: Qt.inputMethod.hide()
 
-    ColumnLayout {
-        objectName: "domainsColumn"
+    // The controls, centred, at most the column width wide.
+    Item {
         Layout.fillWidth: true
-        Layout.maximumWidth: domainsPage.columnMaxWidth
-        Layout.alignment: Qt.AlignHCenter
-        spacing: 8
-
-        ManropeText {
-            Layout.fillWidth: true
-            text: qsTr("These sites go outside the VPN, so your provider can see them. Subdomains included. Some browsers may still send a site through the VPN. Applies after you reconnect")
-            font.pixelSize: 13
-            color: Colors.grape_gray_color
-            wrapMode: Text.WordWrap
-        }
-        RowLayout {
-            Layout.fillWidth: true
+        Layout.preferredHeight: domainsColumn.implicitHeight
+        ColumnLayout {
+            id: domainsColumn
+            objectName: "domainsColumn"
+            width: Math.min(parent.width, domainsPage.columnMaxWidth)
+            x: (parent.width - width) / 2
             spacing: 8
-            Rectangle {
+
+            ManropeText {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 40
-                radius: 10
-                color: Colors.vpn_filters.chip_track
-                TextInput {
-                    id: domainInput
-                    objectName: "domainInput"
-                    anchors.fill: parent
-                    anchors.leftMargin: 12
-                    anchors.rightMargin: 12
-                    verticalAlignment: TextInput.AlignVCenter
-                    font.pixelSize: 14
-                    font.family: root.general_font
-                    color: Colors.def_color_text
-                    clip: true
-                    selectionColor: Colors.mining_text_color
-                    selectByMouse: true
-                    focus: false
-                    inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
-                    onAccepted: domainsPage.submit()
-                }
-                ManropeText {
-                    objectName: "domainHint"
-                    x: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: domainInput.text === ""
-                    text: domainsPage.exampleDomain
-                    font.pixelSize: 14
-                    color: Colors.grape_gray_color
-                }
+                text: qsTr("These sites go outside the VPN, so your provider can see them. Subdomains included. Some browsers may still send a site through the VPN. Applies after you reconnect")
+                font.pixelSize: 13
+                color: Colors.grape_gray_color
+                wrapMode: Text.WordWrap
             }
-            Rectangle {
-                objectName: "addDomainButton"
-                Layout.preferredWidth: 72
-                Layout.preferredHeight: 40
-                radius: 10
-                color: Colors.vpn_filters.chip_selected
-                ManropeText {
-                    anchors.centerIn: parent
-                    text: qsTr("Add")
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                    color: Colors.mining_text_color
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 40
+                    radius: 10
+                    color: Colors.vpn_filters.chip_track
+                    TextInput {
+                        id: domainInput
+                        objectName: "domainInput"
+                        anchors.fill: parent
+                        anchors.leftMargin: 12
+                        anchors.rightMargin: 12
+                        verticalAlignment: TextInput.AlignVCenter
+                        font.pixelSize: 14
+                        font.family: root.general_font
+                        color: Colors.def_color_text
+                        clip: true
+                        selectionColor: Colors.mining_text_color
+                        selectByMouse: true
+                        focus: false
+                        inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+                        onAccepted: domainsPage.submit()
+                    }
+                    ManropeText {
+                        objectName: "domainHint"
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: domainInput.text === ""
+                        text: domainsPage.exampleDomain
+                        font.pixelSize: 14
+                        color: Colors.grape_gray_color
+                    }
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: domainsPage.submit()
+                Rectangle {
+                    objectName: "addDomainButton"
+                    Layout.preferredWidth: 72
+                    Layout.preferredHeight: 40
+                    radius: 10
+                    color: Colors.vpn_filters.chip_selected
+                    ManropeText {
+                        anchors.centerIn: parent
+                        text: qsTr("Add")
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        color: Colors.mining_text_color
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: domainsPage.submit()
+                    }
                 }
             }
         }
@@ -132,9 +137,8 @@ ColumnLayout {
     ListView {
         id: domainsList
         objectName: "domainsList"
-        Layout.fillWidth: true
+        Layout.preferredWidth: Math.min(domainsPage.width, domainsPage.columnMaxWidth)
         Layout.fillHeight: true
-        Layout.maximumWidth: domainsPage.columnMaxWidth
         Layout.alignment: Qt.AlignHCenter
         clip: true
         model: domainsPage.domains
