@@ -1,7 +1,7 @@
 // The VPN sections of the settings page in the main window, in both themes,
 // against the tests' controller mocks (tests/app/qml/mocks) and a filter
 // catalogue of the store: the VPN settings list, the DNS list with Google
-// chosen, the content filters with the ads category on Pro, and the sites
+// chosen and the custom server's dialog, the content filters with the ads category on Pro, and the sites
 // that bypass the tunnel (one of them one the list drops). Each picture is
 // kept with the tests' output and must not be blank.
 
@@ -58,6 +58,10 @@ QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRe
 
 // Runs `code` in the document of `item` (its ids); false on an error.
 bool run(QQuickItem* item, const QString& code) {
+    if (!item) {
+        ADD_FAILURE() << "no item to run " << code.toStdString();
+        return false;
+    }
     QQmlExpression expression(qmlContext(item), item, code);
     expression.evaluate();
     if (expression.hasError()) ADD_FAILURE() << expression.error().toString().toStdString();
@@ -136,6 +140,8 @@ TEST_P(VpnSettingsSheet, SettingsDnsFiltersAndSites) {
     ASSERT_NE(window, nullptr) << main.windowRun().warnings().join("\n").toStdString();
     QQuickItem* vpn = main.openVpn();
     ASSERT_NE(vpn, nullptr) << main.windowRun().warnings().join("\n").toStdString();
+    // The VPN page's section column: its document holds the inner pages' ids.
+    QQuickItem* section = shownItem(vpn, "filtersSection");
     QQuickItem* dnsRow = shownItem(vpn, "dnsRow");
     ASSERT_NE(dnsRow, nullptr);
     EXPECT_EQ(shownItem(dnsRow, "rowValue")->property("text").toString(), QStringLiteral("Automatic"));
@@ -146,14 +152,20 @@ TEST_P(VpnSettingsSheet, SettingsDnsFiltersAndSites) {
     gui_test::keepPicture(window, ("vpn_settings_sheet_list_" + theme).c_str(), sceneRect(main.page()));
 
     // The DNS list with Google chosen.
-    ASSERT_TRUE(run(shownItem(vpn, "filtersSection"),
-                    QStringLiteral("appSettings.vpnDnsIndex = 2; stackview.push(dnsListComponent)")));
+    ASSERT_TRUE(run(section, QStringLiteral("appSettings.vpnDnsIndex = 2; stackview.push(dnsListComponent)")));
     QQuickItem* dns = main.top("dnsPage");
     ASSERT_NE(dns, nullptr);
     int checks = 0;
     for (QQuickItem* check : itemsNamed(dns, "providerCheck")) checks += check->isVisible();
     EXPECT_EQ(checks, 1);
     gui_test::keepPicture(window, ("vpn_settings_sheet_dns_google_" + theme).c_str(), sceneRect(main.page()));
+    // The custom server's dialog, empty, with its hint.
+    ASSERT_TRUE(run(section, QStringLiteral("dnsCustomDialog.openWith(\"\", 6)")));
+    QQuickItem* hint = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (hint = shownItem(window, "dnsHint")) != nullptr; }));
+    spinUntil([] { return false; }, 300);
+    gui_test::keepPicture(window, ("vpn_settings_sheet_dns_dialog_" + theme).c_str(), sceneRect(main.page()));
+    ASSERT_TRUE(run(section, QStringLiteral("dnsCustomDialog.close()")));
 
     // The content filters, ads on Pro, malware on Lite.
     ASSERT_TRUE(run(main.stack(), QStringLiteral("unwind(); stackview.push(vpnModeComponent)")));

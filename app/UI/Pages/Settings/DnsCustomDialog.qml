@@ -50,7 +50,10 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape
-    Overlay.modal: BlackRectangle {}
+    // The popup sets its dimmer's opacity; the sheet inside keeps its own.
+    Overlay.modal: Item {
+        BlackRectangle {}
+    }
 
     // A check left running when the user cancels must not store anything.
     onClosed: {
@@ -75,9 +78,16 @@ Popup {
         }
     }
 
-    background: VpnCardFill {
-        border.width: 1
-        border.color: Colors.border_color
+    // The card fill is translucent: an opaque base keeps the page beneath
+    // from showing through.
+    background: Rectangle {
+        radius: 12
+        color: Colors.background
+        VpnCardFill {
+            anchors.fill: parent
+            border.width: 1
+            border.color: Colors.border_color
+        }
     }
 
     contentItem: ColumnLayout {
