@@ -1049,6 +1049,8 @@ void TarvelController::setDnsProvider(QString doh, QString plain) { tarvel::vpn:
 
 void TarvelController::setAllowedDomains(QStringList domains) { tarvel::vpn::setAllowedDomains(domains); }
 
+bool TarvelController::isAllowedDomain(QString text) const { return tarvel::vpn::isAllowedDomain(text); }
+
 void TarvelController::setExcludedApps(QStringList packages) {
     std::vector<std::string> apps;
     apps.reserve(static_cast<std::size_t>(packages.size()));

@@ -166,6 +166,9 @@ public slots:
 
 public:
     Q_INVOKABLE int statusHeight() const { return 0; }
+    // The allowed-domain list's own rule, so that a page refuses what the
+    // list would drop.
+    Q_INVOKABLE bool isAllowedDomain(QString text) const;
     Q_INVOKABLE void refreshFilterStatus();
     Q_INVOKABLE QVariantList filterListDetails() const;
     Q_INVOKABLE void forceRefreshFilterLists();

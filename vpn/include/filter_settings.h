@@ -23,6 +23,9 @@ bool isHostName(const QString& text);
 // The same, with colons allowed between (IPv6 addresses).
 bool isHostOrAddress(const QString& text);
 
+// What the allowed-domain list keeps of an entry: trimmed and lower-cased,
+// a host name with a dot.
+bool isAllowedDomain(const QString& text);
 // Trimmed, lower-cased host names that contain a dot, in the given order.
 std::vector<std::string> setAllowedDomains(const QStringList& domains);
 // Each value kept when it is a host name or address, else stored empty.

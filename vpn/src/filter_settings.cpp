@@ -26,11 +26,15 @@ bool hostPattern(const QString& text, bool colons) {
 bool isHostName(const QString& text) { return hostPattern(text, false); }
 bool isHostOrAddress(const QString& text) { return hostPattern(text, true); }
 
+bool isAllowedDomain(const QString& text) {
+    const QString domain = text.trimmed().toLower();
+    return isHostName(domain) && domain.contains(u'.');
+}
+
 std::vector<std::string> setAllowedDomains(const QStringList& domains) {
     std::vector<std::string> kept;
     for (const QString& entry : domains) {
-        const QString domain = entry.trimmed().toLower();
-        if (isHostName(domain) && domain.contains(u'.')) kept.push_back(domain.toStdString());
+        if (isAllowedDomain(entry)) kept.push_back(entry.trimmed().toLower().toStdString());
     }
     qDebug() << "Set allowed domains:" << kept.size();
     storeAllowedDomains(kept);

@@ -9,10 +9,13 @@
 // and off in the developer menu and opens the peer connections.
 // The main list is photographed in the dark and the light theme, and in a
 // narrow window (the phone layout).
+// Back on the main list the user picks Google as the VPN's DNS server, which
+// reaches the VPN library at once.
 
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QDir>
@@ -28,6 +31,7 @@
 #include "SRC/TarvelController.h"
 #include "SRC/client_controller.h"
 #include "SRC/data_path_config.h"
+#include "singbox_filter_rules.h"
 #include "gui_harness.h"
 #include "support/temp_dir.h"
 #include "utils/system_info.h"
@@ -290,6 +294,25 @@ TEST_F(SettingsPageReal, SignInOpenSettingsVisitAboutAndSwitchToGerman) {
     }));
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("Einstellungen"));
     EXPECT_EQ(shownItem(languageCard, "cardValue")->property("text").toString(), QStringLiteral("Deutsch"));
+
+    // The VPN settings' DNS list: Google, handed to the VPN library at once.
+    ASSERT_TRUE(clickOn(window, shownItem(page, "vpnCard")));
+    QQuickItem* vpn = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (vpn = shownItem(page, "vpnSettingsPage")) && !stack->property("busy").toBool(); }));
+    ASSERT_TRUE(clickOn(window, shownItem(vpn, "dnsRow")));
+    QQuickItem* dns = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (dns = shownItem(page, "dnsPage")) && !stack->property("busy").toBool(); }));
+    QQuickItem* google = nullptr;
+    for (QQuickItem* row : shownItems(dns, "dnsProviderRow"))
+        if (shownItem(row, "providerName")->property("text").toString() == QStringLiteral("Google")) google = row;
+    ASSERT_TRUE(clickOn(window, google));
+    EXPECT_TRUE(spinUntil([&] { return google->property("effective").toBool(); }));
+    EXPECT_EQ(tarvel::vpn::dnsProvider(), std::make_pair(std::string("dns.google"), std::string("8.8.8.8")));
+    gui_test::keepPicture(window, "settings_real_dns_google", sceneRect(page));
+    QMetaObject::invokeMethod(page, "unwind");
+    ASSERT_TRUE(spinUntil([&] {
+        return sections(stack) == QStringList{QStringLiteral("settingsMainList")} && !stack->property("busy").toBool();
+    }));
 
     // The light theme.
     QQmlExpression light(run.engine()->contextForObject(window), window, QStringLiteral("Colors.isDarkTheme = false"));

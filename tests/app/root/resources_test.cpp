@@ -151,6 +151,13 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "FlashAnimation 254.0 UI/Delegates/FlashAnimation.qml\n"
                                 "CreateFolderDialog 254.0 UI/Dialogs/CreateFolderDialog.qml\n"
                                 "RenameWalletDialog 254.0 UI/Dialogs/RenameWalletDialog.qml\n"
+                                "VpnCardFill 254.0 UI/Pages/Settings/VpnCardFill.qml\n"
+                                "VpnSettingsRow 254.0 UI/Pages/Settings/VpnSettingsRow.qml\n"
+                                "DnsProviderList 254.0 UI/Pages/Settings/DnsProviderList.qml\n"
+                                "DnsCustomDialog 254.0 UI/Pages/Settings/DnsCustomDialog.qml\n"
+                                "ContentFilterList 254.0 UI/Pages/Settings/ContentFilterList.qml\n"
+                                "VpnDomainsPage 254.0 UI/Pages/Settings/VpnDomainsPage.qml\n"
+                                "VpnAppsPage 254.0 UI/Pages/Settings/VpnAppsPage.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
@@ -162,7 +169,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
 
 TEST(Resources, FolderDefinitionsPreferTheResources) {
     for (const char* folder : {"UI", "UI/Controls", "UI/Delegates", "UI/Dialogs", "UI/Fonts", "UI/Pages",
-                               "UI/Pages/Wallet", "UI/Video"})
+                               "UI/Pages/Wallet", "UI/Video", "UI/Pages/Settings"})
         EXPECT_EQ(resource(QStringLiteral(":/%1/qmldir").arg(folder)), "prefer :/\n") << folder;
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <utility>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -160,6 +161,14 @@ TEST(RootDns, ProvidersDomainsAppsAndModes) {
         &c, "setAllowedDomains",
         Q_ARG(QStringList, (QStringList{"  Bank.Example.TEST ", "intranet", "-bad.test", "bank.example.test"}))));
     EXPECT_EQ(tarvel::vpn::allowedDomains(), (std::vector<std::string>{"bank.example.test", "bank.example.test"}));
+    // The rule the settings page asks before it lists a site.
+    for (const auto& [text, allowed] : {std::pair{" Bank.Example.TEST ", true}, std::pair{"intranet", false},
+                                        std::pair{"https://bank.example.test", false}}) {
+        bool answer = !allowed;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&c, "isAllowedDomain", Q_RETURN_ARG(bool, answer),
+                                              Q_ARG(QString, QString::fromLatin1(text))));
+        EXPECT_EQ(answer, allowed) << text;
+    }
 
     ASSERT_TRUE(QMetaObject::invokeMethod(&c, "setExcludedApps", Q_ARG(QStringList, (QStringList{" a.b ", "c"}))));
     EXPECT_EQ(TarvelController::excludedApps(), (std::vector<std::string>{" a.b ", "c"}));

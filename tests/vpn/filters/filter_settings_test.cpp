@@ -77,6 +77,23 @@ TEST_F(FilterSettings, AllowedDomainsAreTrimmedLowerCasedHostNamesWithADot) {
     EXPECT_TRUE(allowedDomains().empty());
 }
 
+// The page's check of one entry is the list's own rule: an entry it
+// accepts is one the list keeps, and the other way round.
+TEST_F(FilterSettings, AnAllowedDomainIsAnEntryTheListKeeps) {
+    const QString entries[] = {" Bank.Example.TEST ", "shop.test", "localhost", "https://shop.test", "shop.test/path",
+                               "shop .test", "a_b.test", "", "   ", "-bad.test", "10.0.0.1", "shop.test.",
+                               repeated('a', 250) + ".com"};
+    for (const QString& entry : entries) {
+        SCOPED_TRACE(entry.left(40).toStdString());
+        EXPECT_EQ(tarvel::vpn::isAllowedDomain(entry), tarvel::vpn::setAllowedDomains({entry}).size() == 1);
+    }
+    EXPECT_TRUE(tarvel::vpn::isAllowedDomain(" Bank.Example.TEST "));
+    EXPECT_FALSE(tarvel::vpn::isAllowedDomain("https://shop.test"));
+    EXPECT_FALSE(tarvel::vpn::isAllowedDomain("shop.test/path"));
+    EXPECT_FALSE(tarvel::vpn::isAllowedDomain("shop .test"));
+    EXPECT_FALSE(tarvel::vpn::isAllowedDomain("localhost"));
+}
+
 TEST_F(FilterSettings, DnsProviderValuesThatAreNoHostOrAddressBecomeEmpty) {
     struct Case {
         QString doh, plain;

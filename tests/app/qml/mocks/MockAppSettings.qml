@@ -1,7 +1,8 @@
 import QtQml
 
 // appSettings: the main window's settings keys with their defaults; the
-// filter-list push is recorded.
+// pushes are recorded, and the list readers read the stored texts as the
+// window's do.
 RecordingMock {
     property bool isDarkTheme: true
     property string lang: ""
@@ -26,6 +27,23 @@ RecordingMock {
     property bool bugReportEnabled: false
     property string trackerToken: ""
     property bool showMessageSwitchToLightMode: true
+    property string vpnAllowedDomains: "[]"
+    property string vpnExcludedApps: "[]"
+    property int vpnDnsIndex: 0
+    property string vpnDnsCustom: ""
 
     function pushFilterLists() { record("pushFilterLists", arguments) }
+    function pushDnsProvider() { record("pushDnsProvider", arguments) }
+    function pushAllowedDomains() { record("pushAllowedDomains", arguments) }
+    function pushExcludedApps() { record("pushExcludedApps", arguments) }
+    function stringList(text) {
+        try {
+            const parsed = JSON.parse(text)
+            return Array.isArray(parsed) && parsed.every(entry => typeof entry === "string") ? parsed : []
+        } catch (e) {
+            return []
+        }
+    }
+    function allowedDomainsList() { return stringList(vpnAllowedDomains) }
+    function excludedAppsList() { return stringList(vpnExcludedApps) }
 }

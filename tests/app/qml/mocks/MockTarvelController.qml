@@ -44,6 +44,8 @@ RecordingMock {
     signal updateHash(string hash)
     signal convertionStarted()
     signal fileRemoved()
+    signal dnsCheckResult(string address, bool reachable)
+    signal installedAppsReady(var apps)
 
     function verifyWithBiometric(reason: string) { record("verifyWithBiometric", arguments) }
     // Records the request only: a test emits walletCreated as the real one
@@ -116,6 +118,16 @@ RecordingMock {
     function setDnsProvider(doh: string, plain: string) { record("setDnsProvider", arguments) }
     function setAllowedDomains(domains) { record("setAllowedDomains", arguments) }
     function setExcludedApps(packages) { record("setExcludedApps", arguments) }
+    // The answers come when a test emits them, as the real ones come later.
+    function checkDnsServer(address: string) { record("checkDnsServer", arguments) }
+    function requestInstalledApps() { record("requestInstalledApps", arguments) }
+    // The allowed-domain list's rule, as the real one keeps entries; a
+    // query that bindings ask, so not recorded.
+    function isAllowedDomain(text: string) {
+        const domain = String(text).trim().toLowerCase()
+        return domain.length <= 253 && domain.indexOf(".") >= 0
+            && /^[a-z0-9]([a-z0-9.-]*[a-z0-9])?$/.test(domain)
+    }
     function setUserProperties(props) { record("setUserProperties", arguments) }
     function retranslate() { record("retranslate", arguments) }
     // The log files a test gives, as the real one lists them.

@@ -30,6 +30,17 @@ RecordingMock {
     property int drawnCaptionHeight: 0
     property string versionStr: "version 0.5.2.5 x86_64"
     property string biometricBrand: "Windows Hello"
+    property string general_font: "DM Sans"
+    // The resolver table, as the window lists it.
+    property var vpnDnsProviders: [
+        { name: "Automatic", doh: "", plain: "" },
+        { name: "Cloudflare", doh: "cloudflare-dns.com", plain: "1.1.1.1" },
+        { name: "Google", doh: "dns.google", plain: "8.8.8.8" },
+        { name: "Cloudflare Security", doh: "security.cloudflare-dns.com", plain: "1.1.1.2" },
+        { name: "Cloudflare Family", doh: "family.cloudflare-dns.com", plain: "1.1.1.3" },
+        { name: "Quad9", doh: "dns.quad9.net", plain: "9.9.9.9" },
+        { name: "Custom", doh: "", plain: "", custom: true }
+    ]
     function registerSecretView(item) { record("registerSecretView", arguments) }
 
     function showVideoTutorialFor(namePage) { record("showVideoTutorialFor", arguments) }

@@ -1,0 +1,232 @@
+// The VPN settings' costs in the main window on an X server (Mesa on Xvfb),
+// signed in by hiding the login page: on the apps page with 2 000 apps of
+// which 1 000 bypass the tunnel, one more character in the search field to
+// the first frame that shows the new rows, and one app's switch to the next
+// frame; on the content-filter page, a category switched to the rule-set
+// list handed to the root controller and the frame after it. The
+// controllers are small stand-ins with the members the pages read.
+
+#include <chrono>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QVariantList>
+
+#include "SRC/wallet_uri_parser.h"
+#include "quick_frame.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using bench_support::FrameCount;
+using bench_support::waitForFrame;
+
+constexpr int kApps = 2000;
+
+const char* const kRootController = R"(import QtQml
+QtObject {
+    property string availableGB: "20.00"
+    property int filterPushes: 0
+    signal installedAppsReady(var apps)
+    signal dnsCheckResult(string address, bool reachable)
+    function availableFullModeInit() {}
+    function logEvent2(first, second, params) {}
+    function retranslate() {}
+    function requestInstalledApps() {}
+    function setExcludedApps(packages) {}
+    function setAllowedDomains(domains) {}
+    function setDnsProvider(doh, plain) {}
+    function setFilterLists(urls) { filterPushes += 1 }
+    function isAllowedDomain(text) { return true }
+})";
+
+const char* const kClientController = R"(import QtQml
+QtObject {
+    property bool networkStatus: true
+    property bool miningActive: false
+    signal updateChecked(string version)
+    function isBlockchainLight() { return false }
+    function setBlockchainLight(light) {}
+    function checkUpdate() {}
+    function resolvedLanguage() { return "en" }
+    function changeTranslation(code) {}
+})";
+
+QObject* makeObject(QQmlEngine& engine, const char* text) {
+    QQmlComponent component(&engine);
+    component.setData(text, QUrl(QStringLiteral("bench_controller.qml")));
+    QObject* made = component.create();
+    if (made) made->setParent(&engine);
+    return made;
+}
+
+QString package(int index) { return QStringLiteral("org.example.app%1").arg(index); }
+
+// The main window signed in on the settings page, every second app stored as
+// bypassing, a filter catalogue configured.
+struct VpnSettingsWindow {
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+    QQuickItem* page = nullptr;
+    QObject* root = nullptr;
+
+    VpnSettingsWindow() {
+        QSettings settings;
+        settings.clear();
+        settings.setValue(QStringLiteral("onboard_finished"), true);
+        settings.setValue(QStringLiteral("showMessageSwitchToLightMode"), false);
+        settings.setValue(QStringLiteral("vpn/filterListBaseUrl"), QStringLiteral("https://lists.example.test/rules"));
+        QJsonArray bypassing;
+        for (int i = 0; i < kApps; i += 2) bypassing.append(package(i));
+        settings.setValue(QStringLiteral("vpnExcludedApps"),
+                          QString::fromUtf8(QJsonDocument(bypassing).toJson(QJsonDocument::Compact)));
+        settings.sync();
+        GuiStartup::addModuleImportPath(engine);
+        QQmlContext* context = engine.rootContext();
+        for (const char* name : {"connectController", "keyChain", "notificationController", "etUtils",
+                                 "walletUIController"})
+            context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject*>(nullptr));
+        for (const char* name : {"isPlayMarket", "isTablet", "isSoftwareRendering"})
+            context->setContextProperty(QString::fromLatin1(name), false);
+        context->setContextProperty("tarvelVersion", "0.5.2.5");
+        context->setContextProperty("arch", "x86_64");
+        root = makeObject(engine, kRootController);
+        context->setContextProperty("tarvelController", root);
+        context->setContextProperty("uiController", makeObject(engine, kClientController));
+        context->setContextProperty("walletUriParser", new WalletUriParser(&engine));
+        engine.load(QUrl(QStringLiteral("qrc:/Main.qml")));
+        if (engine.rootObjects().isEmpty()) return;
+        window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        if (!window) return;
+        window->resize(1280, 800);
+        if (auto* login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"))) login->setVisible(false);
+        window->setProperty("sellected_window", 3);
+        bench_support::spinUntil([&] { return window->findChild<QQuickItem*>(QStringLiteral("settingsPage")); });
+        page = window->findChild<QQuickItem*>(QStringLiteral("settingsPage"));
+        waitForFrame(window);
+    }
+
+    // Runs `code` in the document of `item` (its ids).
+    static bool run(QQuickItem* item, const QString& code) {
+        QQmlExpression expression(qmlContext(item), item, code);
+        expression.evaluate();
+        return !expression.hasError();
+    }
+
+    QQuickItem* find(const char* name) const { return window->findChild<QQuickItem*>(QString::fromLatin1(name)); }
+
+    // The apps page with its 2 000 apps listed.
+    QQuickItem* openApps() {
+        if (!page || !run(page, QStringLiteral("stackview.push(vpnAppsComponent)"))) return nullptr;
+        QQuickItem* apps = nullptr;
+        if (!bench_support::spinUntil([&] { return (apps = find("appsPage")) != nullptr; })) return nullptr;
+        QVariantList list;
+        for (int i = 0; i < kApps; ++i)
+            list << QVariantMap{{"name", QStringLiteral("App %1").arg(i)}, {"package", package(i)}};
+        QMetaObject::invokeMethod(root, "installedAppsReady", Q_ARG(QVariant, QVariant(list)));
+        waitForFrame(window);
+        return apps;
+    }
+};
+
+void BM_AppSearchKeystrokeToFrame(benchmark::State& state) {
+    VpnSettingsWindow main;
+    QQuickItem* apps = main.window ? main.openApps() : nullptr;
+    QQuickItem* search = apps ? main.find("appSearch") : nullptr;
+    if (!search) {
+        state.SkipWithError("the apps page did not load");
+        return;
+    }
+    // "A", "Ap", "App", "App ", "App 1", then again from "A".
+    const QString word = QStringLiteral("App 1");
+    int length = 0;
+    for (auto _ : state) {
+        length = length % word.size() + 1;
+        const auto start = Clock::now();
+        FrameCount frames(main.window);
+        search->setProperty("text", word.left(length));
+        if (!frames.waitForFrame()) {
+            state.SkipWithError("no frame after the keystroke");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+void BM_AppToggleToFrame(benchmark::State& state) {
+    VpnSettingsWindow main;
+    QQuickItem* apps = main.window ? main.openApps() : nullptr;
+    if (!apps) {
+        state.SkipWithError("the apps page did not load");
+        return;
+    }
+    bool throughVpn = true;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        FrameCount frames(main.window);
+        if (!VpnSettingsWindow::run(apps, QStringLiteral("setAppVpn(\"%1\", %2)").arg(package(0)).arg(throughVpn))) {
+            state.SkipWithError("the switch did not take");
+            return;
+        }
+        if (!frames.waitForFrame()) {
+            state.SkipWithError("no frame after the switch");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        throughVpn = !throughVpn;
+    }
+}
+
+void BM_FilterSwitchToPushedList(benchmark::State& state) {
+    VpnSettingsWindow main;
+    if (!main.window || !main.page ||
+        !VpnSettingsWindow::run(main.page, QStringLiteral("stackview.push(vpnModeComponent)"))) {
+        state.SkipWithError("the VPN settings did not load");
+        return;
+    }
+    QQuickItem* vpn = nullptr;
+    bench_support::spinUntil([&] { return (vpn = main.find("vpnSettingsPage")) != nullptr; });
+    QQuickItem* filters = nullptr;
+    if (!vpn || !VpnSettingsWindow::run(vpn, QStringLiteral("stackview.push(contentFiltersComponent)")) ||
+        !bench_support::spinUntil([&] { return (filters = main.find("contentFiltersFlick")) != nullptr; })) {
+        state.SkipWithError("the content filters did not load");
+        return;
+    }
+    waitForFrame(main.window);
+    for (auto _ : state) {
+        const int pushes = main.root->property("filterPushes").toInt();
+        const auto start = Clock::now();
+        FrameCount frames(main.window);
+        if (!VpnSettingsWindow::run(filters, QStringLiteral("setOn(\"adBlockEnabled\", !appSettings.adBlockEnabled)")) ||
+            main.root->property("filterPushes").toInt() != pushes + 1) {
+            state.SkipWithError("no list was pushed");
+            return;
+        }
+        if (!frames.waitForFrame()) {
+            state.SkipWithError("no frame after the switch");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_AppSearchKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AppToggleToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FilterSwitchToPushedList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv) {
+    return bench_support::runQuickBenchmarks(argc, argv, bench_support::Store::OwnSettings,
+                                             bench_support::Display::XServer);
+}
