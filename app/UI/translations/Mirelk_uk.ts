@@ -42,6 +42,81 @@
     </message>
 </context>
 <context>
+    <name>ContentFilterList</name>
+    <message>
+        <source>Block ads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides most ads in apps and websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lite stops the big ad networks, Google&apos;s included. Pro adds the long tail plus trackers and hidden analytics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block malware &amp; phishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protects you from scam and virus websites that steal passwords and money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lite covers long-known threats. Pro is refreshed daily, catching brand-new scam sites before they spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block gambling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks casino and betting websites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block adult sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides adult websites. Useful for family devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lite covers the well-known sites. Pro catches the mirrors and the long tail Lite misses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks unwanted content in every app while the VPN is connected. Lite lists are instant and unnoticeable; Pro lists block far more and take a moment longer to connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes apply after you reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro lists hold hundreds of thousands of domains — connecting takes a little longer and the app uses more resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If a site breaks, switch its filter back to Lite</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CountrySelectList</name>
     <message>
         <source>Search</source>
@@ -80,6 +155,41 @@
     </message>
     <message>
         <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CreateToken</name>
+    <message>
+        <source>This token name or symbol is reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The token name or symbol is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set token name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set token symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set token count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruling address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate token</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -287,6 +397,80 @@
         <source>Are you sure you want to delete this file?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not enough free space to upload file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hey, learn the benefits of secured storage!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DnsCustomDialog</name>
+    <message>
+        <source>Enter a DNS address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This DNS server isn&apos;t responding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS address, e.g.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DnsProviderList</name>
+    <message>
+        <source>The DNS server turns site names into addresses. Lookups stay inside the tunnel; filtering servers also block malware or adult content in every app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default — no setup needed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportColumn</name>
@@ -407,6 +591,53 @@
     </message>
 </context>
 <context>
+    <name>FilterDiagnosticsPage</name>
+    <message>
+        <source>nothing downloaded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>updated %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not downloaded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srs v%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>downloaded %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists on disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configured lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No filters are enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -418,6 +649,34 @@
     </message>
     <message>
         <source>Export as File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LightChainPage</name>
+    <message>
+        <source>Not enough storage available.
+Only Light Mode can be enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes will take effect after restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -441,6 +700,13 @@
     </message>
     <message>
         <source>not configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Locations</name>
+    <message>
+        <source>Select Region for connection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1146,6 +1412,37 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>PeerConnectionsPage</name>
+    <message>
+        <source>No connection data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autoupdate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connections available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1625,6 +1922,154 @@ you acknowledge that</source>
     </message>
     <message>
         <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not configured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3229,6 +3674,80 @@ you acknowledge that</source>
         <source>Sent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Region for connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>locally, your location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VpnAppsPage</name>
+    <message>
+        <source>Apps switched off here go outside the VPN — your provider can see their traffic. Applies after you reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All through VPN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Via VPN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VpnDomainsPage</name>
+    <message>
+        <source>Enter a site address, e.g. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These sites go outside the VPN, so your provider can see them. Subdomains included. Some browsers may still send a site through the VPN. Applies after you reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not applied</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Waiter</name>
@@ -3442,6 +3961,14 @@ Only Light Mode can be enabled</source>
     </message>
     <message>
         <source>Rename wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pssst, we’ve got a Wallet guide for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learn about Mining.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
