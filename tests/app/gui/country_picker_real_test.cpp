@@ -170,7 +170,9 @@ TEST_F(CountryPickerReal, TourThenSearchPickGearAndLocalFilteringOnTheLocationsP
             stepLine = shownItem(vpnPage, "onboardingStepLine");
             return stepLine && stepLine->property("text").toString() == QStringLiteral("Step %1 of 5").arg(step);
         }, 10000)) << "step " << step << ": " << (stepLine ? stepLine->property("text").toString().toStdString() : "");
-        if (step == 1) EXPECT_FALSE(connectMouse->property("enabled").toBool()) << "the power button waits";
+        if (step == 1) {
+            EXPECT_FALSE(connectMouse->property("enabled").toBool()) << "the power button waits";
+        }
         gui_test::keepPicture(window, QStringLiteral("vpn_tour_real_step_%1").arg(step).toLatin1().constData(), pageArea);
         if (step == 5) break;
         ASSERT_TRUE(clickOn(window, shownItem(vpnPage, "onboardingNextButton"))) << "step " << step;

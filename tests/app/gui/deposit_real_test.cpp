@@ -53,14 +53,9 @@
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::shownItem;
 
 namespace {
-
-QQuickItem* shownItem(QQuickWindow* window, const char* name) {
-    for (QQuickItem* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) return item;
-    return nullptr;
-}
 
 QQuickItem* shownChild(QQuickItem* root, const char* name) {
     if (!root) return nullptr;

@@ -104,6 +104,24 @@ inline testing::AssertionResult drawFrame(QQuickWindow* window) {
 
 // The scene rectangle of the window's item of that object name; empty
 // without one.
+// The first shown item of that object name among the objects below `under`
+// (a window or an item, at any depth of its QObject children).
+inline QQuickItem* shownItem(QObject* under, const char* name) {
+    for (QQuickItem* item : under->findChildren<QQuickItem*>(QString::fromLatin1(name)))
+        if (item->isVisible()) return item;
+    return nullptr;
+}
+
+// One of the QML mocks of tests/app/qml/mocks, owned by `engine`; null when
+// it does not load.
+inline QObject* makeMock(QQmlEngine& engine, const char* file) {
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QString(MIRELK_SOURCE_DIR) + "/tests/app/qml/mocks/" +
+                                                         QString::fromLatin1(file)));
+    QObject* mock = component.create();
+    if (mock) mock->setParent(&engine);
+    return mock;
+}
+
 inline QRect sceneRect(QQuickWindow* window, const char* name) {
     auto* item = window->findChild<QQuickItem*>(QString::fromLatin1(name));
     if (!item) return {};

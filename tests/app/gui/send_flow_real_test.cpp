@@ -46,18 +46,13 @@
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::shownItem;
 
 namespace {
 
 // The login form's fields of the client test node's profile.
 const QString kLogin = QStringLiteral("test-client-node");
 const QString kPassword = QStringLiteral("Client-Node1");
-
-QQuickItem* shownItem(QQuickWindow* window, const char* name) {
-    for (QQuickItem* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) return item;
-    return nullptr;
-}
 
 QQuickItem* shownChild(QQuickItem* root, const char* name) {
     if (!root) return nullptr;

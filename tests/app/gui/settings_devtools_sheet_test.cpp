@@ -23,22 +23,10 @@
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::shownItem;
+using gui_test::makeMock;
 
 namespace {
-
-QObject* makeMock(QQmlEngine& engine, const char* file) {
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QString(MIRELK_SOURCE_DIR) + "/tests/app/qml/mocks/" +
-                                                         QString::fromLatin1(file)));
-    QObject* mock = component.create();
-    if (mock) mock->setParent(&engine);
-    return mock;
-}
-
-QQuickItem* shownItem(QQuickWindow* window, const char* name) {
-    for (QQuickItem* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) return item;
-    return nullptr;
-}
 
 // Items made by a repeater have no object parent: the item tree is walked.
 int countShown(QQuickItem* under, const QString& name) {

@@ -26,22 +26,10 @@
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::shownItem;
+using gui_test::makeMock;
 
 namespace {
-
-QObject* makeMock(QQmlEngine& engine, const char* file) {
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QString(MIRELK_SOURCE_DIR) + "/tests/app/qml/mocks/" +
-                                                         QString::fromLatin1(file)));
-    QObject* mock = component.create();
-    if (mock) mock->setParent(&engine);
-    return mock;
-}
-
-QQuickItem* shownItem(QQuickWindow* window, const char* name) {
-    for (QQuickItem* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) return item;
-    return nullptr;
-}
 
 QVariantMap folder(const QString& name, const QString& id, int files) {
     return {{"name", name}, {"fileId", id}, {"fileCount", files}, {"created", "Jan 05, 10:00"}};

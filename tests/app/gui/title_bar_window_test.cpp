@@ -21,6 +21,7 @@ using gui_test::dragWith;
 using gui_test::keepPicture;
 using gui_test::sceneRect;
 using gui_test::spinUntil;
+using gui_test::shownItem;
 
 
 class CaptionStrip : public gui_test::ManagedDisplayTest {
@@ -132,16 +133,6 @@ TEST_F(CaptionStrip, PicturesOfTheStripInBothThemes) {
 }
 
 // --- The signed-in main window ------------------------------------------------
-
-namespace {
-
-QQuickItem* shownItem(QQuickWindow* window, const char* name) {
-    for (auto* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) return item;
-    return nullptr;
-}
-
-} // namespace
 
 class SignedInMainWindow : public gui_test::ManagedDisplayStoreTest {
 protected:

@@ -23,22 +23,10 @@
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::shownItem;
+using gui_test::makeMock;
 
 namespace {
-
-QObject* makeMock(QQmlEngine& engine, const char* file) {
-    QQmlComponent component(&engine, QUrl::fromLocalFile(QString(MIRELK_SOURCE_DIR) + "/tests/app/qml/mocks/" +
-                                                         QString::fromLatin1(file)));
-    QObject* mock = component.create();
-    if (mock) mock->setParent(&engine);
-    return mock;
-}
-
-QQuickItem* shownItem(QObject* under, const char* name) {
-    for (QQuickItem* item : under->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) return item;
-    return nullptr;
-}
 
 // The items of that object name in the item tree under `under`, shown or not.
 void collect(QQuickItem* under, const QString& name, QList<QQuickItem*>& found) {

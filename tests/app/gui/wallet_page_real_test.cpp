@@ -50,14 +50,9 @@
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::shownItem;
 
 namespace {
-
-QQuickItem* shownItem(QQuickWindow* window, const char* name) {
-    for (QQuickItem* item : window->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) return item;
-    return nullptr;
-}
 
 // A click where a user would click: the middle of the item, on the screen.
 bool clickOn(QQuickWindow* window, QQuickItem* item) {
