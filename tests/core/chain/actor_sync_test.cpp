@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <mutex>
@@ -340,7 +341,9 @@ TEST_F(ActorSyncTest, AfterTheFirstSyncAMessagesActorsAreStoredTogether) {
     EXPECT_EQ(seen.saved, 5);
     for (const auto& actor : actors) {
         EXPECT_TRUE(index.exists(actor.id_));
-        EXPECT_EQ(index.ids_in_buckets({ActorIndex::bucket_of(actor.id_.text())}).size(), 1u);
+        // Two random actors may share a bucket; each must be listed in its own once.
+        const auto listed = index.ids_in_buckets({ActorIndex::bucket_of(actor.id_.text())});
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), actor.id_), 1);
     }
     ActorIndex reopened(nullptr);
     EXPECT_EQ(reopened.actors_count(), 5);

@@ -5,6 +5,7 @@
 // system actors: they sign what they send and open what the node sends.
 // A node is one per process, so every test that starts one runs isolated.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,20 +40,26 @@ inline quint16 free_port() {
 // The node under test in its own data folder.
 class TestNode {
 public:
-    explicit TestNode(bool custom_messages = true)
-        : m_folder(), m_cwd(m_folder.path()), m_port(free_port()),
-          m_wrapper(std::make_unique<OstrelNodeWrapper>(nullptr, false, custom_messages, m_port)) {
-        m_wrapper->start(false);
-        node().account_controller()->create_profile(Utils::calculate_hash(std::string("loginpassword")),
-                                                    ActorType::User);
-        node().post_login();
-        listening = node_test::spin_until([this] { return manager().is_listening(Network::Protocol::WebSocket); });
+    explicit TestNode(bool custom_messages = true) : m_folder(), m_cwd(m_folder.path()) {
+        // A port found free can be taken by another process before the node
+        // listens on it: such a node is replaced by a new one on another port.
+        for (int attempt = 0; attempt < 3 && !listening; ++attempt) {
+            if (m_wrapper) {
+                stop();
+                for (const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
+                    std::filesystem::remove_all(entry.path());
+            }
+            m_port = free_port();
+            m_wrapper = std::make_unique<OstrelNodeWrapper>(nullptr, false, custom_messages, m_port);
+            m_wrapper->start(false);
+            node().account_controller()->create_profile(Utils::calculate_hash(std::string("loginpassword")),
+                                                        ActorType::User);
+            node().post_login();
+            listening =
+                node_test::spin_until([this] { return manager().is_listening(Network::Protocol::WebSocket); });
+        }
     }
-    ~TestNode() {
-        QThreadPool::globalInstance()->waitForDone();
-        m_wrapper.reset();
-        net_test::settle();
-    }
+    ~TestNode() { stop(); }
     TestNode(const TestNode&) = delete;
     TestNode& operator=(const TestNode&) = delete;
 
@@ -65,9 +72,15 @@ public:
     bool listening = false;
 
 private:
+    void stop() {
+        QThreadPool::globalInstance()->waitForDone();
+        m_wrapper.reset();
+        net_test::settle();
+    }
+
     test_support::TempDir m_folder;
     test_support::CurrentDirGuard m_cwd;
-    quint16 m_port;
+    quint16 m_port = 0;
     std::unique_ptr<OstrelNodeWrapper> m_wrapper;
 };
 
