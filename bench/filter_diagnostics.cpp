@@ -167,7 +167,9 @@ void BM_FilterStatusChangeToFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_FilterStatusChangeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+// Fixed iterations and one repetition: the function runs once, as a process
+// has one node.
+BENCHMARK(BM_FilterStatusChangeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30)->Repetitions(1);
 
 // The filter folder lies below XDG_DATA_HOME and the controller's node in
 // TARVEL_DATA_ROOT: both are the run's own.
