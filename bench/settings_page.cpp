@@ -4,9 +4,12 @@
 // language list, 22 rows) pushed onto its stack to the first frame, the push
 // animation's first frame included; the connections page's refresh with
 // 500 peers to its next frame. The controllers are small stand-ins
-// with the members the page reads.
+// with the members the page reads; the peers are a C++ list, as the client
+// controller's answer is.
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -18,6 +21,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QVariantList>
+#include <QVariantMap>
 
 #include "SRC/wallet_uri_parser.h"
 #include "quick_frame.h"
@@ -46,19 +51,34 @@ QtObject {
     function checkUpdate() {}
     function resolvedLanguage() { return "en" }
     function changeTranslation(code) {}
-    // 500 peers for the connections page.
+    // 500 peers for the connections page, converted from the C++ list at
+    // each call as the controller's answer is.
     property int networkSockets: 500
-    readonly property var peers: {
-        const rows = []
-        for (let i = 0; i < 500; ++i)
-            rows.push({ ip: "10.0." + Math.floor(i / 250) + "." + (i % 250), port: 7011, serverPort: 7011,
-                        protocol: "TCP", identifier: ("000" + i).slice(-4) + "a1b2c3d4e5f6a7b8c9d0e1f2a3b4c5d6e7f8",
-                        incoming: i * 1536, outgoing: i * 98304, active: i % 7 !== 0, compressed: 0 })
-        return rows
-    }
-    function networkConnections() { return peers }
+    property int connectionCalls: 0
+    function networkConnections() { connectionCalls += 1; return benchPeers }
     function networkConnectionRemove(identifier) {}
 })";
+
+constexpr int kPeers = 500;
+
+// The peers as the client controller lists them: one map per connection,
+// the same keys and value types.
+QVariantList peerRows() {
+    QVariantList rows;
+    for (int i = 0; i < kPeers; ++i)
+        rows.append(QVariantMap{
+            {QStringLiteral("ip"), QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250)},
+            {QStringLiteral("port"), 7011},
+            {QStringLiteral("serverPort"), 7011},
+            {QStringLiteral("active"), i % 7 != 0},
+            {QStringLiteral("protocol"), QStringLiteral("TCP")},
+            {QStringLiteral("identifier"), QStringLiteral("%1a1b2c3d4e5f6a7b8c9d0e1f2a3b4c5d6e7f8").arg(i, 4, 10, QLatin1Char('0'))},
+            {QStringLiteral("incoming"), qlonglong{i} * 1536},
+            {QStringLiteral("outgoing"), qlonglong{i} * 98304},
+            {QStringLiteral("compressed"), qlonglong{0}},
+        });
+    return rows;
+}
 
 QObject* makeObject(QQmlEngine& engine, const char* text) {
     QQmlComponent component(&engine);
@@ -73,6 +93,7 @@ struct SettingsWindow {
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
     QQuickItem* page = nullptr;
+    QObject* client = nullptr;
 
     SettingsWindow() {
         QSettings settings;
@@ -88,8 +109,10 @@ struct SettingsWindow {
             context->setContextProperty(QString::fromLatin1(name), false);
         context->setContextProperty("tarvelVersion", "0.5.2.5");
         context->setContextProperty("arch", "x86_64");
+        context->setContextProperty("benchPeers", peerRows());
         context->setContextProperty("tarvelController", makeObject(engine, kRootController));
-        context->setContextProperty("uiController", makeObject(engine, kClientController));
+        client = makeObject(engine, kClientController);
+        context->setContextProperty("uiController", client);
         context->setContextProperty("walletUriParser", new WalletUriParser(&engine));
         engine.load(QUrl(QStringLiteral("qrc:/Main.qml")));
         if (engine.rootObjects().isEmpty()) return;
@@ -103,10 +126,15 @@ struct SettingsWindow {
         waitForFrame(window);
     }
 
-    // Runs `code` in the page's own document (its ids).
+    // Runs `code` in the page's own document (its ids). The page's own
+    // context is the document that makes it (the page host), so the ids are
+    // those seen by one of its inner items.
     bool run(const char* code) {
-        QQmlExpression expression(qmlContext(page), page, QString::fromLatin1(code));
+        auto* inner = page ? page->findChild<QQuickItem*>(QStringLiteral("stackview")) : nullptr;
+        if (!inner) return false;
+        QQmlExpression expression(qmlContext(inner), page, QString::fromLatin1(code));
         expression.evaluate();
+        if (expression.hasError()) std::fprintf(stderr, "%s\n", qPrintable(expression.error().toString()));
         return !expression.hasError();
     }
 };
@@ -159,9 +187,10 @@ void BM_SectionPushedToFirstFrame(benchmark::State& state) {
     }
 }
 
-// The connections page's 5 s refresh with 500 peers: the new model and its
-// rows made, to the next frame. The GUI thread stalls for that long on each
-// refresh. Target: under 50 ms.
+// The connections page's 5 s refresh with 500 peers: the controller's list
+// converted, the new model and its rows made, to the next frame; the call
+// itself (the GUI thread's stall before the frame) kept as a counter.
+// Target: under 50 ms.
 void BM_ConnectionsRefresh500ToFirstFrame(benchmark::State& state) {
     SettingsWindow main;
     if (!main.window || !main.page) {
@@ -175,19 +204,33 @@ void BM_ConnectionsRefresh500ToFirstFrame(benchmark::State& state) {
         return;
     }
     waitForFrame(main.window);
+    QQuickItem* list = main.window->findChild<QQuickItem*>(QStringLiteral("connectionsList"));
+    if (!list || !list->isVisible() || list->property("count").toInt() != kPeers) {
+        state.SkipWithError("the connections page does not list the peers");
+        return;
+    }
+    double callMs = 0;
     for (auto _ : state) {
+        const int calls = main.client->property("connectionCalls").toInt();
         const auto start = Clock::now();
         FrameCount frames(main.window);
         if (!main.run("stackview.currentItem.updateConnectionsList()")) {
             state.SkipWithError("the list was not refreshed");
             return;
         }
+        callMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (!frames.waitForFrame()) {
             state.SkipWithError("no frame after the refresh");
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        // A new answer, all of it listed.
+        if (main.client->property("connectionCalls").toInt() != calls + 1 || list->property("count").toInt() != kPeers) {
+            state.SkipWithError("the refresh did not give the list a new answer");
+            return;
+        }
     }
+    state.counters["refresh_call_ms"] = callMs / std::max<double>(1, static_cast<double>(state.iterations()));
 }
 
 } // namespace

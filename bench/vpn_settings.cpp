@@ -2,11 +2,14 @@
 // signed in by hiding the login page: on the apps page with 2 000 apps of
 // which 1 000 bypass the tunnel, one more character in the search field to
 // the first frame that shows the new rows, and one app's switch to the next
-// frame; on the content-filter page, a category switched to the rule-set
-// list handed to the root controller and the frame after it. The
-// controllers are small stand-ins with the members the pages read.
+// frame under "All" and under "Bypassed" (where the list is filtered again);
+// on the content-filter page, a category switched to the rule-set list
+// handed to the root controller and the frame after it. Each iteration
+// checks that its frame shows the change. The controllers are small
+// stand-ins with the members the pages read.
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -37,6 +40,7 @@ const char* const kRootController = R"(import QtQml
 QtObject {
     property string availableGB: "20.00"
     property int filterPushes: 0
+    property int pushedLists: -1
     signal installedAppsReady(var apps)
     signal dnsCheckResult(string address, bool reachable)
     function availableFullModeInit() {}
@@ -46,7 +50,7 @@ QtObject {
     function setExcludedApps(packages) {}
     function setAllowedDomains(domains) {}
     function setDnsProvider(doh, plain) {}
-    function setFilterLists(urls) { filterPushes += 1 }
+    function setFilterLists(urls) { filterPushes += 1; pushedLists = urls.length }
     function isAllowedDomain(text) { return true }
 })";
 
@@ -116,26 +120,53 @@ struct VpnSettingsWindow {
         waitForFrame(window);
     }
 
-    // Runs `code` in the document of `item` (its ids).
-    static bool run(QQuickItem* item, const QString& code) {
-        QQmlExpression expression(qmlContext(item), item, code);
+    // Runs `code` with `item` as its scope in `context` (the ids of a
+    // document), by default the one that made `item`.
+    static bool run(QQuickItem* item, const QString& code, QQmlContext* context = nullptr) {
+        QQmlExpression expression(context ? context : qmlContext(item), item, code);
         expression.evaluate();
+        if (expression.hasError()) std::fprintf(stderr, "%s\n", qPrintable(expression.error().toString()));
         return !expression.hasError();
+    }
+
+    // The settings page's own document: the page's context is the page
+    // host's, so it is the one seen by an inner item.
+    QQmlContext* pageDocument() const {
+        auto* inner = page ? page->findChild<QQuickItem*>(QStringLiteral("stackview")) : nullptr;
+        return inner ? qmlContext(inner) : nullptr;
     }
 
     QQuickItem* find(const char* name) const { return window->findChild<QQuickItem*>(QString::fromLatin1(name)); }
 
     // The apps page with its 2 000 apps listed.
     QQuickItem* openApps() {
-        if (!page || !run(page, QStringLiteral("stackview.push(vpnAppsComponent)"))) return nullptr;
+        if (!pageDocument() || !run(page, QStringLiteral("stackview.push(vpnAppsComponent)"), pageDocument()))
+            return nullptr;
         QQuickItem* apps = nullptr;
         if (!bench_support::spinUntil([&] { return (apps = find("appsPage")) != nullptr; })) return nullptr;
         QVariantList list;
         for (int i = 0; i < kApps; ++i)
             list << QVariantMap{{"name", QStringLiteral("App %1").arg(i)}, {"package", package(i)}};
         QMetaObject::invokeMethod(root, "installedAppsReady", Q_ARG(QVariant, QVariant(list)));
+        // The push's transition over, the rows listed.
+        QQuickItem* stack = find("stackview");
+        QQuickItem* rows = find("appsList");
+        if (!stack || !rows ||
+            !bench_support::spinUntil([&] { return !stack->property("busy").toBool() && rows->isVisible(); }))
+            return nullptr;
         waitForFrame(window);
         return apps;
+    }
+
+    // The row of `pkg` among those the list has made (its delegates have no
+    // object parent, only their place in the list's content).
+    QQuickItem* rowOf(const QString& pkg) const {
+        QQuickItem* list = find("appsList");
+        auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+        for (QQuickItem* row : content ? content->childItems() : QList<QQuickItem*>())
+            if (row->objectName() == QStringLiteral("appRow") && row->property("appPackage").toString() == pkg)
+                return row;
+        return nullptr;
     }
 };
 
@@ -147,34 +178,52 @@ void BM_AppSearchKeystrokeToFrame(benchmark::State& state) {
         state.SkipWithError("the apps page did not load");
         return;
     }
+    QQuickItem* list = main.find("appsList");
     // "A", "Ap", "App", "App ", "App 1", then again from "A".
     const QString word = QStringLiteral("App 1");
     int length = 0;
     for (auto _ : state) {
         length = length % word.size() + 1;
+        const QString typed = word.left(length);
         const auto start = Clock::now();
         FrameCount frames(main.window);
-        search->setProperty("text", word.left(length));
+        search->setProperty("text", typed);
         if (!frames.waitForFrame()) {
             state.SkipWithError("no frame after the keystroke");
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        // The list holds the apps whose name holds the text: all of them,
+        // and for "App 1" App 1, 10-19, 100-199 and 1000-1999.
+        const int expected = typed == word ? 1111 : kApps;
+        if (list->property("count").toInt() != expected) {
+            state.SkipWithError("the list does not hold the matching apps");
+            return;
+        }
     }
 }
 
+// Argument: the tab, "All" (0: the rows stay, one switch moves) or
+// "Bypassed" (2: the app leaves the list and comes back, the list filtered
+// again at each toggle).
 void BM_AppToggleToFrame(benchmark::State& state) {
+    const int tab = static_cast<int>(state.range(0));
     VpnSettingsWindow main;
     QQuickItem* apps = main.window ? main.openApps() : nullptr;
-    if (!apps) {
+    QQuickItem* list = apps ? main.find("appsList") : nullptr;
+    if (!list) {
         state.SkipWithError("the apps page did not load");
         return;
     }
+    apps->setProperty("filterMode", tab);
+    waitForFrame(main.window);
+    // App 0 bypasses the tunnel at first.
+    const QString first = package(0);
     bool throughVpn = true;
     for (auto _ : state) {
         const auto start = Clock::now();
         FrameCount frames(main.window);
-        if (!VpnSettingsWindow::run(apps, QStringLiteral("setAppVpn(\"%1\", %2)").arg(package(0)).arg(throughVpn))) {
+        if (!VpnSettingsWindow::run(apps, QStringLiteral("setAppVpn(\"%1\", %2)").arg(first).arg(throughVpn))) {
             state.SkipWithError("the switch did not take");
             return;
         }
@@ -183,6 +232,17 @@ void BM_AppToggleToFrame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        // What the frame shows: under "All" the row's switch in its new
+        // place; under "Bypassed" the row gone or back, 999 or 1000 rows.
+        QQuickItem* row = main.rowOf(first);
+        QQuickItem* toggle = row ? row->findChild<QQuickItem*>(QStringLiteral("appSwitch")) : nullptr;
+        const bool shown = tab == 0 ? toggle && toggle->property("checked").toBool() == throughVpn
+                                    : (row != nullptr) != throughVpn &&
+                                          list->property("count").toInt() == (throughVpn ? kApps / 2 - 1 : kApps / 2);
+        if (!shown) {
+            state.SkipWithError("the list does not show the switch");
+            return;
+        }
         throughVpn = !throughVpn;
     }
 }
@@ -190,7 +250,8 @@ void BM_AppToggleToFrame(benchmark::State& state) {
 void BM_FilterSwitchToPushedList(benchmark::State& state) {
     VpnSettingsWindow main;
     if (!main.window || !main.page ||
-        !VpnSettingsWindow::run(main.page, QStringLiteral("stackview.push(vpnModeComponent)"))) {
+        !main.pageDocument() ||
+        !VpnSettingsWindow::run(main.page, QStringLiteral("stackview.push(vpnModeComponent)"), main.pageDocument())) {
         state.SkipWithError("the VPN settings did not load");
         return;
     }
@@ -203,12 +264,18 @@ void BM_FilterSwitchToPushedList(benchmark::State& state) {
         return;
     }
     waitForFrame(main.window);
+    QQuickItem* stack = main.find("stackview");
+    bench_support::spinUntil([&] { return stack && !stack->property("busy").toBool(); });
+    waitForFrame(main.window);
     for (auto _ : state) {
         const int pushes = main.root->property("filterPushes").toInt();
+        const bool wasOn = main.root->property("pushedLists").toInt() > 0;
         const auto start = Clock::now();
         FrameCount frames(main.window);
+        // Ad blocking alone, on and off: the ads lists pushed, then none.
         if (!VpnSettingsWindow::run(filters, QStringLiteral("setOn(\"adBlockEnabled\", !appSettings.adBlockEnabled)")) ||
-            main.root->property("filterPushes").toInt() != pushes + 1) {
+            main.root->property("filterPushes").toInt() != pushes + 1 ||
+            (main.root->property("pushedLists").toInt() > 0) == wasOn) {
             state.SkipWithError("no list was pushed");
             return;
         }
@@ -223,7 +290,7 @@ void BM_FilterSwitchToPushedList(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_AppSearchKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_AppToggleToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AppToggleToFrame)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FilterSwitchToPushedList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {

@@ -133,7 +133,8 @@ struct WalletWindow {
 };
 
 void BM_WalletPageCreatedToFirstFrame(benchmark::State& state) {
-    WalletWindow main(10, 50, state.range(0) == 1);
+    const bool toured = state.range(0) == 1;
+    WalletWindow main(10, 50, toured);
     if (!main.window || !main.pageArea || !main.pagesContext) {
         state.SkipWithError("the main window did not load");
         return;
@@ -155,6 +156,14 @@ void BM_WalletPageCreatedToFirstFrame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        // The frame showed the page with its walk-through's layers, or without them.
+        for (const char* layer : {"walletOnboardingShadow", "onboardingWalletsChip", "onboardingColumn"}) {
+            auto* item = page->findChild<QQuickItem*>(QString::fromLatin1(layer));
+            if (!page->isVisible() || !item || item->isVisible() != toured) {
+                state.SkipWithError(toured ? "the walk-through was not shown" : "a walk-through layer was shown");
+                return;
+            }
+        }
     }
 }
 
