@@ -10,6 +10,8 @@
 //   for, and the time from the last letter to the first one.
 // - the page selected to its first frame with 10 and with 1 000 folders (no
 //   files): the folder grid is as high as all its cells and makes each one.
+// - the page selected to its first frame in a fresh store, where the storage
+//   tour starts: the frame that shows the tour's first panel.
 // The export of a large sealed file (its GUI stall) is in bench_storage,
 // which has the node.
 
@@ -202,10 +204,17 @@ struct StorageWindow {
     QObject* dirs = nullptr;
     QObject* folders = nullptr;
 
-    explicit StorageWindow(int fileRows = kFiles, int folderRows = 0) {
+    // With `tour` the store is fresh but for the VPN's and the wallet's tours:
+    // the storage page starts its own.
+    explicit StorageWindow(int fileRows = kFiles, int folderRows = 0, bool tour = false) {
         QSettings settings;
         settings.clear();
-        settings.setValue(QStringLiteral("onboard_finished"), true);
+        if (tour) {
+            settings.setValue(QStringLiteral("onboard_vpn_finished"), true);
+            settings.setValue(QStringLiteral("onboard_wallet_finished"), true);
+        } else {
+            settings.setValue(QStringLiteral("onboard_finished"), true);
+        }
         settings.sync();
         GuiStartup::addModuleImportPath(engine);
         QQmlContext* context = engine.rootContext();
@@ -295,6 +304,48 @@ void pageShownWithFolders(benchmark::State& state, int folderRows) {
 
 void BM_PageShownToFirstFrame10Folders(benchmark::State& state) { pageShownWithFolders(state, 10); }
 void BM_PageShownToFirstFrame1000Folders(benchmark::State& state) { pageShownWithFolders(state, 1000); }
+
+// A fresh store for each showing: the page starts the tour when it is shown,
+// and the time runs to the first frame drawn once the tour's first panel is
+// up (the page sets the step as it becomes visible, so that is usually the
+// first frame after the selection).
+void BM_PageShownToFirstFrameInTheTour(benchmark::State& state) {
+    int panelFrames = 0;
+    for (auto _ : state) {
+        StorageWindow main(0, 0, true);
+        // Other pages' tours name their panels alike: the storage page's own.
+        QQuickItem* page = main.item("dfsPage");
+        QQuickItem* box = page ? page->findChild<QQuickItem*>(QStringLiteral("tutorialInformationBoxForAllPlatform")) : nullptr;
+        QQuickItem* usage = page ? page->findChild<QQuickItem*>(QStringLiteral("dataInfoTutorialItem")) : nullptr;
+        if (!main.window || !box || !usage) {
+            state.SkipWithError("the main window did not load");
+            return;
+        }
+        if (box->isVisible()) {
+            state.SkipWithError("the tour shows before the page does");
+            return;
+        }
+        const auto panelUp = [&] { return box->isVisible() && usage->isVisible(); };
+        const auto start = Clock::now();
+        auto frames = std::make_unique<FrameCount>(main.window);
+        main.window->setProperty("sellected_window", static_cast<int>(MenuSelector::Dfs));
+        if (!panelUp()) {
+            // The panel came later than the selection: count from then.
+            if (!bench_support::spinUntil(panelUp)) {
+                state.SkipWithError("the tour's first panel did not show");
+                return;
+            }
+            frames = std::make_unique<FrameCount>(main.window);
+        }
+        if (!frames->waitForFrame()) {
+            state.SkipWithError("no frame with the tour");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        panelFrames += panelUp();
+    }
+    state.counters["panel_shown"] = panelFrames;
+}
 
 // The former layout, for comparison: every row is made before the first frame.
 void BM_FullHeightListToFirstFrame10000Files(benchmark::State& state) {
@@ -405,6 +456,7 @@ void BM_TypingBurstSearches(benchmark::State& state) {
 BENCHMARK(BM_PageShownToFirstFrame10000Files)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PageShownToFirstFrame10Folders)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PageShownToFirstFrame1000Folders)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PageShownToFirstFrameInTheTour)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FullHeightListToFirstFrame10000Files)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_WheelScrollingFrameIntervals)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_TypingBurstSearches)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

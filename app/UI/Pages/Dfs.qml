@@ -987,6 +987,8 @@ TarvelPage {
                 ManropeText {
                     objectName: "sampleFileCreated"
                     Layout.alignment: Qt.AlignVCenter
+                    // Off the edge by as much as a real row's time.
+                    Layout.rightMargin: 4
                     Layout.preferredWidth: implicitWidth
                     text: qsTr("May 20, 14:44")
                     font.pixelSize: 14
@@ -1338,9 +1340,13 @@ TarvelPage {
         }
     }
 
+    // The confirmations close at once when answered: a modal box takes every
+    // press while it fades out, and the first press after the answer (the
+    // add button's, say, once the list shows the file gone) would be lost.
     TarvelMessageBox {
         id: removeMessageBox
         objectName: "removeMessageBox"
+        exit: null
 
         property string currentActor: ""
         property string fileId: ""
@@ -1417,6 +1423,8 @@ TarvelPage {
     TarvelMessageBox {
         id: deleteFolderMessageBox
         objectName: "deleteFolderMessageBox"
+        // Closes at once, as the file's confirmation does.
+        exit: null
 
         property int folderIndex: -1
         property string folderName: ""
@@ -1574,9 +1582,15 @@ TarvelPage {
         width: dfsRoot.width
         height: 100
         padding: 0
-        Overlay.modal: Rectangle {
-            color: Colors.background
-            opacity: 0.3
+        // The pop-up drives this item's opacity: the dimming is a child that
+        // keeps its own 0.3, else the page behind turns opaque.
+        Overlay.modal: Item {
+            Rectangle {
+                objectName: "pickersDim"
+                anchors.fill: parent
+                color: Colors.background
+                opacity: 0.3
+            }
         }
         background: Rectangle {
             color: Colors.menuPopup_old.background

@@ -479,16 +479,12 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     // The deletion lists the folder again; its loader takes the clicks
     // until the rows are in.
     ASSERT_TRUE(spinUntil([&] { return !page->property("showDfsLoader").toBool(); }, 10000));
-    // After the deletion's confirmation has closed, the first press on the
-    // add button can go unanswered: a user presses again, and so does the
-    // case, once.
+    // Right after the deletion's confirmation one press on the add button
+    // opens its menu.
     QQuickItem* uploadEntry = nullptr;
-    const auto menuShown = [&] { return (uploadEntry = shownItem(window, "addMenuUploadFile")) != nullptr; };
     ASSERT_TRUE(clickOn(window, shownChild(page, "newButton")));
-    if (!spinUntil(menuShown, 3000)) {
-        ASSERT_TRUE(clickOn(window, shownChild(page, "newButton")));
-        ASSERT_TRUE(spinUntil(menuShown)) << "the add menu does not open";
-    }
+    ASSERT_TRUE(spinUntil([&] { return (uploadEntry = shownItem(window, "addMenuUploadFile")) != nullptr; }, 5000))
+        << "one press does not open the add menu";
     spinUntil([] { return false; }, 300);
     gui_test::keepPicture(window, "storage_real_add_menu", window->contentItem()->boundingRect().toAlignedRect());
     ASSERT_TRUE(clickOn(window, uploadEntry));

@@ -1,9 +1,10 @@
 // The storage page's looks in the main window, in both themes, against the
 // tests' list-model mocks of its models (tests/app/qml/mocks): the top level
 // with five folders, an open folder with its breadcrumb, the empty store,
-// a listing under way, eight files with the file menu open, and the tour's
-// sample row. Each
-// picture is kept with the tests' output and must not be blank.
+// a listing under way, eight files with the file menu open, the tour's
+// sample row and steps, and on a phone's width the add sheet, the iOS
+// pickers' sheet and the tour's last step. Each picture is kept with the
+// tests' output and must not be blank.
 
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSettings>
 #include <QUrl>
 #include <QVariantMap>
@@ -39,7 +41,8 @@ QVariantMap folder(const QString& name, const QString& id, int files) {
 // the storage page real, signed in, the storage page selected.
 class StorageWindow {
 public:
-    explicit StorageWindow(bool dark, bool tour = false) {
+    // `platform` stands for the system's name ("ios"); empty, the host's.
+    explicit StorageWindow(bool dark, bool tour = false, const QString& platform = QString()) {
         QSettings settings;
         settings.setValue(QStringLiteral("onboard_finished"), !tour);
         settings.setValue(QStringLiteral("onboard_dfs_finished"), !tour);
@@ -47,16 +50,20 @@ public:
         settings.sync();
         m_run = std::make_unique<gui_test::WindowRun>(
             QStringLiteral("qrc:/Main.qml"),
-            [this](QQmlEngine& engine, QQmlContext& context) {
+            [this, platform](QQmlEngine& engine, QQmlContext& context) {
                 m_tarvel = makeMock(engine, "MockTarvelController.qml");
                 m_tarvel->setProperty("mainActor", QStringLiteral("0123456789abcdef0123456789abcdef01234567"));
                 context.setContextProperty("tarvelController", m_tarvel);
-                context.setContextProperty("uiController", makeMock(engine, "MockUiController.qml"));
+                QObject* ui = makeMock(engine, "MockUiController.qml");
+                // Connected: the add entries open what they lead to.
+                if (ui) ui->setProperty("networkSockets", 1);
+                context.setContextProperty("uiController", ui);
                 m_files = makeMock(engine, "MockDfsFileFilterModel.qml");
                 m_folders = makeMock(engine, "MockDfsFolderModel.qml");
                 context.setContextProperty("dfsFileFilterModel", m_files);
                 context.setContextProperty("dfsDirFilterModel", makeMock(engine, "MockDfsFileFilterModel.qml"));
                 context.setContextProperty("dfsFolderModel", m_folders);
+                if (!platform.isEmpty()) context.setContextProperty("platformOverride", platform);
             },
             QStringList{QStringLiteral("/UI/Pages/Dfs.qml")});
     }
@@ -65,10 +72,11 @@ public:
     QObject* folders() const { return m_folders; }
     QObject* files() const { return m_files; }
 
-    bool open() {
+    bool open(int width = 1000, int height = 700) {
         QQuickWindow* window = m_run->window();
         if (!window || !m_run->shown()) return false;
-        window->resize(1000, 700);
+        window->resize(width, height);
+        if (!spinUntil([&] { return window->width() == width && window->height() == height; })) return false;
         QQuickItem* login = nullptr;
         if (!spinUntil([&] { return (login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"))) != nullptr; }))
             return false;
@@ -99,6 +107,28 @@ QQuickItem* rowAt(QQuickItem* view, int index) {
     QQuickItem* row = nullptr;
     QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
     return row;
+}
+
+// The shown item of that object name in the visual tree of a pop-up's
+// content (delegates of a Repeater are not the pop-up's QObject children).
+QQuickItem* shownInPopup(QObject* popup, const char* name) {
+    QList<QQuickItem*> queue{popup ? popup->property("contentItem").value<QQuickItem*>() : nullptr};
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (!item || !item->isVisible()) continue;
+        if (item->objectName() == QLatin1String(name)) return item;
+        queue << item->childItems();
+    }
+    return nullptr;
+}
+
+// How many colours the image has inside `area`.
+int coloursIn(const QImage& image, const QRect& area) {
+    QSet<QRgb> colours;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) colours.insert(image.pixel(x, y) | 0xff000000u);
+    return static_cast<int>(colours.size());
 }
 
 } // namespace
@@ -238,6 +268,99 @@ TEST_P(StorageSheet, EightFilesWithTheMenuOpenAndTheToursSampleRow) {
         QDragLeaveEvent leave;
         QCoreApplication::sendEvent(window, &leave);
         EXPECT_TRUE(spinUntil([&] { return !indicator->isVisible(); }));
+        EXPECT_TRUE(storage.run().warnings().isEmpty()) << storage.run().warnings().join("\n").toStdString();
+    }
+}
+
+// A phone's width: the add sheet, on iOS the pickers' sheet it leads to, and
+// the tour's last step with its dashes hanging from the page's top.
+TEST_P(StorageSheet, PhoneAddSheetIosPickersAndTheToursLastStep) {
+    const bool dark = GetParam();
+    const std::string theme = dark ? "dark" : "light";
+    const auto sheetShown = [](QObject* sheet) { return sheet && sheet->property("opened").toBool(); };
+    {
+        StorageWindow storage(dark);
+        QQuickWindow* window = storage.run().window();
+        ASSERT_NE(window, nullptr) << storage.run().warnings().join("\n").toStdString();
+        ASSERT_TRUE(storage.open(420, 800)) << storage.run().warnings().join("\n").toStdString();
+        ASSERT_TRUE(spinUntil([&] { return window->property("isMobile").toBool(); }, 5000))
+            << window->width() << "x" << window->height() << " " << window->property("width").toInt();
+        storage.fill({folder("Photos", "f1", 12), folder("Music", "f2", 1)});
+        storage.fillFiles({file("holiday.png", "x2", "png", 2202009, true), file("notes.txt", "x3", "txt", 1234, false)});
+        QQuickItem* page = shownItem(window, "dfsPage");
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(page, "openAddMenu"));
+        QObject* sheet = page->findChild<QObject*>(QStringLiteral("addFileOrFolderMobile"));
+        ASSERT_TRUE(spinUntil([&] { return sheetShown(sheet); }));
+        QQuickItem* upload = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (upload = shownInPopup(sheet, "mobileMenuUploadFile")) != nullptr; }));
+        QQuickItem* newFolder = shownInPopup(sheet, "mobileMenuNewFolder");
+        ASSERT_NE(newFolder, nullptr);
+        // Both entries lie inside the window, one under the other.
+        const QRect uploadRect = sceneRect(upload);
+        const QRect folderRect = sceneRect(newFolder);
+        EXPECT_LE(folderRect.bottom(), uploadRect.top());
+        EXPECT_LE(uploadRect.bottom(), window->height());
+        spinUntil([] { return false; }, 400); // the sheet slides up
+        gui_test::keepPicture(window, ("storage_sheet_phone_add_sheet_" + theme).c_str(),
+                              window->contentItem()->boundingRect().toAlignedRect());
+        EXPECT_TRUE(storage.run().warnings().isEmpty()) << storage.run().warnings().join("\n").toStdString();
+    }
+    {
+        StorageWindow storage(dark, false, QStringLiteral("ios"));
+        QQuickWindow* window = storage.run().window();
+        ASSERT_NE(window, nullptr) << storage.run().warnings().join("\n").toStdString();
+        ASSERT_TRUE(storage.open(420, 800)) << storage.run().warnings().join("\n").toStdString();
+        ASSERT_TRUE(window->property("ios_platform").toBool());
+        storage.fillFiles({file("holiday.png", "x2", "png", 2202009, true)});
+        QQuickItem* page = shownItem(window, "dfsPage");
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(page, "startUpload", Q_ARG(QVariant, QStringLiteral("mobile_menu"))));
+        QObject* pickers = page->findChild<QObject*>(QStringLiteral("popupfromFMOrGallery"));
+        ASSERT_TRUE(spinUntil([&] { return sheetShown(pickers); }));
+        QQuickItem* gallery = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (gallery = shownInPopup(pickers, "pickGallery")) != nullptr; }));
+        QQuickItem* anyFile = shownInPopup(pickers, "pickFile");
+        ASSERT_NE(anyFile, nullptr);
+        const QRect galleryRect = sceneRect(gallery);
+        const QRect fileRect = sceneRect(anyFile);
+        EXPECT_LE(galleryRect.bottom(), fileRect.top());
+        EXPECT_LE(fileRect.bottom(), window->height());
+        spinUntil([] { return false; }, 400);
+        const QImage shot = gui_test::keepPicture(window, ("storage_sheet_ios_pickers_" + theme).c_str(),
+                                                  window->contentItem()->boundingRect().toAlignedRect());
+        // The page shows through the dimming: the file's name is still drawn.
+        QQuickItem* view = shownItem(window, "filesView");
+        QQuickItem* row = view ? rowAt(view, 0) : nullptr;
+        QQuickItem* name = row ? row->findChild<QQuickItem*>(QStringLiteral("nameFiletext")) : nullptr;
+        ASSERT_NE(name, nullptr);
+        EXPECT_GT(coloursIn(shot, sceneRect(name)), 2);
+        EXPECT_TRUE(storage.run().warnings().isEmpty()) << storage.run().warnings().join("\n").toStdString();
+    }
+    {
+        StorageWindow storage(dark, true);
+        QQuickWindow* window = storage.run().window();
+        ASSERT_NE(window, nullptr) << storage.run().warnings().join("\n").toStdString();
+        ASSERT_TRUE(storage.open(420, 800)) << storage.run().warnings().join("\n").toStdString();
+        QQuickItem* panel = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (panel = shownItem(window, "onboardingInformPanel")) != nullptr; }));
+        QQuickItem* stepLine = panel->findChild<QQuickItem*>(QStringLiteral("onboardingStepLine"));
+        ASSERT_NE(stepLine, nullptr);
+        for (int step = 1; step < 4; ++step) ASSERT_TRUE(QMetaObject::invokeMethod(panel, "next"));
+        ASSERT_TRUE(spinUntil([&] { return stepLine->property("text").toString().contains(QStringLiteral("4 of 4")); }))
+            << stepLine->property("text").toString().toStdString();
+        QQuickItem* box = shownItem(window, "tutorialInformationBoxForAllPlatform");
+        QQuickItem* button = shownItem(window, "newButton");
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(button, nullptr);
+        // The panel stands inside the window, above the add button it points to.
+        const QRect boxRect = sceneRect(box);
+        EXPECT_GE(boxRect.left(), 0);
+        EXPECT_LE(boxRect.right(), window->width());
+        EXPECT_LE(boxRect.bottom(), sceneRect(button).top());
+        spinUntil([] { return false; }, 300);
+        gui_test::keepPicture(window, ("storage_sheet_phone_tour_step_4_" + theme).c_str(),
+                              window->contentItem()->boundingRect().toAlignedRect());
         EXPECT_TRUE(storage.run().warnings().isEmpty()) << storage.run().warnings().join("\n").toStdString();
     }
 }

@@ -163,6 +163,75 @@ MainWindowCase {
         opened.close()
     }
 
+    // After a file's deletion is confirmed the page lists the folder again,
+    // as the real model does: the rows go at the call and come back a moment
+    // later. The first press on the add button right after the answer (as
+    // soon as the list shows it) opens the menu: the box takes no press once
+    // answered.
+    function test_theFirstPressAfterTheDeletionBoxOpensTheMenu_data() {
+        return [
+            { tag: "deleted", button: "agreeButton", removed: [[actor, "fb"]], left: 1 },
+            { tag: "cancelled", button: "cancelButton", removed: [], left: 2 },
+        ]
+    }
+
+    function test_theFirstPressAfterTheDeletionBoxOpensTheMenu(data) {
+        const dfs = openPage()
+        const rows = [{ name: "a.txt", fileId: "fa", type: "txt", size: 10, encrypted: false, created: "Jan 01, 10:00" },
+                      { name: "b.txt", fileId: "fb", type: "txt", size: 10, encrypted: false, created: "Jan 01, 10:00" }]
+        files.fill(rows)
+        const relist = (name) => {
+            if (name !== "filterByFolder")
+                return
+            files.loading = true
+            files.clear()
+            relistTimer.rows = rows.slice(0, 1)
+            relistTimer.restart()
+        }
+        files.called.connect(relist)
+        try {
+            const view = part("filesView")
+            tryVerify(() => view.itemAtIndex(1) !== null && view.itemAtIndex(1).width > 0)
+            const row = view.itemAtIndex(1)
+            waitForRendering(row)
+            mouseMove(row, 100, 30)
+            mouseClick(row, 100, 30, Qt.RightButton)
+            const fileMenu = part("menuFile")
+            tryVerify(() => fileMenu.visible)
+            const remove = childOf(fileMenu, "menuFileDelete")
+            mouseMove(remove)
+            mouseClick(remove)
+            const box = byId("removeMessageBox")
+            tryVerify(() => box.opened)
+            const answer = Controls.find(box.footer, data.button)
+            verify(answer !== null, data.button)
+            waitForRendering(answer)
+            mouseMove(answer)
+            mouseClick(answer)
+            compare(box.visible, false, "the answered box is gone at once")
+            compare(tarvel.callsOf("removeFile").map(c => c.args), data.removed)
+            // The user presses as soon as the list shows the outcome.
+            tryVerify(() => !dfs.showDfsLoader && files.count === data.left, 1000)
+            const button = part("newButton")
+            const menu = byId("addMenu")
+            mouseMove(button)
+            mouseClick(button)
+            tryVerify(() => menu.opened, 3000, "one press opens the add menu")
+        } finally {
+            files.called.disconnect(relist)
+        }
+    }
+
+    Timer {
+        id: relistTimer
+        property var rows: []
+        interval: 20
+        onTriggered: {
+            files.fill(rows)
+            files.loading = false
+        }
+    }
+
     // --- File dialog road ------------------------------------------------------
 
     function test_theDialogRoad_data() {
