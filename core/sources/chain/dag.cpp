@@ -1139,7 +1139,7 @@ std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
 }
 
 void Dag::finish_intake(const std::vector<PendingIntake>& written) {
-    if (written.empty() && !cache_.move_due(current_section())) return;
+    if (written.empty()) return;
     for (const PendingIntake& held : written) {
         const Transaction& t = held.transaction;
         if (network_) network_->broadcast_transaction_result({t.section(), t.hash(), TransactionProveError::NoError});
