@@ -10,6 +10,7 @@
 // for a proof and for an intake, the same at 10 000 sections as at 120.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -92,7 +93,9 @@ private:
 class KnownActors : public DagNetwork {
 public:
     void broadcast_transaction(const Transaction&) override {}
-    void broadcast_transaction_result(const TransactionResult&) override {}
+    void broadcast_transaction_result(const TransactionResult& result) override {
+        if (result.error == TransactionProveError::NoError) ++approved;
+    }
     void send_hash_interval(const HashInterval&) override {}
     void request_sync_last_info() override {}
     Actor<KeyPublic> actor_requesting(const ActorId& id) override {
@@ -100,6 +103,8 @@ public:
         return it == actors.end() ? Actor<KeyPublic>() : it->second;
     }
     std::map<ActorId, Actor<KeyPublic>> actors;
+    // Written from the Dag's writer thread too.
+    std::atomic<long long> approved{0};
 };
 
 // Two loops timed side by side, each by the wall clock and by the thread's
@@ -121,6 +126,15 @@ public:
         wall_[1] += w2 - w1;
         cpu_[0] += c1 - c0;
         cpu_[1] += c2 - c1;
+    }
+    // Work that belongs to the second loop's count, timed into it alone.
+    template <typename Second>
+    void run_second(Second&& second) {
+        const auto w0 = Wall::now();
+        const auto c0 = cpu_now();
+        second();
+        wall_[1] += Wall::now() - w0;
+        cpu_[1] += cpu_now() - c0;
     }
     // Rates of `count` runs of each loop: <first>_per_s, <second>_per_s and
     // ratio (second over first), and the same by CPU time with "cpu_".
@@ -269,10 +283,14 @@ BENCHMARK(BM_ProveTransfer)->Arg(120)->Arg(10000)->Unit(benchmark::kMillisecond)
 // same loop. Twenty transfers go into each new section above the top; the
 // clock moves on by the rate interval before each, so one sender is never
 // too frequent. The second argument is the intake group: 1 writes each
-// transfer alone, Dag::kIntakeGroup is what the node uses (the group's
-// write is timed in the intake that fills it; the last, partial group is
-// written after the timing). The goal: half the raw rate or more, the same
-// at 10 000 sections as at 120.
+// transfer alone, Dag::kIntakeGroup is what the node uses. The third is 1
+// for the node's background writer: then the groups are written beside the
+// intake, and the write of what is still held at the end is timed into the
+// intakes, so every counted transfer is on disk with its verdict out; the
+// cpu_ figures then count the intake's thread only, the wall clock counts
+// all. Without it the group's write is timed in the intake that fills it
+// (the last, partial group is written after the timing). The goal: half the
+// raw rate or more, the same at 10 000 sections as at 120.
 void BM_IntakeTransfer(benchmark::State& state) {
     LogsManager::instance().set_console_echo(false);
     BenchFolder folder;
@@ -297,6 +315,8 @@ void BM_IntakeTransfer(benchmark::State& state) {
         return;
     }
     dag.set_intake_group(static_cast<std::size_t>(state.range(1)));
+    const bool background = state.range(2) != 0;
+    dag.set_background_write(background);
     constexpr int kBatch = 16;
     long long taken = 0;
     std::vector<Transaction> batch;
@@ -322,15 +342,24 @@ void BM_IntakeTransfer(benchmark::State& state) {
             return;
         }
     }
+    if (background) {
+        timer.run_second([&] {
+            dag.set_background_write(false);
+            dag.flush_intake();
+        });
+    }
     timer.report(state, static_cast<double>(state.iterations()) * kBatch, "raw", "intakes");
     dag.flush_intake();
     if (dag.pending_intake_count() != 0) state.SkipWithError("held transfers were not written");
+    if (network.approved != taken) state.SkipWithError("a verdict is missing");
 }
 BENCHMARK(BM_IntakeTransfer)
-    ->Args({120, 1})
-    ->Args({10000, 1})
-    ->Args({120, static_cast<std::int64_t>(Dag::kIntakeGroup)})
-    ->Args({10000, static_cast<std::int64_t>(Dag::kIntakeGroup)})
+    ->Args({120, 1, 0})
+    ->Args({10000, 1, 0})
+    ->Args({120, static_cast<std::int64_t>(Dag::kIntakeGroup), 0})
+    ->Args({10000, static_cast<std::int64_t>(Dag::kIntakeGroup), 0})
+    ->Args({120, static_cast<std::int64_t>(Dag::kIntakeGroup), 1})
+    ->Args({10000, static_cast<std::int64_t>(Dag::kIntakeGroup), 1})
     ->Unit(benchmark::kMillisecond);
 
 // The sender's record as the node's proof looks it up, from the actor

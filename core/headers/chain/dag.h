@@ -5,6 +5,7 @@
 // and the two caches beside them. Created once by the node at start-up.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -174,9 +176,18 @@ public:
     // verdicts go out. 1, the default, writes each one as it is accepted.
     void set_intake_group(std::size_t size);
     std::size_t intake_group() const { return intake_group_.load(); }
-    // Writes what is held, then broadcasts its verdicts and moves the cache;
-    // the node's latency timer calls it, and so does every path that hands
-    // sections out or replaces them. Never called with a Dag lock held.
+    // On: a full group is handed to a writer thread of the Dag's own, and
+    // intake goes on proving while the disk flushes; what arrives meanwhile
+    // joins the next group, so the rate is not bound by the flush's wait.
+    // Verdicts still go out only once their group is durable; the group
+    // still ends where the cache folds, and at kMaxIntakeGroup held the
+    // intake writes itself. Off (the default): the transaction that fills a
+    // group writes it before it returns. Turned off before the network goes.
+    void set_background_write(bool on);
+    // Writes what is held (after the group a writer is writing), then
+    // broadcasts its verdicts and moves the cache; the node's latency timer
+    // calls it, and so does every path that hands sections out or replaces
+    // them. Never called with a Dag lock held.
     void flush_intake();
     std::size_t pending_intake_count();
     static constexpr std::size_t kMaxIntakeGroup = 1024;
@@ -393,9 +404,13 @@ private:
                                                                   std::optional<bool> signature,
                                                                   const Actor<KeyPublic>* sender, std::uint64_t now);
     // Writes the held transactions into their sections as one group (the
-    // caller holds intake_mutex_): the ones written and durable, in the
-    // order they were accepted; the rest are dropped from memory.
+    // caller holds group_write_mutex_): the ones written and durable, in the
+    // order they were accepted. When any is not written, everything held is
+    // dropped: a proof made meanwhile may rest on it.
     std::vector<PendingIntake> write_pending_intake();
+    // The writer thread's loop: one group per wake-up.
+    void run_group_writer();
+    void stop_group_writer();
     // After the write: verdicts, Reward slots, own history, the cache's move.
     void finish_intake(const std::vector<PendingIntake>& written);
     // The entry with the held transactions of its section added.
@@ -509,9 +524,10 @@ private:
     // Serialises the read-modify-write of a section (additions, removals,
     // controls). Taken before sections_lock_, never while calling the cache.
     std::mutex write_mutex_;
-    // Serialises the proof and holding of grouped intake with the group's
-    // write; taken before the cache's lock and write_mutex_, and never by a
-    // path that holds either.
+    // Serialises the proofs and holding of grouped intake with each other
+    // and with dropping what is held (a group's write runs beside them);
+    // taken before the cache's lock and write_mutex_, and never by a path
+    // that holds either.
     std::mutex intake_mutex_;
     // Guards what is held; a leaf: nothing is locked while it is held.
     std::mutex pending_mutex_;
@@ -520,6 +536,17 @@ private:
     std::map<BigNumber, std::set<Transaction>> pending_added_;
     std::vector<PendingIntake> pending_intakes_;
     std::atomic<std::size_t> intake_group_{1};
+    // One group written, and its verdicts sent, at a time; taken before
+    // every other Dag lock. Recursive: a verdict's listener may ask for
+    // balances, which flush first.
+    std::recursive_mutex group_write_mutex_;
+    // The writer thread and its wake-up (writer_mutex_ guards the flags).
+    std::mutex writer_mutex_;
+    std::condition_variable writer_wake_;
+    bool writer_wanted_ = false;
+    bool writer_stop_ = false;
+    std::thread group_writer_;
+    std::atomic<bool> background_write_{false};
 };
 
 // The section number minus its remainder modulo 20 (logged).

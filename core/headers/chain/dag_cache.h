@@ -78,6 +78,8 @@ public:
     CacheResult check_and_update_cache(const BigNumber& top);
     // True when check_and_update_cache(top) would fold further sections.
     bool move_due(const BigNumber& top) const;
+    // The section such a move folds up to, when one is due.
+    std::optional<BigNumber> move_target(const BigNumber& top) const;
     // The only writer of folded balances: (ok, first section folded).
     std::pair<bool, BigNumber> update_to_genesis_section(const BigNumber& safe_genesis_section,
                                                          const BigNumber& first_saved_section,
@@ -153,12 +155,22 @@ private:
     mutable std::mutex section_mutex_;
     std::unique_ptr<DbConnector> connection_;
     bool initialised_ = false;
-    // The folded rows of single actors as last read, so that the balance
-    // check of each transaction does not read the file again. Guarded by
-    // mutex_; emptied by every row write, every commit or rollback and
-    // every change of connection.
-    std::map<ActorId, BalanceMap> actor_rows_;
+    // The folded rows of single actors as last read, with the cached section
+    // they were read at, so that the balance check of each transaction does
+    // not read the file again, nor wait for the connection while a write
+    // holds it. Filled under mutex_ only; emptied (under mutex_) before any
+    // row may change: at every row write, commit or rollback and every
+    // change of connection. rows_mutex_ guards the map and is a leaf.
+    struct ActorRows {
+        BigNumber mark;
+        BalanceMap rows;
+    };
+    std::map<ActorId, ActorRows> actor_rows_;
+    mutable std::mutex rows_mutex_;
     static constexpr std::size_t kMaxActorRows = 4096;
+    void forget_actor_rows();
+    // The kept rows of the actor read at `mark`, if any.
+    std::optional<BalanceMap> kept_actor_rows(const ActorId& actor, const BigNumber& mark) const;
     // Runs a transaction statement (BEGIN, COMMIT, ROLLBACK) on the
     // connection; the kept rows go with it.
     bool transaction_statement(const char* sql);

@@ -157,7 +157,8 @@ Dag::Dag(OstrelNode* node)
 // without verdicts: the network may be gone already.
 Dag::~Dag() {
     wait_jobs();
-    std::lock_guard intake(intake_mutex_);
+    stop_group_writer();
+    std::lock_guard group(group_write_mutex_);
     (void)write_pending_intake();
 }
 
@@ -608,7 +609,9 @@ std::size_t Dag::write_received_group(const std::vector<StagedSection>& group) {
     std::vector<fs::path> temporaries;
     std::set<std::string> folders;
     bool new_folder = false;
-    std::unique_lock lock(sections_lock_);
+    // Readers wait for the renames only: the temporary files and the flush
+    // leave every section file as it was.
+    std::unique_lock lock(sections_lock_, std::defer_lock);
     for (const StagedSection& staged : group) {
         const std::string folder = section_folder(staged.section.number);
         std::error_code ec;
@@ -637,6 +640,7 @@ std::size_t Dag::write_received_group(const std::vector<StagedSection>& group) {
         return 0;
     }
     reached("sections synced");
+    lock.lock();
     std::size_t renamed = 0;
     for (; renamed < targets.size(); ++renamed) {
         std::error_code ec;
@@ -656,6 +660,7 @@ std::size_t Dag::write_received_group(const std::vector<StagedSection>& group) {
         }
         if (renamed == 0 && targets.size() > 1) reached("sections renamed in part");
     }
+    lock.unlock();
     for (std::size_t k = renamed; k < temporaries.size(); ++k) {
         std::error_code ec;
         fs::remove(temporaries[k], ec);
@@ -936,9 +941,13 @@ Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transac
     const BigNumber n = transaction.section();
     TransactionProveError error = TransactionProveError::NoError;
     bool full = false;
+    bool due = false;
+    std::size_t held_count = 0;
     {
-        // No write of a group and no other proof runs meanwhile: each proof
-        // sees every transaction accepted before it, held or written.
+        // No other proof runs meanwhile, and memory holds what is held and
+        // what is written (a group's write, which may run beside the proof,
+        // leaves memory as it was): each proof sees every transaction
+        // accepted before it.
         std::lock_guard intake(intake_mutex_);
         const std::shared_ptr<const RecentSection> held = recent_section(n);
         error = prove(transaction, held ? held->section.transactions : kNone, signature, sender);
@@ -947,7 +956,8 @@ Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transac
                 std::lock_guard lock(pending_mutex_);
                 pending_added_[n].insert(transaction);
                 pending_intakes_.push_back(PendingIntake{transaction});
-                full = pending_intakes_.size() >= intake_group_.load();
+                held_count = pending_intakes_.size();
+                full = held_count >= intake_group_.load();
             }
             raise_current_section(n);
             apply_first_saved_rule(n);
@@ -957,7 +967,7 @@ Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transac
             // The cache folds right after the transaction that raised the
             // top far enough, as when each is written alone: so the group
             // ends there, and every verdict is the one a group of one gives.
-            full = full || cache_.move_due(current_section());
+            due = cache_.move_due(current_section());
             if (step_hook_) step_hook_("intake held");
         }
     }
@@ -969,17 +979,66 @@ Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transac
     }
     LOG_MESSAGE(LogLevel::None, "[Dag] Transaction from network approved: {} in section {}, held", transaction.hash(),
                 n);
-    if (full) flush_intake();
+    if (due) {
+        flush_intake();
+    } else if (full) {
+        // Past the hard cap the intake waits for the disk as the writer does.
+        const bool background = background_write_.load() && held_count < kMaxIntakeGroup;
+        if (!background) {
+            flush_intake();
+        } else {
+            {
+                std::lock_guard lock(writer_mutex_);
+                writer_wanted_ = true;
+            }
+            writer_wake_.notify_one();
+        }
+    }
     return {};
 }
 
 void Dag::flush_intake() {
-    std::vector<PendingIntake> written;
-    {
-        std::lock_guard intake(intake_mutex_);
-        written = write_pending_intake();
+    std::lock_guard group(group_write_mutex_);
+    finish_intake(write_pending_intake());
+}
+
+void Dag::set_background_write(bool on) {
+    if (!on) {
+        stop_group_writer();
+        return;
     }
-    finish_intake(written);
+    if (group_writer_.joinable()) return;
+    {
+        std::lock_guard lock(writer_mutex_);
+        writer_stop_ = false;
+        writer_wanted_ = false;
+    }
+    group_writer_ = std::thread([this] { run_group_writer(); });
+    background_write_ = true;
+}
+
+void Dag::stop_group_writer() {
+    background_write_ = false;
+    if (!group_writer_.joinable()) return;
+    {
+        std::lock_guard lock(writer_mutex_);
+        writer_stop_ = true;
+    }
+    writer_wake_.notify_one();
+    group_writer_.join();
+    // What it left held waits for the next flush, as in a group of its own.
+}
+
+void Dag::run_group_writer() {
+    std::unique_lock lock(writer_mutex_);
+    for (;;) {
+        writer_wake_.wait(lock, [this] { return writer_wanted_ || writer_stop_; });
+        if (writer_stop_) return;
+        writer_wanted_ = false;
+        lock.unlock();
+        flush_intake();
+        lock.lock();
+    }
 }
 
 std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
@@ -1062,6 +1121,11 @@ std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
             if (const auto it = recent_.find(n); it != recent_.end()) drop_recent(it);
         }
     }
+    // A transaction proved while this group was written may spend what the
+    // group held: nothing held stays once a part of the group is lost.
+    const bool lost = std::any_of(added.begin(), added.end(),
+                                  [&stored](const auto& entry) { return !stored.contains(entry.first); });
+    if (lost) drop_pending_from(number(0));
     std::vector<PendingIntake> done;
     for (PendingIntake& held : intakes) {
         if (stored.contains(held.transaction.section())) {
@@ -1081,7 +1145,19 @@ void Dag::finish_intake(const std::vector<PendingIntake>& written) {
         if (network_) network_->broadcast_transaction_result({t.section(), t.hash(), TransactionProveError::NoError});
         process_own_transaction(t);
     }
-    cache_.update_and_announce();
+    {
+        // A fold reads the files: a transaction held for a section it
+        // reaches would count nowhere until its write, and its sender could
+        // spend the same coins again meanwhile. No proof runs during the
+        // fold; with such a one held, the next flush folds, after its write.
+        std::lock_guard intake(intake_mutex_);
+        bool held_below = false;
+        if (const auto target = cache_.move_target(current_section())) {
+            std::lock_guard lock(pending_mutex_);
+            held_below = !pending_added_.empty() && !(*target < pending_added_.begin()->first);
+        }
+        if (!held_below) cache_.update_and_announce();
+    }
     update_range();
 }
 

@@ -110,7 +110,7 @@ bool DagCache::open_database_locked() {
     std::error_code ec;
     std::filesystem::create_directories(std::string(chain::kCacheFolder), ec);
 
-    actor_rows_.clear();
+    forget_actor_rows();
     connection_ = std::make_unique<DbConnector>(std::string(chain::kBalanceCacheDb), DbConnectorType::Regular);
     if (!connection_->open()) {
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to open cache database");
@@ -130,11 +130,23 @@ void DagCache::close_database() {
     std::lock_guard lock(mutex_);
     initialised_ = false;
     connection_.reset();
+    forget_actor_rows();
+}
+
+void DagCache::forget_actor_rows() {
+    std::lock_guard rows(rows_mutex_);
     actor_rows_.clear();
 }
 
+std::optional<BalanceMap> DagCache::kept_actor_rows(const ActorId& actor, const BigNumber& mark) const {
+    std::lock_guard rows(rows_mutex_);
+    const auto kept = actor_rows_.find(actor);
+    if (kept == actor_rows_.end() || !(kept->second.mark == mark)) return std::nullopt;
+    return kept->second.rows;
+}
+
 bool DagCache::transaction_statement(const char* sql) {
-    actor_rows_.clear();
+    forget_actor_rows();
     return connection_->query(sql);
 }
 
@@ -261,8 +273,9 @@ std::optional<BalanceMap> DagCache::get_cached_balances_for_actors(const std::ve
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for get_cached_balances_for_actors");
         return std::nullopt;
     }
+    const BigNumber mark = cached_section();
     if (actors.size() == 1) {
-        if (const auto kept = actor_rows_.find(actors.front()); kept != actor_rows_.end()) return kept->second;
+        if (auto kept = kept_actor_rows(actors.front(), mark)) return kept;
     }
     BalanceMap balances;
     for (std::size_t begin = 0; begin < actors.size(); begin += kIdsPerSelect) {
@@ -274,8 +287,9 @@ std::optional<BalanceMap> DagCache::get_cached_balances_for_actors(const std::ve
         add_rows(connection_->select(std::string(kSelectActors), std::string(kTable), bind), balances);
     }
     if (actors.size() == 1) {
+        std::lock_guard rows(rows_mutex_);
         if (actor_rows_.size() >= kMaxActorRows) actor_rows_.clear();
-        actor_rows_.emplace(actors.front(), balances);
+        actor_rows_.insert_or_assign(actors.front(), ActorRows{mark, balances});
     }
     return balances;
 }
@@ -328,7 +342,7 @@ void DagCache::write_cached_balance(const ActorId& actor, const ActorId& token, 
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for write_cached_balance");
         return;
     }
-    actor_rows_.clear();
+    forget_actor_rows();
     connection_->replace(std::string(kTable), DbRow{{"actor_id", actor.text()},
                                                     {"token_id", token.text()},
                                                     {"balance", balance.to_string(NumeralBase::Hexadecimal)}});
@@ -356,13 +370,15 @@ void DagCache::write_cached_balances(const BalanceMap& balances, const std::opti
 // ---------------------------------------------------------------------------
 // Moving the cache.
 
-bool DagCache::move_due(const BigNumber& top) const {
-    if (top < kSafeDistance) return false;
-    const BigNumber safe_genesis_section = ((top - kSafeDistance) / kStep) * kStep;
+bool DagCache::move_due(const BigNumber& top) const { return move_target(top).has_value(); }
+
+std::optional<BigNumber> DagCache::move_target(const BigNumber& top) const {
+    if (top < kSafeDistance) return std::nullopt;
+    BigNumber safe_genesis_section = ((top - kSafeDistance) / kStep) * kStep;
     const BigNumber cached = cached_section();
-    if (cached != -1 && safe_genesis_section <= cached) return false;
-    if (cached != -1 && safe_genesis_section - cached < kSafeDistance) return false;
-    return true;
+    if (cached != -1 && safe_genesis_section <= cached) return std::nullopt;
+    if (cached != -1 && safe_genesis_section - cached < kSafeDistance) return std::nullopt;
+    return safe_genesis_section;
 }
 
 CacheResult DagCache::check_and_update_cache(const BigNumber& top) {
@@ -734,7 +750,19 @@ BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const
                                            const std::set<Transaction>& own_section) {
     BalanceMap balances;
     BigNumber start;
-    {
+    bool read = false;
+    // The cached section and the actor's rows read at it are one state: kept
+    // rows need no wait for the connection, which a write may hold.
+    if (const BigNumber cached = cached_section(); cached == -1) {
+        // Nothing folded: no rows to read with the mark.
+        start = first_saved_section;
+        read = true;
+    } else if (auto kept = kept_actor_rows(actor, cached)) {
+        start = cached + 1;
+        balances = std::move(*kept);
+        read = true;
+    }
+    if (!read) {
         std::lock_guard lock(mutex_);
         const BigNumber cached = cached_section();
         if (cached == -1) {

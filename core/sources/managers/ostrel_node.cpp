@@ -160,6 +160,7 @@ void OstrelNode::process() {
     connect(m_luminance_timer, &QTimer::timeout, this, &OstrelNode::timer_luminance_autoremove);
     m_luminance_timer->start(kLuminanceIntervalMs);
     m_dag->set_intake_group(Dag::kIntakeGroup);
+    m_dag->set_background_write(true);
     connect(m_dag->intake_timer(), &QTimer::timeout, this, [this] {
         if (m_dag && m_dag->pending_intake_count() > 0) m_dag->flush_intake();
     });
@@ -218,6 +219,7 @@ void OstrelNode::cleanUp() {
     // What intake holds is written and its verdicts sent while the network lives.
     if (m_dag) {
         m_dag->intake_timer()->stop();
+        m_dag->set_background_write(false);
         m_dag->flush_intake();
     }
     stop_file_jobs();

@@ -2,6 +2,9 @@
 // see while they wait, when a group is written, what other paths do with
 // them, and that their verdicts go out only once they are on disk.
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -216,4 +219,107 @@ TEST(DagIntakeGroup, WhatIsHeldIsWrittenWhenTheDagCloses) {
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->transactions.contains(t));
     EXPECT_EQ(rig.balance(rig.b.id_), amount("4"));
+}
+
+namespace {
+
+// Holds the writer thread at one step of its write until the test lets it go
+// (or a time limit passes, so that a wrong lock cannot hang the suite).
+class WriteGate {
+public:
+    void wait_here() {
+        std::unique_lock lock(m_mutex);
+        m_reached = true;
+        m_changed.notify_all();
+        m_released_in_time = m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_open; });
+    }
+    bool wait_reached() {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_reached; });
+    }
+    void open() {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    bool released_in_time() {
+        std::lock_guard lock(m_mutex);
+        return m_released_in_time;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_reached = false;
+    bool m_open = false;
+    bool m_released_in_time = false;
+};
+
+std::size_t results_count(RecordingNetwork& network) {
+    std::lock_guard lock(network.mutex);
+    return network.results.size();
+}
+
+} // namespace
+
+// With the writer thread, the transaction that fills a group returns at once;
+// the ones that arrive while the group waits for the disk are proved against
+// it (an overdraft is refused), join the next group, and no verdict of a
+// group goes out before its files are durable.
+TEST(DagIntakeGroup, TransactionsArrivingDuringABackgroundWriteJoinTheNextGroup) {
+    for (const std::string step : {"sections temporary", "sections synced", "sections renamed"}) {
+        Grouped rig(4);
+        WriteGate gate;
+        int flushes = 0;
+        bool gated = false;
+        std::size_t verdicts_at_step = 0;
+        // Steps of the first group come on the writer thread; the second
+        // group's write, on this one, comes after them.
+        rig.dag->set_step_hook([&](std::string_view at) {
+            if (at == "sections synced") ++flushes;
+            if (at != step || gated) return;
+            gated = true;
+            verdicts_at_step = results_count(rig.network);
+            gate.wait_here();
+        });
+        rig.dag->set_background_write(true);
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(rig.send("20", 1)) << step << " " << i;
+        ASSERT_TRUE(gate.wait_reached()) << step;
+        // The writer holds the group at its step: intake goes on beside it.
+        const auto overdrawn = rig.send("30", 1);
+        ASSERT_FALSE(overdrawn) << step;
+        EXPECT_EQ(overdrawn.error(), TransactionProveError::SenderBalanceBelowZero) << step;
+        ASSERT_TRUE(rig.send("20", 2)) << step;
+        EXPECT_EQ(rig.dag->pending_intake_count(), 1u) << step;
+        EXPECT_EQ(results_count(rig.network), 1u) << step; // the refusal only
+        gate.open();
+        rig.dag->flush_intake();
+        EXPECT_TRUE(gate.released_in_time()) << step;
+        EXPECT_TRUE(gated) << step;
+        EXPECT_EQ(verdicts_at_step, 0u) << step;
+        EXPECT_EQ(flushes, 2) << step;
+        EXPECT_EQ(rig.in_file(1), 4u) << step;
+        EXPECT_EQ(rig.in_file(2), 1u) << step;
+        EXPECT_EQ(rig.dag->pending_intake_count(), 0u) << step;
+        EXPECT_EQ(results_count(rig.network), 6u) << step;
+        EXPECT_EQ(rig.balance(rig.a.id_), amount("0")) << step;
+        EXPECT_EQ(rig.balance(rig.b.id_), amount("100")) << step;
+        rig.dag->set_background_write(false);
+        rig.dag->set_step_hook(nullptr);
+    }
+}
+
+// The writer thread still ends a group where the cache folds: the fold comes
+// right after the transaction that made it due, as for one written alone.
+TEST(DagIntakeGroup, ABackgroundGroupEndsWhereTheCacheFolds) {
+    Grouped rig(64);
+    rig.dag->set_background_write(true);
+    for (long long s = 1; s <= 14; ++s) ASSERT_TRUE(rig.send("1", s)) << s;
+    EXPECT_EQ(rig.dag->pending_intake_count(), 14u);
+    EXPECT_EQ(rig.dag->cache().cached_section(), num(-1));
+    ASSERT_TRUE(rig.send("1", 15));
+    EXPECT_EQ(rig.dag->pending_intake_count(), 0u);
+    EXPECT_EQ(rig.dag->cache().cached_section(), num(0));
+    EXPECT_EQ(results_count(rig.network), 15u);
+    EXPECT_EQ(rig.balance(rig.b.id_), amount("15"));
 }

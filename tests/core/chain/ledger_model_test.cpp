@@ -116,3 +116,34 @@ TEST(LedgerModel, ANodeWritingInGroupsAgreesWithOneWritingEachAlone) {
             << n.to_string(NumeralBase::Decimal);
     }
 }
+
+// The same with the groups written by the Dag's writer thread while the
+// next transactions are proved: the verdicts and the files of a node
+// writing each alone.
+TEST(LedgerModel, ANodeWritingInTheBackgroundAgreesWithOneWritingEachAlone) {
+    for (const std::uint64_t seed : {42u, 20261217u}) {
+        ledger_model::Runner alone;
+        ledger_model::Choices a(seed);
+        const auto one = alone.run(a, 400);
+        ledger_model::Runner background(10, 4, true);
+        ledger_model::Choices b(seed);
+        const auto two = background.run(b, 400);
+        ASSERT_EQ(one.failure, "") << seed;
+        ASSERT_EQ(two.failure, "") << seed;
+        ASSERT_EQ(one.records.size(), two.records.size()) << seed;
+        for (std::size_t i = 0; i < one.records.size(); ++i)
+            EXPECT_EQ(one.records[i].admitted, two.records[i].admitted) << seed << " " << i << " " << one.records[i].kind;
+        background.dag().flush_intake();
+        EXPECT_EQ(background.dag().pending_intake_count(), 0u);
+        ASSERT_EQ(alone.dag().current_section(), background.dag().current_section()) << seed;
+        const BigNumber top = alone.dag().current_section();
+        ASSERT_TRUE(top > 40);
+        for (BigNumber n; n <= top; ++n) {
+            const std::string name = Dag::section_path(n);
+            EXPECT_EQ(test_support::file_text(alone.folder() / name),
+                      test_support::file_text(background.folder() / name))
+                << seed << " " << n.to_string(NumeralBase::Decimal);
+        }
+        test_support::wait_for_background_removals();
+    }
+}

@@ -309,8 +309,10 @@ struct Outcome {
 class Runner {
 public:
     // Balances are compared every `check_every` steps and at the end; the
-    // Dag holds accepted transactions for groups of `intake_group`.
-    explicit Runner(int check_every = 1, std::size_t intake_group = 1) : m_check_every(check_every) {
+    // Dag holds accepted transactions for groups of `intake_group`, written
+    // by its writer thread beside the intake when `background`.
+    explicit Runner(int check_every = 1, std::size_t intake_group = 1, bool background = false)
+        : m_check_every(check_every) {
         Cryptography::Seed seed{};
         seed.fill(0x5a);
         for (int a = 0; a < kActors; ++a) {
@@ -330,6 +332,7 @@ public:
         m_dag->set_minting_authority(m_actors[Network].id_);
         m_dag->set_clock([this] { return m_now; });
         m_dag->set_intake_group(intake_group);
+        m_dag->set_background_write(background);
         m_dag->process_cached(false);
     }
     ~Runner() {
