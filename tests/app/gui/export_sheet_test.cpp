@@ -93,10 +93,15 @@ TEST_F(ExportSheet, ThePageAndTheColumnInEachModeAndForm) {
         ASSERT_TRUE(spinUntil([&] { return dialog->isExposed(); }));
         column->setProperty("_phrasesModel", QVariant(kTestPhrase));
         column->setProperty("_hex", QString::fromLatin1(kTestHex));
-        ASSERT_TRUE(spinUntil([&] { return dialog->height() == int(column->implicitHeight()) + 60; }));
+        // The column grows as its rows are laid out, and the window manager
+        // applies each new height in its own time: the check waits for the
+        // height of the settled column.
+        const auto fits = [&] { return dialog->height() == int(column->implicitHeight()) + 60; };
+        ASSERT_TRUE(spinUntil(fits));
+        spinUntil([] { return false; }, 300);
+        ASSERT_TRUE(spinUntil(fits, 15000)) << dialog->height() << " for " << column->implicitHeight();
         EXPECT_EQ(dialog->width(), 450);
         EXPECT_EQ(column->width(), 390);
-        spinUntil([] { return false; }, 300);
         gui_test::keepPicture(dialog, look.name, sceneRect(named(window, "exportHeader")));
         expectInside(column, QRect(0, 0, dialog->width(), dialog->height()), look.name);
         dialog->close();

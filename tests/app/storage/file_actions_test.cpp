@@ -98,7 +98,11 @@ TEST(ClientUploads, AddFilesTable) {
     controller.addFiles({path(sources / "b.txt")}, 0, QString::fromStdString(folder->file_id));
     controller.addFiles({path(sources / "c.txt")}, 3);
     ASSERT_TRUE(waitFor(results, 7));
-    EXPECT_EQ(results.at(5).at(0).toString(), "b.txt was successfully uploaded to storage.");
+    // The two run side by side: either may report first.
+    const int bAt = results.at(5).at(1).toString() == path(sources / "b.txt") ? 5 : 6;
+    EXPECT_EQ(results.at(bAt).at(1).toString(), path(sources / "b.txt"));
+    EXPECT_EQ(results.at(bAt).at(0).toString(), "b.txt was successfully uploaded to storage.");
+    EXPECT_EQ(results.at(11 - bAt).at(0).toString(), "c.txt was successfully uploaded to storage.");
     // The same name again into that folder (its row holds the folder sealed).
     controller.addFiles({path(sources / "b.txt")}, 0, QString::fromStdString(folder->file_id));
     ASSERT_TRUE(waitFor(results, 8));

@@ -98,6 +98,17 @@ QString tool(const QString& program, const QStringList& arguments, bool* ok = nu
 
 QString xdotool(const QStringList& arguments, bool* ok = nullptr) { return tool(QStringLiteral("xdotool"), arguments, ok); }
 
+// Every thread's stack of a program that stopped answering, for the log of
+// a failed run (empty where gdb is missing).
+std::string threadStacks(pid_t pid) {
+    QProcess gdb;
+    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
+                                      QStringLiteral("-ex"), QStringLiteral("thread apply all bt 30")});
+    if (!gdb.waitForFinished(90000)) gdb.kill();
+    const std::string stacks = gdb.readAllStandardOutput().toStdString();
+    return "Thread stacks:\n" + (stacks.size() > 40000 ? stacks.substr(stacks.size() - 40000) : stacks);
+}
+
 // An X server of the case's own (the shared one is locked by the window
 // tests), with openbox on it for focus and activation.
 class OwnDisplay {
@@ -402,8 +413,8 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
     // One click only picks: nothing connects, the page stays.
     std::size_t mark = log().size();
     ASSERT_TRUE(window.click(germanyRow + QPoint(80, -4)));
-    EXPECT_TRUE(waitUntil([&] { return log().find("selected Germany", mark) != std::string::npos; }, 10000))
-        << tail(log());
+    const bool picked = waitUntil([&] { return log().find("selected Germany", mark) != std::string::npos; }, 10000);
+    EXPECT_TRUE(picked) << tail(log()) << (picked ? std::string() : threadStacks(program.pid()));
     std::this_thread::sleep_for(std::chrono::seconds(3));
     EXPECT_EQ(log().find("Triggered recconnect to vpn", mark), std::string::npos) << tail(log());
     EXPECT_EQ(log().find("vpn_switch_click", mark), std::string::npos);
