@@ -283,9 +283,11 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndS
         ASSERT_TRUE(spinUntil([&] { return change->isEnabled(); })) << "the repeat matches";
         EXPECT_EQ(shownItem(credentialsPage, "mismatchText"), nullptr);
         ASSERT_TRUE(clickOn(window, change));
-        ASSERT_TRUE(settledOn({mainList, account})) << sections(stack).join(",").toStdString();
         QObject* toolTip = window->findChild<QObject*>(QStringLiteral("notificationToolTip"));
         ASSERT_NE(toolTip, nullptr);
+        ASSERT_TRUE(settledOn({mainList, account}))
+            << sections(stack).join(",").toStdString() << "; notice: \""
+            << toolTip->property("message").toString().toStdString() << "\"; Change enabled: " << change->isEnabled();
         EXPECT_EQ(toolTip->property("message").toString(), QStringLiteral("Login and password changed"));
         // The profile opens with the new pair (the login trimmed) and no longer with the old.
         EXPECT_TRUE(client->verifyPassword(QStringLiteral("bob"), newPassword));

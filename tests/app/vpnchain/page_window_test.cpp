@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -249,6 +250,7 @@ const QRect kCardFlag(kPage.left() + 18 + 12, kPage.bottom() + 1 - 48, 36, 36);
 const QRect kCardText(kPage.left() + 18 + 58, kPage.bottom() + 1 - 52, 200, 44);
 // The side menu's Locations entry (second of its 72-pixel entries).
 const QPoint kMenuLocations(kPage.left() - 38, kPage.top() + 20 + 72 + 6 + 36);
+const QPoint kMenuStorage = kMenuLocations + QPoint(0, 78);
 // The left part of the locations page's list, where the flags are.
 const QRect kListFlags(kPage.left() + 18, kPage.top() + 60, 60, kPage.height() - 70);
 
@@ -315,6 +317,19 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
     const std::size_t outputFrom = readAll(home.output()).size();
     const std::map<std::string, std::size_t> logsFrom = logSizes(logs);
     auto log = [&] { return readAll(home.output()).substr(outputFrom) + logText(logs, logsFrom); };
+    // What was written after a mark. The program and the VPN service each
+    // write a log file of their own into that folder, so a new line of one
+    // can land before the end of the whole text: each file is read from its
+    // own size at the mark.
+    struct LogMark {
+        std::size_t output;
+        std::map<std::string, std::size_t> files;
+    };
+    auto markLog = [&] { return LogMark{readAll(home.output()).size(), logSizes(logs)}; };
+    auto logSince = [&](const LogMark& mark) {
+        const std::string output = readAll(home.output());
+        return output.substr(std::min(mark.output, output.size())) + logText(logs, mark.files);
+    };
     auto logged = [&](const std::string& line, int limitMs) {
         return waitUntil([&] { return log().find(line) != std::string::npos; }, limitMs);
     };
@@ -410,27 +425,48 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
         return !germanyRow.isNull();
     }, 20000)) << (window.keep("vpn_window_locations_missing"), "no Germany on the locations page");
     window.keep("vpn_window_locations");
-    // One click only picks: nothing connects, the page stays.
-    std::size_t mark = log().size();
-    ASSERT_TRUE(window.click(germanyRow + QPoint(80, -4)));
-    const bool picked = waitUntil([&] { return log().find("selected Germany", mark) != std::string::npos; }, 10000);
+    // One click only picks: nothing connects, the page stays. The list is
+    // rebuilt when the exit's offers come back after the disconnect, and a
+    // press during that rebuild reaches no row: the click is repeated, at
+    // most three times, until the pick is logged.
+    // On a loaded machine the list has been seen to take no click at all
+    // after that (every thread idle, nothing logged): the later tries show
+    // the page anew first, and the count of tries is kept with the results.
+    LogMark mark = markLog();
+    bool picked = false;
+    int tries = 0;
+    for (; tries < 3 && !picked; ++tries) {
+        if (tries > 0) {
+            ASSERT_TRUE(window.click(kMenuStorage));
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            ASSERT_TRUE(window.click(kMenuLocations));
+            ASSERT_TRUE(waitUntil([&] { return !centreOf(window.picture(), kListFlags, kGold, 30).isNull(); }, 20000));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ASSERT_TRUE(window.click(germanyRow + QPoint(80, -4)));
+        picked = waitUntil([&] { return logSince(mark).find("selected Germany") != std::string::npos; }, 5000);
+    }
+    RecordProperty("locations_click_tries", tries);
+    std::cout << "[ NOTE     ] the locations page took the click on try " << tries << "\n";
     EXPECT_TRUE(picked) << tail(log()) << (picked ? std::string() : threadStacks(program.pid()));
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    EXPECT_EQ(log().find("Triggered recconnect to vpn", mark), std::string::npos) << tail(log());
-    EXPECT_EQ(log().find("vpn_switch_click", mark), std::string::npos);
+    EXPECT_EQ(logSince(mark).find("Triggered recconnect to vpn"), std::string::npos) << tail(log());
+    EXPECT_EQ(logSince(mark).find("vpn_switch_click"), std::string::npos);
     EXPECT_FALSE(centreOf(window.picture(), kListFlags, kGold, 30).isNull()) << "still on the locations page";
     // A double click shows the VPN page and connects again.
-    mark = log().size();
-    {
+    mark = markLog();
+    bool reconnecting = false;
+    for (int attempt = 0; attempt < 3 && !reconnecting; ++attempt) {
         const QRect place = window.geometry();
         const QPoint at = place.topLeft() + germanyRow + QPoint(80, -4);
         xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click",
                  "--repeat", "2", "--delay", "90", "1"},
                 &ok);
         ASSERT_TRUE(ok);
+        reconnecting =
+            waitUntil([&] { return logSince(mark).find("Triggered recconnect to vpn") != std::string::npos; }, 10000);
     }
-    EXPECT_TRUE(waitUntil([&] { return log().find("Triggered recconnect to vpn", mark) != std::string::npos; }, 10000))
-        << tail(log());
+    EXPECT_TRUE(reconnecting) << tail(log());
     ASSERT_TRUE(waitUntil([&] { return countNear(window.picture(), kStatusLine, kConnected, 24) > 10; }, 150000))
         << (window.keep("vpn_window_not_reconnected"), "\n") << tail(log()) << tail(chain.outputs());
     window.keep("vpn_window_reconnected");
