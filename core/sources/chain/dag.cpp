@@ -953,15 +953,35 @@ Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transac
         error = prove(transaction, held ? held->section.transactions : kNone, signature, sender);
         if (error == TransactionProveError::NoError) {
             {
-                std::lock_guard lock(pending_mutex_);
-                pending_added_[n].insert(transaction);
-                pending_intakes_.push_back(PendingIntake{transaction});
-                held_count = pending_intakes_.size();
-                full = held_count >= intake_group_.load();
+                // The held set and memory change together: a group written
+                // meanwhile takes this one out of the held set either
+                // before, and memory gets the file that holds it, or after,
+                // and memory gets it from the held set.
+                const BigNumber floor = std::max(current_section(), n) - kRecentSections;
+                std::lock_guard memory(recent_mutex_);
+                {
+                    std::lock_guard lock(pending_mutex_);
+                    pending_added_[n].insert(transaction);
+                    pending_intakes_.push_back(PendingIntake{transaction});
+                    held_count = pending_intakes_.size();
+                    full = held_count >= intake_group_.load();
+                }
+                raise_current_section(n);
+                // The entry as it is now: a group written since the proof
+                // may have replaced the one the proof read.
+                std::shared_ptr<const RecentSection> current;
+                if (const auto it = recent_.find(n); it != recent_.end()) {
+                    current = it->second;
+                } else if (auto stored = section(n)) {
+                    auto entry = std::make_shared<RecentSection>();
+                    entry->section = std::move(*stored);
+                    for (const Transaction& e : entry->section.transactions) entry->hashes.insert(e.hash());
+                    current = std::move(entry);
+                }
+                put_recent(n, std::move(current));
+                while (!recent_.empty() && recent_.begin()->first < floor) drop_recent(recent_.begin());
             }
-            raise_current_section(n);
             apply_first_saved_rule(n);
-            remember_section(n, held);
             // A Reward holds its sender's slot once it is accepted.
             if (transaction.type() == TransactionType::Reward) record_receipt(transaction, now);
             // The cache folds right after the transaction that raised the
@@ -1098,8 +1118,22 @@ std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
                 for (const Transaction* t : fresh[k]) cache_.take_in(*t);
             if (done.number == 0) note_genesis(done);
         }
+        // Memory follows the files: a section not written is read again.
+        std::vector<std::shared_ptr<RecentSection>> entries;
+        for (std::size_t k = 0; k < written; ++k) {
+            auto entry = std::make_shared<RecentSection>();
+            entry->section = group[k].section;
+            for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
+            entries.push_back(std::move(entry));
+        }
+        // What was held leaves the held set and memory takes the files in
+        // one step under the memory's lock: a section read meanwhile from
+        // its file is read either before the write with the held ones added,
+        // or after it, never from the old file without them.
+        const BigNumber floor = current_section() - kRecentSections;
+        std::lock_guard lock(recent_mutex_);
         {
-            std::lock_guard lock(pending_mutex_);
+            std::lock_guard held(pending_mutex_);
             for (const auto& [n, transactions] : added) {
                 const auto it = pending_added_.find(n);
                 if (it == pending_added_.end()) continue;
@@ -1107,15 +1141,11 @@ std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
                 if (it->second.empty()) pending_added_.erase(it);
             }
         }
-        // Memory follows the files: a section not written is read again.
-        for (std::size_t k = 0; k < written; ++k) {
-            auto entry = std::make_shared<RecentSection>();
-            entry->section = group[k].section;
-            for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
+        for (auto& entry : entries) {
             const BigNumber n = entry->section.number;
-            remember_section(n, std::move(entry));
+            put_recent(n, std::move(entry));
         }
-        std::lock_guard lock(recent_mutex_);
+        while (!recent_.empty() && recent_.begin()->first < floor) drop_recent(recent_.begin());
         for (const auto& [n, transactions] : added) {
             if (stored.contains(n)) continue;
             if (const auto it = recent_.find(n); it != recent_.end()) drop_recent(it);
