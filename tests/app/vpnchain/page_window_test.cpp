@@ -110,6 +110,18 @@ std::string threadStacks(pid_t pid) {
     return "Thread stacks:\n" + (stacks.size() > 40000 ? stacks.substr(stacks.size() - 40000) : stacks);
 }
 
+// Which X window is under the pointer, with its name and class, for the
+// log of a click that went unanswered.
+std::string windowUnderPointer() {
+    const QString where = xdotool({"getmouselocation", "--shell"});
+    QString window;
+    for (const QString& line : where.split('\n'))
+        if (line.startsWith(QStringLiteral("WINDOW="))) window = line.mid(7);
+    const QString names = window.isEmpty() ? QString()
+                                           : tool(QStringLiteral("xprop"), {"-id", window, "WM_NAME", "WM_CLASS"});
+    return "pointer: " + where.simplified().toStdString() + "; " + names.simplified().toStdString();
+}
+
 // An X server of the case's own (the shared one is locked by the window
 // tests), with openbox on it for focus and activation.
 class OwnDisplay {
@@ -431,15 +443,28 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
     // most three times, until the pick is logged.
     // On a loaded machine the list has been seen to take no click at all
     // after that (every thread idle, nothing logged): the later tries show
-    // the page anew first, and the count of tries is kept with the results.
+    // the page anew and have the window laid out again first, and the count
+    // of tries, with what the window under the pointer was, is kept.
     LogMark mark = markLog();
+    std::string unanswered;
     bool picked = false;
     int tries = 0;
     for (; tries < 3 && !picked; ++tries) {
         if (tries > 0) {
+            unanswered += "try " + std::to_string(tries) + ": " + windowUnderPointer() + " (the window is " +
+                          window.id().toStdString() + ")";
             ASSERT_TRUE(window.click(kMenuStorage));
-            std::this_thread::sleep_for(std::chrono::seconds(1));
+            // Whether the window takes a click at all: the storage page
+            // has no flags where the list has them.
+            const bool away =
+                waitUntil([&] { return centreOf(window.picture(), kListFlags, kGold, 30).isNull(); }, 5000);
+            unanswered += away ? "; the menu's click showed the storage page\n"
+                               : "; the menu's click changed nothing\n";
             ASSERT_TRUE(window.click(kMenuLocations));
+            // The window laid out and drawn anew: a pixel taller, then back.
+            xdotool({"windowsize", "--sync", id, QString::number(kWidth), QString::number(kHeight + 1)});
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            xdotool({"windowsize", "--sync", id, QString::number(kWidth), QString::number(kHeight)});
             ASSERT_TRUE(waitUntil([&] { return !centreOf(window.picture(), kListFlags, kGold, 30).isNull(); }, 20000));
         }
         std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -447,8 +472,22 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
         picked = waitUntil([&] { return logSince(mark).find("selected Germany") != std::string::npos; }, 5000);
     }
     RecordProperty("locations_click_tries", tries);
-    std::cout << "[ NOTE     ] the locations page took the click on try " << tries << "\n";
-    EXPECT_TRUE(picked) << tail(log()) << (picked ? std::string() : threadStacks(program.pid()));
+    if (picked)
+        std::cout << "[ NOTE     ] the locations page took the click on try " << tries << "\n";
+    else
+        std::cout << "[ NOTE     ] the locations page took none of " << tries << " clicks\n";
+    // The page's own lines since the first try, if any reached the log.
+    std::string pageLines;
+    {
+        std::istringstream lines(logSince(mark));
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("Locations.qml") != std::string::npos || line.find("CountrySelectList.qml") != std::string::npos)
+                pageLines += line + "\n";
+    }
+    EXPECT_TRUE(picked) << unanswered << windowUnderPointer() << "\nthe page's lines since the first try:\n"
+                        << pageLines
+                        << tail(log()) << (picked ? std::string() : threadStacks(program.pid()));
+    if (!picked) window.keep("vpn_window_locations_unanswered");
     std::this_thread::sleep_for(std::chrono::seconds(3));
     EXPECT_EQ(logSince(mark).find("Triggered recconnect to vpn"), std::string::npos) << tail(log());
     EXPECT_EQ(logSince(mark).find("vpn_switch_click"), std::string::npos);
