@@ -112,6 +112,17 @@ inline QQuickItem* shownItem(QObject* under, const char* name) {
     return nullptr;
 }
 
+// The recovery phrase's screen at registration, shown with its first
+// acknowledgement holding the focus: the keys of the acknowledgements go
+// there from then on. It comes once the node has made the profile, later
+// on a busy machine.
+inline bool phraseScreenTakesKeys(QQuickWindow* window, int limitMs = 60000) {
+    return spinUntil([&] {
+        const QQuickItem* box = shownItem(window, "phraseLostBox");
+        return box && box->hasActiveFocus();
+    }, limitMs);
+}
+
 // One of the QML mocks of tests/app/qml/mocks, owned by `engine`; null when
 // it does not load.
 inline QObject* makeMock(QQmlEngine& engine, const char* file) {

@@ -168,11 +168,7 @@ void registerAtTheCard(QQuickWindow* window, const QString& password, QQuickItem
     ASSERT_TRUE(type(password));
     ASSERT_TRUE(keys({"Return", "space", "Return"}));
     ASSERT_TRUE(keys({"Return"}));
-    // The registration screen comes once the node has made the profile,
-    // later on a busy machine.
-    ASSERT_TRUE(spinUntil([&] { return shownItem(window, "registrationScreen") != nullptr; }, 60000))
-        << "the registration screen shows";
-    spinUntil([] { return false; }, 1500);
+    ASSERT_TRUE(gui_test::phraseScreenTakesKeys(window)) << "the recovery phrase's screen";
     ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
     QQuickItem* loginPage = window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
     ASSERT_NE(loginPage, nullptr);

@@ -157,7 +157,7 @@ TEST_F(SettingsPageReal, SignInOpenSettingsVisitAboutAndSwitchToGerman) {
     // Continue, consent, Register, the acknowledgement's OK.
     ASSERT_TRUE(keys({"Return", "space", "Return"}));
     ASSERT_TRUE(keys({"Return"}));
-    spinUntil([] { return false; }, 1500);
+    ASSERT_TRUE(gui_test::phraseScreenTakesKeys(window)) << "the recovery phrase's screen";
     // The two acknowledgements of the recovery phrase, then Continue.
     ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
     QQuickItem* menuSettings = nullptr;

@@ -280,7 +280,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
         const auto made = Utils::call_on_owner_thread(node, [node] { return node->account_controller()->has_current_profile(); });
         return made.has_value() && *made;
     }, 60000)) << "the profile";
-    spinUntil([] { return false; }, 1000);
+    ASSERT_TRUE(gui_test::phraseScreenTakesKeys(window)) << "the recovery phrase's screen";
     // The two acknowledgements of the recovery phrase, then Continue.
     ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
     ASSERT_TRUE(spinUntil([&] { return !controller->mainActor().isEmpty(); }, 60000)) << "signed in";
