@@ -430,42 +430,36 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
     EXPECT_GT(changedShare(cardFill, after, subtitleLine), 0.02) << "the node count is drawn";
 
     // The locations page from the menu: Germany is listed with its flag.
-    ASSERT_TRUE(window.click(kMenuLocations));
+    // The VPN page's card, with the same flag, lies in the strip where the
+    // list's flags are: the row is looked for once the card has gone, or a
+    // click meant for the row lands where the card was.
     QPoint germanyRow;
-    ASSERT_TRUE(waitUntil([&] {
-        germanyRow = centreOf(window.picture(), kListFlags, kGold, 30);
-        return !germanyRow.isNull();
-    }, 20000)) << (window.keep("vpn_window_locations_missing"), "no Germany on the locations page");
+    const auto findGermanyRow = [&] {
+        return waitUntil([&] {
+            const QImage picture = window.picture();
+            if (countNear(picture, kCardFlag, kGold, 30) > 0) return false;
+            germanyRow = centreOf(picture, kListFlags, kGold, 30);
+            return !germanyRow.isNull();
+        }, 20000);
+    };
+    ASSERT_TRUE(window.click(kMenuLocations));
+    ASSERT_TRUE(findGermanyRow()) << (window.keep("vpn_window_locations_missing"), "no Germany on the locations page");
     window.keep("vpn_window_locations");
     // One click only picks: nothing connects, the page stays. The list is
     // rebuilt when the exit's offers come back after the disconnect, and a
     // press during that rebuild reaches no row: the click is repeated, at
-    // most three times, until the pick is logged.
-    // On a loaded machine the list has been seen to take no click at all
-    // after that (every thread idle, nothing logged): the later tries show
-    // the page anew and have the window laid out again first, and the count
-    // of tries, with what the window under the pointer was, is kept.
+    // most three times, on the row as found anew, until the pick is logged;
+    // the count of tries is kept with the results.
     LogMark mark = markLog();
     std::string unanswered;
     bool picked = false;
     int tries = 0;
     for (; tries < 3 && !picked; ++tries) {
         if (tries > 0) {
-            unanswered += "try " + std::to_string(tries) + ": " + windowUnderPointer() + " (the window is " +
-                          window.id().toStdString() + ")";
-            ASSERT_TRUE(window.click(kMenuStorage));
-            // Whether the window takes a click at all: the storage page
-            // has no flags where the list has them.
-            const bool away =
-                waitUntil([&] { return centreOf(window.picture(), kListFlags, kGold, 30).isNull(); }, 5000);
-            unanswered += away ? "; the menu's click showed the storage page\n"
-                               : "; the menu's click changed nothing\n";
-            ASSERT_TRUE(window.click(kMenuLocations));
-            // The window laid out and drawn anew: a pixel taller, then back.
-            xdotool({"windowsize", "--sync", id, QString::number(kWidth), QString::number(kHeight + 1)});
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            xdotool({"windowsize", "--sync", id, QString::number(kWidth), QString::number(kHeight)});
-            ASSERT_TRUE(waitUntil([&] { return !centreOf(window.picture(), kListFlags, kGold, 30).isNull(); }, 20000));
+            unanswered += "try " + std::to_string(tries) + " at the row's point (" + std::to_string(germanyRow.x()) +
+                          ", " + std::to_string(germanyRow.y()) + "): " + windowUnderPointer() + " (the window is " +
+                          window.id().toStdString() + ")\n";
+            ASSERT_TRUE(findGermanyRow());
         }
         std::this_thread::sleep_for(std::chrono::seconds(2));
         ASSERT_TRUE(window.click(germanyRow + QPoint(80, -4)));
