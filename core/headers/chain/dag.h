@@ -68,6 +68,14 @@ struct SectionBalanceStep {
 
 // A stored section held in memory with the set of its transactions' hashes.
 struct RecentSection {
+    // The entry of a section as stored, with its hash index.
+    static std::shared_ptr<RecentSection> of(Section stored) {
+        auto entry = std::make_shared<RecentSection>();
+        entry->section = std::move(stored);
+        for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
+        return entry;
+    }
+
     Section section;
     std::unordered_set<std::string> hashes;
     // Steps the balance check worked out over this section, kept because

@@ -245,10 +245,7 @@ std::shared_ptr<const RecentSection> Dag::recent_section(const BigNumber& n) {
     // after this one, never before it.
     std::shared_ptr<const RecentSection> loaded;
     if (auto stored = section(n)) {
-        auto entry = std::make_shared<RecentSection>();
-        entry->section = std::move(*stored);
-        for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
-        loaded = std::move(entry);
+        loaded = RecentSection::of(std::move(*stored));
     }
     if (n + kRecentSections >= current_section()) {
         put_recent(n, std::move(loaded));
@@ -589,12 +586,7 @@ std::optional<bool> Dag::save_section(const Section& section) {
     lock.unlock();
     if (section.number == 0) note_genesis(section);
     // What a later read of the file gives: the text parsed back.
-    auto entry = std::make_shared<RecentSection>();
-    entry->section.number = section.number;
-    entry->section.transactions = section.transactions;
-    entry->section.control = section.control;
-    for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
-    remember_section(section.number, std::move(entry));
+    remember_section(section.number, RecentSection::of(section));
     update_range();
     return true;
 }
@@ -973,10 +965,7 @@ Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transac
                 if (const auto it = recent_.find(n); it != recent_.end()) {
                     current = it->second;
                 } else if (auto stored = section(n)) {
-                    auto entry = std::make_shared<RecentSection>();
-                    entry->section = std::move(*stored);
-                    for (const Transaction& e : entry->section.transactions) entry->hashes.insert(e.hash());
-                    current = std::move(entry);
+                    current = RecentSection::of(std::move(*stored));
                 }
                 put_recent(n, std::move(current));
                 while (!recent_.empty() && recent_.begin()->first < floor) drop_recent(recent_.begin());
@@ -1120,12 +1109,7 @@ std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
         }
         // Memory follows the files: a section not written is read again.
         std::vector<std::shared_ptr<RecentSection>> entries;
-        for (std::size_t k = 0; k < written; ++k) {
-            auto entry = std::make_shared<RecentSection>();
-            entry->section = group[k].section;
-            for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
-            entries.push_back(std::move(entry));
-        }
+        for (std::size_t k = 0; k < written; ++k) entries.push_back(RecentSection::of(group[k].section));
         // What was held leaves the held set and memory takes the files in
         // one step under the memory's lock: a section read meanwhile from
         // its file is read either before the write with the held ones added,

@@ -223,9 +223,7 @@ std::size_t Dag::admit_received_sections(const std::vector<ReceivedSection>& sec
                     note_first_saved(received.number);
                     continue;
                 }
-                auto entry = std::make_shared<RecentSection>();
-                entry->section = staged->section;
-                for (const Transaction& t : entry->section.transactions) entry->hashes.insert(t.hash());
+                auto entry = RecentSection::of(staged->section);
                 raise_current_section(received.number);
                 remember_section(received.number, std::move(entry));
                 note_first_saved(received.number);

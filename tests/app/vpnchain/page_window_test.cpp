@@ -262,7 +262,6 @@ const QRect kCardFlag(kPage.left() + 18 + 12, kPage.bottom() + 1 - 48, 36, 36);
 const QRect kCardText(kPage.left() + 18 + 58, kPage.bottom() + 1 - 52, 200, 44);
 // The side menu's Locations entry (second of its 72-pixel entries).
 const QPoint kMenuLocations(kPage.left() - 38, kPage.top() + 20 + 72 + 6 + 36);
-const QPoint kMenuStorage = kMenuLocations + QPoint(0, 78);
 // The left part of the locations page's list, where the flags are.
 const QRect kListFlags(kPage.left() + 18, kPage.top() + 60, 60, kPage.height() - 70);
 
