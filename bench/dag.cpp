@@ -31,6 +31,7 @@
 #include "chain/section.h"
 #include "chain/transaction.h"
 #include "tools/founding.h"
+#include "utils/file_flush.h"
 #include "utils/logs_manager.h"
 #include "utils/ostrel_settings.h"
 
@@ -226,8 +227,9 @@ bool build_chain(Dag& dag, const Actor<KeyPrivate>& a, const Actor<KeyPrivate>& 
         dag.save_transactions(history);
     }
     // The later sections' files are written straight, without the fsync,
-    // range write and cache move of each store, and the cache is moved once:
-    // the same files and cache as storing them one by one, in seconds.
+    // range write and cache move of each store, the cache is moved once and
+    // the disk flushed once: the same files and cache as storing them one by
+    // one, in seconds.
     for (long long s = 1; s < sections; ++s) {
         Section stored{num(s), {}, std::nullopt};
         for (int i = 0; i < 20; ++i)
@@ -236,7 +238,9 @@ bool build_chain(Dag& dag, const Actor<KeyPrivate>& a, const Actor<KeyPrivate>& 
     }
     dag.update_range();
     dag.cache().update_and_announce();
-    return true;
+    // On the disk before the timing starts, as stores one by one would
+    // have left them: the first flush of the intake would wait for them.
+    return Utils::flush_file_system(fs::current_path());
 }
 
 // The whole proof of a received transfer on a DAG of N sections with 20

@@ -422,8 +422,7 @@ private:
     // After the write: verdicts, Reward slots, own history, the cache's move.
     void finish_intake(const std::vector<PendingIntake>& written);
     // The entry with the held transactions of its section added.
-    std::shared_ptr<const RecentSection> with_pending(const BigNumber& n,
-                                                      std::shared_ptr<const RecentSection> section);
+    std::shared_ptr<RecentSection> with_pending(const BigNumber& n, std::shared_ptr<RecentSection> section);
     // Drops what is held from section n up (n = 0: everything).
     void drop_pending_from(const BigNumber& n);
     // An answer is taken only when this node asked for it: the answer to the
@@ -465,9 +464,11 @@ private:
     // Guards recent_ and its index; taken after sections_lock_ is released,
     // never before.
     std::mutex recent_mutex_;
-    using RecentMap = std::map<BigNumber, std::shared_ptr<const RecentSection>>;
+    // Readers get the entries as const; memory alone changes one, in place
+    // only while no reader holds it.
+    using RecentMap = std::map<BigNumber, std::shared_ptr<RecentSection>>;
     RecentMap recent_;
-    void remember_section(const BigNumber& n, std::shared_ptr<const RecentSection> section);
+    void remember_section(const BigNumber& n, std::shared_ptr<RecentSection> section);
     // The sections in memory that hold each transaction hash, so that the
     // duplicate search probes one table instead of every section.
     std::unordered_map<std::string, std::vector<BigNumber>> recent_hashes_;
@@ -483,9 +484,29 @@ private:
         BigNumber floor; // the lowest section the search reads
     };
     std::optional<SearchExtent> search_extent_;
+    // Entries replaced or dropped under recent_mutex_, freed once it is
+    // released: readers of memory do not wait for that.
+    std::vector<std::shared_ptr<RecentSection>> displaced_;
+    // Holds recent_mutex_ for a change of memory, and frees what the change
+    // displaced after releasing it.
+    class MemoryLock {
+    public:
+        explicit MemoryLock(Dag& dag);
+        ~MemoryLock();
+        MemoryLock(const MemoryLock&) = delete;
+        MemoryLock& operator=(const MemoryLock&) = delete;
+
+    private:
+        Dag& dag_;
+        std::unique_lock<std::mutex> lock_;
+    };
     // Puts or replaces an entry, and drops one, keeping the index; the
-    // caller holds recent_mutex_.
-    void put_recent(const BigNumber& n, std::shared_ptr<const RecentSection> section);
+    // caller holds a MemoryLock.
+    void put_recent(const BigNumber& n, std::shared_ptr<RecentSection> section);
+    // Adds a transaction just held for section n to its entry in place,
+    // when there is one no reader holds; false otherwise. The caller holds
+    // recent_mutex_.
+    bool extend_recent(const BigNumber& n, const Transaction& transaction);
     RecentMap::iterator drop_recent(RecentMap::iterator it);
     void unindex_recent(const RecentMap::value_type& entry);
     void clear_recent();

@@ -69,17 +69,32 @@ public:
     void close_database();
 
     BigNumber cached_section() const;
-    // Only moves up, unless forced.
+    // Only moves up, unless forced; a forced move withdraws the promise.
     void set_cached_section(const BigNumber& section, bool force);
+    // A fold found due while transactions wait for their write: it runs
+    // after the write, and proofs meanwhile count its sections as folded,
+    // so that each verdict is the one given had it run at once.
+    void promise_fold(const BigNumber& target);
+    // The promise goes when it reaches above `mark` (the sections go).
+    void withdraw_promise_above(const BigNumber& mark);
+    // The cached section, or the promised one when that is higher: what a
+    // proof counts as folded.
+    BigNumber folded_mark() const;
 
     // Moves the cache after a store and, in state Ready, announces the hash
     // of the newly cached interval to the neighbours.
     void update_and_announce();
+    // The same up to `target` exactly (nothing when it is folded already).
+    void fold_and_announce(const BigNumber& target);
     CacheResult check_and_update_cache(const BigNumber& top);
-    // True when check_and_update_cache(top) would fold further sections.
+    CacheResult fold_to(const BigNumber& target);
+    // True when the top makes a fold due beyond the folded mark.
     bool move_due(const BigNumber& top) const;
-    // The section such a move folds up to, when one is due.
+    // The section such a fold reaches, when one is due.
     std::optional<BigNumber> move_target(const BigNumber& top) const;
+    // Where check_and_update_cache(top) folds to: the due move, or else
+    // the promise not yet kept.
+    std::optional<BigNumber> fold_target(const BigNumber& top) const;
     // The only writer of folded balances: (ok, first section folded).
     std::pair<bool, BigNumber> update_to_genesis_section(const BigNumber& safe_genesis_section,
                                                          const BigNumber& first_saved_section,
@@ -152,7 +167,8 @@ private:
     OstrelNode* node_;
     Dag* dag_;
     BigNumber cached_section_ = BigNumber() - 1;
-    mutable std::mutex section_mutex_;
+    BigNumber promised_section_ = BigNumber() - 1;
+    mutable std::mutex section_mutex_; // guards both marks
     std::unique_ptr<DbConnector> connection_;
     bool initialised_ = false;
     // The folded rows of single actors as last read, with the cached section
@@ -172,8 +188,9 @@ private:
     // The kept rows of the actor read at `mark`, if any.
     std::optional<BalanceMap> kept_actor_rows(const ActorId& actor, const BigNumber& mark) const;
     // Runs a transaction statement (BEGIN, COMMIT, ROLLBACK) on the
-    // connection; the kept rows go with it.
+    // connection; the kept rows go with its end.
     bool transaction_statement(const char* sql);
+    bool in_transaction_ = false; // between BEGIN and its end, under mutex_
     std::recursive_mutex mutex_;
     std::function<void(std::string_view)> step_hook_;
 };

@@ -160,6 +160,8 @@ Dag::~Dag() {
     stop_group_writer();
     std::lock_guard group(group_write_mutex_);
     (void)write_pending_intake();
+    // A fold promised to the writer is kept, as it would have been at once.
+    if (cache_.fold_target(current_section())) (void)cache_.check_and_update_cache(current_section());
 }
 
 void Dag::load_range() {
@@ -239,11 +241,11 @@ std::optional<Section> Dag::section(const BigNumber& n) {
 }
 
 std::shared_ptr<const RecentSection> Dag::recent_section(const BigNumber& n) {
-    std::lock_guard lock(recent_mutex_);
+    MemoryLock lock(*this);
     if (const auto it = recent_.find(n); it != recent_.end()) return it->second;
     // Loaded under the lock: a write that lands meanwhile replaces the entry
     // after this one, never before it.
-    std::shared_ptr<const RecentSection> loaded;
+    std::shared_ptr<RecentSection> loaded;
     if (auto stored = section(n)) {
         loaded = RecentSection::of(std::move(*stored));
     }
@@ -266,9 +268,9 @@ std::optional<Section> Dag::stored_section(const BigNumber& n) {
     return section(n);
 }
 
-void Dag::remember_section(const BigNumber& n, std::shared_ptr<const RecentSection> section) {
+void Dag::remember_section(const BigNumber& n, std::shared_ptr<RecentSection> section) {
     const BigNumber floor = current_section() - kRecentSections;
-    std::lock_guard lock(recent_mutex_);
+    MemoryLock lock(*this);
     put_recent(n, std::move(section));
     // The sections far below the top are rarely read again.
     while (!recent_.empty() && recent_.begin()->first < floor) drop_recent(recent_.begin());
@@ -276,14 +278,13 @@ void Dag::remember_section(const BigNumber& n, std::shared_ptr<const RecentSecti
 
 namespace {
 
-bool holds_transactions(const std::shared_ptr<const RecentSection>& entry) {
+bool holds_transactions(const std::shared_ptr<RecentSection>& entry) {
     return entry && !entry->section.transactions.empty();
 }
 
 } // namespace
 
-std::shared_ptr<const RecentSection> Dag::with_pending(const BigNumber& n,
-                                                       std::shared_ptr<const RecentSection> section) {
+std::shared_ptr<RecentSection> Dag::with_pending(const BigNumber& n, std::shared_ptr<RecentSection> section) {
     std::lock_guard lock(pending_mutex_);
     const auto held = pending_added_.find(n);
     if (held == pending_added_.end()) return section;
@@ -299,7 +300,7 @@ std::shared_ptr<const RecentSection> Dag::with_pending(const BigNumber& n,
     return entry;
 }
 
-void Dag::put_recent(const BigNumber& n, std::shared_ptr<const RecentSection> section) {
+void Dag::put_recent(const BigNumber& n, std::shared_ptr<RecentSection> section) {
     // Memory is the file with the transactions held for it added.
     section = with_pending(n, std::move(section));
     bool layout_changed = true;
@@ -308,12 +309,35 @@ void Dag::put_recent(const BigNumber& n, std::shared_ptr<const RecentSection> se
         // search's extent as it was.
         layout_changed = holds_transactions(it->second) != holds_transactions(section);
         unindex_recent(*it);
+        displaced_.push_back(std::move(it->second));
         recent_.erase(it);
     }
     if (section)
         for (const std::string& hash : section->hashes) recent_hashes_[hash].push_back(n);
     recent_.emplace(n, std::move(section));
     if (layout_changed) ++recent_layout_;
+}
+
+bool Dag::extend_recent(const BigNumber& n, const Transaction& transaction) {
+    const auto it = recent_.find(n);
+    // Readers take their copy of an entry under the lock held here: an entry
+    // only memory holds stays unread until it is released.
+    if (it == recent_.end() || !it->second || it->second.use_count() != 1) return false;
+    // What the last reader did with the entry comes before its release.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    RecentSection& entry = *it->second;
+    const bool was_empty = entry.section.transactions.empty();
+    if (!entry.section.transactions.insert(transaction).second) return true;
+    std::string hash = transaction.hash();
+    entry.hashes.insert(hash);
+    {
+        // The steps worked out over the section as it was no longer hold.
+        std::lock_guard steps(entry.steps_mutex);
+        entry.steps.clear();
+    }
+    recent_hashes_[std::move(hash)].push_back(n);
+    if (was_empty) ++recent_layout_;
+    return true;
 }
 
 void Dag::unindex_recent(const RecentMap::value_type& entry) {
@@ -329,10 +353,20 @@ void Dag::unindex_recent(const RecentMap::value_type& entry) {
 Dag::RecentMap::iterator Dag::drop_recent(RecentMap::iterator it) {
     unindex_recent(*it);
     ++recent_layout_;
+    displaced_.push_back(std::move(it->second));
     return recent_.erase(it);
 }
 
+Dag::MemoryLock::MemoryLock(Dag& dag) : dag_(dag), lock_(dag.recent_mutex_) {}
+
+Dag::MemoryLock::~MemoryLock() {
+    std::vector<std::shared_ptr<RecentSection>> displaced;
+    displaced.swap(dag_.displaced_);
+    lock_.unlock();
+}
+
 void Dag::clear_recent() {
+    for (auto& entry : recent_) displaced_.push_back(std::move(entry.second));
     recent_.clear();
     recent_hashes_.clear();
     ++recent_layout_;
@@ -390,7 +424,7 @@ void Dag::clear() {
     }
 
     {
-        std::lock_guard recent(recent_mutex_);
+        MemoryLock recent(*this);
         clear_recent();
     }
     std::unique_lock lock(cached_transactions_lock_);
@@ -941,8 +975,11 @@ Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transac
         // leaves memory as it was): each proof sees every transaction
         // accepted before it.
         std::lock_guard intake(intake_mutex_);
-        const std::shared_ptr<const RecentSection> held = recent_section(n);
+        std::shared_ptr<const RecentSection> held = recent_section(n);
         error = prove(transaction, held ? held->section.transactions : kNone, signature, sender);
+        // Released before memory takes the transaction in: an entry no
+        // reader holds is extended in place.
+        held.reset();
         if (error == TransactionProveError::NoError) {
             {
                 // The held set and memory change together: a group written
@@ -950,7 +987,7 @@ Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transac
                 // before, and memory gets the file that holds it, or after,
                 // and memory gets it from the held set.
                 const BigNumber floor = std::max(current_section(), n) - kRecentSections;
-                std::lock_guard memory(recent_mutex_);
+                MemoryLock memory(*this);
                 {
                     std::lock_guard lock(pending_mutex_);
                     pending_added_[n].insert(transaction);
@@ -960,23 +997,32 @@ Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transac
                 }
                 raise_current_section(n);
                 // The entry as it is now: a group written since the proof
-                // may have replaced the one the proof read.
-                std::shared_ptr<const RecentSection> current;
-                if (const auto it = recent_.find(n); it != recent_.end()) {
-                    current = it->second;
-                } else if (auto stored = section(n)) {
-                    current = RecentSection::of(std::move(*stored));
+                // may have replaced the one the proof read. Memory is the
+                // file with what is held added, so the entry gains only this
+                // transaction.
+                if (!extend_recent(n, transaction)) {
+                    std::shared_ptr<RecentSection> current;
+                    if (const auto it = recent_.find(n); it != recent_.end()) {
+                        current = it->second;
+                    } else if (auto stored = section(n)) {
+                        current = RecentSection::of(std::move(*stored));
+                    }
+                    put_recent(n, std::move(current));
                 }
-                put_recent(n, std::move(current));
                 while (!recent_.empty() && recent_.begin()->first < floor) drop_recent(recent_.begin());
             }
             apply_first_saved_rule(n);
             // A Reward holds its sender's slot once it is accepted.
             if (transaction.type() == TransactionType::Reward) record_receipt(transaction, now);
             // The cache folds right after the transaction that raised the
-            // top far enough, as when each is written alone: so the group
-            // ends there, and every verdict is the one a group of one gives.
-            due = cache_.move_due(current_section());
+            // top far enough, as when each is written alone: the proofs from
+            // here on count the fold as done, and the writer runs it once
+            // what is held at or below it is on disk. Every verdict is the
+            // one a group of one gives.
+            if (const auto target = cache_.move_target(current_section())) {
+                cache_.promise_fold(*target);
+                due = true;
+            }
             if (step_hook_) step_hook_("intake held");
         }
     }
@@ -988,9 +1034,7 @@ Utils::expected<void, TransactionProveError> Dag::hold_transaction(const Transac
     }
     LOG_MESSAGE(LogLevel::None, "[Dag] Transaction from network approved: {} in section {}, held", transaction.hash(),
                 n);
-    if (due) {
-        flush_intake();
-    } else if (full) {
+    if (due || full) {
         // Past the hard cap the intake waits for the disk as the writer does.
         const bool background = background_write_.load() && held_count < kMaxIntakeGroup;
         if (!background) {
@@ -1046,7 +1090,11 @@ void Dag::run_group_writer() {
         writer_wanted_ = false;
         lock.unlock();
         flush_intake();
+        // A promised fold waits while something at or below it is held:
+        // the next group writes that, and the fold follows.
+        const bool fold_waits = cache_.fold_target(current_section()).has_value() && pending_intake_count() > 0;
         lock.lock();
+        if (fold_waits) writer_wanted_ = true;
     }
 }
 
@@ -1058,6 +1106,7 @@ std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
         if (pending_intakes_.empty() && pending_added_.empty()) return {};
         added = pending_added_;
         intakes.swap(pending_intakes_);
+        pending_intakes_.reserve(intake_group_.load());
     }
     std::set<BigNumber> stored; // sections whose file holds what was held for them
     {
@@ -1115,7 +1164,7 @@ std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
         // its file is read either before the write with the held ones added,
         // or after it, never from the old file without them.
         const BigNumber floor = current_section() - kRecentSections;
-        std::lock_guard lock(recent_mutex_);
+        MemoryLock lock(*this);
         {
             std::lock_guard held(pending_mutex_);
             for (const auto& [n, transactions] : added) {
@@ -1153,25 +1202,31 @@ std::vector<Dag::PendingIntake> Dag::write_pending_intake() {
 }
 
 void Dag::finish_intake(const std::vector<PendingIntake>& written) {
-    if (written.empty()) return;
+    // With nothing written, a promised fold may still be left to run.
+    if (written.empty() && !cache_.fold_target(current_section())) return;
     for (const PendingIntake& held : written) {
         const Transaction& t = held.transaction;
         if (network_) network_->broadcast_transaction_result({t.section(), t.hash(), TransactionProveError::NoError});
         process_own_transaction(t);
     }
+    std::optional<BigNumber> target;
     {
         // A fold reads the files: a transaction held for a section it
         // reaches would count nowhere until its write, and its sender could
-        // spend the same coins again meanwhile. No proof runs during the
-        // fold; with such a one held, the next flush folds, after its write.
+        // spend the same coins again meanwhile. The fold is promised between
+        // two proofs, so the later ones count its sections as folded and
+        // hold nothing there, and it runs once nothing held before is left
+        // there (the next flush writes that, and folds); proofs go on
+        // beside it.
         std::lock_guard intake(intake_mutex_);
-        bool held_below = false;
-        if (const auto target = cache_.move_target(current_section())) {
+        target = cache_.fold_target(current_section());
+        if (target) {
+            cache_.promise_fold(*target);
             std::lock_guard lock(pending_mutex_);
-            held_below = !pending_added_.empty() && !(*target < pending_added_.begin()->first);
+            if (!pending_added_.empty() && !(*target < pending_added_.begin()->first)) target.reset();
         }
-        if (!held_below) cache_.update_and_announce();
     }
+    if (target) cache_.fold_and_announce(*target);
     update_range();
 }
 
@@ -1186,7 +1241,7 @@ void Dag::drop_pending_from(const BigNumber& n) {
         }
         std::erase_if(pending_intakes_, [&n](const PendingIntake& held) { return held.transaction.section() >= n; });
     }
-    std::lock_guard lock(recent_mutex_);
+    MemoryLock lock(*this);
     for (const BigNumber& s : dropped)
         if (const auto it = recent_.find(s); it != recent_.end()) drop_recent(it);
 }
@@ -1414,8 +1469,9 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     // Once section 0 names the network, only its id signs a genesis or a
     // balance transaction; before that anyone may found the chain.
     const auto authorised = [&] { return !network_set || sender == network; };
+    // A fold promised to the intake's writer counts as done.
     const auto folded = [&] {
-        const BigNumber cached = cache_.cached_section();
+        const BigNumber cached = cache_.folded_mark();
         return !(cached == -1) && t.section() <= cached;
     };
     const bool native = token.text() == chain::kNativeCoinTokenId;
@@ -1562,9 +1618,11 @@ std::optional<ActorId> Dag::token_ruler(const ActorId& token, const std::set<Tra
             if (e.type() == TransactionType::InitContract && e.token() == token) return e.sender();
         return std::nullopt;
     };
+    // The mark before the folded table: a fold that commits between the two
+    // reads leaves its sections in both, never in neither.
+    const BigNumber cached = cache_.cached_section();
     if (auto ruler = cache_.token_ruler(token)) return ruler;
     if (auto ruler = founder(stored)) return ruler;
-    const BigNumber cached = cache_.cached_section();
     const BigNumber top = current_section();
     for (BigNumber s = cached == -1 ? first_saved_section() : cached + 1; s <= top; ++s) {
         if (s < 0) continue;
@@ -1576,13 +1634,14 @@ std::optional<ActorId> Dag::token_ruler(const ActorId& token, const std::set<Tra
 }
 
 bool Dag::token_has_supply(const ActorId& token, const std::set<Transaction>& stored) {
+    // Read before the folded rows, as for the ruler.
+    const BigNumber cached = cache_.cached_section();
     if (cache_.token_has_rows(token)) return true;
     const auto names = [&token](const std::set<Transaction>& transactions) {
         return std::any_of(transactions.begin(), transactions.end(),
                            [&token](const Transaction& e) { return e.token() == token; });
     };
     if (names(stored)) return true;
-    const BigNumber cached = cache_.cached_section();
     const BigNumber top = current_section();
     for (BigNumber s = cached == -1 ? first_saved_section() : cached + 1; s <= top; ++s) {
         if (s < 0) continue;

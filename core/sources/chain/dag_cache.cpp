@@ -146,7 +146,11 @@ std::optional<BalanceMap> DagCache::kept_actor_rows(const ActorId& actor, const 
 }
 
 bool DagCache::transaction_statement(const char* sql) {
-    forget_actor_rows();
+    // Kept rows are the committed ones at their mark: what a transaction
+    // writes counts from its end, so proofs keep their rows until then.
+    const bool begin = std::string_view(sql).starts_with("BEGIN");
+    in_transaction_ = begin;
+    if (!begin) forget_actor_rows();
     return connection_->query(sql);
 }
 
@@ -157,7 +161,23 @@ BigNumber DagCache::cached_section() const {
 
 void DagCache::set_cached_section(const BigNumber& section, bool force) {
     std::lock_guard lock(section_mutex_);
+    if (force) promised_section_ = BigNumber() - 1;
     if (force || cached_section_ < section) cached_section_ = section;
+}
+
+void DagCache::promise_fold(const BigNumber& target) {
+    std::lock_guard lock(section_mutex_);
+    if (promised_section_ < target) promised_section_ = target;
+}
+
+void DagCache::withdraw_promise_above(const BigNumber& mark) {
+    std::lock_guard lock(section_mutex_);
+    if (mark < promised_section_) promised_section_ = BigNumber() - 1;
+}
+
+BigNumber DagCache::folded_mark() const {
+    std::lock_guard lock(section_mutex_);
+    return cached_section_ < promised_section_ ? promised_section_ : cached_section_;
 }
 
 // ---------------------------------------------------------------------------
@@ -286,7 +306,8 @@ std::optional<BalanceMap> DagCache::get_cached_balances_for_actors(const std::ve
         const DbRow bind{{"actor_id", boost::json::serialize(ids)}};
         add_rows(connection_->select(std::string(kSelectActors), std::string(kTable), bind), balances);
     }
-    if (actors.size() == 1) {
+    // Rows read inside a transaction may not be committed: they are not kept.
+    if (actors.size() == 1 && !in_transaction_) {
         std::lock_guard rows(rows_mutex_);
         if (actor_rows_.size() >= kMaxActorRows) actor_rows_.clear();
         actor_rows_.insert_or_assign(actors.front(), ActorRows{mark, balances});
@@ -342,7 +363,7 @@ void DagCache::write_cached_balance(const ActorId& actor, const ActorId& token, 
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for write_cached_balance");
         return;
     }
-    forget_actor_rows();
+    if (!in_transaction_) forget_actor_rows();
     connection_->replace(std::string(kTable), DbRow{{"actor_id", actor.text()},
                                                     {"token_id", token.text()},
                                                     {"balance", balance.to_string(NumeralBase::Hexadecimal)}});
@@ -375,15 +396,26 @@ bool DagCache::move_due(const BigNumber& top) const { return move_target(top).ha
 std::optional<BigNumber> DagCache::move_target(const BigNumber& top) const {
     if (top < kSafeDistance) return std::nullopt;
     BigNumber safe_genesis_section = ((top - kSafeDistance) / kStep) * kStep;
-    const BigNumber cached = cached_section();
+    const BigNumber cached = folded_mark();
     if (cached != -1 && safe_genesis_section <= cached) return std::nullopt;
     if (cached != -1 && safe_genesis_section - cached < kSafeDistance) return std::nullopt;
     return safe_genesis_section;
 }
 
+std::optional<BigNumber> DagCache::fold_target(const BigNumber& top) const {
+    if (auto due = move_target(top)) return due;
+    std::lock_guard lock(section_mutex_);
+    if (cached_section_ < promised_section_) return promised_section_;
+    return std::nullopt;
+}
+
 CacheResult DagCache::check_and_update_cache(const BigNumber& top) {
-    if (!move_due(top)) return {};
-    const BigNumber safe_genesis_section = ((top - kSafeDistance) / kStep) * kStep;
+    const auto target = fold_target(top);
+    if (!target) return {};
+    return fold_to(*target);
+}
+
+CacheResult DagCache::fold_to(const BigNumber& safe_genesis_section) {
     if (safe_genesis_section > dag_->current_section()) return {};
 
     auto [ok, from] = update_to_genesis_section(safe_genesis_section, dag_->first_saved_section(),
@@ -394,7 +426,11 @@ CacheResult DagCache::check_and_update_cache(const BigNumber& top) {
 }
 
 void DagCache::update_and_announce() {
-    const CacheResult result = check_and_update_cache(dag_->current_section());
+    if (const auto target = fold_target(dag_->current_section())) fold_and_announce(*target);
+}
+
+void DagCache::fold_and_announce(const BigNumber& target) {
+    const CacheResult result = fold_to(target);
     if (!result.updated) return;
     dag_->update_range();
 
@@ -435,6 +471,9 @@ std::pair<bool, BigNumber> DagCache::update_to_genesis_section(const BigNumber& 
         LOG_MESSAGE(LogLevel::None, "[DagCache] Updating cache to genesis section: {}", safe_genesis_section);
 
     const BigNumber cached = cached_section();
+    // A move decided before another one reached as far: the mark written
+    // with the rows never goes down here.
+    if (cached != -1 && !(cached < safe_genesis_section)) return {false, minus_one()};
     const BigNumber start = cached == -1 ? first_saved_section : cached + 1;
 
     std::set<std::pair<ActorId, ActorId>> keys;

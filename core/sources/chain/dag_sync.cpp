@@ -111,7 +111,7 @@ void Dag::set_current_section(const BigNumber& section) {
 }
 
 void Dag::forget_recent_from(const BigNumber& n) {
-    std::lock_guard lock(recent_mutex_);
+    MemoryLock lock(*this);
     for (auto it = recent_.lower_bound(n); it != recent_.end();) it = drop_recent(it);
 }
 
@@ -637,6 +637,7 @@ void Dag::clear_from(const BigNumber& from) {
     const BigNumber mark = kept == 0 ? number(-1) : align_down20(kept - 1);
     {
         auto folding = cache_.lock();
+        cache_.withdraw_promise_above(mark);
         if (mark < cache_.cached_section() &&
             !cache_.fold_back(mark, [this](const BigNumber& s) { return section(s); })) {
             LOG_MESSAGE(LogLevel::Critical, "[Dag] Clear from {}: the balance cache could not be moved back", kept);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -309,17 +310,41 @@ TEST(DagIntakeGroup, TransactionsArrivingDuringABackgroundWriteJoinTheNextGroup)
     }
 }
 
-// The writer thread still ends a group where the cache folds: the fold comes
-// right after the transaction that made it due, as for one written alone.
-TEST(DagIntakeGroup, ABackgroundGroupEndsWhereTheCacheFolds) {
+// With the writer thread, the fold a transaction makes due runs after the
+// write of what is held, and until then the proofs count it as done: a
+// transaction for the section it reaches is refused at once, as when each is
+// written alone, while the intake goes on beside the write.
+TEST(DagIntakeGroup, ABackgroundWriterFoldsAfterItsWriteAndProofsCountTheFoldMeanwhile) {
     Grouped rig(64);
+    WriteGate gate;
+    bool gated = false;
+    rig.dag->set_step_hook([&](std::string_view at) {
+        if (at != "sections synced" || gated) return;
+        gated = true;
+        gate.wait_here();
+    });
     rig.dag->set_background_write(true);
     for (long long s = 1; s <= 14; ++s) ASSERT_TRUE(rig.send("1", s)) << s;
     EXPECT_EQ(rig.dag->pending_intake_count(), 14u);
-    EXPECT_EQ(rig.dag->cache().cached_section(), num(-1));
+    EXPECT_EQ(rig.dag->cache().folded_mark(), num(-1));
     ASSERT_TRUE(rig.send("1", 15));
-    EXPECT_EQ(rig.dag->pending_intake_count(), 0u);
+    ASSERT_TRUE(gate.wait_reached());
+    EXPECT_EQ(rig.dag->cache().cached_section(), num(-1));
+    EXPECT_EQ(rig.dag->cache().folded_mark(), num(0));
+    const auto late = rig.send("1", 0);
+    ASSERT_FALSE(late);
+    EXPECT_EQ(late.error(), TransactionProveError::TooSectionDiff);
+    ASSERT_TRUE(rig.send("1", 16));
+    EXPECT_EQ(results_count(rig.network), 1u); // the refusal only
+    gate.open();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!(rig.dag->cache().cached_section() == 0) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(rig.dag->cache().cached_section(), num(0));
-    EXPECT_EQ(results_count(rig.network), 15u);
-    EXPECT_EQ(rig.balance(rig.b.id_), amount("15"));
+    rig.dag->set_background_write(false);
+    rig.dag->set_step_hook(nullptr);
+    rig.dag->flush_intake();
+    EXPECT_EQ(rig.dag->pending_intake_count(), 0u);
+    EXPECT_EQ(results_count(rig.network), 17u);
+    EXPECT_EQ(rig.balance(rig.b.id_), amount("16"));
 }

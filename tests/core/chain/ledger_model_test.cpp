@@ -136,6 +136,8 @@ TEST(LedgerModel, ANodeWritingInTheBackgroundAgreesWithOneWritingEachAlone) {
         background.dag().flush_intake();
         EXPECT_EQ(background.dag().pending_intake_count(), 0u);
         ASSERT_EQ(alone.dag().current_section(), background.dag().current_section()) << seed;
+        // The folds promised to the writer are all made.
+        EXPECT_EQ(alone.dag().cache().cached_section(), background.dag().cache().cached_section()) << seed;
         const BigNumber top = alone.dag().current_section();
         ASSERT_TRUE(top > 40);
         for (BigNumber n; n <= top; ++n) {

@@ -623,7 +623,8 @@ private:
     void check_state(Outcome& outcome) {
         if (!outcome.failure.empty()) return;
         const std::string top = m_dag->current_section().to_string(NumeralBase::Decimal);
-        const std::string folded = m_dag->cache().cached_section().to_string(NumeralBase::Decimal);
+        // The mark the proofs count as folded: a writer thread folds later.
+        const std::string folded = m_dag->cache().folded_mark().to_string(NumeralBase::Decimal);
         if (top != std::to_string(m_model.top()) || folded != std::to_string(m_model.folded()))
             outcome.failure = "top " + top + " / folded " + folded + ", the model has " + std::to_string(m_model.top()) +
                               " / " + std::to_string(m_model.folded());
