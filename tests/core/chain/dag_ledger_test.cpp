@@ -495,6 +495,31 @@ TEST(DagLedger, ClearingLowersTheFoldedMarkWithItsRows) {
     EXPECT_EQ(balance(), amount("61"));
 }
 
+// A fold decided before another one went further (two roads fold) changes
+// nothing: the mark committed with the rows never goes down, or a restart
+// would fold the sections above it a second time.
+TEST(DagLedger, AFoldBelowTheFoldedMarkLeavesTheMarkAndTheBalances) {
+    DagRig rig;
+    const auto a = new_actor();
+    rig.network.know(a);
+    const auto balance = [&] { return rig.dag->calculate_balances({a.id_}, std::nullopt).at({a.id_, kToken}); };
+    for (long long s = 0; s <= 60; ++s)
+        rig.dag->add_transaction(make_transaction(TransactionType::Reward, a.id_, a.id_, "1", kToken, s,
+                                                  kTime + static_cast<std::uint64_t>(s) * Dag::kRewardIntervalMs));
+    ASSERT_EQ(rig.dag->cache().cached_section(), num(40));
+    for (const long long stale : {20, 40}) {
+        EXPECT_FALSE(rig.dag->cache().fold_to(num(stale)).updated) << stale;
+        EXPECT_EQ(rig.dag->cache().stored_cached_section(), num(40)) << stale;
+    }
+    EXPECT_EQ(balance(), amount("61"));
+    rig.dag.reset();
+    rig.dag = std::make_unique<Dag>(nullptr);
+    rig.dag->set_network(&rig.network);
+    rig.dag->set_events(&rig.events);
+    EXPECT_EQ(rig.dag->cache().cached_section(), num(40));
+    EXPECT_EQ(balance(), amount("61"));
+}
+
 TEST(DagLedger, ClearingBelowATokensFoundingForgetsTheToken) {
     DagRig rig;
     Economy w;
