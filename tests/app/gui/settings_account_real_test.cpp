@@ -66,9 +66,21 @@ QQuickItem* shownItem(QQuickItem* under, const char* name) {
 
 QQuickItem* shownItem(QQuickWindow* window, const char* name) { return shownItem(window->contentItem(), name); }
 
-// A click where a user would click: the middle of the item, on the screen.
+// A click where a user would click: the middle of the item, on the screen,
+// once the item stays in place. A line shown or hidden just before (the
+// mismatch line above Change) moves what follows it only at the page's next
+// layout pass, which a loaded machine may run after the click was aimed.
 bool clickOn(QQuickWindow* window, QQuickItem* item) {
     if (!item) return false;
+    QRectF last;
+    int unchanged = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (unchanged < 3 && std::chrono::steady_clock::now() < deadline) {
+        spinUntil([] { return false; }, 50);
+        const QRectF now = item->mapRectToScene(item->boundingRect());
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = now;
+    }
     const QPoint at = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     return gui_test::xdotool(
         {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "1"});
