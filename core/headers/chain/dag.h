@@ -504,8 +504,8 @@ private:
     // caller holds a MemoryLock.
     void put_recent(const BigNumber& n, std::shared_ptr<RecentSection> section);
     // Adds a transaction just held for section n to its entry in place,
-    // when there is one no reader holds; false otherwise. The caller holds
-    // recent_mutex_.
+    // when there is one no reader holds; false otherwise. The caller holds a
+    // MemoryLock.
     bool extend_recent(const BigNumber& n, const Transaction& transaction);
     RecentMap::iterator drop_recent(RecentMap::iterator it);
     void unindex_recent(const RecentMap::value_type& entry);

@@ -87,10 +87,9 @@ public:
     // The same up to `target` exactly (nothing when it is folded already).
     void fold_and_announce(const BigNumber& target);
     CacheResult check_and_update_cache(const BigNumber& top);
+    // Folds up to `target` exactly; not updated when it is folded already.
     CacheResult fold_to(const BigNumber& target);
-    // True when the top makes a fold due beyond the folded mark.
-    bool move_due(const BigNumber& top) const;
-    // The section such a fold reaches, when one is due.
+    // The section the top makes a fold due to, beyond the folded mark.
     std::optional<BigNumber> move_target(const BigNumber& top) const;
     // Where check_and_update_cache(top) folds to: the due move, or else
     // the promise not yet kept.

@@ -161,7 +161,7 @@ Dag::~Dag() {
     std::lock_guard group(group_write_mutex_);
     (void)write_pending_intake();
     // A fold promised to the writer is kept, as it would have been at once.
-    if (cache_.fold_target(current_section())) (void)cache_.check_and_update_cache(current_section());
+    (void)cache_.check_and_update_cache(current_section());
 }
 
 void Dag::load_range() {

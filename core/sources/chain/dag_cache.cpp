@@ -391,8 +391,6 @@ void DagCache::write_cached_balances(const BalanceMap& balances, const std::opti
 // ---------------------------------------------------------------------------
 // Moving the cache.
 
-bool DagCache::move_due(const BigNumber& top) const { return move_target(top).has_value(); }
-
 std::optional<BigNumber> DagCache::move_target(const BigNumber& top) const {
     if (top < kSafeDistance) return std::nullopt;
     BigNumber safe_genesis_section = ((top - kSafeDistance) / kStep) * kStep;

@@ -213,9 +213,7 @@ TEST(DagIntakeGroup, WhatIsHeldIsWrittenWhenTheDagCloses) {
     rig.now += Dag::kRateLimitMs;
     const Transaction t = rig.transfer("4", 1);
     ASSERT_TRUE(rig.dag->network_transaction(t));
-    rig.dag.reset();
-    rig.dag = std::make_unique<Dag>(nullptr);
-    rig.dag->set_network(&rig.network);
+    rig.restart();
     const auto stored = rig.dag->section(num(1));
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->transactions.contains(t));

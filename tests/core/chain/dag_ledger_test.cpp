@@ -487,10 +487,7 @@ TEST(DagLedger, ClearingLowersTheFoldedMarkWithItsRows) {
     EXPECT_EQ(balance(), amount("61"));
 
     // A restart reads the same.
-    rig.dag.reset();
-    rig.dag = std::make_unique<Dag>(nullptr);
-    rig.dag->set_network(&rig.network);
-    rig.dag->set_events(&rig.events);
+    rig.restart();
     EXPECT_EQ(rig.dag->cache().cached_section(), num(40));
     EXPECT_EQ(balance(), amount("61"));
 }
@@ -512,10 +509,7 @@ TEST(DagLedger, AFoldBelowTheFoldedMarkLeavesTheMarkAndTheBalances) {
         EXPECT_EQ(rig.dag->cache().stored_cached_section(), num(40)) << stale;
     }
     EXPECT_EQ(balance(), amount("61"));
-    rig.dag.reset();
-    rig.dag = std::make_unique<Dag>(nullptr);
-    rig.dag->set_network(&rig.network);
-    rig.dag->set_events(&rig.events);
+    rig.restart();
     EXPECT_EQ(rig.dag->cache().cached_section(), num(40));
     EXPECT_EQ(balance(), amount("61"));
 }

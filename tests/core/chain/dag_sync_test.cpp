@@ -421,10 +421,7 @@ TEST(DagSync, AJoinerRestartedAfterItsFirstBatchMakesItsControlsAndSearchesFromT
     ASSERT_EQ(rig.dag->current_section(), num(30));
     ASSERT_FALSE(rig.dag->section_control(num(0))) << "the controls were made before the download completed";
 
-    rig.dag.reset();
-    rig.dag = std::make_unique<Dag>(nullptr);
-    rig.dag->set_network(&rig.network);
-    rig.dag->set_events(&rig.events);
+    rig.restart();
     ASSERT_EQ(rig.dag->current_section(), num(30));
     const std::size_t searches = rig.network.sent_of(MessageType::DagControlRangeRequest).size();
     rig.dag->request_sync();

@@ -230,6 +230,13 @@ struct DagRig {
         for (const Transaction& t : transactions) dag->add_transaction(t);
     }
     void make_ready() { dag->process_cached(false); }
+    // A new Dag on the same folder, as after a stop and a start.
+    void restart() {
+        dag.reset();
+        dag = std::make_unique<Dag>(nullptr);
+        dag->set_network(&network);
+        dag->set_events(&events);
+    }
 
     DataFolder folder;
     RecordingNetwork network;
