@@ -1,9 +1,11 @@
 // DAG synchronisation between two node processes, each in a network
 // namespace of its own: A founds a chain of 50 000 sections, B starts empty
-// in Full mode with A as its first node. Measures from B's start until B is
+// in Full mode with A as its first node. Measures from B's start of the
+// synchronisation (it knows A's top and asks for the first files) until B is
 // Ready at A's top (sections per second), next to copying the same section
-// files on the same disk, and reports the ratio. Needs root for the
-// namespaces; skips otherwise.
+// files on the same disk, and reports the ratio; the same from B's process
+// start, which adds the node's start-up and its first connection, is
+// reported beside it. Needs root for the namespaces; skips otherwise.
 
 #include <chrono>
 #include <filesystem>
@@ -68,21 +70,29 @@ void BM_DagSyncBetweenNodes(benchmark::State& state) {
     }
 
     double synced_per_second = 0;
+    double from_start_per_second = 0;
+    double start_up_seconds = 0;
     bool ready = false;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto b = start_node(network, 1, folder_b, -1);
+        const bool syncing = b->wait_line("SYNC_START ", 600000).has_value();
+        const auto sync_start = std::chrono::steady_clock::now();
         // Ready at the founded top or above it: the founder's node may add
         // sections of its own while B catches up.
-        ready = b->wait_for(
-                     [&](const std::string& line) {
-                         return line.rfind("STATUS 1 ", 0) == 0 && std::stoll(line.substr(9)) >= top;
-                     },
-                     1800000)
-                    .has_value();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ready = syncing && b->wait_for(
+                               [&](const std::string& line) {
+                                   return line.rfind("STATUS 1 ", 0) == 0 && std::stoll(line.substr(9)) >= top;
+                               },
+                               1800000)
+                               .has_value();
+        const auto end = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(end - sync_start).count();
+        const double with_start_up = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);
+        start_up_seconds = std::chrono::duration<double>(sync_start - start).count();
         synced_per_second = ready && seconds > 0 ? static_cast<double>(top + 1) / seconds : 0;
+        from_start_per_second = ready && with_start_up > 0 ? static_cast<double>(top + 1) / with_start_up : 0;
         b->send("quit");
     }
     long long copied = 0;
@@ -90,6 +100,8 @@ void BM_DagSyncBetweenNodes(benchmark::State& state) {
     state.counters["synced_sections_per_s"] = synced_per_second;
     state.counters["copied_sections_per_s"] = copy;
     state.counters["sync_to_copy_ratio"] = copy > 0 ? synced_per_second / copy : 0;
+    state.counters["start_up_s"] = start_up_seconds;
+    state.counters["from_process_start_ratio"] = copy > 0 ? from_start_per_second / copy : 0;
     state.counters["copied_files"] = static_cast<double>(copied);
     state.counters["reached_ready"] = ready ? 1 : 0;
     a->send("quit");

@@ -97,6 +97,10 @@ public:
     // of every transaction reads: null when missing or unreadable. Kept in
     // step with every write of a section.
     std::shared_ptr<const RecentSection> recent_section(const BigNumber& n);
+    // Whether `test` holds for one of the sections low .. high, as
+    // recent_section gives them; memory's lock is held while it runs.
+    bool any_recent(const BigNumber& low, const BigNumber& high,
+                    const std::function<bool(const RecentSection&)>& test);
     // What section(n) reads, from memory when memory holds the file as it
     // is: nothing held for it by intake. Memory holds received sections
     // before their group is written only under the cache's lock, which the
@@ -243,6 +247,15 @@ public:
     std::optional<std::string> hash_interval(const BigNumber& from, const BigNumber& to);
     std::optional<std::string> make_control(const BigNumber& from, std::string& running);
     std::optional<std::string> make_controls(const BigNumber& from, bool continue_from_genesis, int notify);
+    // The hashes of the intervals of controls starting at `starts`.
+    std::vector<std::optional<std::string>> hash_intervals(const std::vector<BigNumber>& starts);
+    // Writes the controls that differ from the stored ones as one group;
+    // false when one was not written.
+    bool write_controls(const std::vector<DagControl>& controls);
+    // Intervals whose controls are made and written together, and the
+    // threads that hash them.
+    static constexpr std::size_t kControlStretch = 100;
+    static constexpr std::size_t kControlThreads = 8;
     bool generate_hash(const BigNumber& from, int notify);
     std::optional<DagControl> last_control(const BigNumber& from, bool full_search);
     // Regenerating goes on from the last control a full search finds; else
@@ -267,7 +280,11 @@ public:
     bool sync_requested() const { return sync_requested_.load(); }
 
     // --- Sections between nodes.
-    void request_file_sections(const BigNumber& from, const BigNumber& to, const Responder& responder);
+    // Asks the responder's peer for the section files from .. to; `after`
+    // names the request whose answer must be stored whole before this one's
+    // is. The request's message id, empty when none was sent.
+    std::string request_file_sections(const BigNumber& from, const BigNumber& to, const Responder& responder,
+                                      const std::string& after = {});
     void network_request_file_sections(const BigNumber& from, const BigNumber& to, const Responder& responder);
     void network_file_sections(const std::string& payload, const Responder& responder);
     void network_request_sections(const BigNumber& from, const BigNumber& to, const Responder& responder);
@@ -432,6 +449,8 @@ private:
         ActorId peer;
         BigNumber from;
         BigNumber to;
+        // The request whose answer is stored before this one's, if any.
+        std::string after;
     };
     std::optional<AwaitedAnswer> awaited_answer(const std::optional<AwaitedAnswer>& awaited,
                                                 const Responder& responder);
@@ -529,6 +548,8 @@ private:
     ActorId sync_peer_;
     std::optional<AwaitedAnswer> awaited_files_;
     std::optional<AwaitedAnswer> awaited_light_;
+    // The request whose file sections answer was the last stored whole.
+    std::string admitted_files_id_;
 
     std::atomic<int> sync_phase_{0};
     std::atomic<int> check_phase_{0};
@@ -541,6 +562,9 @@ private:
     // the node's timer and the pool jobs), so that a cycle's status, flags,
     // answers and target change together.
     std::recursive_mutex sync_mutex_;
+    // Admits answers of file sections one at a time; taken before the
+    // locks of admit_received_sections.
+    std::mutex received_files_mutex_;
     // Jobs posted to the worker pools and not yet ended.
     JobCounter jobs_;
 

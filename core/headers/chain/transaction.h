@@ -73,15 +73,17 @@ public:
     virtual bool is_empty_except_receiver() const;
     virtual ~Transaction() = default;
 
-    ActorId sender() const { return sender_; }
-    ActorId receiver() const { return receiver_; }
-    ActorId token() const { return token_; }
-    BigNumberFloat amount() const { return amount_; }
-    BigNumber section() const { return section_; }
-    std::optional<std::string> meta() const { return meta_; }
-    std::set<std::string> prev_hashs() const { return prev_hashs_; }
-    std::string hash() const { return hash_; }
-    Signature signature() const { return signature_; }
+    // References into the transaction: the proofs read these for every
+    // transaction they walk past.
+    const ActorId& sender() const { return sender_; }
+    const ActorId& receiver() const { return receiver_; }
+    const ActorId& token() const { return token_; }
+    const BigNumberFloat& amount() const { return amount_; }
+    const BigNumber& section() const { return section_; }
+    const std::optional<std::string>& meta() const { return meta_; }
+    const std::set<std::string>& prev_hashs() const { return prev_hashs_; }
+    const std::string& hash() const { return hash_; }
+    const Signature& signature() const { return signature_; }
     TransactionType type() const { return type_; }
     std::uint64_t timestamp() const { return timestamp_; }
 

@@ -1,7 +1,7 @@
 #include "chain/dag.h"
 
 #include <algorithm>
-#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -47,6 +47,8 @@ BigNumber number(long long value) {
 }
 
 std::string hex(const BigNumber& n) { return n.to_string(NumeralBase::Hexadecimal); }
+
+BigNumber at_least_zero(const BigNumber& n) { return n < 0 ? number(0) : n; }
 
 std::string joined(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
 
@@ -641,9 +643,12 @@ std::size_t Dag::write_received_group(const std::vector<StagedSection>& group) {
     for (const StagedSection& staged : group) {
         const std::string folder = section_folder(staged.section.number);
         std::error_code ec;
-        const bool exists = fs::exists(folder, ec);
-        if (ec || (!exists && !fs::create_directory(folder, ec))) break;
-        new_folder = new_folder || !exists;
+        // A group's sections share a few folders: each is looked at once.
+        if (!folders.contains(folder)) {
+            const bool exists = fs::exists(folder, ec);
+            if (ec || (!exists && !fs::create_directory(folder, ec))) break;
+            new_folder = new_folder || !exists;
+        }
         const fs::path path = section_file(staged.section.number);
         fs::path temporary = path;
         temporary += ".tmp";
@@ -1601,14 +1606,30 @@ bool Dag::reward_too_soon(const Transaction& reward, const std::set<Transaction>
     // The window depends on the Reward's own section only, so every node
     // holding the same sections judges alike.
     const BigNumber own = reward.section();
-    const BigNumber low = own - kRewardSearchSections;
-    for (BigNumber s = own + kSectionDistance; s >= low && s >= 0; --s) {
-        if (s == own) continue;
-        const auto recent = recent_section(s);
-        if (!recent) continue;
-        for (const Transaction& e : recent->section.transactions)
-            if (near(e)) return true;
+    const auto holds_near = [&near](const RecentSection& recent) {
+        return std::any_of(recent.section.transactions.begin(), recent.section.transactions.end(), near);
+    };
+    return any_recent(at_least_zero(own - kRewardSearchSections), own - 1, holds_near) ||
+           any_recent(at_least_zero(own + 1), own + kSectionDistance, holds_near);
+}
+
+bool Dag::any_recent(const BigNumber& low, const BigNumber& high,
+                     const std::function<bool(const RecentSection&)>& test) {
+    // One pass over memory under one lock; the sections memory lacks are
+    // read as recent_section reads them, after it.
+    std::vector<BigNumber> missing;
+    {
+        MemoryLock lock(*this);
+        BigNumber expected = low;
+        for (auto it = recent_.lower_bound(low); it != recent_.end() && !(high < it->first); ++it) {
+            for (; expected < it->first; ++expected) missing.push_back(expected);
+            if (it->second && test(*it->second)) return true;
+            expected = it->first + 1;
+        }
+        for (; !(high < expected); ++expected) missing.push_back(expected);
     }
+    for (const BigNumber& s : missing)
+        if (const auto recent = recent_section(s); recent && test(*recent)) return true;
     return false;
 }
 
@@ -1872,6 +1893,46 @@ std::optional<std::string> Dag::make_control(const BigNumber& from, std::string&
     return running;
 }
 
+std::vector<std::optional<std::string>> Dag::hash_intervals(const std::vector<BigNumber>& starts) {
+    std::vector<std::optional<std::string>> hashes(starts.size());
+    // Each interval reads its own sections: they are hashed side by side.
+    const std::size_t workers =
+        std::min<std::size_t>({starts.size(), std::max(1u, std::thread::hardware_concurrency()), kControlThreads});
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < starts.size(); i = next++) {
+            const BigNumber& from = starts[i];
+            hashes[i] = hash_interval(from, from + (chain::kControlSectionSpacing - 1));
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+    return hashes;
+}
+
+bool Dag::write_controls(const std::vector<DagControl>& controls) {
+    std::lock_guard write(write_mutex_);
+    std::vector<StagedSection> group;
+    for (const DagControl& control : controls) {
+        auto stored = section(control.section_id);
+        if (stored && stored->control == control.control) continue;
+        const bool existed = stored.has_value();
+        Section changed = existed ? std::move(*stored) : Section{control.section_id, {}, std::nullopt};
+        changed.control = control.control;
+        group.push_back(StagedSection{std::move(changed), existed});
+    }
+    if (group.empty()) return true;
+    // One flush for the group: each file is on the disk before its rename.
+    const std::size_t written = write_received_group(group);
+    settle_received_group(group, written, true);
+    for (std::size_t k = 0; k < written; ++k)
+        remember_section(group[k].section.number, RecentSection::of(group[k].section));
+    update_range();
+    return written == group.size();
+}
+
 std::optional<std::string> Dag::make_controls(const BigNumber& from, bool continue_from_genesis, int notify) {
     if (controls_busy_) return std::nullopt;
     std::string running;
@@ -1886,14 +1947,42 @@ std::optional<std::string> Dag::make_controls(const BigNumber& from, bool contin
     }
 
     controls_busy_ = true;
-    for (BigNumber q = from == 0 ? number(1) : from; q < current_section(); q += chain::kControlSpacing) {
+    // A stretch of intervals at a time: their hashes are made side by side,
+    // then chained in order, and the controls that changed written as one group.
+    BigNumber q = from == 0 ? number(1) : from;
+    for (bool more = true; more;) {
+        std::vector<BigNumber> starts;
         // Only intervals below the top that start inside the cached range.
-        if (q + chain::kControlSectionSpacing > current_section() || q > cache_.cached_section()) break;
-        make_control(q, running);
-        if (q % 600 == 0) {
-            // Shutting down: the flag stays set, nothing more is generated.
-            if (!events().node_enabled()) return std::nullopt;
-            if (notify == 1) events().dag_control_progress(q);
+        for (; starts.size() < kControlStretch; q += chain::kControlSpacing) {
+            if (!((q - 1) % chain::kControlSectionSpacing == 0)) {
+                LOG_MESSAGE(LogLevel::Critical, "DAG ERROR 2: {}", q);
+                more = false;
+                break;
+            }
+            if (!(q < current_section()) || q + chain::kControlSectionSpacing > current_section() ||
+                q > cache_.cached_section()) {
+                more = false;
+                break;
+            }
+            starts.push_back(q);
+        }
+        if (starts.empty()) break;
+        const auto hashes = hash_intervals(starts);
+        std::vector<DagControl> controls;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            // An interval that could not be hashed leaves the chain where it is.
+            if (!hashes[i] || hashes[i]->empty()) continue;
+            running = Utils::calculate_hash(running + *hashes[i]);
+            if (running.empty()) continue;
+            controls.push_back(DagControl{starts[i] + (chain::kControlSectionSpacing - 1), running});
+        }
+        (void)write_controls(controls);
+        for (const BigNumber& start : starts) {
+            if (start % 600 == 0) {
+                // Shutting down: the flag stays set, nothing more is generated.
+                if (!events().node_enabled()) return std::nullopt;
+                if (notify == 1) events().dag_control_progress(start);
+            }
         }
     }
     controls_busy_ = false;

@@ -492,7 +492,7 @@ void Dag::send_light_data_request(const Responder& responder) {
                                 MessageStatus::Request, fresh(responder));
     {
         std::lock_guard lock(state_mutex_);
-        awaited_light_ = AwaitedAnswer{id, sync_peer_, number(-1), number(-1)};
+        awaited_light_ = AwaitedAnswer{id, sync_peer_, number(-1), number(-1), {}};
     }
     sync_requested_ = true;
 }
@@ -667,19 +667,21 @@ void Dag::clear_from(const BigNumber& from) {
 // ===========================================================================
 // Requesting and serving sections.
 
-void Dag::request_file_sections(const BigNumber& from, const BigNumber& to, const Responder& responder) {
+std::string Dag::request_file_sections(const BigNumber& from, const BigNumber& to, const Responder& responder,
+                                       const std::string& after) {
     if (mode() == DagMode::Light) {
         LOG_MESSAGE(LogLevel::None, "[Dag] Skip file sections request: light mode");
-        return;
+        return {};
     }
     const SectionRange range{from == -1 ? std::string("0") : hex(from), hex(to), std::string()};
     const std::string id = send(MessagePack::serialize(range), MessageType::DagFileSections, SendMode::Focused,
                                 MessageStatus::Request, fresh(responder));
     {
         std::lock_guard lock(state_mutex_);
-        awaited_files_ = AwaitedAnswer{id, sync_peer_, from == -1 ? number(0) : from, to};
+        awaited_files_ = AwaitedAnswer{id, sync_peer_, from == -1 ? number(0) : from, to, after};
     }
     LOG_MESSAGE(LogLevel::None, "[Dag] Request file sections from {} to {}", range.first, range.last);
+    return id;
 }
 
 void Dag::network_request_file_sections(const BigNumber& from, const BigNumber& requested_to,
@@ -833,47 +835,71 @@ void Dag::file_sections_job(const std::string& payload, const Responder& respond
         events().dag_timer_start(15002);
         return;
     }
+    // Answers are admitted one at a time, in the order they were asked for.
+    // The next batch is asked for before this one is judged, so that the
+    // peer reads and sends it, and this node checks its signatures, while
+    // this one is written; it is admitted only on top of this one whole.
+    std::lock_guard admitting(received_files_mutex_);
+    BigNumber target; // the top the next request aims at
     {
         std::lock_guard lock(state_mutex_);
-        awaited_files_.reset();
+        if (!awaited->after.empty() && awaited->after != admitted_files_id_) {
+            LOG_MESSAGE(LogLevel::Warning, "[Dag] File sections sync: the answer below this one was not stored "
+                                           "whole, this one dropped");
+            return;
+        }
+        admitted_files_id_.clear();
+        if (awaited_files_ && awaited_files_->message_id == awaited->message_id) awaited_files_.reset();
+        target = max_of(network_section_, sync->sender_last);
     }
-
-    // Judged section by section, as the intake would, each against the
-    // balances below it, and stored in groups.
-    if (!received.empty()) forget_recent_from(received.front().first);
     if (mode() == DagMode::Light) {
         LOG_MESSAGE(LogLevel::None, "[Dag] Skip file section write: light mode");
         return;
     }
+    const BigNumber to = sync->range_end;
+    const bool more = to < target - 1;
+    std::string next;
+    if (more) {
+        events().dag_timer_start(15002);
+        next = request_file_sections(to + 1, min_of(to + kDownloadBatch, target), responder, awaited->message_id);
+    }
+    const auto refused = [&] {
+        // The batch asked for on top of this one is not taken.
+        {
+            std::lock_guard lock(state_mutex_);
+            if (awaited_files_ && !next.empty() && awaited_files_->message_id == next) awaited_files_.reset();
+        }
+        update_range();
+        // The timer stopped on arrival: it starts the cycle anew.
+        events().dag_timer_start(15002);
+    };
+
+    // Judged section by section, as the intake would, each against the
+    // balances below it, and stored in groups.
+    if (!received.empty()) forget_recent_from(received.front().first);
     std::vector<ReceivedSection> sections;
     sections.reserve(received.size());
     for (auto& [n, parsed] : received) sections.push_back(ReceivedSection{n, std::move(parsed.transactions), true});
     if (const std::size_t stored = admit_received_sections(sections, true); stored < sections.size()) {
         LOG_MESSAGE(LogLevel::Warning, "[Dag] File sections sync: section {} refused, the rest not written",
                     sections[stored].number);
-        update_range();
-        events().dag_timer_start(15002);
+        refused();
         return;
     }
     update_range();
-
-    const BigNumber to = sync->range_end;
-    BigNumber target;
+    // The sender's top counts once what it sent is stored.
     bool raised = false;
     {
         std::lock_guard lock(state_mutex_);
+        admitted_files_id_ = awaited->message_id;
         if (sync->sender_last > network_section_) {
             network_section_ = sync->sender_last;
             raised = true;
         }
-        target = network_section_;
     }
     if (raised) events().dag_sync_start(current_section(), target);
-
-    if (to < target - 1) {
+    if (more) {
         events().dag_sync_progress(to);
-        events().dag_timer_start(15002);
-        request_file_sections(to + 1, min_of(to + kDownloadBatch, target), responder);
         return;
     }
 

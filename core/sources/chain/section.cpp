@@ -11,7 +11,8 @@ std::string Section::hash() const {
 
 std::set<std::string> Section::prev_hashes() const {
     std::set<std::string> result;
-    for (const Transaction& transaction : transactions) result.merge(transaction.prev_hashs());
+    for (const Transaction& transaction : transactions)
+        result.insert(transaction.prev_hashs().begin(), transaction.prev_hashs().end());
     return result;
 }
 

@@ -1,16 +1,20 @@
 // The control hashes the balance cache needs: chained interval hashes on the
 // sections divisible by 20, and the hash interval announced after each move.
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "chain/chain_constants.h"
 #include "chain/chain_ids.h"
 #include "chain/dag.h"
 #include "chain/section.h"
 #include "dag_test_support.h"
 #include "utils/hash.h"
+
+#include "support/file_text.h"
 
 using namespace dag_test;
 
@@ -94,6 +98,45 @@ TEST(DagControls, CheckingControlsMendsAWrongOneAndKeepsTheRight) {
     EXPECT_EQ(rig.dag->section_control(num(20))->control, right->control);
     ASSERT_TRUE(rig.dag->section_control(num(40)));
     EXPECT_EQ(rig.dag->section_control(num(40))->control, last->control);
+}
+
+// Controls are made a stretch of intervals at a time: the chain runs on
+// across the stretches, and checking mends wrong and missing ones on both
+// sides of a stretch's end, leaving the rest as they are.
+TEST(DagControls, CheckingMendsControlsAcrossStretchesAsOneChain) {
+    DagRig rig;
+    const long long stretch = static_cast<long long>(Dag::kControlStretch) * chain::kControlSectionSpacing;
+    const long long top = stretch + 70;
+    store_sections(rig, 0, top);
+    const long long last = std::stoll(rig.dag->cache().cached_section().to_string(NumeralBase::Decimal));
+    ASSERT_GE(last, stretch + 40);
+    // The chain as the sections give it, worked out here.
+    std::map<long long, std::string> expected;
+    std::string running = Utils::calculate_hash(part(*rig.dag, 0));
+    expected[0] = running;
+    for (long long q = 1; q + chain::kControlSectionSpacing <= top && q <= last; q += chain::kControlSectionSpacing) {
+        std::string interval;
+        for (long long s = q; s < q + chain::kControlSectionSpacing; ++s) interval += part(*rig.dag, s);
+        running = Utils::calculate_hash(running + Utils::calculate_hash(interval));
+        expected[q + chain::kControlSectionSpacing - 1] = running;
+    }
+    ASSERT_TRUE(expected.contains(stretch + 20));
+    // Wrong at the last control of the first stretch and the first of the
+    // second, missing just before.
+    for (long long s : {stretch, stretch + 20}) ASSERT_EQ(rig.dag->set_control(num(s), std::string(64, 'f')), false);
+    {
+        auto stored = rig.dag->section(num(stretch - 20));
+        stored->control.reset();
+        ASSERT_TRUE(rig.dag->save_section(*stored));
+    }
+    const std::string untouched = test_support::file_text(Dag::section_path(num(40)));
+    rig.dag->check_controls(false, 0);
+    for (const auto& [n, control] : expected) {
+        const auto stored = rig.dag->section_control(num(n));
+        ASSERT_TRUE(stored) << n;
+        EXPECT_EQ(stored->control, control) << n;
+    }
+    EXPECT_EQ(test_support::file_text(Dag::section_path(num(40))), untouched);
 }
 
 TEST(DagControls, IntervalsMustStartAfterAControlSection) {

@@ -402,6 +402,84 @@ TEST(DagSync, FileSectionsArriveInBatchesAndEndWithALightRequest) {
     EXPECT_TRUE(rig.dag->sync_requested());
 }
 
+// The next batch is asked for as soon as a batch is found sound, before it
+// is judged and written; its answer may arrive meanwhile (here: while the
+// first batch's files are written) and is stored only on top of the batch
+// below it whole.
+TEST(DagSync, TheNextBatchIsAskedForBeforeABatchIsStoredAndTakenOnlyOnTopOfIt) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const Served served = serve_files(founder, 60, {{0, 30}, {31, 60}});
+    ASSERT_EQ(served.files.size(), 61u);
+    // The first batch as served, and with section 7's reward above the cap
+    // under its sender's signature: sound on arrival, refused when judged.
+    const auto first_batch = [&](bool forged) {
+        FileSectionsSync sync;
+        sync.range_end = num(30);
+        sync.sender_last = num(60);
+        for (const auto& [n, bytes] : served.files) {
+            if (n > 30) break;
+            std::string text = bytes;
+            if (forged && n == 7) {
+                auto section = json_convert::from_json_string<Section>(text);
+                EXPECT_TRUE(section);
+                Transaction t = *section->transactions.begin();
+                t.set_amount(amount("3"));
+                t.sign(founder);
+                section->transactions = {t};
+                text = json_convert::to_json_string(*section);
+            }
+            sync.section_files.emplace_back(num(n), text);
+        }
+        return compressed(sync);
+    };
+    FileSectionsSync second;
+    second.range_end = num(60);
+    second.sender_last = num(60);
+    for (const auto& [n, bytes] : served.files)
+        if (n > 30) second.section_files.emplace_back(num(n), bytes);
+
+    struct Case {
+        const char* name;
+        bool forged;
+        long long top; // the highest section stored in the end
+    };
+    for (const Case& c : {Case{"both batches sound", false, 60}, Case{"the first refused at section 7", true, 6}}) {
+        DagRig rig;
+        rig.network.know(founder);
+        rig.dag->request_sync();
+        rig.dag->network_sync_last_info(info(60, 40, "h"), peer("p1", 10, founder.id_));
+        const auto asked = rig.network.sent_of(MessageType::DagFileSections);
+        ASSERT_EQ(asked.size(), 1u) << c.name;
+        // The second answer comes while the first batch's first group is
+        // written: its request went out before that.
+        bool delivered = false;
+        rig.dag->set_step_hook([&](std::string_view step) {
+            if (delivered || step != "sections temporary") return;
+            const auto requests = rig.network.sent_of(MessageType::DagFileSections);
+            ASSERT_EQ(requests.size(), 2u) << c.name;
+            EXPECT_EQ(range_of(requests[1]).first, "1f") << c.name;
+            delivered = true;
+            rig.dag->network_file_sections(compressed(second), answer_to(requests[1], founder.id_));
+        });
+        rig.dag->network_file_sections(first_batch(c.forged), answer_to(asked[0], founder.id_));
+        rig.dag->wait_jobs();
+        rig.dag->set_step_hook({});
+        EXPECT_TRUE(delivered) << c.name;
+        EXPECT_EQ(rig.dag->current_section(), num(c.top)) << c.name;
+        for (long long s = 0; s <= 60; ++s)
+            EXPECT_EQ(rig.dag->section(num(s)).has_value(), s <= c.top) << c.name << " section " << s;
+        EXPECT_EQ(rig.dag->calculate_balances({founder.id_}, std::nullopt).at({founder.id_, kToken}),
+                  amount(std::to_string(c.top + 1)))
+            << c.name;
+        // Only a download stored whole ends with the light request.
+        EXPECT_EQ(rig.network.sent_of(MessageType::DagLightData).size(), c.forged ? 0u : 1u) << c.name;
+        if (c.forged) {
+            ASSERT_FALSE(rig.events.timer_starts.empty()) << c.name;
+            EXPECT_EQ(rig.events.timer_starts.back(), 15002) << c.name;
+        }
+    }
+}
+
 // A download cut short after its first batch leaves sections without
 // controls (they are made once it completes). The next cycle, after a
 // restart, makes them from the sections held and searches from the last.
