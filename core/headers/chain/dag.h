@@ -97,6 +97,14 @@ public:
     // of every transaction reads: null when missing or unreadable. Kept in
     // step with every write of a section.
     std::shared_ptr<const RecentSection> recent_section(const BigNumber& n);
+    // The entries of sections low .. high, in order, each as recent_section
+    // gives it, and whether each holds the transaction `hash`: memory is
+    // read under one lock, with one look-up of the hash.
+    struct RecentRange {
+        std::vector<std::shared_ptr<const RecentSection>> entries;
+        std::vector<bool> holds;
+    };
+    RecentRange recent_range(const BigNumber& low, const BigNumber& high, const std::string& hash);
     // Whether `test` holds for one of the sections low .. high, as
     // recent_section gives them; memory's lock is held while it runs.
     bool any_recent(const BigNumber& low, const BigNumber& high,

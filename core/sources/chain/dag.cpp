@@ -1613,6 +1613,35 @@ bool Dag::reward_too_soon(const Transaction& reward, const std::set<Transaction>
            any_recent(at_least_zero(own + 1), own + kSectionDistance, holds_near);
 }
 
+Dag::RecentRange Dag::recent_range(const BigNumber& low, const BigNumber& high, const std::string& hash) {
+    RecentRange range;
+    std::vector<std::size_t> missing;
+    {
+        MemoryLock lock(*this);
+        const auto indexed = recent_hashes_.find(hash);
+        auto it = recent_.lower_bound(low);
+        for (BigNumber s = low; !(high < s); ++s) {
+            if (it != recent_.end() && it->first == s) {
+                range.entries.push_back(it->second);
+                range.holds.push_back(indexed != recent_hashes_.end() &&
+                                      std::find(indexed->second.begin(), indexed->second.end(), s) !=
+                                          indexed->second.end());
+                ++it;
+            } else {
+                missing.push_back(range.entries.size());
+                range.entries.emplace_back();
+                range.holds.push_back(false);
+            }
+        }
+    }
+    // The sections memory lacks are read as recent_section reads them.
+    for (const std::size_t k : missing) {
+        range.entries[k] = recent_section(low + static_cast<long long>(k));
+        range.holds[k] = range.entries[k] && range.entries[k]->hashes.contains(hash);
+    }
+    return range;
+}
+
 bool Dag::any_recent(const BigNumber& low, const BigNumber& high,
                      const std::function<bool(const RecentSection&)>& test) {
     // One pass over memory under one lock; the sections memory lacks are

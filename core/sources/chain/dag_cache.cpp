@@ -811,7 +811,7 @@ BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const
     }
     const std::pair<ActorId, ActorId> key{actor, token};
     const BigNumber own = transaction.section();
-    const std::string hash = transaction.hash();
+    const std::string& hash = transaction.hash();
     std::optional<BigNumberFloat> lowest;
     const auto track = [&] {
         const BigNumberFloat& now = balances[key];
@@ -829,19 +829,23 @@ BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const
         }
         if (is_own && !lowest) track();
     };
+    // The stored sections of the walk, read from memory in one pass.
+    const Dag::RecentRange range = dag_->recent_range(start < 0 ? BigNumber() : start, top, hash);
+    std::size_t at = 0; // the place of s in `range` once s is not negative
     for (BigNumber s = start; s <= top || s <= own; ++s) {
         if (s < 0) continue;
+        const std::size_t k = at++;
         if (s == own) {
             visit(own_section, true);
             continue;
         }
         if (s > own && !lowest) track();
         if (s > top) continue;
-        const auto recent = dag_->recent_section(s);
+        const std::shared_ptr<const RecentSection>& recent = range.entries[k];
         if (!recent || recent->section.transactions.empty()) continue;
         // The transaction itself stored here is left out of the walk: no
         // step fits that.
-        if (recent->hashes.contains(hash)) {
+        if (range.holds[k]) {
             visit(recent->section.transactions, false);
             continue;
         }
