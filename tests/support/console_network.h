@@ -86,11 +86,21 @@ public:
         return {};
     }
 
-    // Waits until node i reports the network online and its ledger ready.
+    // Waits until node i reports the network online and its ledger ready;
+    // when it does not, which of the two lines it waited for and how long,
+    // and the end of its console and of its log, where what held it back
+    // stands.
     std::string wait_online_and_ready(int i, std::chrono::seconds limit = std::chrono::seconds(180)) {
-        for (const char* text : {kOnline, kReady})
-            if (!node(i).wait_for(text, limit))
-                return "node " + std::to_string(i) + " never said \"" + text + "\":\n" + node(i).output();
+        const auto started = std::chrono::steady_clock::now();
+        for (const char* text : {kOnline, kReady}) {
+            if (node(i).wait_for(text, limit)) continue;
+            const auto waited =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+            return "node " + std::to_string(i) + " never said \"" + text + "\" (waited " +
+                   std::to_string(waited.count()) + " s, " + std::to_string(limit.count()) +
+                   " s for each line)\nthe end of its console:\n" + ending(node(i).output()) +
+                   "\nthe end of its log:\n" + ending(node(i).logs());
+        }
         return {};
     }
 
@@ -136,6 +146,13 @@ public:
     }
 
 private:
+    // The last part of a long text, whole lines, for a failure's message.
+    static std::string ending(const std::string& text, std::size_t size = 8000) {
+        if (text.size() <= size) return text;
+        const std::size_t from = text.find('\n', text.size() - size);
+        return "...\n" + text.substr(from == std::string::npos ? text.size() - size : from + 1);
+    }
+
     NodeNetwork m_net;
     Programs m_programs;
     std::vector<std::unique_ptr<NetnsConsoleNode>> m_nodes;

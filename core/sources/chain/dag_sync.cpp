@@ -273,6 +273,9 @@ std::size_t Dag::admit_received_sections(const std::vector<ReceivedSection>& sec
 
 std::optional<Dag::AwaitedAnswer> Dag::awaited_answer(const std::optional<AwaitedAnswer>& awaited,
                                                        const Responder& responder) {
+    // A request is sent and recorded under the cycle's lock: an answer that
+    // comes back before its request is recorded is judged once it is.
+    std::lock_guard cycle(sync_mutex_);
     std::lock_guard lock(state_mutex_);
     if (!awaited || awaited->message_id.empty() || responder.message_id != awaited->message_id ||
         !(responder.init_sender == awaited->peer)) {
@@ -488,6 +491,7 @@ void Dag::timer_tick() {
 }
 
 void Dag::send_light_data_request(const Responder& responder) {
+    std::lock_guard cycle(sync_mutex_);
     const std::string id = send(MessagePack::serialize(true), MessageType::DagLightData, SendMode::Focused,
                                 MessageStatus::Request, fresh(responder));
     {
@@ -674,6 +678,7 @@ std::string Dag::request_file_sections(const BigNumber& from, const BigNumber& t
         return {};
     }
     const SectionRange range{from == -1 ? std::string("0") : hex(from), hex(to), std::string()};
+    std::lock_guard cycle(sync_mutex_);
     const std::string id = send(MessagePack::serialize(range), MessageType::DagFileSections, SendMode::Focused,
                                 MessageStatus::Request, fresh(responder));
     {
@@ -981,7 +986,7 @@ void Dag::network_light_data(const DagLightPackage& package, const Responder& re
 void Dag::light_data_job(const DagLightPackage& package, const Responder& responder) {
     // Balances are taken only as the answer to this node's own request, from
     // the peer it asked: no one else may set what this node holds.
-    if (!sync_requested_ || !awaited_answer(awaited_light_, responder)) {
+    if (!awaited_answer(awaited_light_, responder) || !sync_requested_) {
         LOG_MESSAGE(LogLevel::None, "[Dag] Light data nobody asked for: dropped");
         return;
     }

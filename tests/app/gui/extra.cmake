@@ -1,4 +1,4 @@
-# The windows under the tests' own Xvfb (the xvfb fixture), rendered by Mesa;
+# The windows under an Xvfb of each case's own (main.cpp), rendered by Mesa;
 # grabbed images are kept in gui_output below the build tree. Leak checks are
 # off here: Mesa unloads its driver at exit and its allocations can no longer
 # be attributed (the root controller's own tests check leaks offscreen).
@@ -8,12 +8,11 @@ mirelk_build_paths(${TEST_TARGET}
   MIRELK_PROGRAM "$<TARGET_FILE:mirelk>"
   MIRELK_FOUND_NETWORK "$<TARGET_FILE:mirelk_found_network>"
   MIRELK_TEST_CLIENT_NODE "$<TARGET_FILE:mirelk_test_client_node>"
-  MIRELK_XVFB_DISPLAY_FILE "${MIRELK_XVFB_DIR}/display"
   MIRELK_GUI_OUTPUT "${_gui_output}")
 add_dependencies(${TEST_TARGET} mirelk)
 # The storage page's and the send flow's cases run beside a founded console node.
 add_dependencies(${TEST_TARGET} mirelk_found_network mirelk_test_client_node)
-# The cases share one display and find their windows by title, so they take
-# turns on it.
-set(TEST_EXTRA_PROPERTIES FIXTURES_REQUIRED xvfb RESOURCE_LOCK xvfb_display
-  ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+# Each case is a process with an X server (and a window manager where it
+# needs one) and, as root, a network namespace of its own, so the cases run
+# side by side.
+set(TEST_EXTRA_PROPERTIES LABELS window ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

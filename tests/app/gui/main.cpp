@@ -1,10 +1,13 @@
-// Window tests: a GUI application on the tests' own X server (the display
-// the xvfb fixture wrote), every folder the program might write to a fresh
-// one of the test's own.
+// Window tests: a GUI application on an X server of the process's own (each
+// case runs as a process of its own, so cases run side by side), in a network
+// namespace of its own where one can be made (as root), so that the nodes of
+// cases running side by side never meet on the node's or the REST channel's
+// fixed port; every folder the program might write to a fresh one of the
+// test's own.
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <QGuiApplication>
@@ -12,12 +15,24 @@
 #include <gtest/gtest.h>
 
 #include "gui_harness.h"
+#include "support/own_netns.h"
+#include "support/own_x_server.h"
 #include "support/temp_dir.h"
 #include "utils/logs_manager.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    // The X server runs in the namespace the tests were started in, beside
+    // the other cases' servers: Xvfb picks a free display by its abstract
+    // socket, which another network namespace would not see, and would then
+    // take over the socket file of a display in use.
+    const test_support::OwnXServer xServer;
+    // Before any thread starts: the threads made later stay in it. The
+    // program reaches its X server through the server's socket file.
+    if (!test_support::enter_own_netns())
+        std::fprintf(stderr, "note: no network namespace of its own; a node of this case listens on the "
+                             "machine's own ports\n");
     LogsManager::instance();
 
     const test_support::TempDir home;
@@ -30,16 +45,19 @@ int main(int argc, char** argv) {
     ::setenv("HOME", home.path().c_str(), 1);
     ::unsetenv("TARVEL_DATA_ROOT");
 
-    std::ifstream displayFile(MIRELK_XVFB_DISPLAY_FILE);
-    std::string display;
-    std::getline(displayFile, display);
-    if (display.empty()) {
-        std::fprintf(stderr, "No X server of the tests (%s): the window tests are skipped\n",
-                     MIRELK_XVFB_DISPLAY_FILE);
-        gui_test::xAvailable() = false;
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (xServer.display().empty()) {
+        // Without Xvfb the cases skip; an Xvfb that does not start is a fault.
+        if (test_support::OwnXServer::on_path("Xvfb").empty()) {
+            std::fprintf(stderr, "No X server of the tests (%s): the window tests are skipped\n",
+                         xServer.error().c_str());
+            gui_test::xAvailable() = false;
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        } else {
+            std::fprintf(stderr, "The tests' X server did not start: %s\n", xServer.error().c_str());
+            return 1;
+        }
     } else {
-        ::setenv("DISPLAY", (":" + display).c_str(), 1);
+        ::setenv("DISPLAY", xServer.display().c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
     std::filesystem::create_directories(MIRELK_GUI_OUTPUT);

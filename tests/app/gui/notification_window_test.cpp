@@ -6,6 +6,7 @@
 // row region must differ from the background. The other controllers are the
 // QML tests' recording mocks.
 
+#include <chrono>
 #include <memory>
 
 #include <QColor>
@@ -72,8 +73,19 @@ int inkPixels(const QImage& image, const QRect& area, QColor background) {
     return ink;
 }
 
+// A click on the middle of the item once it stays in place: the details
+// slide in, and a loaded machine may aim a click while they still move.
 bool clickOn(QQuickWindow* window, QQuickItem* item) {
     if (!item) return false;
+    QRectF last;
+    int unchanged = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (unchanged < 3 && std::chrono::steady_clock::now() < deadline) {
+        spinUntil([] { return false; }, 50);
+        const QRectF now = item->mapRectToScene(item->boundingRect());
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = now;
+    }
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const QPoint at = window->mapToGlobal(centre.toPoint());
     return gui_test::xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});

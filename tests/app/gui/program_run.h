@@ -22,13 +22,14 @@ namespace gui_test {
 class Program {
 public:
     explicit Program(const std::vector<std::string>& environment, const std::vector<std::string>& arguments = {}) {
+        // Resolved before the fork: the child only runs it.
         std::vector<char*> argv{const_cast<char*>(MIRELK_PROGRAM)};
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         m_pid = ::fork();
         if (m_pid == 0) {
             for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
-            ::execv(MIRELK_PROGRAM, argv.data());
+            ::execv(argv[0], argv.data());
             ::_exit(127);
         }
     }

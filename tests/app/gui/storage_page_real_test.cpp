@@ -350,14 +350,33 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     ASSERT_TRUE(clickOn(window, field));
     ASSERT_TRUE(spinUntil([&] { return field->property("text").toString().isEmpty(); }));
     ASSERT_TRUE(typeText(QStringLiteral("  Trips 2024 ")));
+    // The banner stays three seconds: a loaded machine may show the new row
+    // after it went, so every message it shows from the click on is noted.
+    QStringList banners;
+    QQuickItem* banner = nullptr;
+    const auto noteBanner = [&] {
+        if (QQuickItem* shown = shownItem(window, "notificationToolTip")) {
+            banner = shown;
+            const QString message = shown->property("message").toString();
+            if (banners.isEmpty() || banners.back() != message) banners << message;
+        }
+    };
     ASSERT_TRUE(clickOn(window, shownItem(window, "newFolderCreate")));
-    ASSERT_TRUE(spinUntil([&] { return !field->isVisible(); }));
-    ASSERT_TRUE(spinUntil([&] { return gridNames(grid).contains(QStringLiteral("Trips 2024")); }, 15000))
-        << gridNames(grid).join(",").toStdString();
+    ASSERT_TRUE(spinUntil([&] {
+        noteBanner();
+        return !field->isVisible();
+    }));
+    ASSERT_TRUE(spinUntil([&] {
+        noteBanner();
+        return gridNames(grid).contains(QStringLiteral("Trips 2024"));
+    }, 15000)) << gridNames(grid).join(",").toStdString();
     EXPECT_EQ(gridNames(grid).size(), 3);
-    QQuickItem* banner = shownItem(window, "notificationToolTip");
+    const QString created = QStringLiteral("Folder created: Trips 2024");
+    EXPECT_TRUE(spinUntil([&] {
+        noteBanner();
+        return banners.contains(created);
+    }, 15000)) << "the banner showed: " << banners.join(" | ").toStdString();
     ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(banner->property("message").toString(), QStringLiteral("Folder created: Trips 2024"));
     gui_test::keepPicture(window, "storage_real_folder_created", window->contentItem()->boundingRect().toAlignedRect());
 
     // The same name again in the same place: refused, still three folders.

@@ -138,7 +138,8 @@ TEST(LocalNetwork, AFoundingNodeAndThreeJoinersComeOnlineAndReady) {
 TEST(LocalNetwork, TransfersTypedAtConsolesReachTheReceiverAndEveryLedger) {
     ConsoleNetwork network(3, programs());
     if (!network.available()) GTEST_SKIP() << network.skip_reason();
-    ASSERT_EQ(network.start_all(0, "1000"), "");
+    const std::string started = network.start_all(0, "1000");
+    ASSERT_TRUE(started.empty()) << started;
 
     const std::string founder = network.founder_wallet();
     const auto first = network.wallets(1);

@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/own_x_server.h"
 #include "support/temp_dir.h"
 #include "support/vpn_chain_lab.h"
 
@@ -122,18 +123,13 @@ std::string windowUnderPointer() {
     return "pointer: " + where.simplified().toStdString() + "; " + names.simplified().toStdString();
 }
 
-// An X server of the case's own (the shared one is locked by the window
-// tests), with openbox on it for focus and activation.
+// An X server of the case's own, with openbox on it for focus and
+// activation.
 class OwnDisplay {
 public:
     OwnDisplay() {
-        m_script = std::string(MIRELK_SOURCE_DIR) + "/tests/support/xvfb.sh";
-        if (std::system(("sh '" + m_script + "' start '" + m_dir.path().string() + "' >/dev/null").c_str()) != 0) return;
-        std::ifstream file(m_dir / "display");
-        std::getline(file, m_display);
-        if (m_display.empty()) return;
-        m_display = ":" + m_display;
-        ::setenv("DISPLAY", m_display.c_str(), 1);
+        if (m_server.display().empty()) return;
+        ::setenv("DISPLAY", m_server.display().c_str(), 1);
         ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
     ~OwnDisplay() {
@@ -141,13 +137,13 @@ public:
             m_manager.terminate();
             if (!m_manager.waitForFinished(5000)) m_manager.kill();
         }
-        std::system(("sh '" + m_script + "' stop '" + m_dir.path().string() + "'").c_str());
     }
     OwnDisplay(const OwnDisplay&) = delete;
     OwnDisplay& operator=(const OwnDisplay&) = delete;
 
-    bool up() const { return !m_display.empty(); }
-    const std::string& display() const { return m_display; }
+    bool up() const { return !m_server.display().empty(); }
+    const std::string& display() const { return m_server.display(); }
+    const std::string& error() const { return m_server.error(); }
     // Openbox running and named by the root window.
     bool manage() {
         m_manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
@@ -157,9 +153,7 @@ public:
     }
 
 private:
-    test_support::TempDir m_dir;
-    std::string m_script;
-    std::string m_display;
+    test_support::OwnXServer m_server;
     QProcess m_manager;
 };
 
@@ -281,7 +275,7 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
     if (!chain.available()) GTEST_SKIP() << chain.unavailable();
     fs::create_directories(MIRELK_GUI_OUTPUT);
     OwnDisplay display;
-    ASSERT_TRUE(display.up()) << "no X server of the case's own";
+    ASSERT_TRUE(display.up()) << "no X server of the case's own: " << display.error();
     static int argc = 1;
     static char name[] = "page_window_test";
     static char* argv[] = {name, nullptr};

@@ -65,6 +65,13 @@ public:
     ServiceProcess(const std::vector<std::string>& arguments, const std::string& outputPrefix,
                    const std::vector<std::pair<std::string, std::string>>& environment = {})
         : m_stderr(outputPrefix + ".err"), m_stdout(outputPrefix + ".out") {
+        // The program's path and the argument vector are made before the
+        // fork: the child only sets up its files and environment and runs it.
+        std::vector<std::string> argv{MIRELK_SERVICE_PROGRAM};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        std::vector<char*> raw;
+        for (std::string& argument : argv) raw.push_back(argument.data());
+        raw.push_back(nullptr);
         m_pid = ::fork();
         if (m_pid == 0) {
             const int err = ::open(m_stderr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -75,11 +82,6 @@ public:
                 if (value.empty()) ::unsetenv(name.c_str());
                 else ::setenv(name.c_str(), value.c_str(), 1);
             }
-            std::vector<std::string> argv{MIRELK_SERVICE_PROGRAM};
-            argv.insert(argv.end(), arguments.begin(), arguments.end());
-            std::vector<char*> raw;
-            for (std::string& argument : argv) raw.push_back(argument.data());
-            raw.push_back(nullptr);
             ::execv(raw[0], raw.data());
             ::_exit(127);
         }
@@ -686,19 +688,29 @@ TEST(ServiceCommandLine, ServiceWithoutAUsableNotifySocketEndsWith1063) {
 TEST(ServiceCommandLine, InstallingWithoutRootFailsWithItsErrorNumber) {
     test_support::TempDir dir;
     const std::string errors = (dir / "install.err").string();
+    // Resolved while this process may still read the build's paths file: the
+    // child gives up root before it runs the program.
+    const std::string program = MIRELK_SERVICE_PROGRAM;
+    const bool root = ::geteuid() == 0;
+    constexpr int kOutOfReach = 126;
     const pid_t child = ::fork();
     if (child == 0) {
         const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         ::dup2(err, STDERR_FILENO);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(125);
-        ::execl(MIRELK_SERVICE_PROGRAM, MIRELK_SERVICE_PROGRAM, "--install-service", "--start", static_cast<char*>(nullptr));
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(125);
+        // A build in a folder only root may enter (a clone in a mode-0700
+        // temporary folder) cannot be run by uid 65534 at all.
+        if (::access(program.c_str(), X_OK) != 0) ::_exit(kOutOfReach);
+        ::execl(program.c_str(), program.c_str(), "--install-service", "--start", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 127) GTEST_SKIP() << "the program is out of reach of uid 65534";
-    EXPECT_EQ(WEXITSTATUS(status), EACCES);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
+                                   << "; its errors: " << readFile(errors);
+    if (WEXITSTATUS(status) == kOutOfReach) GTEST_SKIP() << program << " is out of reach of uid 65534";
+    ASSERT_NE(WEXITSTATUS(status), 125) << "could not give up root";
+    EXPECT_EQ(WEXITSTATUS(status), EACCES) << "its errors: " << readFile(errors);
     EXPECT_EQ(readFile(errors), "Managing system services needs root: 13: Permission denied\n");
 }
 
