@@ -204,10 +204,10 @@ public:
     // Adds a signed row, refreshes the catalogue row and tells the network.
     bool add_vector_row(const ActorId& owner, const std::string& file_id, DbRow row, const ActorId& actor,
                         const Dfs::DataSecurityVariant* security, bool flag);
-    // Signs again the owner's vector and dictionary rows whose signature no
-    // longer verifies (signed before size and time were signed too), so
-    // that peers take them again; the owner must be one of the profile's
-    // actors. The number of rows signed again.
+    // Signs again the owner's rows whose signature no longer verifies
+    // (signed with an earlier signed text), a millisecond later, so that
+    // peers take them again; the owner must be one of the profile's actors.
+    // The number of rows signed again.
     std::size_t resign_own_rows(const ActorId& owner);
     // The same with the owner's actor given: a job on another thread takes a
     // copy where the profile changes, since the profile's own actors move

@@ -60,7 +60,8 @@ void create_actor_dir(const ActorId& owner);
 Utils::expected<std::vector<std::uint8_t>, DfsError> read_stored_file(const ActorId& owner, const std::string& file_id);
 std::optional<CollectionTemplate> read_template_file(const ActorId& owner, const std::string& file_id);
 // The content digest of a stored database, its rows in the order of the
-// given column; an empty digest and 0 for an invalid file id.
+// given column, every name and cell length-prefixed; an empty digest and 0
+// for an invalid file id.
 std::pair<std::string, std::int64_t> stored_database_hash(const ActorId& owner, const std::string& file_id,
                                                           const std::string& order_column);
 

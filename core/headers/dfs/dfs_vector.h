@@ -130,7 +130,10 @@ public:
     std::string key_column() const;
 
 private:
-    // Whether a row held under the row's key, active or removed, is newer.
+    // The timestamp and signature held under the row's key, active or removed.
+    std::optional<DbRow> held_row(DbConnector& db, const DbRow& row) const;
+    // Whether a row held under the row's key, active or removed, is newer
+    // (or of the same time with a signature not less).
     bool older_than_held(DbConnector& db, const DbRow& row) const;
     // The template with the bookkeeping columns in front, as the table "Vector".
     std::optional<DbTable> vector_table(Dfs::CollectionTemplate collection_template) const;

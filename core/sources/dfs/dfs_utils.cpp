@@ -1,5 +1,6 @@
 #include "dfs/dfs_utils.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include "utils/job_counter.h"
 #include "utils/json_convert.h"
 #include "utils/logs_manager.h"
+#include "utils/signed_text.h"
 #include "utils/thread_pool_boost.h"
 
 namespace Dfs {
@@ -99,10 +101,28 @@ std::pair<std::string, std::int64_t> stored_database_hash(const ActorId& owner, 
     if (!path) return {std::string(), 0};
     DbConnector database(*path, DbConnectorType::Regular);
     if (!database.open()) return {std::string(), 0};
-    // The lattice state a vector keeps beside its rows is no content.
-    auto digest = database.content_hash(order_column, {std::string(VectorState::table)});
+    // Each table's name, then each row encoded with its column names and
+    // cells length-prefixed: no cell can run into the next one.
+    Utils::SignedText text("dfs database content");
+    for (const auto& table : database.table_names()) {
+        // The lattice state a vector keeps beside its rows is no content.
+        if (table == VectorState::table) continue;
+        text.add(table);
+        const auto columns = database.table_columns(table);
+        const bool ordered = validate_sql_name(table) && validate_sql_name(order_column) &&
+                             std::any_of(columns.begin(), columns.end(),
+                                         [&](const DBColumn& column) { return column.name == order_column; });
+        // A table without the order column contributes its names only.
+        if (!ordered) {
+            text.add(std::uint64_t{columns.size()});
+            for (const auto& column : columns) text.add(column.name);
+            continue;
+        }
+        (void)database.for_each_encoded_row(fmt::format("SELECT * FROM {} ORDER BY {}", table, order_column), table, {},
+                                            [&text](const DbConnector::EncodedRow& row) { text.add(row.bytes); });
+    }
     database.close();
-    return digest;
+    return {text.hash(), static_cast<std::int64_t>(text.text().size())};
 }
 
 void post_job(JobCounter& jobs, std::function<void()> job) {

@@ -1,5 +1,6 @@
 // Commands typed at the console node's prompt, with its line editing.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -143,6 +144,40 @@ TEST_F(ConsoleCommands, WalletsAreAddedAndRenamed) {
     const auto after = wallet_ids();
     EXPECT_EQ(after.size(), 4u);
     ASSERT_TRUE(command("wallet rename " + after.back() + " renamed", "Wallet renamed successfully"));
+}
+
+// The file commands act for one actor: what "dfs add" stored, "dfs remove"
+// finds and removes, and its stored copy goes.
+TEST_F(ConsoleCommands, WhatDfsAddStoresDfsRemoveRemoves) {
+    const fs::path source = s_dir->path() / "note.txt";
+    {
+        std::ofstream out(source, std::ios::binary);
+        out << "a note kept in the file store";
+    }
+    const auto stored_copies = [] {
+        std::vector<fs::path> copies;
+        if (!fs::exists(data() / "dfs")) return copies;
+        for (const auto& owner : fs::directory_iterator(data() / "dfs")) {
+            if (!owner.is_directory()) continue;
+            for (const auto& entry : fs::directory_iterator(owner.path()))
+                if (entry.is_regular_file() && entry.path().filename().string().size() == 64)
+                    copies.push_back(entry.path());
+        }
+        return copies;
+    };
+    const auto before = stored_copies();
+    ASSERT_TRUE(command("dfs add " + source.string(), "File: note.txt added successfully")) << s_node->since_mark();
+    std::vector<fs::path> added;
+    for (const fs::path& copy : stored_copies())
+        if (std::find(before.begin(), before.end(), copy) == before.end()) added.push_back(copy);
+    ASSERT_EQ(added.size(), 1u) << "one stored copy expected for the added file";
+    const std::string file_id = added.front().filename().string();
+
+    // Before the mend the owner looked up was the system actor: "Failed to remove file".
+    EXPECT_TRUE(command("dfs remove " + file_id, "File: " + file_id + " deleted successfully"))
+        << "expected the removal of the added file, saw:\n"
+        << s_node->since_mark();
+    EXPECT_FALSE(fs::exists(added.front())) << "the stored copy should be gone";
 }
 
 TEST_F(ConsoleCommands, SeedExportsStayOffTheLogFile) {

@@ -23,6 +23,7 @@
 #include "network/responder.h"
 #include "support/log_capture.h"
 #include "utils/file_io.h"
+#include "utils/hash.h"
 #include "utils/json_convert.h"
 #include "utils/thread_pool_boost.h"
 
@@ -354,11 +355,56 @@ TEST(CollectionOperations, OwnVectorRowsSignedInTheOlderFormAreSignedAgain) {
         // Signed again, it names the content by today's hash.
         EXPECT_EQ(again.hash, lattice->hash);
         EXPECT_EQ(again.size, lattice->size);
-        EXPECT_EQ(again.last_modified, row.last_modified);
+        // A millisecond later, so that peers holding the earlier form take it.
+        EXPECT_EQ(again.last_modified, row.last_modified + 1);
         EXPECT_TRUE(dfs.verify_stored_file(n.owner, made->file_id, again.hash, again.size));
         EXPECT_TRUE(dfs.verify_stored_file(n.owner, made->file_id, ordered->hash, ordered->size));
         EXPECT_EQ(dfs.resign_own_rows(n.owner), 0u); // nothing left to sign
         EXPECT_EQ(dfs.resign_own_rows(make_actor().id_), 0u); // not the profile's
+    });
+}
+
+// The text the previous version signed: the fields joined with nothing between.
+std::string joined_signing_hash(const Dfs::DirRow& row, const ActorId& owner) {
+    std::string text = owner.text() + row.actor_id.text() + row.file_id + row.prev_file_id.value_or("") + row.hash +
+                       row.folder.value_or("") + row.name + std::to_string(row.size) + std::to_string(row.created) +
+                       std::to_string(row.last_modified) + std::to_string(static_cast<int>(row.type)) +
+                       (row.encryption ? "1" : "0");
+    if (row.state == Dfs::FileState::Removed) text += "removed";
+    if (!row.fragment_hashes.empty()) text += "fragments" + row.fragment_hashes;
+    if (!row.template_hash.empty()) text += "template" + row.template_hash;
+    return Utils::calculate_hash(text);
+}
+
+// Every own row signed with the joined text is signed again at sign-in:
+// files, folders and removals as well as vectors; a row no owner could
+// have written (dated ahead) is left as it is.
+TEST(CollectionOperations, OwnRowsSignedWithTheJoinedTextAreSignedAgain) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const auto file = dfs.load_data(n.owner, n.owner, {1, 2, 3}, "", "kept.bin", 0, nullptr);
+        const auto gone = dfs.load_data(n.owner, n.owner, {4, 5, 6}, "", "gone.bin", 0, nullptr);
+        const auto folder = dfs.create_folder(n.owner, "Folder", std::nullopt, 0, nullptr);
+        const auto ahead = dfs.load_data(n.owner, n.owner, {7}, "", "ahead.bin", 0, nullptr);
+        ASSERT_TRUE(file && gone && folder && ahead);
+        ASSERT_TRUE(dfs.remove_file(n.owner, gone->file_id));
+        for (const std::string& id : {file->file_id, gone->file_id, folder->file_id, ahead->file_id}) {
+            Dfs::DirRow row = catalogue_row(dfs, n.owner, id);
+            if (id == ahead->file_id) row.last_modified = Dfs::now_ms() + 10ull * 86400000;
+            row.sign = *n.main().key_.sign(joined_signing_hash(row, n.owner));
+            ASSERT_TRUE(ActorSpace::update_signed_content(dfs.dirs_db(), row));
+            ASSERT_FALSE(dfs.dirs_manager().is_signed_by_owner(n.owner, catalogue_row(dfs, n.owner, id))) << id;
+        }
+        EXPECT_EQ(dfs.resign_own_rows(n.owner), 3u);
+        for (const std::string& id : {file->file_id, gone->file_id, folder->file_id}) {
+            const Dfs::DirRow again = catalogue_row(dfs, n.owner, id);
+            EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, again)) << id << " not signed again";
+        }
+        EXPECT_EQ(catalogue_row(dfs, n.owner, gone->file_id).state, Dfs::FileState::Removed);
+        EXPECT_FALSE(dfs.dirs_manager().is_signed_by_owner(n.owner, catalogue_row(dfs, n.owner, ahead->file_id)));
+        EXPECT_EQ(dfs.resign_own_rows(n.owner), 0u);
     });
 }
 
