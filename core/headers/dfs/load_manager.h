@@ -121,6 +121,9 @@ private:
     // a full disk): the entry and its outstanding requests go, and so does
     // the partial copy, so that nothing of it counts as stored.
     void stop_download(const Dfs::FileLink& link, const std::string& reason);
+    // A new entry of a file whose fragments were partly written before (its
+    // peers left) asks only for those still missing.
+    void resume_from_held(const Dfs::FileLink& link, LoadInfo& info);
     // stop_download without a word: the entry, its requests and its partial copy go.
     void forget_download(const Dfs::FileLink& link);
     // Whether the fragment answers a request this node sent to that peer
