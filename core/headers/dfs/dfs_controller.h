@@ -264,6 +264,9 @@ public:
     bool take_requested_file(const FilePair& pair);
     // Adds to both size counters.
     void add_sizes(std::uint64_t bytes);
+    // Whether the data folder's disk has room for the bytes; when not, the
+    // refusal is logged and told through diskFull.
+    bool has_room_for(std::uint64_t bytes, const std::string& what);
 
 signals:
     void stored(ActorId owner_id, Dfs::DirRow dir_row);
@@ -280,6 +283,10 @@ signals:
     void collectionChanged(ActorId owner_id, Dfs::DirRow dir_row, HistoricalCollectionRow historical_row);
     void vectorRowAdded(ActorId owner_id, Dfs::DirRow dir_row, DbRow row);
     void vectorRowRemoved(ActorId owner_id, Dfs::DirRow dir_row, DbRow row);
+    // The data folder's disk cannot take a download or an addition: the
+    // work stopped, nothing of it counts as stored. The text names the
+    // figures; the console and the window show it.
+    void diskFull(std::string message);
 
 private:
     void on_downloaded(const ActorId& owner, const Dfs::DirRow& row);

@@ -87,6 +87,10 @@ public:
     // Completes a file that arrived whole outside the fragment path.
     void finish_download(const ActorId& owner, const Dfs::DirRow& row);
     void cancel_download(const Dfs::FileLinkFragment& key);
+    // A queued vector's package was not the content its owner signed: the
+    // peer asked last leaves the entry, so that the next pass asks another.
+    // False when the file is not queued.
+    bool ask_elsewhere(const Dfs::FileLink& link);
 
     // One pass over both queues; the trigger's entry skips the wait for its peers.
     void process_queues(const Dfs::FileLink& trigger);

@@ -176,6 +176,21 @@ void DfsController::apply_vector_content(const Dfs::Packets::DfsVectorContentPac
         LOG_MESSAGE(LogLevel::Warning, "[Dfs] Vector content {} / {} not applied", package.owner, package.file_id);
         return;
     }
+    // Ready only with the content its owner signed. A package of a peer
+    // that is behind the owner, or whose rows' authors are not known here
+    // yet, adds only the rows that verify (each its author's, the newer
+    // kept) and is not taken as the vector: it is asked again, of another
+    // peer where there is one.
+    const auto template_digest = vector.template_hash();
+    const bool signed_template = template_digest && template_digest->hash == dir_row.hash;
+    if (!signed_template && !vector.holds_content(dir_row.hash, dir_row.size)) {
+        LOG_MESSAGE(LogLevel::Warning,
+                    "[Dfs] Vector content {} / {} kept aside: it is not the content its owner signed; asked again",
+                    package.owner, package.file_id);
+        if (!m_load_manager->ask_elsewhere(Dfs::FileLink{package.owner, package.file_id}))
+            request_file(package.owner, package.file_id);
+        return;
+    }
     m_load_manager->cancel_download(Dfs::FileLinkFragment{Dfs::FileLink{package.owner, package.file_id}, {1}});
     m_load_manager->finish_download(package.owner, dir_row);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -123,6 +125,21 @@ std::pair<std::string, std::int64_t> stored_database_hash(const ActorId& owner, 
     }
     database.close();
     return {text.hash(), static_cast<std::int64_t>(text.text().size())};
+}
+
+std::int64_t data_folder_free_space(const std::filesystem::path& inside) {
+    if (const char* injected = std::getenv("MIRELK_AVAILABLE_DISK_BYTES")) {
+        if (const auto value = parse_decimal(injected)) return static_cast<std::int64_t>(*value);
+    }
+    std::error_code ec;
+    const auto space = std::filesystem::space(inside.empty() ? std::filesystem::current_path(ec) : inside, ec);
+    if (ec) return -1;
+    return static_cast<std::int64_t>(space.available);
+}
+
+std::string disk_full_text(std::uint64_t needed, std::int64_t free) {
+    return fmt::format("Not enough free space on the disk of the data folder: {} bytes needed, {} bytes free", needed,
+                       std::max<std::int64_t>(free, 0));
 }
 
 void post_job(JobCounter& jobs, std::function<void()> job) {

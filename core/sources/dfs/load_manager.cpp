@@ -150,12 +150,8 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
     }
     if (dfs->verify_stored_file(owner, row.file_id, row.hash, row.size)) return;
 
-    if (const std::int64_t free = Utils::free_disk_space();
-        row.type == Dfs::FileType::File && free >= 0 && static_cast<std::uint64_t>(free) < row.size) {
-        LOG_MESSAGE(LogLevel::Critical, "[LoadManager] Download of {} not started: {} bytes needed, {} free on the disk",
-                    link, row.size, free);
+    if (row.type == Dfs::FileType::File && !dfs->has_room_for(row.size, fmt::format("Download of {} not started", link)))
         return;
-    }
     try {
         fs::create_directories(fmt::format("{}/{}", Dfs::store_folder, owner.text()));
     } catch (const fs::filesystem_error& error) {
@@ -426,9 +422,14 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
                 found->second.senders.insert(sender);
             }
         } else {
-            const std::int64_t free = Utils::free_disk_space();
-            stop_download(link, fmt::format("fragment {} could not be written (error {}, {} bytes free on the disk)",
-                                            fragment.number, static_cast<int>(result.error()), free));
+            // Measured on the data folder's own disk: a full one is said as such.
+            const std::int64_t free = Dfs::data_folder_free_space(path->parent_path());
+            const std::uint64_t needed = fragment.data.size();
+            stop_download(link, fmt::format("fragment {} could not be written (error {}, {} bytes free on the disk of "
+                                            "the data folder)",
+                                            fragment.number, static_cast<int>(result.error()), std::max<std::int64_t>(free, 0)));
+            if (free >= 0 && static_cast<std::uint64_t>(free) < needed)
+                emit dfs->diskFull(Dfs::disk_full_text(needed, free));
         }
     }
     if (!written) {
@@ -679,6 +680,30 @@ void LoadManager::forget_download(const Dfs::FileLink& link) {
         std::error_code ec;
         fs::remove(*path, ec);
     }
+}
+
+bool LoadManager::ask_elsewhere(const Dfs::FileLink& link) {
+    const bool priority = is_priority(link);
+    {
+        std::lock_guard lock(mutex_of(priority));
+        Queue& queue = queue_of(priority);
+        const auto found = queue.find(link);
+        if (found == queue.end()) return false;
+        LoadInfo& info = found->second;
+        // The peer asked last is the one that answered: the next pass asks
+        // another, or all the neighbours again when it was the only one.
+        const auto last = std::max_element(info.peers.begin(), info.peers.end(),
+                                           [](const LoadInfo::Peer& left, const LoadInfo::Peer& right) {
+                                               return left.last_request < right.last_request;
+                                           });
+        if (last != info.peers.end()) {
+            info.known_peers.erase(last->identifier);
+            info.peers.erase(last);
+        }
+    }
+    std::lock_guard lock(m_requested_mutex);
+    std::erase_if(m_requested_fragments, [&](const auto& entry) { return entry.first.link == link; });
+    return true;
 }
 
 void LoadManager::cancel_download(const Dfs::FileLinkFragment& key) {

@@ -513,6 +513,45 @@ TEST(CollectionOperations, VectorContentIsReadyOnlyWhenItWasApplied) {
     });
 }
 
+// A package of a peer behind the owner, every row genuinely signed, is not
+// the vector its owner's row describes: the vector stays Known and is asked
+// again; the owner's content makes it Ready.
+TEST(CollectionOperations, AStalePackageDoesNotMakeTheVectorReady) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        Events events(dfs);
+        const auto made = dfs.create_vector(n.owner, n.owner, "Moving", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, made->file_id, {{"wallet", "a"}, {"name", "x"}}, ActorId(), nullptr,
+                                       false));
+        const auto stale = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr)->second.content_package();
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, made->file_id, {{"wallet", "b"}, {"name", "y"}}, ActorId(), nullptr,
+                                       false));
+        const auto fresh = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr)->second.content_package();
+        ASSERT_TRUE(stale && fresh);
+
+        // The owner's row, last signed with both rows, known here but not held.
+        const auto path = *Dfs::stored_file_path(n.owner, made->file_id);
+        fs::remove(path);
+        ActorSpace::update_state(dfs.dirs_db(), n.owner, made->file_id, Dfs::FileState::Known);
+
+        LogCapture log;
+        dfs.apply_vector_content(*stale);
+        EXPECT_EQ(catalogue_row(dfs, n.owner, made->file_id).state, Dfs::FileState::Known)
+            << "a stale package must not make the vector Ready";
+        EXPECT_TRUE(events.downloaded.empty());
+        EXPECT_NE(log.text().find("kept aside"), std::string::npos) << log.text();
+        EXPECT_TRUE(dfs.requested_files().contains({n.owner, made->file_id})) << "the vector should be asked again";
+
+        dfs.apply_vector_content(*fresh);
+        EXPECT_EQ(catalogue_row(dfs, n.owner, made->file_id).state, Dfs::FileState::Ready);
+        EXPECT_EQ(events.downloaded.size(), 1u);
+        EXPECT_EQ(dfs.find_collection_row(n.owner, made->file_id, "b", {}, Dfs::FileType::Vector)->at("name"), "y");
+    });
+}
+
 TEST(CollectionOperations, StoppedJobsThatWaitedOnThePoolNeverRun) {
     node_test::run_isolated([] {
         TempDir dir;

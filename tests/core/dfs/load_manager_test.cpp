@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <filesystem>
 #include <sys/mount.h>
 #include <sched.h>
@@ -206,11 +207,27 @@ TEST(LoadManagerRules, AFullDiskStopsTheDownloadWithAClearErrorAndStoresNothing)
         ASSERT_TRUE(spin_until([&] { return requests_of(a).size() == 1; }));
 
         LogCapture log;
+        // Told from the store's pool.
+        std::mutex told_mutex;
+        std::vector<std::string> told;
+        QObject::connect(&dfs, &DfsController::diskFull, [&](std::string text) {
+            std::lock_guard lock(told_mutex);
+            told.push_back(text);
+        });
+        const auto first_told = [&] {
+            std::lock_guard lock(told_mutex);
+            return told.empty() ? std::string() : told.front();
+        };
         loads.network_file_fragment(fragment_of(row, content, 1), a.identifier());
         // The write runs on the store's pool.
         ASSERT_TRUE(spin_until([&] { return !loads.entry(link).has_value(); }));
         EXPECT_NE(log.text().find("stopped: fragment 1 could not be written"), std::string::npos);
-        EXPECT_NE(log.text().find("bytes free on the disk"), std::string::npos);
+        EXPECT_NE(log.text().find("bytes free on the disk of the data folder"), std::string::npos);
+        // Told with the small disk's own figures, not the program's disk.
+        ASSERT_TRUE(spin_until([&] { return !first_told().empty(); })) << "no diskFull notice";
+        EXPECT_NE(first_told().find("Not enough free space on the disk of the data folder: 256000 bytes needed"),
+                  std::string::npos)
+            << first_told();
         EXPECT_EQ(loads.requested_count(), 0u);
         EXPECT_FALSE(loads.has_read_storage(link));
         spin_for(200);
