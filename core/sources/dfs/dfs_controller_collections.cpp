@@ -92,16 +92,23 @@ std::size_t DfsController::resign_own_rows(const Actor<KeyPrivate>& owner_actor)
     constexpr std::uint64_t max_ahead_ms = 86400000;
     for (Dfs::DirRow row : *rows) {
         if (!node_enabled) break;
+        const bool vector = row.type == Dfs::FileType::Vector || row.type == Dfs::FileType::Dictionary;
+        const auto path = Dfs::stored_file_path(owner, row.file_id);
+        const bool held = row.state == Dfs::FileState::Ready && path && Utils::path_exists(*path);
+        // The owner's own rows inside its vectors first: their content hash
+        // moves, and the catalogue row with it.
+        std::size_t inner = 0;
+        if (vector && held)
+            if (auto opened = DfsVector::open(m_node, owner_actor, owner, row.file_id, security_of(row), {}, row.type))
+                inner = opened->resign_own_rows();
         const auto valid = key.verify(row.signing_hash(owner), row.sign);
-        if (valid && *valid) continue;
+        if (valid && *valid && inner == 0) continue;
         // A row out of bounds or dated ahead is no form this owner wrote:
         // it is not made valid by a signature of its own.
         if (!row.within_bounds() || row.created > now + max_ahead_ms || row.last_modified > now + max_ahead_ms)
             continue;
         // Signed again, a vector's row takes the content hash of today's definition.
-        const bool vector = row.type == Dfs::FileType::Vector || row.type == Dfs::FileType::Dictionary;
-        const auto path = Dfs::stored_file_path(owner, row.file_id);
-        if (vector && row.state == Dfs::FileState::Ready && path && Utils::path_exists(*path)) {
+        if (vector && held) {
             const auto opened =
                 DfsVector::open(m_node, owner_actor, owner, row.file_id, security_of(row), {}, row.type);
             const auto digest = opened ? opened->content_hash() : std::nullopt;

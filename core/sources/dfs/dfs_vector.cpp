@@ -344,6 +344,36 @@ bool DfsVector::add_row(DbRow& row) {
     return Dfs::VectorState::write_row(db, row, key_column());
 }
 
+std::size_t DfsVector::resign_own_rows() {
+    const std::string own = m_actor.id_.text();
+    const auto rows = select_rows("WHERE actor = ?1", DbRow{{"actor", own}});
+    if (!rows) return 0;
+    DbSession db(m_path);
+    if (!db.is_open()) return 0;
+    std::lock_guard lock(db->database_mutex());
+    std::size_t signed_again = 0;
+    for (DbRow row : *rows) {
+        if (verify_row(row)) continue;
+        // The held rows as stored: an opened (decrypted) value is not signed.
+        if (m_encrypted) {
+            const auto sealed = encrypt_data(row, m_security);
+            if (!sealed) continue;
+            if (!sealed->empty()) row = *sealed;
+        }
+        const auto time = Dfs::parse_decimal(cell(row, "timestamp"));
+        if (!time) continue;
+        // A millisecond later, so that peers holding the earlier form take it.
+        row["timestamp"] = std::to_string(*time + 1);
+        const auto hash = signing_hash(row);
+        if (!hash) continue;
+        const auto signature = m_actor.key_.sign(*hash);
+        if (!signature) continue;
+        row["sign"] = std::string(reinterpret_cast<const char*>(signature->data()), signature->size());
+        if (verify_row(row) && Dfs::VectorState::write_row(db, row, key_column())) ++signed_again;
+    }
+    return signed_again;
+}
+
 bool DfsVector::verify_row(const DbRow& row) const {
     const auto actor_cell = row.find("actor");
     const auto sign_cell = row.find("sign");

@@ -22,6 +22,7 @@
 #include "dfs/store_dictionary_lookup.h"
 #include "network/responder.h"
 #include "support/log_capture.h"
+#include "utils/db_session.h"
 #include "utils/file_io.h"
 #include "utils/hash.h"
 #include "utils/json_convert.h"
@@ -397,7 +398,32 @@ TEST(CollectionOperations, OwnRowsSignedWithTheJoinedTextAreSignedAgain) {
             ASSERT_TRUE(ActorSpace::update_signed_content(dfs.dirs_db(), row));
             ASSERT_FALSE(dfs.dirs_manager().is_signed_by_owner(n.owner, catalogue_row(dfs, n.owner, id))) << id;
         }
-        EXPECT_EQ(dfs.resign_own_rows(n.owner), 3u);
+        // A vector whose own row inside was signed with the joined text.
+        const auto made = dfs.create_vector(n.owner, n.owner, "Joined", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, made->file_id, {{"wallet", "w1"}, {"name", "alice"}}, ActorId(),
+                                       nullptr, false));
+        {
+            auto opened = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr);
+            ASSERT_TRUE(opened);
+            DbRow held = *opened->second.find_row("w1");
+            const std::string joined = held.at("status") + held.at("timestamp") + n.owner.text() + made->file_id +
+                                       "w1" + "alice";
+            const auto signature = n.main().key_.sign(Utils::calculate_hash(joined));
+            held["sign"] = std::string(signature->begin(), signature->end());
+            DbSession db(opened->second.path());
+            ASSERT_TRUE(db.write("Vector", held, true));
+            ASSERT_FALSE(opened->second.verify_row(*opened->second.find_row("w1")));
+        }
+        EXPECT_EQ(dfs.resign_own_rows(n.owner), 4u);
+        {
+            auto opened = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr);
+            ASSERT_TRUE(opened);
+            EXPECT_TRUE(opened->second.verify_row(*opened->second.find_row("w1"))) << "the vector's row not signed again";
+            const Dfs::DirRow vector_row = catalogue_row(dfs, n.owner, made->file_id);
+            EXPECT_EQ(vector_row.hash, opened->second.content_hash()->hash);
+            EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, vector_row));
+        }
         for (const std::string& id : {file->file_id, gone->file_id, folder->file_id}) {
             const Dfs::DirRow again = catalogue_row(dfs, n.owner, id);
             EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, again)) << id << " not signed again";
