@@ -207,6 +207,32 @@ TEST_F(ConsoleCommands, ExportFileWritesTheProfile) {
     EXPECT_EQ(files, 1u);
 }
 
+// A file the data folder's disk cannot take: the console says so with the
+// disk's own figures, not as an encryption fault, and stores nothing.
+TEST(ConsoleDiskFull, AddingAFileOnAFullDiskSaysSoWithTheFigures) {
+    test_support::TempDir dir;
+    const std::map<std::string, std::string> env = {{"TARVEL_DATA_ROOT", (dir.path() / "root").string()},
+                                                    {"XDG_CONFIG_HOME", (dir.path() / "config").string()},
+                                                    {"XDG_DATA_HOME", (dir.path() / "share").string()},
+                                                    {"MIRELK_AVAILABLE_DISK_BYTES", "5000"}};
+    PtyProcess node(MIRELK_PROGRAM, {"--login", "full", "--password", "Pw-full-2231"}, env);
+    ASSERT_TRUE(node.wait_for("> ")) << node.output();
+    const fs::path source = dir.path() / "big.bin";
+    {
+        std::ofstream out(source, std::ios::binary);
+        out << std::string(20000, 'x');
+    }
+    node.mark();
+    node.type("dfs add " + source.string() + "\r");
+    ASSERT_TRUE(node.wait_for("Failed to add file: big.bin", std::chrono::seconds(30))) << node.since_mark();
+    EXPECT_TRUE(node.wait_for("Not enough free space on the disk of the data folder: 20000 bytes needed, 5000 bytes free",
+                              std::chrono::seconds(10)))
+        << node.since_mark();
+    EXPECT_EQ(node.since_mark().find("The encryption is incorrect."), std::string::npos) << node.since_mark();
+    node.type("quit\r");
+    EXPECT_EQ(node.wait_exit(), 0) << node.output();
+}
+
 // Last: the node ends.
 TEST_F(ConsoleCommands, ZQuitEndsTheNode) {
     s_node->type("quit\r");
