@@ -414,6 +414,13 @@ void TarvelController::connectNodeSignals() {
     connect(actors, &ActorIndex::firstSyncProgress, this, &TarvelController::actorsProgress);
     if (DfsController* dfs = n->dfs_controller()) {
         connect(dfs, &DfsController::downloaded, this, &TarvelController::onDfsDownloaded, Qt::QueuedConnection);
+        // The data folder's disk is full: the window's error notice says so, with the figures.
+        connect(
+            dfs, &DfsController::diskFull, this,
+            [this](const std::string& message) {
+                emit showMessageErrorBox(tr("Not enough free space"), QString::fromStdString(message));
+            },
+            Qt::QueuedConnection);
         connect(&dfs->dirs_manager(), &DirsManager::convertion_started, this, &TarvelController::convertionStarted);
     }
 }

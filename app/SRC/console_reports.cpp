@@ -5,6 +5,7 @@
 #include "SRC/console_output.h"
 #include "chain/transaction.h"
 #include "managers/account_controller.h"
+#include "dfs/dfs_controller.h"
 #include "managers/ostrel_node.h"
 #include "network/network_manager.h"
 #include "utils/logs_manager.h"
@@ -62,6 +63,10 @@ void ConsoleReports::connectDag(OstrelNode* node) {
 void ConsoleReports::connectNetworkAndTransactions(OstrelNode* node) {
     if (NetworkManager* network = node->network_manager())
         connect(network, &NetworkManager::connectionStatusChanged, this, &ConsoleReports::reportNetworkStatus);
+    // A download or an addition the data folder's disk cannot take is said at the prompt.
+    if (DfsController* dfs = node->dfs_controller())
+        connect(dfs, &DfsController::diskFull, this,
+                [](const std::string& message) { LOG_MESSAGE(LogLevel::Info, "{}", message); }, Qt::QueuedConnection);
     connect(node, &OstrelNode::selfTxAdded, this, [node](const Transaction& tx, StatusTrx::StatusTrxType kind) {
         if (kind != 0) return;
         AccountController* accounts = node->account_controller();

@@ -161,6 +161,14 @@ void ConsoleCommandProcessor::help() {
     for (const char* line : kLines) LOG_MESSAGE(LogLevel::Info, "{}", line);
 }
 
+std::optional<ActorId> ConsoleCommandProcessor::fileOwner() const {
+    AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
+    if (!accounts || !accounts->has_current_profile()) return std::nullopt;
+    const auto main = accounts->current_profile().main();
+    if (!main) return std::nullopt;
+    return main->get().id_;
+}
+
 void ConsoleCommandProcessor::dfsAdd(const QString& line) {
     const QStringList args = arguments(line, "dfs add", 1);
     if (args.isEmpty()) return;
@@ -174,13 +182,13 @@ void ConsoleCommandProcessor::dfsAdd(const QString& line) {
         LOG_MESSAGE(LogLevel::Info, "Failed to add file: {}, error: {}", name, kNoFileStore);
         return;
     }
-    const auto main = accounts->current_profile().main();
-    if (!main) {
+    const auto found = fileOwner();
+    if (!found) {
         LOG_MESSAGE(LogLevel::Info, "Failed to add file: {}, error: {}", name,
                     dfsErrorText(static_cast<std::int64_t>(Dfs::DfsError::NoOwnerActor)));
         return;
     }
-    const ActorId owner = main->get().id_;
+    const ActorId owner = *found;
     const Dfs::DataSecurityVariant security = Dfs::DataSecuritySelf{owner};
     const auto row = dfs->load_file(owner, owner, std::filesystem::path(path), "", name,
                                     static_cast<int>(Dfs::DataSecurity::Self), &security);
@@ -196,9 +204,8 @@ void ConsoleCommandProcessor::dfsRemove(const QString& line) {
     if (args.isEmpty()) return;
     const std::string file_id = utf8(args.front());
     DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
-    AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
-    const bool removed = dfs && accounts && accounts->has_current_profile() &&
-                         dfs->remove_file(accounts->current_profile().system().id_, file_id);
+    const auto owner = fileOwner();
+    const bool removed = dfs && owner && dfs->remove_file(*owner, file_id);
     if (removed)
         LOG_MESSAGE(LogLevel::Info, "File: {} deleted successfully", file_id);
     else

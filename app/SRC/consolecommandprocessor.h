@@ -5,10 +5,13 @@
 // lines. Keeps no state from one line to the next.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <QObject>
 #include <QStringList>
+
+#include "chain/actor_id.h"
 
 class AccountController;
 class OstrelNode;
@@ -35,6 +38,9 @@ private:
     // Commands on the current profile's wallets answer, rather than stop the
     // node, when no profile is logged in (a start with --init-tarvel).
     bool hasProfile() const;
+    // The actor whose files the file commands handle: the current profile's
+    // main actor, so that what "dfs add" stores "dfs remove" finds.
+    std::optional<ActorId> fileOwner() const;
 
     void walletList();
     void sectionCount();

@@ -16,8 +16,10 @@
 //   DFS_LOADED <file id> | DFS_LOAD_FAILED <DfsError value>
 //   DFS_EXPORTED | DFS_EXPORT_FAILED <ExportFileError value>
 //   DFS_STATE <FileState value, -1 without a row>
+//   DFS_QUEUED <1 while the file waits in the download queue, else 0>   ("dfs-queued <owner> <file id>")
 //   DFS_DOWNLOADED <owner> <file id>
 //   DFS_UPLOAD <file id> <progress>
+//   DFS_DOWNLOAD <file id> <progress>
 //   VEC_CREATED <owner> <file id> | VEC_CREATE_FAILED <DfsError value>
 //   VEC_ADDED <1 or 0>
 //   VEC_ROW_ADDED <owner> <file id> <key>   (a vector row was added here or by a peer)
@@ -299,6 +301,13 @@ public:
                                                                               file_id, "file_id")
                                 : Utils::expected<Dfs::DirRow, Dfs::DfsError>(Utils::unexpected(Dfs::DfsError::Unknown));
             say("DFS_STATE " + std::to_string(row ? static_cast<int>(row->state) : -1));
+        } else if (command == "dfs-queued") {
+            std::string owner, file_id;
+            in >> owner >> file_id;
+            const auto id = ActorId::from_string(owner);
+            const bool queued =
+                id && m_node.dfs_controller()->load_manager().entry(Dfs::FileLink{*id, file_id}).has_value();
+            say(std::string("DFS_QUEUED ") + (queued ? "1" : "0"));
         } else if (command == "vec-create") {
             std::string name;
             in >> name;
@@ -680,6 +689,10 @@ int main(int argc, char** argv) {
     QObject::connect(&dfs, &DfsController::uploadProgress, [](const ActorId&, const std::string& file_id, int progress) {
         say("DFS_UPLOAD " + file_id + " " + std::to_string(progress));
     });
+    QObject::connect(&dfs, &DfsController::downloadProgress,
+                     [](const ActorId&, const std::string& file_id, int progress) {
+                         say("DFS_DOWNLOAD " + file_id + " " + std::to_string(progress));
+                     });
     if (options.dfs_full) dfs.set_mode(DfsMode::Full);
     Driver driver(node);
     if (options.dfs_seed > 0) driver.seed_rows(options.dfs_seed);

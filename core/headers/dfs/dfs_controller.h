@@ -204,10 +204,10 @@ public:
     // Adds a signed row, refreshes the catalogue row and tells the network.
     bool add_vector_row(const ActorId& owner, const std::string& file_id, DbRow row, const ActorId& actor,
                         const Dfs::DataSecurityVariant* security, bool flag);
-    // Signs again the owner's vector and dictionary rows whose signature no
-    // longer verifies (signed before size and time were signed too), so
-    // that peers take them again; the owner must be one of the profile's
-    // actors. The number of rows signed again.
+    // Signs again the owner's rows whose signature no longer verifies
+    // (signed with an earlier signed text), a millisecond later, so that
+    // peers take them again; the owner must be one of the profile's actors.
+    // The number of rows signed again.
     std::size_t resign_own_rows(const ActorId& owner);
     // The same with the owner's actor given: a job on another thread takes a
     // copy where the profile changes, since the profile's own actors move
@@ -264,6 +264,9 @@ public:
     bool take_requested_file(const FilePair& pair);
     // Adds to both size counters.
     void add_sizes(std::uint64_t bytes);
+    // Whether the data folder's disk has room for the bytes; when not, the
+    // refusal is logged and told through diskFull.
+    bool has_room_for(std::uint64_t bytes, const std::string& what);
 
 signals:
     void stored(ActorId owner_id, Dfs::DirRow dir_row);
@@ -280,6 +283,10 @@ signals:
     void collectionChanged(ActorId owner_id, Dfs::DirRow dir_row, HistoricalCollectionRow historical_row);
     void vectorRowAdded(ActorId owner_id, Dfs::DirRow dir_row, DbRow row);
     void vectorRowRemoved(ActorId owner_id, Dfs::DirRow dir_row, DbRow row);
+    // The data folder's disk cannot take a download or an addition: the
+    // work stopped, nothing of it counts as stored. The text names the
+    // figures; the console and the window show it.
+    void diskFull(std::string message);
 
 private:
     void on_downloaded(const ActorId& owner, const Dfs::DirRow& row);

@@ -60,9 +60,19 @@ void create_actor_dir(const ActorId& owner);
 Utils::expected<std::vector<std::uint8_t>, DfsError> read_stored_file(const ActorId& owner, const std::string& file_id);
 std::optional<CollectionTemplate> read_template_file(const ActorId& owner, const std::string& file_id);
 // The content digest of a stored database, its rows in the order of the
-// given column; an empty digest and 0 for an invalid file id.
+// given column, every name and cell length-prefixed; an empty digest and 0
+// for an invalid file id.
 std::pair<std::string, std::int64_t> stored_database_hash(const ActorId& owner, const std::string& file_id,
                                                           const std::string& order_column);
+
+// Bytes this user may still write on the volume of the data folder (the
+// current directory while the node runs), not of the program's; -1 when it
+// cannot be read. MIRELK_AVAILABLE_DISK_BYTES replaces the reading (tests).
+// A folder inside the data folder may be named: the disk it lies on.
+std::int64_t data_folder_free_space(const std::filesystem::path& inside = {});
+// What the store says when the data folder's disk cannot take what a
+// download or an addition needs, with the figures.
+std::string disk_full_text(std::uint64_t needed, std::int64_t free);
 
 // "ActorIndexError::NoActor" and so on, as the store's log lines print it.
 const char* actor_index_error_text(ActorIndexError error);

@@ -11,6 +11,7 @@
 // verifies, seals and opens rows, computes the hashes the catalogue keeps,
 // and builds and applies the content package vectors travel in.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -94,6 +95,10 @@ public:
     // Seals, stamps, signs and stores the row, which is completed in place.
     bool add_row(DbRow& row);
     bool verify_row(const DbRow& row) const;
+    // Signs again, a millisecond later, the acting actor's rows whose
+    // signature no longer verifies (signed with an earlier signed text).
+    // The number of rows signed again.
+    std::size_t resign_own_rows();
     // With check_newer a row older than the one held under its key, active
     // or removed, is dropped and reported as stored.
     bool store_row(const DbRow& row, bool check_newer);
@@ -130,7 +135,10 @@ public:
     std::string key_column() const;
 
 private:
-    // Whether a row held under the row's key, active or removed, is newer.
+    // The timestamp and signature held under the row's key, active or removed.
+    std::optional<DbRow> held_row(DbConnector& db, const DbRow& row) const;
+    // Whether a row held under the row's key, active or removed, is newer
+    // (or of the same time with a signature not less).
     bool older_than_held(DbConnector& db, const DbRow& row) const;
     // The template with the bookkeeping columns in front, as the table "Vector".
     std::optional<DbTable> vector_table(Dfs::CollectionTemplate collection_template) const;

@@ -72,9 +72,11 @@ struct DirRow {
     std::string template_hash;
 
     // The 64 hex digits that `sign` signs: BLAKE3 over the owner and every
-    // field the catalogue keeps but the local state, with "removed" for a
-    // removed row. The two hash fields enter only when present, so a row
-    // signed without them verifies as before.
+    // field the catalogue keeps but the local state (only whether the row
+    // is removed), each field length-prefixed, so that no field of a signed
+    // row can be changed, nor characters moved between two fields, with
+    // the signature still valid. Rows signed with the earlier text, which
+    // joined the fields with nothing between, no longer verify.
     std::string signing_hash(const ActorId& owner) const;
     // Whether the type is one the store knows, the size within the cap and
     // the hash fields of the shape the type allows.

@@ -67,7 +67,8 @@ public:
     // unreadable operation-2 data.
     static std::optional<DbRow> applied_cells(const HistoricalCollectionRow& row);
 
-    // 64 hex digits over id, prev_id, operation, data, timestamp and actor.
+    // 64 hex digits over id, prev_id, operation, data, timestamp and actor,
+    // each length-prefixed.
     static std::string row_hash(const HistoricalCollectionRow& row);
 
     const std::filesystem::path& data_path() const { return m_data_path; }

@@ -87,6 +87,10 @@ public:
     // Completes a file that arrived whole outside the fragment path.
     void finish_download(const ActorId& owner, const Dfs::DirRow& row);
     void cancel_download(const Dfs::FileLinkFragment& key);
+    // A queued vector's package was not the content its owner signed: the
+    // peer asked last leaves the entry, so that the next pass asks another.
+    // False when the file is not queued.
+    bool ask_elsewhere(const Dfs::FileLink& link);
 
     // One pass over both queues; the trigger's entry skips the wait for its peers.
     void process_queues(const Dfs::FileLink& trigger);
@@ -121,6 +125,9 @@ private:
     // a full disk): the entry and its outstanding requests go, and so does
     // the partial copy, so that nothing of it counts as stored.
     void stop_download(const Dfs::FileLink& link, const std::string& reason);
+    // A new entry of a file whose fragments were partly written before (its
+    // peers left) asks only for those still missing.
+    void resume_from_held(const Dfs::FileLink& link, LoadInfo& info);
     // stop_download without a word: the entry, its requests and its partial copy go.
     void forget_download(const Dfs::FileLink& link);
     // Whether the fragment answers a request this node sent to that peer

@@ -99,7 +99,7 @@ DfsController::DfsController(OstrelNode* node) : QObject(node), m_node(node) {
 
     std::uint64_t available = 0;
     {
-        const std::int64_t free_bytes = Utils::free_disk_space();
+        const std::int64_t free_bytes = Dfs::data_folder_free_space();
         const std::uint64_t free = free_bytes > 0 ? static_cast<std::uint64_t>(free_bytes) : 0;
         const std::uint64_t local = local_size();
         if (m_max_size == 0) {
@@ -324,6 +324,15 @@ void DfsController::on_downloaded(const ActorId& owner, const Dfs::DirRow& row) 
     emit waitDownloaded(owner, row);
 }
 
+bool DfsController::has_room_for(std::uint64_t bytes, const std::string& what) {
+    const std::int64_t free = Dfs::data_folder_free_space();
+    if (free < 0 || static_cast<std::uint64_t>(free) >= bytes) return true;
+    const std::string text = Dfs::disk_full_text(bytes, free);
+    LOG_MESSAGE(LogLevel::Critical, "[Dfs] {}: {}", what, text);
+    emit diskFull(text);
+    return false;
+}
+
 void DfsController::add_sizes(std::uint64_t bytes) {
     std::lock_guard lock(m_mutex);
     m_local_size += bytes;
@@ -506,6 +515,17 @@ DfsController::RowResult DfsController::add_file(const ActorId& owner, const Act
         return fail(DfsError::NotReadable);
     }
 
+    // The stored copy takes the file's bytes (a sealed one a little more,
+    // which a failed write below tells).
+    const std::uint64_t needed = *source_size;
+    if (!has_room_for(needed, fmt::format("Can't load file {}", name))) return fail(DfsError::StorageFull);
+    // A write that fails on a disk filled meanwhile is told as such, not as
+    // a fault of the encryption or of the folder.
+    const auto failed_write = [&](DfsError error) {
+        return has_room_for(needed, fmt::format("Can't load file {}", name)) ? fail(error)
+                                                                              : fail(DfsError::StorageFull);
+    };
+
     const std::string file_id = unique_file_id(path.string());
     try {
         Dfs::create_actor_dir(owner);
@@ -522,7 +542,8 @@ DfsController::RowResult DfsController::add_file(const ActorId& owner, const Act
         fs::copy_file(*source, *target, fs::copy_options::none, ec);
         if (ec) {
             LOG_MESSAGE(LogLevel::Warning, "[Dfs] Copy error: {}", ec.message());
-            return fail(DfsError::NotWritable);
+            discard_copy(*target);
+            return failed_write(DfsError::NotWritable);
         }
         break;
     }
@@ -533,7 +554,7 @@ DfsController::RowResult DfsController::add_file(const ActorId& owner, const Act
         if (!sealer) return fail(DfsError::Unknown);
         if (!sealer->key_.encrypt_file(*source, *target)) {
             discard_copy(*target);
-            return fail(DfsError::IncorrectEncryption);
+            return failed_write(DfsError::IncorrectEncryption);
         }
         break;
     }
@@ -547,7 +568,7 @@ DfsController::RowResult DfsController::add_file(const ActorId& owner, const Act
         const Actor<KeyPublic> receiver = actors->get_actor_requesting(pair->receiver_id);
         if (!sender->key_.encrypt_file_to(*source, *target, receiver.key_.public_key())) {
             discard_copy(*target);
-            return fail(DfsError::IncorrectEncryption);
+            return failed_write(DfsError::IncorrectEncryption);
         }
         break;
     }
@@ -556,7 +577,7 @@ DfsController::RowResult DfsController::add_file(const ActorId& owner, const Act
         if (!key) return fail(DfsError::IncorrectSecurityData);
         if (!Cryptography::encrypt_file_symmetric(*source, *target, key->key, Cryptography::kFileChunkSize)) {
             discard_copy(*target);
-            return fail(DfsError::IncorrectEncryption);
+            return failed_write(DfsError::IncorrectEncryption);
         }
         break;
     }

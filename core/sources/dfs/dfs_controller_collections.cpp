@@ -87,29 +87,50 @@ std::size_t DfsController::resign_own_rows(const Actor<KeyPrivate>& owner_actor)
     if (!rows) return 0;
     const KeyPublic key(owner_actor.key_.public_key());
     std::size_t signed_again = 0;
+    std::uint64_t newest = 0;
+    const std::uint64_t now = Dfs::now_ms();
+    constexpr std::uint64_t max_ahead_ms = 86400000;
     for (Dfs::DirRow row : *rows) {
         if (!node_enabled) break;
-        if (row.type != Dfs::FileType::Vector && row.type != Dfs::FileType::Dictionary) continue;
-        if (row.state == Dfs::FileState::Removed) continue;
-        const auto valid = key.verify(row.signing_hash(owner), row.sign);
-        if (valid && *valid) continue;
-        // Signed again, the row takes the content hash of today's definition.
+        const bool vector = row.type == Dfs::FileType::Vector || row.type == Dfs::FileType::Dictionary;
         const auto path = Dfs::stored_file_path(owner, row.file_id);
-        if (row.state == Dfs::FileState::Ready && path && Utils::path_exists(*path)) {
-            const auto vector =
+        const bool held = row.state == Dfs::FileState::Ready && path && Utils::path_exists(*path);
+        // The owner's own rows inside its vectors first: their content hash
+        // moves, and the catalogue row with it.
+        std::size_t inner = 0;
+        if (vector && held)
+            if (auto opened = DfsVector::open(m_node, owner_actor, owner, row.file_id, security_of(row), {}, row.type))
+                inner = opened->resign_own_rows();
+        const auto valid = key.verify(row.signing_hash(owner), row.sign);
+        if (valid && *valid && inner == 0) continue;
+        // A row out of bounds or dated ahead is no form this owner wrote:
+        // it is not made valid by a signature of its own.
+        if (!row.within_bounds() || row.created > now + max_ahead_ms || row.last_modified > now + max_ahead_ms)
+            continue;
+        // Signed again, a vector's row takes the content hash of today's definition.
+        if (vector && held) {
+            const auto opened =
                 DfsVector::open(m_node, owner_actor, owner, row.file_id, security_of(row), {}, row.type);
-            const auto digest = vector ? vector->content_hash() : std::nullopt;
+            const auto digest = opened ? opened->content_hash() : std::nullopt;
             if (digest) {
                 row.hash = digest->hash;
                 row.size = digest->size;
             }
         }
+        // One millisecond later than the form it replaces, so that peers
+        // holding that form take this one at their next synchronisation.
+        ++row.last_modified;
         const auto sign = owner_actor.key_.sign(row.signing_hash(owner));
         if (!sign) continue;
         row.sign = *sign;
-        if (ActorSpace::update_signed_content(dirs_db(), row)) ++signed_again;
+        if (!ActorSpace::update_signed_content(dirs_db(), row)) continue;
+        ++signed_again;
+        newest = std::max(newest, row.last_modified);
     }
-    if (signed_again > 0) LOG_MESSAGE(LogLevel::None, "[Dfs] {} rows of {} signed again", signed_again, owner);
+    if (signed_again > 0) {
+        m_dirs_manager->update_dirs(owner, newest);
+        LOG_MESSAGE(LogLevel::None, "[Dfs] {} rows of {} signed again", signed_again, owner);
+    }
     return signed_again;
 }
 
@@ -160,6 +181,21 @@ void DfsController::apply_vector_content(const Dfs::Packets::DfsVectorContentPac
     // leaves it to be fetched again.
     if (!vector.apply_content(package, dir_row.hash, dir_row.template_hash)) {
         LOG_MESSAGE(LogLevel::Warning, "[Dfs] Vector content {} / {} not applied", package.owner, package.file_id);
+        return;
+    }
+    // Ready only with the content its owner signed. A package of a peer
+    // that is behind the owner, or whose rows' authors are not known here
+    // yet, adds only the rows that verify (each its author's, the newer
+    // kept) and is not taken as the vector: it is asked again, of another
+    // peer where there is one.
+    const auto template_digest = vector.template_hash();
+    const bool signed_template = template_digest && template_digest->hash == dir_row.hash;
+    if (!signed_template && !vector.holds_content(dir_row.hash, dir_row.size)) {
+        LOG_MESSAGE(LogLevel::Warning,
+                    "[Dfs] Vector content {} / {} kept aside: it is not the content its owner signed; asked again",
+                    package.owner, package.file_id);
+        if (!m_load_manager->ask_elsewhere(Dfs::FileLink{package.owner, package.file_id}))
+            request_file(package.owner, package.file_id);
         return;
     }
     m_load_manager->cancel_download(Dfs::FileLinkFragment{Dfs::FileLink{package.owner, package.file_id}, {1}});

@@ -1,6 +1,9 @@
 #include "dfs/dfs_utils.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -15,6 +18,7 @@
 #include "utils/job_counter.h"
 #include "utils/json_convert.h"
 #include "utils/logs_manager.h"
+#include "utils/signed_text.h"
 #include "utils/thread_pool_boost.h"
 
 namespace Dfs {
@@ -99,10 +103,43 @@ std::pair<std::string, std::int64_t> stored_database_hash(const ActorId& owner, 
     if (!path) return {std::string(), 0};
     DbConnector database(*path, DbConnectorType::Regular);
     if (!database.open()) return {std::string(), 0};
-    // The lattice state a vector keeps beside its rows is no content.
-    auto digest = database.content_hash(order_column, {std::string(VectorState::table)});
+    // Each table's name, then each row encoded with its column names and
+    // cells length-prefixed: no cell can run into the next one.
+    Utils::SignedText text("dfs database content");
+    for (const auto& table : database.table_names()) {
+        // The lattice state a vector keeps beside its rows is no content.
+        if (table == VectorState::table) continue;
+        text.add(table);
+        const auto columns = database.table_columns(table);
+        const bool ordered = validate_sql_name(table) && validate_sql_name(order_column) &&
+                             std::any_of(columns.begin(), columns.end(),
+                                         [&](const DBColumn& column) { return column.name == order_column; });
+        // A table without the order column contributes its names only.
+        if (!ordered) {
+            text.add(std::uint64_t{columns.size()});
+            for (const auto& column : columns) text.add(column.name);
+            continue;
+        }
+        (void)database.for_each_encoded_row(fmt::format("SELECT * FROM {} ORDER BY {}", table, order_column), table, {},
+                                            [&text](const DbConnector::EncodedRow& row) { text.add(row.bytes); });
+    }
     database.close();
-    return digest;
+    return {text.hash(), static_cast<std::int64_t>(text.text().size())};
+}
+
+std::int64_t data_folder_free_space(const std::filesystem::path& inside) {
+    if (const char* injected = std::getenv("MIRELK_AVAILABLE_DISK_BYTES")) {
+        if (const auto value = parse_decimal(injected)) return static_cast<std::int64_t>(*value);
+    }
+    std::error_code ec;
+    const auto space = std::filesystem::space(inside.empty() ? std::filesystem::current_path(ec) : inside, ec);
+    if (ec) return -1;
+    return static_cast<std::int64_t>(space.available);
+}
+
+std::string disk_full_text(std::uint64_t needed, std::int64_t free) {
+    return fmt::format("Not enough free space on the disk of the data folder: {} bytes needed, {} bytes free", needed,
+                       std::max<std::int64_t>(free, 0));
 }
 
 void post_job(JobCounter& jobs, std::function<void()> job) {

@@ -15,14 +15,12 @@
 #include "utils/hash.h"
 #include "utils/json_convert.h"
 #include "utils/logs_manager.h"
+#include "utils/signed_text.h"
 
 namespace {
 
 using Dfs::FieldBuilder;
 namespace Fields = Dfs::Fields;
-
-// Length of the signed prefix: status, a 13-digit timestamp, owner, file id.
-constexpr std::size_t kSignedPrefixSize = 1 + 13 + 40 + 64;
 
 Utils::unexpected<DfsVectorError> fail(DfsVectorError error) { return Utils::unexpected(error); }
 
@@ -294,38 +292,86 @@ std::optional<std::string> DfsVector::signing_hash(const DbRow& row) const {
     const auto status = row.find("status");
     const auto timestamp = row.find("timestamp");
     if (status == row.end() || timestamp == row.end()) return std::nullopt;
-    std::string text = status->second + timestamp->second + m_owner.text() + m_file_id;
-    if (text.size() != kSignedPrefixSize) return std::nullopt;
+    if ((status->second != "0" && status->second != "1") || !Dfs::parse_decimal(timestamp->second))
+        return std::nullopt;
+    if (m_collection_template.m_fields.empty()) return std::nullopt;
+    // The author is not in the text: the row is checked against the key of
+    // the actor it names, so another actor cannot be put in its place.
+    Utils::SignedText text("dfs vector row");
+    text.add(status->second).add(timestamp->second).add(m_owner.text()).add(m_file_id);
     if (m_collection_template.primary) {
         const auto key = row.find(m_collection_template.primary->m_name);
         if (key == row.end()) return std::nullopt;
-        text += key->second;
+        text.add(key->second);
     }
-    if (m_collection_template.m_fields.empty()) return std::nullopt;
+    // Every field of the template takes its place, a missing one as empty
+    // (the file stores both alike), so that a value cannot shift into the
+    // next field.
     bool any_value = false;
     for (const FieldBuilder& field : m_collection_template.m_fields) {
         const auto value = row.find(field.m_name);
-        if (value == row.end()) continue;
-        any_value = any_value || !value->second.empty();
-        text += value->second;
+        const std::string_view held = value == row.end() ? std::string_view() : std::string_view(value->second);
+        any_value = any_value || !held.empty();
+        text.add(held);
     }
     if (!any_value) return std::nullopt;
-    return Utils::calculate_hash(text);
+    return text.hash();
 }
 
 bool DfsVector::add_row(DbRow& row) {
     const auto sealed = encrypt_data(row, m_security);
     if (!sealed) return false;
     if (!sealed->empty()) row = *sealed;
-    row["timestamp"] = std::to_string(Dfs::now_ms());
     if (cell(row, "status") != "0") row["status"] = "1";
+    row["actor"] = m_actor.id_.text();
+    DbSession db(m_path);
+    if (!db.is_open()) return false;
+    // Stamped, signed and written under the file's lock: the row is newer
+    // than the one it replaces even when both fall in one millisecond, so
+    // that peers take it too.
+    std::lock_guard lock(db->database_mutex());
+    std::uint64_t stamp = Dfs::now_ms();
+    if (const auto held = held_row(db.connector(), row))
+        if (const auto held_time = Dfs::parse_decimal(cell(*held, "timestamp")); held_time && *held_time >= stamp)
+            stamp = *held_time + 1;
+    row["timestamp"] = std::to_string(stamp);
     const auto hash = signing_hash(row);
     if (!hash || hash->empty()) return false;
     const auto signature = m_actor.key_.sign(*hash);
     if (!signature) return false;
-    row["actor"] = m_actor.id_.text();
     row["sign"] = std::string(reinterpret_cast<const char*>(signature->data()), signature->size());
-    return store_row(row, false);
+    if (!verify_row(row)) return false;
+    return Dfs::VectorState::write_row(db, row, key_column());
+}
+
+std::size_t DfsVector::resign_own_rows() {
+    const std::string own = m_actor.id_.text();
+    const auto rows = select_rows("WHERE actor = ?1", DbRow{{"actor", own}});
+    if (!rows) return 0;
+    DbSession db(m_path);
+    if (!db.is_open()) return 0;
+    std::lock_guard lock(db->database_mutex());
+    std::size_t signed_again = 0;
+    for (DbRow row : *rows) {
+        if (verify_row(row)) continue;
+        // The held rows as stored: an opened (decrypted) value is not signed.
+        if (m_encrypted) {
+            const auto sealed = encrypt_data(row, m_security);
+            if (!sealed) continue;
+            if (!sealed->empty()) row = *sealed;
+        }
+        const auto time = Dfs::parse_decimal(cell(row, "timestamp"));
+        if (!time) continue;
+        // A millisecond later, so that peers holding the earlier form take it.
+        row["timestamp"] = std::to_string(*time + 1);
+        const auto hash = signing_hash(row);
+        if (!hash) continue;
+        const auto signature = m_actor.key_.sign(*hash);
+        if (!signature) continue;
+        row["sign"] = std::string(reinterpret_cast<const char*>(signature->data()), signature->size());
+        if (verify_row(row) && Dfs::VectorState::write_row(db, row, key_column())) ++signed_again;
+    }
+    return signed_again;
 }
 
 bool DfsVector::verify_row(const DbRow& row) const {
@@ -351,18 +397,29 @@ bool DfsVector::verify_row(const DbRow& row) const {
     return valid && *valid;
 }
 
-bool DfsVector::older_than_held(DbConnector& db, const DbRow& row) const {
+std::optional<DbRow> DfsVector::held_row(DbConnector& db, const DbRow& row) const {
     const std::string key = key_column();
-    if (!validate_sql_name(key)) return true;
+    if (!validate_sql_name(key)) return std::nullopt;
+    const auto rows = db.select(fmt::format("SELECT timestamp, sign FROM {} WHERE {} = ?1", Dfs::vector_table, key),
+                                std::string(Dfs::vector_table), DbRow{{key, cell(row, key)}});
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
+bool DfsVector::older_than_held(DbConnector& db, const DbRow& row) const {
+    if (!validate_sql_name(key_column())) return true;
     const auto incoming = Dfs::parse_decimal(cell(row, "timestamp"));
     if (!incoming) return true;
     // A tombstone counts like an active row: a replayed older row must not
     // bring back what its author removed or renamed since.
-    const auto rows = db.select(fmt::format("SELECT timestamp FROM {} WHERE {} = ?1", Dfs::vector_table, key),
-                                std::string(Dfs::vector_table), DbRow{{key, cell(row, key)}});
-    if (rows.empty()) return false;
-    const auto held = Dfs::parse_decimal(cell(rows.front(), "timestamp"));
-    return held && *incoming < *held;
+    const auto held = held_row(db, row);
+    if (!held) return false;
+    const auto held_time = Dfs::parse_decimal(cell(*held, "timestamp"));
+    if (!held_time || *incoming != *held_time) return held_time && *incoming < *held_time;
+    // Two rows of one time: every node keeps the one with the greater
+    // signature, whatever order they came in, so that all hold the same
+    // content; the same row again changes nothing.
+    return cell(row, "sign") <= cell(*held, "sign");
 }
 
 bool DfsVector::store_row(const DbRow& row, bool check_newer) {

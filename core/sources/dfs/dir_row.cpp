@@ -5,8 +5,8 @@
 
 #include "dfs/dir_row_forms.h"
 #include "utils/encoding.h"
-#include "utils/hash.h"
 #include "utils/message_pack.h"
+#include "utils/signed_text.h"
 
 namespace Dfs {
 
@@ -19,24 +19,25 @@ bool is_hex_digits(std::string_view text) {
 } // namespace
 
 std::string DirRow::signing_hash(const ActorId& owner) const {
-    std::string text;
-    text.reserve(512);
-    text += owner.text();
-    text += actor_id.text();
-    text += file_id;
-    if (prev_file_id) text += *prev_file_id;
-    text += hash;
-    if (folder) text += *folder;
-    text += name;
-    text += std::to_string(size);
-    text += std::to_string(created);
-    text += std::to_string(last_modified);
-    text += std::to_string(static_cast<std::int32_t>(type));
-    text += encryption ? "1" : "0";
-    if (state == FileState::Removed) text += "removed";
-    if (!fragment_hashes.empty()) text += "fragments" + fragment_hashes;
-    if (!template_hash.empty()) text += "template" + template_hash;
-    return Utils::calculate_hash(text);
+    // An absent predecessor or folder and an empty one are the same value:
+    // the catalogue stores both as NULL.
+    Utils::SignedText text("dfs catalogue row");
+    text.add(owner.text())
+        .add(actor_id.text())
+        .add(file_id)
+        .add(prev_file_id.value_or(std::string()))
+        .add(hash)
+        .add(folder.value_or(std::string()))
+        .add(name)
+        .add(size)
+        .add(created)
+        .add(last_modified)
+        .add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(type)))
+        .add(encryption ? 1u : 0u)
+        .add(state == FileState::Removed ? 1u : 0u)
+        .add(fragment_hashes)
+        .add(template_hash);
+    return text.hash();
 }
 
 bool DirRow::within_bounds() const {

@@ -199,7 +199,10 @@ void DirsManager::merge_rows(const std::vector<OwnerRows>& received, const std::
                 // The local row takes the owner's blanked form and signature,
                 // so that it still verifies when this node passes it on.
                 ActorSpace::update_file_after_stored_remove(m_dirs_db, owner, row.file_id, row.sign, row.last_modified);
-            } else if (row.type == Dfs::FileType::File && row.state == Dfs::FileState::Ready && !exists) {
+            } else if (row.type == Dfs::FileType::File && row.state == Dfs::FileState::Ready &&
+                       (!exists || (dfs && dfs->load_manager().has_read_storage({owner, row.file_id})))) {
+                // Not held, or held in part by a download its peers left:
+                // this peer holds it whole, so it is asked for from here.
                 missing.push_back(row);
             }
         }

@@ -11,6 +11,7 @@
 #include "utils/hash.h"
 #include "utils/json_convert.h"
 #include "utils/logs_manager.h"
+#include "utils/signed_text.h"
 
 namespace {
 
@@ -242,11 +243,12 @@ Utils::expected<std::vector<DbRow>, CollectionError> HistoricalCollection::read_
 }
 
 std::string HistoricalCollection::row_hash(const HistoricalCollectionRow& row) {
-    std::string text = std::to_string(row.id);
-    if (row.prev_id) text += std::to_string(*row.prev_id);
-    text += std::to_string(static_cast<std::int32_t>(row.operation));
-    text += row.data;
-    text += std::to_string(row.timestamp);
-    text += row.actor_id.text();
-    return Utils::calculate_hash(text);
+    Utils::SignedText text("dfs history row");
+    text.add(std::uint64_t{row.id});
+    text.add_optional(row.prev_id ? std::optional<std::string>(std::to_string(*row.prev_id)) : std::nullopt);
+    text.add(std::string_view(std::to_string(static_cast<std::int32_t>(row.operation))))
+        .add(row.data)
+        .add(row.timestamp)
+        .add(row.actor_id.text());
+    return text.hash();
 }

@@ -150,12 +150,8 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
     }
     if (dfs->verify_stored_file(owner, row.file_id, row.hash, row.size)) return;
 
-    if (const std::int64_t free = Utils::free_disk_space();
-        row.type == Dfs::FileType::File && free >= 0 && static_cast<std::uint64_t>(free) < row.size) {
-        LOG_MESSAGE(LogLevel::Critical, "[LoadManager] Download of {} not started: {} bytes needed, {} free on the disk",
-                    link, row.size, free);
+    if (row.type == Dfs::FileType::File && !dfs->has_room_for(row.size, fmt::format("Download of {} not started", link)))
         return;
-    }
     try {
         fs::create_directories(fmt::format("{}/{}", Dfs::store_folder, owner.text()));
     } catch (const fs::filesystem_error& error) {
@@ -169,6 +165,7 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
     info.announce = announce;
     info.known_peers.insert(peer);
     info.peers.push_back(LoadInfo::Peer{peer, 0, 0});
+    resume_from_held(link, info);
     std::lock_guard lock(mutex_of(priority));
     auto [entry, inserted] = queue_of(priority).try_emplace(link, std::move(info));
     if (inserted) {
@@ -176,6 +173,26 @@ void LoadManager::add_download(const ActorId& owner, const Dfs::DirRow& row, con
     } else if (entry->second.known_peers.insert(peer).second) {
         entry->second.peers.push_back(LoadInfo::Peer{peer, 0, 0});
     }
+}
+
+void LoadManager::resume_from_held(const Dfs::FileLink& link, LoadInfo& info) {
+    const std::uint64_t count = fragment_count(info.row.size);
+    const auto path = Dfs::stored_file_path(link.owner_id, link.file_id);
+    std::lock_guard lock(m_storages_mutex);
+    const auto held = m_read_storages.find(link);
+    if (held == m_read_storages.end()) return;
+    // Fragments written for another size, or without the partial copy they
+    // went into, are no part of this download: it starts from the first.
+    if (info.row.type != Dfs::FileType::File || held->second.fragments_count != count || !path ||
+        !Utils::path_exists(*path)) {
+        m_read_storages.erase(held);
+        return;
+    }
+    info.fragments_count = count;
+    for (std::uint64_t number = 1; number <= count; ++number)
+        if (!held->second.received.contains(number)) info.pending.insert(number);
+    LOG_MESSAGE(LogLevel::None, "[LoadManager] {} resumes with {} of {} fragments held", link,
+                held->second.received.size(), count);
 }
 
 void LoadManager::add_downloads(const ActorId& owner, const std::vector<Dfs::DirRow>& rows, const std::string& peer) {
@@ -236,8 +253,15 @@ bool LoadManager::process_queue(Queue& queue, std::recursive_mutex& mutex, const
                 }
             }
             if (info.peers.empty()) {
+                // The fragments written stay with their record: the next
+                // holder that answers (an announcement, a reconnection, a
+                // catalogue synchronisation) queues the file again from there.
                 LOG_MESSAGE(LogLevel::None, "[LoadManager] No connections available for file {}, removing from queue",
                             link.file_id);
+                {
+                    std::lock_guard requested_lock(m_requested_mutex);
+                    std::erase_if(m_requested_fragments, [&](const auto& entry) { return entry.first.link == link; });
+                }
                 it = queue.erase(it);
                 continue;
             }
@@ -351,11 +375,20 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
                     fragment.number, link);
         return;
     }
+    std::optional<ReadStorage> held;
     {
         std::lock_guard lock(m_storages_mutex);
         auto found = m_read_storages.find(link);
-        if (found != m_read_storages.end() && found->second.received.contains(fragment.number)) return;
-        if (found == m_read_storages.end()) m_read_storages.emplace(link, ReadStorage{fragment.count, {}, {}});
+        if (found != m_read_storages.end() && found->second.received.contains(fragment.number))
+            held = found->second;
+        else if (found == m_read_storages.end())
+            m_read_storages.emplace(link, ReadStorage{fragment.count, {}, {}});
+    }
+    if (held) {
+        // Written already: nothing is written again, but the answer counts,
+        // so that the fragments still missing are asked for.
+        after_written(fragment, sender, *held);
+        return;
     }
     const auto path = Dfs::stored_file_path(link.owner_id, link.file_id);
     if (!path) {
@@ -389,9 +422,14 @@ void LoadManager::write_fragment(const Dfs::Packets::FragmentData& fragment, con
                 found->second.senders.insert(sender);
             }
         } else {
-            const std::int64_t free = Utils::free_disk_space();
-            stop_download(link, fmt::format("fragment {} could not be written (error {}, {} bytes free on the disk)",
-                                            fragment.number, static_cast<int>(result.error()), free));
+            // Measured on the data folder's own disk: a full one is said as such.
+            const std::int64_t free = Dfs::data_folder_free_space(path->parent_path());
+            const std::uint64_t needed = fragment.data.size();
+            stop_download(link, fmt::format("fragment {} could not be written (error {}, {} bytes free on the disk of "
+                                            "the data folder)",
+                                            fragment.number, static_cast<int>(result.error()), std::max<std::int64_t>(free, 0)));
+            if (free >= 0 && static_cast<std::uint64_t>(free) < needed)
+                emit dfs->diskFull(Dfs::disk_full_text(needed, free));
         }
     }
     if (!written) {
@@ -479,7 +517,7 @@ void LoadManager::after_written(const Dfs::Packets::FragmentData& fragment, cons
             if (info.fragments_count == 0) {
                 info.fragments_count = fragment.count;
                 for (std::uint64_t number = 1; number <= fragment.count; ++number)
-                    if (number != fragment.number) info.pending.insert(number);
+                    if (number != fragment.number && !storage.received.contains(number)) info.pending.insert(number);
             } else {
                 info.pending.erase(fragment.number);
             }
@@ -642,6 +680,30 @@ void LoadManager::forget_download(const Dfs::FileLink& link) {
         std::error_code ec;
         fs::remove(*path, ec);
     }
+}
+
+bool LoadManager::ask_elsewhere(const Dfs::FileLink& link) {
+    const bool priority = is_priority(link);
+    {
+        std::lock_guard lock(mutex_of(priority));
+        Queue& queue = queue_of(priority);
+        const auto found = queue.find(link);
+        if (found == queue.end()) return false;
+        LoadInfo& info = found->second;
+        // The peer asked last is the one that answered: the next pass asks
+        // another, or all the neighbours again when it was the only one.
+        const auto last = std::max_element(info.peers.begin(), info.peers.end(),
+                                           [](const LoadInfo::Peer& left, const LoadInfo::Peer& right) {
+                                               return left.last_request < right.last_request;
+                                           });
+        if (last != info.peers.end()) {
+            info.known_peers.erase(last->identifier);
+            info.peers.erase(last);
+        }
+    }
+    std::lock_guard lock(m_requested_mutex);
+    std::erase_if(m_requested_fragments, [&](const auto& entry) { return entry.first.link == link; });
+    return true;
 }
 
 void LoadManager::cancel_download(const Dfs::FileLinkFragment& key) {

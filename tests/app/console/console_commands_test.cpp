@@ -1,5 +1,6 @@
 // Commands typed at the console node's prompt, with its line editing.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -145,6 +146,40 @@ TEST_F(ConsoleCommands, WalletsAreAddedAndRenamed) {
     ASSERT_TRUE(command("wallet rename " + after.back() + " renamed", "Wallet renamed successfully"));
 }
 
+// The file commands act for one actor: what "dfs add" stored, "dfs remove"
+// finds and removes, and its stored copy goes.
+TEST_F(ConsoleCommands, WhatDfsAddStoresDfsRemoveRemoves) {
+    const fs::path source = s_dir->path() / "note.txt";
+    {
+        std::ofstream out(source, std::ios::binary);
+        out << "a note kept in the file store";
+    }
+    const auto stored_copies = [] {
+        std::vector<fs::path> copies;
+        if (!fs::exists(data() / "dfs")) return copies;
+        for (const auto& owner : fs::directory_iterator(data() / "dfs")) {
+            if (!owner.is_directory()) continue;
+            for (const auto& entry : fs::directory_iterator(owner.path()))
+                if (entry.is_regular_file() && entry.path().filename().string().size() == 64)
+                    copies.push_back(entry.path());
+        }
+        return copies;
+    };
+    const auto before = stored_copies();
+    ASSERT_TRUE(command("dfs add " + source.string(), "File: note.txt added successfully")) << s_node->since_mark();
+    std::vector<fs::path> added;
+    for (const fs::path& copy : stored_copies())
+        if (std::find(before.begin(), before.end(), copy) == before.end()) added.push_back(copy);
+    ASSERT_EQ(added.size(), 1u) << "one stored copy expected for the added file";
+    const std::string file_id = added.front().filename().string();
+
+    // Before the mend the owner looked up was the system actor: "Failed to remove file".
+    EXPECT_TRUE(command("dfs remove " + file_id, "File: " + file_id + " deleted successfully"))
+        << "expected the removal of the added file, saw:\n"
+        << s_node->since_mark();
+    EXPECT_FALSE(fs::exists(added.front())) << "the stored copy should be gone";
+}
+
 TEST_F(ConsoleCommands, SeedExportsStayOffTheLogFile) {
     ASSERT_TRUE(command("help", "Show this help message"));
     ASSERT_TRUE(command("export phrase", "Mnemonic phrase: " + s_phrase));
@@ -170,6 +205,32 @@ TEST_F(ConsoleCommands, ExportFileWritesTheProfile) {
         EXPECT_EQ(entry.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     }
     EXPECT_EQ(files, 1u);
+}
+
+// A file the data folder's disk cannot take: the console says so with the
+// disk's own figures, not as an encryption fault, and stores nothing.
+TEST(ConsoleDiskFull, AddingAFileOnAFullDiskSaysSoWithTheFigures) {
+    test_support::TempDir dir;
+    const std::map<std::string, std::string> env = {{"TARVEL_DATA_ROOT", (dir.path() / "root").string()},
+                                                    {"XDG_CONFIG_HOME", (dir.path() / "config").string()},
+                                                    {"XDG_DATA_HOME", (dir.path() / "share").string()},
+                                                    {"MIRELK_AVAILABLE_DISK_BYTES", "5000"}};
+    PtyProcess node(MIRELK_PROGRAM, {"--login", "full", "--password", "Pw-full-2231"}, env);
+    ASSERT_TRUE(node.wait_for("> ")) << node.output();
+    const fs::path source = dir.path() / "big.bin";
+    {
+        std::ofstream out(source, std::ios::binary);
+        out << std::string(20000, 'x');
+    }
+    node.mark();
+    node.type("dfs add " + source.string() + "\r");
+    ASSERT_TRUE(node.wait_for("Failed to add file: big.bin", std::chrono::seconds(30))) << node.since_mark();
+    EXPECT_TRUE(node.wait_for("Not enough free space on the disk of the data folder: 20000 bytes needed, 5000 bytes free",
+                              std::chrono::seconds(10)))
+        << node.since_mark();
+    EXPECT_EQ(node.since_mark().find("The encryption is incorrect."), std::string::npos) << node.since_mark();
+    node.type("quit\r");
+    EXPECT_EQ(node.wait_exit(), 0) << node.output();
 }
 
 // Last: the node ends.

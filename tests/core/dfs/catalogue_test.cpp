@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "chain/key_public.h"
 #include "core/dfs/dfs_test_support.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/dir_row_forms.h"
@@ -165,10 +167,21 @@ TEST(DfsCatalogue, SigningHashCoversTheFieldsThePartNames) {
     Dfs::DirRow row = file_row(owner, "hash");
     row.created = 5;
     row.last_modified = 6;
-    const std::string expected = Utils::calculate_hash(owner.id_.text() + owner.id_.text() + row.file_id + row.hash +
-                                                       row.name + "1000" + "5" + "6" + "10" + "0");
+    // Each field length-prefixed after the kind of record; the hash fields
+    // always take their place, empty or not.
+    const auto field = [](const std::string& text) { return std::to_string(text.size()) + ":" + text; };
+    const auto expected_text = [&](const Dfs::DirRow& r, const std::string& removed) {
+        return field("dfs catalogue row") + field(owner.id_.text()) + field(owner.id_.text()) + field(r.file_id) +
+               field("") + field(r.hash) + field("") + field(r.name) + field("1000") + field("5") + field("6") +
+               field("10") + field("0") + field(removed) + field(r.fragment_hashes) + field(r.template_hash);
+    };
+    const std::string expected = Utils::calculate_hash(expected_text(row, "0"));
     EXPECT_EQ(row.signing_hash(owner.id_), expected);
-
+    // An absent predecessor or folder is the empty one: the catalogue stores both as NULL.
+    Dfs::DirRow empty_optionals = row;
+    empty_optionals.prev_file_id = std::string();
+    empty_optionals.folder = std::string();
+    EXPECT_EQ(empty_optionals.signing_hash(owner.id_), expected);
     Dfs::DirRow bigger = row;
     bigger.size = 2000;
     EXPECT_NE(bigger.signing_hash(owner.id_), row.signing_hash(owner.id_));
@@ -192,13 +205,10 @@ TEST(DfsCatalogue, SigningHashCoversTheFieldsThePartNames) {
     known.state = Dfs::FileState::Known;
     EXPECT_EQ(known.signing_hash(owner.id_), row.signing_hash(owner.id_)); // state is hashed only as "removed"
 
-    // The fragment and template hashes are signed when the row carries them,
-    // and leave the text as it was when it does not.
+    // The fragment and template hashes are signed in their places.
     Dfs::DirRow fragmented = row;
     fragmented.fragment_hashes = std::string(64, 'a');
-    EXPECT_EQ(fragmented.signing_hash(owner.id_),
-              Utils::calculate_hash(owner.id_.text() + owner.id_.text() + row.file_id + row.hash + row.name + "1000" +
-                                    "5" + "6" + "10" + "0" + "fragments" + std::string(64, 'a')));
+    EXPECT_EQ(fragmented.signing_hash(owner.id_), Utils::calculate_hash(expected_text(fragmented, "0")));
     Dfs::DirRow other_fragment = fragmented;
     other_fragment.fragment_hashes[3] = 'b';
     EXPECT_NE(fragmented.signing_hash(owner.id_), other_fragment.signing_hash(owner.id_));
@@ -211,6 +221,57 @@ TEST(DfsCatalogue, SigningHashCoversTheFieldsThePartNames) {
     EXPECT_NE(templated.signing_hash(owner.id_), (Dfs::DirRow{templated}.removal(6).signing_hash(owner.id_)));
     EXPECT_TRUE(templated.removal(7).template_hash.empty());
     EXPECT_TRUE(fragmented.removal(7).fragment_hashes.empty());
+}
+
+// A relay that moves characters from one signed field to the next, as the
+// earlier joined text allowed, no longer keeps the owner's signature valid.
+TEST(DfsCatalogue, FieldsShiftedIntoTheirNeighboursBreakTheSignature) {
+    const Actor<KeyPrivate> owner = make_actor();
+    Dfs::DirRow row = file_row(owner, "shift");
+    row.size = 12;
+    row.created = 1700000000000;
+    row.last_modified = 1700000000123;
+    row.folder = std::string(64, 'b');
+    row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+    const auto joined = [](const Dfs::DirRow& r) {
+        return r.folder.value_or("") + r.name + std::to_string(r.size) + std::to_string(r.created) +
+               std::to_string(r.last_modified);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Dfs::DirRow&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a digit from last_modified to created (a time centuries ahead)",
+         [](Dfs::DirRow& r) {
+             r.created = 17000000000001;
+             r.last_modified = 700000000123;
+         }},
+        {"a digit from the size to created",
+         [](Dfs::DirRow& r) {
+             r.size = 1;
+             r.created = 21700000000000;
+         }},
+        {"a digit from created to the size",
+         [](Dfs::DirRow& r) {
+             r.size = 121;
+             r.created = 700000000000;
+         }},
+        {"the folder's last character into the name",
+         [](Dfs::DirRow& r) {
+             r.name = r.folder->substr(63) + r.name;
+             r.folder->pop_back();
+         }},
+    };
+    const KeyPublic key(owner.key_.public_key());
+    ASSERT_TRUE(*key.verify(row.signing_hash(owner.id_), row.sign));
+    for (const Case& c : cases) {
+        Dfs::DirRow forged = row;
+        c.change(forged);
+        ASSERT_EQ(joined(forged), joined(row)) << c.what << ": the case must keep the earlier joined text";
+        const auto valid = key.verify(forged.signing_hash(owner.id_), forged.sign);
+        EXPECT_TRUE(valid && !*valid) << c.what << ": the shifted row still verifies";
+    }
 }
 
 TEST(DfsCatalogue, HashFieldsOfTheWrongShapeAreOutOfBounds) {

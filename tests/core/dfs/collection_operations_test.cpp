@@ -22,7 +22,9 @@
 #include "dfs/store_dictionary_lookup.h"
 #include "network/responder.h"
 #include "support/log_capture.h"
+#include "utils/db_session.h"
 #include "utils/file_io.h"
+#include "utils/hash.h"
 #include "utils/json_convert.h"
 #include "utils/thread_pool_boost.h"
 
@@ -354,11 +356,81 @@ TEST(CollectionOperations, OwnVectorRowsSignedInTheOlderFormAreSignedAgain) {
         // Signed again, it names the content by today's hash.
         EXPECT_EQ(again.hash, lattice->hash);
         EXPECT_EQ(again.size, lattice->size);
-        EXPECT_EQ(again.last_modified, row.last_modified);
+        // A millisecond later, so that peers holding the earlier form take it.
+        EXPECT_EQ(again.last_modified, row.last_modified + 1);
         EXPECT_TRUE(dfs.verify_stored_file(n.owner, made->file_id, again.hash, again.size));
         EXPECT_TRUE(dfs.verify_stored_file(n.owner, made->file_id, ordered->hash, ordered->size));
         EXPECT_EQ(dfs.resign_own_rows(n.owner), 0u); // nothing left to sign
         EXPECT_EQ(dfs.resign_own_rows(make_actor().id_), 0u); // not the profile's
+    });
+}
+
+// The text the previous version signed: the fields joined with nothing between.
+std::string joined_signing_hash(const Dfs::DirRow& row, const ActorId& owner) {
+    std::string text = owner.text() + row.actor_id.text() + row.file_id + row.prev_file_id.value_or("") + row.hash +
+                       row.folder.value_or("") + row.name + std::to_string(row.size) + std::to_string(row.created) +
+                       std::to_string(row.last_modified) + std::to_string(static_cast<int>(row.type)) +
+                       (row.encryption ? "1" : "0");
+    if (row.state == Dfs::FileState::Removed) text += "removed";
+    if (!row.fragment_hashes.empty()) text += "fragments" + row.fragment_hashes;
+    if (!row.template_hash.empty()) text += "template" + row.template_hash;
+    return Utils::calculate_hash(text);
+}
+
+// Every own row signed with the joined text is signed again at sign-in:
+// files, folders and removals as well as vectors; a row no owner could
+// have written (dated ahead) is left as it is.
+TEST(CollectionOperations, OwnRowsSignedWithTheJoinedTextAreSignedAgain) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        const auto file = dfs.load_data(n.owner, n.owner, {1, 2, 3}, "", "kept.bin", 0, nullptr);
+        const auto gone = dfs.load_data(n.owner, n.owner, {4, 5, 6}, "", "gone.bin", 0, nullptr);
+        const auto folder = dfs.create_folder(n.owner, "Folder", std::nullopt, 0, nullptr);
+        const auto ahead = dfs.load_data(n.owner, n.owner, {7}, "", "ahead.bin", 0, nullptr);
+        ASSERT_TRUE(file && gone && folder && ahead);
+        ASSERT_TRUE(dfs.remove_file(n.owner, gone->file_id));
+        for (const std::string& id : {file->file_id, gone->file_id, folder->file_id, ahead->file_id}) {
+            Dfs::DirRow row = catalogue_row(dfs, n.owner, id);
+            if (id == ahead->file_id) row.last_modified = Dfs::now_ms() + 10ull * 86400000;
+            row.sign = *n.main().key_.sign(joined_signing_hash(row, n.owner));
+            ASSERT_TRUE(ActorSpace::update_signed_content(dfs.dirs_db(), row));
+            ASSERT_FALSE(dfs.dirs_manager().is_signed_by_owner(n.owner, catalogue_row(dfs, n.owner, id))) << id;
+        }
+        // A vector whose own row inside was signed with the joined text.
+        const auto made = dfs.create_vector(n.owner, n.owner, "Joined", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, made->file_id, {{"wallet", "w1"}, {"name", "alice"}}, ActorId(),
+                                       nullptr, false));
+        {
+            auto opened = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr);
+            ASSERT_TRUE(opened);
+            DbRow held = *opened->second.find_row("w1");
+            const std::string joined = held.at("status") + held.at("timestamp") + n.owner.text() + made->file_id +
+                                       "w1" + "alice";
+            const auto signature = n.main().key_.sign(Utils::calculate_hash(joined));
+            held["sign"] = std::string(signature->begin(), signature->end());
+            DbSession db(opened->second.path());
+            ASSERT_TRUE(db.write("Vector", held, true));
+            ASSERT_FALSE(opened->second.verify_row(*opened->second.find_row("w1")));
+        }
+        EXPECT_EQ(dfs.resign_own_rows(n.owner), 4u);
+        {
+            auto opened = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr);
+            ASSERT_TRUE(opened);
+            EXPECT_TRUE(opened->second.verify_row(*opened->second.find_row("w1"))) << "the vector's row not signed again";
+            const Dfs::DirRow vector_row = catalogue_row(dfs, n.owner, made->file_id);
+            EXPECT_EQ(vector_row.hash, opened->second.content_hash()->hash);
+            EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, vector_row));
+        }
+        for (const std::string& id : {file->file_id, gone->file_id, folder->file_id}) {
+            const Dfs::DirRow again = catalogue_row(dfs, n.owner, id);
+            EXPECT_TRUE(dfs.dirs_manager().is_signed_by_owner(n.owner, again)) << id << " not signed again";
+        }
+        EXPECT_EQ(catalogue_row(dfs, n.owner, gone->file_id).state, Dfs::FileState::Removed);
+        EXPECT_FALSE(dfs.dirs_manager().is_signed_by_owner(n.owner, catalogue_row(dfs, n.owner, ahead->file_id)));
+        EXPECT_EQ(dfs.resign_own_rows(n.owner), 0u);
     });
 }
 
@@ -464,6 +536,45 @@ TEST(CollectionOperations, VectorContentIsReadyOnlyWhenItWasApplied) {
         dfs.network_request_vector(n.owner, made->file_id, Responder{});
         dfs.network_request_vector(n.owner, dfs_test::file_id("none"), Responder{});
         EXPECT_EQ(log.text().find("Can't find row"), std::string::npos);
+    });
+}
+
+// A package of a peer behind the owner, every row genuinely signed, is not
+// the vector its owner's row describes: the vector stays Known and is asked
+// again; the owner's content makes it Ready.
+TEST(CollectionOperations, AStalePackageDoesNotMakeTheVectorReady) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        Events events(dfs);
+        const auto made = dfs.create_vector(n.owner, n.owner, "Moving", names_template(), Dfs::DataSecurity::None, {});
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, made->file_id, {{"wallet", "a"}, {"name", "x"}}, ActorId(), nullptr,
+                                       false));
+        const auto stale = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr)->second.content_package();
+        ASSERT_TRUE(dfs.add_vector_row(n.owner, made->file_id, {{"wallet", "b"}, {"name", "y"}}, ActorId(), nullptr,
+                                       false));
+        const auto fresh = dfs.open_vector(n.owner, made->file_id, false, ActorId(), nullptr)->second.content_package();
+        ASSERT_TRUE(stale && fresh);
+
+        // The owner's row, last signed with both rows, known here but not held.
+        const auto path = *Dfs::stored_file_path(n.owner, made->file_id);
+        fs::remove(path);
+        ActorSpace::update_state(dfs.dirs_db(), n.owner, made->file_id, Dfs::FileState::Known);
+
+        LogCapture log;
+        dfs.apply_vector_content(*stale);
+        EXPECT_EQ(catalogue_row(dfs, n.owner, made->file_id).state, Dfs::FileState::Known)
+            << "a stale package must not make the vector Ready";
+        EXPECT_TRUE(events.downloaded.empty());
+        EXPECT_NE(log.text().find("kept aside"), std::string::npos) << log.text();
+        EXPECT_TRUE(dfs.requested_files().contains({n.owner, made->file_id})) << "the vector should be asked again";
+
+        dfs.apply_vector_content(*fresh);
+        EXPECT_EQ(catalogue_row(dfs, n.owner, made->file_id).state, Dfs::FileState::Ready);
+        EXPECT_EQ(events.downloaded.size(), 1u);
+        EXPECT_EQ(dfs.find_collection_row(n.owner, made->file_id, "b", {}, Dfs::FileType::Vector)->at("name"), "y");
     });
 }
 

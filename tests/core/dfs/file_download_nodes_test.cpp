@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,70 @@ TEST(FileDownload, TwoNamespacedNodesMoveAFiveMegabyteFile) {
     // A's upload progress: 0 when added, rising, 100 after the last fragment.
     EXPECT_TRUE(a.process().wait_line("DFS_UPLOAD " + file_id + " 0", 5000));
     EXPECT_TRUE(a.process().wait_line("DFS_UPLOAD " + file_id + " 100", 10000));
+}
+
+// B, the first node, takes A's 12 MB file. A is killed while B holds only
+// part of it; once B's download has left its queue, A starts again on its
+// data folder. B, which runs on, takes the rest from A and finishes the file.
+TEST(FileDownload, AHolderKilledMidTransferAndStartedAgainLetsTheDownloaderFinish) {
+    NodeNetwork network(2);
+    if (!network.available()) GTEST_SKIP() << network.skip_reason();
+    StoreNode b(network, 0, "full");
+    ASSERT_FALSE(b.wait_ready().empty());
+    StoreNode a(network, 1, "light");
+    const std::string owner = a.wait_ready();
+    ASSERT_FALSE(owner.empty());
+    ASSERT_TRUE(b.process().wait_line("SYNCED ", 30000));
+    ASSERT_TRUE(a.process().wait_line("SYNCED ", 30000));
+
+    const fs::path source = a.folder() / "cut.bin";
+    std::string content(12 * 1000 * 1000 + 77, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 2246822519u) >> 24);
+    {
+        std::ofstream out(source, std::ios::binary);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    }
+    a.process().send("dfs-load " + source.string());
+    const auto loaded = a.process().wait_line("DFS_LOAD", 30000);
+    ASSERT_TRUE(loaded.has_value());
+    ASSERT_EQ(loaded->rfind("DFS_LOADED ", 0), 0u) << *loaded;
+    const std::string file_id = loaded->substr(11);
+
+    // Part of the file at B, not all.
+    const auto part = b.process().wait_for(
+        [&](const std::string& line) {
+            const std::string prefix = "DFS_DOWNLOAD " + file_id + " ";
+            if (line.rfind(prefix, 0) != 0) return false;
+            const int progress = std::stoi(line.substr(prefix.size()));
+            return progress >= 5 && progress < 60;
+        },
+        120000);
+    ASSERT_TRUE(part.has_value()) << "B never held part of the file";
+    a.kill_now();
+    // B's download leaves its queue once no peer is left to ask.
+    bool left = false;
+    for (int i = 0; i < 60 && !left; ++i) {
+        b.process().send("dfs-queued " + owner + " " + file_id);
+        const auto queued = b.process().wait_line("DFS_QUEUED ", 10000);
+        ASSERT_TRUE(queued.has_value());
+        left = *queued == "DFS_QUEUED 0";
+        if (!left) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    ASSERT_TRUE(left) << "B's download should leave the queue when its only peer is gone";
+    b.process().send("dfs-state " + owner + " " + file_id);
+    ASSERT_EQ(b.process().wait_line("DFS_STATE ", 10000), std::optional<std::string>("DFS_STATE 1"));
+
+    // The test node signs in with a profile of its own each start; the
+    // catalogue and the stored copy of the first one stay in its folder.
+    a.start_again();
+    ASSERT_FALSE(a.wait_ready().empty());
+    const auto downloaded = b.process().wait_line("DFS_DOWNLOADED " + owner + " " + file_id, 180000);
+    ASSERT_TRUE(downloaded.has_value()) << "B did not finish the file after A came back";
+    const fs::path out = b.folder() / "exported";
+    fs::create_directories(out);
+    b.process().send("dfs-export " + owner + " " + file_id + " " + out.string());
+    EXPECT_EQ(b.process().wait_line("DFS_EXPORT", 10000), std::optional<std::string>("DFS_EXPORTED"));
+    EXPECT_TRUE(read_all(out / "cut.bin") == content) << "the exported file differs from the original";
 }
 
 // C is the first node; H, the owner, and L dial it. Both C and L take H's

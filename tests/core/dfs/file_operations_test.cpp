@@ -492,6 +492,56 @@ TEST(DfsFileMessages, PeerRowsAreTakenOnlyWithinTheStoresBounds) {
     });
 }
 
+// The data folder's disk (its reading injected) cannot take a file: the
+// addition and the queueing stop with the disk's own message and figures,
+// told through diskFull, and nothing counts as stored.
+TEST(DfsFileOperations, AFullDiskOfTheDataFolderStopsAddingAndQueueingWithItsOwnMessage) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsController& dfs = n.dfs();
+        dfs.set_mode(DfsMode::Full);
+        std::vector<std::string> told;
+        QObject::connect(&dfs, &DfsController::diskFull, [&](std::string text) { told.push_back(text); });
+        ::setenv("MIRELK_AVAILABLE_DISK_BYTES", "999", 1);
+        const std::vector<std::uint8_t> data(20000, 7);
+        const std::uint64_t local_before = dfs.local_size();
+        for (const int kind : {kPlain, static_cast<int>(Dfs::DataSecurity::Self)}) {
+            const Dfs::DataSecurityVariant self = Dfs::DataSecuritySelf{n.owner};
+            const auto added = dfs.load_data(n.owner, n.owner, data, "", "big" + std::to_string(kind) + ".bin", kind,
+                                             kind == kPlain ? nullptr : &self);
+            ASSERT_FALSE(added.has_value()) << "kind " << kind;
+            EXPECT_EQ(added.error(), DfsError::StorageFull) << "kind " << kind;
+        }
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_NE(told.front().find("Not enough free space on the disk of the data folder: 20000 bytes needed, 999 "
+                                    "bytes free"),
+                  std::string::npos)
+            << told.front();
+        EXPECT_EQ(dfs.local_size(), local_before);
+        EXPECT_FALSE(dfs.file_by_name(n.owner, "big0.bin").has_value());
+
+        // A peer's file larger than the free space is not queued.
+        const Actor<KeyPrivate> owner = make_actor();
+        ASSERT_TRUE(n.started.node().actor_index()->add_actor(owner.public_actor()));
+        const Dfs::DirRow row = signed_file(owner, "large", 5000);
+        ASSERT_GT(row.size, 999u);
+        ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+        Responder from_peer;
+        from_peer.receiver_identifiers.insert("peer-a");
+        dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, from_peer);
+        EXPECT_FALSE(dfs.load_manager().entry({owner.id_, row.file_id}).has_value());
+        ASSERT_EQ(told.size(), 3u);
+        EXPECT_NE(told.back().find("Not enough free space on the disk of the data folder"), std::string::npos);
+
+        // With room, the same file is queued.
+        ::setenv("MIRELK_AVAILABLE_DISK_BYTES", "100000000", 1);
+        dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false}, from_peer);
+        EXPECT_TRUE(dfs.load_manager().entry({owner.id_, row.file_id}).has_value());
+        ::unsetenv("MIRELK_AVAILABLE_DISK_BYTES");
+    });
+}
+
 TEST(DfsFileMessages, StateAnswersQueueOnlyReadyFilesWithTheSignedHash) {
     node_test::run_isolated([] {
         TempDir dir;

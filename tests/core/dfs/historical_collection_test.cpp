@@ -97,16 +97,31 @@ TEST(HistoricalCollections, GenesisCarriesTheTemplateAndRowsChainOn) {
 TEST(HistoricalCollections, RowHashCoversEveryFieldButTheSign) {
     const auto actor = make_actor();
     HistoricalCollectionRow row = row_of(0, std::nullopt, 1, "D", actor);
-    EXPECT_EQ(HistoricalCollection::row_hash(row),
-              Utils::calculate_hash("0" + std::string("1") + "D" + std::to_string(row.timestamp) + actor.id_.text()));
+    // Each field length-prefixed after the kind of record; an absent
+    // prev_id is '-'.
+    const auto text = [&](const std::string& id, const std::string& prev, const std::string& operation) {
+        return Utils::calculate_hash("15:dfs history row" + id + prev + operation + "1:D" +
+                                     std::to_string(std::to_string(row.timestamp).size()) + ":" +
+                                     std::to_string(row.timestamp) + "40:" + actor.id_.text());
+    };
+    EXPECT_EQ(HistoricalCollection::row_hash(row), text("1:0", "-", "1:1"));
     HistoricalCollectionRow with_prev = row;
     with_prev.prev_id = 5;
-    EXPECT_EQ(HistoricalCollection::row_hash(with_prev),
-              Utils::calculate_hash("05" + std::string("1") + "D" + std::to_string(row.timestamp) + actor.id_.text()));
+    EXPECT_EQ(HistoricalCollection::row_hash(with_prev), text("1:0", "1:5", "1:1"));
     HistoricalCollectionRow negative = row;
     negative.operation = CollectionOperation{-3};
-    EXPECT_EQ(HistoricalCollection::row_hash(negative),
-              Utils::calculate_hash("0-3D" + std::to_string(row.timestamp) + actor.id_.text()));
+    EXPECT_EQ(HistoricalCollection::row_hash(negative), text("1:0", "-", "2:-3"));
+    // Digits moved between fields that the earlier text joined give another text.
+    HistoricalCollectionRow one = row_of(1, 23, 1, "D", actor);
+    HistoricalCollectionRow twelve = one;
+    twelve.id = 12;
+    twelve.prev_id = 3;
+    EXPECT_NE(HistoricalCollection::row_hash(one), HistoricalCollection::row_hash(twelve));
+    const std::string stamp = std::to_string(row.timestamp);
+    HistoricalCollectionRow shifted = row;
+    shifted.data = "D" + stamp.substr(0, 1);
+    shifted.timestamp = std::stoull(stamp.substr(1));
+    EXPECT_NE(HistoricalCollection::row_hash(shifted), HistoricalCollection::row_hash(row));
 
     const std::string base = HistoricalCollection::row_hash(row);
     HistoricalCollectionRow changed = row;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <filesystem>
 #include <sys/mount.h>
 #include <sched.h>
@@ -19,11 +21,13 @@
 #include "dfs/dfs_controller.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/dirs_file.h"
+#include "dfs/dirs_manager.h"
 #include "dfs/file_link.h"
 #include "dfs/load_manager.h"
 #include "dfs/packets.h"
 #include "network/responder.h"
 #include "support/log_capture.h"
+#include "utils/file_io.h"
 #include "utils/hash.h"
 #include "utils/message_pack.h"
 
@@ -203,11 +207,27 @@ TEST(LoadManagerRules, AFullDiskStopsTheDownloadWithAClearErrorAndStoresNothing)
         ASSERT_TRUE(spin_until([&] { return requests_of(a).size() == 1; }));
 
         LogCapture log;
+        // Told from the store's pool.
+        std::mutex told_mutex;
+        std::vector<std::string> told;
+        QObject::connect(&dfs, &DfsController::diskFull, [&](std::string text) {
+            std::lock_guard lock(told_mutex);
+            told.push_back(text);
+        });
+        const auto first_told = [&] {
+            std::lock_guard lock(told_mutex);
+            return told.empty() ? std::string() : told.front();
+        };
         loads.network_file_fragment(fragment_of(row, content, 1), a.identifier());
         // The write runs on the store's pool.
         ASSERT_TRUE(spin_until([&] { return !loads.entry(link).has_value(); }));
         EXPECT_NE(log.text().find("stopped: fragment 1 could not be written"), std::string::npos);
-        EXPECT_NE(log.text().find("bytes free on the disk"), std::string::npos);
+        EXPECT_NE(log.text().find("bytes free on the disk of the data folder"), std::string::npos);
+        // Told with the small disk's own figures, not the program's disk.
+        ASSERT_TRUE(spin_until([&] { return !first_told().empty(); })) << "no diskFull notice";
+        EXPECT_NE(first_told().find("Not enough free space on the disk of the data folder: 256000 bytes needed"),
+                  std::string::npos)
+            << first_told();
         EXPECT_EQ(loads.requested_count(), 0u);
         EXPECT_FALSE(loads.has_read_storage(link));
         spin_for(200);
@@ -216,6 +236,93 @@ TEST(LoadManagerRules, AFullDiskStopsTheDownloadWithAClearErrorAndStoresNothing)
         EXPECT_FALSE(fs::exists(*Dfs::stored_file_path(owner.id_, row.file_id)));
         (void)umount(folder.c_str());
     });
+}
+
+// A download whose only peer left keeps the fragments it wrote; once a
+// holder is back, by its announcement or by a catalogue synchronisation,
+// the file is asked for from the first fragment not held and completes.
+TEST(LoadManagerRules, ADownloadCutByItsPeersLeavingResumesWhenAHolderIsBack) {
+    for (const bool by_sync : {false, true}) {
+        SCOPED_TRACE(by_sync ? "back through a catalogue synchronisation" : "back through an announcement");
+        node_test::run_isolated([by_sync] {
+            TestNode node;
+            ASSERT_TRUE(node.listening);
+            DfsController& dfs = *node.node().dfs_controller();
+            LoadManager& loads = dfs.load_manager();
+            dfs.set_mode(DfsMode::Full);
+            auto holder = std::make_unique<TestPeer>(peer_identifier('1'));
+            ASSERT_TRUE(join_all(node, {holder.get()}, true));
+            std::vector<Dfs::DirRow> downloaded;
+            QObject::connect(&dfs, &DfsController::downloaded,
+                             [&](ActorId, Dfs::DirRow row) { downloaded.push_back(row); });
+
+            const Actor<KeyPrivate> owner = dfs_test::make_actor();
+            ASSERT_TRUE(node.actors().add_actor(owner.public_actor()));
+            const std::string content = content_of_size(2 * LoadManager::fragment_size + 5000);
+            Dfs::DirRow row = dfs_test::file_row(owner, "cut");
+            row.size = content.size();
+            row.hash = Utils::calculate_hash(content);
+            row.created = row.last_modified = 5000;
+            row.sign = *owner.key_.sign(row.signing_hash(owner.id_));
+            ASSERT_EQ(dfs.network_store_file(owner.id_, row, Dfs::NetworkStoreFile::Network), row.file_id);
+            const auto from = [](const TestPeer& peer) {
+                Responder responder;
+                responder.receiver_identifiers.insert(peer.identifier());
+                return responder;
+            };
+            dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, false},
+                                            from(*holder));
+            const Dfs::FileLink link{owner.id_, row.file_id};
+            loads.process_queues(link);
+            ASSERT_TRUE(spin_until([&] { return requests_of(*holder).size() == 1; }));
+            loads.network_file_fragment(fragment_of(row, content, 1), holder->identifier());
+            ASSERT_TRUE(spin_until([&] {
+                const auto entry = loads.entry(link);
+                return entry && entry->fragments_count == 3;
+            }));
+
+            // The holder leaves: the entry goes at the next pass, the fragment written stays.
+            holder.reset();
+            ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 0; }));
+            loads.process_queues(link);
+            ASSERT_FALSE(loads.entry(link).has_value()) << "the entry should leave the queue without peers";
+            ASSERT_TRUE(loads.has_read_storage(link));
+
+            // It is back.
+            TestPeer back(peer_identifier('1'));
+            ASSERT_TRUE(join_all(node, {&back}, true));
+            if (by_sync) {
+                Dfs::DirRow offered = row;
+                offered.state = Dfs::FileState::Ready;
+                dfs.dirs_manager().network_sync_dir_rows({{owner.id_, {offered}}}, from(back));
+            } else {
+                dfs.network_file_state_response({owner.id_, row.file_id, Dfs::FileState::Ready, row.hash, true},
+                                                from(back));
+            }
+            ASSERT_TRUE(spin_until([&] { return loads.entry(link).has_value(); }))
+                << "the file should be queued again when its holder is back";
+            std::set<std::uint64_t> served;
+            ASSERT_TRUE(spin_until(
+                [&] {
+                    loads.process_queues(link);
+                    for (const auto& request : requests_of(back))
+                        for (const std::uint64_t number : request) {
+                            if (!served.insert(number).second) continue;
+                            loads.network_file_fragment(fragment_of(row, content, number), back.identifier());
+                        }
+                    return !downloaded.empty();
+                },
+                20000))
+                << "the download did not finish; fragments asked of the holder once back: " << served.size();
+            EXPECT_FALSE(served.contains(1)) << "fragment 1 was held already and should not be asked again";
+            EXPECT_EQ(served, (std::set<std::uint64_t>{2, 3}));
+            EXPECT_EQ(ActorSpace::read_row(dfs.dirs_db(), owner.id_, row.file_id, "file_id")->state,
+                      Dfs::FileState::Ready);
+            const auto held = Utils::read_file(*Dfs::stored_file_path(owner.id_, row.file_id));
+            ASSERT_TRUE(held);
+            EXPECT_TRUE(std::string(held->begin(), held->end()) == content) << "the stored copy differs";
+        });
+    }
 }
 
 TEST(LoadManagerRules, FragmentRequestsAreServedOnlyWithinTheirBounds) {

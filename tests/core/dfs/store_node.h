@@ -5,6 +5,7 @@
 // without a first node, every other node names the founder as its first node.
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,17 +19,25 @@ namespace dfs_test {
 class StoreNode {
 public:
     StoreNode(const test_support::NodeNetwork& network, int node, const std::vector<std::string>& options)
-        : m_process(network.in_namespace(node, command(network, node, m_folder.path(), options))) {}
+        : m_argv(network.in_namespace(node, command(network, node, m_folder.path(), options))),
+          m_process(std::make_unique<test_support::LineProcess>(m_argv)) {}
     // A node whose file store runs in the given mode ("full" or "light").
     StoreNode(const test_support::NodeNetwork& network, int node, const std::string& mode)
         : StoreNode(network, node, std::vector<std::string>{"--dfs-mode", mode}) {}
 
-    test_support::LineProcess& process() { return m_process; }
+    test_support::LineProcess& process() { return *m_process; }
+    // Ends the node at once, as a crash would, and starts it again on the
+    // same data folder.
+    void kill_now() { m_process->kill_now(); }
+    void start_again() {
+        m_process.reset();
+        m_process = std::make_unique<test_support::LineProcess>(m_argv);
+    }
     const std::filesystem::path& folder() const { return m_folder.path(); }
 
     // The system actor's id from the READY line.
     std::string wait_ready() {
-        const auto line = m_process.wait_line("READY ", 30000);
+        const auto line = m_process->wait_line("READY ", 30000);
         if (!line) return {};
         std::istringstream in(line->substr(6));
         std::string id;
@@ -47,7 +56,8 @@ private:
     }
 
     test_support::TempDir m_folder;
-    test_support::LineProcess m_process;
+    std::vector<std::string> m_argv;
+    std::unique_ptr<test_support::LineProcess> m_process;
 };
 
 } // namespace dfs_test

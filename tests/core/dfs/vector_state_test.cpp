@@ -17,6 +17,15 @@
 
 namespace {
 
+// The earlier ordered hash of a vector's file, as an older node computed it.
+std::string ordered_file_hash(const std::filesystem::path& path, const std::string& column) {
+    DbConnector db(path, DbConnectorType::Regular);
+    if (!db.open()) return {};
+    const std::string hash = db.content_hash(column, {"VectorState"}).first;
+    db.close();
+    return hash;
+}
+
 namespace fs = std::filesystem;
 using Dfs::FieldBuilder;
 using Dfs::FieldType;
@@ -105,7 +114,7 @@ TEST(DfsVectorState, TheSameRowsGiveTheSameHashWhateverOrderAndPathTheyCameBy) {
     const auto ordered = vector.ordered_content_hash();
     ASSERT_TRUE(ordered);
     EXPECT_NE(held->hash, ordered->hash);
-    EXPECT_EQ(ordered->hash, Dfs::stored_database_hash(actor.id_, vector.file_id(), "wallet").first);
+    EXPECT_EQ(ordered->hash, ordered_file_hash(vector.path(), "wallet"));
 
     const auto package = vector.content_package();
     ASSERT_TRUE(package);

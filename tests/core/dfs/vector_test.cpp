@@ -19,6 +19,15 @@
 
 namespace {
 
+// The earlier ordered hash of a vector's file, as an older node computed it.
+std::string ordered_file_hash(const std::filesystem::path& path, const std::string& column) {
+    DbConnector db(path, DbConnectorType::Regular);
+    if (!db.open()) return {};
+    const std::string hash = db.content_hash(column, {"VectorState"}).first;
+    db.close();
+    return hash;
+}
+
 namespace fs = std::filesystem;
 using Dfs::FieldBuilder;
 using Dfs::FieldType;
@@ -212,7 +221,13 @@ TEST(DfsVectors, NewerRowsWinOlderOnesAreDroppedAndTombstonesCanBeRevived) {
         const std::uint64_t held_time = *Dfs::parse_decimal(held.at("timestamp"));
         EXPECT_TRUE(vector.store_row(signed_at({{"wallet", "k"}, {"name", "older"}}, held_time - 10), true));
         EXPECT_EQ(vector.find_row("k")->at("name"), "held");
-        EXPECT_TRUE(vector.store_row(signed_at({{"wallet", "k"}, {"name", "equal"}}, held_time), true));
+        // A row of the same time: the greater signature stays, so that every
+        // node keeps the same one whatever order they came in.
+        const DbRow equal = signed_at({{"wallet", "k"}, {"name", "equal"}}, held_time);
+        const bool greater = equal.at("sign") > vector.find_row("k")->at("sign");
+        EXPECT_TRUE(vector.store_row(equal, true));
+        EXPECT_EQ(vector.find_row("k")->at("name"), greater ? "equal" : "held");
+        EXPECT_TRUE(vector.store_row(signed_at({{"wallet", "k"}, {"name", "equal"}}, held_time + 1), true));
         EXPECT_EQ(vector.find_row("k")->at("name"), "equal");
 
         // Only the author removes; a tombstone hides the key, an older row
@@ -230,6 +245,49 @@ TEST(DfsVectors, NewerRowsWinOlderOnesAreDroppedAndTombstonesCanBeRevived) {
         EXPECT_EQ(vector.find_row("k").error(), DfsVectorError::NotFound);
         EXPECT_TRUE(vector.store_row(signed_at({{"wallet", "k"}, {"name", "back"}}, tomb_time + 1), true));
         EXPECT_EQ(vector.find_row("k")->at("name"), "back");
+    });
+}
+
+// A value moved from one field of a signed row to the next is a row its
+// author never wrote: its signature fails and it is not stored.
+TEST(DfsVectors, ValuesShiftedBetweenFieldsBreakTheRowsSignature) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsVector vector = create(&n.node(), n.main(), "shifted", true);
+        DbRow row{{"wallet", "w1"}, {"name", "alice"}, {"note", "x"}};
+        ASSERT_TRUE(vector.add_row(row));
+        ASSERT_TRUE(vector.verify_row(row));
+        const std::vector<std::pair<const char*, DbRow>> cases = {
+            {"key into name", [&] { DbRow r = row; r["wallet"] = "w"; r["name"] = "1alice"; return r; }()},
+            {"name into note", [&] { DbRow r = row; r["name"] = "alic"; r["note"] = "ex"; return r; }()},
+            {"note into name", [&] { DbRow r = row; r["name"] = "alicex"; r.erase("note"); return r; }()},
+        };
+        for (const auto& [what, forged] : cases) {
+            EXPECT_FALSE(vector.verify_row(forged)) << what << ": the shifted row still verifies";
+            EXPECT_FALSE(vector.store_row(forged, true)) << what << ": the shifted row was stored";
+        }
+        EXPECT_EQ(vector.find_row("w").error(), DfsVectorError::NotFound);
+        EXPECT_EQ(vector.find_row("w1")->at("name"), "alice");
+        EXPECT_EQ(vector.find_row("w1")->at("note"), "x");
+    });
+}
+
+// Two changes of one key within a millisecond both reach the peers: the
+// second is stamped later than the first.
+TEST(DfsVectors, ARowReplacingAnotherIsAlwaysNewer) {
+    node_test::run_isolated([] {
+        TempDir dir;
+        ProfileNode n(dir.path());
+        DfsVector vector = create(&n.node(), n.main(), "stamps", true);
+        std::uint64_t last = 0;
+        for (int i = 0; i < 20; ++i) {
+            DbRow row{{"wallet", "k"}, {"name", "v" + std::to_string(i)}};
+            ASSERT_TRUE(vector.add_row(row));
+            const std::uint64_t stamp = *Dfs::parse_decimal(row.at("timestamp"));
+            EXPECT_GT(stamp, last) << "change " << i;
+            last = stamp;
+        }
     });
 }
 
@@ -467,8 +525,8 @@ TEST(DfsVectors, ContentHashFollowsTheRows) {
     EXPECT_GT(one->size, empty->size);
     EXPECT_EQ(one->hash, vector.content_hash()->hash);
     // The ordered hash of earlier rows is another: it is kept only to check them.
-    EXPECT_NE(one->hash, Dfs::stored_database_hash(actor.id_, vector.file_id(), "wallet").first);
-    EXPECT_EQ(vector.ordered_content_hash()->hash, Dfs::stored_database_hash(actor.id_, vector.file_id(), "wallet").first);
+    EXPECT_NE(one->hash, ordered_file_hash(vector.path(), "wallet"));
+    EXPECT_EQ(vector.ordered_content_hash()->hash, ordered_file_hash(vector.path(), "wallet"));
 }
 
 } // namespace
