@@ -417,7 +417,7 @@ TEST(StandinHopLink, ARecordedOrStaleHelloIsRefusedAndDialsNothing) {
             ASSERT_TRUE(test_support::send_all(replay, hello.data(), hello.size()));
             EXPECT_EQ(test_support::recv_rest(replay), "");
         }
-        EXPECT_TRUE(errors.waitFor("refused a hello: replayed hello", 2)) << errors.text();
+        EXPECT_TRUE(errors.waitFor("refused a hello: replayed hello")) << errors.text();
 
         // Hellos made now for the right hop, but with times out of range.
         const tarvel::standin::Outbound hop = chain.clientOutbound();
@@ -430,10 +430,20 @@ TEST(StandinHopLink, ARecordedOrStaleHelloIsRefusedAndDialsNothing) {
             ASSERT_TRUE(test_support::send_all(socket, stale.data(), stale.size()));
             EXPECT_EQ(test_support::recv_rest(socket), "") << skew;
         }
-        EXPECT_TRUE(errors.waitFor("refused a hello: time out of range", 2)) << errors.text();
+        EXPECT_TRUE(errors.waitFor("refused a hello: time out of range")) << errors.text();
         EXPECT_EQ(target.connections(), 1);
-        EXPECT_EQ(errors.count("refused a hello"), 4) << errors.text();
-
+        // One line a second for each reason: the second of each is counted
+        // in the line of the next one a second later.
+        EXPECT_EQ(errors.count("refused a hello"), 2) << errors.text();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        {
+            Socket replay = test_support::tcp_connect("127.0.0.1", kRelayPort);
+            ASSERT_TRUE(test_support::send_all(replay, hello.data(), hello.size()));
+            EXPECT_EQ(test_support::recv_rest(replay), "");
+        }
+        EXPECT_TRUE(errors.waitFor("refused a hello: replayed hello (1 more refusals since the last line)"))
+            << errors.text();
+        EXPECT_EQ(errors.count("refused a hello"), 3) << errors.text();
         // The same handshake with the time right is answered by the hop,
         // under keys only it could derive.
         tarvel::standin::ClientHandshake client;
@@ -555,7 +565,8 @@ TEST(StandinHopLink, AHopWithoutThePrivateKeyLearnsNothingAndIsRefused) {
             const std::string connect = "CONNECT localhost:7000 HTTP/1.1\r\nHost: localhost:7000\r\n\r\n" + kRequest;
             ASSERT_TRUE(test_support::send_all(http, connect.data(), connect.size()));
             EXPECT_EQ(test_support::recv_rest(http).substr(0, 24), "HTTP/1.1 502 Bad Gateway");
-            EXPECT_TRUE(errors.waitFor(c.line, 2)) << errors.text();
+            // Two refusals within a second: one line, the other counted.
+            EXPECT_TRUE(errors.waitFor(c.line)) << errors.text();
 
             // The client sent its hellos and, refusing the answers, nothing more.
             EXPECT_TRUE(eventually([&] {

@@ -279,9 +279,9 @@ private:
         co_return co_await writeAll(client, reply, sizeof reply);
     }
 
-    // One line per refused or broken hop link.
-    static void refuse(const std::string& who, const std::string& why) {
-        std::fprintf(stderr, "tarvel-vpn-core: %s: %s\n", who.c_str(), why.c_str());
+    // A refused or broken hop link, at most one line a second.
+    static void refuse(Instance& instance, const std::string& who, const std::string& why) {
+        instance.m_refusals.refuse(who, why);
     }
 
     // A connection from an address until its hello is checked: one address
@@ -330,7 +330,7 @@ private:
             const std::size_t got = co_await asio::async_read(client, asio::buffer(data), redirect(error));
             if (error) {
                 // A peer that sent something, but no hello, is a refusal too.
-                if (got > 0) refuse("inbound " + inbound.tag, "refused a hello: malformed hello");
+                if (got > 0) refuse(instance, "inbound " + inbound.tag, "refused a hello: malformed hello");
                 co_return;
             }
         }
@@ -338,7 +338,7 @@ private:
         std::string refusal = openHello(data, inbound.privateKey, hello);
         if (refusal.empty()) refusal = checkHello(hello, inbound, now);
         if (refusal.empty()) {
-            switch (instance.m_replays.admit(hello.clientEphemeral, now)) {
+            switch (instance.m_replays.admit(hello.fields.uuid, hello.clientEphemeral, now)) {
             case ReplayGuard::Verdict::Fresh: break;
             case ReplayGuard::Verdict::Replayed: refusal = "replayed hello"; break;
             case ReplayGuard::Verdict::Full: refusal = "too many hellos in the replay window"; break;
@@ -346,7 +346,7 @@ private:
         }
         if (!refusal.empty()) {
             // Closed without an answer; never handed to the camouflage host.
-            refuse("inbound " + inbound.tag, "refused a hello: " + refusal);
+            refuse(instance, "inbound " + inbound.tag, "refused a hello: " + refusal);
             co_return;
         }
         slot.release();
@@ -476,7 +476,7 @@ private:
         bool final = false;
         const std::span<const std::uint8_t> bytes(answer);
         if (!co_await readExact(socket, answer.data(), answer.size())) {
-            refuse("outbound " + outbound.tag, "the hop gave no answer");
+            refuse(instance, "outbound " + outbound.tag, "the hop gave no answer");
             co_return std::nullopt;
         }
         std::copy_n(answer.begin(), 32, hopEphemeral.begin());
@@ -485,7 +485,7 @@ private:
             ChunkOpener::sealedSize(bytes.subspan<32 + kChunkHeaderSize, 2>()) != 1 + kChunkSealBytes ||
             !opener->open(bytes.subspan(32 + kChunkHeaderSize + 2), status, final) || status.size() != 1) {
             // Only the holder of the hop's private key can seal this frame.
-            refuse("outbound " + outbound.tag, "the hop's answer did not authenticate");
+            refuse(instance, "outbound " + outbound.tag, "the hop's answer did not authenticate");
             co_return std::nullopt;
         }
         if (status[0] != kHelloConnected || final) co_return std::nullopt;
@@ -528,9 +528,9 @@ private:
                     co_await asio::async_read(from.socket, asio::buffer(frame), redirect(error));
                 }
                 if (error == asio::error::eof) {
-                    refuse(from.who, "the hop stream ended without its final chunk; closed");
+                    refuse(instance, from.who, "the hop stream ended without its final chunk; closed");
                 } else if (!error && (size == 0 || !from.opener->open(frame, chunk, final))) {
-                    refuse(from.who, "a hop chunk did not authenticate; closed");
+                    refuse(instance, from.who, "a hop chunk did not authenticate; closed");
                     error = asio::error::access_denied;
                 }
             } else {
