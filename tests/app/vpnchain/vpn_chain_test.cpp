@@ -23,9 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core_config.h"
+#include "hello.h"
 #include "support/netns_thread.h"
 #include "support/tcp_client.h"
 #include "support/vpn_chain_lab.h"
+#include "support/vpn_documents.h"
 
 namespace {
 
@@ -199,6 +202,65 @@ TEST_F(ProxyChain, FormsCarriesBytesAndTheDisconnectTravelsToTheExit) {
     ASSERT_NO_FATAL_FAILURE(clientDisconnects());
     EXPECT_TRUE(chain->proxyNode->out().holds("[VPN][STATE] PROXY disconnected.", 10000)) << chain->outputs();
     EXPECT_TRUE(chain->exitNode->out().holds("[VPN][STATE] SERVER disconnected.", 10000)) << chain->outputs();
+}
+
+// A text of the client's recovery store: the first match of `pattern`'s
+// group, quotes in the store escaped or not.
+std::string storeField(const VpnHome& client, const std::string& pattern) {
+    const std::string store = readAll(client.config() / "mirelk" / "vpnnet.conf");
+    std::smatch match;
+    return std::regex_search(store, match, std::regex(pattern)) ? match[1].str() : std::string();
+}
+
+// Whether the hop at address:port answers a fresh hello made with the
+// credentials the client holds, sent from a socket of namespace `ns`.
+bool hopAnswers(const std::string& ns, const std::string& address, int port, const test_support::HopTarget& hop,
+                const std::string& sink) {
+    tarvel::standin::CoreConfig config;
+    if (tarvel::standin::validateConfig(boost::json::serialize(test_support::client_document(52999, "0123456789abcdef0123456789abcdef", 2081, hop)),
+                                        config) != 0 ||
+        config.outbounds.empty())
+        return false;
+    bool answered = false;
+    test_support::run_in_netns(ns, [&] {
+        tarvel::standin::ClientHandshake handshake;
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        const std::vector<std::uint8_t> hello =
+            handshake.hello(config.outbounds.front(), sink, test_support::vpn_chain::kSinkPort, now);
+        const test_support::Socket socket = test_support::tcp_connect(address, static_cast<std::uint16_t>(port));
+        if (!socket.valid() || !test_support::send_all(socket, hello.data(), hello.size())) return;
+        char first[32];
+        answered = test_support::recv_all(socket, first, sizeof first);
+    });
+    return answered;
+}
+
+// Given everything the proxy's CONNECTION answer held (the client's copy),
+// a host elsewhere on the path is still refused: the hop takes its user id
+// only from the client's address, where the same credentials work.
+TEST_F(ProxyChain, TheProxysCredentialsOpenNothingFromAnotherAddress) {
+    ASSERT_NO_FATAL_FAILURE(connect("proxy"));
+    const std::string index = storeField(home(0), R"(chainIndex\\?"?:(\d+))");
+    test_support::HopTarget hop{chain->clientPeer, 0,
+                                storeField(home(0), R"(nextSingUuid\\?":\\?"([0-9a-f-]{36}))"),
+                                storeField(home(0), R"(nextShortIds\\?":\[\\?"([0-9a-f]+))"), "",
+                                storeField(home(0), R"(nextPublicKey\\?":\\?"([A-Za-z0-9_-]{43}))")};
+    ASSERT_FALSE(index.empty() || hop.uuid.empty() || hop.shortId.empty() || hop.publicKey.empty())
+        << readAll(home(0).config() / "mirelk" / "vpnnet.conf");
+    const int port = 51800 + std::stoi(index);
+    hop.port = port;
+    // The server name the proxy expects is one of the two camouflage hosts.
+    bool fromClient = false;
+    for (const char* name : {"127.0.0.1", "127.0.0.2"}) {
+        hop.serverName = name;
+        if ((fromClient = hopAnswers(home(0).ns(), chain->clientPeer, port, hop, chain->sinkAddress))) break;
+    }
+    ASSERT_TRUE(fromClient) << chain->outputs();
+    // The exit's namespace reaches the proxy by a host route, from another
+    // address.
+    EXPECT_FALSE(hopAnswers(chain->exitHome->ns(), chain->clientPeer, port, hop, chain->sinkAddress)) << chain->outputs();
+    carriesBytes();
 }
 
 TEST_F(ProxyChain, ProxyAndExitKilledMidTransferComeBackWithTheirWorkers) {

@@ -488,6 +488,49 @@ TEST(StandinHopLink, HalfOpenConnectionsFromOneAddressDoNotLockOthersOut) {
     });
 }
 
+// A hop whose route admits its user from one address: the same valid
+// hello from any other address is refused before it counts in the replay
+// window, and the admitted address is still answered.
+TEST(StandinHopLink, AUserIdIsTakenOnlyFromTheAddressTheRouteAdmits) {
+    RUN_IN_OWN_NETNS({
+        const TappedChain chain;
+        RecordingEcho target;
+        json::object exit = json::parse(chain.exit()).as_object();
+        const json::value tag = exit.at("inbounds").as_array().at(0).at("tag");
+        exit["route"] = json::object{
+            {"rules", json::array{json::object{{"inbound", json::array{tag}},
+                                               {"source_ip_cidr", json::array{"127.0.0.2/32"}},
+                                               {"action", "route"},
+                                               {"outbound", "direct"}},
+                                  json::object{{"inbound", json::array{tag}}, {"action", "reject"}}}}};
+        SingBoxInProcessBackend backend(MIRELK_VPN_CORE);
+        ASSERT_TRUE(backend.start(json::serialize(exit)).ok);
+        tarvel::standin::CoreConfig relay;
+        ASSERT_EQ(tarvel::standin::validateConfig(chain.relay(), relay), 0);
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        StderrCapture errors;
+        for (const char* stranger : {"127.0.0.1", "127.0.0.3"}) {
+            SCOPED_TRACE(stranger);
+            tarvel::standin::ClientHandshake client;
+            const std::vector<std::uint8_t> hello = client.hello(relay.outbounds.front(), "127.0.0.1", kTargetPort, now);
+            Socket socket = connectFrom(stranger, 51900);
+            ASSERT_TRUE(socket.valid());
+            ASSERT_TRUE(test_support::send_all(socket, hello.data(), hello.size()));
+            EXPECT_EQ(test_support::recv_rest(socket), "");
+        }
+        EXPECT_TRUE(errors.waitFor("refused a hello: user id not admitted from this address")) << errors.text();
+        EXPECT_EQ(target.connections(), 0);
+        tarvel::standin::ClientHandshake client;
+        const std::vector<std::uint8_t> hello = client.hello(relay.outbounds.front(), "127.0.0.1", kTargetPort, now);
+        Socket admitted = connectFrom("127.0.0.2", 51900);
+        ASSERT_TRUE(admitted.valid());
+        ASSERT_TRUE(test_support::send_all(admitted, hello.data(), hello.size()));
+        EXPECT_TRUE(answeredConnected(admitted, client));
+        EXPECT_TRUE(eventually([&] { return target.connections() == 1; }));
+    });
+}
+
 TEST(StandinHopLink, AChangedChunkClosesTheConnectionAndIsNeverDelivered) {
     using tarvel::standin::kChunkHeaderSize;
     using tarvel::standin::kHelloSize;

@@ -317,6 +317,23 @@ private:
         std::string m_address;
     };
 
+    // The peer's address as rules see it: 4 bytes for IPv4 (mapped ones
+    // included), else 16; empty when the socket has none.
+    static std::vector<std::uint8_t> peerBytes(const tcp::socket& socket) {
+        error_code error;
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (error) return {};
+        asio::ip::address address = peer.address();
+        if (address.is_v6() && address.to_v6().is_v4_mapped())
+            address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+        if (address.is_v4()) {
+            const auto bytes = address.to_v4().to_bytes();
+            return {bytes.begin(), bytes.end()};
+        }
+        const auto bytes = address.to_v6().to_bytes();
+        return {bytes.begin(), bytes.end()};
+    }
+
     static awaitable<void> serveVless(Instance& instance, tcp::socket& client, const Inbound& inbound) {
         HelloSlot slot(instance, client);
         if (!slot.held()) co_return; // closed at once
@@ -337,6 +354,11 @@ private:
         const std::int64_t now = unixNow();
         std::string refusal = openHello(data, inbound.privateKey, hello);
         if (refusal.empty()) refusal = checkHello(hello, inbound, now);
+        // The route's rules say from where this hop's users may come; checked
+        // before the replay window, so another address cannot fill it.
+        const PacketRule* admitted = instance.m_config.hopRule(inbound.tag, peerBytes(client));
+        if (refusal.empty() && admitted != nullptr && admitted->action == PacketRule::Action::Reject)
+            refusal = "user id not admitted from this address";
         if (refusal.empty()) {
             switch (instance.m_replays.admit(hello.fields.uuid, hello.clientEphemeral, now)) {
             case ReplayGuard::Verdict::Fresh: break;
@@ -355,7 +377,8 @@ private:
         const Wipe wipeUp{keys.clientToHop};
         const Wipe wipeDown{keys.hopToClient};
         if (!answerHello(hello, inbound.privateKey, ephemeral, keys)) co_return;
-        const Outbound* outbound = instance.m_config.route(hello.fields.host);
+        const Outbound* outbound = admitted != nullptr ? instance.m_config.outbound(admitted->outbound)
+                                                       : instance.m_config.route(hello.fields.host);
         std::optional<Upstream> upstream;
         if (outbound != nullptr) upstream = co_await dial(instance, *outbound, hello.fields.host, hello.fields.port);
 
