@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -66,6 +67,13 @@ struct SingBoxNamedPipeServer::State {
     std::mutex clientsMutex;
     std::condition_variable clientsDone;
     unsigned activeClients = 0; // guarded by clientsMutex
+    struct Waiting {
+        int fd;
+        Caller caller;
+        Clock::time_point accepted;
+    };
+    std::map<uid_t, unsigned> activePerUid;            // guarded by clientsMutex
+    std::map<uid_t, std::deque<Waiting>> waitingPerUid; // guarded by clientsMutex
 
     std::atomic<bool> ownerWatchStop{false};
     std::mutex watchMutex;
@@ -87,7 +95,48 @@ struct SingBoxNamedPipeServer::State {
     void waitForClientThreads();
     static void handleClient(const std::shared_ptr<State>& state, int fd, const Caller& caller,
                              Clock::time_point accepted);
+    // Starts a client thread for the connection; the caller holds
+    // clientsMutex and has checked the limits.
+    static void startClient(const std::shared_ptr<State>& state, Waiting client);
+    // Starts waiting connections whose uid has room again.
+    static void startWaiting(const std::shared_ptr<State>& state);
+    void closeWaiting();
 };
+
+void SingBoxNamedPipeServer::State::startClient(const std::shared_ptr<State>& state, Waiting client) {
+    ++state->activeClients;
+    ++state->activePerUid[client.caller.uid];
+    try {
+        std::thread(&State::handleClient, state, client.fd, std::move(client.caller), client.accepted).detach();
+    } catch (...) {
+        --state->activeClients;
+        if (--state->activePerUid[client.caller.uid] == 0) state->activePerUid.erase(client.caller.uid);
+        ::close(client.fd);
+        throw;
+    }
+}
+
+void SingBoxNamedPipeServer::State::startWaiting(const std::shared_ptr<State>& state) {
+    std::lock_guard lock(state->clientsMutex);
+    for (auto it = state->waitingPerUid.begin(); it != state->waitingPerUid.end();) {
+        std::deque<Waiting>& queue = it->second;
+        while (!queue.empty() && state->activeClients < kMaxClients &&
+               state->activePerUid[it->first] < kMaxClientsPerUid) {
+            Waiting next = std::move(queue.front());
+            queue.pop_front();
+            startClient(state, std::move(next));
+        }
+        if (state->activePerUid[it->first] == 0) state->activePerUid.erase(it->first);
+        it = queue.empty() ? state->waitingPerUid.erase(it) : std::next(it);
+    }
+}
+
+void SingBoxNamedPipeServer::State::closeWaiting() {
+    std::lock_guard lock(clientsMutex);
+    for (auto& [uid, queue] : waitingPerUid)
+        for (const Waiting& waiting : queue) ::close(waiting.fd);
+    waitingPerUid.clear();
+}
 
 std::string SingBoxNamedPipeServer::State::handleRequest(const std::string& text, const Caller& caller,
                                                          std::span<const int> files) {
@@ -312,6 +361,8 @@ void SingBoxNamedPipeServer::State::handleClient(const std::shared_ptr<State>& s
     {
         std::lock_guard lock(state->clientsMutex);
         --state->activeClients;
+        const auto own = state->activePerUid.find(caller.uid);
+        if (own != state->activePerUid.end() && --own->second == 0) state->activePerUid.erase(own);
     }
     state->clientsDone.notify_all();
 }
@@ -327,6 +378,13 @@ SingBoxNamedPipeServer::SingBoxNamedPipeServer(std::string pipeName, std::shared
 SingBoxNamedPipeServer::~SingBoxNamedPipeServer() { m_state->stopOwnerWatch(); }
 
 unsigned SingBoxNamedPipeServer::requestsWaitingForRoom() const { return m_state->budget.waiting(); }
+
+unsigned SingBoxNamedPipeServer::connectionsWaitingForShare() const {
+    std::lock_guard lock(m_state->clientsMutex);
+    unsigned waiting = 0;
+    for (const auto& [uid, queue] : m_state->waitingPerUid) waiting += static_cast<unsigned>(queue.size());
+    return waiting;
+}
 
 const std::string& SingBoxNamedPipeServer::pipeName() const { return m_state->pipeName; }
 
@@ -365,6 +423,7 @@ void SingBoxNamedPipeServer::run(const std::atomic<bool>& stopRequested) {
         if (state.onListening) state.onListening(listener->socketPath());
 
         while (!stopRequested.load()) {
+            State::startWaiting(m_state);
             {
                 // Beyond the limit, new connections wait in the backlog.
                 std::unique_lock lock(state.clientsMutex);
@@ -384,23 +443,24 @@ void SingBoxNamedPipeServer::run(const std::atomic<bool>& stopRequested) {
                 continue;
             }
             Caller caller{peer.uid, peer.pid, OwnerProcess::ofPeer(fd, peer.pid)};
-            {
-                std::lock_guard lock(state.clientsMutex);
-                ++state.activeClients;
+            std::lock_guard lock(state.clientsMutex);
+            if (state.activePerUid[peer.uid] < kMaxClientsPerUid && state.waitingPerUid.count(peer.uid) == 0) {
+                State::startClient(m_state, {fd, std::move(caller), accepted});
+                continue;
             }
-            try {
-                std::thread(&State::handleClient, m_state, fd, std::move(caller), accepted).detach();
-            } catch (...) {
-                {
-                    std::lock_guard lock(state.clientsMutex);
-                    --state.activeClients;
-                }
+            std::deque<State::Waiting>& queue = state.waitingPerUid[peer.uid];
+            if (queue.size() >= kMaxWaitingPerUid) {
                 ::close(fd);
-                throw;
+                state.say("Connection of uid " + std::to_string(peer.uid) + " closed: its share of " +
+                          std::to_string(kMaxClientsPerUid) + " connections is in use and " +
+                          std::to_string(kMaxWaitingPerUid) + " wait");
+                continue;
             }
+            queue.push_back({fd, std::move(caller), accepted});
         }
         // No new connection from here on; the socket goes with the listener.
         listener.reset();
+        state.closeWaiting();
     }
     state.waitForClientThreads();
     state.say("Named pipe server stopped");

@@ -45,6 +45,12 @@ public:
     };
 
     static constexpr unsigned kMaxClients = 64;
+    // One uid's share of them: its connections beyond it wait (without a
+    // thread, their 10 s from accept running) until one of its own ends,
+    // so a user holding connections idle cannot stall another's requests.
+    static constexpr unsigned kMaxClientsPerUid = 16;
+    // Connections of one uid waiting for its share; more are closed at once.
+    static constexpr unsigned kMaxWaitingPerUid = 64;
     static constexpr int kRequestTimeoutMs = 10000;
     static constexpr int kShutdownWaitMs = 60000;
     // Bytes of large request frames held at once across connections: two
@@ -69,6 +75,8 @@ public:
     const std::string& pipeName() const;
     // Large requests waiting for room before their bodies are read.
     unsigned requestsWaitingForRoom() const;
+    // Accepted connections waiting for their uid's share.
+    unsigned connectionsWaitingForShare() const;
     // Instance id -> its owner.
     std::map<std::int32_t, Owner> owners() const;
     // Called once the socket listens (tests, and readiness reports).

@@ -156,6 +156,9 @@ public slots:
     void connectLocalMode();
     bool stopVpnConnection();
     void disconnectVpnServer();
+    // The chain ended without the user's disconnect (the connector's
+    // watcher): the same end, logged as such, and a notice saying why.
+    void chainEndedWithoutUser();
     void disconnectVpnOnlyUI();
     void vpnRecoveryStarted();
     void connectedToVpnServer(std::pair<QString, QString> publicIPAndCountry, bool proxy);
@@ -212,6 +215,7 @@ private:
     void onConnectionState(bool connected);
     void startLocalMode(int attempt);
     void shutdownOnce(const std::shared_ptr<std::atomic<bool>>& once);
+    void endSession(bool byUser);
     void applyConnectButtonRule();
     bool pingService(std::string* error) const;
     // A tunnel works, or the connector is turning an answer into one.

@@ -295,7 +295,17 @@ bool ConnectController::stopVpnConnection() {
     return false;
 }
 
-void ConnectController::disconnectVpnServer() {
+void ConnectController::disconnectVpnServer() { endSession(true); }
+
+void ConnectController::chainEndedWithoutUser() {
+    const bool wasConnected = connectStatus_ != ConnectStatus::NotConnected;
+    endSession(false);
+    if (wasConnected)
+        emit vpnError(tr("The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not "
+                         "protected until you connect again."));
+}
+
+void ConnectController::endSession(bool byUser) {
     if (startingConnect) startAborted = true;
     handshakeHeld = false;
     localModeGeneration += 1;
@@ -333,8 +343,13 @@ void ConnectController::disconnectVpnServer() {
                         });
                     },
                     Qt::QueuedConnection);
-                LOG_MESSAGE(LogLevel::None, "VPNDisconnect send because triggered by USER: {}",
-                            first.nextNodeNetworkIdentifier);
+                if (byUser)
+                    LOG_MESSAGE(LogLevel::None, "VPNDisconnect send because triggered by USER: {}",
+                                first.nextNodeNetworkIdentifier);
+                else
+                    LOG_MESSAGE(LogLevel::None,
+                                "VPNDisconnect send because the chain ended without the user's disconnect: {}",
+                                first.nextNodeNetworkIdentifier);
                 workers->erase(workers->begin());
                 connector_->setCurrentRole(std::nullopt);
                 connector_->setVpnIsClient(false);

@@ -74,7 +74,9 @@ TcpRestHandler::TcpRestHandler(const Limits& limits, QObject* parent)
       m_limits(limits),
       m_network(new QNetworkAccessManager(this)),
       m_connectionRate(std::make_unique<AddressRateLimit>(limits.connectionsPerAddressWindow, limits.addressWindow,
-                                                          kMaxCountedAddresses)) {
+                                                          kMaxCountedAddresses)),
+      m_networkRate(std::make_unique<AddressRateLimit>(limits.connectionsPerNetworkWindow, limits.addressWindow,
+                                                       kMaxCountedAddresses)) {
     // Peers are reached directly: no proxy from the environment, no redirects.
     m_network->setProxy(QNetworkProxy::NoProxy);
     m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -132,6 +134,17 @@ bool TcpRestHandler::start(quint16 port, const QHostAddress& address) {
 
 void TcpRestHandler::setRequestHandler(RequestHandler handler) { m_requestHandler = std::move(handler); }
 
+void TcpRestHandler::setPeerCheck(std::function<bool(const QHostAddress&)> isPeer) { m_isPeer = std::move(isPeer); }
+
+QString TcpRestHandler::networkKey(const QHostAddress& address) {
+    bool v4 = false;
+    const quint32 value = address.toIPv4Address(&v4);
+    if (v4) return QHostAddress(value & 0xffffff00u).toString() + QStringLiteral("/24");
+    Q_IPV6ADDR bytes = address.toIPv6Address();
+    for (int i = 8; i < 16; ++i) bytes[i] = 0;
+    return QHostAddress(bytes).toString() + QStringLiteral("/64");
+}
+
 bool TcpRestHandler::isRequestId(const QString& text) {
     return text.size() == 36 && !QUuid::fromString(text).isNull();
 }
@@ -153,9 +166,13 @@ QByteArray TcpRestHandler::httpResponse(int statusCode, const QJsonObject& body)
 
 void TcpRestHandler::onNewConnection() { acceptPending(); }
 
-bool TcpRestHandler::admit(const QString& address) {
+bool TcpRestHandler::admit(const QString& address, const QString& network, bool peer) {
     const std::int64_t now = steadyMs();
-    if (m_openPerAddress.value(address) < m_limits.maxConnectionsPerAddress && m_connectionRate->take(address, now))
+    const bool room = peer ? true
+                           : m_strangersOpen < m_limits.maxConnections - m_limits.reservedForPeers &&
+                                 m_openPerNetwork.value(network) < m_limits.maxConnectionsPerNetwork;
+    if (room && m_openPerAddress.value(address) < m_limits.maxConnectionsPerAddress &&
+        m_connectionRate->take(address, now) && (peer || m_networkRate->take(network, now)))
         return true;
     ++m_refusedSinceLog;
     if (now - m_lastRefusalLogMs >= 1000) {
@@ -173,7 +190,9 @@ void TcpRestHandler::acceptPending() {
         QTcpSocket* socket = m_server->nextPendingConnection();
         if (!socket) break;
         const QString address = addressKey(socket->peerAddress());
-        if (!admit(address)) {
+        const QString network = networkKey(QHostAddress(address));
+        const bool peer = m_isPeer && m_isPeer(QHostAddress(address));
+        if (!admit(address, network, peer)) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -181,13 +200,22 @@ void TcpRestHandler::acceptPending() {
         LOG_MESSAGE(LogLevel::None, "New connection from: {}", text(address));
         m_openSockets.insert(socket);
         ++m_openPerAddress[address];
+        if (!peer) {
+            ++m_strangersOpen;
+            ++m_openPerNetwork[network];
+        }
         m_receiveBuffers.insert(socket, QByteArray());
         socket->setReadBufferSize(kSocketReadChunk);
-        connect(socket, &QObject::destroyed, this, [this, socket, address] {
+        connect(socket, &QObject::destroyed, this, [this, socket, address, network, peer] {
             m_openSockets.remove(socket);
             m_receiveBuffers.remove(socket);
             if (const auto open = m_openPerAddress.find(address); open != m_openPerAddress.end() && --*open <= 0)
                 m_openPerAddress.erase(open);
+            if (!peer) {
+                --m_strangersOpen;
+                if (const auto open = m_openPerNetwork.find(network); open != m_openPerNetwork.end() && --*open <= 0)
+                    m_openPerNetwork.erase(open);
+            }
             if (m_server && m_openSockets.size() < m_limits.maxConnections) {
                 m_server->resumeAccepting();
                 acceptPending();

@@ -62,11 +62,19 @@ public:
         std::chrono::milliseconds requestRead{10000}; // a request must arrive whole
         std::chrono::milliseconds response{30000};    // an outgoing request waits for its answer
         int maxConnections = 64;                      // open server connections; more wait to be accepted
+        // Kept for the addresses of the node's connected peers: strangers
+        // together hold at most the rest, and their connections beyond it
+        // are closed at once rather than left waiting in front of a peer's.
+        int reservedForPeers = 16;
         // What one address may take of them, and how many connections it may
         // open in a window; beyond either its new connections are closed at
         // once, so one address cannot keep the others waiting.
         int maxConnectionsPerAddress = 8;
         int connectionsPerAddressWindow = 60;
+        // The same for a stranger's network (IPv4 /24, IPv6 /64), so many
+        // addresses of one network count as one holder.
+        int maxConnectionsPerNetwork = 16;
+        int connectionsPerNetworkWindow = 120;
         std::chrono::milliseconds addressWindow{10000};
         qint64 maxRequestBytes = 1048576;             // bytes buffered for one request
         qint64 maxAnswerBytes = 1048576;              // bytes of an answer read by the client
@@ -81,6 +89,12 @@ public:
     bool start(quint16 port, const QHostAddress& address = QHostAddress(QHostAddress::AnyIPv4));
     quint16 port() const { return m_port; }
     void setRequestHandler(RequestHandler handler);
+    // Whether an address is one of the node's connected peers; without it
+    // every address is a stranger.
+    void setPeerCheck(std::function<bool(const QHostAddress& address)> isPeer);
+    // The network an address counts in: "a.b.c.0/24", or the first 64 bits
+    // of an IPv6 address and "/64".
+    static QString networkKey(const QHostAddress& address);
 
     // POSTs the body unchanged; onFinished, when set, runs once the request
     // has ended, whatever its outcome.
@@ -116,8 +130,9 @@ private slots:
 
 private:
     void acceptPending();
-    // Accepted connections over their address's share are closed at once.
-    bool admit(const QString& address);
+    // Accepted connections over their address's, network's or the
+    // strangers' share are closed at once.
+    bool admit(const QString& address, const QString& network, bool peer);
     void handleRequest(QTcpSocket* socket, const QByteArray& body);
     void keepOpen(QTcpSocket* socket, const QString& requestId);
     void stopReading(QTcpSocket* socket);
@@ -139,7 +154,11 @@ private:
     QMap<QString, PendingResponse> m_pendingResponses;
     QSet<QTcpSocket*> m_openSockets; // every server connection not yet destroyed
     QMap<QString, int> m_openPerAddress;
+    QMap<QString, int> m_openPerNetwork; // strangers' connections only
+    int m_strangersOpen = 0;
+    std::function<bool(const QHostAddress&)> m_isPeer;
     std::unique_ptr<AddressRateLimit> m_connectionRate;
+    std::unique_ptr<AddressRateLimit> m_networkRate;
     // Refused connections are logged in one line a second at most.
     int m_refusedSinceLog = 0;
     std::int64_t m_lastRefusalLogMs = 0;

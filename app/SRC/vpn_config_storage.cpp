@@ -33,6 +33,7 @@ QJsonObject workerToJson(const VPNWorkers& worker) {
     object.insert("chainIndex", worker.chainIndex);
     object.insert("requesterNodeID", text(worker.requesterNodeID));
     object.insert("requesterPublicKey", text(worker.requesterPublicKey));
+    object.insert("requesterIP", text(worker.requesterIP));
     object.insert("requesterAccessGoogle", worker.requesterAccessGoogle);
     object.insert("requesterAccessYandex", worker.requesterAccessYandex);
     object.insert("allIPsToSet", stringsToJsonArray(worker.allIPsToSet));
@@ -67,6 +68,7 @@ std::optional<VPNWorkers> workerFromJson(const QJsonObject& object) {
     worker.chainIndex = chainIndex.isDouble() ? chainIndex.toInt(-1) : -1;
     worker.requesterNodeID = text(object, "requesterNodeID");
     worker.requesterPublicKey = text(object, "requesterPublicKey");
+    worker.requesterIP = text(object, "requesterIP");
     worker.requesterAccessGoogle = object.value("requesterAccessGoogle").toBool();
     worker.requesterAccessYandex = object.value("requesterAccessYandex").toBool();
     worker.allIPsToSet = jsonArrayToStrings(object.value("allIPsToSet").toArray());

@@ -23,6 +23,8 @@ struct VPNWorkers {
     std::int32_t chainIndex = 0;
     std::string requesterNodeID;
     std::string requesterPublicKey;
+    // The address the requester's connections to this hop come from.
+    std::string requesterIP;
     bool requesterAccessGoogle = false;
     bool requesterAccessYandex = false;
     std::vector<std::string> allIPsToSet;

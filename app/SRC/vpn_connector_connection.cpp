@@ -57,7 +57,7 @@ std::optional<std::string> canonicalSignature(const std::string& signature) {
 std::string VPNConnectorManager::signedCommandText(const QJsonObject& command) {
     const auto text = [&](const char* key) { return command.value(QLatin1String(key)).toString(); };
     const QJsonValue expects = command.value(QLatin1String("expects_response"));
-    const QJsonArray covered{text("vpn_command"),
+    QJsonArray covered{text("vpn_command"),
                              text("command_status"),
                              text("looking_for_node_id"),
                              text("data"),
@@ -67,6 +67,9 @@ std::string VPNConnectorManager::signedCommandText(const QJsonObject& command) {
                              expects.isBool() && expects.toBool(),
                              text("uuid"),
                              text("publicKey")};
+    // Only answers carry sealed credentials; every other command keeps the
+    // text it always had.
+    if (command.contains(QLatin1String("sealed_access"))) covered.append(text("sealed_access"));
     return QJsonDocument(covered).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -86,6 +89,57 @@ QJsonObject VPNConnectorManager::makeRestCommand(NetworkVPNCommand command, Mess
     if (const auto signature = m_link->sign(signedCommandText(object)))
         object.insert(QStringLiteral("signature"), QString::fromStdString(*signature));
     return object;
+}
+
+std::optional<QJsonObject> VPNConnectorManager::makeSealedAnswer(const std::string& requester, VPNMessage answer) {
+    QJsonArray shortIds;
+    for (const std::string& id : answer.short_ids) shortIds.append(QString::fromStdString(id));
+    const QJsonObject access{{"sing_uuid", QString::fromStdString(answer.sing_uuid)},
+                             {"short_ids", shortIds},
+                             {"publicKey", QString::fromStdString(answer.publicKey)}};
+    const auto sealed =
+        m_link->sealTo(requester, QJsonDocument(access).toJson(QJsonDocument::Compact).toStdString());
+    if (!sealed) {
+        LOG_MESSAGE(LogLevel::Warning, "[VPN] CONNECTION answer for {} not sent: its key is not known",
+                    VpnPeerChecks::forLog(requester));
+        return std::nullopt;
+    }
+    answer.sing_uuid.clear();
+    answer.short_ids.clear();
+    answer.publicKey.clear();
+    QJsonObject object{{"vpn_command", QString::fromStdString(vpnCommandName(NetworkVPNCommand::CONNECTION))},
+                       {"command_status", QString::fromStdString(messageStatusName(MessageStatus::Response))},
+                       {"looking_for_node_id", QString::fromStdString(requester)},
+                       {"data", QString::fromStdString(vpnMessageToJson(answer))},
+                       {"sender", QString::fromStdString(m_link->ownId())},
+                       {"ts", static_cast<qint64>(nowMs())},
+                       {"sealed_access", QString::fromStdString(*sealed)}};
+    if (const auto signature = m_link->sign(signedCommandText(object)))
+        object.insert(QStringLiteral("signature"), QString::fromStdString(*signature));
+    return object;
+}
+
+bool VPNConnectorManager::openSealedAccess(const QJsonObject& command, VPNMessage& message) {
+    const QJsonValue sealed = command.value(QLatin1String("sealed_access"));
+    const auto plain = sealed.isString() ? m_link->openSealed(sealed.toString().toStdString()) : std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document =
+        plain ? QJsonDocument::fromJson(QByteArray::fromStdString(*plain), &error) : QJsonDocument();
+    const QJsonObject access = document.object();
+    const QJsonValue uuid = access.value(QLatin1String("sing_uuid"));
+    const QJsonValue shortIds = access.value(QLatin1String("short_ids"));
+    const QJsonValue key = access.value(QLatin1String("publicKey"));
+    if (!plain || error.error != QJsonParseError::NoError || !uuid.isString() || !shortIds.isArray() ||
+        !key.isString() || shortIds.toArray().size() > 16) {
+        LOG_MESSAGE(LogLevel::Warning, "[VPN] CONNECTION answer of {} ignored: no credentials sealed to this node",
+                    VpnPeerChecks::forLog(message.senderID));
+        return false;
+    }
+    message.sing_uuid = uuid.toString().toStdString();
+    message.publicKey = key.toString().toStdString();
+    message.short_ids.clear();
+    for (const QJsonValue& id : shortIds.toArray()) message.short_ids.push_back(id.toString().toStdString());
+    return true;
 }
 
 std::optional<std::string> VPNConnectorManager::verifiedCommandSender(const QJsonObject& command,
@@ -256,9 +310,11 @@ void VPNConnectorManager::handleRestResponse(const QJsonObject& response, bool o
         return;
     }
     if (!verifiedCommandSender(response, *message)) return;
-    LOG_MESSAGE(LogLevel::None, "[VPN] - REST RESPONSE, CONNECTION, uuid: {}", message->uuid);
+    VPNMessage opened = *message;
+    if (*status == MessageStatus::Response && !openSealedAccess(response, opened)) return;
+    LOG_MESSAGE(LogLevel::None, "[VPN] - REST RESPONSE, CONNECTION, uuid: {}", opened.uuid);
     TcpRestHandler::HandlerResult dropped{false, {}};
-    processConnection(*message, *status, std::nullopt, dropped);
+    processConnection(opened, *status, std::nullopt, dropped);
 }
 
 // --- CONNECTION and DISCONNECT ----------------------------------------------------
@@ -369,9 +425,8 @@ void VPNConnectorManager::connectionRequestAtServer(const VPNMessage& message, T
                 "[VPN][STATE] SERVER connected. uuid={}, chainIndex={}, requesterID={}, activeProxy={}, activeServer={}",
                 message.uuid, message.resultChainIndex, message.senderID, proxies, servers);
     saveRecoveryState();
-    const QJsonObject body = makeRestCommand(NetworkVPNCommand::CONNECTION, MessageStatus::Response, message.senderID,
-                                             answer);
-    result = {false, [body] { return body; }};
+    const std::optional<QJsonObject> body = makeSealedAnswer(message.senderID, answer);
+    if (body) result = {false, [body = *body] { return body; }};
     LOG_MESSAGE(LogLevel::None, "[VPN] Request server SEND CONNECTION response to {}, with senderID {}",
                 message.publicIP, ownId);
     {
@@ -483,10 +538,9 @@ void VPNConnectorManager::connectionAnswerAtProxy(const VPNMessage& message) {
     answer.senderID = ownId;
     answer.sing_uuid = access->inboundUuid;
     answer.short_ids = access->inboundShortIds;
-    if (tcpRestHandler)
-        tcpRestHandler->sendDelayedResponse(
-            QString::fromStdString(entry->requestId),
-            makeRestCommand(NetworkVPNCommand::CONNECTION, MessageStatus::Response, entry->senderID, answer));
+    const std::optional<QJsonObject> body = makeSealedAnswer(entry->senderID, answer);
+    if (!body) return end();
+    if (tcpRestHandler) tcpRestHandler->sendDelayedResponse(QString::fromStdString(entry->requestId), *body);
     LOG_MESSAGE(LogLevel::None, "[VPN] Response proxy SEND connection response {} {}", entry->requesterPublicIP,
                 entry->senderID);
     std::printf("[VPN] Response proxy SEND connection response %s %s\n", entry->requesterPublicIP.c_str(),

@@ -147,6 +147,14 @@ void VPNConnectorManager::initTcpServer() {
         [this](const QJsonObject& request, const QString& requestId, const QHostAddress& peer) {
             return handleRestRequest(request, requestId, peer);
         });
+    // The node's connected peers keep their room on the channel however many
+    // strangers connect.
+    tcpRestHandler->setPeerCheck([link = m_link](const QHostAddress& address) {
+        for (const VpnNodeLink::PeerConnection& peer : link->openConnections())
+            if (QHostAddress(QString::fromStdString(peer.ip)).isEqual(address, QHostAddress::ConvertV4MappedToIPv4))
+                return true;
+        return false;
+    });
     tcpRestHandler->start(m_options.restListenPort.value_or(restPort), m_options.restListenAddress);
 }
 

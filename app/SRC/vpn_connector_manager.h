@@ -180,6 +180,14 @@ public:
     // both signed.
     QJsonObject makeRestCommand(NetworkVPNCommand command, MessageStatus status, const std::string& lookingFor,
                                 const VPNMessage& message, bool expectReply = false);
+    // A CONNECTION answer for `requester`: the hop's credentials (user id,
+    // short ids, public key) leave the readable data and travel under
+    // "sealed_access", sealed to the requester's verified actor key, so
+    // nobody on the path can ride the hop. Empty when it cannot be sealed.
+    std::optional<QJsonObject> makeSealedAnswer(const std::string& requester, VPNMessage answer);
+    // Puts a received answer's sealed credentials back into `message`;
+    // false when they are missing or not sealed to this node.
+    bool openSealedAccess(const QJsonObject& command, VPNMessage& message);
     // The text a command's signature covers: every key that changes what the
     // receiver does, as one compact JSON array.
     static std::string signedCommandText(const QJsonObject& command);

@@ -114,6 +114,10 @@ std::optional<VPNManager::Config> VPNConnectorManager::buildProxyConfig(const VP
     config.singBox.outboundAddress = w.nextNodeIP;
     config.singBox.outboundPort = nextPort;
     config.singBox.outboundUuid = w.nextSingUuid;
+    // The requester's connections to this hop come from the address it
+    // announced in its signed request.
+    if (VpnPeerChecks::isPublicIPv4(w.requesterIP)) config.singBox.inboundSource = w.requesterIP;
+    else LOG_MESSAGE(LogLevel::Warning, "[VPN] Proxy set-up: the requester's address is unknown; its hop takes any address");
     return config;
 }
 
@@ -229,6 +233,7 @@ bool VPNConnectorManager::setProxy(const VPNMessage& answer, const std::string& 
         filled.chainIndex = n;
         filled.requesterNodeID = entry->senderID;
         filled.requesterPublicKey = entry->requesterPublicKey;
+        filled.requesterIP = entry->requesterPublicIP;
         filled.requesterAccessGoogle = requesterAccess.google;
         filled.requesterAccessYandex = requesterAccess.yandex;
         filled.allIPsToSet = entry->allIPsToSet;

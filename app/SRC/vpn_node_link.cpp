@@ -1,5 +1,7 @@
 #include "SRC/vpn_node_link.h"
 
+#include "SRC/sealed_box.h"
+
 #include <array>
 
 #include <QMetaObject>
@@ -112,6 +114,22 @@ public:
         if (!actor) return Verdict::UnknownSender;
         const auto checked = actor->key_.verify(text, *bytes);
         return checked && *checked ? Verdict::Valid : Verdict::Invalid;
+    }
+
+    std::optional<std::string> sealTo(const std::string& actorId, const std::string& plain) override {
+        ActorIndex* index = m_node ? m_node->actor_index() : nullptr;
+        const auto id = ActorId::from_string(actorId);
+        if (!index || !id) return std::nullopt;
+        const auto actor = index->get_actor(*id, false);
+        if (!actor) return std::nullopt;
+        return SealedBox::seal(plain, actor->key_.public_key());
+    }
+
+    std::optional<std::string> openSealed(const std::string& sealed) override {
+        const AccountController* accounts = m_node ? m_node->account_controller() : nullptr;
+        if (!accounts || !accounts->has_current_profile()) return std::nullopt;
+        const auto& key = accounts->system_actor().key_;
+        return SealedBox::open(sealed, key.public_key(), key.secret_key_);
     }
 
 private:

@@ -56,6 +56,12 @@ public:
     // when askPeers says so.
     virtual Verdict verify(const std::string& actorId, const std::string& text, const std::string& signature,
                            bool askPeers) = 0;
+    // `plain` sealed to the key the actor index holds for `actorId` (see
+    // SealedBox); nothing for an actor it does not hold. Asks no peer: the
+    // recipient is a sender whose signature was just checked.
+    virtual std::optional<std::string> sealTo(const std::string& actorId, const std::string& plain) = 0;
+    // Opens what was sealed to this node's system actor.
+    virtual std::optional<std::string> openSealed(const std::string& sealed) = 0;
 };
 
 // The program's link over a node (null: a link that knows nothing and sends

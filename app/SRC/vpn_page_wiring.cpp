@@ -12,8 +12,9 @@ void connectVpnPage(ConnectController& page, OstrelNode* node, VPNConnectorManag
     page.setNode(node);
     page.setVPNConnectorManager(&connector);
     QObject::connect(&connector, &VPNConnectorManager::vpnConnected, &page, &ConnectController::connectedToVpnServer);
-    // One disconnectVpn runs both, in this order.
-    QObject::connect(&connector, &VPNConnectorManager::disconnectVpn, &page, &ConnectController::disconnectVpnServer);
+    // One disconnectVpn (the watcher's end of the chain, not the user's)
+    // runs both, in this order.
+    QObject::connect(&connector, &VPNConnectorManager::disconnectVpn, &page, &ConnectController::chainEndedWithoutUser);
     QObject::connect(&connector, &VPNConnectorManager::disconnectVpn, &page, &ConnectController::disconnectVpnOnlyUI);
     QObject::connect(&connector, &VPNConnectorManager::vpnRecoveryStarted, &page,
                      &ConnectController::vpnRecoveryStarted);

@@ -62,6 +62,9 @@ public:
         std::string outboundAddress;
         int outboundPort = 0;
         std::string outboundUuid;
+        // An IPv4 literal: the one address the inbound takes its user from
+        // (the hop before it in the chain); empty, any address.
+        std::string inboundSource;
 
         bool operator==(const SingBoxConfig&) const = default;
     };

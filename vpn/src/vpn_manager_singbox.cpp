@@ -550,6 +550,18 @@ bool VPNManagerSingBox::buildProxy(Build& build) {
         return false;
     }
     setOutbound(first(document, "outbounds"), build.singBox, serverName);
+    if (!build.singBox.inboundSource.empty()) {
+        // Only the hop before this one may use the inbound's user id: the
+        // credentials alone, wherever they came from, open nothing.
+        const json::value inboundTag = first(document, "inbounds").at("tag");
+        const json::value outboundTag = first(document, "outbounds").at("tag");
+        document["route"] = json::object{
+            {"rules", json::array{json::object{{"inbound", json::array{inboundTag}},
+                                               {"source_ip_cidr", json::array{json::value(build.singBox.inboundSource + "/32")}},
+                                               {"action", "route"},
+                                               {"outbound", outboundTag}},
+                                  json::object{{"inbound", json::array{inboundTag}}, {"action", "reject"}}}}};
+    }
     qDebug() << "VPNManagerSingBox::connect, Starting PROXY VPN...";
     return true;
 }

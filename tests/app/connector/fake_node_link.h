@@ -15,6 +15,7 @@
 
 #include <sodium.h>
 
+#include "SRC/sealed_box.h"
 #include "SRC/vpn_connector_manager.h"
 #include "SRC/vpn_node_link.h"
 
@@ -80,6 +81,16 @@ public:
                                            text.size(), key->second.data()) == 0
                    ? Verdict::Valid
                    : Verdict::Invalid;
+    }
+
+    std::optional<std::string> sealTo(const std::string& actorId, const std::string& plain) override {
+        const auto key = index->find(actorId);
+        if (key == index->end()) return std::nullopt;
+        return SealedBox::seal(plain, key->second);
+    }
+
+    std::optional<std::string> openSealed(const std::string& sealed) override {
+        return SealedBox::open(sealed, publicKey, secretKey);
     }
 
     std::string id;

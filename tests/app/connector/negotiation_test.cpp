@@ -12,6 +12,7 @@
 #include "support/log_capture.h"
 #include "support/own_netns.h"
 #include "SRC/vpn_peer_checks.h"
+#include "utils/json_convert.h"
 #include "utils/message_pack.h"
 
 using namespace connector_test;
@@ -860,7 +861,7 @@ namespace {
 // uuid, then its signed CONNECTION for the index offered. True when the exit
 // answered the CONNECTION.
 bool chainAtExit(Node& node, VPNConnectorManager& exit, VPNConnectorManager& requester, const std::string& from,
-                 const std::string& uuid) {
+                 const std::string& uuid, QJsonObject* answerOut = nullptr) {
     VPNMessage ask = handshake(NodeRole::SERVER, from);
     ask.uuid = uuid;
     const std::size_t before = node.answers().size();
@@ -879,10 +880,58 @@ bool chainAtExit(Node& node, VPNConnectorManager& exit, VPNConnectorManager& req
         requester.makeRestCommand(NetworkVPNCommand::CONNECTION, MessageStatus::Request, kOwn, connection);
     const auto result = exit.handleRestRequest(command, QUuid::createUuid().toString(QUuid::WithoutBraces),
                                                QHostAddress::LocalHost);
+    if (result.second && answerOut) *answerOut = result.second();
     return static_cast<bool>(result.second);
 }
 
 } // namespace
+
+// The answer crosses every link of the path: what rides the hop is readable
+// to the requester alone, and taking the seal off breaks the signature.
+TEST(ConnectorClaims, AHopsCredentialsReachOnlyItsRequester) {
+    REQUIRE_OWN_NETNS();
+    Node node;
+    VPNConnectorManager& exit = node.start();
+    auto clientLink = std::make_shared<FakeNodeLink>(kClient, kProxyIp, node.index);
+    Rig clientRig;
+    clientRig.options.link = clientLink;
+    VPNConnectorManager& client = clientRig.make();
+    auto strangerLink = std::make_shared<FakeNodeLink>(kOther, "198.51.100.9", node.index);
+    Rig strangerRig;
+    strangerRig.options.link = strangerLink;
+    VPNConnectorManager& stranger = strangerRig.make();
+
+    QJsonObject answer;
+    ASSERT_TRUE(chainAtExit(node, exit, client, kClient, kUuidA, &answer));
+    const auto worker = exit.workers().lock()->at(kUuidA);
+    ASSERT_FALSE(worker.inboundSingUuid.empty());
+    ASSERT_FALSE(worker.inboundShortIds.empty());
+    const std::string wire = QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString();
+    EXPECT_EQ(wire.find(worker.inboundSingUuid), std::string::npos) << wire;
+    for (const std::string& id : worker.inboundShortIds) EXPECT_EQ(wire.find(id), std::string::npos) << wire;
+    EXPECT_EQ(wire.find(worker.inboundPublicKey), std::string::npos) << wire;
+
+    const auto data = Utils::from_json<VPNMessage>(answer.value("data").toString().toStdString());
+    ASSERT_TRUE(data);
+    VPNMessage opened = *data;
+    ASSERT_TRUE(client.openSealedAccess(answer, opened));
+    EXPECT_EQ(opened.sing_uuid, worker.inboundSingUuid);
+    EXPECT_EQ(opened.short_ids, worker.inboundShortIds);
+    EXPECT_EQ(opened.publicKey, worker.inboundPublicKey);
+
+    VPNMessage taken = *data;
+    EXPECT_FALSE(stranger.openSealedAccess(answer, taken));
+    EXPECT_TRUE(taken.sing_uuid.empty());
+
+    QJsonObject unsealed = answer;
+    unsealed.remove("sealed_access");
+    EXPECT_EQ(clientLink->verify(kOwn, VPNConnectorManager::signedCommandText(unsealed),
+                                 answer.value("signature").toString().toStdString(), false),
+              VpnNodeLink::Verdict::Invalid);
+    EXPECT_EQ(clientLink->verify(kOwn, VPNConnectorManager::signedCommandText(answer),
+                                 answer.value("signature").toString().toStdString(), false),
+              VpnNodeLink::Verdict::Valid);
+}
 
 // A uuid travels in every handshake, so anyone may name a victim's chain:
 // only the chain's requester may negotiate under it again, and a chain it

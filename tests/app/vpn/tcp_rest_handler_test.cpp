@@ -2,8 +2,13 @@
 // framing, limits and kept-open answers byte for byte, and the client's
 // answers, errors and time limits.
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -270,7 +275,9 @@ TEST_F(RestServer, IncompleteRequestsAreDroppedAfterTheReadLimit) {
 TEST_F(RestServer, ConnectionsBeyondTheCapWaitToBeAccepted) {
     TcpRestHandler::Limits limits;
     limits.maxConnections = 2;
+    limits.reservedForPeers = 2;
     startWith(limits);
+    handler->setPeerCheck([](const QHostAddress& address) { return address == QHostAddress::LocalHost; });
     auto first = std::make_unique<RawClient>(port);
     RawClient second(port);
     ASSERT_TRUE(first->send("POST / HTTP/1.1\r\n"));
@@ -517,6 +524,60 @@ TEST_F(RestServer, IdleConnectionsOfOneAddressKeepNoOtherWaiting) {
     int stillOpen = 0;
     for (const auto& client : idle) stillOpen += client->closedByServer() ? 0 : 1;
     EXPECT_EQ(stillOpen, TcpRestHandler::Limits{}.maxConnectionsPerAddress);
+}
+
+// Strangers from many addresses and networks hold idle and half-sent
+// connections: a connected peer keeps its room and is answered about as fast
+// as alone, and no stranger's network holds more than its budget.
+TEST_F(RestServer, APeerIsAnsweredBesideTwoThousandStrangersFrom256Addresses) {
+    rlimit files{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    if (files.rlim_cur < 4096) {
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    }
+    if (files.rlim_cur < 2200) GTEST_SKIP() << "needs room for 2200 open files";
+    handler->setPeerCheck([](const QHostAddress& address) { return address == QHostAddress::LocalHost; });
+    const auto timed = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(exchange(post(R"({"honest":1})")), kProcessed);
+        return std::chrono::steady_clock::now() - start;
+    };
+    std::chrono::steady_clock::duration alone{};
+    for (int i = 0; i < 5; ++i) alone = std::max(alone, timed());
+
+    // 256 addresses in 64 networks of four.
+    std::vector<std::unique_ptr<RawClient>> strangers;
+    for (int i = 0; i < 2000; ++i) {
+        const int k = i % 256;
+        const std::string from = "127.50." + std::to_string(k / 4) + "." + std::to_string(1 + k % 4);
+        strangers.push_back(std::make_unique<RawClient>(port, from.c_str()));
+        // Every other one starts a request it never finishes.
+        if (i % 2 == 1) strangers.back()->send("POST / HTTP/1.1\r\nHost: node\r\n");
+    }
+    spinFor(300);
+    const auto beside = timed();
+    // Twice the time alone, with a floor for the timer's granularity; a peer
+    // kept waiting would need the strangers' 10 s read limit.
+    EXPECT_LE(beside, 2 * alone + std::chrono::milliseconds(20))
+        << "alone " << std::chrono::duration_cast<std::chrono::microseconds>(alone).count() << " us, beside "
+        << std::chrono::duration_cast<std::chrono::microseconds>(beside).count() << " us";
+    std::map<std::string, int> openPerNetwork;
+    int open = 0;
+    for (int i = 0; i < 2000; ++i)
+        if (!strangers[i]->closedByServer()) {
+            ++open;
+            ++openPerNetwork["127.50." + std::to_string((i % 256) / 4)];
+        }
+    const TcpRestHandler::Limits limits;
+    EXPECT_LE(open, limits.maxConnections - limits.reservedForPeers);
+    for (const auto& [network, count] : openPerNetwork) EXPECT_LE(count, limits.maxConnectionsPerNetwork) << network;
+}
+
+TEST(RestNetworks, AnAddressCountsInItsSlash24OrSlash64) {
+    EXPECT_EQ(TcpRestHandler::networkKey(QHostAddress("198.51.100.77")), "198.51.100.0/24");
+    EXPECT_EQ(TcpRestHandler::networkKey(QHostAddress("::ffff:203.0.113.9")), "203.0.113.0/24");
+    EXPECT_EQ(TcpRestHandler::networkKey(QHostAddress("2001:db8:1:2:3:4:5:6")), "2001:db8:1:2::/64");
 }
 
 TEST_F(RestServer, OneAddressOpensAFewConnectionsPerWindow) {

@@ -18,6 +18,7 @@ VPNWorkers proxyWorker() {
     w.chainIndex = 4;
     w.requesterNodeID = std::string(40, 'a');
     w.requesterPublicKey = "requester-key";
+    w.requesterIP = "198.51.100.6";
     w.requesterAccessGoogle = true;
     w.allIPsToSet = {"10.0.0.2", "10.0.0.3"};
     w.localIPForSetup = "10.1.0.1";
@@ -60,7 +61,7 @@ TEST(VpnWorker, DefaultRecord) {
 
 TEST(VpnWorker, JsonFormKeysAndValues) {
     const QJsonObject json = workerToJson(proxyWorker());
-    const QStringList keys{"uuid", "chainIndex", "requesterNodeID", "requesterPublicKey", "requesterAccessGoogle",
+    const QStringList keys{"uuid", "chainIndex", "requesterNodeID", "requesterPublicKey", "requesterIP", "requesterAccessGoogle",
                            "requesterAccessYandex", "allIPsToSet", "localIPForSetup", "nextPublicKey",
                            "nextSingUuid", "nextShortIds", "nextNodeID", "nextNodeIP", "nextNodeNetworkIdentifier",
                            "nextNodeType", "nextAccessGoogle", "nextAccessYandex", "inboundPublicKey",
@@ -77,6 +78,7 @@ TEST(VpnWorker, JsonFormKeysAndValues) {
     EXPECT_EQ(json.value("lastInternetReachableTS"), QJsonValue("0"));
     EXPECT_EQ(json.value("inboundShortIds"), QJsonValue(QJsonArray{"cd34", "ef56"}));
     EXPECT_EQ(json.value("requesterAccessGoogle"), QJsonValue(true));
+    EXPECT_EQ(json.value("requesterIP"), QJsonValue("198.51.100.6"));
 }
 
 TEST(VpnWorker, RoundTripKeepsEverySavedMember) {

@@ -17,3 +17,5 @@ set(TEST_EXTRA_PROPERTIES TIMEOUT 900 COST 500)
 target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Gui)
 mirelk_build_paths(${TEST_TARGET} MIRELK_GUI_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/gui_output")
 file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/gui_output")
+# Hellos of the stand-in's own protocol, sent by the test itself to a hop.
+target_link_libraries(${TEST_TARGET} PRIVATE tarvel_vpn_standin)

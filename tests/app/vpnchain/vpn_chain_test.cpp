@@ -5,15 +5,30 @@
 // the client's disconnect, come back after proxy and exit were killed, and
 // an exit whose client vanished keeps nothing once its idle limit passed.
 
+#include <arpa/inet.h>
+#include <linux/if_packet.h>
+#include <net/ethernet.h>
+#include <net/if.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "core_config.h"
+#include "hello.h"
+#include "support/netns_thread.h"
+#include "support/tcp_client.h"
 #include "support/vpn_chain_lab.h"
+#include "support/vpn_documents.h"
 
 namespace {
 
@@ -68,6 +83,70 @@ std::string lastHandshake(const std::string& output) {
     return output.substr(begin, output.find('\n', begin) - begin);
 }
 
+// The TCP payload of every IPv4 packet in and out of one interface of a
+// namespace, in the order seen, as an observer on that link reads it.
+class LinkRecorder {
+public:
+    LinkRecorder(const std::string& ns, const std::string& interface) {
+        test_support::run_in_netns(ns, [&] {
+            m_socket = test_support::Socket(::socket(AF_PACKET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, htons(ETH_P_IP)));
+            sockaddr_ll at{};
+            at.sll_family = AF_PACKET;
+            at.sll_protocol = htons(ETH_P_IP);
+            at.sll_ifindex = static_cast<int>(::if_nametoindex(interface.c_str()));
+            m_bound = m_socket.valid() && at.sll_ifindex != 0 &&
+                      ::bind(m_socket.fd(), reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+        });
+        if (m_bound) m_reader = std::thread([this] { read(); });
+    }
+    ~LinkRecorder() {
+        m_stop = true;
+        if (m_reader.joinable()) m_reader.join();
+    }
+    bool bound() const { return m_bound; }
+    std::string payload() {
+        std::lock_guard lock(m_mutex);
+        return m_payload;
+    }
+
+private:
+    void read() {
+        unsigned char packet[65536];
+        while (!m_stop) {
+            pollfd fd{m_socket.fd(), POLLIN, 0};
+            if (::poll(&fd, 1, 50) <= 0) continue;
+            for (ssize_t got; (got = ::recv(m_socket.fd(), packet, sizeof packet, 0)) > 0;) {
+                const std::size_t size = static_cast<std::size_t>(got);
+                if (size < 20 || packet[9] != IPPROTO_TCP) continue;
+                const std::size_t ip = (packet[0] & 0x0fu) * 4u;
+                if (size < ip + 20) continue;
+                const std::size_t tcp = (packet[ip + 12] >> 4) * 4u;
+                if (size <= ip + tcp) continue;
+                std::lock_guard lock(m_mutex);
+                m_payload.append(reinterpret_cast<const char*>(packet + ip + tcp), size - ip - tcp);
+            }
+        }
+    }
+
+    test_support::Socket m_socket;
+    bool m_bound = false;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::string m_payload; // guarded by m_mutex
+    std::thread m_reader;
+};
+
+// The user ids a client keeps for its chain's first hop (its recovery
+// store), other than the chain's own uuid, which every handshake shows.
+std::set<std::string> hopUserIds(const VpnHome& client, const std::string& chainUuid) {
+    const std::string store = readAll(client.config() / "mirelk" / "vpnnet.conf");
+    static const std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(store.begin(), store.end(), uuid); it != std::sregex_iterator(); ++it)
+        if (it->str() != chainUuid) found.insert(it->str());
+    return found;
+}
+
 class DirectChain : public VpnChain {
 protected:
     void SetUp() override { build(false); }
@@ -91,6 +170,30 @@ TEST_F(DirectChain, FormsCarriesBytesAndEndsOnTheClientsDisconnect) {
     EXPECT_TRUE(chain->exitNode->out().holds("[VPN][STATE] SERVER disconnected.", 10000)) << chain->outputs();
 }
 
+// What an observer of the client's link records while the chain forms holds
+// the exit's hop credentials nowhere: the client holds them, the wire does
+// not, so nobody given the captured answer can ride the hop.
+TEST_F(DirectChain, TheHopsUserIdNeverCrossesTheLinkReadable) {
+    LinkRecorder link(home(0).ns(), "eth0");
+    ASSERT_TRUE(link.bound());
+    ASSERT_NO_FATAL_FAILURE(connect("direct"));
+    const std::string chainUuid = lastHandshake(chain->clientNode->out().text());
+    ASSERT_FALSE(chainUuid.empty()) << chain->outputs();
+    EXPECT_TRUE(chain->bytesPass(1 << 12));
+    const std::string wire = link.payload();
+    // The channel itself was seen: the answer's envelope is on the wire.
+    ASSERT_NE(wire.find("\"vpn_command\":\"CONNECTION\""), std::string::npos);
+    ASSERT_NE(wire.find(chainUuid), std::string::npos);
+    std::set<std::string> users = hopUserIds(home(0), chainUuid);
+    for (int i = 0; i < 100 && users.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        users = hopUserIds(home(0), chainUuid);
+    }
+    ASSERT_FALSE(users.empty()) << readAll(home(0).config() / "mirelk" / "vpnnet.conf");
+    for (const std::string& user : users) EXPECT_EQ(wire.find(user), std::string::npos) << user;
+    EXPECT_NE(wire.find("\"sealed_access\""), std::string::npos);
+}
+
 TEST_F(ProxyChain, FormsCarriesBytesAndTheDisconnectTravelsToTheExit) {
     ASSERT_NO_FATAL_FAILURE(connect("proxy"));
     EXPECT_FALSE(tunnelPorts(home(1).ns()).empty());
@@ -99,6 +202,65 @@ TEST_F(ProxyChain, FormsCarriesBytesAndTheDisconnectTravelsToTheExit) {
     ASSERT_NO_FATAL_FAILURE(clientDisconnects());
     EXPECT_TRUE(chain->proxyNode->out().holds("[VPN][STATE] PROXY disconnected.", 10000)) << chain->outputs();
     EXPECT_TRUE(chain->exitNode->out().holds("[VPN][STATE] SERVER disconnected.", 10000)) << chain->outputs();
+}
+
+// A text of the client's recovery store: the first match of `pattern`'s
+// group, quotes in the store escaped or not.
+std::string storeField(const VpnHome& client, const std::string& pattern) {
+    const std::string store = readAll(client.config() / "mirelk" / "vpnnet.conf");
+    std::smatch match;
+    return std::regex_search(store, match, std::regex(pattern)) ? match[1].str() : std::string();
+}
+
+// Whether the hop at address:port answers a fresh hello made with the
+// credentials the client holds, sent from a socket of namespace `ns`.
+bool hopAnswers(const std::string& ns, const std::string& address, int port, const test_support::HopTarget& hop,
+                const std::string& sink) {
+    tarvel::standin::CoreConfig config;
+    if (tarvel::standin::validateConfig(boost::json::serialize(test_support::client_document(52999, "0123456789abcdef0123456789abcdef", 2081, hop)),
+                                        config) != 0 ||
+        config.outbounds.empty())
+        return false;
+    bool answered = false;
+    test_support::run_in_netns(ns, [&] {
+        tarvel::standin::ClientHandshake handshake;
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        const std::vector<std::uint8_t> hello =
+            handshake.hello(config.outbounds.front(), sink, test_support::vpn_chain::kSinkPort, now);
+        const test_support::Socket socket = test_support::tcp_connect(address, static_cast<std::uint16_t>(port));
+        if (!socket.valid() || !test_support::send_all(socket, hello.data(), hello.size())) return;
+        char first[32];
+        answered = test_support::recv_all(socket, first, sizeof first);
+    });
+    return answered;
+}
+
+// Given everything the proxy's CONNECTION answer held (the client's copy),
+// a host elsewhere on the path is still refused: the hop takes its user id
+// only from the client's address, where the same credentials work.
+TEST_F(ProxyChain, TheProxysCredentialsOpenNothingFromAnotherAddress) {
+    ASSERT_NO_FATAL_FAILURE(connect("proxy"));
+    const std::string index = storeField(home(0), R"(chainIndex\\?"?:(\d+))");
+    test_support::HopTarget hop{chain->clientPeer, 0,
+                                storeField(home(0), R"(nextSingUuid\\?":\\?"([0-9a-f-]{36}))"),
+                                storeField(home(0), R"(nextShortIds\\?":\[\\?"([0-9a-f]+))"), "",
+                                storeField(home(0), R"(nextPublicKey\\?":\\?"([A-Za-z0-9_-]{43}))")};
+    ASSERT_FALSE(index.empty() || hop.uuid.empty() || hop.shortId.empty() || hop.publicKey.empty())
+        << readAll(home(0).config() / "mirelk" / "vpnnet.conf");
+    const int port = 51800 + std::stoi(index);
+    hop.port = port;
+    // The server name the proxy expects is one of the two camouflage hosts.
+    bool fromClient = false;
+    for (const char* name : {"127.0.0.1", "127.0.0.2"}) {
+        hop.serverName = name;
+        if ((fromClient = hopAnswers(home(0).ns(), chain->clientPeer, port, hop, chain->sinkAddress))) break;
+    }
+    ASSERT_TRUE(fromClient) << chain->outputs();
+    // The exit's namespace reaches the proxy by a host route, from another
+    // address.
+    EXPECT_FALSE(hopAnswers(chain->exitHome->ns(), chain->clientPeer, port, hop, chain->sinkAddress)) << chain->outputs();
+    carriesBytes();
 }
 
 TEST_F(ProxyChain, ProxyAndExitKilledMidTransferComeBackWithTheirWorkers) {

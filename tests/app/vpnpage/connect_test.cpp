@@ -460,8 +460,18 @@ TEST(VpnPageDisconnect, TheConnectorsDisconnectRunsTheUserDisconnectThenThePageR
     rig.page->connectedToVpnServer({"203.0.113.2", "Germany"}, false);
     ASSERT_EQ(rig.page->chainList()->rowCount(), 2);
     QSignalSpy shutdowns(rig.connector.get(), &VPNConnectorManager::shutdownAll);
+    QSignalSpy notices(rig.page.get(), &ConnectController::vpnError);
+    VPNConfigStorage::VPNWorkers worker;
+    worker.uuid = "b0922a7a-d3df-4dc7-918b-b39c650ffcd2";
+    worker.role = NodeRole::CLIENT;
+    rig.connector->workers().lock()->emplace(worker.uuid, worker);
     test_support::LogCapture log;
     emit rig.connector->disconnectVpn();
+    // The watcher ended the chain, not the user, and the page says so.
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_TRUE(notices.at(0).at(0).toString().startsWith("The VPN connection was lost"));
+    EXPECT_EQ(log.text().find("triggered by USER"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("the chain ended without the user's disconnect"), std::string::npos) << log.text();
     EXPECT_EQ(rig.page->connectStatus(), ConnectStatus::NotConnected);
     EXPECT_EQ(rig.page->connectTextButton(), "Quick connect");
     EXPECT_EQ(rig.page->chainList()->rowCount(), 1);

@@ -111,6 +111,10 @@ public:
                    bool askPeers) override {
         return m_real->verify(actorId, text, signature, askPeers);
     }
+    std::optional<std::string> sealTo(const std::string& actorId, const std::string& plain) override {
+        return m_real->sealTo(actorId, plain);
+    }
+    std::optional<std::string> openSealed(const std::string& sealed) override { return m_real->openSealed(sealed); }
 
     std::vector<Sent> sent() const {
         std::lock_guard lock(m_mutex);

@@ -319,15 +319,17 @@ TEST_F(ServiceTest, ClientsAreServedInParallelAndAnIdleOneIsClosed) {
                         std::chrono::seconds(2)));
 }
 
-TEST_F(ServiceTest, AtMost64ConnectionsAreServedAtOnce) {
+TEST_F(ServiceTest, OneUidIsServedOnItsShareOfConnectionsAtOnce) {
     auto service = startService();
     ASSERT_TRUE(service->listening()) << service->errors();
     std::vector<int> idle;
-    for (int i = 0; i < 64; ++i) idle.push_back(connectTo(socketPath));
+    // The share of one uid in the service's 64 connections.
+    constexpr int kSharePerUid = 16;
+    for (int i = 0; i < kSharePerUid; ++i) idle.push_back(connectTo(socketPath));
     ASSERT_EQ(std::count(idle.begin(), idle.end(), -1), 0);
-    // The 65th waits in the backlog until one of the 64 is done.
+    // The next of the same uid waits until one of its own is done.
     std::atomic<bool> answered{false};
-    std::thread late([&] { answered = SingBoxNamedPipeClient::ping(socketPath, 1000, nullptr); });
+    std::thread late([&] { answered = SingBoxNamedPipeClient::ping(socketPath, 2000, nullptr); });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(answered);
     ::close(idle.back());
@@ -335,6 +337,48 @@ TEST_F(ServiceTest, AtMost64ConnectionsAreServedAtOnce) {
     late.join();
     EXPECT_TRUE(answered);
     for (const int fd : idle) ::close(fd);
+}
+
+// Another local user holds 64 connections idle: this user's ping is still
+// answered at once, from the room left beside that user's share.
+TEST_F(ServiceTest, AUserHoldingConnectionsIdleDoesNotStallAnothersPing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run a client of another uid";
+    auto service = startService();
+    ASSERT_TRUE(service->listening()) << service->errors();
+    // The other user is a member of the socket's group (root's here).
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0750), 0);
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(0) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        std::vector<int> held;
+        for (int i = 0; i < 64; ++i)
+            if (const int fd = connectTo(socketPath); fd >= 0) held.push_back(fd);
+        const char count = static_cast<char>(held.size());
+        if (::write(ready[1], &count, 1) != 1) ::_exit(1);
+        char byte = 0;
+        (void)::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 64);
+    // Time for the service to take the holder's connections out of the
+    // backlog first, as it would have long before a real user's ping.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto asked = Clock::now();
+    std::string error;
+    EXPECT_TRUE(SingBoxNamedPipeClient::ping(socketPath, 1000, &error)) << error;
+    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(1));
+    ::close(release[1]);
+    ::close(ready[0]);
+    ::waitpid(holder, nullptr, 0);
 }
 
 TEST_F(ServiceTest, SigintStopsEveryInstanceAndExitsZero) {

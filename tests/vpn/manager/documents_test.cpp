@@ -165,7 +165,28 @@ TEST_F(ManagerTest, ProxyDocument) {
                                                                            config.singBox.outboundPublicKey,
                                                                            config.singBox.outboundShortIds,
                                                                            config.singBox.outboundAddress, 51900,
-                                                                           config.singBox.outboundUuid}));
+                                                                           config.singBox.outboundUuid, {}}));
+    // Without a requester's address the inbound takes any.
+    EXPECT_FALSE(document.contains("route"));
+}
+
+// The hop before this one alone may use the inbound's user id; every other
+// address meets a reject rule.
+TEST_F(ManagerTest, AProxyTakesItsUserOnlyFromTheRequestersAddress) {
+    auto config = proxyConfig(12, nextHop.publicKey);
+    config.singBox.inboundSource = "198.51.100.6";
+    manager->connectAsProxy(config, {false, true}, {true, false});
+    ASSERT_EQ(manager->workingType(), WorkingType::PROXY) << capture->all();
+    const json::object document = lastDocument();
+    const json::string in = obj(document.at("inbounds").as_array()[0]).at("tag").as_string();
+    const json::string out = obj(document.at("outbounds").as_array()[0]).at("tag").as_string();
+    const json::array& rules = obj(document.at("route")).at("rules").as_array();
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(obj(rules[0]), (json::object{{"inbound", {in}},
+                                           {"source_ip_cidr", {"198.51.100.6/32"}},
+                                           {"action", "route"},
+                                           {"outbound", out}}));
+    EXPECT_EQ(obj(rules[1]), (json::object{{"inbound", {in}}, {"action", "reject"}}));
 }
 
 TEST_F(ManagerTest, ProxyWithoutShortIdsHasAnEmptyArray) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "chunk_opener.h"
 #include "chunk_sealer.h"
 #include "hello.h"
+#include "refusal_log.h"
 #include "replay_guard.h"
 
 namespace {
@@ -249,25 +251,60 @@ TEST(StandinHopStream, OpensInOrderAndRefusesChangesReordersAndStrangers) {
 
 TEST(StandinReplayGuard, RefusesAKeySeenInTheWindowAndForgetsItAfter) {
     ReplayGuard guard;
+    const Uuid user{1};
     Key key{};
     key[0] = 1;
-    EXPECT_EQ(guard.admit(key, kNow), ReplayGuard::Verdict::Fresh);
-    EXPECT_EQ(guard.admit(key, kNow), ReplayGuard::Verdict::Replayed);
-    EXPECT_EQ(guard.admit(key, kNow + ReplayGuard::kWindowSeconds - 1), ReplayGuard::Verdict::Replayed);
-    EXPECT_EQ(guard.admit(key, kNow + ReplayGuard::kWindowSeconds), ReplayGuard::Verdict::Fresh);
+    EXPECT_EQ(guard.admit(user, key, kNow), ReplayGuard::Verdict::Fresh);
+    EXPECT_EQ(guard.admit(user, key, kNow), ReplayGuard::Verdict::Replayed);
+    EXPECT_EQ(guard.admit(user, key, kNow + ReplayGuard::kWindowSeconds - 1), ReplayGuard::Verdict::Replayed);
+    EXPECT_EQ(guard.admit(user, key, kNow + ReplayGuard::kWindowSeconds), ReplayGuard::Verdict::Fresh);
     // The window covers every time a hello may carry.
     EXPECT_GE(ReplayGuard::kWindowSeconds, 2 * kHelloClockSkew);
+}
 
-    ReplayGuard full;
-    for (std::size_t i = 0; i < ReplayGuard::kMaxKeys; ++i) {
+// A flood of valid hellos under one user id fills that user's window only:
+// another user's hellos are still taken, and its keys stay remembered.
+TEST(StandinReplayGuard, OneUsersFloodRefusesOnlyThatUser) {
+    ReplayGuard guard;
+    const Uuid flooder{0xf1};
+    const Uuid honest{0x0a};
+    Key remembered{};
+    remembered.fill(0x5a);
+    ASSERT_EQ(guard.admit(honest, remembered, kNow), ReplayGuard::Verdict::Fresh);
+    for (std::size_t i = 0; i < ReplayGuard::kMaxKeysPerUser; ++i) {
         Key k{};
         std::copy_n(reinterpret_cast<const std::uint8_t*>(&i), sizeof i, k.begin());
-        ASSERT_EQ(full.admit(k, kNow), ReplayGuard::Verdict::Fresh);
+        ASSERT_EQ(guard.admit(flooder, k, kNow), ReplayGuard::Verdict::Fresh);
     }
     Key last{};
     last.fill(0xee);
-    EXPECT_EQ(full.admit(last, kNow + 1), ReplayGuard::Verdict::Full);
-    EXPECT_EQ(full.admit(last, kNow + ReplayGuard::kWindowSeconds), ReplayGuard::Verdict::Fresh);
+    EXPECT_EQ(guard.admit(flooder, last, kNow + 1), ReplayGuard::Verdict::Full);
+    EXPECT_EQ(guard.admit(honest, last, kNow + 1), ReplayGuard::Verdict::Fresh);
+    EXPECT_EQ(guard.admit(honest, remembered, kNow + 1), ReplayGuard::Verdict::Replayed);
+    // The flooder's window empties with time like any other.
+    EXPECT_EQ(guard.admit(flooder, last, kNow + ReplayGuard::kWindowSeconds), ReplayGuard::Verdict::Fresh);
+}
+
+TEST(StandinRefusalLog, WritesAtMostOneLineASecondWithTheCountOfTheRest) {
+    using tarvel::standin::RefusalLog;
+    RefusalLog log;
+    const RefusalLog::Clock::time_point start{std::chrono::seconds(1000)};
+    EXPECT_EQ(log.lineAt("inbound in", "refused a hello: replayed hello", start),
+              "tarvel-vpn-core: inbound in: refused a hello: replayed hello");
+    for (int i = 1; i <= 983; ++i)
+        ASSERT_EQ(log.lineAt("inbound in", "refused a hello: replayed hello", start + std::chrono::milliseconds(i)),
+                  "")
+            << i;
+    // Another reason or side has its own line.
+    EXPECT_EQ(log.lineAt("inbound in", "refused a hello: time out of range", start + std::chrono::milliseconds(10)),
+              "tarvel-vpn-core: inbound in: refused a hello: time out of range");
+    EXPECT_EQ(log.lineAt("outbound o", "the hop gave no answer", start + std::chrono::milliseconds(20)),
+              "tarvel-vpn-core: outbound o: the hop gave no answer");
+    EXPECT_EQ(log.lineAt("inbound in", "refused a hello: replayed hello", start + std::chrono::seconds(1)),
+              "tarvel-vpn-core: inbound in: refused a hello: replayed hello (983 more refusals since the last line)");
+    EXPECT_EQ(log.lineAt("outbound o", "the hop gave no answer", start + std::chrono::milliseconds(500)), "");
+    EXPECT_EQ(log.lineAt("outbound o", "the hop gave no answer", start + std::chrono::seconds(3)),
+              "tarvel-vpn-core: outbound o: the hop gave no answer (1 more refusals since the last line)");
 }
 
 } // namespace

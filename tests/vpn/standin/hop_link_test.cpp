@@ -417,7 +417,7 @@ TEST(StandinHopLink, ARecordedOrStaleHelloIsRefusedAndDialsNothing) {
             ASSERT_TRUE(test_support::send_all(replay, hello.data(), hello.size()));
             EXPECT_EQ(test_support::recv_rest(replay), "");
         }
-        EXPECT_TRUE(errors.waitFor("refused a hello: replayed hello", 2)) << errors.text();
+        EXPECT_TRUE(errors.waitFor("refused a hello: replayed hello")) << errors.text();
 
         // Hellos made now for the right hop, but with times out of range.
         const tarvel::standin::Outbound hop = chain.clientOutbound();
@@ -430,10 +430,20 @@ TEST(StandinHopLink, ARecordedOrStaleHelloIsRefusedAndDialsNothing) {
             ASSERT_TRUE(test_support::send_all(socket, stale.data(), stale.size()));
             EXPECT_EQ(test_support::recv_rest(socket), "") << skew;
         }
-        EXPECT_TRUE(errors.waitFor("refused a hello: time out of range", 2)) << errors.text();
+        EXPECT_TRUE(errors.waitFor("refused a hello: time out of range")) << errors.text();
         EXPECT_EQ(target.connections(), 1);
-        EXPECT_EQ(errors.count("refused a hello"), 4) << errors.text();
-
+        // One line a second for each reason: the second of each is counted
+        // in the line of the next one a second later.
+        EXPECT_EQ(errors.count("refused a hello"), 2) << errors.text();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        {
+            Socket replay = test_support::tcp_connect("127.0.0.1", kRelayPort);
+            ASSERT_TRUE(test_support::send_all(replay, hello.data(), hello.size()));
+            EXPECT_EQ(test_support::recv_rest(replay), "");
+        }
+        EXPECT_TRUE(errors.waitFor("refused a hello: replayed hello (1 more refusals since the last line)"))
+            << errors.text();
+        EXPECT_EQ(errors.count("refused a hello"), 3) << errors.text();
         // The same handshake with the time right is answered by the hop,
         // under keys only it could derive.
         tarvel::standin::ClientHandshake client;
@@ -475,6 +485,49 @@ TEST(StandinHopLink, HalfOpenConnectionsFromOneAddressDoNotLockOthersOut) {
         ASSERT_TRUE(other.valid());
         ASSERT_TRUE(test_support::send_all(other, hello.data(), hello.size()));
         EXPECT_TRUE(answeredConnected(other, client));
+    });
+}
+
+// A hop whose route admits its user from one address: the same valid
+// hello from any other address is refused before it counts in the replay
+// window, and the admitted address is still answered.
+TEST(StandinHopLink, AUserIdIsTakenOnlyFromTheAddressTheRouteAdmits) {
+    RUN_IN_OWN_NETNS({
+        const TappedChain chain;
+        RecordingEcho target;
+        json::object exit = json::parse(chain.exit()).as_object();
+        const json::value tag = exit.at("inbounds").as_array().at(0).at("tag");
+        exit["route"] = json::object{
+            {"rules", json::array{json::object{{"inbound", json::array{tag}},
+                                               {"source_ip_cidr", json::array{"127.0.0.2/32"}},
+                                               {"action", "route"},
+                                               {"outbound", "direct"}},
+                                  json::object{{"inbound", json::array{tag}}, {"action", "reject"}}}}};
+        SingBoxInProcessBackend backend(MIRELK_VPN_CORE);
+        ASSERT_TRUE(backend.start(json::serialize(exit)).ok);
+        tarvel::standin::CoreConfig relay;
+        ASSERT_EQ(tarvel::standin::validateConfig(chain.relay(), relay), 0);
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        StderrCapture errors;
+        for (const char* stranger : {"127.0.0.1", "127.0.0.3"}) {
+            SCOPED_TRACE(stranger);
+            tarvel::standin::ClientHandshake client;
+            const std::vector<std::uint8_t> hello = client.hello(relay.outbounds.front(), "127.0.0.1", kTargetPort, now);
+            Socket socket = connectFrom(stranger, 51900);
+            ASSERT_TRUE(socket.valid());
+            ASSERT_TRUE(test_support::send_all(socket, hello.data(), hello.size()));
+            EXPECT_EQ(test_support::recv_rest(socket), "");
+        }
+        EXPECT_TRUE(errors.waitFor("refused a hello: user id not admitted from this address")) << errors.text();
+        EXPECT_EQ(target.connections(), 0);
+        tarvel::standin::ClientHandshake client;
+        const std::vector<std::uint8_t> hello = client.hello(relay.outbounds.front(), "127.0.0.1", kTargetPort, now);
+        Socket admitted = connectFrom("127.0.0.2", 51900);
+        ASSERT_TRUE(admitted.valid());
+        ASSERT_TRUE(test_support::send_all(admitted, hello.data(), hello.size()));
+        EXPECT_TRUE(answeredConnected(admitted, client));
+        EXPECT_TRUE(eventually([&] { return target.connections() == 1; }));
     });
 }
 
@@ -555,7 +608,8 @@ TEST(StandinHopLink, AHopWithoutThePrivateKeyLearnsNothingAndIsRefused) {
             const std::string connect = "CONNECT localhost:7000 HTTP/1.1\r\nHost: localhost:7000\r\n\r\n" + kRequest;
             ASSERT_TRUE(test_support::send_all(http, connect.data(), connect.size()));
             EXPECT_EQ(test_support::recv_rest(http).substr(0, 24), "HTTP/1.1 502 Bad Gateway");
-            EXPECT_TRUE(errors.waitFor(c.line, 2)) << errors.text();
+            // Two refusals within a second: one line, the other counted.
+            EXPECT_TRUE(errors.waitFor(c.line)) << errors.text();
 
             // The client sent its hellos and, refusing the answers, nothing more.
             EXPECT_TRUE(eventually([&] {

@@ -505,6 +505,22 @@ const PacketRule* CoreConfig::packetRule(const PacketFacts& facts) const {
     return nullptr;
 }
 
+const PacketRule* CoreConfig::hopRule(std::string_view inbound, std::span<const std::uint8_t> source) const {
+    for (const PacketRule& rule : packetRules) {
+        if (rule.action != PacketRule::Action::Route && rule.action != PacketRule::Action::Reject) continue;
+        if (std::find(rule.inbounds.begin(), rule.inbounds.end(), inbound) == rule.inbounds.end()) continue;
+        if (rule.namesOnly || !rule.network.empty() || !rule.protocol.empty() || !rule.ports.empty() ||
+            !rule.ipCidr.empty())
+            continue;
+        if (!rule.sourceIpCidr.empty() &&
+            std::none_of(rule.sourceIpCidr.begin(), rule.sourceIpCidr.end(),
+                         [&](const Cidr& cidr) { return cidr.contains(source); }))
+            continue;
+        return &rule;
+    }
+    return nullptr;
+}
+
 const DnsServer* CoreConfig::dnsServer(std::string_view tag) const {
     for (const DnsServer& server : dnsServers)
         if (server.tag == tag) return &server;

@@ -124,6 +124,11 @@ struct CoreConfig {
     // The first rule a packet of a TUN inbound matches (sniff rules only
     // mark, they do not decide), or null: the final outbound.
     const PacketRule* packetRule(const PacketFacts& facts) const;
+    // The first route or reject rule naming `inbound` that a hop connection
+    // from `source` (4 or 16 bytes) meets, deciding by inbound and
+    // source_ip_cidr alone (a rule with other matchers is passed over), or
+    // null: the hop's user ids are taken from every address.
+    const PacketRule* hopRule(std::string_view inbound, std::span<const std::uint8_t> source) const;
     const Outbound* outbound(std::string_view tag) const;
     const DnsServer* dnsServer() const;
     const DnsServer* dnsServer(std::string_view tag) const;

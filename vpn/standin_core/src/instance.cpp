@@ -279,9 +279,9 @@ private:
         co_return co_await writeAll(client, reply, sizeof reply);
     }
 
-    // One line per refused or broken hop link.
-    static void refuse(const std::string& who, const std::string& why) {
-        std::fprintf(stderr, "tarvel-vpn-core: %s: %s\n", who.c_str(), why.c_str());
+    // A refused or broken hop link, at most one line a second.
+    static void refuse(Instance& instance, const std::string& who, const std::string& why) {
+        instance.m_refusals.refuse(who, why);
     }
 
     // A connection from an address until its hello is checked: one address
@@ -317,6 +317,23 @@ private:
         std::string m_address;
     };
 
+    // The peer's address as rules see it: 4 bytes for IPv4 (mapped ones
+    // included), else 16; empty when the socket has none.
+    static std::vector<std::uint8_t> peerBytes(const tcp::socket& socket) {
+        error_code error;
+        const tcp::endpoint peer = socket.remote_endpoint(error);
+        if (error) return {};
+        asio::ip::address address = peer.address();
+        if (address.is_v6() && address.to_v6().is_v4_mapped())
+            address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+        if (address.is_v4()) {
+            const auto bytes = address.to_v4().to_bytes();
+            return {bytes.begin(), bytes.end()};
+        }
+        const auto bytes = address.to_v6().to_bytes();
+        return {bytes.begin(), bytes.end()};
+    }
+
     static awaitable<void> serveVless(Instance& instance, tcp::socket& client, const Inbound& inbound) {
         HelloSlot slot(instance, client);
         if (!slot.held()) co_return; // closed at once
@@ -330,15 +347,20 @@ private:
             const std::size_t got = co_await asio::async_read(client, asio::buffer(data), redirect(error));
             if (error) {
                 // A peer that sent something, but no hello, is a refusal too.
-                if (got > 0) refuse("inbound " + inbound.tag, "refused a hello: malformed hello");
+                if (got > 0) refuse(instance, "inbound " + inbound.tag, "refused a hello: malformed hello");
                 co_return;
             }
         }
         const std::int64_t now = unixNow();
         std::string refusal = openHello(data, inbound.privateKey, hello);
         if (refusal.empty()) refusal = checkHello(hello, inbound, now);
+        // The route's rules say from where this hop's users may come; checked
+        // before the replay window, so another address cannot fill it.
+        const PacketRule* admitted = instance.m_config.hopRule(inbound.tag, peerBytes(client));
+        if (refusal.empty() && admitted != nullptr && admitted->action == PacketRule::Action::Reject)
+            refusal = "user id not admitted from this address";
         if (refusal.empty()) {
-            switch (instance.m_replays.admit(hello.clientEphemeral, now)) {
+            switch (instance.m_replays.admit(hello.fields.uuid, hello.clientEphemeral, now)) {
             case ReplayGuard::Verdict::Fresh: break;
             case ReplayGuard::Verdict::Replayed: refusal = "replayed hello"; break;
             case ReplayGuard::Verdict::Full: refusal = "too many hellos in the replay window"; break;
@@ -346,7 +368,7 @@ private:
         }
         if (!refusal.empty()) {
             // Closed without an answer; never handed to the camouflage host.
-            refuse("inbound " + inbound.tag, "refused a hello: " + refusal);
+            refuse(instance, "inbound " + inbound.tag, "refused a hello: " + refusal);
             co_return;
         }
         slot.release();
@@ -355,7 +377,8 @@ private:
         const Wipe wipeUp{keys.clientToHop};
         const Wipe wipeDown{keys.hopToClient};
         if (!answerHello(hello, inbound.privateKey, ephemeral, keys)) co_return;
-        const Outbound* outbound = instance.m_config.route(hello.fields.host);
+        const Outbound* outbound = admitted != nullptr ? instance.m_config.outbound(admitted->outbound)
+                                                       : instance.m_config.route(hello.fields.host);
         std::optional<Upstream> upstream;
         if (outbound != nullptr) upstream = co_await dial(instance, *outbound, hello.fields.host, hello.fields.port);
 
@@ -476,7 +499,7 @@ private:
         bool final = false;
         const std::span<const std::uint8_t> bytes(answer);
         if (!co_await readExact(socket, answer.data(), answer.size())) {
-            refuse("outbound " + outbound.tag, "the hop gave no answer");
+            refuse(instance, "outbound " + outbound.tag, "the hop gave no answer");
             co_return std::nullopt;
         }
         std::copy_n(answer.begin(), 32, hopEphemeral.begin());
@@ -485,7 +508,7 @@ private:
             ChunkOpener::sealedSize(bytes.subspan<32 + kChunkHeaderSize, 2>()) != 1 + kChunkSealBytes ||
             !opener->open(bytes.subspan(32 + kChunkHeaderSize + 2), status, final) || status.size() != 1) {
             // Only the holder of the hop's private key can seal this frame.
-            refuse("outbound " + outbound.tag, "the hop's answer did not authenticate");
+            refuse(instance, "outbound " + outbound.tag, "the hop's answer did not authenticate");
             co_return std::nullopt;
         }
         if (status[0] != kHelloConnected || final) co_return std::nullopt;
@@ -528,9 +551,9 @@ private:
                     co_await asio::async_read(from.socket, asio::buffer(frame), redirect(error));
                 }
                 if (error == asio::error::eof) {
-                    refuse(from.who, "the hop stream ended without its final chunk; closed");
+                    refuse(instance, from.who, "the hop stream ended without its final chunk; closed");
                 } else if (!error && (size == 0 || !from.opener->open(frame, chunk, final))) {
-                    refuse(from.who, "a hop chunk did not authenticate; closed");
+                    refuse(instance, from.who, "a hop chunk did not authenticate; closed");
                     error = asio::error::access_denied;
                 }
             } else {

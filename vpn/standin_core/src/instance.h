@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core_config.h"
+#include "refusal_log.h"
 #include "replay_guard.h"
 #include "tun_inbound.h"
 
@@ -89,6 +90,7 @@ private:
     // The addresses of its TUN devices; set before the loop runs.
     std::vector<boost::asio::ip::address> m_deviceAddresses;
     ReplayGuard m_replays;
+    RefusalLog m_refusals;
     // Address -> its connections before their hellos are checked; used on
     // the event loop only.
     std::map<std::string, int> m_helloing;

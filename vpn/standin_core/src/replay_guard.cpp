@@ -2,16 +2,17 @@
 
 namespace tarvel::standin {
 
-ReplayGuard::Verdict ReplayGuard::admit(const Key& ephemeral, std::int64_t now) {
+ReplayGuard::Verdict ReplayGuard::admit(const Uuid& user, const Key& ephemeral, std::int64_t now) {
     std::lock_guard lock(m_mutex);
-    while (!m_order.empty() && m_order.front().first <= now - kWindowSeconds) {
-        m_seen.erase(m_order.front().second);
-        m_order.pop_front();
+    Window& window = m_windows[user];
+    while (!window.order.empty() && window.order.front().first <= now - kWindowSeconds) {
+        window.seen.erase(window.order.front().second);
+        window.order.pop_front();
     }
-    if (m_seen.contains(ephemeral)) return Verdict::Replayed;
-    if (m_seen.size() >= kMaxKeys) return Verdict::Full;
-    m_seen.insert(ephemeral);
-    m_order.emplace_back(now, ephemeral);
+    if (window.seen.contains(ephemeral)) return Verdict::Replayed;
+    if (window.seen.size() >= kMaxKeysPerUser) return Verdict::Full;
+    window.seen.insert(ephemeral);
+    window.order.emplace_back(now, ephemeral);
     return Verdict::Fresh;
 }
 
