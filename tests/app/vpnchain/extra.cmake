@@ -17,3 +17,7 @@ set(TEST_EXTRA_PROPERTIES TIMEOUT 900 COST 500)
 target_link_libraries(${TEST_TARGET} PRIVATE Qt6::Gui)
 mirelk_build_paths(${TEST_TARGET} MIRELK_GUI_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/gui_output")
 file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/gui_output")
+# The IP-to-country file the program ships, compared with what an exit
+# without a file of its own unpacked.
+add_dependencies(${TEST_TARGET} mirelk_geoip_file)
+mirelk_build_paths(${TEST_TARGET} MIRELK_GEOIP_SHIPPED "${MIRELK_GEOIP_FILE}")
