@@ -5,10 +5,9 @@ find_package(SQLite3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json system)
 find_package(Threads REQUIRED)
-# The IP-to-country reader's tests and benchmark compare it with libmaxminddb.
-if(MIRELK_BUILD_TESTS OR MIRELK_BUILD_BENCH)
-  pkg_check_modules(MAXMINDDB REQUIRED IMPORTED_TARGET libmaxminddb)
-endif()
+# The build reads the IP-to-country data set with libmaxminddb, and the
+# reader's tests and benchmark compare the program's own reader with it.
+pkg_check_modules(MAXMINDDB REQUIRED IMPORTED_TARGET libmaxminddb)
 
 # msgpack-cxx is header-only and unpacked from its Debian package into the
 # build tree, since installing it would pull in a conflicting Boost.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build and the tests need, then unpacks the
 # header-only msgpack-cxx beside the build tree and installs the pinned font
-# packages there. Quick when all is present.
+# and IP-to-country packages there. Quick when all is present.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -69,5 +69,15 @@ if ! cmp -s "$fonts_src/package-lock.json" "$fonts_dir/package-lock.json" || [ !
   mkdir -p "$fonts_dir"
   cp "$fonts_src/package.json" "$fonts_src/package-lock.json" "$fonts_dir/"
   (cd "$fonts_dir" && npm ci --ignore-scripts --no-audit --no-fund)
+fi
+# The IP-to-country data set the build turns into the program's country
+# file, at the version and checksum its lock file pins.
+geoip_src="$here/app/tools/geoip"
+geoip_dir="$third_party/geoip"
+if ! cmp -s "$geoip_src/package-lock.json" "$geoip_dir/package-lock.json" || [ ! -d "$geoip_dir/node_modules" ]; then
+  rm -rf "$geoip_dir"
+  mkdir -p "$geoip_dir"
+  cp "$geoip_src/package.json" "$geoip_src/package-lock.json" "$geoip_dir/"
+  (cd "$geoip_dir" && npm ci --ignore-scripts --no-audit --no-fund)
 fi
 echo "Dependencies ready."

@@ -1,11 +1,12 @@
 #pragma once
 
-// Writes small MaxMind DB files for tests: a binary search tree over the
-// address bits (record size 24, 28 or 32; an IPv4 or an IPv6 tree), the
-// 16-byte separator, a data section of typed values and the metadata map
-// behind its marker. Networks may nest (a longer prefix inserted after a
-// shorter one splits it). Strings may be shared through pointers. Raw bytes
-// can be placed in the data section to build malformed or unusual values.
+// Writes MaxMind DB files: a binary search tree over the address bits
+// (record size 24, 28 or 32; an IPv4 or an IPv6 tree), the 16-byte
+// separator, a data section of typed values and the metadata map behind its
+// marker. Networks may nest (a longer prefix inserted after a shorter one
+// splits it). Strings may be shared through pointers. The build makes the
+// shipped IP-to-country file with it; tests write small files, and can place
+// raw bytes in the data section to build malformed or unusual values.
 
 #include <arpa/inet.h>
 
@@ -89,6 +90,8 @@ public:
     // Strings met again are written as pointers to their first copy.
     void share_strings(bool on) { m_share = on; }
     void set_database_type(std::string type) { m_database_type = std::move(type); }
+    void set_description(std::string text) { m_description = std::move(text); }
+    void set_build_epoch(std::uint64_t seconds) { m_build_epoch = seconds; }
 
     // Bytes placed in the data section now; their data-section offset.
     std::uint32_t add_raw(const std::string& bytes) {
@@ -122,6 +125,12 @@ public:
                 throw std::invalid_argument(network);
             bits = prefix;
         }
+        insert_bits(bytes, bits, data_offset);
+    }
+    // The network of the first `bits` bits of `bytes`, in the tree's own
+    // bit order (an IPv4 network of an IPv6 tree starts with 96 zero bits).
+    void insert_bits(const unsigned char* bytes, int bits, std::uint32_t data_offset) {
+        if (bits < 1 || bits > (m_ip_version == 6 ? 128 : 32)) throw std::invalid_argument("prefix length");
         std::size_t node = 0;
         for (int i = 0; i < bits; ++i) {
             const int bit = (bytes[i >> 3] >> (7 - (i & 7))) & 1;
@@ -162,9 +171,9 @@ public:
         std::vector<std::pair<std::string, MmdbValue>> metadata = {
             {"binary_format_major_version", MmdbValue::u16(2)},
             {"binary_format_minor_version", MmdbValue::u16(0)},
-            {"build_epoch", MmdbValue::u64(1700000000)},
+            {"build_epoch", MmdbValue::u64(m_build_epoch)},
             {"database_type", MmdbValue::str(m_database_type)},
-            {"description", MmdbValue::object({{"en", MmdbValue::str("Test countries")}})},
+            {"description", MmdbValue::object({{"en", MmdbValue::str(m_description)}})},
             {"ip_version", MmdbValue::u16(number("ip_version", static_cast<std::uint64_t>(m_ip_version)))},
             {"languages", MmdbValue::list({MmdbValue::str("en")})},
             {"node_count", MmdbValue::u32(number("node_count", node_count))},
@@ -182,6 +191,10 @@ public:
     }
 
     std::size_t node_count() const { return m_nodes.size(); }
+    std::size_t data_size() const { return m_data.size(); }
+    // May change until bytes() is called; every record must reach
+    // node_count() + 16 + data_size().
+    void set_record_size(int bits) { m_record_size = bits; }
 
     static std::string control(int type, std::uint64_t size) {
         std::string out;
@@ -320,6 +333,8 @@ private:
     int m_record_size;
     bool m_share = false;
     std::string m_database_type = "Test-IP-Country";
+    std::string m_description = "Test countries";
+    std::uint64_t m_build_epoch = 1700000000;
     std::vector<Node> m_nodes;
     std::string m_data;
     std::map<std::string, std::uint32_t> m_strings;

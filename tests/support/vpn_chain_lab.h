@@ -142,6 +142,9 @@ inline std::set<int> tunnelPorts(const std::string& ns) {
 class VpnHome {
 public:
     VpnHome(std::string ns, std::string name) : m_ns(std::move(ns)), m_name(std::move(name)) {}
+    // Without a country file of its own the node unpacks the one the
+    // program ships.
+    void withoutOwnCountries() { m_ownCountries = false; }
     ~VpnHome() {
         if (m_service) m_service->kill_now();
     }
@@ -150,7 +153,7 @@ public:
     std::string start() {
         fs::create_directories(data());
         fs::create_directories(config() / "Velmor Group");
-        writeCountries(data() / "ip-to-country.mmdb");
+        if (m_ownCountries) writeCountries(data() / "ip-to-country.mmdb");
         // The console's settings: the camouflage hosts and resolvers.
         std::ofstream(config() / "Velmor Group" / "MirelkVpn Console.conf")
             << "[vpn]\ncamouflageHost1=127.0.0.1\ncamouflageHost2=127.0.0.2\nresolver1=198.51.100.250\n"
@@ -216,6 +219,7 @@ public:
 private:
     std::string m_ns;
     std::string m_name;
+    bool m_ownCountries = true;
     test_support::TempDir m_dir;
     std::unique_ptr<LineProcess> m_service;
     std::unique_ptr<test_support::HttpHeadResponder> m_hosts[2];
@@ -297,18 +301,18 @@ inline std::string clientUp(NodeRun& client, const std::string& firstNode) {
 // Asks a started client for a chain as the VPN page does, again after a
 // while as its retries do, until it reports the chain up with the exit's
 // country. Empty when it did, else what went wrong.
-inline std::string askForChain(NodeRun& client, const std::string& route) {
+inline std::string askForChain(NodeRun& client, const std::string& route, const std::string& country = kCountry) {
     OutputFile& out = client.out();
     for (int attempt = 0; attempt < 4; ++attempt) {
-        client.send(std::string("connect ") + kCountry + " " + route);
+        client.send("connect " + country + " " + route);
         if (!out.wait("HANDSHAKE ", 10000)) return "the client sent no handshake";
         // Through a proxy the first report names the proxy; the exit's
         // country follows.
         if (auto up = out.wait("VPN_UP ", 15000)) {
-            for (int report = 0; report < 2 && up && up->find(kCountry) == std::string::npos; ++report)
+            for (int report = 0; report < 2 && up && up->find(country) == std::string::npos; ++report)
                 up = out.wait("VPN_UP ", 5000);
             if (!up) return "no report of the exit's country";
-            return up->find(kCountry) == std::string::npos ? "a report without the country: " + *up : std::string();
+            return up->find(country) == std::string::npos ? "a report without the country: " + *up : std::string();
         }
     }
     return "no chain formed";
@@ -400,6 +404,9 @@ public:
     bool available() const { return lab->available(); }
     std::string unavailable() const { return "network namespaces unavailable: " + lab->error(); }
 
+    // Set before prepare(): the exit has no country file of its own.
+    bool exitUsesShippedCountries = false;
+
     // Namespaces, services, hosts and the sink; the nodes not yet started.
     std::string prepare() {
         const int exit = m_viaProxy ? 2 : 1;
@@ -418,6 +425,7 @@ public:
         const char* names[] = {"client", m_viaProxy ? "proxy" : "exit", "exit"};
         for (int i = 0; i <= exit; ++i) {
             homes.push_back(std::make_unique<VpnHome>(lab->ns(i), names[i]));
+            if (i == exit && exitUsesShippedCountries) homes.back()->withoutOwnCountries();
             if (std::string failure = homes.back()->start(); !failure.empty()) return failure;
         }
         exitHome = homes.back().get();
@@ -444,8 +452,8 @@ public:
 
     // Asks as the VPN page does until the client reports the chain up with
     // the exit's country.
-    std::string connect(const std::string& route) {
-        const std::string failure = askForChain(*clientNode, route);
+    std::string connect(const std::string& route, const std::string& country = kCountry) {
+        const std::string failure = askForChain(*clientNode, route, country);
         return failure.empty() ? failure : failure + "\n" + outputs();
     }
 

@@ -10,3 +10,6 @@ target_include_directories(${TEST_TARGET} PRIVATE "${PROJECT_SOURCE_DIR}/tests/f
 # The resource of the IP-to-country database is made at run time with Qt's
 # resource compiler.
 mirelk_build_paths(${TEST_TARGET} MIRELK_RCC "$<TARGET_FILE:Qt6::rcc>")
+# The IP-to-country file the program ships, and the data set it is made from.
+add_dependencies(${TEST_TARGET} mirelk_geoip_file)
+mirelk_build_paths(${TEST_TARGET} MIRELK_GEOIP_SHIPPED "${MIRELK_GEOIP_FILE}" MIRELK_GEOIP_SOURCE "${MIRELK_GEOIP_SOURCE}")

@@ -19,3 +19,7 @@ mirelk_build_paths(${TEST_TARGET} MIRELK_GUI_OUTPUT "${CMAKE_CURRENT_BINARY_DIR}
 file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/gui_output")
 # Hellos of the stand-in's own protocol, sent by the test itself to a hop.
 target_link_libraries(${TEST_TARGET} PRIVATE tarvel_vpn_standin)
+# The IP-to-country file the program ships, compared with what an exit
+# without a file of its own unpacked.
+add_dependencies(${TEST_TARGET} mirelk_geoip_file)
+mirelk_build_paths(${TEST_TARGET} MIRELK_GEOIP_SHIPPED "${MIRELK_GEOIP_FILE}")
