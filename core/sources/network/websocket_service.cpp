@@ -573,10 +573,15 @@ void WebSocketService::closeSocket() {
     // Taken out first: closing the web socket may report its disconnection
     // at once, which comes back here.
     if (QWebSocket* ws = std::exchange(m_ws, nullptr)) {
-        if (ws->state() == QAbstractSocket::ConnectedState) {
+        if (ws->state() == QAbstractSocket::ConnectedState && ws->error() == QAbstractSocket::UnknownSocketError) {
             if (m_activated_at.load(std::memory_order_relaxed) != 0)
                 LOG_MESSAGE(LogLevel::None, "[WS] {} Close socket", m_direction);
             ws->close(QWebSocketProtocol::CloseCodeNormal, QString());
+        } else if (ws->state() != QAbstractSocket::UnconnectedState) {
+            // The transport failed (a peer that reset it, say): a close frame
+            // written now would go to a socket that is gone, and Qt warns
+            // "QSocketNotifier: Invalid socket specified" for each.
+            ws->abort();
         }
         ws->disconnect();
         ws->deleteLater();

@@ -10,6 +10,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -43,6 +47,17 @@ std::vector<std::string> lines_with(LineProcess& process, const std::string& pre
     return found;
 }
 
+std::string read_all(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++count;
+    return count;
+}
+
 } // namespace
 
 TEST(StrangerFlood, AFullNodeKeepsItsHonestPeersAndABroadcastArrivesWithinASecond) {
@@ -61,10 +76,15 @@ TEST(StrangerFlood, AFullNodeKeepsItsHonestPeersAndABroadcastArrivesWithinASecon
         }
     ASSERT_TRUE(run("ip -n " + network.ns(kFounder) + " route add 10.214.0.0/16 via " + network.address(kStrangers)));
 
+    // The founder's log goes to files and its standard error (Qt's own
+    // warnings) to one more, so that what a flood makes it write is counted.
     test_support::TempDir founder_folder;
+    const std::string founder_errors = (founder_folder.path() / "stderr.txt").string();
+    const auto founder_started = std::chrono::steady_clock::now();
     LineProcess founder(network.in_namespace(
-        kFounder, {MIRELK_DAG_SYNC_NODE, "--data", founder_folder.path().string(), "--first-node", "-", "--found",
-                   std::to_string(kTop), "--raw", "1", "--mode", "full"}));
+        kFounder, {"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>" + founder_errors, MIRELK_DAG_SYNC_NODE, "--data",
+                   founder_folder.path().string(), "--first-node", "-", "--found", std::to_string(kTop), "--raw", "1",
+                   "--mode", "full", "--log-file", "1"}));
     ASSERT_TRUE(founder.wait_line("FOUNDED ", 600000)) << "the founder founded no chain";
     ASSERT_TRUE(founder.wait_line("READY ", 60000));
 
@@ -152,6 +172,22 @@ TEST(StrangerFlood, AFullNodeKeepsItsHonestPeersAndABroadcastArrivesWithinASecon
         [&](const std::string& line) { return line.rfind("STATUS 1 ", 0) == 0 && std::stoll(line.substr(9)) >= kTop; },
         600000);
     EXPECT_TRUE(synced) << "the joiner did not sync the chain";
+
+    // What the flood made the founder write: no warning of Qt's per dropped
+    // stranger, and each kind of connection line at most once a second.
+    const double lifetime =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - founder_started).count();
+    const std::string errors = read_all(founder_errors);
+    EXPECT_EQ(errors.find("QSocketNotifier"), std::string::npos) << errors.substr(0, 2000);
+    std::string log;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(founder_folder.path() / "logs"))
+        if (entry.is_regular_file()) log += read_all(entry.path().string());
+    for (const char* kind : {"[WS] New service", "Failed to decode message", "[Socket] First message",
+                             "[NetworkManager] Error socket", "[WS] Removed", "NetworkManager::onNewWsConnection()"}) {
+        const std::size_t lines = occurrences(log, kind);
+        EXPECT_LE(static_cast<double>(lines), lifetime + 2) << kind << ": " << lines << " lines in " << lifetime << " s";
+    }
+    EXPECT_NE(log.find("like it held back"), std::string::npos) << "no line said how many were held back";
 
     const auto& counts = flood.counts();
     // On a loaded machine the rate falls short of a thousand a second; the
