@@ -92,6 +92,12 @@ public:
     std::uint64_t outgoingCount() const { return m_outgoing_bytes.load(std::memory_order_relaxed); }
     std::uint64_t compressedCount() const { return m_compressed_bytes.load(std::memory_order_relaxed); }
     std::int64_t openedAt() const { return m_opened_at; }
+    // When the peer's handshake was accepted (ms since the Unix epoch); 0 before.
+    std::int64_t activatedAt() const { return m_activated_at.load(std::memory_order_relaxed); }
+    // When the peer last delivered a verified transaction or sections that
+    // this node did not have yet; 0 never. Set by the network manager.
+    std::int64_t deliveredAt() const { return m_delivered_at.load(std::memory_order_relaxed); }
+    void setDeliveredAt(std::int64_t ms) { m_delivered_at.store(ms, std::memory_order_relaxed); }
     SocketMode mode() const { return m_mode; }
     SocketDirection direction() const { return m_direction; }
     void setDirection(SocketDirection direction) { m_direction = direction; }
@@ -140,6 +146,8 @@ protected:
     std::atomic<std::uint64_t> m_compressed_bytes{0};
     std::atomic<bool> m_available{false};
     std::int64_t m_opened_at = 0;
+    std::atomic<std::int64_t> m_activated_at{0};
+    std::atomic<std::int64_t> m_delivered_at{0};
     std::atomic<SocketMode> m_mode{SocketMode::Regular};
     SocketDirection m_direction = SocketDirection::Outgoing;
 

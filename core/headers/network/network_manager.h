@@ -25,11 +25,14 @@
 #include <QNetworkAddressEntry>
 #include <QNetworkProxy>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "chain/dag_network.h"
+#include "network/connection_admission.h"
 #include "network/custom_message.h"
 #include "network/isocket_service.h"
+#include "network/log_throttle.h"
 #include "network/message_body.h"
 #include "network/network_status.h"
 #include "network/responder.h"
@@ -42,6 +45,8 @@
 class OstrelNode;
 class PortMapping;
 class SenderAuthenticator;
+class QTcpServer;
+class QTcpSocket;
 class QTimer;
 class QWebSocketServer;
 
@@ -67,6 +72,10 @@ public:
     static constexpr int message_record_seconds = 120;
     static constexpr int purge_interval_ms = 20000;
     static constexpr int reconnection_interval_ms = 5000;
+    // An accepted connection must have completed its WebSocket upgrade and
+    // its handshake within this time.
+    static constexpr std::int64_t handshake_deadline_ms = 10000;
+    static constexpr int admission_sweep_ms = 1000;
 
     struct IdRecord {
         std::string identifier;
@@ -169,6 +178,11 @@ public:
     ActorId network_id() override;
     void set_network_id(const ActorId& network_id) override;
     void send_profile_actors(const std::string& identifier) override;
+    bool make_room_for(SocketService* newcomer) override;
+    std::optional<std::uint64_t> log_pass(std::string_view kind) override { return m_log_throttle.pass(kind); }
+
+    // Connections accepted that have not completed their handshake yet.
+    std::size_t pending_connections() const { return m_admission.size(); }
 
     // --- DagNetwork ----------------------------------------------------------
 
@@ -209,6 +223,7 @@ protected slots:
     void start_discovery();
 
 private slots:
+    void onNewTcpConnection();
     void onNewWsConnection();
     void remove_socket_connection();
     void socket_error(Network::SocketServiceError error, QString errorData, std::string ip, std::string identifier,
@@ -223,7 +238,13 @@ private:
     void init_local_network();
     void load_first_node();
     void add_socket(SocketService* socket);
-    bool replace_unavailable_connection();
+    // A socket of the set that a constant connection could replace.
+    bool has_replaceable_connection();
+    // Closes pending connections past their deadline, forgets gone ones.
+    void sweep_pending();
+    void close_pending(const std::string& key, Network::SocketServiceError code);
+    // Records that the peer `identifier` delivered something verified first.
+    void note_delivery(const std::string& identifier);
     void purge();
     // Runs a received message whose envelope decoded and whose sender checked out.
     void dispatch(NetworkPackageStorage package, std::size_t wire_size, const std::string& ip);
@@ -247,6 +268,16 @@ private:
     std::shared_ptr<QNetworkAddressEntry> m_local_interface;
     std::unique_ptr<PortMapping> m_port_mapping;
     std::unique_ptr<QWebSocketServer> m_server;
+    // Accepts the connections, which the WebSocket server then upgrades,
+    // so that a stranger over its budget costs no upgrade at all.
+    std::unique_ptr<QTcpServer> m_tcp_server;
+    ConnectionAdmission m_admission;
+    // What each pending connection is now: its TCP socket while the upgrade
+    // runs, then its SocketService. Keys are "address|port".
+    std::unordered_map<std::string, QPointer<QObject>> m_pending;
+    std::unordered_map<const SocketService*, std::string> m_pending_keys;
+    QTimer* m_admission_timer = nullptr;
+    LogThrottle m_log_throttle;
     Connections m_connections;
     NetworkStatus m_network_status;
     std::map<std::string, ReconnectEntry> m_reconnect_list;

@@ -5,8 +5,11 @@
 // network id and profile actors from its node), so the socket layer does not
 // depend on the manager or the node.
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QtGlobal>
@@ -47,4 +50,17 @@ public:
     virtual void set_network_id(const ActorId& network_id) = 0;
     // Sends the public form of the profile's actors to that peer alone.
     virtual void send_profile_actors(const std::string& identifier) = 0;
+    // Every slot is taken and `newcomer` has just passed the other checks
+    // of its handshake: true when a peer was closed to make room for it.
+    virtual bool make_room_for(SocketService* newcomer) {
+        (void)newcomer;
+        return false;
+    }
+    // Lines that strangers can make the node write at will pass through
+    // here: none when this one is to be held back, otherwise how many of its
+    // kind were held back before it.
+    virtual std::optional<std::uint64_t> log_pass(std::string_view kind) {
+        (void)kind;
+        return 0;
+    }
 };

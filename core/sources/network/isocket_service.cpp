@@ -4,11 +4,14 @@
 #include <cstring>
 #include <span>
 
+#include <QDateTime>
+
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 
 #include "chain/actor_id.h"
+#include "network/log_throttle.h"
 #include "network/socket_host.h"
 #include "utils/encoding.h"
 #include "utils/json_convert.h"
@@ -82,8 +85,9 @@ QByteArray SocketService::makeHandshakeMessage() {
 
 bool SocketService::checkHandshakeMessage(const HandshakeMessage& handshake) {
     const ActorId local_id = m_host->network_id();
-    LOG_MESSAGE(LogLevel::None, "[Socket] First message: {} | IP: {} | network id: {}", m_direction, to_std(m_ip),
-                local_id);
+    if (const auto held = m_host->log_pass("socket-first-message"))
+        LOG_MESSAGE(LogLevel::None, "[Socket] First message: {} | IP: {} | network id: {}{}", m_direction,
+                    to_std(m_ip), local_id, LogThrottle::note(*held));
 
     set_identifier(QString::fromStdString(handshake.identifier));
     if (handshake.socket_mode == SocketMode::Light) m_mode = SocketMode::Light;
@@ -129,7 +133,11 @@ bool SocketService::checkHandshakeMessage(const HandshakeMessage& handshake) {
 
     if (m_disconnect_signalled) return false;
 
-    if (m_host->active_connections_count() >= max_constant_connections) {
+    // A full node closes a peer for a newcomer only now that the newcomer's
+    // handshake has passed, and only one that it may replace; a handshake
+    // repeated on an active socket makes no room.
+    if (m_host->active_connections_count() >= max_constant_connections &&
+        (m_activated || !m_host->make_room_for(this))) {
         raise(SocketServiceError::MaxConnections);
         LOG_MESSAGE(LogLevel::None, "[Socket] {} Closing: maximum connections reached", m_direction);
         return false;
@@ -144,6 +152,7 @@ bool SocketService::checkHandshakeMessage(const HandshakeMessage& handshake) {
     }
 
     LOG_MESSAGE(LogLevel::None, "[Socket] {} Activated: {} with IP: {}", m_direction, fmt::ptr(this), to_std(m_ip));
+    m_activated_at.store(QDateTime::currentMSecsSinceEpoch(), std::memory_order_relaxed);
     m_activated = true;
     m_host->send_profile_actors(handshake.identifier);
     emit activated();

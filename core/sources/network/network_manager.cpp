@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
@@ -41,6 +42,7 @@
 #include "managers/ostrel_node.h"
 #include "network/country_lookup.h"
 #include "network/isocket_service.h"
+#include "network/peer_eviction.h"
 #include "network/port_mapping.h"
 #include "network/sender_authenticator.h"
 #include "network/websocket_service.h"
@@ -65,6 +67,11 @@ constexpr qint64 kSlowSendMs = 5;
 // most max_connections of them, so a longer list is not followed past that.
 constexpr std::size_t kMaxSharedDials = NetworkManager::max_connections;
 constexpr const char* kLegacyFirstNodeFile = ".first_node";
+
+// The key of one TCP connection in the admission table.
+std::string endpoint_key(const QString& ip, quint16 port) { return ip.toStdString() + "|" + std::to_string(port); }
+
+QString plain_peer_address(const QHostAddress& address) { return address.toString().remove(QStringLiteral("::ffff:")); }
 
 // The largest file-store size any peer has reported, for the whole process.
 std::atomic<std::uint64_t> g_largest_dfs_size{0};
@@ -179,6 +186,9 @@ NetworkManager::NetworkManager(OstrelNode* node, quint16 port)
     m_purge_timer->start(purge_interval_ms);
     connect(m_reconnection_timer, &QTimer::timeout, this, &NetworkManager::reconnection);
     m_reconnection_timer->start(reconnection_interval_ms);
+    m_admission_timer = new QTimer(this);
+    connect(m_admission_timer, &QTimer::timeout, this, &NetworkManager::sweep_pending);
+    m_admission_timer->start(admission_sweep_ms);
 
     connect(this, qOverload<QString, Network::Protocol, bool, bool, bool>(&NetworkManager::connect_to_node), this,
             [this](QString ip, Network::Protocol protocol, bool request, bool is_constant, bool) {
@@ -201,6 +211,7 @@ NetworkManager::~NetworkManager() {
     // The sockets are children of the manager; they leave the set before Qt
     // deletes them, so nothing reaches a half-destroyed manager.
     m_connections.lock()->clear();
+    if (m_tcp_server) m_tcp_server->close();
     if (m_server) m_server->close();
 }
 
@@ -255,20 +266,30 @@ void NetworkManager::load_first_node() {
 void NetworkManager::start_network() {
     LOG_MESSAGE(LogLevel::None, "[NetworkManager] Start servers... {}", m_port == kNodePort ? "Network" : "Else");
     m_server = std::make_unique<QWebSocketServer>(QStringLiteral("Ostrel"), QWebSocketServer::NonSecureMode);
-    if (!m_server->listen(QHostAddress::Any, m_port)) {
+    // The WebSocket server only upgrades what the TCP server let in.
+    m_server->setHandshakeTimeout(static_cast<int>(handshake_deadline_ms));
+    m_tcp_server = std::make_unique<QTcpServer>();
+    if (!m_tcp_server->listen(QHostAddress::Any, m_port)) {
         LOG_MESSAGE(LogLevel::None, "[NetworkManager] Can't listen port {}", m_port);
+        m_tcp_server.reset();
         return;
     }
+    connect(m_tcp_server.get(), &QTcpServer::newConnection, this, &NetworkManager::onNewTcpConnection);
     connect(m_server.get(), &QWebSocketServer::newConnection, this, &NetworkManager::onNewWsConnection);
-    connect(m_server.get(), &QWebSocketServer::serverError, this, [](QWebSocketProtocol::CloseCode code) {
-        LOG_MESSAGE(LogLevel::None, "[WS] Server error code: {}", static_cast<int>(code));
+    connect(m_server.get(), &QWebSocketServer::serverError, this, [this](QWebSocketProtocol::CloseCode code) {
+        if (const auto held = m_log_throttle.pass("ws-server-error"))
+            LOG_MESSAGE(LogLevel::None, "[WS] Server error code: {}{}", static_cast<int>(code), LogThrottle::note(*held));
     });
     connect(m_server.get(), &QWebSocketServer::closed, this, [] { LOG_MESSAGE(LogLevel::None, "[WS] Server: closed"); });
-    connect(m_server.get(), &QWebSocketServer::acceptError, this, [](QAbstractSocket::SocketError error) {
-        LOG_MESSAGE(LogLevel::None, "[WS] Server socker error: {}", static_cast<int>(error));
-    });
-    LOG_MESSAGE(LogLevel::None, "[WS] Start listening: {}:{}", m_server->serverAddress().toString().toStdString(),
-                m_server->serverPort());
+    const auto accept_error = [this](QAbstractSocket::SocketError error) {
+        if (const auto held = m_log_throttle.pass("ws-accept-error"))
+            LOG_MESSAGE(LogLevel::None, "[WS] Server socker error: {}{}", static_cast<int>(error),
+                        LogThrottle::note(*held));
+    };
+    connect(m_server.get(), &QWebSocketServer::acceptError, this, accept_error);
+    connect(m_tcp_server.get(), &QTcpServer::acceptError, this, accept_error);
+    LOG_MESSAGE(LogLevel::None, "[WS] Start listening: {}:{}", m_tcp_server->serverAddress().toString().toStdString(),
+                m_tcp_server->serverPort());
 }
 
 void NetworkManager::process() {
@@ -276,20 +297,142 @@ void NetworkManager::process() {
     m_reconnection_timer->start(reconnection_interval_ms);
 }
 
+void NetworkManager::onNewTcpConnection() {
+    while (m_tcp_server && m_tcp_server->hasPendingConnections()) {
+        QTcpSocket* tcp = m_tcp_server->nextPendingConnection();
+        if (!tcp) return;
+        const QString ip = plain_peer_address(tcp->peerAddress());
+        const std::string key = endpoint_key(ip, tcp->peerPort());
+        const auto decision = m_admission.admit(key, ip.toStdString(), now_ms());
+        if (!decision.admitted) {
+            // Over its address's or its network's budget: refused before
+            // any upgrade, key or handshake is spent on it.
+            if (const auto held = m_log_throttle.pass("admission-refused"))
+                LOG_MESSAGE(LogLevel::None, "[NetworkManager] Refused a connection from {}: too many of its network "
+                            "are waiting for their handshake{}", ip.toStdString(), LogThrottle::note(*held));
+            tcp->abort();
+            tcp->deleteLater();
+            continue;
+        }
+        if (decision.displaced) close_pending(*decision.displaced, Network::SocketServiceError::PhysicalKill);
+        m_pending[key] = tcp;
+        connect(tcp, &QTcpSocket::disconnected, this, [this, key, tcp] {
+            // Still upgrading: the upgrade is over.
+            const auto it = m_pending.find(key);
+            if (it == m_pending.end() || it->second != tcp) return;
+            m_pending.erase(it);
+            m_admission.settle(key);
+        });
+        if (m_server) m_server->handleConnection(tcp);
+    }
+}
+
 void NetworkManager::onNewWsConnection() {
-    LOG_MESSAGE(LogLevel::None, "NetworkManager::onNewWsConnection()");
+    if (const auto held = m_log_throttle.pass("new-ws-connection"))
+        LOG_MESSAGE(LogLevel::None, "NetworkManager::onNewWsConnection(){}", LogThrottle::note(*held));
     QWebSocket* ws = m_server ? m_server->nextPendingConnection() : nullptr;
     if (!ws) {
         LOG_MESSAGE(LogLevel::None, "[WS] Error: ws == nulltpr");
         return;
     }
-    if (active_connections_count() >= max_connections && !replace_unavailable_connection())
-        LOG_MESSAGE(LogLevel::None,
-                    "[NetworkManager] Can't connect from WS server because the maximum number of constant "
-                    "connections reached!");
+    // No peer makes way for a connection that has shown nothing yet: at the
+    // limit its handshake, once it passes, decides (make_room_for).
+    if (active_connections_count() >= max_connections) {
+        if (const auto held = m_log_throttle.pass("new-ws-at-limit"))
+            LOG_MESSAGE(LogLevel::None,
+                        "[NetworkManager] Can't connect from WS server because the maximum number of constant "
+                        "connections reached!{}",
+                        LogThrottle::note(*held));
+    }
+    const std::string key = endpoint_key(plain_peer_address(ws->peerAddress()), ws->peerPort());
+    const auto pending = m_pending.find(key);
+    if (pending == m_pending.end()) {
+        // Its time ran out or a newer connection took its place meanwhile.
+        ws->abort();
+        ws->deleteLater();
+        return;
+    }
     auto* socket = new WebSocketService(ws, this, this, false, false);
     socket->setDirection(SocketDirection::Incoming);
+    pending->second = socket;
+    m_pending_keys[socket] = key;
     add_socket(socket);
+}
+
+void NetworkManager::close_pending(const std::string& key, Network::SocketServiceError code) {
+    m_admission.settle(key);
+    const auto it = m_pending.find(key);
+    if (it == m_pending.end()) return;
+    const QPointer<QObject> object = it->second;
+    m_pending.erase(it);
+    if (!object) return;
+    if (auto* socket = qobject_cast<SocketService*>(object.data())) {
+        m_pending_keys.erase(socket);
+        emit socket->close(code);
+    } else if (auto* tcp = qobject_cast<QTcpSocket*>(object.data())) {
+        tcp->abort();
+    }
+}
+
+void NetworkManager::sweep_pending() {
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->second) {
+            ++it;
+            continue;
+        }
+        m_admission.settle(it->first);
+        it = m_pending.erase(it);
+    }
+    const auto late = m_admission.expired(now_ms(), handshake_deadline_ms);
+    if (!late.empty()) {
+        if (const auto held = m_log_throttle.pass("handshake-deadline"))
+            LOG_MESSAGE(LogLevel::None, "[NetworkManager] {} connection(s) without a handshake in {} ms closed{}",
+                        late.size(), handshake_deadline_ms, LogThrottle::note(*held));
+    }
+    for (const std::string& key : late) close_pending(key, Network::SocketServiceError::Secs10Inactive);
+}
+
+bool NetworkManager::make_room_for(SocketService* newcomer) {
+    if (!newcomer) return false;
+    SocketService* victim = nullptr;
+    const auto view = m_connections.lock();
+    std::vector<PeerEviction::Slot> peers;
+    std::unordered_map<std::string, SocketService*> by_key;
+    for (SocketService* socket : *view) {
+        // Constant connections stay; so does every one not yet active.
+        if (socket == newcomer || !socket->isActive() || socket->isAvailable()) continue;
+        const std::string key = fmt::format("{}", static_cast<const void*>(socket));
+        by_key.emplace(key, socket);
+        peers.push_back({key, ConnectionAdmission::network_of(socket->ip().toStdString()), socket->activatedAt(),
+                         socket->deliveredAt()});
+    }
+    if (peers.empty()) return false;
+    if (newcomer->isAvailable()) {
+        // A constant connection is this node's own choice (its first node,
+        // say): it replaces the youngest peer that delivered nothing, or
+        // else the youngest.
+        const auto order = [](const PeerEviction::Slot& a, const PeerEviction::Slot& b) {
+            if ((a.delivered_ms == 0) != (b.delivered_ms == 0)) return a.delivered_ms != 0;
+            return a.activated_ms < b.activated_ms;
+        };
+        victim = by_key.at(std::max_element(peers.begin(), peers.end(), order)->key);
+    } else {
+        const PeerEviction::Slot incoming{"newcomer", ConnectionAdmission::network_of(newcomer->ip().toStdString()),
+                                          now_ms(), 0};
+        const auto chosen = PeerEviction::choose(std::move(peers), incoming);
+        if (!chosen) return false;
+        victim = by_key.at(*chosen);
+    }
+    LOG_MESSAGE(LogLevel::None, "[NetworkManager] Socket with ip {} was changed to another", victim->ip().toStdString());
+    emit victim->close(Network::SocketServiceError::PhysicalKill);
+    return victim->isClosed();
+}
+
+void NetworkManager::note_delivery(const std::string& identifier) {
+    if (identifier.empty()) return;
+    const auto view = m_connections.lock();
+    for (SocketService* socket : *view)
+        if (socket->isActive() && socket->identifier().toStdString() == identifier) socket->setDeliveredAt(now_ms());
 }
 
 void NetworkManager::check_port(QString ip, Network::Protocol protocol, bool request, bool isConstant) {
@@ -337,7 +480,8 @@ void NetworkManager::connect_to_node_slot(QString ip, Network::Protocol protocol
         return;
     }
     const bool constant = isConstant || ip.toStdString() == m_first_node;
-    if (active_connections_count() >= max_connections && constant && !replace_unavailable_connection()) {
+    // The replacement itself waits for the new connection's handshake.
+    if (active_connections_count() >= max_connections && constant && !has_replaceable_connection()) {
         LOG_MESSAGE(LogLevel::None, "[NetworkManager] Can't connect because the maximum number of connections");
         return;
     }
@@ -364,16 +508,9 @@ void NetworkManager::connect_to_node_slot(QString ip, Network::Protocol protocol
     socket->open(address, port);
 }
 
-bool NetworkManager::replace_unavailable_connection() {
+bool NetworkManager::has_replaceable_connection() {
     const auto view = m_connections.lock();
-    for (SocketService* socket : *view) {
-        if (socket->isAvailable()) continue;
-        LOG_MESSAGE(LogLevel::None, "[NetworkManager] Socket with ip {} was changed to another",
-                    socket->ip().toStdString());
-        emit socket->close(Network::SocketServiceError::PhysicalKill);
-        return true;
-    }
-    return false;
+    return std::any_of(view->begin(), view->end(), [](SocketService* socket) { return !socket->isAvailable(); });
 }
 
 void NetworkManager::add_socket(SocketService* socket) {
@@ -388,6 +525,11 @@ void NetworkManager::add_socket(SocketService* socket) {
 void NetworkManager::on_socket_activated() {
     auto* socket = qobject_cast<SocketService*>(sender());
     if (!socket) return;
+    if (const auto key = m_pending_keys.find(socket); key != m_pending_keys.end()) {
+        m_admission.settle(key->second);
+        m_pending.erase(key->second);
+        m_pending_keys.erase(key);
+    }
     const std::string ip = socket->ip().toStdString();
     emit newSocketActivatedWithParams(ip, socket->identifier().toStdString());
     emit newSocketActivated();
@@ -422,7 +564,13 @@ void NetworkManager::remove_socket_connection() {
     {
         const auto view = m_connections.lock();
         if (view->erase(socket) == 0) return;
-        LOG_MESSAGE(LogLevel::None, "[WS] Removed {}", static_cast<const void*>(socket));
+        if (const auto held = m_log_throttle.pass("ws-removed"))
+            LOG_MESSAGE(LogLevel::None, "[WS] Removed {}{}", static_cast<const void*>(socket), LogThrottle::note(*held));
+    }
+    if (const auto key = m_pending_keys.find(socket); key != m_pending_keys.end()) {
+        m_admission.settle(key->second);
+        m_pending.erase(key->second);
+        m_pending_keys.erase(key);
     }
     socket->deleteLater();
     check_connections_status();
@@ -430,7 +578,9 @@ void NetworkManager::remove_socket_connection() {
 
 void NetworkManager::socket_error(Network::SocketServiceError error, QString errorData, std::string ip,
                                   std::string identifier, SocketDirection direction) {
-    LOG_MESSAGE(LogLevel::None, "[NetworkManager] Error socket: {} {} {} {}", direction, error, ip, identifier);
+    if (const auto held = m_log_throttle.pass("socket-error"))
+        LOG_MESSAGE(LogLevel::None, "[NetworkManager] Error socket: {} {} {} {}{}", direction, error, ip, identifier,
+                    LogThrottle::note(*held));
     using E = Network::SocketServiceError;
     if (error != E::VersionTooOld && error != E::VersionTooNew && error != E::IncompatibleNetwork &&
         error != E::PeerUnavailable)
@@ -501,7 +651,7 @@ std::optional<std::size_t> NetworkManager::queued_bytes_to(const std::string& id
 QString NetworkManager::local_server_ip() const { return m_local_interface->ip().toString(); }
 
 bool NetworkManager::is_listening(Network::Protocol protocol) const {
-    return protocol == Network::Protocol::WebSocket && m_server && m_server->isListening();
+    return protocol == Network::Protocol::WebSocket && m_tcp_server && m_tcp_server->isListening();
 }
 
 std::pair<std::uint64_t, std::uint64_t> NetworkManager::total_traffic() const {
@@ -1153,7 +1303,7 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
     case MessageType::DagTransaction: {
         const auto transaction = decode_payload<Transaction>(body, "for transaction");
         if (!transaction) return;
-        if (dag) (void)dag->network_transaction(*transaction);
+        if (dag && dag->network_transaction(*transaction)) note_delivery(package.identifier);
         resend_broadcast(package);
         return;
     }
@@ -1174,7 +1324,10 @@ void NetworkManager::route(const NetworkPackageStorage& package, const Responder
             // synchronisation trusts may send them.
             if (untrusted_answer()) return;
             const auto payload = decode_payload<std::string>(body, "for dag sync vector");
-            if (payload && dag) dag->network_sections(*payload, responder);
+            if (payload && dag) {
+                dag->network_sections(*payload, responder);
+                note_delivery(package.identifier);
+            }
         }
         return;
     case MessageType::DagLightData:

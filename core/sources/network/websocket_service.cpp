@@ -13,6 +13,7 @@
 #include <QWebSocket>
 
 #include "managers/ostrel_node.h"
+#include "network/log_throttle.h"
 #include "network/socket_host.h"
 #include "utils/encoding.h"
 #include "utils/json_convert.h"
@@ -55,7 +56,8 @@ WebSocketService::WebSocketService(QWebSocket* accepted, SocketHost* host, QObje
         set_ip(plain_address(*m_ws));
         m_port = m_ws->peerPort();
         m_transport_up = m_ws->isValid();
-        LOG_MESSAGE(LogLevel::None, "[WS] New service: {}", to_std(m_ip));
+        if (const auto held = m_host->log_pass("ws-new-service"))
+            LOG_MESSAGE(LogLevel::None, "[WS] New service: {}{}", to_std(m_ip), LogThrottle::note(*held));
         connectSocketSignals();
         sendPublicKey();
     } else {
@@ -79,7 +81,9 @@ WebSocketService::WebSocketService(QWebSocket* accepted, SocketHost* host, QObje
 
 WebSocketService::~WebSocketService() {
     closeSocket();
-    LOG_MESSAGE(LogLevel::None, "[WS] {} I'm socket, i'm death: {}", m_direction, to_std(m_ip));
+    // Only peers that got in are worth a line: a flood of strangers is not.
+    if (m_activated_at.load(std::memory_order_relaxed) != 0)
+        LOG_MESSAGE(LogLevel::None, "[WS] {} I'm socket, i'm death: {}", m_direction, to_std(m_ip));
 }
 
 void WebSocketService::connectSocketSignals() {
@@ -201,8 +205,9 @@ void WebSocketService::sendError(SocketServiceError code) {
     }
     const QByteArray body = prepareSendMessage("Error " + QByteArray::number(static_cast<int>(code)));
     if (body.isEmpty()) {
-        LOG_MESSAGE(LogLevel::None, "[WS] {} Error not sended (to ip: {}, id: {}): {}", m_direction, to_std(m_ip),
-                    to_std(m_identifier), code);
+        if (const auto held = m_host->log_pass("ws-error-not-sent"))
+            LOG_MESSAGE(LogLevel::None, "[WS] {} Error not sended (to ip: {}, id: {}): {}{}", m_direction,
+                        to_std(m_ip), to_std(m_identifier), code, LogThrottle::note(*held));
         emit closeSocketSig();
         return;
     }
@@ -249,7 +254,8 @@ void WebSocketService::onTextMessage(const QString& message) {
     }
     const QByteArray plain = prepareReceiveMessage(to_bytes(*frame));
     if (plain.isEmpty()) {
-        LOG_MESSAGE(LogLevel::None, "[WS] {} Failed to decode message", m_direction);
+        if (const auto held = m_host->log_pass("ws-failed-to-decode"))
+            LOG_MESSAGE(LogLevel::None, "[WS] {} Failed to decode message{}", m_direction, LogThrottle::note(*held));
         raise(SocketServiceError::IncorrectPublicKey);
         return;
     }
@@ -257,15 +263,18 @@ void WebSocketService::onTextMessage(const QString& message) {
         bool ok = false;
         int code = plain.mid(6).toInt(&ok);
         if (!ok) code = 0;
-        LOG_MESSAGE(LogLevel::None, "[WS] {} Error received (from ip: {}, id: {}): {}", m_direction, to_std(m_ip),
-                    to_std(m_identifier), code);
+        if (const auto held = m_host->log_pass("ws-error-received"))
+            LOG_MESSAGE(LogLevel::None, "[WS] {} Error received (from ip: {}, id: {}): {}{}", m_direction,
+                        to_std(m_ip), to_std(m_identifier), code, LogThrottle::note(*held));
         // The peer is told nothing back.
         closeSocket();
         return;
     }
     const auto handshake = Utils::from_json<HandshakeMessage>(std::string_view(plain.constData(), plain.size()));
     if (!handshake) {
-        LOG_MESSAGE(LogLevel::None, "[WS] {} Failed to parse handshake message: {}", m_direction, handshake.error());
+        if (const auto held = m_host->log_pass("ws-failed-to-parse"))
+            LOG_MESSAGE(LogLevel::None, "[WS] {} Failed to parse handshake message: {}{}", m_direction,
+                        handshake.error(), LogThrottle::note(*held));
         raise(SocketServiceError::IncorrectFirstMessage);
         return;
     }
@@ -290,12 +299,15 @@ void WebSocketService::onBinaryMessage(const QByteArray& message) {
     }
     if (cached == 0) {
         // A peer that floods frames instead of a handshake is not kept.
-        LOG_MESSAGE(LogLevel::Warning, "[WS] {} Too many frames before activation from {}", m_direction,
-                    to_std(m_ip));
+        if (const auto held = m_host->log_pass("ws-too-many-frames"))
+            LOG_MESSAGE(LogLevel::Warning, "[WS] {} Too many frames before activation from {}{}", m_direction,
+                        to_std(m_ip), LogThrottle::note(*held));
         raise(SocketServiceError::IncorrectFirstMessage);
         return;
     }
-    LOG_MESSAGE(LogLevel::None, "[WS] Message cached until activation. Cache size: {}", cached);
+    if (const auto held = m_host->log_pass("ws-message-cached"))
+        LOG_MESSAGE(LogLevel::None, "[WS] Message cached until activation. Cache size: {}{}", cached,
+                    LogThrottle::note(*held));
 }
 
 void WebSocketService::enqueueFrame(QString text, QByteArray binary, bool is_text) {
@@ -410,7 +422,9 @@ void WebSocketService::processMessage(const QByteArray& frame) {
 }
 
 void WebSocketService::onSocketError(QAbstractSocket::SocketError error) {
-    LOG_MESSAGE(LogLevel::None, "[WS] {} Socket error: {}, {}", m_direction, socket_error_text(error), to_std(m_ip));
+    if (const auto held = m_host->log_pass("ws-socket-error"))
+        LOG_MESSAGE(LogLevel::None, "[WS] {} Socket error: {}, {}{}", m_direction, socket_error_text(error),
+                    to_std(m_ip), LogThrottle::note(*held));
     closeSocket();
 }
 
@@ -559,9 +573,15 @@ void WebSocketService::closeSocket() {
     // Taken out first: closing the web socket may report its disconnection
     // at once, which comes back here.
     if (QWebSocket* ws = std::exchange(m_ws, nullptr)) {
-        if (ws->state() == QAbstractSocket::ConnectedState) {
-            LOG_MESSAGE(LogLevel::None, "[WS] {} Close socket", m_direction);
+        if (ws->state() == QAbstractSocket::ConnectedState && ws->error() == QAbstractSocket::UnknownSocketError) {
+            if (m_activated_at.load(std::memory_order_relaxed) != 0)
+                LOG_MESSAGE(LogLevel::None, "[WS] {} Close socket", m_direction);
             ws->close(QWebSocketProtocol::CloseCodeNormal, QString());
+        } else if (ws->state() != QAbstractSocket::UnconnectedState) {
+            // The transport failed (a peer that reset it, say): a close frame
+            // written now would go to a socket that is gone, and Qt warns
+            // "QSocketNotifier: Invalid socket specified" for each.
+            ws->abort();
         }
         ws->disconnect();
         ws->deleteLater();

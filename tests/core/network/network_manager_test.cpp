@@ -19,6 +19,7 @@
 #include "dfs/file_link.h"
 #include "dfs/request_reward.h"
 #include "manager_harness.h"
+#include "network/connection_admission.h"
 #include "network/custom_message.h"
 #include "network/responder.h"
 #include "support/log_capture.h"
@@ -503,7 +504,11 @@ TEST(NetworkManagerTest, OfflineClosesEveryConnectionAndLocalOnlyLogs) {
     });
 }
 
-TEST(NetworkManagerTest, AtTheLimitAnIncomingPeerReplacesAnUnavailableOne) {
+// Strangers cost a full node no peer: neither upgrades that carry no key or
+// handshake, reopened as fast as they are dropped, nor a newcomer whose
+// handshake passes but whose network (127.0.0.0/24, like every peer here)
+// already holds the most slots.
+TEST(NetworkManagerTest, AtTheLimitNoPeerMakesWayForStrangers) {
     node_test::run_isolated([&] {
         TestNode node;
         std::vector<std::unique_ptr<TestPeer>> peers;
@@ -513,13 +518,47 @@ TEST(NetworkManagerTest, AtTheLimitAnIncomingPeerReplacesAnUnavailableOne) {
         }
         ASSERT_TRUE(spin_until([&] { return node.manager().active_connections_count() == 5; }));
         LogCapture log;
+        for (int round = 0; round < 5; ++round) {
+            std::vector<std::unique_ptr<net_test::RawPeer>> strangers;
+            for (int i = 0; i < 3; ++i) {
+                strangers.push_back(std::make_unique<net_test::RawPeer>());
+                ASSERT_TRUE(strangers.back()->connect_to(node.port())) << "round " << round;
+            }
+            spin_for(50);
+        }
         TestPeer sixth(peer_identifier('6'));
-        EXPECT_TRUE(sixth.join(node.port()));
-        spin_for(300);
-        EXPECT_NE(log.text().find("[NetworkManager] Socket with ip 127.0.0.1 was changed to another"),
-                  std::string::npos);
-        EXPECT_LE(node.manager().active_connections_count(), 5);
-        EXPECT_TRUE(node.manager().is_connected_to(sixth.identifier()));
+        sixth.client.open(QStringLiteral("127.0.0.1"), node.port());
+        spin_for(500);
+        EXPECT_EQ(log.text().find("was changed to another"), std::string::npos) << log.text();
+        EXPECT_EQ(node.manager().active_connections_count(), 5);
+        for (const auto& peer : peers)
+            EXPECT_TRUE(node.manager().is_connected_to(peer->identifier())) << peer->identifier() << " was dropped";
+        EXPECT_FALSE(node.manager().is_connected_to(sixth.identifier()));
+    });
+}
+
+// Connections that have not completed their handshake have budgets: a
+// fourth one from one address waits for none of the node's work.
+TEST(NetworkManagerTest, AnAddressHasABudgetOfConnectionsWaitingForTheirHandshake) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        std::vector<std::unique_ptr<net_test::RawPeer>> strangers;
+        for (int i = 0; i < 12; ++i) {
+            strangers.push_back(std::make_unique<net_test::RawPeer>());
+            strangers.back()->ws().open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(node.port())));
+        }
+        spin_for(800);
+        const auto limit = ConnectionAdmission::Limits{}.per_address;
+        EXPECT_LE(node.manager().pending_connections(), limit);
+        std::size_t up = 0;
+        for (const auto& stranger : strangers) up += stranger->ws().state() == QAbstractSocket::ConnectedState ? 1 : 0;
+        EXPECT_LE(up, limit) << "connections kept waiting from one address";
+        EXPECT_GE(up, 1u);
+        // Once they go, an honest peer from the same address gets in.
+        strangers.clear();
+        ASSERT_TRUE(spin_until([&] { return node.manager().pending_connections() == 0; }));
+        TestPeer peer(peer_identifier('1'));
+        EXPECT_TRUE(peer.join(node.port()));
     });
 }
 
