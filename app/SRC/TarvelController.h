@@ -20,7 +20,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "SRC/app_version.h"
+#include "SRC/shell/app_version.h"
 #include "chain/actor_id.h"
 #include "chain/dag_types.h"
 #include "dfs/dir_row.h"

@@ -15,8 +15,8 @@
 
 #include <sodium.h>
 
-#include "SRC/vpn_connector_manager.h"
-#include "SRC/vpn_node_link.h"
+#include "SRC/connector/vpn_connector_manager.h"
+#include "SRC/connector/vpn_node_link.h"
 
 namespace connector_test {
 
