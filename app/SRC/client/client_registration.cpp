@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include <QQmlEngine>
+#include <QMetaType>
 #include <QString>
 
 #include "chain/actor_id.h"
@@ -14,28 +14,16 @@
 #include "utils/bignumber.h"
 #include "vpn_manager.h"
 
-#include "SRC/platform/image_picker.h"
-#include "SRC/client/menu_selector.h"
-#include "SRC/client/onboarding.h"
 #include "SRC/client/profile.h"
-#include "SRC/qr/qr_code_generator.h"
-#include "SRC/client/tooltip.h"
 #include "SRC/wallet/wallet_uri.h"
+
+// Generated from the QML_ declarations of the types' headers.
+void qml_register_types_Mirelk();
 
 namespace {
 
-constexpr const char* kUri = "Mirelk";
-constexpr int kMajor = 1;
-constexpr int kMinor = 0;
-
-} // namespace
-
-void registerClientTypes() {
-    qmlRegisterType<MenuSelector>(kUri, kMajor, kMinor, "MenuSelector");
-    qmlRegisterType<Onboarding>(kUri, kMajor, kMinor, "Onboarding");
-    qmlRegisterType<Tooltip>(kUri, kMajor, kMinor, "Tooltip");
-    qmlRegisterType<ImagePicker>(kUri, kMajor, kMinor, "ImagePicker");
-    qmlRegisterType<QrCodeGenerator>(kUri, kMajor, kMinor, "QrCodeGenerator");
+void registerTypes() {
+    qml_register_types_Mirelk();
     qRegisterMetaType<WalletUri>("WalletUri");
     qRegisterMetaType<Profile>("Profile");
     // What the queued signals between the node's threads and the client
@@ -50,4 +38,12 @@ void registerClientTypes() {
     qRegisterMetaType<Notification>();
     qRegisterMetaType<Network::SocketServiceError>();
     qRegisterMetaType<tarvel::vpn::VPNManager::VPNType>();
+}
+
+} // namespace
+
+void registerClientTypes() {
+    // Registrations are process-wide: a second one would add every type again.
+    static const bool registered = (registerTypes(), true);
+    (void)registered;
 }

@@ -21,8 +21,6 @@
 #include "SRC/images/blurhash_image_provider.h"
 #include "SRC/client/client_controller.h"
 #include "SRC/client/client_registration.h"
-#include "SRC/vpnpage/connect_status.h"
-#include "SRC/vpnpage/country_filter_model.h"
 #include "SRC/data_path_config.h"
 #include "SRC/shell/node_outside_settings.h"
 #include "SRC/client/payment_link_channel.h"
@@ -32,12 +30,10 @@
 #include "SRC/qr/qzxing.h"
 #include "SRC/client/root_controller_holder.h"
 #include "SRC/platform/screenbrightness.h"
-#include "SRC/client/settings_keys.h"
 #include "SRC/shell/single_instance_lock.h"
 #include "SRC/platform/statusbarhelper.h"
 #include "SRC/qr/svg_image_provider.h"
 #include "SRC/platform/tarvel_file_picker.h"
-#include "SRC/client/tutorial_video_files.h"
 #include "SRC/wallet/wallet_uri_parser.h"
 #include "SRC/platform/window_agent.h"
 #include "utils/logs_manager.h"
@@ -70,12 +66,6 @@ void GuiStartup::registerTypes() {
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/UI/Utils.qml")), kUri, 1, 0, "Utils");
         registerClientTypes();
         QZXing::registerQMLTypes();
-        qmlRegisterType<ConnectStatus>(kUri, 1, 0, "ConnectStatus");
-        qmlRegisterType<CountryFilterModel>(kUri, 1, 0, "CountryFilterModel");
-        qmlRegisterSingletonType<SettingsKeys>(kUri, 1, 0, "SettingsKeys",
-                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new SettingsKeys; });
-        qmlRegisterSingletonType<TutorialVideoFiles>(kUri, 1, 0, "TutorialVideos",
-                                                     [](QQmlEngine*, QJSEngine*) -> QObject* { return new TutorialVideoFiles; });
         return true;
     }();
     (void)registered;

@@ -3,9 +3,11 @@
 // The steps of the onboarding hints, for QML as Onboarding.Wallet_Access and so on.
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 class Onboarding : public QObject {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     enum OnboardingPage {

@@ -7,11 +7,14 @@
 // credential store).
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QVariant>
 
 class SettingsKeys : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     explicit SettingsKeys(QObject* parent = nullptr) : QObject(parent) {}

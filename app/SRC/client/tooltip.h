@@ -3,9 +3,11 @@
 // The kinds of the notification tooltip, for QML as Tooltip.ErrorMessage and so on.
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 class Tooltip : public QObject {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     enum TooltipType {

@@ -9,11 +9,14 @@
 // anew when it differs.
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QUrl>
 
 class TutorialVideoFiles : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TutorialVideos)
+    QML_SINGLETON
 public:
     explicit TutorialVideoFiles(QObject* parent = nullptr);
 

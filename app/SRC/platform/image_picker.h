@@ -5,11 +5,13 @@
 // the two media lists, and its picking operations do nothing.
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QVariantList>
 
 class ImagePicker : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString imagePath READ imagePath WRITE setImagePath NOTIFY imagePathChanged)
     Q_PROPERTY(QVariantList recentMedia READ recentMedia NOTIFY recentMediaChanged)
     Q_PROPERTY(QVariantList mediaAlbums READ mediaAlbums NOTIFY mediaAlbumsChanged)

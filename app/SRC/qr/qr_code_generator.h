@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 
 #include "SRC/qr/qr_encoder.h"
@@ -14,6 +15,7 @@
 
 class QrCodeGenerator : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY inputChanged)
     Q_PROPERTY(int errorCorrection READ errorCorrection WRITE setErrorCorrection NOTIFY inputChanged)
     Q_PROPERTY(double moduleRadius READ moduleRadius WRITE setModuleRadius NOTIFY inputChanged)
