@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QStorageInfo>
 #include <QSysInfo>
@@ -32,6 +31,7 @@
 #include "SRC/wallet/wallet_ui_controller.h"
 #include "SRC/platform/windowshelloutils.h"
 #include "SRC/shell/xdg_shell_opener.h"
+#include "SRC/client/context_properties.h"
 #include "chain/transaction.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
@@ -51,8 +51,8 @@ TarvelController::TarvelController(QQmlEngine* engine, bool dataDirApplied)
     m_connectController = new ConnectController(engine);
 
     // Linux: QML strips "file://" from file URLs and keeps the absolute path.
-    m_engine->rootContext()->setContextProperty(QStringLiteral("filePrefix"), QStringLiteral("file://"));
-    m_engine->rootContext()->setContextProperty(QStringLiteral("buildDate"), QString::fromLatin1(kBuildDate));
+    ContextProperties::set(*m_engine, ContextName::FilePrefix, QStringLiteral("file://"));
+    ContextProperties::set(*m_engine, ContextName::BuildDate, QString::fromLatin1(kBuildDate));
     LOG_MESSAGE(LogLevel::None, "Build date: {}", kBuildDate);
     LOG_MESSAGE(LogLevel::None, "application_dir_path: {}", QCoreApplication::applicationDirPath().toStdString());
 
@@ -75,46 +75,45 @@ TarvelController::TarvelController(QQmlEngine* engine, bool dataDirApplied)
     LOG_MESSAGE(LogLevel::None, "Contructor TarvelOnlineController isProfilesEmpty: {}  hashExists: {}",
                 isProfilesEmpty, hashExists);
     m_connectController->setSignUpStage(isProfilesEmpty || !hashExists);
-    setContextObject("connectController", m_connectController);
+    setContextObject(ContextName::ConnectController, m_connectController);
 
     if (dataDirApplied) m_nodeWrapper = std::make_unique<OstrelNodeWrapper>(nullptr, true, true, kNodePort);
 
     m_etUtils = std::make_shared<EtUtils>(node());
-    setContextObject("etUtils", m_etUtils.get());
+    setContextObject(ContextName::EtUtils, m_etUtils.get());
 
     // The placeholders get no node: while the node thread runs its set-up,
     // its managers are still being made.
     m_placeholderUiController = std::make_unique<ClientController>();
-    setContextObject("uiController", m_placeholderUiController.get());
+    setContextObject(ContextName::UiController, m_placeholderUiController.get());
     m_placeholderWalletUIController = std::make_unique<WalletUIController>();
 
     m_logModel = std::make_unique<LogModel>();
     m_sortFilterLogModel.reset(m_logModel->createFilterModel(nullptr));
 
-    QQmlContext* context = m_engine->rootContext();
-    setContextObject("walletUIController", m_placeholderWalletUIController.get());
-    setContextObject("walletModel", m_placeholderWalletUIController->wallets());
-    setContextObject("walletTxsModel", m_placeholderWalletUIController->txs());
-    context->setContextProperty(QStringLiteral("arch"), QSysInfo::buildCpuArchitecture());
-    context->setContextProperty(QStringLiteral("tarvelVersion"), QString::fromLatin1(kApplicationVersion));
+    setContextObject(ContextName::WalletUIController, m_placeholderWalletUIController.get());
+    setContextObject(ContextName::WalletModel, m_placeholderWalletUIController->wallets());
+    setContextObject(ContextName::WalletTxsModel, m_placeholderWalletUIController->txs());
+    ContextProperties::set(*m_engine, ContextName::Arch, QSysInfo::buildCpuArchitecture());
+    ContextProperties::set(*m_engine, ContextName::TarvelVersion, QString::fromLatin1(kApplicationVersion));
     const std::vector<std::string> seeds = NetworkManager::seed_nodes();
-    context->setContextProperty(QStringLiteral("serverIpDefault"),
-                                seeds.empty() ? QString() : QString::fromStdString(seeds.front()));
-    setContextObject("logModel", m_logModel.get());
-    setContextObject("sortFilterLogModel", m_sortFilterLogModel.get());
+    ContextProperties::set(*m_engine, ContextName::ServerIpDefault,
+                           seeds.empty() ? QString() : QString::fromStdString(seeds.front()));
+    setContextObject(ContextName::LogModel, m_logModel.get());
+    setContextObject(ContextName::SortFilterLogModel, m_sortFilterLogModel.get());
 
     m_trackerHelper = new TrackerHelper(this);
-    setContextObject("trackerHelper", m_trackerHelper);
+    setContextObject(ContextName::TrackerHelper, m_trackerHelper);
 
     m_placeholderDfsModel = std::make_unique<DfsFileFilterModel>(nullptr, 0);
-    setContextObject("dfsFileFilterModel", m_placeholderDfsModel.get());
-    setContextObject("dfsDirFilterModel", m_placeholderDfsModel.get());
+    setContextObject(ContextName::DfsFileFilterModel, m_placeholderDfsModel.get());
+    setContextObject(ContextName::DfsDirFilterModel, m_placeholderDfsModel.get());
 
     m_keyChain = new KeyChainClass(this);
-    setContextObject("keyChain", m_keyChain);
-    context->setContextProperty(QStringLiteral("isPlayMarket"), false);
-    context->setContextProperty(QStringLiteral("localModeSupported"), true);
-    context->setContextProperty(QStringLiteral("hasGeoDatabase"), false);
+    setContextObject(ContextName::KeyChain, m_keyChain);
+    ContextProperties::set(*m_engine, ContextName::IsPlayMarket, false);
+    ContextProperties::set(*m_engine, ContextName::LocalModeSupported, true);
+    ContextProperties::set(*m_engine, ContextName::HasGeoDatabase, false);
 
     m_windowsHello = new WindowsHelloUtils(this);
     connect(m_windowsHello, &WindowsHelloUtils::biometricResult, this, &TarvelController::biometricAuth);
@@ -132,9 +131,11 @@ TarvelController::~TarvelController() {
 
     // Nothing of QML may reach the objects deleted below.
     if (m_engine) {
-        for (const char* name : {"uiController", "walletUIController", "walletModel", "walletTxsModel",
-                                 "dfsFileFilterModel", "dfsDirFilterModel", "dfsFolderModel", "welcomePage",
-                                 "notificationController", "logModel", "sortFilterLogModel", "etUtils"})
+        for (ContextName name :
+             {ContextName::UiController, ContextName::WalletUIController, ContextName::WalletModel,
+              ContextName::WalletTxsModel, ContextName::DfsFileFilterModel, ContextName::DfsDirFilterModel,
+              ContextName::DfsFolderModel, ContextName::WelcomePage, ContextName::NotificationController,
+              ContextName::LogModel, ContextName::SortFilterLogModel, ContextName::EtUtils})
             setContextObject(name, nullptr);
     }
     // The client objects and models first, then the VPN connector (its
@@ -176,12 +177,8 @@ TarvelController::~TarvelController() {
 
 OstrelNode* TarvelController::node() const { return m_nodeWrapper ? m_nodeWrapper->node() : nullptr; }
 
-void TarvelController::setContextObject(const char* name, QObject* object) {
-    if (!m_engine || !object) {
-        if (m_engine) m_engine->rootContext()->setContextProperty(QString::fromLatin1(name), nullptr);
-        return;
-    }
-    m_engine->rootContext()->setContextProperty(QString::fromLatin1(name), object);
+void TarvelController::setContextObject(ContextName name, QObject* object) {
+    if (m_engine) ContextProperties::set(*m_engine, name, object);
 }
 
 void TarvelController::setMainActor(const QString& mainActor) {

@@ -5,7 +5,6 @@
 
 #include <utility>
 
-#include <QQmlContext>
 #include <QQmlEngine>
 
 #include "SRC/client/client_controller.h"
@@ -19,6 +18,7 @@
 #include "SRC/connector/vpn_connector_manager_wrapper.h"
 #include "SRC/vpnpage/vpn_page_wiring.h"
 #include "SRC/wallet/wallet_ui_controller.h"
+#include "SRC/client/context_properties.h"
 #include "chain/actor_index.h"
 #include "chain/dag.h"
 #include "dfs/dfs_controller.h"
@@ -54,23 +54,22 @@ void TarvelController::onNodeInitialised() {
     // The check above came before the models.
     publishStorageCapacity(m_availableGB.toDouble());
 
-    QQmlContext* context = m_engine->rootContext();
-    setContextObject("connectController", m_connectController);
-    setContextObject("dfsFileFilterModel", m_dfsFileFilterModel.get());
-    setContextObject("dfsDirFilterModel", m_dfsDirFilterModel.get());
-    setContextObject("dfsFolderModel", m_dfsFolderModel.get());
-    context->setContextProperty(QStringLiteral("dfsFolderName"), QStringLiteral("dfs"));
-    context->setContextProperty(QStringLiteral("isWiped"), m_isWiped);
-    setContextObject("uiController", m_uiController.get());
-    setContextObject("welcomePage", m_uiController->welcomePage());
+    setContextObject(ContextName::ConnectController, m_connectController);
+    setContextObject(ContextName::DfsFileFilterModel, m_dfsFileFilterModel.get());
+    setContextObject(ContextName::DfsDirFilterModel, m_dfsDirFilterModel.get());
+    setContextObject(ContextName::DfsFolderModel, m_dfsFolderModel.get());
+    ContextProperties::set(*m_engine, ContextName::DfsFolderName, QStringLiteral("dfs"));
+    ContextProperties::set(*m_engine, ContextName::IsWiped, m_isWiped);
+    setContextObject(ContextName::UiController, m_uiController.get());
+    setContextObject(ContextName::WelcomePage, m_uiController->welcomePage());
 
     m_walletUIController = std::make_unique<WalletUIController>(n);
-    setContextObject("walletUIController", m_walletUIController.get());
-    setContextObject("walletModel", m_walletUIController->wallets());
-    setContextObject("walletTxsModel", m_walletUIController->txs());
+    setContextObject(ContextName::WalletUIController, m_walletUIController.get());
+    setContextObject(ContextName::WalletModel, m_walletUIController->wallets());
+    setContextObject(ContextName::WalletTxsModel, m_walletUIController->txs());
 
     m_notificationController = std::make_unique<NotificationController>();
-    setContextObject("notificationController", m_notificationController.get());
+    setContextObject(ContextName::NotificationController, m_notificationController.get());
 
     connectNodeSignals();
     emit m_uiController->prepare();

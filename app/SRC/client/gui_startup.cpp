@@ -9,7 +9,6 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStringList>
@@ -36,6 +35,7 @@
 #include "SRC/platform/tarvel_file_picker.h"
 #include "SRC/wallet/wallet_uri_parser.h"
 #include "SRC/platform/window_agent.h"
+#include "SRC/client/context_properties.h"
 #include "utils/logs_manager.h"
 #include "utils/system_info.h"
 
@@ -99,22 +99,21 @@ void GuiStartup::prepare() {
     m_engine->addImageProvider(QStringLiteral("blurhash"), new BlurHashImageProvider);
     m_engine->addImageProvider(QStringLiteral("qr"), new SvgImageProvider);
 
-    QQmlContext* context = m_engine->rootContext();
     auto* uriParser = new WalletUriParser(m_engine.get());
     uriParser->installUrlHandlers();
     m_uriParser = uriParser;
-    context->setContextProperty(QStringLiteral("walletUriParser"), uriParser);
-    context->setContextProperty(QStringLiteral("qrShare"), new QrShare(m_engine.get()));
+    ContextProperties::set(*m_engine, ContextName::WalletUriParser, uriParser);
+    ContextProperties::set(*m_engine, ContextName::QrShare, new QrShare(m_engine.get()));
 
     Utils::data_folder_name("public-data");
 
-    context->setContextProperty(QStringLiteral("isSoftwareRendering"), false);
-    context->setContextProperty(QStringLiteral("isTablet"), false);
+    ContextProperties::set(*m_engine, ContextName::IsSoftwareRendering, false);
+    ContextProperties::set(*m_engine, ContextName::IsTablet, false);
     m_statusBarHelper = std::make_unique<StatusBarHelper>();
-    context->setContextProperty(QStringLiteral("statusBarHelper"), m_statusBarHelper.get());
-    context->setContextProperty(QStringLiteral("screenBrightness"), &screenBrightness());
+    ContextProperties::set(*m_engine, ContextName::StatusBarHelper, m_statusBarHelper.get());
+    ContextProperties::set(*m_engine, ContextName::ScreenBrightness, &screenBrightness());
     QWK::registerTypes(m_engine.get());
-    context->setContextProperty(QStringLiteral("isMessenger"), false);
+    ContextProperties::set(*m_engine, ContextName::IsMessenger, false);
 
     m_holder = std::make_unique<RootControllerHolder>(m_engine.get());
     const QStringList arguments = QCoreApplication::arguments();
@@ -124,7 +123,7 @@ void GuiStartup::prepare() {
 
     if (m_firstWindow != FirstWindow::Message) {
         if (m_firstWindow == FirstWindow::Main) m_holder->create(m_dataDirApplied);
-        context->setContextProperty(QStringLiteral("filePicker"), TarvelFilePicker::instance());
+        ContextProperties::set(*m_engine, ContextName::FilePicker, TarvelFilePicker::instance());
     }
 
     QObject::connect(
@@ -161,7 +160,7 @@ void GuiStartup::takeDataDirectory() {
         if (privateFolder) receiveLinks(DataPathConfig::dataDir());
         m_firstWindow = FirstWindow::SelectRoot;
         m_document = QUrl(QString::fromLatin1(kSelectRootDocument));
-        m_engine->rootContext()->setContextProperty(QStringLiteral("defaultDataRoot"), DataPathConfig::defaultRoot());
+        ContextProperties::set(*m_engine, ContextName::DefaultDataRoot, DataPathConfig::defaultRoot());
         return;
     }
     QString failure;
