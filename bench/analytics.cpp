@@ -17,8 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "SRC/app_analytics.h"
-#include "SRC/mixpanel_client.h"
+#include "SRC/analytics/app_analytics.h"
+#include "SRC/analytics/mixpanel_client.h"
 #include "spin_until.h"
 #include "support/http_test_server.h"
 #include "support/temp_dir.h"

@@ -12,8 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "SRC/blurhash_decoder.h"
-#include "SRC/blurhash_image_runnable.h"
+#include "SRC/images/blurhash_decoder.h"
+#include "SRC/images/blurhash_image_runnable.h"
 #include "support/blurhash_reference.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 #include <utility>
 
-#include "SRC/client_controller.h"
+#include "SRC/client/client_controller.h"
 #include "SRC/etutils.h"
 #include "spin_until.h"
 #include "encryption/encryption_tools.h"

@@ -21,7 +21,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 #include "app/gui/program_run.h"
 #include "quick_frame.h"
 

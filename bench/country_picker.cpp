@@ -27,8 +27,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
-#include "SRC/country_model.h"
-#include "SRC/gui_startup.h"
+#include "SRC/vpnpage/country_model.h"
+#include "SRC/client/gui_startup.h"
 #include "quick_frame.h"
 #include "utils/variant_model.h"
 

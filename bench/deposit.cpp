@@ -27,12 +27,12 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
-#include "SRC/private_temp_folder.h"
-#include "SRC/qr_code_generator.h"
-#include "SRC/qr_share.h"
-#include "SRC/screenbrightness.h"
-#include "SRC/svg_image_provider.h"
-#include "SRC/wallet_uri_parser.h"
+#include "SRC/shell/private_temp_folder.h"
+#include "SRC/qr/qr_code_generator.h"
+#include "SRC/qr/qr_share.h"
+#include "SRC/platform/screenbrightness.h"
+#include "SRC/qr/svg_image_provider.h"
+#include "SRC/wallet/wallet_uri_parser.h"
 #include "quick_frame.h"
 #include "utils/variant_model.h"
 

@@ -27,7 +27,7 @@
 #include <QVariantList>
 
 #include "SRC/TarvelController.h"
-#include "SRC/filter_list_downloads.h"
+#include "SRC/vpnpage/filter_list_downloads.h"
 #include "app/root/root_harness.h"
 #include "quick_frame.h"
 #include "support/own_folders.h"

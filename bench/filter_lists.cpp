@@ -25,7 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "SRC/filter_list_downloads.h"
+#include "SRC/vpnpage/filter_list_downloads.h"
 #include "spin_until.h"
 #include "support/http_test_server.h"
 #include "support/own_folders.h"

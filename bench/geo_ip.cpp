@@ -14,7 +14,7 @@
 
 #include <QString>
 
-#include "SRC/geo_ip_database.h"
+#include "SRC/connector/geo_ip_database.h"
 #include "support/mmdb_writer.h"
 #include "support/temp_dir.h"
 

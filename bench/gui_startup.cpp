@@ -25,7 +25,7 @@
 #include <QTimer>
 
 #include "SRC/TarvelController.h"
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 #include "dag_sections.h"
 #include "support/temp_dir.h"
 

@@ -20,7 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "SRC/log_model.h"
+#include "SRC/client/log_model.h"
 #include "spin_until.h"
 #include "support/temp_dir.h"
 

@@ -22,8 +22,8 @@
 #include <QQuickWindow>
 #include <QVariantList>
 
-#include "SRC/log_filter_model.h"
-#include "SRC/log_model.h"
+#include "SRC/client/log_filter_model.h"
+#include "SRC/client/log_model.h"
 #include "quick_frame.h"
 
 namespace {

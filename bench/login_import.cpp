@@ -25,8 +25,8 @@
 #include <QStringList>
 
 #include "SRC/TarvelController.h"
-#include "SRC/client_controller.h"
-#include "SRC/gui_startup.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/client/gui_startup.h"
 #include "encryption/encryption_tools.h"
 #include "quick_frame.h"
 #include "spin_until.h"

@@ -33,7 +33,7 @@
 #include <QTimer>
 
 #include "SRC/TarvelController.h"
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 #include "app/rootops/ops_harness.h"
 #include "managers/account_controller.h"
 #include "quick_frame.h"

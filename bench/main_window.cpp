@@ -28,7 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 #include "quick_frame.h"
 
 namespace {

@@ -26,8 +26,8 @@
 #include <QSettings>
 #include <QVariantList>
 
-#include "SRC/notification_controller.h"
-#include "SRC/wallet_uri_parser.h"
+#include "SRC/wallet/notification_controller.h"
+#include "SRC/wallet/wallet_uri_parser.h"
 #include "quick_frame.h"
 #include "utils/variant_model.h"
 

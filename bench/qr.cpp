@@ -12,10 +12,10 @@
 #include <benchmark/benchmark.h>
 #include <qrencode.h>
 
-#include "SRC/qr_code_generator.h"
-#include "SRC/qr_encoder.h"
-#include "SRC/qr_svg_renderer.h"
-#include "SRC/svg_image_provider.h"
+#include "SRC/qr/qr_code_generator.h"
+#include "SRC/qr/qr_encoder.h"
+#include "SRC/qr/qr_svg_renderer.h"
+#include "SRC/qr/svg_image_provider.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "SRC/qr_frame_decoder.h"
-#include "SRC/qzxing.h"
-#include "SRC/qzxing_filter.h"
+#include "SRC/qr/qr_frame_decoder.h"
+#include "SRC/qr/qzxing.h"
+#include "SRC/qr/qzxing_filter.h"
 #include "support/qr_frames.h"
 
 namespace {

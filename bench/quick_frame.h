@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 
 #include "SRC/app_identity.h"
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 #include "spin_until.h"
 
 namespace bench_support {

@@ -23,9 +23,9 @@
 #include <QQuickWindow>
 
 #include "SRC/TarvelController.h"
-#include "SRC/client_controller.h"
-#include "SRC/gui_startup.h"
-#include "SRC/welcome_page.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/client/gui_startup.h"
+#include "SRC/client/welcome_page.h"
 #include "quick_frame.h"
 #include "spin_until.h"
 #include "support/temp_dir.h"

@@ -20,9 +20,9 @@
 #include <QTemporaryDir>
 
 #include "SRC/etutils.h"
-#include "SRC/gui_startup.h"
-#include "SRC/private_temp_folder.h"
-#include "SRC/tracker_helper.h"
+#include "SRC/client/gui_startup.h"
+#include "SRC/shell/private_temp_folder.h"
+#include "SRC/client/tracker_helper.h"
 #include "quick_frame.h"
 
 namespace {

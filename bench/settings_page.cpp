@@ -24,7 +24,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "SRC/wallet_uri_parser.h"
+#include "SRC/wallet/wallet_uri_parser.h"
 #include "quick_frame.h"
 
 namespace {

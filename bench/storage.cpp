@@ -31,10 +31,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "SRC/client_controller.h"
-#include "SRC/dfs_file_filter_model.h"
-#include "SRC/dfs_folder_model.h"
-#include "SRC/dfs_listing.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/storage/dfs_file_filter_model.h"
+#include "SRC/storage/dfs_folder_model.h"
+#include "SRC/storage/dfs_listing.h"
 #include "app/storage/storage_fixture.h"
 #include "dfs/dir_row_forms.h"
 #include "utils/db_connector.h"

@@ -33,8 +33,8 @@
 #include <QSettings>
 #include <QWheelEvent>
 
-#include "SRC/menu_selector.h"
-#include "SRC/wallet_uri_parser.h"
+#include "SRC/client/menu_selector.h"
+#include "SRC/wallet/wallet_uri_parser.h"
 #include "quick_frame.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 #include "app/root/root_harness.h"
 #include "quick_frame.h"
 

@@ -17,7 +17,7 @@
 #include <QUrl>
 #include <QVariant>
 
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 #include "quick_frame.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <QQuickWindow>
 #include <QVariant>
 
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 #include "quick_frame.h"
 
 namespace {

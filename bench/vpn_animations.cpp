@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 #include "quick_frame.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include <QJsonObject>
 #include <QThread>
 
-#include "SRC/tcp_rest_handler.h"
+#include "SRC/connector/tcp_rest_handler.h"
 #include "spin_until.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include <QSettings>
 #include <QVariantList>
 
-#include "SRC/wallet_uri_parser.h"
+#include "SRC/wallet/wallet_uri_parser.h"
 #include "quick_frame.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include <QDateTime>
 #include <QThread>
 
-#include "SRC/vpn_connector_manager.h"
-#include "SRC/vpn_worker_thread.h"
+#include "SRC/connector/vpn_connector_manager.h"
+#include "SRC/connector/vpn_worker_thread.h"
 #include "spin_until.h"
 #include "support/own_netns.h"
 #include "support/recording_vpn_manager.h"

@@ -16,10 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "SRC/notification_controller.h"
-#include "SRC/wallet_ui_controller.h"
+#include "SRC/wallet/notification_controller.h"
+#include "SRC/wallet/wallet_ui_controller.h"
 #include "app/wallet/wallet_fixture.h"
-#include "SRC/trx_status_cache.h"
+#include "SRC/wallet/trx_status_cache.h"
 #include "support/temp_dir.h"
 #include "utils/db_connector.h"
 #include "utils/variant_model.h"

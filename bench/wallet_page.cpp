@@ -34,7 +34,7 @@
 #include <QWheelEvent>
 #include <QVariantMap>
 
-#include "SRC/wallet_uri_parser.h"
+#include "SRC/wallet/wallet_uri_parser.h"
 #include "quick_frame.h"
 #include "utils/variant_model.h"
 

@@ -20,7 +20,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "SRC/app_version.h"
+#include "SRC/shell/app_version.h"
 #include "chain/actor_id.h"
 #include "chain/dag_types.h"
 #include "dfs/dir_row.h"
@@ -29,6 +29,7 @@
 #include "utils/bignumber_float.h"
 #include "vpn_manager.h"
 
+enum class ContextName : int;
 class ClientController;
 class ConnectController;
 class DfsFileFilterModel;
@@ -232,7 +233,7 @@ private:
     void emitImportError(int code);
 
     void connectNodeSignals();
-    void setContextObject(const char* name, QObject* object);
+    void setContextObject(ContextName name, QObject* object);
     void relayOwnTransaction(const std::string& hash, bool notApproved, void (TarvelController::*relay)(QString));
     // The node drops a transaction from its sent ones when the verdict comes,
     // before the verdict reaches this thread: the controller keeps its own

@@ -10,7 +10,7 @@
 #include <QDateTime>
 #include <QFile>
 
-#include "SRC/console_output.h"
+#include "SRC/console/console_output.h"
 #include "chain/actor_id.h"
 #include "chain/chain_ids.h"
 #include "chain/dag.h"

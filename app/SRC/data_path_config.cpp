@@ -12,7 +12,7 @@
 #include <QStandardPaths>
 
 #include "SRC/app_identity.h"
-#include "SRC/single_instance_lock.h"
+#include "SRC/shell/single_instance_lock.h"
 #include "utils/logs_manager.h"
 #include "utils/system_info.h"
 

@@ -18,10 +18,10 @@
 #include <QLocale>
 #include <QUrl>
 
-#include "SRC/file_url.h"
-#include "SRC/profile_fields.h"
-#include "SRC/sensitive_clipboard.h"
-#include "SRC/xdg_shell_opener.h"
+#include "SRC/shell/file_url.h"
+#include "SRC/client/profile_fields.h"
+#include "SRC/platform/sensitive_clipboard.h"
+#include "SRC/shell/xdg_shell_opener.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "network/network_manager.h"

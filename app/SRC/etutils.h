@@ -15,8 +15,8 @@
 #include <QString>
 #include <QVariantList>
 
-#include "SRC/private_temp_folder.h"
-#include "SRC/profile.h"
+#include "SRC/shell/private_temp_folder.h"
+#include "SRC/client/profile.h"
 #include "network/socket_types.h"
 
 class OstrelNode;

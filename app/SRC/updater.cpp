@@ -16,10 +16,10 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "SRC/app_version.h"
-#include "SRC/private_temp_folder.h"
-#include "SRC/service_url.h"
-#include "SRC/verified_installer.h"
+#include "SRC/shell/app_version.h"
+#include "SRC/shell/private_temp_folder.h"
+#include "SRC/shell/service_url.h"
+#include "SRC/updater/verified_installer.h"
 #include "utils/json_convert.h"
 #include "utils/logs_manager.h"
 #include "utils/system_info.h"

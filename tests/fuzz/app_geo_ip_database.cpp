@@ -11,7 +11,7 @@
 
 #include <QFile>
 
-#include "SRC/geo_ip_database.h"
+#include "SRC/connector/geo_ip_database.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = [] {

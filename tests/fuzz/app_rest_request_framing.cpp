@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "SRC/rest_request_framing.h"
+#include "SRC/connector/rest_request_framing.h"
 #include "support/round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 // Fuzz target: the JSON reader of VPN messages (bodies of the REST channel).
 
-#include "SRC/vpn_message.h"
+#include "SRC/connector/vpn_message.h"
 #include "support/round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/client_registration.h"
+#include "SRC/client/client_registration.h"
 #include "support/own_folders.h"
 #include "support/temp_dir.h"
 

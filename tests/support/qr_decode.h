@@ -14,7 +14,7 @@
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
-#include "SRC/qr_encoder.h"
+#include "SRC/qr/qr_encoder.h"
 
 namespace test_support {
 

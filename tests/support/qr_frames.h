@@ -15,7 +15,7 @@
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
-#include "SRC/qr_encoder.h"
+#include "SRC/qr/qr_encoder.h"
 
 namespace test_support {
 

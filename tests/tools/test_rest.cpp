@@ -21,7 +21,7 @@
 #include <QJsonObject>
 #include <QThread>
 
-#include "SRC/tcp_rest_handler.h"
+#include "SRC/connector/tcp_rest_handler.h"
 
 namespace {
 

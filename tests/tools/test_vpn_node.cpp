@@ -66,12 +66,12 @@
 #include <QTimer>
 
 #include "SRC/Helper.h"
-#include "SRC/connect_controller.h"
-#include "SRC/vpn_connector_manager.h"
-#include "SRC/vpn_connector_manager_wrapper.h"
-#include "SRC/vpn_message.h"
-#include "SRC/vpn_page_handshake.h"
-#include "SRC/vpn_page_wiring.h"
+#include "SRC/vpnpage/connect_controller.h"
+#include "SRC/connector/vpn_connector_manager.h"
+#include "SRC/connector/vpn_connector_manager_wrapper.h"
+#include "SRC/connector/vpn_message.h"
+#include "SRC/vpnpage/vpn_page_handshake.h"
+#include "SRC/vpnpage/vpn_page_wiring.h"
 #include "engine/singbox_named_pipe_client.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"

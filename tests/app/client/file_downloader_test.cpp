@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/file_downloader.h"
+#include "SRC/client/file_downloader.h"
 #include "support/http_test_server.h"
 
 namespace {

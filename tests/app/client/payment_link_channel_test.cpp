@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/payment_link_channel.h"
+#include "SRC/client/payment_link_channel.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/private_temp_folder.h"
+#include "SRC/shell/private_temp_folder.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;

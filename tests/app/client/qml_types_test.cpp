@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/image_picker.h"
+#include "SRC/platform/image_picker.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/qr_share.h"
-#include "SRC/tarvel_file_picker.h"
+#include "SRC/qr/qr_share.h"
+#include "SRC/platform/tarvel_file_picker.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/tracker_helper.h"
+#include "SRC/client/tracker_helper.h"
 #include "support/http_test_server.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/qr_code_generator.h"
-#include "SRC/wallet_uri_parser.h"
+#include "SRC/qr/qr_code_generator.h"
+#include "SRC/wallet/wallet_uri_parser.h"
 #include "support/qr_decode.h"
 #include "support/temp_dir.h"
 

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/vpn_connector_manager.h"
+#include "SRC/connector/vpn_connector_manager.h"
 #include "support/http_test_server.h"
 #include "support/recording_backend.h"
 #include "support/shared_backend.h"

@@ -15,9 +15,9 @@
 
 #include <sodium.h>
 
-#include "SRC/sealed_box.h"
-#include "SRC/vpn_connector_manager.h"
-#include "SRC/vpn_node_link.h"
+#include "SRC/connector/sealed_box.h"
+#include "SRC/connector/vpn_connector_manager.h"
+#include "SRC/connector/vpn_node_link.h"
 
 namespace connector_test {
 

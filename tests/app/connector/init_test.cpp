@@ -6,8 +6,8 @@
 #include <QTcpServer>
 #include <QThread>
 
-#include "SRC/vpn_connector_manager_wrapper.h"
-#include "SRC/vpn_worker_thread.h"
+#include "SRC/connector/vpn_connector_manager_wrapper.h"
+#include "SRC/connector/vpn_worker_thread.h"
 #include "connector_rig.h"
 #include "support/log_capture.h"
 

@@ -11,7 +11,7 @@
 #include "fake_node_link.h"
 #include "support/log_capture.h"
 #include "support/own_netns.h"
-#include "SRC/vpn_peer_checks.h"
+#include "SRC/connector/vpn_peer_checks.h"
 #include "utils/json_convert.h"
 #include "utils/message_pack.h"
 

@@ -7,7 +7,7 @@
 
 #include "connector_rig.h"
 #include "fake_node_link.h"
-#include "SRC/geo_ip_database.h"
+#include "SRC/connector/geo_ip_database.h"
 #include "support/log_capture.h"
 #include "support/mmdb_writer.h"
 #include "utils/message_pack.h"

@@ -5,8 +5,8 @@
 
 #include <boost/json.hpp>
 
-#include "SRC/vpn_host_commands.h"
-#include "SRC/vpn_peer_checks.h"
+#include "SRC/connector/vpn_host_commands.h"
+#include "SRC/connector/vpn_peer_checks.h"
 #include "connector_rig.h"
 #include "support/log_capture.h"
 

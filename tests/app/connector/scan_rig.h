@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "SRC/vpn_worker_thread.h"
+#include "SRC/connector/vpn_worker_thread.h"
 #include "connector_rig.h"
 #include "fake_node_link.h"
 #include "support/log_capture.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/xdg_shell_opener.h"
+#include "SRC/shell/xdg_shell_opener.h"
 #include "support/private_session_bus.h"
 #include "support/temp_dir.h"
 

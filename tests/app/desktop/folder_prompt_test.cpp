@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/portal_folder_prompt.h"
+#include "SRC/shell/portal_folder_prompt.h"
 #include "support/private_session_bus.h"
 #include "support/temp_dir.h"
 

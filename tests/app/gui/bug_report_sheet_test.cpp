@@ -22,8 +22,8 @@
 #include <gtest/gtest.h>
 
 #include "SRC/etutils.h"
-#include "SRC/private_temp_folder.h"
-#include "SRC/tracker_helper.h"
+#include "SRC/shell/private_temp_folder.h"
+#include "SRC/client/tracker_helper.h"
 #include "gui_harness.h"
 
 namespace {

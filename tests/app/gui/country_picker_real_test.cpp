@@ -24,9 +24,9 @@
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/connect_controller.h"
-#include "SRC/connect_status.h"
-#include "SRC/country_model.h"
+#include "SRC/vpnpage/connect_controller.h"
+#include "SRC/vpnpage/connect_status.h"
+#include "SRC/vpnpage/country_model.h"
 #include "SRC/data_path_config.h"
 #include "gui_harness.h"
 #include "singbox_filter_rules.h"

@@ -21,11 +21,11 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/private_temp_folder.h"
-#include "SRC/qr_share.h"
-#include "SRC/screenbrightness.h"
-#include "SRC/svg_image_provider.h"
-#include "SRC/wallet_uri_parser.h"
+#include "SRC/shell/private_temp_folder.h"
+#include "SRC/qr/qr_share.h"
+#include "SRC/platform/screenbrightness.h"
+#include "SRC/qr/svg_image_provider.h"
+#include "SRC/wallet/wallet_uri_parser.h"
 #include "gui_harness.h"
 #include "support/qr_decode.h"
 #include "utils/variant_model.h"

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 #include "gui_harness.h"
 
 TEST(DialogSheet, EachDialogOverAPageInBothThemes) {

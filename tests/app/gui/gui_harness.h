@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 #include "SRC/app_identity.h"
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 
 namespace gui_test {
 

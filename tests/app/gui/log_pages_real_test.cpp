@@ -21,7 +21,7 @@
 
 #include "SRC/TarvelController.h"
 #include "SRC/data_path_config.h"
-#include "SRC/shell_opener.h"
+#include "SRC/shell/shell_opener.h"
 #include "gui_harness.h"
 #include "support/temp_dir.h"
 #include "utils/logs_manager.h"

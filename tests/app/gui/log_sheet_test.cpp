@@ -20,8 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/log_filter_model.h"
-#include "SRC/log_model.h"
+#include "SRC/client/log_filter_model.h"
+#include "SRC/client/log_model.h"
 #include "gui_harness.h"
 
 namespace {

@@ -29,7 +29,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/welcome_page.h"
+#include "SRC/client/welcome_page.h"
 #include "gui_harness.h"
 #include "program_run.h"
 #include "program_session.h"

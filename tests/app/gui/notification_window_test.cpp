@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/notification_controller.h"
+#include "SRC/wallet/notification_controller.h"
 #include "gui_harness.h"
 #include "support/temp_dir.h"
 #include "utils/variant_model.h"

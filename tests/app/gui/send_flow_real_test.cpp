@@ -35,8 +35,8 @@
 
 #include "SRC/TarvelController.h"
 #include "SRC/data_path_config.h"
-#include "SRC/wallet_ui_controller.h"
-#include "SRC/wallet_uri_parser.h"
+#include "SRC/wallet/wallet_ui_controller.h"
+#include "SRC/wallet/wallet_uri_parser.h"
 #include "gui_harness.h"
 #include "support/console_network.h"
 #include "support/node_process.h"

@@ -33,7 +33,7 @@
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/client_controller.h"
+#include "SRC/client/client_controller.h"
 #include "SRC/data_path_config.h"
 #include "gui_harness.h"
 #include "support/temp_dir.h"

@@ -29,7 +29,7 @@
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/client_controller.h"
+#include "SRC/client/client_controller.h"
 #include "SRC/data_path_config.h"
 #include "singbox_filter_rules.h"
 #include "gui_harness.h"

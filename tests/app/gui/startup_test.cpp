@@ -25,11 +25,11 @@
 #include <unistd.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/app_controller.h"
-#include "SRC/client_controller.h"
+#include "SRC/client/app_controller.h"
+#include "SRC/client/client_controller.h"
 #include "SRC/data_path_config.h"
-#include "SRC/gui_startup.h"
-#include "SRC/single_instance_lock.h"
+#include "SRC/client/gui_startup.h"
+#include "SRC/shell/single_instance_lock.h"
 #include "gui_harness.h"
 #include "support/temp_dir.h"
 

@@ -35,9 +35,9 @@
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/client_controller.h"
+#include "SRC/client/client_controller.h"
 #include "SRC/data_path_config.h"
-#include "SRC/dfs_folder_model.h"
+#include "SRC/storage/dfs_folder_model.h"
 #include "dfs/data_security.h"
 #include "dfs/dfs_controller.h"
 #include "gui_harness.h"

@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/menu_selector.h"
+#include "SRC/client/menu_selector.h"
 #include "gui_harness.h"
 #include "window_run.h"
 

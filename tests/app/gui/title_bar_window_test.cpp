@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/window_agent.h"
+#include "SRC/platform/window_agent.h"
 #include "gui_harness.h"
 #include "window_run.h"
 

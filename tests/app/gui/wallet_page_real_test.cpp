@@ -32,8 +32,8 @@
 
 #include "SRC/TarvelController.h"
 #include "SRC/data_path_config.h"
-#include "SRC/wallet_ui_controller.h"
-#include "SRC/wallet_uri_parser.h"
+#include "SRC/wallet/wallet_ui_controller.h"
+#include "SRC/wallet/wallet_uri_parser.h"
 #include "chain/actor.h"
 #include "chain/actor_index.h"
 #include "chain/chain_ids.h"

@@ -28,7 +28,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/wallet_uri_parser.h"
+#include "SRC/wallet/wallet_uri_parser.h"
 #include "gui_harness.h"
 #include "utils/variant_model.h"
 #include "window_run.h"

@@ -18,7 +18,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "SRC/gui_startup.h"
+#include "SRC/client/gui_startup.h"
 #include "gui_harness.h"
 #include "support/qml_stand_ins.h"
 

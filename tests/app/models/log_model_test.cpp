@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "SRC/log_filter_model.h"
-#include "SRC/log_model.h"
+#include "SRC/client/log_filter_model.h"
+#include "SRC/client/log_model.h"
 
 namespace fs = std::filesystem;
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/app_analytics.h"
-#include "SRC/apps_flyer_client.h"
-#include "SRC/i_app_analytics_provider.h"
-#include "SRC/mixpanel_client.h"
+#include "SRC/analytics/app_analytics.h"
+#include "SRC/analytics/apps_flyer_client.h"
+#include "SRC/analytics/i_app_analytics_provider.h"
+#include "SRC/analytics/mixpanel_client.h"
 #include "app/outside/helpers.h"
 #include "support/http_test_server.h"
 

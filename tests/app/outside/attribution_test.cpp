@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/apps_flyer_client.h"
+#include "SRC/analytics/apps_flyer_client.h"
 #include "app/outside/helpers.h"
 #include "support/http_test_server.h"
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/mixpanel_client.h"
+#include "SRC/analytics/mixpanel_client.h"
 #include "app/outside/helpers.h"
 #include "support/http_test_server.h"
 

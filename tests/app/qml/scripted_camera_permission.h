@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "SRC/camera_permission.h"
+#include "SRC/qr/camera_permission.h"
 
 class ScriptedCameraPermission final : public CameraPermission {
 public:

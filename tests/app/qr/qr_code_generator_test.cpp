@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/qr_code_generator.h"
+#include "SRC/qr/qr_code_generator.h"
 #include "child_run.h"
-#include "SRC/qr_generator_registry.h"
+#include "SRC/qr/qr_generator_registry.h"
 #include "support/qr_decode.h"
 #include "support/temp_dir.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <qrencode.h>
 
-#include "SRC/qr_encoder.h"
+#include "SRC/qr/qr_encoder.h"
 #include "support/qr_decode.h"
 
 namespace {

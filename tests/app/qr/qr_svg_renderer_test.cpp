@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/qr_svg_renderer.h"
+#include "SRC/qr/qr_svg_renderer.h"
 #include "support/qr_decode.h"
 
 namespace {

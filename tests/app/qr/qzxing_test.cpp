@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/qzxing.h"
-#include "SRC/qzxing_filter.h"
+#include "SRC/qr/qzxing.h"
+#include "SRC/qr/qzxing_filter.h"
 #include "support/qr_frames.h"
 
 namespace {

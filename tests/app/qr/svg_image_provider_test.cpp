@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/client_registration.h"
-#include "SRC/qr_code_generator.h"
-#include "SRC/svg_image_provider.h"
+#include "SRC/client/client_registration.h"
+#include "SRC/qr/qr_code_generator.h"
+#include "SRC/qr/svg_image_provider.h"
 #include "child_run.h"
 #include "support/qr_decode.h"
 

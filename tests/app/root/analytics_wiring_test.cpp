@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/app_analytics.h"
-#include "SRC/app_version.h"
+#include "SRC/analytics/app_analytics.h"
+#include "SRC/shell/app_version.h"
 #include "app/outside/helpers.h"
 #include "root_harness.h"
 #include "support/http_test_server.h"

@@ -20,17 +20,17 @@
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/client_controller.h"
-#include "SRC/dfs_file_filter_model.h"
-#include "SRC/dfs_folder_model.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/storage/dfs_file_filter_model.h"
+#include "SRC/storage/dfs_folder_model.h"
 #include "SRC/etutils.h"
-#include "SRC/tarvel_file_picker.h"
-#include "SRC/tracker_helper.h"
-#include "SRC/tarvel_file_picker.h"
-#include "SRC/connect_controller.h"
-#include "SRC/keychainclass.h"
-#include "SRC/wallet_ui_controller.h"
-#include "SRC/welcome_page.h"
+#include "SRC/platform/tarvel_file_picker.h"
+#include "SRC/client/tracker_helper.h"
+#include "SRC/platform/tarvel_file_picker.h"
+#include "SRC/vpnpage/connect_controller.h"
+#include "SRC/platform/keychainclass.h"
+#include "SRC/wallet/wallet_ui_controller.h"
+#include "SRC/client/welcome_page.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/client_controller.h"
-#include "SRC/welcome_page.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/client/welcome_page.h"
 #include "root_harness.h"
 
 using root_test::ControllerRun;

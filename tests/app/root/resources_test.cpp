@@ -16,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/country_filter_model.h"
-#include "SRC/gui_startup.h"
-#include "SRC/qzxing.h"
+#include "SRC/vpnpage/country_filter_model.h"
+#include "SRC/client/gui_startup.h"
+#include "SRC/qr/qzxing.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -10,14 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/client_controller.h"
-#include "SRC/connect_controller.h"
-#include "SRC/dfs_file_filter_model.h"
-#include "SRC/dfs_folder_model.h"
-#include "SRC/log_model.h"
-#include "SRC/notification_controller.h"
-#include "SRC/vpn_connector_manager_wrapper.h"
-#include "SRC/wallet_ui_controller.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/vpnpage/connect_controller.h"
+#include "SRC/storage/dfs_file_filter_model.h"
+#include "SRC/storage/dfs_folder_model.h"
+#include "SRC/client/log_model.h"
+#include "SRC/wallet/notification_controller.h"
+#include "SRC/connector/vpn_connector_manager_wrapper.h"
+#include "SRC/wallet/wallet_ui_controller.h"
 #include "chain/dag.h"
 #include "dfs/dfs_controller.h"
 #include "managers/ostrel_node.h"

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/tutorial_video_files.h"
+#include "SRC/client/tutorial_video_files.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/client_controller.h"
-#include "SRC/connect_controller.h"
-#include "SRC/notification_controller.h"
-#include "SRC/vpn_connector_manager.h"
-#include "SRC/vpn_connector_manager_wrapper.h"
-#include "SRC/wallet_ui_controller.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/vpnpage/connect_controller.h"
+#include "SRC/wallet/notification_controller.h"
+#include "SRC/connector/vpn_connector_manager.h"
+#include "SRC/connector/vpn_connector_manager_wrapper.h"
+#include "SRC/wallet/wallet_ui_controller.h"
 #include "chain/actor_index.h"
 #include "chain/dag.h"
 #include "chain/dag_packets.h"

@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/dns_probe.h"
-#include "SRC/vpn_connector_manager.h"
-#include "SRC/vpn_connector_manager_wrapper.h"
+#include "SRC/vpnpage/dns_probe.h"
+#include "SRC/connector/vpn_connector_manager.h"
+#include "SRC/connector/vpn_connector_manager_wrapper.h"
 #include "app/rootops/ops_harness.h"
 #include "singbox_filter_rules.h"
 #include "support/temp_dir.h"

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/filter_list_downloads.h"
+#include "SRC/vpnpage/filter_list_downloads.h"
 #include "app/rootops/ops_harness.h"
 #include "singbox_filter_rules.h"
 #include "support/http_test_server.h"

@@ -14,7 +14,7 @@
 
 #include "SRC/TarvelController.h"
 #include "SRC/data_path_config.h"
-#include "SRC/shell_opener.h"
+#include "SRC/shell/shell_opener.h"
 #include "app/rootops/ops_harness.h"
 #include "support/temp_dir.h"
 

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/client_controller.h"
-#include "SRC/wallet_ui_controller.h"
-#include "SRC/welcome_page.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/wallet/wallet_ui_controller.h"
+#include "SRC/client/welcome_page.h"
 #include "app/rootops/ops_harness.h"
 #include "support/temp_dir.h"
 #include "utils/variant_model.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/client_controller.h"
+#include "SRC/client/client_controller.h"
 #include "app/rootops/ops_harness.h"
 #include "support/temp_dir.h"
 #include "utils/encoding.h"

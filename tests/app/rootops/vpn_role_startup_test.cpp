@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/vpn_connector_manager.h"
-#include "SRC/vpn_connector_manager_wrapper.h"
+#include "SRC/connector/vpn_connector_manager.h"
+#include "SRC/connector/vpn_connector_manager_wrapper.h"
 #include "app/rootops/ops_harness.h"
 #include "support/log_capture.h"
 #include "vpn_manager.h"

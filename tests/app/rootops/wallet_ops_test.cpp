@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
-#include "SRC/client_controller.h"
-#include "SRC/wallet_ui_controller.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/wallet/wallet_ui_controller.h"
 #include "utils/logs_manager.h"
 #include "utils/variant_model.h"
 #include "app/rootops/ops_harness.h"

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "SRC/blurhash_decoder.h"
-#include "SRC/blurhash_image_provider.h"
+#include "SRC/images/blurhash_decoder.h"
+#include "SRC/images/blurhash_image_provider.h"
 #include "support/blurhash_reference.h"
 
 using test_support::kBlurhashAlphabet;

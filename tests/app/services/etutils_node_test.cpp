@@ -15,7 +15,7 @@
 #include <string>
 
 #include "SRC/etutils.h"
-#include "SRC/xdg_shell_opener.h"
+#include "SRC/shell/xdg_shell_opener.h"
 #include "core/managers/node_harness.h"
 #include "managers/ostrel_node.h"
 #include "support/private_names.h"

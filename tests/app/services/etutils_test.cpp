@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "SRC/etutils.h"
-#include "SRC/profile_fields.h"
-#include "SRC/shell_opener.h"
+#include "SRC/client/profile_fields.h"
+#include "SRC/shell/shell_opener.h"
 #include "support/file_text.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"

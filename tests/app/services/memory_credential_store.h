@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "SRC/credential_store.h"
+#include "SRC/platform/credential_store.h"
 
 namespace test_support {
 

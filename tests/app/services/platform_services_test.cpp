@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "SRC/keychainclass.h"
-#include "SRC/screenbrightness.h"
-#include "SRC/statusbarhelper.h"
-#include "SRC/windowshelloutils.h"
+#include "SRC/platform/keychainclass.h"
+#include "SRC/platform/screenbrightness.h"
+#include "SRC/platform/statusbarhelper.h"
+#include "SRC/platform/windowshelloutils.h"
 #include "memory_credential_store.h"
 #include "support/temp_dir.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "SRC/etutils.h"
-#include "SRC/sensitive_clipboard.h"
+#include "SRC/platform/sensitive_clipboard.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "SRC/client_controller.h"
-#include "SRC/client_constants.h"
-#include "SRC/language_choice.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/client/client_constants.h"
+#include "SRC/client/language_choice.h"
 #include "support/log_capture.h"
 
 namespace {

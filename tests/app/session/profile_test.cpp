@@ -12,7 +12,7 @@
 #include <string>
 
 #include "SRC/etutils.h"
-#include "SRC/profile.h"
+#include "SRC/client/profile.h"
 #include "support/log_capture.h"
 
 namespace {

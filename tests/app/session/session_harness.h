@@ -18,10 +18,10 @@
 #include <QJsonObject>
 #include <QThreadPool>
 
-#include "SRC/app_analytics.h"
-#include "SRC/client_controller.h"
+#include "SRC/analytics/app_analytics.h"
+#include "SRC/client/client_controller.h"
 #include "SRC/etutils.h"
-#include "SRC/i_app_analytics_provider.h"
+#include "SRC/analytics/i_app_analytics_provider.h"
 #include "core/managers/node_harness.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "SRC/connect_controller.h"
+#include "SRC/vpnpage/connect_controller.h"
 #include "chain/actor_index.h"
 #include "session_harness.h"
 #include "support/log_capture.h"

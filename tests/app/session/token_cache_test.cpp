@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "SRC/client_controller.h"
+#include "SRC/client/client_controller.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "utils/db_connector.h"

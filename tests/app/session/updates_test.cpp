@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/app_version.h"
-#include "SRC/client_controller.h"
+#include "SRC/shell/app_version.h"
+#include "SRC/client/client_controller.h"
 #include "session_harness.h"
 #include "support/http_test_server.h"
 #include "support/temp_dir.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/welcome_page.h"
+#include "SRC/client/welcome_page.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "SRC/Helper.h"
-#include "SRC/console_reports.h"
+#include "SRC/console/console_reports.h"
 #include "SRC/consolecommandprocessor.h"
 #include "chain/chain_ids.h"
 #include "chain/dag.h"

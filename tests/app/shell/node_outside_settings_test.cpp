@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "SRC/app_identity.h"
-#include "SRC/node_outside_settings.h"
+#include "SRC/shell/node_outside_settings.h"
 #include "network/port_mapping.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"

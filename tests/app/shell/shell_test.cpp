@@ -21,7 +21,7 @@
 #include "SRC/app_identity.h"
 #include "SRC/consolecommandprocessor.h"
 #include "SRC/data_path_config.h"
-#include "SRC/single_instance_lock.h"
+#include "SRC/shell/single_instance_lock.h"
 #include "support/temp_dir.h"
 #include "utils/system_info.h"
 

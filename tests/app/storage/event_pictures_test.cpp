@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/client_controller.h"
-#include "SRC/event_pictures.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/storage/event_pictures.h"
 #include "core/managers/node_harness.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"

@@ -8,8 +8,8 @@
 #include <QThread>
 #include <QUrl>
 
-#include "SRC/client_controller.h"
-#include "SRC/dfs_folder_model.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/storage/dfs_folder_model.h"
 #include "storage_fixture.h"
 #include "utils/hash.h"
 

@@ -14,9 +14,9 @@
 #include <QSignalSpy>
 #include <QUrl>
 
-#include "SRC/client_controller.h"
-#include "SRC/decrypted_copies.h"
-#include "SRC/dfs_file_filter_model.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/storage/decrypted_copies.h"
+#include "SRC/storage/dfs_file_filter_model.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/dirs_file.h"
 #include "storage_fixture.h"

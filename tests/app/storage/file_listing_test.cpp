@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
-#include "SRC/dfs_file_filter_model.h"
+#include "SRC/storage/dfs_file_filter_model.h"
 #include "dfs/dir_row_forms.h"
 #include "storage_fixture.h"
 #include "utils/db_connector.h"

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QSignalSpy>
 
-#include "SRC/dfs_folder_model.h"
+#include "SRC/storage/dfs_folder_model.h"
 #include "storage_fixture.h"
 #include "support/log_capture.h"
 

@@ -7,8 +7,8 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 
-#include "SRC/client_controller.h"
-#include "SRC/dfs_file_filter_model.h"
+#include "SRC/client/client_controller.h"
+#include "SRC/storage/dfs_file_filter_model.h"
 #include "storage_fixture.h"
 
 using storage_test::StorageNode;

@@ -5,7 +5,7 @@
 
 #include <QSignalSpy>
 
-#include "SRC/client_controller.h"
+#include "SRC/client/client_controller.h"
 #include "core/managers/network_fixture.h"
 #include "storage_fixture.h"
 #include "support/temp_dir.h"

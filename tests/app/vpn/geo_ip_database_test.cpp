@@ -22,7 +22,7 @@
 #include <QResource>
 
 #include "SRC/data_path_config.h"
-#include "SRC/geo_ip_database.h"
+#include "SRC/connector/geo_ip_database.h"
 #include "support/log_capture.h"
 #include "support/mmdb_writer.h"
 #include "support/temp_dir.h"

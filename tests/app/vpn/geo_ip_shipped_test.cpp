@@ -17,7 +17,7 @@
 
 #include <arpa/inet.h>
 
-#include "SRC/geo_ip_database.h"
+#include "SRC/connector/geo_ip_database.h"
 
 namespace {
 

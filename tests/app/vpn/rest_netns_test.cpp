@@ -9,7 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "SRC/tcp_rest_handler.h"
+#include "SRC/connector/tcp_rest_handler.h"
 #include "support/netns.h"
 #include "support/node_process.h"
 

@@ -20,7 +20,7 @@
 
 #include "rest_harness.h"
 #include "support/log_capture.h"
-#include "SRC/tcp_rest_handler.h"
+#include "SRC/connector/tcp_rest_handler.h"
 
 using rest_test::CannedServer;
 using rest_test::RawClient;

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "SRC/geo_ip_database.h"
-#include "SRC/rest_request_framing.h"
+#include "SRC/connector/geo_ip_database.h"
+#include "SRC/connector/rest_request_framing.h"
 #include "support/mmdb_writer.h"
 #include "support/seed_corpus.h"
 #include "support/vpn_families.h"

@@ -10,7 +10,7 @@
 #include "support/log_capture.h"
 #include "utils/json_convert.h"
 #include "utils/message_pack.h"
-#include "SRC/vpn_peer_record.h"
+#include "SRC/connector/vpn_peer_record.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QJsonDocument>
 
-#include "SRC/vpn_config_storage.h"
+#include "SRC/connector/vpn_config_storage.h"
 
 using VPNConfigStorage::VPNWorkers;
 

@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/country_filter_model.h"
-#include "SRC/country_model.h"
+#include "SRC/vpnpage/country_filter_model.h"
+#include "SRC/vpnpage/country_model.h"
 #include "utils/variant_model.h"
 
 namespace {

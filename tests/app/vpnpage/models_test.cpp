@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/connect_controller.h"
-#include "SRC/country_model.h"
-#include "SRC/vpn_connection_chain_list.h"
+#include "SRC/vpnpage/connect_controller.h"
+#include "SRC/vpnpage/country_model.h"
+#include "SRC/vpnpage/vpn_connection_chain_list.h"
 
 namespace {
 

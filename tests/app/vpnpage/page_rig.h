@@ -26,11 +26,11 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/connect_controller.h"
-#include "SRC/vpn_connector_manager.h"
-#include "SRC/vpn_message.h"
-#include "SRC/vpn_node_link.h"
-#include "SRC/vpn_page_wiring.h"
+#include "SRC/vpnpage/connect_controller.h"
+#include "SRC/connector/vpn_connector_manager.h"
+#include "SRC/connector/vpn_message.h"
+#include "SRC/connector/vpn_node_link.h"
+#include "SRC/vpnpage/vpn_page_wiring.h"
 #include "core/managers/node_harness.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"

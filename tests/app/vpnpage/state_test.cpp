@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/connect_controller.h"
-#include "SRC/vpn_connector_manager.h"
+#include "SRC/vpnpage/connect_controller.h"
+#include "SRC/connector/vpn_connector_manager.h"
 #include "page_rig.h"
 
 using page_test::spinFor;

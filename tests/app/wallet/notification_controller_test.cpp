@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/notification_controller.h"
+#include "SRC/wallet/notification_controller.h"
 #include "app/wallet/wallet_fixture.h"
 #include "support/temp_dir.h"
 #include "utils/db_connector.h"

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/wallet_ui_controller.h"
+#include "SRC/wallet/wallet_ui_controller.h"
 #include "chain/actor_index.h"
 #include "chain/chain_ids.h"
 #include "chain/dag.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SRC/trx_status_cache.h"
+#include "SRC/wallet/trx_status_cache.h"
 #include "app/wallet/wallet_fixture.h"
 #include "chain/dag_packets.h"
 #include "utils/db_connector.h"

@@ -1,0 +1,3 @@
+#include "SRC/client/client_constants.h"
+
+QString loadedLanguage;

@@ -1,3 +1,0 @@
-#include "SRC/client_constants.h"
-
-QString loadedLanguage;

@@ -1,0 +1,3 @@
+#include "SRC/platform/statusbarhelper.h"
+
+StatusBarHelper::StatusBarHelper(QObject* parent) : QObject(parent) {}

@@ -1,6 +1,0 @@
-#include "SRC/qzxing_image_provider.h"
-
-QImage QZXingImageProvider::requestImage(const QString&, QSize* size, const QSize&) {
-    if (size) *size = QSize();
-    return {};
-}

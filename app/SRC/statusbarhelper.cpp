@@ -1,3 +1,0 @@
-#include "SRC/statusbarhelper.h"
-
-StatusBarHelper::StatusBarHelper(QObject* parent) : QObject(parent) {}
