@@ -338,6 +338,8 @@ QtObject {
         id: message_boxGroup
         readonly property color background: colors.isDarkTheme ? "#2A3135" : "#F5F5F5"
         readonly property color line: colors.isDarkTheme ? "#3E464A" : "#C4C5CA"
+        // The line above the notice's one button.
+        readonly property color notice_line: "#FFFFFF"
     }
 
     readonly property QtObject blue_button: QtObject {

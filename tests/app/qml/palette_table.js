@@ -183,6 +183,7 @@ var rows = [
     ["switch_control.unhandled", "color", "#5F6C7A", "#5F6C7A"],
     ["message_box.background", "color", "#2A3135", "#F5F5F5"],
     ["message_box.line", "color", "#3E464A", "#C4C5CA"],
+    ["message_box.notice_line", "color", "#FFFFFF", "#FFFFFF"],
     ["blue_button.filled_color", "color", "#70C8FF", "#70C8FF"],
     ["blue_button.filled_text_color", "color", "#0D0A20", "#0D0A20"],
     ["blue_button.disabled_text_color", "color", "#7B7891", "#575468"],
