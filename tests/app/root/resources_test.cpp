@@ -159,6 +159,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "VpnDomainsPage 254.0 UI/Pages/Settings/VpnDomainsPage.qml\n"
                                 "VpnAppsPage 254.0 UI/Pages/Settings/VpnAppsPage.qml\n"
                                 "MessageBoxFrame 254.0 UI/Controls/MessageBoxFrame.qml\n"
+                                "LanguageModel 254.0 UI/Controls/LanguageModel.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
