@@ -230,6 +230,7 @@ QtObject {
         readonly property color gradient_end: "#122341"
         readonly property color border_color: "#283B59"
         readonly property color icon: "#70C8FF"
+        readonly property color row_separator: "#19162C"
     }
 
     readonly property QtObject notificationPopup: QtObject {

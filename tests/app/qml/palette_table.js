@@ -127,6 +127,7 @@ var rows = [
     ["settings_page.gradient_end", "color", "#122341", "#122341"],
     ["settings_page.border_color", "color", "#283B59", "#283B59"],
     ["settings_page.icon", "color", "#70C8FF", "#70C8FF"],
+    ["settings_page.row_separator", "color", "#19162C", "#19162C"],
     ["notificationPopup.background", "color", "#0D0B21", "#E4EFF1"],
     ["notificationPopup.icon_placeholder", "color", "#0D0A20", "#D9E3E5"],
     ["notificationPopup.text", "color", "#FFFFFF", "#191919"],

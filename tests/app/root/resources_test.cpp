@@ -160,6 +160,12 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "VpnAppsPage 254.0 UI/Pages/Settings/VpnAppsPage.qml\n"
                                 "MessageBoxFrame 254.0 UI/Controls/MessageBoxFrame.qml\n"
                                 "LanguageModel 254.0 UI/Controls/LanguageModel.qml\n"
+                                "SectionHeader 254.0 UI/Controls/SectionHeader.qml\n"
+                                "CardFill 254.0 UI/Controls/CardFill.qml\n"
+                                "SettingsCard 254.0 UI/Controls/SettingsCard.qml\n"
+                                "SettingsToggleCard 254.0 UI/Controls/SettingsToggleCard.qml\n"
+                                "ActionSettingsItem 254.0 UI/Controls/ActionSettingsItem.qml\n"
+                                "SwitchSettingsItem 254.0 UI/Controls/SwitchSettingsItem.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
