@@ -166,6 +166,21 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "SettingsToggleCard 254.0 UI/Controls/SettingsToggleCard.qml\n"
                                 "ActionSettingsItem 254.0 UI/Controls/ActionSettingsItem.qml\n"
                                 "SwitchSettingsItem 254.0 UI/Controls/SwitchSettingsItem.qml\n"
+                                "SettingsMainList 254.0 UI/Pages/Settings/SettingsMainList.qml\n"
+                                "LanguageSection 254.0 UI/Pages/Settings/LanguageSection.qml\n"
+                                "AboutSection 254.0 UI/Pages/Settings/AboutSection.qml\n"
+                                "LicensesSection 254.0 UI/Pages/Settings/LicensesSection.qml\n"
+                                "AccountCard 254.0 UI/Pages/Settings/AccountCard.qml\n"
+                                "ExportProfileSection 254.0 UI/Pages/Settings/ExportProfileSection.qml\n"
+                                "AccountSection 254.0 UI/Pages/Settings/AccountSection.qml\n"
+                                "ExportCard 254.0 UI/Pages/Settings/ExportCard.qml\n"
+                                "ExportMethodsSection 254.0 UI/Pages/Settings/ExportMethodsSection.qml\n"
+                                "CredentialsSection 254.0 UI/Pages/Settings/CredentialsSection.qml\n"
+                                "DeleteProfileSection 254.0 UI/Pages/Settings/DeleteProfileSection.qml\n"
+                                "BiometricSection 254.0 UI/Pages/Settings/BiometricSection.qml\n"
+                                "VpnModeSection 254.0 UI/Pages/Settings/VpnModeSection.qml\n"
+                                "DevMenuSection 254.0 UI/Pages/Settings/DevMenuSection.qml\n"
+                                "AttributionSection 254.0 UI/Pages/Settings/AttributionSection.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
