@@ -181,6 +181,11 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "VpnModeSection 254.0 UI/Pages/Settings/VpnModeSection.qml\n"
                                 "DevMenuSection 254.0 UI/Pages/Settings/DevMenuSection.qml\n"
                                 "AttributionSection 254.0 UI/Pages/Settings/AttributionSection.qml\n"
+                                "SignInCard 254.0 UI/Pages/Login/SignInCard.qml\n"
+                                "RegistrationScreen 254.0 UI/Pages/Login/RegistrationScreen.qml\n"
+                                "ImportScreen 254.0 UI/Pages/Login/ImportScreen.qml\n"
+                                "WelcomeScreen 254.0 UI/Pages/Login/WelcomeScreen.qml\n"
+                                "ProfileChooser 254.0 UI/Pages/Login/ProfileChooser.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
@@ -192,7 +197,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
 
 TEST(Resources, FolderDefinitionsPreferTheResources) {
     for (const char* folder : {"UI", "UI/Controls", "UI/Delegates", "UI/Dialogs", "UI/Fonts", "UI/Pages",
-                               "UI/Pages/Wallet", "UI/Video", "UI/Pages/Settings"})
+                               "UI/Pages/Wallet", "UI/Video", "UI/Pages/Settings", "UI/Pages/Login"})
         EXPECT_EQ(resource(QStringLiteral(":/%1/qmldir").arg(folder)), "prefer :/\n") << folder;
 }
 
