@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import QtTest
 import Mirelk 1.0
 import App 254.0
-import "controls.js" as Controls
+import "../controls.js" as Controls
 
 // The settings page on the controllers' mocks: its stack, the way back and
 // the deep links, the free-disk warning, the byte formatter, the switch and

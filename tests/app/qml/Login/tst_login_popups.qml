@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import QtQuick.Controls
 import Mirelk 1.0
-import "controls.js" as Controls
+import "../controls.js" as Controls
 
 // The login page's language and developer pop-ups on the controllers' mocks:
 // which language is current, the order of a change's calls, the pop-up's
