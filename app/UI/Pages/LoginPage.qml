@@ -530,8 +530,9 @@ TarvelPage {
         }
     }
 
-    // The language pop-up: the interface language, chosen before signing
-    // in. Its names are in their own languages and scripts.
+    // --- The language pop-up --------------------------------------------------------------
+    // The interface language, chosen before signing in. Its names are in
+    // their own languages and scripts.
     LanguageModel {
         id: loginLangModel
     }
@@ -557,177 +558,31 @@ TarvelPage {
         loginLangPopup.close()
     }
 
-    Popup {
+    LanguagePopup {
         id: loginLangPopup
         objectName: "loginLangPopup"
         x: root.isMobile ? (loginPage.width - width) / 2 : loginPage.width - width - 16
         y: root.isMobile ? (loginPage.height - height) / 2 : 84
         width: 220
         height: Math.min(360, loginPage.height - (root.isMobile ? 120 : 100))
-        padding: 8
-        modal: true
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        Overlay.modal: Rectangle { color: "#80000000" }
-        background: Rectangle {
-            radius: 12
-            color: Colors.isDarkTheme ? "#1A1630" : Colors.background
-            border.width: 1
-            border.color: Colors.grape_gray_color
-        }
+        languages: loginLangModel
         // Read when the pop-up opens, so the row follows the language in force.
-        property string current: ""
         onAboutToShow: current = loginPage.currentLanguage()
-
-        contentItem: ListView {
-            id: loginLangList
-            objectName: "loginLangList"
-            clip: true
-            spacing: 4
-            rightMargin: 10
-            boundsBehavior: Flickable.StopAtBounds
-            model: loginLangModel
-
-            ScrollBar.vertical: ScrollBar {
-                id: langScrollBar
-                objectName: "loginLangScrollBar"
-                width: 6
-                policy: loginLangList.contentHeight > loginLangList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                contentItem: Rectangle {
-                    implicitWidth: 6
-                    radius: 3
-                    color: langScrollBar.pressed ? Colors.mining_text_color : Colors.grape_gray_color
-                    opacity: langScrollBar.active ? 0.9 : 0.6
-                }
-            }
-
-            delegate: Rectangle {
-                id: langRow
-                objectName: "langRow_" + model.code
-                readonly property bool isCurrent: model.code === loginLangPopup.current
-                width: ListView.view.width - 10
-                height: 40
-                radius: 8
-                color: isCurrent ? "#3070C8FF"
-                       : langArea.containsMouse ? (Colors.isDarkTheme ? "#15FFFFFF" : "#15000000") : "transparent"
-
-                Text {
-                    objectName: "langName"
-                    anchors.left: parent.left
-                    anchors.leftMargin: 12
-                    anchors.right: langCheck.left
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: model.name
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.family: Montserrat.manrope
-                    font.pixelSize: 14
-                    font.weight: langRow.isCurrent ? 600 : 400
-                    color: Colors.def_color_text
-                }
-                IconText {
-                    id: langCheck
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: langRow.isCurrent
-                    text: IcoMoon.checkmark
-                    font.pixelSize: 16
-                    color: Colors.mining_text_color
-                }
-                MouseArea {
-                    id: langArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: loginPage.chooseLanguage(model.code)
-                }
-            }
-        }
+        onPicked: code => loginPage.chooseLanguage(code)
     }
 
     // The developer pop-up: the bug-report switch and the log pages while no
     // one is signed in.
-    Popup {
+    DeveloperPopup {
         id: loginDevPopup
         objectName: "loginDevPopup"
         x: root.isMobile ? (loginPage.width - width) / 2 : loginPage.width - width - 16
         y: root.isMobile ? (loginPage.height - height) / 2 : 84
         width: 240
-        padding: 8
-        modal: true
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        Overlay.modal: Rectangle { color: "#80000000" }
-        background: Rectangle {
-            radius: 12
-            color: Colors.isDarkTheme ? "#1A1630" : Colors.background
-            border.width: 1
-            border.color: Colors.grape_gray_color
-        }
-
-        contentItem: Column {
-            spacing: 4
-
-            ManropeText {
-                text: qsTr("Dev Menu")
-                leftPadding: 12
-                topPadding: 6
-                bottomPadding: 2
-                font.pixelSize: 15
-                font.weight: 600
-                color: Colors.def_color_text
-            }
-
-            Repeater {
-                model: [
-                    { key: "tracker", label: qsTr("Enable Tracker") },
-                    { key: "logs", label: qsTr("Logs") },
-                    { key: "export", label: qsTr("Export logs") }
-                ]
-                delegate: Rectangle {
-                    objectName: "devRow_" + modelData.key
-                    width: 240 - 16
-                    height: 44
-                    radius: 8
-                    color: devRowArea.containsMouse ? (Colors.isDarkTheme ? "#15FFFFFF" : "#15000000") : "transparent"
-
-                    ManropeText {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.label
-                        font.pixelSize: 14
-                        color: Colors.def_color_text
-                    }
-                    IconText {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: modelData.key === "tracker" && appSettings.bugReportEnabled
-                        text: IcoMoon.checkmark
-                        font.pixelSize: 16
-                        color: Colors.mining_text_color
-                    }
-                    MouseArea {
-                        id: devRowArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: {
-                            if (modelData.key === "tracker") {
-                                appSettings.bugReportEnabled = !appSettings.bugReportEnabled
-                                return
-                            }
-                            loginDevPopup.close()
-                            if (modelData.key === "logs")
-                                logPage.visible = true
-                            else
-                                logExportPage.visible = true
-                        }
-                    }
-                }
-            }
-        }
+        trackerEnabled: appSettings.bugReportEnabled
+        onTrackerToggled: appSettings.bugReportEnabled = !appSettings.bugReportEnabled
+        onLogsRequested: logPage.visible = true
+        onLogExportRequested: logExportPage.visible = true
     }
 
     // --- Waiter --------------------------------------------------------------------------

@@ -186,6 +186,13 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "ImportScreen 254.0 UI/Pages/Login/ImportScreen.qml\n"
                                 "WelcomeScreen 254.0 UI/Pages/Login/WelcomeScreen.qml\n"
                                 "ProfileChooser 254.0 UI/Pages/Login/ProfileChooser.qml\n"
+                                "SignInFeatures 254.0 UI/Pages/Login/SignInFeatures.qml\n"
+                                "LoginTopStrip 254.0 UI/Pages/Login/LoginTopStrip.qml\n"
+                                "RegistrationNotice 254.0 UI/Pages/Login/RegistrationNotice.qml\n"
+                                "ImportStepIndicator 254.0 UI/Pages/Login/ImportStepIndicator.qml\n"
+                                "PhraseEditor 254.0 UI/Pages/Login/PhraseEditor.qml\n"
+                                "LanguagePopup 254.0 UI/Pages/Login/LanguagePopup.qml\n"
+                                "DeveloperPopup 254.0 UI/Pages/Login/DeveloperPopup.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());

@@ -1,10 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import QtQuick.Dialogs
 import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The profile import: a wizard of three steps, the method, the secret (the
@@ -338,7 +336,7 @@ TarvelPage {
             glowRadius: 20
             cornerRadius: 20
             spread: 0.1
-            color: "#2070C8FF"
+            color: Colors.login_page.logo_glow
             visible: GraphicsInfo.api !== GraphicsInfo.Software
         }
         Image {
@@ -376,57 +374,11 @@ TarvelPage {
             spacing: root.isMobile ? 16 : 24
 
             // Step indicator: three dots joined by lines.
-            Row {
+            ImportStepIndicator {
                 objectName: "stepIndicator"
                 anchors.horizontalCenter: parent.horizontalCenter
-                Repeater {
-                    model: 3
-                    delegate: Row {
-                        id: stepEntry
-                        required property int index
-                        readonly property bool passed: index < importPage.step
-                        readonly property bool current: index === importPage.step
-                        Rectangle {
-                            objectName: "stepLine"
-                            visible: stepEntry.index > 0
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: root.isMobile ? 32 : 48
-                            height: 2
-                            color: stepEntry.index <= importPage.step ? "#70C8FF"
-                                                                    : Colors.text_field_style.border_color
-                            Behavior on color { ColorAnimation { duration: 180 } }
-                        }
-                        Rectangle {
-                            objectName: "stepDot"
-                            readonly property bool passed: stepEntry.passed
-                            readonly property bool current: stepEntry.current
-                            width: 28
-                            height: 28
-                            radius: 14
-                            color: stepEntry.passed ? "#70C8FF" : "transparent"
-                            border.width: stepEntry.current ? 2 : stepEntry.passed ? 0 : 1
-                            border.color: stepEntry.current ? "#70C8FF" : Colors.text_field_style.border_color
-                            Behavior on color { ColorAnimation { duration: 180 } }
-                            Behavior on border.color { ColorAnimation { duration: 180 } }
-                            IconText {
-                                anchors.centerIn: parent
-                                visible: stepEntry.passed
-                                text: IcoMoon.checkmark
-                                font.pixelSize: 14
-                                color: "#0D0A20"
-                            }
-                            ManropeText {
-                                anchors.centerIn: parent
-                                visible: !stepEntry.passed
-                                text: stepEntry.index + 1
-                                font.pixelSize: 13
-                                font.weight: 600
-                                color: stepEntry.current ? "#70C8FF" : Colors.grape_gray_color
-                                Behavior on color { ColorAnimation { duration: 180 } }
-                            }
-                        }
-                    }
-                }
+                step: importPage.step
+                mobile: root.isMobile
             }
 
             Column {
@@ -567,257 +519,16 @@ TarvelPage {
                     border.width: 1
                     border.color: Colors.grape_gray_color
 
-                    Flow {
+                    PhraseEditor {
                         id: phrasesFlow
                         objectName: "phrasesFlow"
                         x: 12
                         y: 12
                         width: parent.width - 24
-                        spacing: 4
-
-                        readonly property int maxWords: 24
-                        property int filledCount: 0
-                        readonly property bool completed: filledCount === maxWords
-                        property string currentInputText: ""
-                        property var lastInput: null
-                        // The filter's own write-back runs no rule again.
-                        property bool _quiet: false
-
-                        function recount() {
-                            let filled = 0
-                            for (let i = 0; i < wordSlots.count; ++i)
-                                if (wordSlots.get(i).word !== "")
-                                    ++filled
-                            filledCount = filled
-                        }
-
-                        function getWords() {
-                            const words = []
-                            for (let i = 0; i < wordSlots.count; ++i)
-                                words.push(wordSlots.get(i).word)
-                            return words
-                        }
-
-                        function getPhrasesString() { return getWords().join(" ") }
-
-                        // Letters and white space stay; white space of any kind
-                        // separates words.
-                        function cleaned(text) { return String(text).replace(/[^A-Za-z\s]/g, "") }
-                        function split(text) { return cleaned(text).trim().split(/\s+/).filter(w => w !== "") }
-
-                        function setQuietly(editor, text) {
-                            _quiet = true
-                            editor.text = text
-                            _quiet = false
-                        }
-
-                        function addEmptySlot() {
-                            if (completed || wordSlots.count >= maxWords)
-                                return
-                            if (wordSlots.count > 0 && wordSlots.get(wordSlots.count - 1).word === "")
-                                return
-                            wordSlots.append({ word: "" })
-                        }
-
-                        function focusLastEmpty() {
-                            let editor = lastInput
-                            const last = wordRepeater.itemAt(wordSlots.count - 1)
-                            if (!editor || !last || last.editor !== editor)
-                                editor = last ? last.editor : null
-                            if (editor && last.word === "")
-                                editor.forceActiveFocus()
-                        }
-
-                        function handlePaste(text) {
-                            if (cleaned(text) !== String(text))
-                                importPage.showError(qsTr("Only Latin letters are allowed"))
-                            const words = split(text)
-                            if (words.length === 0)
-                                return
-                            keyboardKeeper.forceActiveFocus()
-                            currentInputText = ""
-                            wordSlots.clear()
-                            for (const word of words.slice(0, maxWords))
-                                wordSlots.append({ word: word.toLowerCase() })
-                            if (words.length < maxWords)
-                                wordSlots.append({ word: "" })
-                            recount()
-                            focusLastEmpty()
-                        }
-
-                        // A word stored in slot `index` (lower case: the word
-                        // list is), then typing goes on in the empty slot.
-                        function commit(index, editor, text) {
-                            const word = String(text).trim()
-                            if (word === "")
-                                return
-                            keyboardKeeper.forceActiveFocus()
-                            setQuietly(editor, "")
-                            wordSlots.setProperty(index, "word", word.toLowerCase())
-                            currentInputText = ""
-                            recount()
-                            addEmptySlot()
-                            focusLastEmpty()
-                        }
-
-                        function edited(index, editor) {
-                            if (_quiet)
-                                return
-                            const text = editor.text
-                            const kept = cleaned(text)
-                            if (kept !== text) {
-                                const cursor = editor.cursorPosition - (text.length - kept.length)
-                                setQuietly(editor, kept)
-                                editor.cursorPosition = Math.max(0, Math.min(kept.length, cursor))
-                                importPage.showError(qsTr("Only Latin letters are allowed"))
-                            }
-                            if (/\s/.test(kept)) {
-                                const words = split(kept)
-                                if (words.length >= 2)
-                                    handlePaste(kept)
-                                else if (words.length === 1)
-                                    commit(index, editor, words[0])
-                                return
-                            }
-                            if (editor.activeFocus)
-                                currentInputText = kept
-                        }
-
-                        // Ctrl+V: a whole phrase fills the slots and leaves the
-                        // clipboard; a single word is typed into the slot.
-                        function pasteInto(index, editor) {
-                            clipboardReader.text = ""
-                            clipboardReader.paste()
-                            const pasted = clipboardReader.text
-                            clipboardReader.text = ""
-                            if (pasted === "")
-                                return
-                            const start = editor.selectionStart
-                            const end = editor.selectionEnd
-                            // A phrase on its own fills the slots; a word next to
-                            // typed text makes a phrase with it.
-                            const whole = /\s/.test(pasted.trim()) ? pasted
-                                        : editor.text.slice(0, start) + pasted + editor.text.slice(end)
-                            if (/\s/.test(whole.trim())) {
-                                setQuietly(editor, "")
-                                handlePaste(whole)
-                                if (page._etUtils)
-                                    page._etUtils.dropSensitiveText(pasted)
-                                return
-                            }
-                            editor.remove(start, end)
-                            editor.insert(start, pasted.trim())
-                        }
-
-                        ListModel {
-                            id: wordSlots
-                            ListElement { word: "" }
-                        }
-
-                        Repeater {
-                            id: wordRepeater
-                            objectName: "wordRepeater"
-                            model: wordSlots
-                            delegate: Rectangle {
-                                id: wordChip
-                                objectName: "wordChip"
-                                required property int index
-                                required property string word
-                                property bool editing: false
-                                readonly property bool showsEditor: editing || word === ""
-                                property alias editor: wordEditor
-                                height: 24
-                                width: Math.max(40, chipContent.implicitWidth + 12)
-                                radius: 4
-                                color: Colors.login_page.mnemonic_background
-                                border.width: 1
-                                border.color: Colors.grape_gray_color
-
-                                Component.onCompleted: if (word === "") phrasesFlow.lastInput = wordEditor
-
-                                function startEditing(atX) {
-                                    editing = true
-                                    phrasesFlow.setQuietly(wordEditor, word)
-                                    phrasesFlow.currentInputText = word
-                                    wordEditor.forceActiveFocus()
-                                    wordEditor.cursorPosition = wordEditor.positionAt(atX, wordEditor.height / 2)
-                                }
-
-                                Row {
-                                    id: chipContent
-                                    x: 6
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    spacing: 4
-                                    Text {
-                                        objectName: "wordNumber"
-                                        text: (wordChip.index + 1) + "."
-                                        font.family: Montserrat.manrope
-                                        font.pixelSize: 12
-                                        color: Colors.green
-                                    }
-                                    Text {
-                                        id: storedWord
-                                        objectName: "wordText"
-                                        visible: !wordChip.showsEditor
-                                        textFormat: Text.PlainText
-                                        text: wordChip.word
-                                        font.family: Montserrat.manrope
-                                        font.pixelSize: 12
-                                        color: Colors.def_color_text
-                                        MouseArea {
-                                            objectName: "wordTextArea"
-                                            anchors.fill: parent
-                                            anchors.margins: -4
-                                            cursorShape: Qt.IBeamCursor
-                                            onClicked: mouse => wordChip.startEditing(mouse.x - 4)
-                                        }
-                                    }
-                                    TextInput {
-                                        id: wordEditor
-                                        objectName: "wordEditor"
-                                        visible: wordChip.showsEditor
-                                        width: Math.max(30, Math.max(contentWidth, storedWidth.width) + 8)
-                                        height: 18
-                                        clip: true
-                                        verticalAlignment: TextInput.AlignVCenter
-                                        font.family: Montserrat.manrope
-                                        font.pixelSize: 12
-                                        color: Colors.def_color_text
-                                        selectionColor: "#70C8FF"
-                                        selectByMouse: true
-                                        inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                                                          | Qt.ImhNoAutoUppercase | Qt.ImhPreferLowercase
-                                        onTextChanged: phrasesFlow.edited(wordChip.index, wordEditor)
-                                        onActiveFocusChanged: {
-                                            if (activeFocus) {
-                                                phrasesFlow.currentInputText = text
-                                                return
-                                            }
-                                            // Leaving without a commit keeps the stored word.
-                                            if (wordChip.word !== "") {
-                                                wordChip.editing = false
-                                                phrasesFlow.setQuietly(wordEditor, "")
-                                            }
-                                        }
-                                        Keys.onPressed: event => {
-                                            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return
-                                                    || event.key === Qt.Key_Enter) {
-                                                event.accepted = true
-                                                phrasesFlow.commit(wordChip.index, wordEditor, wordEditor.text)
-                                            } else if (event.matches(StandardKey.Paste)) {
-                                                event.accepted = true
-                                                phrasesFlow.pasteInto(wordChip.index, wordEditor)
-                                            }
-                                        }
-                                        TextMetrics {
-                                            id: storedWidth
-                                            font: wordEditor.font
-                                            text: wordChip.word
-                                        }
-                                    }
-                                }
-                            }
-                        }
+                        focusKeeper: keyboardKeeper
+                        pasteSource: clipboardReader
+                        clipboardGuard: page._etUtils
+                        onRefused: message => importPage.showError(message)
                     }
                 }
 
@@ -851,9 +562,9 @@ TarvelPage {
                 width: parent.width
                 height: 68
                 radius: 8
-                color: "#0D0A20"
+                color: Colors.login_page.secret_box
                 border.width: 1
-                border.color: "#1C1D34"
+                border.color: Colors.login_page.file_row_border
                 TextInput {
                     id: pathToFencFileTF
                     objectName: "pathToFencFileTF"
@@ -938,7 +649,7 @@ TarvelPage {
                     text: qsTr("Passwords do not match")
                     font.family: Montserrat.manrope
                     font.pixelSize: 12
-                    color: "#CC5555"
+                    color: Colors.mismatch_text
                 }
             }
 

@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
-import QtQuick.Dialogs
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The profile chooser: several profiles open with the credentials typed;
@@ -104,7 +100,7 @@ TarvelPage {
                         radius: 12
                         color: lit ? Qt.rgba(0.44, 0.78, 1.0, 0.10) : Colors.text_field_style.background
                         border.width: 1
-                        border.color: lit ? "#70C8FF" : Colors.text_field_style.border_color
+                        border.color: lit ? Colors.mining_text_color : Colors.text_field_style.border_color
                         Behavior on color { ColorAnimation { duration: 150 } }
                         Behavior on border.color { ColorAnimation { duration: 150 } }
                         IconText {
@@ -113,7 +109,7 @@ TarvelPage {
                             anchors.verticalCenter: parent.verticalCenter
                             text: IcoMoon.key
                             font.pixelSize: 18
-                            color: profileRow.lit ? "#70C8FF" : Colors.grape_gray_color
+                            color: profileRow.lit ? Colors.mining_text_color : Colors.grape_gray_color
                         }
                         ManropeText {
                             objectName: "profileRowText"
@@ -135,7 +131,7 @@ TarvelPage {
                             anchors.verticalCenter: parent.verticalCenter
                             text: IcoMoon.arrow_forward
                             font.pixelSize: 14
-                            color: "#70C8FF"
+                            color: Colors.mining_text_color
                             visible: profileRow.lit
                         }
                         MouseArea {

@@ -1,10 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Dialogs
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The registration screen: the new profile's recovery words and HEX, two
@@ -110,9 +107,9 @@ TarvelPage {
                     width: parent.width
                     height: phraseRow.height + 20
                     radius: 8
-                    color: "#0D0A20"
+                    color: Colors.login_page.secret_box
                     border.width: 1
-                    border.color: "#3C394E"
+                    border.color: Colors.login_page.phrase_box_border
 
                     Row {
                         id: phraseRow
@@ -168,7 +165,7 @@ TarvelPage {
                                 anchors.fill: parent
                                 text: IcoMoon.copy
                                 font.pixelSize: 20
-                                color: "#70C8FF"
+                                color: Colors.mining_text_color
                                 opacity: copyArea.pressed ? 0.7 : 1.0
                             }
                             MouseArea {

@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
-import QtQuick.Dialogs
 import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
@@ -141,73 +139,13 @@ TarvelPage {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: page.width < 880 ? 36 : 64
 
-                Column {
+                SignInFeatures {
                     id: leftPane
                     objectName: "leftPane"
                     visible: startRegisterPage.wideLayout
                     width: Math.max(220, Math.min(380, flick.width - rightPane.width - panes.spacing))
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 16
-
-                    ManropeText {
-                        objectName: "headline"
-                        width: parent.width
-                        text: qsTr("START EXPLORING\nTRUE PRIVACY")
-                        font.bold: true
-                        font.pixelSize: page.width < 880 ? 30 : 38
-                        lineHeight: 0.9
-                        color: Colors.def_color_text
-                        wrapMode: Text.Wrap
-                    }
-                    ManropeText {
-                        width: parent.width
-                        text: qsTr("Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.")
-                        font.pixelSize: 15
-                        color: Colors.grape_gray_color
-                        wrapMode: Text.Wrap
-                    }
-                    Repeater {
-                        objectName: "features"
-                        // Built again on a language switch.
-                        model: {
-                            void appSettings.lang
-                            return [
-                                { icon: IcoMoon.shield, title: qsTr("Decentralized & truly anonymous"), body: qsTr("No logs, no central servers") },
-                                { icon: IcoMoon.vpn, title: qsTr("Browse freely, without local restrictions"), body: qsTr("Reach any site from anywhere") },
-                                { icon: IcoMoon.wallet, title: qsTr("All-in-one privacy"), body: qsTr("VPN, secure storage and private messaging") }
-                            ]
-                        }
-                        delegate: Row {
-                            spacing: 12
-                            width: leftPane.width
-                            IconText {
-                                width: 24
-                                height: 24
-                                text: modelData.icon
-                                font.pixelSize: 20
-                                color: "#70C8FF"
-                            }
-                            Column {
-                                width: parent.width - 36
-                                ManropeText {
-                                    objectName: "featureTitle"
-                                    width: parent.width
-                                    text: modelData.title
-                                    font.pixelSize: 14
-                                    font.weight: 600
-                                    color: Colors.def_color_text
-                                    wrapMode: Text.Wrap
-                                }
-                                ManropeText {
-                                    width: parent.width
-                                    text: modelData.body
-                                    font.pixelSize: 12
-                                    color: Colors.grape_gray_color
-                                    wrapMode: Text.Wrap
-                                }
-                            }
-                        }
-                    }
+                    compact: page.width < 880
                 }
 
                 Column {
@@ -314,7 +252,7 @@ TarvelPage {
                                     text: qsTr("Passwords do not match")
                                     font.family: Montserrat.manrope
                                     font.pixelSize: 12
-                                    color: "#CC5555"
+                                    color: Colors.mismatch_text
                                 }
                             }
 
@@ -369,7 +307,7 @@ TarvelPage {
                                         anchors.verticalCenter: parent.verticalCenter
                                         visible: startRegisterPage.applyShown
                                         color: valid ? Colors.blue_button.filled_color
-                                                     : Colors.isDarkTheme ? "#2B3044" : "#C8D4DA"
+                                                     : Colors.login_page.apply_disabled
                                         opacity: applyArea.pressed ? 0.8 : 1.0
                                         IconText {
                                             anchors.fill: parent
@@ -538,7 +476,7 @@ TarvelPage {
                                 ? (startRegisterPage.profilesListed ? qsTr("Back to sign in?") : qsTr("Already have an account?"))
                                 : qsTr("Don't have an account?")
                             readonly property string link: !page.isSignInStage ? qsTr("Log In") : qsTr("Create account")
-                            text: page.escaped(lead) + " <u><font color=\"#70C8FF\">"
+                            text: page.escaped(lead) + " <u><font color=\"" + Colors.mining_text_color + "\">"
                                   + page.escaped(link) + "</font></u>"
                         }
                         MouseArea {
@@ -578,7 +516,7 @@ TarvelPage {
                                     text: modelData.text
                                     font.pixelSize: root.isMobile ? 16 : 14
                                     font.underline: true
-                                    color: "#70C8FF"
+                                    color: Colors.mining_text_color
                                     MouseArea {
                                         objectName: modelData.name + "Area"
                                         anchors.fill: parent
@@ -599,102 +537,18 @@ TarvelPage {
         }
 
         // The top strip: logo, language, developer button.
-        Item {
+        LoginTopStrip {
             objectName: "topStrip"
             anchors.left: parent.left
             anchors.right: parent.right
             y: root.drawnCaptionHeight
             height: 72
-
-            // A soft glow where the renderer can draw one.
-            RectangularGlow {
-                anchors.fill: logo
-                glowRadius: 20
-                cornerRadius: 20
-                spread: 0.1
-                color: "#2070C8FF"
-                visible: GraphicsInfo.api !== GraphicsInfo.Software
-            }
-            Image {
-                id: logo
-                objectName: "cardLogo"
-                x: root.isMobile ? 16 : (parent.width - width) / 2
-                anchors.verticalCenter: parent.verticalCenter
-                width: 157
-                height: Math.round(157 / 8.78)
-                source: Colors.logo_and_text
-                fillMode: Image.PreserveAspectFit
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: notificationToolTip.showMessage(root.versionStr)
-                }
-            }
-            Rectangle {
-                id: languageButton
-                objectName: "languageButton"
-                readonly property color ink: Colors.isDarkTheme ? "#FFFFFF" : "#000000"
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
-                height: 32
-                width: languageRow.implicitWidth + 22
-                radius: 16
-                color: Qt.rgba(ink.r, ink.g, ink.b, languageArea.containsMouse ? 0.10 : 0.04)
-                border.width: 1
-                border.color: Qt.rgba(ink.r, ink.g, ink.b, languageArea.containsMouse ? 0.28 : 0.12)
-                Behavior on color { ColorAnimation { duration: 150 } }
-                Row {
-                    id: languageRow
-                    anchors.centerIn: parent
-                    spacing: 6
-                    ManropeText {
-                        objectName: "languageCode"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: page.currentLanguage().toUpperCase()
-                        font.pixelSize: 13
-                        font.weight: 600
-                        color: Colors.def_color_text
-                    }
-                    IconText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: IcoMoon.down
-                        font.pixelSize: 12
-                        color: Colors.grape_gray_color
-                        rotation: loginLangPopup.opened ? 180 : 0
-                        Behavior on rotation { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }
-                    }
-                }
-                MouseArea {
-                    id: languageArea
-                    objectName: "languageArea"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: loginLangPopup.open()
-                }
-            }
-            Rectangle {
-                objectName: "devButton"
-                visible: UiSettings.debugMode
-                anchors.right: languageButton.left
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                width: 48
-                height: 32
-                radius: 16
-                color: "transparent"
-                border.width: 1
-                border.color: Colors.login_card.border
-                Text {
-                    anchors.centerIn: parent
-                    text: "🐛"
-                    font.pixelSize: 16
-                }
-                MouseArea {
-                    objectName: "devArea"
-                    anchors.fill: parent
-                    onClicked: loginDevPopup.open()
-                }
-            }
+            mobile: root.isMobile
+            languageCode: page.currentLanguage()
+            languageListOpen: loginLangPopup.opened
+            onLogoClicked: notificationToolTip.showMessage(root.versionStr)
+            onLanguageRequested: loginLangPopup.open()
+            onDeveloperRequested: loginDevPopup.open()
         }
     }
 
@@ -709,63 +563,12 @@ TarvelPage {
     }
 
     // The acknowledgement before a profile is made.
-    Rectangle {
+    RegistrationNotice {
         id: notice
         objectName: "registrationNotice"
         visible: page.visibleRegistationNotification
         anchors.centerIn: parent
         width: root.isMobile ? page.width - 20 : 330
-        height: noticeColumn.implicitHeight + 20
-        radius: 8
-        color: "#1C1F35"
-
-        Column {
-            id: noticeColumn
-            y: 10
-            width: parent.width
-            Text {
-                width: parent.width
-                height: Math.max(86, implicitHeight)
-                text: qsTr("By creating an account,\nyou acknowledge that")
-                color: "#FFFFFF"
-                font.family: Montserrat.manrope
-                font.pixelSize: 18
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.Wrap
-            }
-            Text {
-                width: parent.width
-                textFormat: Text.RichText
-                text: qsTr("You are solely responsible for maintaining<br>the security of your login credentials.<br><br>")
-                      + qsTr("The company cannot recover access to<br>your account if these credentials are lost.<br><br>")
-                      + qsTr("All actions performed using your account<br>will be attributed to you.")
-                color: "#ADAEB6"
-                font.family: Montserrat.manrope
-                font.pixelSize: 14
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-            }
-            Item {
-                width: parent.width
-                height: 64
-                Text {
-                    anchors.centerIn: parent
-                    text: qsTr("OK")
-                    color: "#70C8FF"
-                    font.family: Montserrat.manrope
-                    font.pixelSize: 18
-                    font.bold: true
-                    opacity: okArea.pressed ? 0.7 : 1.0
-                }
-                MouseArea {
-                    id: okArea
-                    objectName: "noticeOk"
-                    anchors.fill: parent
-                    onClicked: startRegisterPage.acknowledge()
-                }
-            }
-        }
+        onAcknowledged: startRegisterPage.acknowledge()
     }
 }

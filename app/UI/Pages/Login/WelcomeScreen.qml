@@ -1,10 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Dialogs
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The welcome screen: shown once, on a phone-sized layout before the first
@@ -126,7 +123,7 @@ TarvelPage {
             Layout.preferredHeight: 52
             radius: height / 2
             border.width: 1
-            border.color: "#70C8FF"
+            border.color: Colors.mining_text_color
             color: Qt.rgba(0.44, 0.78, 1.0, getStartedArea.pressed ? 0.22 : 0.10)
             Behavior on color { ColorAnimation { duration: 160 } }
             ManropeText {
@@ -134,7 +131,7 @@ TarvelPage {
                 text: qsTr("Get started")
                 font.pixelSize: 16
                 font.bold: true
-                color: "#70C8FF"
+                color: Colors.mining_text_color
             }
             MouseArea {
                 id: getStartedArea
