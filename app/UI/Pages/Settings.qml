@@ -501,6 +501,7 @@ TarvelPage {
         id: mainView
         SettingsMainList {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -510,6 +511,7 @@ TarvelPage {
         id: languageComponent
         LanguageSection {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -519,6 +521,7 @@ TarvelPage {
         id: aboutComponent
         AboutSection {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -528,6 +531,7 @@ TarvelPage {
         id: licensesComponent
         LicensesSection {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -537,6 +541,7 @@ TarvelPage {
         id: exportProfileComponent
         ExportProfileSection {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -584,6 +589,7 @@ TarvelPage {
         id: accountComponent
         AccountSection {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -604,6 +610,7 @@ TarvelPage {
         id: exportMethodsComponent
         ExportMethodsSection {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -611,6 +618,7 @@ TarvelPage {
         id: credentialsComponent
         CredentialsSection {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -618,6 +626,7 @@ TarvelPage {
         id: deleteProfileComponent
         DeleteProfileSection {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -625,6 +634,7 @@ TarvelPage {
         id: biometricSettingsComponent
         BiometricSection {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -634,6 +644,7 @@ TarvelPage {
         id: vpnModeComponent
         VpnModeSection {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -675,6 +686,7 @@ TarvelPage {
         id: devMenuComponent
         DevMenuSection {
             page: settingsPage
+            stack: stackview
         }
     }
 
@@ -706,6 +718,7 @@ TarvelPage {
         id: adComponent
         AttributionSection {
             page: settingsPage
+            stack: stackview
         }
     }
 }

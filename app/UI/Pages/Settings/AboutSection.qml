@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The about section: version, links and the licence credits.
@@ -11,12 +9,14 @@ ColumnLayout {
     objectName: "aboutPage"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     spacing: 0
 
     SectionHeader {
         title: qsTr("About")
-        onBack: stackview.pop()
+        onBack: stack.pop()
     }
     Item {
         Layout.fillWidth: true
@@ -73,7 +73,7 @@ ColumnLayout {
         Layout.preferredHeight: 64
         text: qsTr("Third-party licenses")
         icon: IcoMoon.license
-        onClicked: stackview.push(licensesComponent)
+        onClicked: stack.push(licensesComponent)
     }
     Item {
         Layout.fillWidth: true

@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The account section: the user name, the credentials, export, biometrics,
@@ -13,6 +11,8 @@ ColumnLayout {
     objectName: "usernamePage"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     spacing: 0
     property string storedName: ""
@@ -51,7 +51,7 @@ ColumnLayout {
         }
         saved = true
         report(qsTr("Username saved successfully"))
-        stackview.pop()
+        stack.pop()
     }
     Component.onCompleted: reload()
     Connections {
@@ -64,7 +64,7 @@ ColumnLayout {
 
     SectionHeader {
         title: qsTr("Change username")
-        onBack: stackview.pop()
+        onBack: stack.pop()
     }
     ManropeText {
         Layout.fillWidth: true

@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The attribution section: the install's advertising and conversion data.
@@ -11,12 +9,14 @@ ColumnLayout {
     objectName: "attributionPage"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     spacing: 0
 
     SectionHeader {
         title: qsTr("Attribution")
-        onBack: stackview.pop()
+        onBack: stack.pop()
     }
     Item { Layout.preferredHeight: 16 }
     ActionSettingsItem {

@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The biometric section: signing in and confirming with biometrics.
@@ -12,6 +10,8 @@ ColumnLayout {
     objectName: "biometricSettingsPage"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     property alias biometricSwitch: biometricSwitch
     spacing: 0
@@ -22,12 +22,12 @@ ColumnLayout {
             return
         }
         appSettings.biometricEnabled = biometricSwitch.checked
-        stackview.pop()
+        stack.pop()
     }
 
     SectionHeader {
         title: root.biometricBrand
-        onBack: stackview.pop()
+        onBack: stack.pop()
     }
     Item { Layout.fillHeight: true }
     ColumnLayout {

@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The credentials section: the login and the password changed together.
@@ -12,6 +10,8 @@ Item {
     objectName: "credentialsPage"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     readonly property bool mismatch: repeatPasswordTf.text !== "" && repeatPasswordTf.text !== newPasswordTf.text
     readonly property bool ready: currentLoginTf.text.trim() !== "" && currentPasswordTf.text !== ""
@@ -37,7 +37,7 @@ Item {
             page._keyChain.deleteKey(loginPage.keychainProfileKey)
         }
         notificationToolTip.showMessage(qsTr("Login and password changed"), Tooltip.Message)
-        stackview.pop()
+        stack.pop()
     }
 
     ColumnLayout {
@@ -45,7 +45,7 @@ Item {
         spacing: 0
         SectionHeader {
             title: qsTr("Login and password")
-            onBack: stackview.pop()
+            onBack: stack.pop()
         }
         Flickable {
             id: credFlick
@@ -134,7 +134,7 @@ Item {
                     visible: credentialsPage.mismatch
                     Layout.preferredHeight: visible ? implicitHeight : 0
                     text: qsTr("Passwords do not match")
-                    color: "#CC5555"
+                    color: Colors.mismatch_text
                     font.pixelSize: 12
                 }
                 Rectangle {

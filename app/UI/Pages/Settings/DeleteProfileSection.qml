@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The profile deletion section: what goes, and the confirmation.
@@ -11,6 +9,8 @@ Item {
     objectName: "disconnectPage"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     ColumnLayout {
         anchors.fill: parent
@@ -27,7 +27,7 @@ Item {
                 size: 32
                 icon: IcoMoon.down
                 rotation_icon: 90
-                onClicked: stackview.pop()
+                onClicked: stack.pop()
             }
             ManropeText {
                 objectName: "sectionTitle"

@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The developer tools: diagnostics, peers, the light chain and resets.
@@ -11,12 +9,14 @@ ColumnLayout {
     objectName: "devMenuPage"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     spacing: 0
 
     SectionHeader {
         title: qsTr("Dev Menu")
-        onBack: stackview.pop()
+        onBack: stack.pop()
     }
     Flickable {
         id: devMenuFlick
@@ -59,7 +59,7 @@ ColumnLayout {
                 icon: IcoMoon.connections
                 title: qsTr("Connections")
                 subtitle: qsTr("Peers this node is talking to right now")
-                onPicked: stackview.push(connectionsComponent)
+                onPicked: stack.push(connectionsComponent)
             }
             SettingsCard {
                 objectName: "logsCard"
@@ -80,14 +80,14 @@ ColumnLayout {
                 icon: IcoMoon.information
                 title: qsTr("Attribution")
                 subtitle: qsTr("Where this install was reported to come from")
-                onPicked: stackview.push(adComponent)
+                onPicked: stack.push(adComponent)
             }
             SettingsCard {
                 objectName: "filterDiagCard"
                 icon: IcoMoon.shield
                 title: qsTr("Content filters")
                 subtitle: qsTr("Which block lists reached the tunnel, and when")
-                onPicked: stackview.push(filterDiagComponent)
+                onPicked: stack.push(filterDiagComponent)
             }
             SettingsCard {
                 objectName: "wipeCard"

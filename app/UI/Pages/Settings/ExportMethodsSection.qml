@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The export section's methods: recovery phrase, HEX text or a file.
@@ -11,6 +9,8 @@ Item {
     objectName: "exportMethodsPage"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     enabled: !exportDialog.visible && !exportMobileDialog.visible
     ColumnLayout {
@@ -18,7 +18,7 @@ Item {
         spacing: 0
         SectionHeader {
             title: qsTr("Export profile")
-            onBack: stackview.pop()
+            onBack: stack.pop()
         }
         Flickable {
             id: exportFlick

@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The profile export section: the profile's data written to a file or shown
@@ -12,13 +10,15 @@ Item {
     objectName: "accountPage"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
         SectionHeader {
             title: qsTr("Account")
-            onBack: stackview.pop()
+            onBack: stack.pop()
         }
         Flickable {
             id: accountFlick
@@ -40,21 +40,21 @@ Item {
                     icon: IcoMoon.export_profile
                     title: qsTr("Export profile")
                     subtitle: qsTr("Save a copy you can restore this profile from")
-                    onPicked: stackview.push(exportMethodsComponent)
+                    onPicked: stack.push(exportMethodsComponent)
                 }
                 AccountCard {
                     objectName: "accountUsernameCard"
                     icon: IcoMoon.user
                     title: qsTr("Username")
                     subtitle: qsTr("The public name others find you by")
-                    onPicked: stackview.push(accountComponent)
+                    onPicked: stack.push(accountComponent)
                 }
                 AccountCard {
                     objectName: "accountCredentialsCard"
                     icon: IcoMoon.lock_close
                     title: qsTr("Login and password")
                     subtitle: qsTr("Change the pair your profile is encrypted with")
-                    onPicked: stackview.push(credentialsComponent)
+                    onPicked: stack.push(credentialsComponent)
                 }
                 AccountCard {
                     objectName: "accountLogoutCard"
@@ -70,7 +70,7 @@ Item {
                     title: qsTr("Disconnect profile")
                     subtitle: qsTr("Remove its keys from this device only")
                     accent: Colors.red
-                    onPicked: stackview.push(deleteProfileComponent)
+                    onPicked: stack.push(deleteProfileComponent)
                 }
                 Item { Layout.preferredHeight: 16 }
             }

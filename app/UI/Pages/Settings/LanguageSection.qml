@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The language section: every interface language, the one in force ticked.
@@ -11,13 +9,15 @@ ColumnLayout {
     objectName: "languagePage"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     spacing: 0
 
     SectionHeader {
         z: 1
         title: qsTr("Language")
-        onBack: stackview.pop()
+        onBack: stack.pop()
     }
     Item {
         Layout.fillWidth: true
@@ -43,9 +43,9 @@ ColumnLayout {
             width: ListView.view.width
             height: 48
             radius: 12
-            color: current ? "#3070C8FF"
-                 : langArea.containsMouse ? (Colors.isDarkTheme ? "#15FFFFFF" : "#15000000")
-                 : (Colors.isDarkTheme ? "#08FFFFFF" : "#08000000")
+            color: current ? Colors.choice_list.current_row
+                 : langArea.containsMouse ? Colors.choice_list.hovered_row
+                 : Colors.choice_list.row
 
             RowLayout {
                 anchors.fill: parent

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
 import App 254.0
@@ -11,6 +10,8 @@ ColumnLayout {
     objectName: "settingsMainList"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     spacing: 28
 
@@ -57,7 +58,7 @@ ColumnLayout {
                         x: settingsTitle.x
                         width: settingsTitle.paintedWidth
                         height: parent.height
-                        onAdPatternMatched: stackview.push(adComponent)
+                        onAdPatternMatched: stack.push(adComponent)
                     }
                 }
                 SettingsCard {
@@ -65,14 +66,14 @@ ColumnLayout {
                     icon: IcoMoon.user
                     title: qsTr("Account")
                     subtitle: qsTr("Export, username, credentials")
-                    onPicked: stackview.push(exportProfileComponent)
+                    onPicked: stack.push(exportProfileComponent)
                 }
                 SettingsCard {
                     objectName: "vpnCard"
                     icon: IcoMoon.shield
                     title: qsTr("VPN")
                     subtitle: qsTr("Multi-hop, DNS, content filters")
-                    onPicked: stackview.push(vpnModeComponent)
+                    onPicked: stack.push(vpnModeComponent)
                 }
                 SettingsCard {
                     objectName: "biometricCard"
@@ -82,7 +83,7 @@ ColumnLayout {
                     subtitle: qsTr("Unlock the app without typing your password")
                     onPicked: {
                         tarvelController.logEvent2("settings_biometric_click", "Settings Biometric Click")
-                        stackview.push(biometricSettingsComponent)
+                        stack.push(biometricSettingsComponent)
                     }
                 }
                 SettingsCard {
@@ -91,7 +92,7 @@ ColumnLayout {
                     title: qsTr("Language")
                     subtitle: qsTr("Interface language")
                     value: Utils.languageName(page.currentLanguage())
-                    onPicked: stackview.push(languageComponent)
+                    onPicked: stack.push(languageComponent)
                 }
                 SettingsCard {
                     objectName: "tutorialCard"
@@ -112,7 +113,7 @@ ColumnLayout {
                     icon: IcoMoon.license
                     title: qsTr("About")
                     subtitle: qsTr("Version, licenses, links")
-                    onPicked: stackview.push(aboutComponent)
+                    onPicked: stack.push(aboutComponent)
                 }
                 SettingsCard {
                     objectName: "devMenuCard"
@@ -120,7 +121,7 @@ ColumnLayout {
                     icon: IcoMoon.circle
                     title: qsTr("Dev Menu")
                     subtitle: qsTr("Tools for testing")
-                    onPicked: stackview.push(devMenuComponent)
+                    onPicked: stack.push(devMenuComponent)
                 }
                 SettingsCard {
                     objectName: "dataFolderCard"
@@ -142,7 +143,7 @@ ColumnLayout {
                     title: qsTr("Log out")
                     subtitle: qsTr("Moved to Account")
                     danger: true
-                    onPicked: stackview.push(exportProfileComponent)
+                    onPicked: stack.push(exportProfileComponent)
                 }
                 Item {
                     Layout.fillWidth: true

@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
-import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The VPN section: the tunnel's mode, resolvers, filters and sites.
@@ -12,6 +10,8 @@ ColumnLayout {
     objectName: "vpnSettingsPage"
     // The page that hosts this screen: its state and functions.
     required property Item page
+    // The settings' navigation stack: sections are pushed on it and popped.
+    required property StackView stack
 
     // Set by the content-filter deep link: the filter list opens on
     // top of this page once it is made.
@@ -49,7 +49,7 @@ ColumnLayout {
 
     SectionHeader {
         title: qsTr("VPN Settings")
-        onBack: stackview.pop()
+        onBack: stack.pop()
     }
     Flickable {
         id: filtersFlick
@@ -90,7 +90,7 @@ ColumnLayout {
                 title: qsTr("DNS")
                 subtitle: qsTr("Which server looks up site addresses")
                 value: vpnSettingsPage.dnsChoice
-                onClicked: stackview.push(dnsListComponent)
+                onClicked: stack.push(dnsListComponent)
             }
             Component {
                 id: dnsListComponent
@@ -99,7 +99,7 @@ ColumnLayout {
                     spacing: 0
                     SectionHeader {
                         title: qsTr("DNS")
-                        onBack: stackview.pop()
+                        onBack: stack.pop()
                     }
                     DnsProviderList {
                         Layout.fillWidth: true
@@ -117,7 +117,7 @@ ColumnLayout {
                 title: qsTr("Content filters")
                 subtitle: qsTr("Ads, malware, gambling, adult sites")
                 value: vpnSettingsPage.filtersCount
-                onClicked: stackview.push(contentFiltersComponent)
+                onClicked: stack.push(contentFiltersComponent)
             }
             Component {
                 id: contentFiltersComponent
@@ -126,7 +126,7 @@ ColumnLayout {
                     spacing: 0
                     SectionHeader {
                         title: qsTr("Content filters")
-                        onBack: stackview.pop()
+                        onBack: stack.pop()
                     }
                     ContentFilterList {
                         Layout.fillWidth: true
@@ -141,7 +141,7 @@ ColumnLayout {
                 visible: root.android_platform
                 icon: IcoMoon.connections
                 title: qsTr("Apps using VPN")
-                onClicked: stackview.push(vpnAppsComponent)
+                onClicked: stack.push(vpnAppsComponent)
             }
             VpnSettingsRow {
                 objectName: "sitesRow"
@@ -149,7 +149,7 @@ ColumnLayout {
                 visible: root.isDesktop || root.ios_platform
                 icon: IcoMoon.bypass_vpn
                 title: qsTr("Sites bypassing VPN")
-                onClicked: stackview.push(vpnDomainsComponent)
+                onClicked: stack.push(vpnDomainsComponent)
             }
         }
     }
@@ -161,8 +161,8 @@ ColumnLayout {
         running: vpnSettingsPage.openFiltersOnLoad
         onTriggered: {
             vpnSettingsPage.openFiltersOnLoad = false
-            if (stackview.currentItem === vpnSettingsPage)
-                stackview.push(contentFiltersComponent)
+            if (stack.currentItem === vpnSettingsPage)
+                stack.push(contentFiltersComponent)
         }
     }
 }
