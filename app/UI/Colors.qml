@@ -47,6 +47,8 @@ QtObject {
     readonly property color top_header: "#99FFFFFF"
     readonly property string connect_zone_old: colors.isDarkTheme ? "#071B30" : "#FFFFFF"
     readonly property color red: "#D95458"
+    // Two typed passwords that differ.
+    readonly property color mismatch_text: "#CC5555"
     readonly property color green: colors.isDarkTheme ? "#42FFA0" : "#086623"
     readonly property color deep_indigo_text_color: colors.isDarkTheme ? "#FFFFFF" : "#212121"
     readonly property string default_shadow: colors.isDarkTheme ? "#80ffffff" : "#80000000"
@@ -75,6 +77,28 @@ QtObject {
     readonly property QtObject login_page: QtObject {
         id: login_pageGroup
         readonly property color mnemonic_background: colors.isDarkTheme ? "#111127" : "#B5BFC6"
+        // Text and outlines of the top strip's language button.
+        readonly property color ink: colors.isDarkTheme ? "#FFFFFF" : "#000000"
+        readonly property color logo_glow: "#2070C8FF"
+        readonly property color notice_background: "#1C1F35"
+        readonly property color notice_title: "#FFFFFF"
+        readonly property color notice_text: "#ADAEB6"
+        readonly property color popup_overlay: "#80000000"
+        readonly property color popup_background: colors.isDarkTheme ? "#1A1630" : colors.background
+        readonly property color step_check: "#0D0A20"
+        // The boxes that hold a recovery phrase or a chosen file.
+        readonly property color secret_box: "#0D0A20"
+        readonly property color phrase_box_border: "#3C394E"
+        readonly property color file_row_border: "#1C1D34"
+        readonly property color apply_disabled: colors.isDarkTheme ? "#2B3044" : "#C8D4DA"
+    }
+
+    // The rows of the language lists and of the login page's developer menu.
+    readonly property QtObject choice_list: QtObject {
+        id: choice_listGroup
+        readonly property color current_row: "#3070C8FF"
+        readonly property color hovered_row: colors.isDarkTheme ? "#15FFFFFF" : "#15000000"
+        readonly property color row: colors.isDarkTheme ? "#08FFFFFF" : "#08000000"
     }
 
     readonly property QtObject export_page: QtObject {
@@ -230,6 +254,7 @@ QtObject {
         readonly property color gradient_end: "#122341"
         readonly property color border_color: "#283B59"
         readonly property color icon: "#70C8FF"
+        readonly property color row_separator: "#19162C"
     }
 
     readonly property QtObject notificationPopup: QtObject {
@@ -338,6 +363,8 @@ QtObject {
         id: message_boxGroup
         readonly property color background: colors.isDarkTheme ? "#2A3135" : "#F5F5F5"
         readonly property color line: colors.isDarkTheme ? "#3E464A" : "#C4C5CA"
+        // The line above the notice's one button.
+        readonly property color notice_line: "#FFFFFF"
     }
 
     readonly property QtObject blue_button: QtObject {

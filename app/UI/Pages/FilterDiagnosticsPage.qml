@@ -49,33 +49,13 @@ ColumnLayout {
         function onFilterStatusChanged() { filterDiagPage.refresh() }
     }
 
-    RowLayout {
-        Layout.fillWidth: true
-        Layout.preferredHeight: 64
-        Layout.maximumHeight: 64
-        spacing: 8
-
-        SquareButton {
-            objectName: "sectionBack"
-            Layout.preferredWidth: 32
-            Layout.preferredHeight: 32
-            size: 32
-            icon: IcoMoon.down
-            rotation_icon: 90
-            menu_button: true
-            onClicked: filterDiagPage.back()
-        }
-        ManropeText {
-            objectName: "sectionTitle"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 24
-            text: qsTr("Content filters")
-            font.pixelSize: 20
-            font.weight: Font.Bold
-            color: Colors.def_color_text
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
+    SectionHeader {
+        title: qsTr("Content filters")
+        titleSize: 20
+        titleWeight: Font.Bold
+        titleHeight: 24
+        menuButton: true
+        onBack: filterDiagPage.back()
     }
 
     Flickable {

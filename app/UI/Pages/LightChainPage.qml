@@ -53,32 +53,12 @@ ColumnLayout {
     // with the settings page: each change measures again.
     onVisibleChanged: measure()
 
-    RowLayout {
-        Layout.fillWidth: true
-        Layout.preferredHeight: 64
-        Layout.maximumHeight: 64
-        spacing: 8
-
-        SquareButton {
-            objectName: "sectionBack"
-            Layout.preferredWidth: 32
-            Layout.preferredHeight: 32
-            size: 32
-            icon: IcoMoon.down
-            rotation_icon: 90
-            menu_button: true
-            onClicked: lightChainPage.back()
-        }
-        ManropeText {
-            objectName: "sectionTitle"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 24
-            text: qsTr("Light Chain")
-            font.pixelSize: 24
-            color: Colors.def_color_text
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
+    SectionHeader {
+        title: qsTr("Light Chain")
+        titleWeight: Font.Normal
+        titleHeight: 24
+        menuButton: true
+        onBack: lightChainPage.back()
     }
 
     Item { Layout.fillHeight: true; Layout.fillWidth: true }

@@ -158,6 +158,41 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "ContentFilterList 254.0 UI/Pages/Settings/ContentFilterList.qml\n"
                                 "VpnDomainsPage 254.0 UI/Pages/Settings/VpnDomainsPage.qml\n"
                                 "VpnAppsPage 254.0 UI/Pages/Settings/VpnAppsPage.qml\n"
+                                "MessageBoxFrame 254.0 UI/Controls/MessageBoxFrame.qml\n"
+                                "LanguageModel 254.0 UI/Controls/LanguageModel.qml\n"
+                                "SectionHeader 254.0 UI/Controls/SectionHeader.qml\n"
+                                "CardFill 254.0 UI/Controls/CardFill.qml\n"
+                                "SettingsCard 254.0 UI/Controls/SettingsCard.qml\n"
+                                "SettingsToggleCard 254.0 UI/Controls/SettingsToggleCard.qml\n"
+                                "ActionSettingsItem 254.0 UI/Controls/ActionSettingsItem.qml\n"
+                                "SwitchSettingsItem 254.0 UI/Controls/SwitchSettingsItem.qml\n"
+                                "SettingsMainList 254.0 UI/Pages/Settings/SettingsMainList.qml\n"
+                                "LanguageSection 254.0 UI/Pages/Settings/LanguageSection.qml\n"
+                                "AboutSection 254.0 UI/Pages/Settings/AboutSection.qml\n"
+                                "LicensesSection 254.0 UI/Pages/Settings/LicensesSection.qml\n"
+                                "AccountCard 254.0 UI/Pages/Settings/AccountCard.qml\n"
+                                "ExportProfileSection 254.0 UI/Pages/Settings/ExportProfileSection.qml\n"
+                                "AccountSection 254.0 UI/Pages/Settings/AccountSection.qml\n"
+                                "ExportCard 254.0 UI/Pages/Settings/ExportCard.qml\n"
+                                "ExportMethodsSection 254.0 UI/Pages/Settings/ExportMethodsSection.qml\n"
+                                "CredentialsSection 254.0 UI/Pages/Settings/CredentialsSection.qml\n"
+                                "DeleteProfileSection 254.0 UI/Pages/Settings/DeleteProfileSection.qml\n"
+                                "BiometricSection 254.0 UI/Pages/Settings/BiometricSection.qml\n"
+                                "VpnModeSection 254.0 UI/Pages/Settings/VpnModeSection.qml\n"
+                                "DevMenuSection 254.0 UI/Pages/Settings/DevMenuSection.qml\n"
+                                "AttributionSection 254.0 UI/Pages/Settings/AttributionSection.qml\n"
+                                "SignInCard 254.0 UI/Pages/Login/SignInCard.qml\n"
+                                "RegistrationScreen 254.0 UI/Pages/Login/RegistrationScreen.qml\n"
+                                "ImportScreen 254.0 UI/Pages/Login/ImportScreen.qml\n"
+                                "WelcomeScreen 254.0 UI/Pages/Login/WelcomeScreen.qml\n"
+                                "ProfileChooser 254.0 UI/Pages/Login/ProfileChooser.qml\n"
+                                "SignInFeatures 254.0 UI/Pages/Login/SignInFeatures.qml\n"
+                                "LoginTopStrip 254.0 UI/Pages/Login/LoginTopStrip.qml\n"
+                                "RegistrationNotice 254.0 UI/Pages/Login/RegistrationNotice.qml\n"
+                                "ImportStepIndicator 254.0 UI/Pages/Login/ImportStepIndicator.qml\n"
+                                "PhraseEditor 254.0 UI/Pages/Login/PhraseEditor.qml\n"
+                                "LanguagePopup 254.0 UI/Pages/Login/LanguagePopup.qml\n"
+                                "DeveloperPopup 254.0 UI/Pages/Login/DeveloperPopup.qml\n"
                                 "depends QtQuick\n";
     EXPECT_EQ(resource(":/qmldir").toStdString(), expected.toStdString());
     EXPECT_EQ(resource(":/App/qmldir").toStdString(), expected.toStdString());
@@ -169,7 +204,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
 
 TEST(Resources, FolderDefinitionsPreferTheResources) {
     for (const char* folder : {"UI", "UI/Controls", "UI/Delegates", "UI/Dialogs", "UI/Fonts", "UI/Pages",
-                               "UI/Pages/Wallet", "UI/Video", "UI/Pages/Settings"})
+                               "UI/Pages/Wallet", "UI/Video", "UI/Pages/Settings", "UI/Pages/Login"})
         EXPECT_EQ(resource(QStringLiteral(":/%1/qmldir").arg(folder)), "prefer :/\n") << folder;
 }
 

@@ -2,13 +2,18 @@
 // the translation loaded from the resources and removed again, and a child
 // process whose system languages come from its environment.
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "SRC/client/client_controller.h"
@@ -46,6 +51,42 @@ TEST(LanguageChoiceTable, FromInterfaceLanguagesElseTheFormatLocale) {
     }
     EXPECT_EQ(LanguageChoice::supported().size(), 21);
     EXPECT_FALSE(LanguageChoice::supported().contains("en"));
+}
+
+// The pickers' list offers exactly the codes the program resolves to, and
+// the untranslated interface, each once and under a name.
+TEST(LanguageChoiceTable, ThePickersListOffersTheSupportedCodesAndEnglish) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/UI/Controls/LanguageModel.qml")));
+    const std::unique_ptr<QObject> created(component.create());
+    ASSERT_TRUE(created) << component.errorString().toStdString();
+    const auto* model = qobject_cast<QAbstractItemModel*>(created.get());
+    ASSERT_NE(model, nullptr);
+    int codeRole = -1;
+    int nameRole = -1;
+    const auto roles = model->roleNames();
+    for (auto it = roles.begin(); it != roles.end(); ++it) {
+        if (it.value() == "code") codeRole = it.key();
+        if (it.value() == "name") nameRole = it.key();
+    }
+    ASSERT_GE(codeRole, 0);
+    ASSERT_GE(nameRole, 0);
+    QStringList codes;
+    QSet<QString> names;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        codes << model->index(row, 0).data(codeRole).toString();
+        const QString name = model->index(row, 0).data(nameRole).toString();
+        EXPECT_FALSE(name.isEmpty()) << "row " << row;
+        names.insert(name);
+    }
+    EXPECT_EQ(codes.value(0), "en");
+    QStringList expected = LanguageChoice::supported();
+    expected.prepend(QStringLiteral("en"));
+    QStringList sortedCodes = codes;
+    sortedCodes.sort();
+    expected.sort();
+    EXPECT_EQ(sortedCodes, expected) << codes.join(u' ').toStdString();
+    EXPECT_EQ(names.size(), codes.size());
 }
 
 TEST(LanguageInstall, LoadsRemovesAndRefusesCodesOutsideTheList) {

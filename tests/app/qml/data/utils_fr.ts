@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>LoginPage</name>
+    <name>WelcomeScreen</name>
     <message>
         <source>Decentralized &amp; truly anonymous</source>
         <translation>Décentralisé et vraiment anonyme</translation>

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import QtQuick.Controls
 import Mirelk 1.0
-import "controls.js" as Controls
+import "../controls.js" as Controls
 
 // The login page's language and developer pop-ups on the controllers' mocks:
 // which language is current, the order of a change's calls, the pop-up's
@@ -129,7 +129,9 @@ TestCase {
         wait(50)
         return langPopup()
     }
-    function row(code) { return Controls.find(named("loginLangList"), "langRow_" + code) }
+    // The list and its scroll bar belong to the pop-up's own document.
+    function langList() { return langPopup().contentItem }
+    function row(code) { return Controls.find(langList(), "langRow_" + code) }
     function callOrder() {
         const names = []
         for (const mock of [ui, tarvel])
@@ -145,7 +147,8 @@ TestCase {
         ready()
         compare(child("languageCode").text, "DE")
         const popup = openLanguages()
-        const list = named("loginLangList")
+        const list = langList()
+        compare(list.objectName, "loginLangList")
         compare(list.count, 22)
         verify(row("de").isCurrent, "the system's German is current")
         verify(!row("en").isCurrent)
@@ -168,7 +171,7 @@ TestCase {
         compare(child("languageCode").text, "FR")
         openLanguages()
         // Japanese lies below the first rows: the list scrolls to it.
-        named("loginLangList").positionViewAtIndex(6, ListView.Contain)
+        langList().positionViewAtIndex(6, ListView.Contain)
         wait(50)
         mouseClick(row("ja"))
         compare(appSettings.lang, "ja")
@@ -178,7 +181,7 @@ TestCase {
         ui.clear()
         tarvel.clear()
         const popup = openLanguages()
-        named("loginLangList").positionViewAtIndex(6, ListView.Contain)
+        langList().positionViewAtIndex(6, ListView.Contain)
         wait(50)
         verify(row("ja").isCurrent)
         mouseClick(row("ja"))
@@ -200,7 +203,7 @@ TestCase {
         const popup = openLanguages()
         compare(popup.height, data.height)
         compare(popup.width, 220)
-        const bar = named("langScrollBar")
+        const bar = Controls.find(langList(), "loginLangScrollBar")
         compare(bar.policy, ScrollBar.AlwaysOn, "22 rows never fit: the bar always shows")
         if (!data.mobile) {
             compare(popup.x, page.width - 220 - 16)

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Mirelk 1.0
-import "controls.js" as Controls
+import "../controls.js" as Controls
 
 // The login page's profile import on the controllers' mocks: the phrase
 // editor under key and text events (commits, the filter, pastes, editing a

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Mirelk 1.0
-import "controls.js" as Controls
+import "../controls.js" as Controls
 
 // The login page on the controllers' mocks: start-up and the automatic
 // sign-in, the answers of a sign-in and what they do to the credential

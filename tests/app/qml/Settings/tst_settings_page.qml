@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import QtTest
 import Mirelk 1.0
 import App 254.0
-import "controls.js" as Controls
+import "../controls.js" as Controls
 
 // The settings page on the controllers' mocks: its stack, the way back and
 // the deep links, the free-disk warning, the byte formatter, the switch and
@@ -379,7 +379,7 @@ TestCase {
 
     function make(type, properties) {
         const text = "import QtQuick\nimport QtQuick.Layouts\nimport App 254.0\nColumnLayout { width: 400\n"
-                   + "property alias row: row\nSettings." + type + " { id: row } }"
+                   + "property alias row: row\n" + type + " { id: row } }"
         const holder = Qt.createQmlObject(text, host)
         for (const key in properties || {})
             holder.row[key] = properties[key]

@@ -1,7 +1,8 @@
 import QtQuick
 import QtTest
 import Mirelk 1.0
-import "controls.js" as Controls
+import ".."
+import "../controls.js" as Controls
 
 // The login page in the real main window (the other hosted pages as
 // stand-ins): which screen the page opens on by the window's width, the

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Mirelk 1.0
 import App 254.0
-import "controls.js" as Controls
+import "../controls.js" as Controls
 
 // The settings page's developer tools on the controllers' mocks: the
 // developer menu and its reset, the peer connections, the filter-list

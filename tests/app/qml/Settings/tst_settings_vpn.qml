@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Mirelk 1.0
 import App 254.0
-import "controls.js" as Controls
+import "../controls.js" as Controls
 
 // The VPN sections of the settings page on the controllers' mocks: the
 // multi-hop card and the DNS row, the DNS list and the custom-server dialog

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Mirelk 1.0
 import App 254.0
-import "controls.js" as Controls
+import "../controls.js" as Controls
 
 // The account sections of the settings page on the controllers' mocks: the
 // account cards, the user-name rules, the export methods with and without

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Mirelk 1.0
-import "controls.js" as Controls
+import "../controls.js" as Controls
 
 // The login page's registration screen, welcome screen and profile chooser
 // on the controllers' mocks: when Continue acts and what it writes, the

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
-import "controls.js" as Controls
+import ".."
+import "../controls.js" as Controls
 
 // The VPN sections of the settings page in the real main window, on its own
 // settings store and filter catalogue, against the root controller's mock:
