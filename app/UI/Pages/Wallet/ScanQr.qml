@@ -10,7 +10,7 @@ import App 254.0
 // that sink (the camera through the capture session, or a test's frames) is
 // read. The first payment link or address read is handed outwards once; the
 // camera runs only while the page is shown.
-Rectangle {
+WalletSubPage {
     id: scanRoot
     objectName: "scanQrPage"
 
@@ -63,16 +63,6 @@ Rectangle {
             _shown()
     }
     Component.onDestruction: stop()
-
-    color: Colors.background
-    radius: 8
-    border.width: isMobile ? 0 : 1
-    border.color: Colors.border_color
-
-    Connections {
-        target: root
-        function onSellected_windowChanged() { loaderWithdrawal.visible = false }
-    }
 
     Connections {
         target: walletUriParser
