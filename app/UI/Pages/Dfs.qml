@@ -630,7 +630,7 @@ TarvelPage {
         background: Rectangle {
             implicitWidth: 175
             implicitHeight: 40
-            color: "#1C1F35"
+            color: Colors.storage.menu_background
             radius: 8
         }
 
@@ -707,7 +707,7 @@ TarvelPage {
         background: Rectangle {
             implicitWidth: 180
             implicitHeight: 70
-            color: "#1C1F35"
+            color: Colors.storage.menu_background
             radius: 8
         }
 

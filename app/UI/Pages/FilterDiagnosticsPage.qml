@@ -100,7 +100,7 @@ ColumnLayout {
                 Layout.topMargin: 8
                 Layout.preferredHeight: summaryColumn.implicitHeight + 24
                 radius: 10
-                color: "transparent"
+                color: Colors.plain.clear
                 border.width: 1
                 border.color: Colors.vpn_filters.chip_track
 
@@ -163,7 +163,7 @@ ColumnLayout {
                     Layout.rightMargin: 16
                     Layout.preferredHeight: rowColumn.implicitHeight + 24
                     radius: 10
-                    color: "transparent"
+                    color: Colors.plain.clear
                     border.width: 1
                     border.color: listBox.modelData.present ? Colors.vpn_filters.chip_track : Colors.red
 

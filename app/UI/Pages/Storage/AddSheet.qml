@@ -22,7 +22,7 @@ Popup {
         BlackRectangle {}
     }
     background: Rectangle {
-        color: "#1C1F35"
+        color: Colors.storage.menu_background
         radius: 10
     }
     enter: Transition {
@@ -71,7 +71,7 @@ Popup {
                         text: mobileEntry.modelData.text
                         font.pixelSize: 16
                         font.weight: 500
-                        color: "white"
+                        color: Colors.storage.menu_text
                     }
                 }
 

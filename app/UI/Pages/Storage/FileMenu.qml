@@ -110,8 +110,7 @@ Rectangle {
                 font.weight: 500
                 // The rows are dark in both themes: the light theme's
                 // dark text would not show on them.
-                color: menuFileRow.index === 1 ? Colors.red
-                                               : (Colors.isDarkTheme ? Colors.def_color_text : "#FFFFFF")
+                color: menuFileRow.index === 1 ? Colors.red : Colors.storage.menu_text
             }
 
             MouseArea {

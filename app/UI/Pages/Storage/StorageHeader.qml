@@ -318,7 +318,7 @@ ColumnLayout {
                 anchors.fill: parent
                 anchors.margins: 4
                 radius: 16
-                color: "#99171429"
+                color: Colors.storage.folder_card
                 opacity: folderCardMouse.pressed ? 0.7 : 1.0
             }
 
@@ -388,7 +388,7 @@ ColumnLayout {
                     text: headerColumn.page.fileCountText(folderCell.fileCount)
                     font.pixelSize: 12
                     font.weight: 500
-                    color: "#A2A1A9"
+                    color: Colors.storage.folder_count
                 }
             }
         }

@@ -84,7 +84,7 @@ MouseArea {
                     horizontalOffset: 0
                     verticalOffset: 0
                     transparentBorder: true
-                    color: "black"
+                    color: Colors.vpn_page.flag_shadow
                     opacity: 0.7
                 }
                 Image {

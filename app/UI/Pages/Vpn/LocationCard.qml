@@ -30,8 +30,8 @@ Item {
         anchors.fill: parent
         radius: 12
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "transparent" }
-            GradientStop { position: 0.55; color: "transparent" }
+            GradientStop { position: 0.0; color: Colors.vpn_page.card_edge_clear }
+            GradientStop { position: 0.55; color: Colors.vpn_page.card_edge_clear }
             GradientStop { position: 0.85; color: Qt.rgba(card.edgeTint.r, card.edgeTint.g, card.edgeTint.b, 0.35) }
             GradientStop { position: 1.0; color: card.edgeTint }
         }
@@ -66,7 +66,7 @@ Item {
                 horizontalOffset: 0
                 verticalOffset: 0
                 transparentBorder: true
-                color: "black"
+                color: Colors.vpn_page.flag_shadow
                 opacity: 0.7
             }
             Image {

@@ -93,7 +93,7 @@ Item {
                         font.pixelSize: 14
                         font.weight: Font.Medium
                         verticalAlignment: Text.AlignVCenter
-                        color: rlMobileView.isShowEstimateBalance ? "white" : "#575468"
+                        color: rlMobileView.isShowEstimateBalance ? Colors.wallet_panel.tab_active : Colors.wallet_panel.muted
                         text: qsTr("Estimated balance")
 
                         MouseArea {
@@ -105,7 +105,7 @@ Item {
                     Rectangle {
                         width: 1
                         height: 22
-                        color: "#575468"
+                        color: Colors.wallet_panel.muted
                     }
 
                     ManropeText {
@@ -114,7 +114,7 @@ Item {
                         font.pixelSize: 14
                         font.weight: Font.Medium
                         verticalAlignment: Text.AlignVCenter
-                        color: rlMobileView.isShowEstimateBalance ? "#575468" : "white"
+                        color: rlMobileView.isShowEstimateBalance ? Colors.wallet_panel.muted : Colors.wallet_panel.tab_active
                         text: qsTr("Current balance")
 
                         MouseArea {
@@ -134,7 +134,7 @@ Item {
                         IconText {
                             anchors.centerIn: parent
                             font.pixelSize: 16
-                            color: "#575468"
+                            color: Colors.wallet_panel.muted
                             text: root.securityState ? IcoMoon.lock_close : IcoMoon.visability
                         }
                     }
@@ -333,14 +333,14 @@ Item {
                             height: 10
                             radius: 5
                             anchors.verticalCenter: parent.verticalCenter
-                            color: "#2B4363"
+                            color: Colors.wallet_panel.mining_dot_ring
 
                             Rectangle {
                                 width: 4
                                 height: 4
                                 radius: 2
                                 anchors.centerIn: parent
-                                color: "#70C8FF"
+                                color: Colors.wallet_panel.mining_dot
                             }
                         }
 
@@ -390,14 +390,14 @@ Item {
                     height: 10
                     radius: 5
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "#2B4363"
+                    color: Colors.wallet_panel.mining_dot_ring
 
                     Rectangle {
                         width: 4
                         height: 4
                         radius: 2
                         anchors.centerIn: parent
-                        color: "#70C8FF"
+                        color: Colors.wallet_panel.mining_dot
                     }
                 }
 

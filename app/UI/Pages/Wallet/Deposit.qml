@@ -375,7 +375,7 @@ WalletSubPage {
                     radius: 8
                     border.width: 1
                     border.color: Colors.border_color
-                    color: copyArea.pressed ? Colors.tarvelComboBoxDefaultStyle.background : "transparent"
+                    color: copyArea.pressed ? Colors.tarvelComboBoxDefaultStyle.background : Colors.wallet_flows.copy_idle
                     opacity: deposit.walletChosen ? 1 : 0.5
 
                     IconText {

@@ -183,7 +183,7 @@ WalletSubPage {
                         onPaint: {
                             const ctx = getContext("2d")
                             ctx.reset()
-                            ctx.strokeStyle = "#70C8FF"
+                            ctx.strokeStyle = Colors.wallet_flows.scan_mark
                             ctx.lineWidth = 3
                             ctx.beginPath()
                             ctx.moveTo(1.5, 28 - 1.5)

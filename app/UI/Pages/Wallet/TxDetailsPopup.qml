@@ -19,8 +19,8 @@ Popup {
     property int typeTx: 0
     property bool is_deposit: false
     readonly property string dateText: Qt.formatDateTime(new Date(Number(date_time)), "dd.MM.yyyy HH:mm:ss")
-    readonly property color captionColor: Colors.isDarkTheme ? "#9CA4AC" : "#575468"
-    readonly property color fieldColor: Colors.isDarkTheme ? "#1C1F35" : "#EFEFF0"
+    readonly property color captionColor: Colors.tx_details.caption
+    readonly property color fieldColor: Colors.tx_details.field
 
     // A "From"/"To" group of the detail popup: caption, then the shortened
     // address in a box that copies the full one.
@@ -74,7 +74,7 @@ Popup {
                 IconText {
                     Layout.preferredWidth: 16
                     font.pixelSize: 16
-                    color: Colors.isDarkTheme ? "#9CA4AC" : "#757575"
+                    color: Colors.tx_details.copy_icon
                     text: IcoMoon.copy
                 }
             }
@@ -161,7 +161,7 @@ Popup {
         color: Colors.menuPopup.background
         radius: 16
         border.width: 1
-        border.color: Colors.isDarkTheme ? "#3C394E" : "#B5BFC6"
+        border.color: Colors.tx_details.border
     }
 
     contentItem: Item {
@@ -229,7 +229,7 @@ Popup {
                         elide: Text.ElideRight
                         font.pixelSize: 32
                         font.bold: true
-                        color: txDetailedPopup.is_deposit ? "#22C55E" : "#EF4444"
+                        color: txDetailedPopup.is_deposit ? Colors.tx_details.incoming : Colors.tx_details.outgoing
                         textFormat: Text.PlainText
                         text: (txDetailedPopup.is_deposit ? "+" : "\u2212") + txDetailedPopup.amount
                     }
@@ -239,7 +239,7 @@ Popup {
                         width: kindLabel.implicitWidth + 16
                         height: 24
                         radius: 12
-                        color: Colors.isDarkTheme ? "#252838" : "#E0E0E0"
+                        color: Colors.tx_details.kind_background
 
                         ManropeText {
                             id: kindLabel
@@ -247,7 +247,7 @@ Popup {
                             anchors.centerIn: parent
                             font.pixelSize: 12
                             font.weight: Font.Medium
-                            color: Colors.isDarkTheme ? "#A4A8AD" : "#575468"
+                            color: Colors.tx_details.kind_text
                             text: txDetailedPopup.getTypeText()
                         }
                     }
@@ -280,7 +280,7 @@ Popup {
                 x: 20
                 width: parent.width - 40
                 height: 1
-                color: Colors.isDarkTheme ? "#3C394E" : "#D3D2D8"
+                color: Colors.tx_details.separator
             }
             Item { width: 1; height: 16 }
 

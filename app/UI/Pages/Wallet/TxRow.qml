@@ -51,7 +51,7 @@ Item {
     }
     readonly property color statusColor: status === "Approved" ? Colors.green
                                          : status === "Failed" ? Colors.red
-                                         : status === "Processing" ? "#D9A307" : Colors.def_color_text
+                                         : status === "Processing" ? Colors.wallet_panel.tx_processing : Colors.def_color_text
     readonly property string dateText: txRow.formatDate ? txRow.formatDate(sample ? txRow.sampleDate : model.dateTx) : ""
 
     width: ListView.view ? ListView.view.width : 0
@@ -209,7 +209,7 @@ Item {
                 Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                 horizontalAlignment: Text.AlignRight
                 font.pixelSize: 14
-                color: "#575468"
+                color: Colors.wallet_panel.muted
                 elide: Text.ElideRight
                 text: Utils.mask(txRow.dateText, txRow.stealth)
             }
