@@ -227,7 +227,7 @@ TarvelPage {
     // tour's first step comes, as after the last "Next"; a storage step left
     // as the current one would keep the search field in the tour's slot.
     function closeTour() {
-        onboardingInformPanel.closeTour("dfs")
+        onborading_column.closeTour("dfs")
         root.onboarding_current_page = Mirelk.Onboarding.Wallet_Estimate_Balance
     }
 
@@ -617,43 +617,18 @@ TarvelPage {
     }
 
     // --- Folder management -----------------------------------------------------
-    // The menu keeps the folder's id: it acts on the row that id has when an
-    // entry is chosen, which a reload in between may have moved.
-    Menu {
+    FolderMenu {
         id: folderContextMenu
-        objectName: "folderContextMenu"
-
-        property int folderIndex: -1
-        property string folderName: ""
-        property string folderId: ""
-
-        background: Rectangle {
-            implicitWidth: 175
-            implicitHeight: 40
-            color: Colors.storage.menu_background
-            radius: 8
+        onOpenChosen: (folderId) => {
+            const index = dfsRoot.folderRowOf(folderId)
+            if (index >= 0)
+                dfsRoot.folderModel.openFolder(index)
         }
-
-        StorageMenuItem {
-            objectName: "folderMenuOpen"
-            text: qsTr("Open")
-            onTriggered: {
-                const index = dfsRoot.folderRowOf(folderContextMenu.folderId)
-                if (index >= 0)
-                    dfsRoot.folderModel.openFolder(index)
-            }
-        }
-        StorageMenuItem {
-            objectName: "folderMenuDelete"
-            text: qsTr("Delete")
-            visible: false
-            height: 0
-            onTriggered: {
-                deleteFolderMessageBox.folderIndex = folderContextMenu.folderIndex
-                deleteFolderMessageBox.folderName = folderContextMenu.folderName
-                deleteFolderMessageBox.folderId = folderContextMenu.folderId
-                deleteFolderMessageBox.open()
-            }
+        onDeleteChosen: (folderIndex, folderName, folderId) => {
+            deleteFolderMessageBox.folderIndex = folderIndex
+            deleteFolderMessageBox.folderName = folderName
+            deleteFolderMessageBox.folderId = folderId
+            deleteFolderMessageBox.open()
         }
     }
 
@@ -698,31 +673,12 @@ TarvelPage {
         onClicked: dfsRoot.openAddMenu()
     }
 
-    Menu {
+    AddMenu {
         id: addMenu
-        objectName: "addMenu"
         x: newButton.x - width + newButton.width
         y: newButton.y - height - 12
-
-        background: Rectangle {
-            implicitWidth: 180
-            implicitHeight: 70
-            color: Colors.storage.menu_background
-            radius: 8
-        }
-
-        StorageMenuItem {
-            objectName: "addMenuNewFolder"
-            text: qsTr("New folder")
-            imageIcon: "qrc:/new_design/UI/Images/new_design/new_folder.png"
-            onTriggered: dfsRoot.startNewFolder("menu")
-        }
-        StorageMenuItem {
-            objectName: "addMenuUploadFile"
-            text: qsTr("Upload file")
-            imageIcon: "qrc:/new_design/UI/Images/new_design/upload_file.png"
-            onTriggered: dfsRoot.startUpload("menu")
-        }
+        onNewFolderChosen: dfsRoot.startNewFolder("menu")
+        onUploadChosen: dfsRoot.startUpload("menu")
     }
 
     AddSheet {
@@ -833,22 +789,17 @@ TarvelPage {
                  && dfsRoot.tourStep === Mirelk.Onboarding.Storage_Notification_and_Settings
     }
 
-    Column {
+    StorageTourCard {
         id: onborading_column
-        objectName: "onborading_column"
-        width: 340
-        spacing: 4
         z: dfsRoot.tourRunning ? 10000 : 0
         visible: dfsRoot.tourRunning
+        tourStep: dfsRoot.tourStep
+        tourRunning: dfsRoot.tourRunning
+        mobileLayout: dfsRoot.mobileLayout
+        addButtonY: newButton.y
+        onCloseRequested: dfsRoot.closeTour()
 
-        readonly property bool lastStep: dfsRoot.tourStep === Mirelk.Onboarding.Storage_Notification_and_Settings
-        readonly property bool dashesShown: !lastStep || dfsRoot.mobileLayout
-        // On phones the last step's dashes hang from above the page's top
-        // down to the panel, which ends above the add button.
-        readonly property int hangingDashes: Math.max(7, Math.floor((newButton.y - 5 + 7 - tutorialInformationBoxForAllPlatform.height
-                                                                    - spacing + 4) / 8))
-
-        x: lastStep && !dfsRoot.mobileLayout ? 100 : (dfsRoot.width - width) / 2
+        x: onborading_column.lastStep && !dfsRoot.mobileLayout ? 100 : (dfsRoot.width - width) / 2
         y: {
             switch (dfsRoot.tourStep) {
             case Mirelk.Onboarding.Storage_Space:
@@ -862,63 +813,14 @@ TarvelPage {
             }
             return 0
         }
-
-        OnboardingConnector {
-            objectName: "tourDashes"
-            vertical: true
-            count: onborading_column.lastStep && dfsRoot.mobileLayout ? onborading_column.hangingDashes : 7
-            dashX: onborading_column.lastStep && dfsRoot.mobileLayout ? onborading_column.width - 25 : 170
-            color: Colors.dfs_page.onboarding_box_color
-            visible: onborading_column.dashesShown
-        }
-
-        Item {
-            id: tutorialInformationBoxForAllPlatform
-            objectName: "tutorialInformationBoxForAllPlatform"
-            width: 340
-            height: onboardingInformPanel._implicitHeightInfo + 32
-            visible: dfsRoot.tourRunning
-
-            OnboardingInformPanel {
-                id: onboardingInformPanel
-                onCloseBoarding: dfsRoot.closeTour()
-            }
-        }
     }
 
     // --- Drag and drop ---------------------------------------------------------
-    // Only drags that carry URLs are taken: anything else leaves the page
-    // as it is. Drops are taken during the tour too.
-    DropArea {
+    // Drops are taken during the tour too.
+    DropZone {
         id: fileDropArea
-        objectName: "fileDropArea"
         anchors.fill: parent
         z: 10001
-
-        onEntered: drag => {
-            if (!drag.hasUrls)
-                drag.accepted = false
-        }
-        onDropped: drop => dfsRoot.dropped(drop.hasUrls, drop.urls)
-
-        Rectangle {
-            id: dropIndicator
-            objectName: "dropIndicator"
-            anchors.fill: parent
-            anchors.margins: -8
-            color: Colors.dfs_page.drop_indicator_background
-            opacity: 0.2
-            radius: 12
-            visible: fileDropArea.containsDrag
-        }
-
-        ManropeText {
-            objectName: "dropIndicatorText"
-            anchors.centerIn: parent
-            visible: fileDropArea.containsDrag
-            text: qsTr("Drop file here to upload")
-            font.pixelSize: 24
-            color: Colors.dfs_page.drop_indicator_text
-        }
+        onUrlsDropped: (hasUrls, urls) => dfsRoot.dropped(hasUrls, urls)
     }
 }
