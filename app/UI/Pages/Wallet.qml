@@ -545,34 +545,23 @@ TarvelPage {
     }
 
     // Shown once the content has scrolled far enough to pass under the top edge.
-    Rectangle {
+    EdgeShadow {
         id: topShadowRect
         objectName: "topShadowRect"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         width: isMobile ? parent.width : parent.width - 2 * 19
-        height: 40
         visible: false
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Colors.wallet.shadow }
-            GradientStop { position: 0.7; color: Colors.wallet.shadow_60p }
-            GradientStop { position: 1.0; color: Colors.wallet.shadow_20p }
-        }
     }
 
-    Rectangle {
+    EdgeShadow {
         objectName: "bottomShadowRect"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: -2
         anchors.horizontalCenter: parent.horizontalCenter
         width: isMobile ? parent.width : parent.width - 2 * 19
-        height: 40
         radius: 14
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Colors.wallet.shadow_20p }
-            GradientStop { position: 0.3; color: Colors.wallet.shadow_60p }
-            GradientStop { position: 1.0; color: Colors.wallet.shadow }
-        }
+        atTop: false
     }
 
     ImageButton {
@@ -774,29 +763,12 @@ TarvelPage {
         visible: walletPage._touring
     }
 
-    // The sample estimated balance, as large as the figure it stands for.
-    Item {
+    TourSampleBalance {
         id: recte
-        objectName: "onboardingSampleBalance"
         z: 0
         x: isMobile ? (walletPage.width - width) / 2 : 28
         y: isMobile ? 60 : 78
-        width: sampleBalanceText.implicitWidth
-        height: 40
         visible: walletPage._touring
-
-        ManropeText {
-            id: sampleBalanceText
-            objectName: "onboardingSampleBalanceText"
-            anchors.fill: parent
-            font.pixelSize: 28
-            font.bold: true
-            color: Colors.def_color_text
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: isMobile ? Text.AlignHCenter : Text.AlignLeft
-            textFormat: Text.PlainText
-            text: "935.00 KELT"
-        }
     }
 
     TarvelTutorialToolTip {
