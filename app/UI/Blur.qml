@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Mirelk 1.0
 
 // A frosted backdrop: a live, blurred picture of the main window's header and
 // current page under a light black tint. The header and the page stay where
@@ -71,6 +72,6 @@ Item {
     Rectangle {
         objectName: "tint"
         anchors.fill: parent
-        color: "#40000000"
+        color: Colors.shade.blur_tint
     }
 }

@@ -490,4 +490,216 @@ QtObject {
         readonly property color excelent_quality_end: "#00FF7F"
         readonly property color signal_color: "#69839A"
     }
+
+    // The wallet page's balance panel and transaction rows.
+    readonly property QtObject wallet_panel: QtObject {
+        id: wallet_panelGroup
+        readonly property color tab_active: "#FFFFFF"
+        readonly property color muted: "#575468"
+        readonly property color mining_dot_ring: "#2B4363"
+        readonly property color mining_dot: "#70C8FF"
+        readonly property color tx_processing: "#D9A307"
+    }
+
+    // The transfer detail pop-up of the wallet page.
+    readonly property QtObject tx_details: QtObject {
+        id: tx_detailsGroup
+        readonly property color caption: colors.isDarkTheme ? "#9CA4AC" : "#575468"
+        readonly property color field: colors.isDarkTheme ? "#1C1F35" : "#EFEFF0"
+        readonly property color copy_icon: colors.isDarkTheme ? "#9CA4AC" : "#757575"
+        readonly property color border: colors.isDarkTheme ? "#3C394E" : "#B5BFC6"
+        readonly property color incoming: "#22C55E"
+        readonly property color outgoing: "#EF4444"
+        readonly property color kind_background: colors.isDarkTheme ? "#252838" : "#E0E0E0"
+        readonly property color kind_text: colors.isDarkTheme ? "#A4A8AD" : "#575468"
+        readonly property color separator: colors.isDarkTheme ? "#3C394E" : "#D3D2D8"
+    }
+
+    // The wallet's flow pages: the scanner's aiming mark (a canvas style), the token form.
+    readonly property QtObject wallet_flows: QtObject {
+        id: wallet_flowsGroup
+        readonly property string scan_mark: "#70C8FF"
+        readonly property color token_refusal: "#CC5555"
+        readonly property color token_letter: "#FFFFFF"
+        readonly property color copy_idle: "#00000000"
+    }
+
+    // The storage page's menus, sheets and folder cards (dark in both themes).
+    readonly property QtObject storage: QtObject {
+        id: storageGroup
+        readonly property color menu_background: "#1C1F35"
+        readonly property color menu_text: "#FFFFFF"
+        readonly property color folder_card: "#99171429"
+        readonly property color folder_count: "#A2A1A9"
+    }
+
+    // The VPN page: the flags' shadow in the light theme, the clear top of the card's edge.
+    readonly property QtObject vpn_page: QtObject {
+        id: vpn_pageGroup
+        readonly property color flag_shadow: "#000000"
+        readonly property color card_edge_clear: "#00000000"
+    }
+
+    // Colours without a theme: nothing, white, black.
+    readonly property QtObject plain: QtObject {
+        id: plainGroup
+        readonly property color clear: "#00000000"
+        readonly property color white: "#FFFFFF"
+        readonly property color black: "#000000"
+    }
+
+    // Dimming layers under pop-ups, tutorials and the bug report.
+    readonly property QtObject shade: QtObject {
+        id: shadeGroup
+        readonly property color dim: "#000000"
+        readonly property color blur_tint: "#40000000"
+        readonly property color tutorial_backdrop: "#0D0D0D"
+        readonly property color scrim: "#80000000"
+        readonly property color editor_scrim: "#F0000000"
+        readonly property color thumbnail_scrim: "#CC000000"
+    }
+
+    // The dark cards of the confirmation and quit dialogs and the tutorial pop-ups.
+    readonly property QtObject dialog: QtObject {
+        id: dialogGroup
+        readonly property color background: "#0D0B21"
+        readonly property color border: "#2A4464"
+        readonly property color text: "#FFFFFF"
+        readonly property color text_muted: "#8A93A8"
+        readonly property color accent: "#3891D5"
+        readonly property color accent_pressed: "#2E7CB8"
+        readonly property color pressed: "#22203A"
+        readonly property color divider: "#302F41"
+    }
+
+    // The folder and wallet name dialogs.
+    readonly property QtObject small_dialog: QtObject {
+        id: small_dialogGroup
+        readonly property color background: "#1C1F35"
+        readonly property color field: "#18192F"
+        readonly property color hint: "#6B6C7A"
+        readonly property color text: "#FFFFFF"
+        readonly property color accent: "#70C8FF"
+    }
+
+    // The tutorial player's captions and progress line.
+    readonly property QtObject video: QtObject {
+        id: videoGroup
+        readonly property color caption_text: "#FFFFFF"
+        readonly property color caption_outline: "#000000"
+        readonly property color track: "#40FFFFFF"
+        readonly property color progress: "#70C8FF"
+    }
+
+    // Errors and successes said in colour.
+    readonly property QtObject status: QtObject {
+        id: statusGroup
+        readonly property color error: "#CC5555"
+        readonly property color success: "#4CAF50"
+    }
+
+    // The log page's rows.
+    readonly property QtObject log_page: QtObject {
+        id: log_pageGroup
+        readonly property color bullet: "#959AA0"
+        readonly property color text: "#FFFFFF"
+        readonly property color date: "#4CAF50"
+        readonly property color function_name: "#00BCD4"
+        readonly property color thread: "#FFC107"
+        readonly property color card_pressed: "#2D2A40"
+    }
+
+    // The update page's text and its link (rich text).
+    readonly property QtObject updater: QtObject {
+        id: updaterGroup
+        readonly property color text: "#FFFFFF"
+        readonly property string link: "#70cbff"
+    }
+
+    // The storage page's context menu rows.
+    readonly property QtObject storage_menu: QtObject {
+        id: storage_menuGroup
+        readonly property color text: "#FFFFFF"
+        readonly property color highlight: "#181A30"
+    }
+
+    // The glass controls.
+    readonly property QtObject glass: QtObject {
+        id: glassGroup
+        readonly property color label: "#FFFFFF"
+        readonly property color lit: "#83FFC1"
+        readonly property color main_border: "#666475"
+        readonly property color second_border: "#15152A"
+        readonly property color filled: "#22223D"
+    }
+
+    // The window's own title bar.
+    readonly property QtObject title_bar: QtObject {
+        id: title_barGroup
+        readonly property color title: colors.isDarkTheme ? "#80FFFFFF" : "#80191919"
+        readonly property color glyph: "#FFFFFF"
+        readonly property color close: "#E81123"
+        readonly property color close_pressed: "#C42B1C"
+        readonly property color hover: colors.isDarkTheme ? "#18FFFFFF" : "#18000000"
+        readonly property color pressed: colors.isDarkTheme ? "#28FFFFFF" : "#28000000"
+    }
+
+    // The power glyph of the VPN page.
+    readonly property QtObject power_button: QtObject {
+        id: power_buttonGroup
+        readonly property color idle: "#2E375F"
+        readonly property color active: "#70C8FF"
+    }
+
+    // The blue button's light face.
+    readonly property QtObject blue_button_face: QtObject {
+        id: blue_button_faceGroup
+        readonly property color begin: "#F7F7F9"
+        readonly property color end: "#F2F2F2"
+    }
+
+    // The message banner.
+    readonly property QtObject banner: QtObject {
+        id: bannerGroup
+        readonly property color background: "#E6181C33"
+        readonly property color error_border: "#45283D"
+        readonly property color icon_background: "#1A69839A"
+        readonly property color accent: "#70C8FF"
+    }
+
+    // The bug report's drawing pens (texts: the swatches compare them).
+    readonly property QtObject screenshot_editor: QtObject {
+        id: screenshot_editorGroup
+        readonly property string pen_red: "#FF4444"
+        readonly property string pen_orange: "#FFAA00"
+        readonly property string pen_green: "#44CC44"
+        readonly property string pen_blue: "#4488FF"
+        readonly property string pen_white: "#FFFFFF"
+    }
+
+    // The celebration of a connect.
+    readonly property QtObject connect_glow: QtObject {
+        id: connect_glowGroup
+        readonly property color spark: "#FFFFFF"
+        readonly property color violet: "#8F6BFF"
+    }
+
+    // The navigation menu's buttons.
+    readonly property QtObject menu_button: QtObject {
+        id: menu_buttonGroup
+        readonly property color badge: "#287EC7"
+        readonly property color selected: "#70C8FF"
+        readonly property color idle: "#575468"
+    }
+
+    // The outline button's edge and label in its three states.
+    readonly property QtObject outline_button: QtObject {
+        id: outline_buttonGroup
+        readonly property string disabled_border: "#2A3A48"
+        readonly property string disabled_label: "#4A6072"
+        readonly property string lit_border: "#8AD3FF"
+        readonly property string lit_label: "#BFE4FF"
+        readonly property string border: "#4A7FA8"
+        readonly property string label: "#70C8FF"
+    }
 }

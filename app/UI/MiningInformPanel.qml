@@ -78,7 +78,7 @@ Rectangle {
             font.pixelSize: 14
             rightPadding: 4
             verticalAlignment: Text.AlignVCenter
-            color: "white"
+            color: Colors.plain.white
             text: panel.figureText
         }
 

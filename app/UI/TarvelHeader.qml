@@ -160,7 +160,7 @@ Item {
     Rectangle {
         objectName: "headerTutorialShade"
         anchors.fill: parent
-        color: "#0d0d0d"
+        color: Colors.shade.tutorial_backdrop
         opacity: 0.8
         visible: tutorialVisible
         MouseArea {

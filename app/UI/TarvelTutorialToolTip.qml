@@ -104,9 +104,9 @@ Item {
         anchors.topMargin: 18
         anchors.rightMargin: 8
         radius: 10
-        color: "#0D0B21"
+        color: Colors.dialog.background
         border.width: 1
-        border.color: "#2A4464"
+        border.color: Colors.dialog.border
     }
 
     Column {
@@ -131,7 +131,7 @@ Item {
             width: parent.width
             height: 1
             visible: tooltip.hasSecondOffer
-            color: "#302F41"
+            color: Colors.dialog.divider
         }
 
         TutorialOffer {
@@ -168,9 +168,9 @@ Item {
         width: 38
         height: 38
         radius: 19
-        color: "#0D0B21"
+        color: Colors.dialog.background
         border.width: 1
-        border.color: "#2A4464"
+        border.color: Colors.dialog.border
         opacity: closeArea.pressed ? 0.7 : 1.0
 
         Image {
@@ -238,7 +238,7 @@ Item {
             wrapMode: Text.Wrap
             font.pixelSize: offer.linesAt14 > 4 ? 12 : 14
             font.bold: true
-            color: "#ffffff"
+            color: Colors.dialog.text
             onLinkActivated: link => {
                 if (!offer.mobile)
                     offer.followed()

@@ -60,7 +60,7 @@ Item {
     Rectangle {
         objectName: "tutorialBackdrop"
         anchors.fill: parent
-        color: "#0d0d0d"
+        color: Colors.shade.tutorial_backdrop
         opacity: 0.8
     }
     MouseArea {
@@ -75,9 +75,9 @@ Item {
         width: player.mobileLayout ? player.width - 32 : 354
         height: player.mobileLayout ? player.height - 32 : 628
         radius: 10
-        color: "#0D0B21"
+        color: Colors.dialog.background
         border.width: 1
-        border.color: "#2A4464"
+        border.color: Colors.dialog.border
         clip: true
 
         Loader {
@@ -97,9 +97,9 @@ Item {
             width: 36
             height: 36
             radius: 18
-            color: "#0D0B21"
+            color: Colors.dialog.background
             border.width: 1
-            border.color: "#2A4464"
+            border.color: Colors.dialog.border
 
             Image {
                 anchors.centerIn: parent
@@ -123,7 +123,7 @@ Item {
         Rectangle {
             id: content
             objectName: "tutorialContent"
-            color: "#0D0B21"
+            color: Colors.dialog.background
             radius: 8
             clip: true
 
@@ -264,14 +264,14 @@ Item {
                 width: content.mobile ? 72 : 56
                 height: width
                 radius: width / 2
-                color: "#80000000"
+                color: Colors.shade.scrim
                 visible: !video.playing
 
                 IconText {
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: 2
                     text: IcoMoon.play
-                    color: "#ffffff"
+                    color: Colors.video.caption_text
                     font.pixelSize: content.mobile ? 28 : 22
                 }
                 MouseArea {
@@ -299,9 +299,9 @@ Item {
                     textFormat: Text.PlainText
                     font.pixelSize: content.mobile ? 16 : 14
                     font.weight: Font.DemiBold
-                    color: "#ffffff"
+                    color: Colors.video.caption_text
                     style: Text.Outline
-                    styleColor: "#000000"
+                    styleColor: Colors.video.caption_outline
                     text: content.caption
                 }
             }
@@ -322,7 +322,7 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: 2
-                    color: "#40ffffff"
+                    color: Colors.video.track
                 }
                 Rectangle {
                     objectName: "tutorialProgressFill"
@@ -330,7 +330,7 @@ Item {
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
                     radius: 2
-                    color: "#70C8FF"
+                    color: Colors.video.progress
                     width: video.duration > 0 ? bar.width * Math.min(video.position / video.duration, 1) : 0
                 }
                 MouseArea {

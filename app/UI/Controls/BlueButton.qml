@@ -28,7 +28,7 @@ Rectangle {
     width: 120
     height: 40
     radius: button.filled || button.isAddButton ? height / 2 : 0
-    color: button.filled ? Colors.blue_button.filled_color : "transparent"
+    color: button.filled ? Colors.blue_button.filled_color : Colors.plain.clear
     opacity: button.enabled || button.onboarding ? 1.0 : 0.7
 
     MouseArea {
@@ -55,8 +55,8 @@ Rectangle {
             visible: button.isAddButton && !Colors.isDarkTheme
             radius: height / 2
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#f7f7f9" }
-                GradientStop { position: 1.0; color: "#f2f2f2" }
+                GradientStop { position: 0.0; color: Colors.blue_button_face.begin }
+                GradientStop { position: 1.0; color: Colors.blue_button_face.end }
             }
 
             IconText {

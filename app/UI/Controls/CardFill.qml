@@ -1,9 +1,12 @@
 import QtQuick
 import Mirelk 1.0
 
-// The fill of the settings' cards: rounded, a horizontal gradient, damped
-// on phones.
+// The fill of the settings' cards and rows: rounded, a horizontal gradient.
+// On phones the main list's cards lie under a damping layer; the VPN
+// settings' rows and cards go without it (`damped: false`).
 Rectangle {
+    property bool damped: true
+
     radius: 12
     gradient: Gradient {
         orientation: Gradient.Horizontal
@@ -16,7 +19,7 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         radius: 12
-        visible: isMobile
+        visible: parent.damped && isMobile
         color: Colors.settings_page.background
         opacity: 0.3
     }

@@ -98,10 +98,10 @@ Dialog {
         radius: 8
         opacity: choice.available ? 1.0 : 0.4
         color: choice.danger ? Qt.rgba(Colors.red.r, Colors.red.g, Colors.red.b, choice.down ? 0.35 : 0.18)
-                             : choice.accent ? (choice.down ? "#2E7CB8" : "#3891D5")
-                                             : (choice.down ? "#22203A" : "transparent")
+                             : choice.accent ? (choice.down ? Colors.dialog.accent_pressed : Colors.dialog.accent)
+                                             : (choice.down ? Colors.dialog.pressed : Colors.plain.clear)
         border.width: choice.danger || !choice.accent ? 1 : 0
-        border.color: choice.danger ? Colors.red : choice.accent ? "transparent" : "#2A4464"
+        border.color: choice.danger ? Colors.red : choice.accent ? Colors.plain.clear : Colors.dialog.border
 
         ManropeText {
             id: choiceLabel
@@ -110,7 +110,7 @@ Dialog {
             text: choice.label
             font.pixelSize: 14
             font.bold: choice.accent || choice.danger
-            color: choice.danger ? Colors.red : choice.accent ? "#FFFFFF" : "#8A93A8"
+            color: choice.danger ? Colors.red : choice.accent ? Colors.dialog.text : Colors.dialog.text_muted
         }
 
         MouseArea {
@@ -129,10 +129,10 @@ Dialog {
             y: dialog.overhang
             width: parent.width
             height: parent.height - dialog.overhang
-            color: "#0D0B21"
+            color: Colors.dialog.background
             radius: 10
             border.width: 1
-            border.color: dialog.destructive ? Qt.rgba(Colors.red.r, Colors.red.g, Colors.red.b, 0.55) : "#2A4464"
+            border.color: dialog.destructive ? Qt.rgba(Colors.red.r, Colors.red.g, Colors.red.b, 0.55) : Colors.dialog.border
         }
     }
 
@@ -146,7 +146,7 @@ Dialog {
             anchors.rightMargin: 18
             y: dialog.overhang + 14
             text: dialog.question
-            color: "#FFFFFF"
+            color: Colors.dialog.text
             font.bold: true
             font.pixelSize: 14
             wrapMode: Text.Wrap

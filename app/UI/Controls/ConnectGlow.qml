@@ -173,7 +173,7 @@ Item {
         x: from.x + (to.x - from.x) * t - width / 2
         y: from.y + (to.y - from.y) * t - height / 2
         radius: width / 2
-        color: "#FFFFFF"
+        color: Colors.connect_glow.spark
         opacity: peak * Math.min(1, Math.min(t, 1 - t) / 0.18)
 
         SequentialAnimation {
@@ -207,7 +207,7 @@ Item {
         width: size
         height: size
         radius: size / 2
-        color: "#FFFFFF"
+        color: Colors.connect_glow.spark
         opacity: 0.4
 
         SequentialAnimation {
@@ -232,7 +232,7 @@ Item {
     }
     Blob {
         objectName: "blob3"
-        tint: "#8F6BFF"
+        tint: Colors.connect_glow.violet
         period: 7600
     }
 
@@ -250,7 +250,7 @@ Item {
 
         Cloud {
             objectName: "cloud1"
-            tint: "#8F6BFF"
+            tint: Colors.connect_glow.violet
             centreX: glow.compact ? 0.76 : 0.84
             centreY: 0.42
             period: 6000

@@ -14,7 +14,7 @@ import App 254.0
 ColumnLayout {
     id: picker
 
-    property color rowColor: "transparent"
+    property color rowColor: Colors.plain.clear
     property string analyticsSource: "locations"
     property int searchSideMargin: 12
     property alias searchField: search
@@ -257,7 +257,7 @@ ColumnLayout {
                         height: parent.height + 4
                         sourceComponent: DropShadow {
                             source: flag
-                            color: "black"
+                            color: Colors.vpn_page.flag_shadow
                             radius: 8
                             samples: 17
                             horizontalOffset: 0

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Mirelk 1.0
 import App 254.0
 
 // A text button on a glass panel, with an optional green status dot that
@@ -37,7 +38,7 @@ GlassRectangle {
             anchors.horizontalCenterOffset: button.visibleIndicator ? 6 : 0
             text: button.text
             font.pixelSize: 15
-            color: "white"
+            color: Colors.glass.label
         }
     }
 
@@ -49,7 +50,7 @@ GlassRectangle {
         height: 5
         radius: 2.5
         antialiasing: true
-        color: "#83FFC1"
+        color: Colors.glass.lit
         visible: button.visibleIndicator
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Mirelk 1.0
 
 // A pill-shaped glass panel: a one-pixel rim whose colour shades across a dark
 // band, over a solid inner fill. The rim is drawn three ways by platform: a
@@ -15,14 +16,14 @@ Rectangle {
     readonly property bool maskedDisc: !glass.flatRim && !glass.useCachedGlassRenderer
 
     property real k: 0.1
-    property color mainBorderColor: "#666475"
-    property color secondBorderColor: "#15152a"
-    property color filledColor: "#22223D"
+    property color mainBorderColor: Colors.glass.main_border
+    property color secondBorderColor: Colors.glass.second_border
+    property color filledColor: Colors.glass.filled
     property alias rotationGlass: disc.rotation
     property alias radiusFilledRect: fill.radius
 
     radius: height / 2
-    color: glass.flatRim ? glass.mainBorderColor : "transparent"
+    color: glass.flatRim ? glass.mainBorderColor : Colors.plain.clear
 
     // "rgba(R,G,B,A)" for the canvas: channels 0 … 255 rounded, alpha as is.
     function canvasColor(c) {

@@ -82,7 +82,7 @@ Rectangle {
 
     height: 55
     radius: 8
-    color: "transparent"
+    color: Colors.plain.clear
 
     Connections {
         target: typeof connectController !== "undefined" ? connectController : null

@@ -75,7 +75,7 @@ MouseArea {
                 radius: 4
                 x: parent.width - width
                 y: 0
-                color: "#287EC7"
+                color: Colors.menu_button.badge
                 opacity: 0.8
                 visible: ma.visibleNotificationRect && !ma.selected
             }
@@ -92,7 +92,7 @@ MouseArea {
             font.pixelSize: isMobile ? 12 : 11
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 9
-            color: ma.selected ? "#70C8FF" : "#575468"
+            color: ma.selected ? Colors.menu_button.selected : Colors.menu_button.idle
             text: ma.text
         }
     }

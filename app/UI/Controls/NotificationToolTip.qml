@@ -83,7 +83,7 @@ Rectangle {
                        : Qt.inputMethod.visible ? topSafeMargin : hostHeight - height - 240
     radius: 16
     clip: true
-    color: "#E6181C33"
+    color: Colors.banner.background
     border.width: 1
     border.color: Colors.notificationPopup.border
 
@@ -100,9 +100,9 @@ Rectangle {
         anchors.fill: parent
         radius: 16
         clip: true
-        color: "transparent"
+        color: Colors.plain.clear
         border.width: 1
-        border.color: toolTip.errorLook ? "#45283D" : Colors.notificationPopup.border
+        border.color: toolTip.errorLook ? Colors.banner.error_border : Colors.notificationPopup.border
 
         Image {
             id: backdropPicture
@@ -163,7 +163,7 @@ Rectangle {
             Layout.preferredHeight: 38
             Layout.alignment: Qt.AlignVCenter
             radius: 19
-            color: "#1A69839A"
+            color: Colors.banner.icon_background
 
             Image {
                 objectName: "icon"
@@ -192,7 +192,7 @@ Rectangle {
                 text: toolTip.message
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: "#70C8FF"
+                color: Colors.banner.accent
                 font.weight: 700
                 font.pixelSize: 14
             }

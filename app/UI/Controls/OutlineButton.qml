@@ -18,9 +18,12 @@ Rectangle {
     signal clicked()
 
     // One row of the look table: fill alphas at both ends, border, label.
-    readonly property var look: !button.enabled ? { from: 0.03, to: 0.05, border: "#2A3A48", label: "#4A6072" }
-                              : button.lit ? { from: 0.20, to: 0.30, border: "#8AD3FF", label: "#BFE4FF" }
-                                           : { from: 0.10, to: 0.18, border: "#4A7FA8", label: "#70C8FF" }
+    readonly property var look: !button.enabled ? { from: 0.03, to: 0.05, border: Colors.outline_button.disabled_border,
+                                                                label: Colors.outline_button.disabled_label }
+                              : button.lit ? { from: 0.20, to: 0.30, border: Colors.outline_button.lit_border,
+                                                                 label: Colors.outline_button.lit_label }
+                                           : { from: 0.10, to: 0.18, border: Colors.outline_button.border,
+                                                              label: Colors.outline_button.label }
 
     implicitHeight: 48
     radius: height / 2

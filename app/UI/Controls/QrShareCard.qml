@@ -72,7 +72,7 @@ Item {
         height: parent.height * 0.22
         gradient: Gradient {
             GradientStop { position: 0; color: Colors.background }
-            GradientStop { position: 1; color: "transparent" }
+            GradientStop { position: 1; color: Colors.plain.clear }
         }
     }
     Rectangle {
@@ -81,7 +81,7 @@ Item {
         width: parent.width
         height: parent.height * 0.22
         gradient: Gradient {
-            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 0; color: Colors.plain.clear }
             GradientStop { position: 1; color: Colors.background }
         }
     }

@@ -74,10 +74,10 @@ Dialog {
             objectName: "card"
             anchors.fill: parent
             anchors.topMargin: dialog.overhang
-            color: "#0D0B21"
+            color: Colors.dialog.background
             radius: 10
             border.width: 1
-            border.color: "#2A4464"
+            border.color: Colors.dialog.border
         }
     }
 
@@ -104,7 +104,7 @@ Dialog {
             y: dialog.overhang + dialog.textTop
             text: qsTr("Wait — the VPN only runs while the app is open. Quit and your privacy goes too?")
             textFormat: Text.PlainText
-            color: "#FFFFFF"
+            color: Colors.dialog.text
             font.bold: true
             font.pixelSize: 14
             wrapMode: Text.WordWrap
@@ -144,10 +144,10 @@ Dialog {
         width: 92
         height: 32
         radius: 8
-        color: choice.accent ? (choiceArea.pressed ? "#2E7CB8" : "#3891D5")
-                             : (choiceArea.pressed ? "#22203A" : "transparent")
+        color: choice.accent ? (choiceArea.pressed ? Colors.dialog.accent_pressed : Colors.dialog.accent)
+                             : (choiceArea.pressed ? Colors.dialog.pressed : Colors.plain.clear)
         border.width: choice.accent ? 0 : 1
-        border.color: "#2A4464"
+        border.color: Colors.dialog.border
 
         ManropeText {
             anchors.centerIn: parent
@@ -155,7 +155,7 @@ Dialog {
             textFormat: Text.PlainText
             font.pixelSize: 14
             font.bold: choice.accent
-            color: choice.accent ? "#FFFFFF" : "#8A93A8"
+            color: choice.accent ? Colors.dialog.text : Colors.dialog.text_muted
         }
 
         MouseArea {

@@ -19,9 +19,11 @@ Popup {
     readonly property int toolArrow: 1
     readonly property int toolBrush: 2
     readonly property var toolTypes: ["rect", "arrow", "brush"]
-    readonly property var colorChoices: ["#FF4444", "#FFAA00", "#44CC44", "#4488FF", "#FFFFFF"]
+    readonly property var colorChoices: [Colors.screenshot_editor.pen_red, Colors.screenshot_editor.pen_orange,
+                                          Colors.screenshot_editor.pen_green, Colors.screenshot_editor.pen_blue,
+                                          Colors.screenshot_editor.pen_white]
     property int currentTool: toolBrush
-    property color currentColor: "#FF4444"
+    property color currentColor: Colors.screenshot_editor.pen_red
     property real currentLineWidth: 3
     property var shapes: []
     property var currentShape: null
@@ -174,7 +176,7 @@ Popup {
     // No fading: an unseen final render keeps its opacity of 0 throughout.
     enter: Transition {}
     exit: Transition {}
-    Overlay.modal: Rectangle { color: "#F0000000" }
+    Overlay.modal: Rectangle { color: Colors.shade.editor_scrim }
     onAboutToShow: _saving = false
     onShapesChanged: canvas.requestPaint()
     onCurrentShapeChanged: canvas.requestPaint()
@@ -311,7 +313,7 @@ Popup {
                             height: 44
                             radius: 22
                             color: selected ? Qt.rgba(editor.currentColor.r, editor.currentColor.g,
-                                                      editor.currentColor.b, 0.2) : "transparent"
+                                                      editor.currentColor.b, 0.2) : Colors.plain.clear
                             readonly property color signColor: selected ? editor.currentColor : Colors.mining_text_color
 
                             Rectangle {
@@ -320,7 +322,7 @@ Popup {
                                 width: 18
                                 height: 14
                                 radius: 2
-                                color: "transparent"
+                                color: Colors.plain.clear
                                 border.width: 2
                                 border.color: parent.signColor
                             }
@@ -356,7 +358,7 @@ Popup {
                             height: 36
                             radius: 18
                             anchors.verticalCenter: parent.verticalCenter
-                            color: "transparent"
+                            color: Colors.plain.clear
                             border.width: ringed ? 2 : 0
                             border.color: Colors.mining_text_color
 
@@ -366,7 +368,7 @@ Popup {
                                 height: 20
                                 radius: 10
                                 color: modelData
-                                border.width: modelData === "#FFFFFF" ? 1 : 0
+                                border.width: modelData === Colors.screenshot_editor.pen_white ? 1 : 0
                                 border.color: Colors.menu_selector.border_color
                             }
                             MouseArea {
@@ -388,7 +390,7 @@ Popup {
                         width: actions.pillWidth
                         height: 48
                         radius: 24
-                        color: "transparent"
+                        color: Colors.plain.clear
                         border.width: 1
                         border.color: Colors.menu_selector.border_color
                         DmsansText {
@@ -411,7 +413,7 @@ Popup {
                             width: 48
                             height: 48
                             radius: 24
-                            color: "transparent"
+                            color: Colors.plain.clear
                             border.width: 1
                             border.color: Colors.menu_selector.border_color
                             opacity: editor.hasAnnotations ? 1 : 0.3

@@ -95,7 +95,7 @@ Item {
             radius: control._radius
             color: Colors.text_field_style.background
             border.width: 1
-            border.color: control.hasError ? "#CC5555" : Colors.text_field_style.border_color
+            border.color: control.hasError ? Colors.status.error : Colors.text_field_style.border_color
         }
     }
 

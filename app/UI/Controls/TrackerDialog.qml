@@ -213,7 +213,7 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.NoAutoClose
-    Overlay.modal: Rectangle { color: "#80000000" }
+    Overlay.modal: Rectangle { color: Colors.shade.scrim }
     // The keyboard goes where the screen expects typing.
     onOpened: {
         if (mainStack.currentIndex === 0)
@@ -296,7 +296,7 @@ Popup {
         Layout.preferredWidth: 1
         Layout.preferredHeight: 44
         radius: 22
-        color: "transparent"
+        color: Colors.plain.clear
         border.width: 1
         border.color: Colors.menu_selector.border_color
         opacity: enabled ? 1 : 0.5
@@ -341,7 +341,7 @@ Popup {
                 visible: !dialog._configured
                 text: qsTr("Bug tracker is not configured")
                 font.pixelSize: 13
-                color: "#CC5555"
+                color: Colors.status.error
                 wrapMode: Text.Wrap
             }
             DmsansText {
@@ -525,7 +525,7 @@ Popup {
                     Rectangle {
                         anchors.fill: parent
                         radius: parent.radius
-                        color: "transparent"
+                        color: Colors.plain.clear
                         border.width: 1
                         border.color: Colors.text_field_style.border_color
                     }
@@ -541,12 +541,12 @@ Popup {
                         anchors.top: parent.top
                         anchors.right: parent.right
                         anchors.margins: 3
-                        color: "#CC000000"
+                        color: Colors.shade.thumbnail_scrim
                         DmsansText {
                             anchors.centerIn: parent
                             text: "\u2715"
                             font.pixelSize: 11
-                            color: "white"
+                            color: Colors.plain.white
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -563,7 +563,7 @@ Popup {
                         width: 100
                         height: 75
                         radius: 6
-                        color: "transparent"
+                        color: Colors.plain.clear
                         border.width: 1
                         border.color: Colors.menu_selector.border_color
                         DmsansText {
@@ -585,7 +585,7 @@ Popup {
                 Layout.fillWidth: true
                 visible: text !== ""
                 font.pixelSize: 12
-                color: "#CC5555"
+                color: Colors.status.error
                 wrapMode: Text.Wrap
             }
             DmsansText {
@@ -594,7 +594,7 @@ Popup {
                 Layout.fillWidth: true
                 visible: false
                 font.pixelSize: 12
-                color: "#4CAF50"
+                color: Colors.status.success
                 wrapMode: Text.Wrap
             }
             RowLayout {

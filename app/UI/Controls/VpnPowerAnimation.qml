@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Qt5Compat.GraphicalEffects
+import Mirelk 1.0
 
 // The power glyph of the connect button: an open ring with a stem, drawn as
 // one set of strokes that morphs between the idle outline, the connecting
@@ -18,8 +19,8 @@ Item {
     property int mode: 0
 
     readonly property real k: Math.min(width, height) / 96
-    readonly property color idleColor: "#2E375F"
-    readonly property color activeColor: "#70C8FF"
+    readonly property color idleColor: Colors.power_button.idle
+    readonly property color activeColor: Colors.power_button.active
 
     property real arcProgress: 1
     property real arcErase: 0
@@ -98,7 +99,7 @@ Item {
         strokeColor: Qt.rgba(control.idleColor.r, control.idleColor.g, control.idleColor.b,
                              control.spokeAlpha(index))
         strokeWidth: 6 * control.k
-        fillColor: "transparent"
+        fillColor: Colors.plain.clear
         capStyle: ShapePath.RoundCap
         startX: (48 + control.spokeInner * Math.sin(angle)) * control.k
         startY: (48 - control.spokeInner * Math.cos(angle)) * control.k
@@ -150,9 +151,9 @@ Item {
         ShapePath {
             objectName: "ring"
             // A zero sweep would still leave a round cap's dot.
-            strokeColor: control.ringSweep > 0.001 ? control.strokeColor : "transparent"
+            strokeColor: control.ringSweep > 0.001 ? control.strokeColor : Colors.plain.clear
             strokeWidth: 6 * control.k
-            fillColor: "transparent"
+            fillColor: Colors.plain.clear
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
 
@@ -168,9 +169,9 @@ Item {
 
         ShapePath {
             objectName: "stem"
-            strokeColor: glyphLayer.stemBottom > glyphLayer.stemTop + 0.001 ? control.strokeColor : "transparent"
+            strokeColor: glyphLayer.stemBottom > glyphLayer.stemTop + 0.001 ? control.strokeColor : Colors.plain.clear
             strokeWidth: 6 * control.k
-            fillColor: "transparent"
+            fillColor: Colors.plain.clear
             capStyle: ShapePath.RoundCap
             startX: 48 * control.k
             startY: glyphLayer.stemTop * control.k

@@ -13,7 +13,7 @@ Item {
     anchors.fill: parent
 
     readonly property color glyphColor: root.active ? Colors.def_color_text
-                                                    : (Colors.isDarkTheme ? "#80FFFFFF" : "#80191919")
+                                                    : Colors.title_bar.title
     readonly property string iconFamily: Qt.fontFamilies().indexOf("Segoe Fluent Icons") >= 0
                                          ? "Segoe Fluent Icons" : "Segoe MDL2 Assets"
     readonly property alias agent: windowAgent
@@ -24,7 +24,7 @@ Item {
         property string glyph: ""
         property bool danger: false
         // The strip's colour and glyph family, handed in by the strip.
-        property color glyphColor: "#FFFFFF"
+        property color glyphColor: Colors.title_bar.glyph
         property string iconFamily: ""
         readonly property alias hovered: hover.hovered
         readonly property alias pressed: tap.pressed
@@ -43,9 +43,8 @@ Item {
             objectName: "captionHighlight"
             anchors.fill: parent
             visible: button.hovered || button.pressed
-            color: button.danger ? (button.pressed ? "#C42B1C" : "#E81123")
-                 : Colors.isDarkTheme ? (button.pressed ? "#28FFFFFF" : "#18FFFFFF")
-                 : (button.pressed ? "#28000000" : "#18000000")
+            color: button.danger ? (button.pressed ? Colors.title_bar.close_pressed : Colors.title_bar.close)
+                 : (button.pressed ? Colors.title_bar.pressed : Colors.title_bar.hover)
         }
         Text {
             objectName: "captionGlyph"
@@ -53,7 +52,7 @@ Item {
             font.pixelSize: 10
             font.family: button.iconFamily
             renderType: Text.NativeRendering
-            color: button.danger && (button.hovered || button.pressed) ? "#FFFFFF" : button.glyphColor
+            color: button.danger && (button.hovered || button.pressed) ? Colors.title_bar.glyph : button.glyphColor
             text: button.glyph
         }
     }

@@ -38,7 +38,7 @@ MenuItem {
         leftPadding: menuItem.useImageAsIcon ? menuItem.indicator.width : 16
         text: menuItem.text
         font: menuItem.font
-        color: "#ffffff"
+        color: Colors.storage_menu.text
         opacity: menuItem.enabled ? 1.0 : 0.3
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
@@ -49,7 +49,7 @@ MenuItem {
         objectName: "storageMenuBackground"
         implicitWidth: 100
         implicitHeight: 34
-        color: menuItem.highlighted ? "#181A30" : "transparent"
+        color: menuItem.highlighted ? Colors.storage_menu.highlight : Colors.plain.clear
         opacity: menuItem.enabled ? 1 : 0.3
     }
 }

@@ -56,7 +56,7 @@ Dialog {
     onRejected: tfNameFolder.text = newFolderDialog.untitledFolder
 
     background: Rectangle {
-        color: "#1C1F35"
+        color: Colors.small_dialog.background
         radius: 10
     }
 
@@ -85,7 +85,7 @@ Dialog {
             Layout.rightMargin: 16
             Layout.preferredHeight: 64
             radius: 8
-            color: "#70C8FF"
+            color: Colors.small_dialog.accent
 
             Rectangle {
                 anchors.left: parent.left
@@ -93,7 +93,7 @@ Dialog {
                 anchors.top: parent.top
                 height: parent.height - 2
                 radius: 8
-                color: "#18192F"
+                color: Colors.small_dialog.field
             }
 
             TextField {
@@ -112,7 +112,7 @@ Dialog {
                 verticalAlignment: TextInput.AlignTop
                 topPadding: (height - contentHeight) / 2 + 6
                 background: Rectangle {
-                    color: "#18192F"
+                    color: Colors.small_dialog.field
                     radius: 8
                 }
                 onActiveFocusChanged: {
@@ -128,7 +128,7 @@ Dialog {
                 text: "Name"
                 font.pixelSize: 12
                 font.weight: 500
-                color: "#6B6C7A"
+                color: Colors.small_dialog.hint
             }
         }
 
@@ -156,7 +156,7 @@ Dialog {
                     id: cancelText
                     anchors.centerIn: parent
                     text: qsTr("Cancel")
-                    color: "white"
+                    color: Colors.small_dialog.text
                     font.pixelSize: 16
                     font.weight: 600
                     opacity: cancelButton.containsMouse ? 0.8 : 1.0
@@ -177,7 +177,7 @@ Dialog {
                     id: createText
                     anchors.centerIn: parent
                     text: qsTr("Create")
-                    color: "#70C8FF"
+                    color: Colors.small_dialog.accent
                     font.pixelSize: 16
                     font.weight: 600
                     opacity: createButton.containsMouse ? 0.8 : 1.0

@@ -58,7 +58,7 @@ Popup {
     onAboutToShow: renameTF.text = name_wallet
 
     background: Rectangle {
-        color: "#1C1F35"
+        color: Colors.small_dialog.background
         radius: 10
     }
 
@@ -109,7 +109,7 @@ Popup {
             }
 
             background: Rectangle {
-                color: "#18192F"
+                color: Colors.small_dialog.field
                 radius: 8
             }
 
@@ -119,7 +119,7 @@ Popup {
                 y: 4
                 // The field's fixed caption.
                 text: "Name"
-                color: "#6B6C7A"
+                color: Colors.small_dialog.hint
                 font.pixelSize: 12
                 font.weight: 500
             }
@@ -138,7 +138,7 @@ Popup {
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
                 text: qsTr("Cancel")
-                textColor: "#FFFFFF"
+                textColor: Colors.small_dialog.text
                 onClicked: dialog.close()
             }
 

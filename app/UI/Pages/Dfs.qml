@@ -227,7 +227,7 @@ TarvelPage {
     // tour's first step comes, as after the last "Next"; a storage step left
     // as the current one would keep the search field in the tour's slot.
     function closeTour() {
-        onboardingInformPanel.closeTour("dfs")
+        onborading_column.closeTour("dfs")
         root.onboarding_current_page = Mirelk.Onboarding.Wallet_Estimate_Balance
     }
 
@@ -507,410 +507,9 @@ TarvelPage {
     Component {
         id: pageHeader
 
-        ColumnLayout {
-            id: headerColumn
-            objectName: "dfsPageHeader"
+        StorageHeader {
             width: filesView.width
-            spacing: 5
-
-            readonly property Item searchSlot: searchTFItem
-
-            // The usage panel's slot.
-            Item {
-                id: dataInfo
-                objectName: "dataInfo"
-                Layout.fillWidth: true
-                Layout.preferredHeight: dfsRoot.mobileLayout ? 80 : 70
-                Layout.topMargin: dfsRoot.mobileLayout ? 10 : 0
-                Layout.leftMargin: dfsRoot.mobileLayout ? 8 : 0
-                Layout.rightMargin: dfsRoot.mobileLayout ? 8 : 0
-
-                // The usage panel: used of the capacity, as a line and a bar.
-                // At the tour's first step it sits in the tour's slot, above
-                // the dimming, with sample figures.
-                Rectangle {
-                    id: dataInfoTutorial
-                    objectName: "dataInfoTutorial"
-                    parent: dfsRoot.tourRunning && dfsRoot.tourStep === Mirelk.Onboarding.Storage_Space
-                            ? dataInfoTutorialItem : dataInfo
-                    anchors.fill: parent
-                    color: Colors.background
-                    radius: 14
-                    border.width: 1
-                    border.color: Colors.border_color
-
-                    readonly property string usedText: dfsRoot.tourRunning
-                                                       ? "23.4"
-                                                       : Number(dfsRoot.fileModel ? dfsRoot.fileModel.usedSpace : 0).toFixed(2)
-                    readonly property string maxText: dfsRoot.tourRunning ? "100" : String(dfsRoot.maxSizeStorage)
-                    readonly property real fillShare: dfsRoot.tourRunning ? 0.234
-                                                                          : Math.max(0, Math.min(100, dfsRoot.storageUsageInPercent)) / 100
-
-                    Item {
-                        id: dataSpaceInfo
-                        objectName: "dataSpaceInfo"
-                        anchors.fill: parent
-                        anchors.margins: 16
-
-                        Text {
-                            id: useStorageText
-                            objectName: "useStorageText"
-                            width: parent.width
-                            height: 24
-                            font.pixelSize: 16
-                            font.family: Montserrat.manrope
-                            verticalAlignment: Text.AlignVCenter
-                            wrapMode: Text.Wrap
-                            elide: Text.ElideRight
-                            textFormat: Text.RichText
-                            text: Colors.dfs_page.storage_calc_text(dataInfoTutorial.usedText, dataInfoTutorial.maxText,
-                                                                    appSettings.lang)
-                        }
-
-                        Rectangle {
-                            id: storageTrack
-                            objectName: "storageTrack"
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: 8
-                            radius: 4
-                            color: Colors.dfs_page.storage_used_background_indicator
-
-                            Rectangle {
-                                objectName: "storageFill"
-                                width: storageTrack.width * dataInfoTutorial.fillShare
-                                height: 8
-                                radius: 4
-                                gradient: Gradient {
-                                    orientation: Gradient.Horizontal
-                                    GradientStop { position: 0.0; color: Colors.dfs_page.space_info_gradient_begin }
-                                    GradientStop { position: 1.0; color: Colors.dfs_page.space_info_gradient_end }
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-
-            // The search field's slot.
-            Item {
-                id: searchTFItem
-                objectName: "searchTFItem"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 48
-                Layout.topMargin: dfsRoot.mobileLayout ? 10 : 0
-                Layout.leftMargin: dfsRoot.mobileLayout ? 8 : 0
-                Layout.rightMargin: dfsRoot.mobileLayout ? 8 : 0
-
-                // Narrows the file list by name: the models search, once,
-                // when the typing has stopped.
-                TextField {
-                    id: searchTF
-                    objectName: "searchTF"
-                    // At the tour's search step the field sits in the tour's
-                    // slot, above the dimming.
-                    parent: dfsRoot.tourStep === Mirelk.Onboarding.Storage_Search ? searchTutorialItem : searchTFItem
-                    anchors.fill: parent
-                    enabled: appSettings.onboard_dfs_finished
-                    focus: false
-                    placeholderText: qsTr("Search")
-                    placeholderTextColor: Colors.dfs_page.search_placeholder
-                    color: Colors.text_field_style.placeholder
-                    font.family: Montserrat.manrope
-                    font.pointSize: 16
-                    leftPadding: 38
-                    verticalAlignment: TextInput.AlignVCenter
-                    background: Rectangle {
-                        color: Colors.text_field_style.background
-                        radius: 16
-                        border.width: 1
-                        border.color: Colors.dfs_page.search_border_color
-
-                        IconText {
-                            objectName: "searchGlyph"
-                            x: 12
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: IcoMoon.search
-                            color: Colors.def_color_text
-                            font.pixelSize: 18
-                        }
-                    }
-
-                    onActiveFocusChanged: {
-                        if (activeFocus)
-                            tarvelController.logEvent2("dfs_search_click", "Storage Search Click")
-                    }
-                    onTextChanged: {
-                        dfsRoot.searchText = text
-                        searchTimer.restart()
-                    }
-
-                    Timer {
-                        id: searchTimer
-                        objectName: "searchTimer"
-                        interval: dfsRoot.searchDelayMs
-                        repeat: false
-                        onTriggered: dfsRoot.runSearch(searchTF.text)
-                    }
-                }
-            }
-
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredHeight: dfsRoot.mobileLayout ? 16 : 24
-            }
-
-            Item {
-                id: foldersSectionHeader
-                objectName: "foldersSectionHeader"
-                Layout.fillWidth: true
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
-                Layout.preferredHeight: 32
-                visible: appSettings.onboard_dfs_finished
-
-                RowLayout {
-                    anchors.fill: parent
-                    spacing: 8
-
-                    ManropeText {
-                        objectName: "foldersTitle"
-                        Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignVCenter
-                        visible: dfsRoot.folderModel !== null && dfsRoot.folderModel.count > 0
-                                 && !dfsRoot.folderModel.canGoBack
-                        textFormat: Text.StyledText
-                        text: qsTr("Folders ") + "<font color=\"#6E6C79\">"
-                              + (dfsRoot.folderModel ? dfsRoot.folderModel.count : 0) + "</font>"
-                        font.pixelSize: 16
-                        font.weight: 600
-                        color: Colors.def_color_text
-                    }
-
-                    RowLayout {
-                        id: recentFilesHeader
-                        objectName: "recentFilesHeader"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 24
-                        Layout.leftMargin: 10
-                        Layout.rightMargin: 10
-                        spacing: 8
-                        visible: dfsRoot.folderModel !== null && dfsRoot.folderModel.canGoBack
-
-                        IconText {
-                            id: backGlyph
-                            objectName: "folderBack"
-                            Layout.preferredWidth: 20
-                            Layout.preferredHeight: 20
-                            text: IcoMoon.back
-                            font.pixelSize: 16
-                            color: Colors.dfs_page.space_info_gradient_begin
-
-                            MouseArea {
-                                objectName: "folderBackArea"
-                                anchors.fill: parent
-                                anchors.margins: -8
-                                onClicked: dfsRoot.folderModel.goBack()
-                            }
-                        }
-
-                        ManropeText {
-                            id: recentFilesText
-                            objectName: "recentFilesText"
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            // A name the user typed: never markup.
-                            textFormat: Text.PlainText
-                            text: dfsRoot.folderModel ? dfsRoot.folderModel.currentFolderName : ""
-                            font.pixelSize: 18
-                            font.weight: 600
-                            color: Colors.def_color_text
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-
-                            MouseArea {
-                                objectName: "folderNameBackArea"
-                                anchors.fill: parent
-                                anchors.margins: -8
-                                onClicked: dfsRoot.folderModel.goBack()
-                            }
-                        }
-                    }
-
-                    Item {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 20
-                    }
-
-                    Item {
-                        id: newFolderButton
-                        objectName: "newFolderButton"
-                        Layout.preferredWidth: newFolderRow.width + 16
-                        Layout.preferredHeight: 28
-                        Layout.alignment: Qt.AlignVCenter
-                        opacity: newFolderMouse.pressed ? 0.7 : 1.0
-
-                        Row {
-                            id: newFolderRow
-                            anchors.centerIn: parent
-                            spacing: 4
-
-                            ManropeText {
-                                text: qsTr("New Folder")
-                                font.pixelSize: 16
-                                font.weight: 600
-                                color: Colors.dfs_page.space_info_gradient_begin
-                            }
-                        }
-
-                        MouseArea {
-                            id: newFolderMouse
-                            objectName: "newFolderMouse"
-                            anchors.fill: parent
-                            onClicked: dfsRoot.startNewFolder("header")
-                        }
-                    }
-                }
-            }
-
-            GridView {
-                id: foldersGridView
-                objectName: "foldersGridView"
-                Layout.fillWidth: true
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
-                Layout.topMargin: 8
-                Layout.preferredHeight: dfsRoot.folderGridHeight(visible, width, cellWidth,
-                                                                 dfsRoot.folderModel ? dfsRoot.folderModel.count : 0)
-                visible: appSettings.onboard_dfs_finished && dfsRoot.folderModel !== null
-                         && dfsRoot.folderModel.count > 0
-                model: dfsRoot.folderModel
-                interactive: false
-                clip: true
-                cellWidth: dfsRoot.mobileLayout ? width / 2 : 160
-                cellHeight: 106
-
-                delegate: Item {
-                    id: folderCell
-                    objectName: "folderCell"
-                    width: foldersGridView.cellWidth
-                    height: foldersGridView.cellHeight
-
-                    required property int index
-                    required property string name
-                    required property string fileId
-                    required property int fileCount
-
-                    MouseArea {
-                        id: folderCardMouse
-                        objectName: "folderCardMouse"
-                        anchors.fill: parent
-                        z: -1
-                        onClicked: dfsRoot.folderModel.openFolder(folderCell.index)
-                    }
-
-                    Rectangle {
-                        id: folderCard
-                        objectName: "folderCard"
-                        anchors.fill: parent
-                        anchors.margins: 4
-                        radius: 16
-                        color: "#99171429"
-                        opacity: folderCardMouse.pressed ? 0.7 : 1.0
-                    }
-
-                    ColumnLayout {
-                        anchors.fill: parent
-                        anchors.margins: 12
-                        spacing: 4
-
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: 4
-
-                            Image {
-                                Layout.preferredWidth: 24
-                                Layout.preferredHeight: 24
-                                source: "qrc:/new_design/UI/Images/new_design/folder.png"
-                                antialiasing: true
-                                smooth: true
-                                sourceSize: Qt.size(48, 48)
-                            }
-                            Item {
-                                Layout.fillWidth: true
-                            }
-                            Image {
-                                objectName: "folderOptions"
-                                Layout.preferredWidth: 24
-                                Layout.preferredHeight: 24
-                                source: "qrc:/new_design/UI/Images/new_design/folder_options.png"
-                                antialiasing: true
-                                smooth: true
-                                sourceSize: Qt.size(48, 48)
-                                opacity: mouseFolderOptions.pressed ? 0.7 : 1.0
-
-                                MouseArea {
-                                    id: mouseFolderOptions
-                                    objectName: "mouseFolderOptions"
-                                    anchors.fill: parent
-                                    anchors.margins: -8
-                                    onClicked: dfsRoot.openFolderMenu(folderCell.index, folderCell.name,
-                                                                      folderCell.fileId)
-                                }
-                            }
-                        }
-
-                        Item {
-                            Layout.fillHeight: true
-                        }
-
-                        ManropeText {
-                            objectName: "folderName"
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 22
-                            // A name the user typed: never markup.
-                            textFormat: Text.PlainText
-                            text: folderCell.name
-                            font.pixelSize: 14
-                            font.weight: 600
-                            color: Colors.dfs_page.folder_text
-                            elide: Text.ElideRight
-                            verticalAlignment: Text.AlignVCenter
-                        }
-
-                        ManropeText {
-                            objectName: "folderFileCount"
-                            Layout.fillWidth: true
-                            textFormat: Text.PlainText
-                            text: dfsRoot.fileCountText(folderCell.fileCount)
-                            font.pixelSize: 12
-                            font.weight: 500
-                            color: "#A2A1A9"
-                        }
-                    }
-                }
-            }
-
-            Item {
-                Layout.fillWidth: true
-                Layout.preferredHeight: foldersGridView.visible ? 16 : 0
-                visible: foldersGridView.visible
-            }
-
-            ManropeText {
-                id: recentFilesTitle
-                objectName: "recentFilesTitle"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 22
-                Layout.bottomMargin: 12
-                leftPadding: 10
-                visible: dfsRoot.hasFiles
-                text: qsTr("Recent files")
-                font.pixelSize: 18
-                font.weight: 600
-                color: Colors.def_color_text
-                verticalAlignment: Text.AlignVCenter
-            }
+            page: dfsRoot
         }
     }
 
@@ -919,199 +518,10 @@ TarvelPage {
     Component {
         id: fileDelegate
 
-        Item {
-            id: fileRow
-            objectName: "fileRow"
+        FileRow {
             width: filesView.width
-            height: 64
             visible: dfsRoot.fileRowsShown
-
-            required property int index
-            required property var model
-            readonly property bool sample: !appSettings.onboard_dfs_finished
-            readonly property string fileType: !sample && model.type !== undefined ? String(model.type) : ""
-            readonly property bool imageFile: dfsRoot.isImageFile(fileType)
-            readonly property int pictureSize: dfsRoot.mobileLayout ? 42 : 48
-
-            function runAction(pointerX) {
-                if (fileRow.sample)
-                    return
-                const corner = fileRow.mapToItem(dfsRoot, 0, 0)
-                dfsRoot.openFileMenu(fileRow.model, fileRow.index, corner.x, corner.y, pointerX)
-            }
-
-            RowLayout {
-                objectName: "sampleFileRow"
-                anchors.fill: parent
-                anchors.leftMargin: 2
-                spacing: 8
-                visible: fileRow.sample
-
-                Image {
-                    objectName: "sampleFilePicture"
-                    Layout.preferredWidth: fileRow.pictureSize
-                    Layout.preferredHeight: fileRow.pictureSize
-                    Layout.alignment: Qt.AlignVCenter
-                    source: "qrc:/new_design/UI/Images/new_design/lorem_text.png"
-                    antialiasing: true
-                    smooth: true
-                }
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 48
-                    Layout.alignment: Qt.AlignVCenter
-                    spacing: 4
-
-                    ManropeText {
-                        objectName: "sampleFileName"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 22
-                        text: qsTr("Non-Disclosure Agreement 2025")
-                        font.weight: 600
-                        color: Colors.def_color_text
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                    }
-                    ManropeText {
-                        objectName: "sampleFileSize"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 22
-                        text: qsTr("2.1 MB")
-                        font.weight: 500
-                        color: Colors.dfs_page.file_size
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                }
-
-                ManropeText {
-                    objectName: "sampleFileCreated"
-                    Layout.alignment: Qt.AlignVCenter
-                    // Off the edge by as much as a real row's time.
-                    Layout.rightMargin: 4
-                    Layout.preferredWidth: implicitWidth
-                    text: qsTr("May 20, 14:44")
-                    font.pixelSize: 14
-                    font.weight: 400
-                    color: Colors.dfs_page.created
-                }
-            }
-
-            RowLayout {
-                objectName: "fileRowContent"
-                anchors.fill: parent
-                anchors.leftMargin: 2
-                visible: !fileRow.sample
-
-                Rectangle {
-                    id: imageContainer
-                    objectName: "imageContainer"
-                    Layout.preferredWidth: fileRow.pictureSize
-                    Layout.preferredHeight: fileRow.pictureSize
-                    Layout.alignment: Qt.AlignVCenter
-                    radius: 8
-                    color: Colors.dfs_page.image_container
-                    // The picture takes the container's round corners; the
-                    // software renderer draws no shader effects.
-                    layer.enabled: fileRow.imageFile && !dfsRoot.softwareRendering
-                    layer.effect: OpacityMask {
-                        maskSource: Rectangle {
-                            width: imageContainer.width
-                            height: imageContainer.height
-                            radius: 8
-                        }
-                    }
-
-                    Image {
-                        id: sourceImage
-                        objectName: "sourceImage"
-                        anchors.fill: parent
-                        anchors.margins: 4
-                        visible: fileRow.imageFile
-                        source: visible ? "qrc:/images/UI/Images/file.png" : ""
-                        fillMode: Image.PreserveAspectCrop
-                        sourceSize.height: height * Screen.devicePixelRatio
-                        asynchronous: true
-                    }
-                    Image {
-                        objectName: "plainFileImage"
-                        anchors.fill: parent
-                        anchors.margins: 4
-                        visible: !fileRow.imageFile
-                        source: visible ? "qrc:/images/UI/Images/file.png" : ""
-                        fillMode: Image.PreserveAspectCrop
-                        sourceSize: Qt.size(width, height)
-                        asynchronous: true
-                    }
-                }
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignVCenter
-                    spacing: dfsRoot.mobileLayout ? 2 : 4
-
-                    ManropeText {
-                        id: nameFiletext
-                        objectName: "nameFiletext"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 20
-                        // A name from the catalogue: never markup.
-                        textFormat: Text.PlainText
-                        text: !fileRow.sample && fileRow.model.name !== undefined ? String(fileRow.model.name) : ""
-                        font.pixelSize: 14
-                        color: Colors.def_color_text
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                    }
-                    ManropeText {
-                        id: sizeFileText
-                        objectName: "sizeFileText"
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 20
-                        textFormat: Text.PlainText
-                        text: fileRow.sample ? "" : dfsRoot.sizeToMb(Number(fileRow.model.size) || 0)
-                        font.pixelSize: 14
-                        color: Colors.def_color_text
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                }
-
-                Item {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.fillHeight: true
-                }
-
-                ManropeText {
-                    objectName: "createdFileText"
-                    Layout.alignment: Qt.AlignVCenter
-                    Layout.rightMargin: 4
-                    // The time keeps its width; the name gives way.
-                    Layout.preferredWidth: implicitWidth
-                    Layout.minimumWidth: implicitWidth
-                    textFormat: Text.PlainText
-                    text: !fileRow.sample && fileRow.model.created !== undefined ? String(fileRow.model.created) : ""
-                    font.pixelSize: 14
-                    font.weight: 400
-                    color: Colors.dfs_page.created
-                }
-            }
-
-            MouseArea {
-                id: fileMouse
-                objectName: "fileMouse"
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onPressAndHold: mouse => {
-                    if (dfsRoot.mobileLayout)
-                        fileRow.runAction(mouse.x)
-                }
-                onClicked: mouse => {
-                    if (mouse.button === Qt.RightButton && !dfsRoot.mobileLayout)
-                        fileRow.runAction(mouse.x)
-                }
-            }
+            page: dfsRoot
         }
     }
 
@@ -1123,79 +533,21 @@ TarvelPage {
         return header && header.searchSlot ? header.searchSlot.mapToItem(dfsRoot, 0, 0).y : 0
     }
 
-    Item {
+    EmptyState {
         id: emptyState
-        objectName: "dfsEmptyState"
         anchors.fill: parent
         anchors.topMargin: dfsRoot.searchSlotTop
         // A drag over the page says where to drop instead.
         visible: dfsRoot.showEmptyState && !fileDropArea.containsDrag
-
-        readonly property bool searching: dfsRoot.searchText.trim() !== ""
-
-        Column {
-            anchors.centerIn: parent
-            spacing: 14
-
-            IconText {
-                objectName: "dfsEmptyGlyph"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 32
-                height: 32
-                font.pixelSize: 32
-                color: Colors.dusty_blue
-                text: emptyState.searching ? IcoMoon.search : IcoMoon.folder
-            }
-
-            ManropeText {
-                objectName: "dfsEmptyText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                height: 20
-                width: paintedWidth
-                color: Colors.dusty_blue
-                font.pixelSize: 16
-                font.weight: 500
-                horizontalAlignment: Text.AlignHCenter
-                textFormat: Text.RichText
-                text: {
-                    if (emptyState.searching)
-                        return "<span style='font-size:18px;'>" + qsTr("No results found") + "</span>"
-                    if (dfsRoot.folderOpen)
-                        return "<span style='font-size:18px;'>" + qsTr("Your folder is empty") + "</span>"
-                    return "<span style='font-size:18px;'>" + qsTr("Your storage is empty") + "</span><br>"
-                           + "<span style='font-size:16px;'>" + qsTr("add your first file") + "</span>"
-                }
-            }
-        }
+        page: dfsRoot
     }
 
-    Item {
+    LoadingState {
         id: loadingState
-        objectName: "dfsLoadingState"
         anchors.fill: parent
         anchors.topMargin: dfsRoot.searchSlotTop
         visible: dfsRoot.showDfsLoader
-
-        Column {
-            anchors.centerIn: parent
-            spacing: 14
-
-            BusyIndicator {
-                anchors.horizontalCenter: parent.horizontalCenter
-                running: dfsRoot.showDfsLoader
-                visible: running
-            }
-
-            ManropeText {
-                objectName: "dfsLoadingText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                color: Colors.dusty_blue
-                font.pixelSize: 16
-                font.weight: 500
-                horizontalAlignment: Text.AlignHCenter
-                text: qsTr("Loading storage...")
-            }
-        }
+        page: dfsRoot
     }
 
     // --- File actions ----------------------------------------------------------
@@ -1223,121 +575,11 @@ TarvelPage {
         onClicked: dfsRoot.fileOverlayState = false
     }
 
-    Rectangle {
+    FileMenu {
         id: menuFile
-        objectName: "menuFile"
-        width: 200
-        height: 126
-        radius: 8
-        color: Colors.background
         visible: dfsRoot.fileOverlayState
-
-        // A click on the menu outside its rows and icon stays in the menu.
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-        }
-
-        ListView {
-            id: menuFileList
-            objectName: "menuFileList"
-            width: Math.min(200, parent.width)
-            height: 126
-            clip: true
-            interactive: false
-            spacing: 0
-            model: [qsTr("Export"), qsTr("Delete")]
-
-            header: Rectangle {
-                objectName: "menuFileHeader"
-                width: menuFileList.width
-                height: 30
-                radius: 8
-                color: Colors.background
-
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 8
-                    color: parent.color
-                }
-
-                IconText {
-                    id: menuFileIcon
-                    objectName: "menuFileIcon"
-                    width: 30
-                    height: 30
-                    text: blurredItem.encrypted ? IcoMoon.lock_close : IcoMoon.file
-                    font.pixelSize: 20
-                    color: Colors.dfs_page.list_text
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-
-                    TapHandler {
-                        objectName: "menuFileIconTap"
-                        margin: 10
-                        onTapped: notificationToolTip.showMessage(
-                                      blurredItem.encrypted ? "\uD83D\uDD12 " + qsTr("File encrypted")
-                                                            : "\uD83D\uDD13 " + qsTr("File decrypted"),
-                                      Tooltip.Message)
-                    }
-                }
-
-                MonserratText {
-                    objectName: "menuFileState"
-                    anchors.left: menuFileIcon.right
-                    anchors.right: parent.right
-                    height: 30
-                    verticalAlignment: Text.AlignVCenter
-                    color: Colors.def_color_text
-                    text: blurredItem.encrypted ? qsTr("File encrypted") : qsTr("File decrypted")
-                    elide: Text.ElideRight
-                }
-            }
-
-            delegate: Rectangle {
-                id: menuFileRow
-                objectName: "menuFileRow"
-                required property int index
-                required property string modelData
-                width: 200
-                height: 48
-                radius: index === 1 ? 8 : 0
-                color: menuRowMouse.containsMouse ? Colors.dfs_page.column_menu_list_pressed
-                                                  : Colors.dfs_page.column_menu_list_unpressed
-                opacity: menuRowMouse.pressed ? 0.7 : 1.0
-
-                // Only the menu's lower corners are round.
-                Rectangle {
-                    anchors.top: parent.top
-                    width: parent.width
-                    height: 8
-                    color: parent.color
-                    visible: menuFileRow.index === 1
-                }
-
-                ManropeText {
-                    anchors.fill: parent
-                    leftPadding: 14
-                    verticalAlignment: Text.AlignVCenter
-                    text: menuFileRow.modelData
-                    font.pixelSize: 16
-                    font.weight: 500
-                    // The rows are dark in both themes: the light theme's
-                    // dark text would not show on them.
-                    color: menuFileRow.index === 1 ? Colors.red
-                                                   : (Colors.isDarkTheme ? Colors.def_color_text : "#FFFFFF")
-                }
-
-                MouseArea {
-                    id: menuRowMouse
-                    objectName: menuFileRow.index === 0 ? "menuFileExport" : "menuFileDelete"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: dfsRoot.fileMenuAction(menuFileRow.index)
-                }
-            }
-        }
+        file: blurredItem
+        onActionChosen: (action) => dfsRoot.fileMenuAction(action)
     }
 
     // The confirmations close at once when answered: a modal box takes every
@@ -1375,43 +617,18 @@ TarvelPage {
     }
 
     // --- Folder management -----------------------------------------------------
-    // The menu keeps the folder's id: it acts on the row that id has when an
-    // entry is chosen, which a reload in between may have moved.
-    Menu {
+    FolderMenu {
         id: folderContextMenu
-        objectName: "folderContextMenu"
-
-        property int folderIndex: -1
-        property string folderName: ""
-        property string folderId: ""
-
-        background: Rectangle {
-            implicitWidth: 175
-            implicitHeight: 40
-            color: "#1C1F35"
-            radius: 8
+        onOpenChosen: (folderId) => {
+            const index = dfsRoot.folderRowOf(folderId)
+            if (index >= 0)
+                dfsRoot.folderModel.openFolder(index)
         }
-
-        StorageMenuItem {
-            objectName: "folderMenuOpen"
-            text: qsTr("Open")
-            onTriggered: {
-                const index = dfsRoot.folderRowOf(folderContextMenu.folderId)
-                if (index >= 0)
-                    dfsRoot.folderModel.openFolder(index)
-            }
-        }
-        StorageMenuItem {
-            objectName: "folderMenuDelete"
-            text: qsTr("Delete")
-            visible: false
-            height: 0
-            onTriggered: {
-                deleteFolderMessageBox.folderIndex = folderContextMenu.folderIndex
-                deleteFolderMessageBox.folderName = folderContextMenu.folderName
-                deleteFolderMessageBox.folderId = folderContextMenu.folderId
-                deleteFolderMessageBox.open()
-            }
+        onDeleteChosen: (folderIndex, folderName, folderId) => {
+            deleteFolderMessageBox.folderIndex = folderIndex
+            deleteFolderMessageBox.folderName = folderName
+            deleteFolderMessageBox.folderId = folderId
+            deleteFolderMessageBox.open()
         }
     }
 
@@ -1456,115 +673,18 @@ TarvelPage {
         onClicked: dfsRoot.openAddMenu()
     }
 
-    Menu {
+    AddMenu {
         id: addMenu
-        objectName: "addMenu"
         x: newButton.x - width + newButton.width
         y: newButton.y - height - 12
-
-        background: Rectangle {
-            implicitWidth: 180
-            implicitHeight: 70
-            color: "#1C1F35"
-            radius: 8
-        }
-
-        StorageMenuItem {
-            objectName: "addMenuNewFolder"
-            text: qsTr("New folder")
-            imageIcon: "qrc:/new_design/UI/Images/new_design/new_folder.png"
-            onTriggered: dfsRoot.startNewFolder("menu")
-        }
-        StorageMenuItem {
-            objectName: "addMenuUploadFile"
-            text: qsTr("Upload file")
-            imageIcon: "qrc:/new_design/UI/Images/new_design/upload_file.png"
-            onTriggered: dfsRoot.startUpload("menu")
-        }
+        onNewFolderChosen: dfsRoot.startNewFolder("menu")
+        onUploadChosen: dfsRoot.startUpload("menu")
     }
 
-    // The mobile add menu: a sheet that slides up from the window's bottom.
-    Popup {
+    AddSheet {
         id: addFileOrFolderMobile
-        objectName: "addFileOrFolderMobile"
-        parent: Overlay.overlay
-        modal: true
-        width: dfsRoot.width
-        height: mobileMenuColumn.implicitHeight + 50
-        padding: 0
-        // The pop-up drives this item's opacity; the dimming keeps its own.
-        Overlay.modal: Item {
-            BlackRectangle {}
-        }
-        background: Rectangle {
-            color: "#1C1F35"
-            radius: 10
-        }
-        enter: Transition {
-            NumberAnimation { property: "y"; from: root.height; to: root.height - 250; duration: 200 }
-        }
-        exit: Transition {
-            NumberAnimation { property: "y"; to: root.height; duration: 0 }
-        }
-
-        Column {
-            id: mobileMenuColumn
-            x: 15
-            y: 30
-            width: parent.width - 15
-            spacing: 4
-
-            Repeater {
-                model: [
-                    { name: "mobileMenuNewFolder", text: qsTr("New folder"),
-                      image: "qrc:/new_design/UI/Images/new_design/new_folder.png" },
-                    { name: "mobileMenuUploadFile", text: qsTr("Upload file"),
-                      image: "qrc:/new_design/UI/Images/new_design/upload_file.png" }
-                ]
-
-                Item {
-                    id: mobileEntry
-                    required property int index
-                    required property var modelData
-                    width: mobileMenuColumn.width
-                    height: 53
-
-                    Row {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 12
-                        opacity: mobileEntryMouse.pressed ? 0.7 : 1.0
-
-                        Image {
-                            width: 24
-                            height: 24
-                            anchors.verticalCenter: parent.verticalCenter
-                            source: mobileEntry.modelData.image
-                            sourceSize: Qt.size(48, 48)
-                        }
-                        ManropeText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: mobileEntry.modelData.text
-                            font.pixelSize: 16
-                            font.weight: 500
-                            color: "white"
-                        }
-                    }
-
-                    MouseArea {
-                        id: mobileEntryMouse
-                        objectName: mobileEntry.modelData.name
-                        anchors.fill: parent
-                        onClicked: {
-                            addFileOrFolderMobile.close()
-                            if (mobileEntry.index === 0)
-                                dfsRoot.startNewFolder("mobile_menu")
-                            else
-                                dfsRoot.startUpload("mobile_menu")
-                        }
-                    }
-                }
-            }
-        }
+        page: dfsRoot
+        windowHeight: root.height
     }
 
     FileDialog {
@@ -1574,88 +694,10 @@ TarvelPage {
         onAccepted: dfsRoot.fileDialogAccepted([tempFileDialog.selectedFile])
     }
 
-    // iOS only: the gallery or the files.
-    Popup {
+    PickerSheet {
         id: popupfromFMOrGallery
-        objectName: "popupfromFMOrGallery"
-        modal: true
-        width: dfsRoot.width
-        height: 100
-        padding: 0
-        // The pop-up drives this item's opacity: the dimming is a child that
-        // keeps its own 0.3, else the page behind turns opaque.
-        Overlay.modal: Item {
-            Rectangle {
-                objectName: "pickersDim"
-                anchors.fill: parent
-                color: Colors.background
-                opacity: 0.3
-            }
-        }
-        background: Rectangle {
-            color: Colors.menuPopup_old.background
-            radius: 10
-        }
-        enter: Transition {
-            NumberAnimation { property: "y"; from: dfsRoot.height; to: dfsRoot.height - 100; duration: 200 }
-        }
-        exit: Transition {
-            NumberAnimation { property: "y"; to: dfsRoot.height; duration: 0 }
-        }
-
-        Column {
-            anchors.fill: parent
-            anchors.leftMargin: 10
-            anchors.rightMargin: 10
-            anchors.topMargin: 17
-            spacing: 15
-
-            Repeater {
-                model: [
-                    { name: "pickGallery", glyph: IcoMoon.gallery, text: qsTr("Gallery") },
-                    { name: "pickFile", glyph: IcoMoon.file, text: qsTr("File") }
-                ]
-
-                Item {
-                    id: pickEntry
-                    required property int index
-                    required property var modelData
-                    width: parent.width
-                    height: 25
-
-                    IconText {
-                        id: pickGlyph
-                        width: 25
-                        height: 25
-                        text: pickEntry.modelData.glyph
-                        font.pixelSize: 25
-                        color: Colors.menuPopup_old.text
-                    }
-                    ManropeText {
-                        anchors.left: pickGlyph.right
-                        anchors.leftMargin: 20
-                        anchors.right: parent.right
-                        height: 25
-                        verticalAlignment: Text.AlignVCenter
-                        text: pickEntry.modelData.text
-                        font.pixelSize: 16
-                        color: Colors.menuPopup_old.text
-                        elide: Text.ElideRight
-                    }
-                    MouseArea {
-                        objectName: pickEntry.modelData.name
-                        anchors.fill: parent
-                        onClicked: {
-                            popupfromFMOrGallery.close()
-                            if (pickEntry.index === 0)
-                                newMediaIosDialog.openPicker()
-                            else if (typeof filePicker !== "undefined" && filePicker)
-                                filePicker.pickAnyFile()
-                        }
-                    }
-                }
-            }
-        }
+        page: dfsRoot
+        onGalleryChosen: newMediaIosDialog.openPicker()
     }
 
     // The gallery's pick: a new path only; the same item again changes
@@ -1728,80 +770,10 @@ TarvelPage {
         visible: dfsRoot.tourStep === Mirelk.Onboarding.Storage_Search
     }
 
-    // The sample file row, where the first row of the list would be.
-    Rectangle {
+    TourSampleRow {
         id: itemOnboardingFile
-        objectName: "itemOnboardingFile"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: dfsRoot.width
-        height: 64
-        y: {
-            void filesView.contentY
-            void filesView.originY
-            const header = filesView.headerItem
-            return header ? header.mapToItem(dfsRoot, 0, header.height).y + 1 : 1
-        }
-        color: Colors.dfs_page.onboarding_file
-        visible: dfsRoot.tourRunning && dfsRoot.tourStep === Mirelk.Onboarding.Storage_View_Options
-
-        Row {
-            anchors.centerIn: parent
-            width: parent.width - 32
-            height: parent.height
-            spacing: 8
-
-            Image {
-                objectName: "examplePicture"
-                anchors.verticalCenter: parent.verticalCenter
-                width: dfsRoot.mobileLayout ? 42 : 48
-                height: width
-                source: "qrc:/new_design/UI/Images/new_design/example.png"
-                sourceSize: Qt.size(96, 96)
-                antialiasing: true
-                smooth: true
-            }
-
-            Column {
-                id: exampleTexts
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 8 * 2 - (dfsRoot.mobileLayout ? 42 : 48) - exampleCreated.width
-                height: 48
-                spacing: 4
-
-                ManropeText {
-                    objectName: "exampleName"
-                    width: parent.width
-                    height: 22
-                    verticalAlignment: Text.AlignVCenter
-                    text: "example.jpg"
-                    font.pixelSize: 14
-                    font.weight: 600
-                    color: Colors.def_color_text
-                    elide: Text.ElideRight
-                }
-                ManropeText {
-                    objectName: "exampleSize"
-                    width: parent.width
-                    height: 22
-                    verticalAlignment: Text.AlignVCenter
-                    text: qsTr("2.1 MB")
-                    font.pixelSize: 12
-                    font.weight: 500
-                    color: Colors.dfs_page.file_size
-                }
-            }
-
-            ManropeText {
-                id: exampleCreated
-                objectName: "exampleCreated"
-                anchors.verticalCenter: parent.verticalCenter
-                rightPadding: 4
-                text: qsTr("May 20, 14:44")
-                font.pixelSize: 14
-                font.weight: 400
-                color: Colors.dfs_page.file_size
-            }
-        }
+        page: dfsRoot
     }
 
     // Points from the last step's panel to the navigation at the window's
@@ -1817,22 +789,17 @@ TarvelPage {
                  && dfsRoot.tourStep === Mirelk.Onboarding.Storage_Notification_and_Settings
     }
 
-    Column {
+    StorageTourCard {
         id: onborading_column
-        objectName: "onborading_column"
-        width: 340
-        spacing: 4
         z: dfsRoot.tourRunning ? 10000 : 0
         visible: dfsRoot.tourRunning
+        tourStep: dfsRoot.tourStep
+        tourRunning: dfsRoot.tourRunning
+        mobileLayout: dfsRoot.mobileLayout
+        addButtonY: newButton.y
+        onCloseRequested: dfsRoot.closeTour()
 
-        readonly property bool lastStep: dfsRoot.tourStep === Mirelk.Onboarding.Storage_Notification_and_Settings
-        readonly property bool dashesShown: !lastStep || dfsRoot.mobileLayout
-        // On phones the last step's dashes hang from above the page's top
-        // down to the panel, which ends above the add button.
-        readonly property int hangingDashes: Math.max(7, Math.floor((newButton.y - 5 + 7 - tutorialInformationBoxForAllPlatform.height
-                                                                    - spacing + 4) / 8))
-
-        x: lastStep && !dfsRoot.mobileLayout ? 100 : (dfsRoot.width - width) / 2
+        x: onborading_column.lastStep && !dfsRoot.mobileLayout ? 100 : (dfsRoot.width - width) / 2
         y: {
             switch (dfsRoot.tourStep) {
             case Mirelk.Onboarding.Storage_Space:
@@ -1846,63 +813,14 @@ TarvelPage {
             }
             return 0
         }
-
-        OnboardingConnector {
-            objectName: "tourDashes"
-            vertical: true
-            count: onborading_column.lastStep && dfsRoot.mobileLayout ? onborading_column.hangingDashes : 7
-            dashX: onborading_column.lastStep && dfsRoot.mobileLayout ? onborading_column.width - 25 : 170
-            color: Colors.dfs_page.onboarding_box_color
-            visible: onborading_column.dashesShown
-        }
-
-        Item {
-            id: tutorialInformationBoxForAllPlatform
-            objectName: "tutorialInformationBoxForAllPlatform"
-            width: 340
-            height: onboardingInformPanel._implicitHeightInfo + 32
-            visible: dfsRoot.tourRunning
-
-            OnboardingInformPanel {
-                id: onboardingInformPanel
-                onCloseBoarding: dfsRoot.closeTour()
-            }
-        }
     }
 
     // --- Drag and drop ---------------------------------------------------------
-    // Only drags that carry URLs are taken: anything else leaves the page
-    // as it is. Drops are taken during the tour too.
-    DropArea {
+    // Drops are taken during the tour too.
+    DropZone {
         id: fileDropArea
-        objectName: "fileDropArea"
         anchors.fill: parent
         z: 10001
-
-        onEntered: drag => {
-            if (!drag.hasUrls)
-                drag.accepted = false
-        }
-        onDropped: drop => dfsRoot.dropped(drop.hasUrls, drop.urls)
-
-        Rectangle {
-            id: dropIndicator
-            objectName: "dropIndicator"
-            anchors.fill: parent
-            anchors.margins: -8
-            color: Colors.dfs_page.drop_indicator_background
-            opacity: 0.2
-            radius: 12
-            visible: fileDropArea.containsDrag
-        }
-
-        ManropeText {
-            objectName: "dropIndicatorText"
-            anchors.centerIn: parent
-            visible: fileDropArea.containsDrag
-            text: qsTr("Drop file here to upload")
-            font.pixelSize: 24
-            color: Colors.dfs_page.drop_indicator_text
-        }
+        onUrlsDropped: (hasUrls, urls) => dfsRoot.dropped(hasUrls, urls)
     }
 }

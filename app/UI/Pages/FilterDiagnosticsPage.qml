@@ -80,7 +80,7 @@ ColumnLayout {
                 Layout.topMargin: 8
                 Layout.preferredHeight: summaryColumn.implicitHeight + 24
                 radius: 10
-                color: "transparent"
+                color: Colors.plain.clear
                 border.width: 1
                 border.color: Colors.vpn_filters.chip_track
 
@@ -143,7 +143,7 @@ ColumnLayout {
                     Layout.rightMargin: 16
                     Layout.preferredHeight: rowColumn.implicitHeight + 24
                     radius: 10
-                    color: "transparent"
+                    color: Colors.plain.clear
                     border.width: 1
                     border.color: listBox.modelData.present ? Colors.vpn_filters.chip_track : Colors.red
 

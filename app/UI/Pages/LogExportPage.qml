@@ -133,7 +133,7 @@ Rectangle {
                     anchors.fill: parent
                     anchors.rightMargin: 10
                     radius: 8
-                    color: cardArea.pressed ? "#2D2A40" : Colors.text_field_style.background
+                    color: cardArea.pressed ? Colors.log_page.card_pressed : Colors.text_field_style.background
                     border.width: 1
                     border.color: Colors.text_field_style.border_color
 

@@ -119,7 +119,7 @@ Rectangle {
                 contentItem: Rectangle {
                     implicitWidth: 6
                     radius: 3
-                    color: "#959aa0"
+                    color: Colors.log_page.bullet
                 }
             }
 
@@ -136,7 +136,7 @@ Rectangle {
                     text: model.text_log
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    color: entry.note ? Colors.grape_gray_color : "white"
+                    color: entry.note ? Colors.grape_gray_color : Colors.log_page.text
                     font.pixelSize: logPage.fontSize
                     font.italic: entry.note
                     MouseArea {
@@ -156,7 +156,7 @@ Rectangle {
                         text: "[" + model.date_time + "]"
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#4CAF50"
+                        color: Colors.log_page.date
                         font.pixelSize: logPage.fontSize
                     }
                     Text {
@@ -165,7 +165,7 @@ Rectangle {
                         text: "[" + model.function_name + "]"
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#00BCD4"
+                        color: Colors.log_page.function_name
                         font.pixelSize: logPage.fontSize
                         MouseArea {
                             anchors.fill: parent
@@ -179,7 +179,7 @@ Rectangle {
                         text: model.memory_address
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#FFC107"
+                        color: Colors.log_page.thread
                         font.pixelSize: logPage.fontSize
                     }
                 }

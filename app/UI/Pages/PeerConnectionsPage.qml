@@ -176,7 +176,7 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 2
                         font.pixelSize: 13
-                        color: Colors.settings_page.text ? Colors.settings_page.text : "white"
+                        color: Colors.settings_page.text
                         text: connectionsPage.rowText(connectionRow.modelData)
                     }
                     Rectangle {

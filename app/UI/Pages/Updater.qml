@@ -208,8 +208,8 @@ TarvelPage {
         visible: !updater.iosPlatform && updater.downloadPageUrl !== ""
         textFormat: Text.RichText
         font.pixelSize: 13
-        color: "white"
-        text: qsTr("or download from") + ' <font color="#70cbff">' + Colors.richTextEscaped(updater.downloadPageDomain)
+        color: Colors.updater.text
+        text: qsTr("or download from") + ' <font color="' + Colors.updater.link + '">' + Colors.richTextEscaped(updater.downloadPageDomain)
               + "</font>"
 
         MouseArea {

@@ -94,7 +94,7 @@ TarvelPage {
     }
 
     function closeTour() {
-        tourPanel.closeTour("vpn")
+        vpnTour.closeTour("vpn")
     }
 
     onVisibleChanged: _restartTour()
@@ -104,147 +104,6 @@ TarvelPage {
     function _restartTour() {
         if (visible && tourRunning)
             onboarding_current_page = Onboarding.Vpn_Tab_To_Connect
-    }
-
-    // The location card's look, shared by the card and its tour copy: a
-    // thin edge bright at the bottom, the country's flag (a shield in local
-    // mode, the product glyph while values are hidden), two lines and the
-    // signal bars. Names come from peers: plain text.
-    component LocationCard: Item {
-        id: card
-
-        property color edgeTint: Colors.mining_text_color
-        property bool animateTint: false
-        property string country: ""
-        property bool picked: false
-        property bool local: false
-        property bool masked: false
-        property string title: ""
-        property string subtitle: ""
-
-        Behavior on edgeTint {
-            enabled: card.animateTint
-            ColorAnimation { duration: 600 }
-        }
-
-        Rectangle {
-            objectName: "cardEdge"
-            anchors.fill: parent
-            radius: 12
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "transparent" }
-                GradientStop { position: 0.55; color: "transparent" }
-                GradientStop { position: 0.85; color: Qt.rgba(card.edgeTint.r, card.edgeTint.g, card.edgeTint.b, 0.35) }
-                GradientStop { position: 1.0; color: card.edgeTint }
-            }
-        }
-        Rectangle {
-            objectName: "cardFill"
-            anchors.fill: parent
-            anchors.margins: 1
-            radius: 12
-            color: Colors.vpn_filters.card
-        }
-
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 12
-            anchors.rightMargin: 12
-            spacing: 10
-
-            Item {
-                Layout.preferredWidth: 36
-                Layout.preferredHeight: 36
-                Layout.alignment: Qt.AlignVCenter
-
-                DropShadow {
-                    objectName: "cardFlagShadow"
-                    anchors.fill: cardFlag
-                    anchors.margins: -2
-                    visible: !Colors.isDarkTheme && cardFlag.visible
-                    source: cardFlag
-                    radius: 4
-                    samples: 9
-                    horizontalOffset: 0
-                    verticalOffset: 0
-                    transparentBorder: true
-                    color: "black"
-                    opacity: 0.7
-                }
-                Image {
-                    id: cardFlag
-                    objectName: "cardFlag"
-                    anchors.fill: parent
-                    antialiasing: true
-                    smooth: true
-                    mipmap: true
-                    sourceSize: Qt.size(72 * Screen.devicePixelRatio, 72 * Screen.devicePixelRatio)
-                    visible: !card.masked && !card.local && card.country !== ""
-                    source: card.country !== "" ? Utils.getFlagByNameCountry(card.country) : ""
-                }
-                IconText {
-                    objectName: "cardShield"
-                    anchors.centerIn: parent
-                    visible: card.local && !card.masked
-                    font.pixelSize: 24
-                    color: Colors.mining_text_color
-                    text: IcoMoon.shield
-                }
-                IconText {
-                    objectName: "cardProductGlyph"
-                    anchors.centerIn: parent
-                    visible: card.masked
-                    font.pixelSize: parent.height / 2
-                    color: Colors.tarvel_icon
-                    text: IcoMoon.tarvel
-                }
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.alignment: Qt.AlignVCenter
-                spacing: 1
-
-                ManropeText {
-                    objectName: "cardTitle"
-                    Layout.fillWidth: true
-                    font.pixelSize: 16
-                    font.bold: true
-                    color: Colors.def_color_text
-                    textFormat: Text.PlainText
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                    text: card.title
-                }
-                ManropeText {
-                    objectName: "cardSubtitle"
-                    Layout.fillWidth: true
-                    visible: text !== ""
-                    font.pixelSize: 12
-                    color: Colors.location_select_color
-                    opacity: 0.48
-                    textFormat: Text.PlainText
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                    text: card.subtitle
-                }
-            }
-
-            QualitySignal {
-                objectName: "cardSignal"
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-                Layout.alignment: Qt.AlignVCenter
-                visible: card.picked && !card.local
-            }
-
-            IconText {
-                Layout.alignment: Qt.AlignVCenter
-                font.pixelSize: 14
-                color: Colors.grape_gray_color
-                text: IcoMoon.arrow_forward
-            }
-        }
     }
 
     function _status() { return connectController.connectStatus }
@@ -675,63 +534,12 @@ TarvelPage {
         subtitle: vpnPage._countryPicked ? vpnPage.nodesText : ""
     }
 
-    Item {
+    ConnectionStatus {
         id: vpnTextItem
-        objectName: "vpnTextItem"
         anchors.horizontalCenter: parent.horizontalCenter
         y: vpnPage.height / 4
-        width: statusRow.width
-        height: statusText.paintedHeight
         z: onboarding_current_page === Onboarding.Vpn_Connection_Status && !appSettings.onboard_vpn_finished ? 10 : 0
-
-        readonly property color statusColor: vpnPage.state === 1 ? Colors.vpn.status_connecting
-                                             : vpnPage.state === 2 ? Colors.vpn.status_connected
-                                             : Colors.vpn.status_disconnected
-
-        Row {
-            id: statusRow
-            height: 20
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
-
-            Rectangle {
-                id: statusDot
-                objectName: "statusDot"
-                width: 8
-                height: 8
-                radius: 4
-                anchors.verticalCenter: parent.verticalCenter
-                color: vpnTextItem.statusColor
-                layer.enabled: !isSoftwareRendering
-                layer.effect: DropShadow {
-                    horizontalOffset: 1
-                    verticalOffset: 1
-                    radius: 6
-                    samples: 16
-                    color: statusDot.color
-                }
-            }
-
-            ManropeText {
-                id: statusText
-                objectName: "statusText"
-                anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: 12
-                font.bold: true
-                color: vpnTextItem.statusColor
-                textFormat: Text.PlainText
-                text: {
-                    void appSettings.lang
-                    if (connectController.localModeActive && connectController.localModeLabel !== "")
-                        return connectController.localModeLabel.toUpperCase()
-                    switch (connectController.connectStatus) {
-                    case ConnectStatus.InProcess: return qsTr("CONNECTING")
-                    case ConnectStatus.Connected: return qsTr("VPN CONNECTED")
-                    }
-                    return qsTr("VPN NOT CONNECTED")
-                }
-            }
-        }
+        status: vpnPage.state
     }
 
     ConnectGlow {
@@ -786,214 +594,20 @@ TarvelPage {
         onClicked: vpnPage.connectClicked()
     }
 
-    MouseArea {
+    ExitAddress {
         id: ipBlock
-        objectName: "ipBlock"
-        property string shownIp: ""
-        property string devIpCountry: ""
-        readonly property string flagCountry: devIpCountry !== "" ? devIpCountry : connectController.currentCountry
         anchors.top: sphere.bottom
         anchors.horizontalCenter: sphere.horizontalCenter
-        width: ipColumn.width
-        height: ipColumn.height
         z: 11002
-        opacity: 0
-        visible: opacity > 0
-        onPressed: etUtils.vibrate()
-
-        function show(ip) {
-            shownIp = ip
-            opacity = 1
-            if (UiSettings.debugMode)
-                connectController.resolveCountryForDev(ip)
-        }
-
-        Behavior on opacity {
-            NumberAnimation { duration: 400; easing.type: Easing.InOutQuad }
-        }
-
-        Connections {
-            target: connectController
-            function onExitIpShown(ip) { ipBlock.show(ip) }
-            function onExitIpHidden() {
-                ipBlock.opacity = 0
-                ipBlock.devIpCountry = ""
-            }
-            // Answers for an older address are dropped.
-            function onDevCountryResolved(ip, country) {
-                if (ip === ipBlock.shownIp)
-                    ipBlock.devIpCountry = country
-            }
-        }
-
-        // Made over a live tunnel: its address signal came before the page.
-        Component.onCompleted: {
-            if (connectController.connectStatus === ConnectStatus.Connected && !connectController.localModeActive
-                    && connectController.currentConnectedIpAddress !== "")
-                show(connectController.currentConnectedIpAddress)
-        }
-
-        Column {
-            id: ipColumn
-            spacing: 2
-
-            ManropeText {
-                anchors.horizontalCenter: parent.horizontalCenter
-                font.pixelSize: 14
-                font.weight: 400
-                color: Colors.def_color_text
-                text: { void appSettings.lang; return qsTr("Your IP") }
-            }
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                height: UiSettings.debugMode ? 32 : 20
-                spacing: 4
-
-                Item {
-                    width: 32
-                    height: 32
-                    anchors.verticalCenter: parent.verticalCenter
-
-                    DropShadow {
-                        objectName: "ipFlagShadow"
-                        anchors.fill: ipFlag
-                        anchors.margins: -2
-                        visible: !Colors.isDarkTheme && !securityState && ipFlag.visible
-                        source: ipFlag
-                        radius: 4
-                        samples: 9
-                        horizontalOffset: 0
-                        verticalOffset: 0
-                        transparentBorder: true
-                        color: "black"
-                        opacity: 0.7
-                    }
-                    Image {
-                        id: ipFlag
-                        objectName: "ipFlag"
-                        anchors.fill: parent
-                        smooth: true
-                        mipmap: true
-                        sourceSize: Qt.size(64 * Screen.devicePixelRatio, 64 * Screen.devicePixelRatio)
-                        visible: !securityState && !connectController.localModeActive && ipBlock.flagCountry !== ""
-                        source: ipBlock.flagCountry !== "" ? Utils.getFlagByNameCountry(ipBlock.flagCountry) : ""
-                    }
-                    IconText {
-                        objectName: "ipShield"
-                        anchors.centerIn: parent
-                        visible: !securityState && connectController.localModeActive
-                        font.pixelSize: 0.6 * parent.height
-                        color: Colors.mining_text_color
-                        text: IcoMoon.shield
-                    }
-                    IconText {
-                        objectName: "ipProductGlyph"
-                        anchors.centerIn: parent
-                        visible: securityState
-                        font.pixelSize: parent.height / 2
-                        color: Colors.tarvel_icon
-                        text: IcoMoon.tarvel
-                    }
-                }
-
-                ManropeText {
-                    objectName: "ipAddress"
-                    height: parent.height
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: 14
-                    font.weight: 400
-                    color: Colors.green
-                    textFormat: Text.PlainText
-                    text: Utils.mask(ipBlock.shownIp, securityState)
-                }
-            }
-
-            ManropeText {
-                objectName: "proxyLine"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: UiSettings.debugMode && connectController.currentProxyIpAddress !== ""
-                         && connectController.currentProxyIpAddress !== ipBlock.shownIp
-                font.pixelSize: 12
-                font.weight: 400
-                color: Colors.def_color_text
-                textFormat: Text.PlainText
-                text: "(proxy: " + connectController.currentProxyIpAddress + ")"
-            }
-        }
     }
 
-    Column {
+    SessionStats {
         id: sessionStats
-        objectName: "sessionStats"
-        spacing: 2
         anchors.top: ipBlock.visible ? ipBlock.bottom : sphere.bottom
         anchors.topMargin: ipBlock.visible ? 8 : 12
         anchors.horizontalCenter: sphere.horizontalCenter
         z: 11002
-        opacity: vpnPage.state === ConnectStatus.Connected && connectController.sessionUptime !== "" ? 1 : 0
-        visible: opacity > 0
-
-        Behavior on opacity {
-            NumberAnimation { duration: 400; easing.type: Easing.InOutQuad }
-        }
-
-        // A fixed width, and every digit in a cell of the widest digit's
-        // advance (this Qt has no font features to ask for tabular
-        // figures): the clock does not move sideways from tick to tick.
-        Item {
-            width: 64
-            height: uptimeRow.height
-            anchors.horizontalCenter: parent.horizontalCenter
-
-            TextMetrics {
-                id: digitMetrics
-                font: uptimeFont.font
-                text: "0"
-            }
-            ManropeText {
-                id: uptimeFont
-                visible: false
-                font.pixelSize: 13
-            }
-            Row {
-                id: uptimeRow
-                objectName: "sessionUptime"
-                readonly property string text: connectController.sessionUptime
-                anchors.horizontalCenter: parent.horizontalCenter
-                Repeater {
-                    model: uptimeRow.text.length
-                    ManropeText {
-                        required property int index
-                        readonly property string glyph: uptimeRow.text.charAt(index)
-                        width: glyph >= "0" && glyph <= "9" ? Math.ceil(digitMetrics.advanceWidth) : implicitWidth
-                        horizontalAlignment: Text.AlignHCenter
-                        font: uptimeFont.font
-                        color: Colors.grape_gray_color
-                        textFormat: Text.PlainText
-                        text: glyph
-                    }
-                }
-            }
-        }
-        ManropeText {
-            objectName: "sessionDownload"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: UiSettings.debugMode && connectController.sessionDownload !== ""
-            font.pixelSize: 12
-            color: Colors.grape_gray_color
-            textFormat: Text.PlainText
-            text: { void appSettings.lang; return qsTr("Received") + ": " + connectController.sessionDownload }
-        }
-        ManropeText {
-            objectName: "sessionUpload"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: UiSettings.debugMode && connectController.sessionUpload !== ""
-            font.pixelSize: 12
-            color: Colors.grape_gray_color
-            textFormat: Text.PlainText
-            text: { void appSettings.lang; return qsTr("Sent") + ": " + connectController.sessionUpload }
-        }
+        connected: vpnPage.state === ConnectStatus.Connected
     }
 
     // The node serves the VPN instead of using it: the page is dimmed, and
@@ -1006,131 +620,42 @@ TarvelPage {
     }
 
     // The location pop-up: the country picker under its heading.
-    Popup {
+    LocationPopup {
         id: selectLocationPopup
-        objectName: "selectLocationPopup"
         parent: vpnPage
-        modal: false
-        focus: true
         z: vpnPage.z + 1
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         x: isMobile ? 2 : vpnPage.width - 423
         y: isMobile ? 130 : vpnPage.height - 572
         width: isMobile ? vpnPage.width - 4 : 423
         height: isMobile ? vpnPage.height - 130 : 572
-        padding: 0
-        background: Rectangle {
-            radius: 8
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Colors.vpn.popup_gradient_begin }
-                GradientStop { position: 1.0; color: Colors.vpn.popup_gradient_end }
-            }
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 1
-                radius: 8
-                color: Colors.location_background
-            }
+        busy: busyTimer.running
+        processAddCountry: vpnPage.processAddCountry
+        pageVisible: vpnPage.visible
+        countrySelect: popupCountrySelect
+    }
+
+    // The pop-up's country picker. The search stays usable while a search
+    // finds nothing (hiding the field would empty it).
+    CountrySelectList {
+        id: popupCountrySelect
+        objectName: "popupCountrySelect"
+        parent: selectLocationPopup.listSlot
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        rowColor: Colors.background
+        analyticsSource: "popup"
+        readonly property bool searching: searchField.text !== ""
+        visible: count > 0 || searching
+        onCountryClicked: (nameCountry, index, nodes) => vpnPage.countryClicked(nameCountry, index, nodes)
+        onRandomClicked: {
+            vpnPage.runPressInAnimation()
+            vpnPage.connectRandom("popup")
+            selectLocationPopup.close()
         }
-
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: 3
-            spacing: 0
-
-            SquareButton {
-                objectName: "popupCloseButton"
-                Layout.preferredWidth: 50
-                Layout.preferredHeight: 50
-                Layout.minimumHeight: 50
-                Layout.alignment: Qt.AlignRight
-                size: 50
-                icon: IcoMoon.close
-                koef_icon_size: 1.0
-                onClicked: selectLocationPopup.close()
-            }
-
-            ManropeText {
-                objectName: "popupTitle"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 24
-                font.pixelSize: 18
-                font.bold: true
-                color: Colors.location_select_color
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                textFormat: Text.PlainText
-                text: { void appSettings.lang; return qsTr("Select Region for connection") }
-            }
-
-            ManropeText {
-                objectName: "popupSubtitle"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 24
-                font.pixelSize: 12
-                color: Colors.location_additional_color
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                text: { void appSettings.lang; return qsTr("Choose a country and we will connect you to its servers") }
-            }
-
-            Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-
-                // The search stays usable while a search finds nothing
-                // (hiding the field would empty it); during a busy pulse
-                // it is disabled, and only the list gives way.
-                CountrySelectList {
-                    id: popupCountrySelect
-                    objectName: "popupCountrySelect"
-                    anchors.fill: parent
-                    anchors.leftMargin: 8
-                    anchors.rightMargin: 8
-                    rowColor: Colors.background
-                    analyticsSource: "popup"
-                    readonly property bool searching: searchField.text !== ""
-                    visible: count > 0 || searching
-                    onCountryClicked: (nameCountry, index, nodes) => vpnPage.countryClicked(nameCountry, index, nodes)
-                    onRandomClicked: {
-                        vpnPage.runPressInAnimation()
-                        vpnPage.connectRandom("popup")
-                        selectLocationPopup.close()
-                    }
-                    onNodeCountChanged: (nameCountry, nodes) => {
-                        if (nameCountry === vpnPage.selectedCountry)
-                            vpnPage.countNodes = String(nodes)
-                    }
-                }
-                Binding {
-                    target: popupCountrySelect.searchField
-                    property: "enabled"
-                    value: !busyTimer.running
-                }
-                Binding {
-                    target: popupCountrySelect.listView
-                    property: "visible"
-                    value: !busyTimer.running && popupCountrySelect.count > 0
-                }
-
-                Item {
-                    id: busyArea
-                    objectName: "popupBusyArea"
-                    anchors.fill: parent
-                    visible: busyTimer.running || popupCountrySelect.count === 0
-
-                    LoadingSpinner {
-                        id: popupSpinner
-                        objectName: "popupSpinner"
-                        anchors.centerIn: parent
-                        visible: popupCountrySelect.count === 0 ? !popupCountrySelect.searching
-                                                                : vpnPage.processAddCountry
-                        running: visible && selectLocationPopup.visible && vpnPage.visible
-                    }
-                }
-            }
+        onNodeCountChanged: (nameCountry, nodes) => {
+            if (nameCountry === vpnPage.selectedCountry)
+                vpnPage.countNodes = String(nodes)
         }
     }
 
@@ -1165,119 +690,17 @@ TarvelPage {
         visible: vpnPage.tourRunning
     }
 
-    // Dots above the panel, the panel's place, dots under it.
-    Column {
-        id: tourColumn
-        objectName: "tourColumn"
-        width: 340
-        spacing: 4
+    VpnTour {
+        id: vpnTour
+        anchors.fill: parent
         z: 10000
-        visible: vpnPage.tourStep >= 0
-
-        readonly property int step: vpnPage.tourStep
-        readonly property int topDots: step === Onboarding.Vpn_Tab_To_Connect ? 2
-                                     : step === Onboarding.Vpn_Connection_Status ? 7
-                                     : step === Onboarding.Notifications_And_Settings && isMobile ? 7 : 0
-        readonly property real topDotsX: step === Onboarding.Notifications_And_Settings ? root.width - 94 : 170
-        readonly property int bottomDots: step === Onboarding.Wallet_Access && isMobile ? 7 : 0
-        readonly property real _centredX: (vpnPage.width - width) / 2
-        readonly property real _rightX: vpnPage.width - 350
-
-        x: step === Onboarding.Vpn_Location_Select || (step === Onboarding.Wallet_Access && isMobile)
-           ? _rightX : _centredX
-        y: {
-            switch (step) {
-            case Onboarding.Vpn_Connection_Status:
-                return vpnTextItem.y + vpnTextItem.height
-            case Onboarding.Vpn_Location_Select:
-                return Math.max(6, onboardingLocationCard.y - height - 60)
-            case Onboarding.Wallet_Access:
-                return isMobile ? walletAnchor.y : vpnTextItem.y
-            case Onboarding.Notifications_And_Settings:
-                return isMobile ? 0 : powerArtwork.y + powerArtwork.height
-            }
-            return powerArtwork.y + powerArtwork.height
-        }
-
-        OnboardingConnector {
-            objectName: "tourTopDots"
-            visible: count > 0
-            count: tourColumn.topDots
-            dashX: tourColumn.topDotsX
-        }
-        Item {
-            id: columnPanelBox
-            objectName: "columnPanelBox"
-            width: 340
-            height: vpnPage._tourAtMenu ? 0 : tourPanel._implicitHeightInfo + 32
-        }
-        OnboardingConnector {
-            objectName: "tourBottomDots"
-            visible: count > 0
-            count: tourColumn.bottomDots
-            dashX: 310
-        }
-    }
-
-    // The location step's dots down to the card, as many as the gap holds.
-    Item {
-        id: tourExtension
-        objectName: "tourExtension"
-        x: tourColumn.x + 290
-        y: tourColumn.y + tourColumn.height
-        width: 2
-        height: Math.max(0, onboardingLocationCard.y - y)
-        z: 10000
-        visible: vpnPage.tourStep === Onboarding.Vpn_Location_Select
-
-        readonly property int dots: Math.max(0, Math.floor(height / 8))
-
-        Column {
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 4
-            spacing: 4
-            Repeater {
-                model: tourExtension.dots
-                Rectangle {
-                    objectName: "dash"
-                    width: 2
-                    height: 4
-                    color: Colors.onboarding.background
-                }
-            }
-        }
-    }
-
-    // The desktop steps that point at the menu: a dashed line from the
-    // menu to the panel.
-    readonly property real _tourLineY: tourStep === Onboarding.Wallet_Access ? 250 : height - 120
-
-    OnboardingConnector {
-        id: tourLine
-        objectName: "tourLine"
-        vertical: false
-        x: -15
-        y: vpnPage._tourLineY
-        length: tourColumn.x + 15
-        z: 10000
-        visible: vpnPage._tourAtMenu
-    }
-
-    Item {
-        id: desktopPanelBox
-        objectName: "desktopPanelBox"
-        width: 340
-        height: tourPanel._implicitHeightInfo + 32
-        x: (vpnPage.width - width) / 2
-        y: vpnPage._tourLineY - height / 2
-        z: 10000
-        visible: vpnPage._tourAtMenu
-    }
-
-    OnboardingInformPanel {
-        id: tourPanel
-        parent: vpnPage._tourAtMenu ? desktopPanelBox : columnPanelBox
-        visible: vpnPage.tourStep >= 0
-        onCloseBoarding: vpnPage.closeTour()
+        tourStep: vpnPage.tourStep
+        tourAtMenu: vpnPage._tourAtMenu
+        statusItem: vpnTextItem
+        locationCard: onboardingLocationCard
+        powerItem: powerArtwork
+        walletItem: walletAnchor
+        windowWidth: root.width
+        onCloseRequested: vpnPage.closeTour()
     }
 }

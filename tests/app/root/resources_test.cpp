@@ -151,7 +151,6 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "FlashAnimation 254.0 UI/Delegates/FlashAnimation.qml\n"
                                 "CreateFolderDialog 254.0 UI/Dialogs/CreateFolderDialog.qml\n"
                                 "RenameWalletDialog 254.0 UI/Dialogs/RenameWalletDialog.qml\n"
-                                "VpnCardFill 254.0 UI/Pages/Settings/VpnCardFill.qml\n"
                                 "VpnSettingsRow 254.0 UI/Pages/Settings/VpnSettingsRow.qml\n"
                                 "DnsProviderList 254.0 UI/Pages/Settings/DnsProviderList.qml\n"
                                 "DnsCustomDialog 254.0 UI/Pages/Settings/DnsCustomDialog.qml\n"

@@ -136,8 +136,9 @@ Flickable {
         }
         Repeater {
             model: filtersFlick.categories
-            delegate: VpnCardFill {
+            delegate: CardFill {
                 id: filterCard
+                damped: false
                 objectName: "filterCard"
                 required property var modelData
                 readonly property string key: modelData.key

@@ -83,7 +83,8 @@ Popup {
     background: Rectangle {
         radius: 12
         color: Colors.background
-        VpnCardFill {
+        CardFill {
+            damped: false
             anchors.fill: parent
             border.width: 1
             border.color: Colors.border_color

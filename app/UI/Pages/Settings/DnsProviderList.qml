@@ -57,8 +57,9 @@ Flickable {
         }
         Repeater {
             model: dnsFlick.providers
-            delegate: VpnCardFill {
+            delegate: CardFill {
                 id: providerRow
+                damped: false
                 objectName: "dnsProviderRow"
                 required property var modelData
                 required property int index

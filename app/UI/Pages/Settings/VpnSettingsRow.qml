@@ -18,7 +18,8 @@ Item {
     Layout.preferredHeight: 68
     implicitHeight: 68
 
-    VpnCardFill {
+    CardFill {
+        damped: false
         anchors.fill: parent
     }
     RowLayout {

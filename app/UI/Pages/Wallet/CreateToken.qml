@@ -169,7 +169,7 @@ Rectangle {
             leftPadding: 16
             wrapMode: Text.Wrap
             font.pixelSize: 12
-            color: "#CC5555"
+            color: Colors.wallet_flows.token_refusal
             text: createTokenRoot.refusal
         }
 
@@ -325,7 +325,7 @@ Rectangle {
                     font.pixelSize: 30
                     font.bold: true
                     font.italic: true
-                    color: "white"
+                    color: Colors.wallet_flows.token_letter
                     text: "T"
                 }
             }

@@ -9,7 +9,7 @@ import App 254.0
 // link, with an optional requested amount, and three ways of passing the
 // address on: copied as text, shared as a picture (the share card), shown
 // full screen. Local data only: nothing is sent, no coin moves.
-Rectangle {
+WalletSubPage {
     id: deposit
     objectName: "depositPage"
 
@@ -118,23 +118,11 @@ Rectangle {
         else
             dropAmountFocus()
     }
+    onWindowPageChanged: deposit.dropAmountFocus()
     Component.onCompleted: if (visible) _shown()
     // Sign-out or another flow takes the page: a picture waiting for a
     // choice goes with it.
     Component.onDestruction: if (_pictureWaiting) qrShare.discardTempCard()
-
-    color: Colors.background
-    radius: 8
-    border.width: isMobile ? 0 : 1
-    border.color: Colors.border_color
-
-    Connections {
-        target: root
-        function onSellected_windowChanged() {
-            deposit.dropAmountFocus()
-            loaderWithdrawal.visible = false
-        }
-    }
 
     QrCodeGenerator {
         id: qrGenerator
@@ -387,7 +375,7 @@ Rectangle {
                     radius: 8
                     border.width: 1
                     border.color: Colors.border_color
-                    color: copyArea.pressed ? Colors.tarvelComboBoxDefaultStyle.background : "transparent"
+                    color: copyArea.pressed ? Colors.tarvelComboBoxDefaultStyle.background : Colors.wallet_flows.copy_idle
                     opacity: deposit.walletChosen ? 1 : 0.5
 
                     IconText {

@@ -10,7 +10,7 @@ import App 254.0
 // that sink (the camera through the capture session, or a test's frames) is
 // read. The first payment link or address read is handed outwards once; the
 // camera runs only while the page is shown.
-Rectangle {
+WalletSubPage {
     id: scanRoot
     objectName: "scanQrPage"
 
@@ -63,16 +63,6 @@ Rectangle {
             _shown()
     }
     Component.onDestruction: stop()
-
-    color: Colors.background
-    radius: 8
-    border.width: isMobile ? 0 : 1
-    border.color: Colors.border_color
-
-    Connections {
-        target: root
-        function onSellected_windowChanged() { loaderWithdrawal.visible = false }
-    }
 
     Connections {
         target: walletUriParser
@@ -193,7 +183,7 @@ Rectangle {
                         onPaint: {
                             const ctx = getContext("2d")
                             ctx.reset()
-                            ctx.strokeStyle = "#70C8FF"
+                            ctx.strokeStyle = Colors.wallet_flows.scan_mark
                             ctx.lineWidth = 3
                             ctx.beginPath()
                             ctx.moveTo(1.5, 28 - 1.5)

@@ -6,22 +6,12 @@ import App 254.0
 // or the fault mark and "Transaction failed!". A refusal's text is held for
 // the page that set it, not shown. The page takes the clicks on its empty
 // area, so nothing reaches the wallet page beneath.
-Rectangle {
+WalletSubPage {
     id: txStatusPage
     objectName: "txStatusPage"
 
     property bool txStatus: false
     property string expError: ""
-
-    color: Colors.background
-    radius: 8
-    border.width: isMobile ? 0 : 1
-    border.color: Colors.border_color
-
-    Connections {
-        target: root
-        function onSellected_windowChanged() { loaderWithdrawal.visible = false }
-    }
 
     MouseArea {
         objectName: "txStatusClickCatcher"

@@ -10,7 +10,7 @@ import App 254.0
 // hash; a refusal keeps what was typed (the wallet page shows why). With
 // biometrics on, the values of the press are sent once the one answer asked
 // for arrives.
-Rectangle {
+WalletSubPage {
     id: withdrawRoot
     objectName: "withdrawPage"
 
@@ -178,16 +178,6 @@ Rectangle {
         if (walletModel && walletModel.count > 0)
             _wallet_address = walletModel.get(0).wallet_id
         _recheck()
-    }
-
-    color: Colors.background
-    radius: 8
-    border.width: isMobile ? 0 : 1
-    border.color: Colors.border_color
-
-    Connections {
-        target: root
-        function onSellected_windowChanged() { loaderWithdrawal.visible = false }
     }
 
     Connections {

@@ -20,7 +20,7 @@
     </message>
 </context>
 <context>
-    <name>Vpn</name>
+    <name>ConnectionStatus</name>
     <message>
         <source>VPN NOT CONNECTED</source>
         <translation>VPN NON CONNECTÉ</translation>

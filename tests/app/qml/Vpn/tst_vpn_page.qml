@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
-import "controls.js" as Controls
+import ".."
+import "../controls.js" as Controls
 
 // The VPN page in the real main window against the controller mock, on the
 // manual clock: every road from a click to the controller (calls in order,

@@ -1,7 +1,8 @@
 import QtQuick
 import QtTest
 import Mirelk 1.0
-import "controls.js" as Controls
+import ".."
+import "../controls.js" as Controls
 
 // The VPN page in the real main window shows the power glyph in its idle
 // look, dimmed, in the middle of the page.

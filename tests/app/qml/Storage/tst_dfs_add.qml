@@ -3,7 +3,8 @@ import QtTest
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
 import App 254.0
-import "controls.js" as Controls
+import ".."
+import "../controls.js" as Controls
 
 // The storage page's ways to add files in the real main window, against
 // the list-model mocks: the add button and its menus, the file dialog's

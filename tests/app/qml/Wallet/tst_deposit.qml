@@ -3,7 +3,8 @@ import QtTest
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
 import App 254.0
-import "controls.js" as Controls
+import ".."
+import "../controls.js" as Controls
 
 // The receive flow in the real main window, against the controller mocks,
 // the real wallet models, the real payment-link parser and the real sharing

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
-import "controls.js" as Controls
+import ".."
+import "../controls.js" as Controls
 
 // Managing wallets in the real main window, against the controller mocks and
 // the real wallet models: the desktop menu and the mobile sheet of a wallet

@@ -4,7 +4,8 @@ import QtCore
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
 import App 254.0
-import "controls.js" as Controls
+import ".."
+import "../controls.js" as Controls
 
 // The storage page's file list, its file menu (export, delete) and its
 // search field, in the real main window against the list-model mocks.

@@ -3,7 +3,8 @@ import QtTest
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
 import App 254.0
-import "controls.js" as Controls
+import ".."
+import "../controls.js" as Controls
 
 // The storage page in the real main window, against the list-model mocks of
 // its three models: when it loads and what, the loading and empty states,

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
-import "controls.js" as Controls
+import ".."
+import "../controls.js" as Controls
 
 // The wallet page's walk-through and its tutorial hint in the real main
 // window on a fresh store: where each step's card and leader stand, what

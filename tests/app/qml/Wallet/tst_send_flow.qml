@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
-import "controls.js" as Controls
+import ".."
+import "../controls.js" as Controls
 
 // The send flow in the real main window, against the controller mocks, the
 // real wallet models and the real payment-link parser (its camera
