@@ -24,7 +24,7 @@ done
 "$here/scripts/build.sh" release "${benches[@]}"
 results="$here/build/release/bench-results"
 mkdir -p "$results"
-rm -f "$results"/*.json
+rm -f "$results"/*.json "$results/pairs.txt"
 
 xvfb_dir=""
 running=""
@@ -110,7 +110,11 @@ for name in "${benches[@]}"; do
   [ "$index" -gt 0 ] || [ "$chosen" -gt 0 ] || failed+=("$name: listed no benchmarks")
 done
 
-python3 "$here/bench/pairs.py" "$results"
+python3 "$here/bench/pairs.py" "$results" | tee "$results/pairs.txt"
+# A full run must give every figure of the table.
+if [ "$chosen" -eq 0 ] && grep -q 'MISSING$' "$results/pairs.txt"; then
+  failed+=("pairs table: $(grep -c 'MISSING$' "$results/pairs.txt") figures missing (marked MISSING above)")
+fi
 if [ "${#failed[@]}" -gt 0 ]; then
   echo
   echo "failed benchmarks:"
