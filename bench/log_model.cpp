@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include <QCoreApplication>
@@ -84,7 +85,9 @@ void BM_LogModelBacklog(benchmark::State& state) {
         const fs::path file = freshLog();
         const long before = heapBytes();
         {
-            LogModel model;
+            // No row limit: every line of the backlog stays a row, as in the
+            // row-by-row loop beside it (the default limit keeps a quarter).
+            LogModel model(nullptr, std::numeric_limits<int>::max());
             model.start();
             const long lines = writeBacklog(file, state.range(0) << 20);
             Heartbeat heartbeat;

@@ -61,7 +61,7 @@ void BM_BrushMoveOverCommittedShapes(benchmark::State& state) {
     QQmlEngine engine;
     GuiStartup::addModuleImportPath(engine);
     QQmlComponent component(&engine);
-    component.setData(kWindow, QUrl(QStringLiteral("bench:screenshot_editor.qml")));
+    component.setData(kWindow, QUrl(QStringLiteral("bench_screenshot_editor.qml")));
     std::unique_ptr<QObject> made(component.create());
     auto* window = qobject_cast<QQuickWindow*>(made.get());
     if (!window) {
@@ -126,7 +126,7 @@ void BM_BugButtonToOpenDialog(benchmark::State& state) {
     engine.rootContext()->setContextProperty("etUtils", &utils);
     engine.rootContext()->setContextProperty("trackerHelper", &tracker);
     QQmlComponent component(&engine);
-    component.setData(kReportWindow, QUrl(QStringLiteral("bench:bug_report.qml")));
+    component.setData(kReportWindow, QUrl(QStringLiteral("bench_bug_report.qml")));
     std::unique_ptr<QObject> made(component.create());
     auto* window = qobject_cast<QQuickWindow*>(made.get());
     if (!window) {

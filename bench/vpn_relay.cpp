@@ -85,8 +85,9 @@ private:
             start(1, test_support::exit_document(53000, secret, {51900, user, {"0b"}, "exit.test", keysB.privateKey})) &&
             start(1, test_support::relay_document(52900, secret, {51800, user, {"0a"}, "relay.test", keysA.privateKey},
                                                   toExitTwo)) &&
-            start(0, test_support::client_document(52900, secret, 2080, toRelay)) &&
-            start(0, test_support::client_document(52901, secret, 2081, toExitOne));
+            // Two clients in n0: each its own TUN device.
+            start(0, test_support::client_document(52900, secret, 2080, toRelay, "tarvel-b0")) &&
+            start(0, test_support::client_document(52901, secret, 2081, toExitOne, "tarvel-b1"));
         if (!started) {
             m_error = "core instances did not start";
             return;
