@@ -5,651 +5,747 @@
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى محفظتي</translation>
     </message>
 </context>
 <context>
     <name>BlueButton</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
 </context>
 <context>
     <name>Colors</name>
     <message>
         <source>used of</source>
-        <translation type="unfinished"></translation>
+        <translation>مستخدم من</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدخول</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectController</name>
+    <message>
+        <source>Quick connect</source>
+        <translation>اتصال سريع</translation>
+    </message>
+    <message>
+        <source>Ad blocking active</source>
+        <translation>حظر الإعلانات مفعّل</translation>
+    </message>
+    <message>
+        <source>Cannot connect: the Tarvel VPN service is not running.</source>
+        <translation>تعذّر الاتصال: خدمة Tarvel VPN لا تعمل.</translation>
+    </message>
+    <message>
+        <source>VPN disconnected. The VPN service stopped unexpectedly.</source>
+        <translation>انقطع اتصال VPN. توقفت خدمة VPN بشكل غير متوقع.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>قطع الاتصال</translation>
+    </message>
+    <message>
+        <source>Failed to start the local filter</source>
+        <translation>تعذّر تشغيل المرشّح المحلي</translation>
     </message>
 </context>
 <context>
     <name>ContentFilterList</name>
     <message>
         <source>Block ads</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر الإعلانات</translation>
     </message>
     <message>
         <source>Hides most ads in apps and websites</source>
-        <translation type="unfinished"></translation>
+        <translation>يُخفي معظم الإعلانات في التطبيقات والمواقع</translation>
     </message>
     <message>
         <source>Lite stops the big ad networks, Google&apos;s included. Pro adds the long tail plus trackers and hidden analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>يوقف Lite شبكات الإعلانات الكبيرة، ومنها شبكة Google. ويضيف Pro الذيل الطويل مع أدوات التتبع والتحليلات الخفية</translation>
     </message>
     <message>
         <source>Block malware &amp; phishing</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر البرمجيات الخبيثة والتصيّد</translation>
     </message>
     <message>
         <source>Protects you from scam and virus websites that steal passwords and money</source>
-        <translation type="unfinished"></translation>
+        <translation>يحميك من مواقع الاحتيال والفيروسات التي تسرق كلمات المرور والأموال</translation>
     </message>
     <message>
         <source>Lite covers long-known threats. Pro is refreshed daily, catching brand-new scam sites before they spread</source>
-        <translation type="unfinished"></translation>
+        <translation>يغطي Lite التهديدات المعروفة منذ زمن. ويُحدَّث Pro يوميًا فيلتقط مواقع الاحتيال الجديدة قبل انتشارها</translation>
     </message>
     <message>
         <source>Block gambling</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر المقامرة</translation>
     </message>
     <message>
         <source>Blocks casino and betting websites</source>
-        <translation type="unfinished"></translation>
+        <translation>يحظر مواقع الكازينو والمراهنات</translation>
     </message>
     <message>
         <source>Block adult sites</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر مواقع البالغين</translation>
     </message>
     <message>
         <source>Hides adult websites. Useful for family devices</source>
-        <translation type="unfinished"></translation>
+        <translation>يُخفي مواقع البالغين. مفيد لأجهزة العائلة</translation>
     </message>
     <message>
         <source>Lite covers the well-known sites. Pro catches the mirrors and the long tail Lite misses</source>
-        <translation type="unfinished"></translation>
+        <translation>يغطي Lite المواقع المعروفة. ويلتقط Pro أيضًا المواقع المرآة والذيل الطويل الذي يفوته Lite</translation>
     </message>
     <message>
         <source>Blocks unwanted content in every app while the VPN is connected. Lite lists are instant and unnoticeable; Pro lists block far more and take a moment longer to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>يحظر المحتوى غير المرغوب في كل تطبيق ما دام VPN متصلًا. قوائم Lite فورية ولا تُلاحَظ؛ وقوائم Pro تحظر أكثر بكثير وتُطيل الاتصال قليلًا</translation>
     </message>
     <message>
         <source>Not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مُعدّ</translation>
     </message>
     <message>
         <source>Changes apply after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>تُطبَّق التغييرات بعد إعادة الاتصال</translation>
     </message>
     <message>
         <source>Pro lists hold hundreds of thousands of domains — connecting takes a little longer and the app uses more resources</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتوي قوائم Pro على مئات الآلاف من النطاقات — يستغرق الاتصال وقتًا أطول قليلًا ويستهلك التطبيق موارد أكثر</translation>
     </message>
     <message>
         <source>Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>If a site breaks, switch its filter back to Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا توقف موقع عن العمل، فأعِد مرشّحه إلى Lite</translation>
     </message>
 </context>
 <context>
     <name>CountrySelectList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Random connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال عشوائي</translation>
     </message>
     <message>
         <source>any available</source>
-        <translation type="unfinished"></translation>
+        <translation>أي عقدة متاحة</translation>
     </message>
     <message>
         <source>nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>عقد</translation>
     </message>
     <message>
         <source>node</source>
-        <translation type="unfinished"></translation>
+        <translation>عقدة</translation>
     </message>
 </context>
 <context>
     <name>CreateFolderDialog</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد جديد</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد جديد</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
 </context>
 <context>
     <name>CreateToken</name>
     <message>
         <source>This token name or symbol is reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الرمز المميّز هذا أو رمزه محجوز</translation>
     </message>
     <message>
         <source>The token name or symbol is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الرمز المميّز هذا أو رمزه غير مسموح به</translation>
     </message>
     <message>
         <source>Set token name</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين اسم الرمز المميّز</translation>
     </message>
     <message>
         <source>Set token symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين رمز الرمز المميّز</translation>
     </message>
     <message>
         <source>Set token count</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين عدد الرموز المميّزة</translation>
     </message>
     <message>
         <source>Ruling address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان التحكم</translation>
     </message>
     <message>
         <source>Generate color</source>
-        <translation type="unfinished"></translation>
+        <translation>توليد لون</translation>
     </message>
     <message>
         <source>Generate token</source>
-        <translation type="unfinished"></translation>
+        <translation>توليد رمز مميّز</translation>
     </message>
 </context>
 <context>
     <name>CreateWallet</name>
     <message>
         <source>The wallet could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المحفظة.</translation>
     </message>
     <message>
         <source>Create new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء محفظة جديدة</translation>
     </message>
     <message>
         <source>Wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المحفظة</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>اختياري</translation>
     </message>
     <message>
         <source>Wallet coin</source>
-        <translation type="unfinished"></translation>
+        <translation>عملة المحفظة</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
 </context>
 <context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى محافظي</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ العنوان إلى الحافظة</translation>
     </message>
     <message>
         <source>Could not prepare the image</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تجهيز الصورة</translation>
     </message>
     <message>
         <source>Show full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض بملء الشاشة</translation>
     </message>
     <message>
         <source>Request amount (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ المطلوب (اختياري)</translation>
     </message>
     <message>
         <source>Deposit Address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الإيداع</translation>
     </message>
     <message>
         <source>Share Address</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة العنوان</translation>
     </message>
     <message>
         <source>The address image is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة العنوان جاهزة.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الصورة</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الصورة</translation>
     </message>
     <message>
         <source>IMAGE COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ الصورة إلى الحافظة</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة PNG (*.png)</translation>
     </message>
     <message>
         <source>Could not save the image</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الصورة</translation>
     </message>
 </context>
 <context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار الاتصال بالشبكة</translation>
     </message>
     <message>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم مكرر</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات</translation>
     </message>
     <message>
         <source>Folder created: </source>
-        <translation type="unfinished"></translation>
+        <translation>تم إنشاء المجلد: </translation>
     </message>
     <message>
         <source>Folder deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف المجلد</translation>
     </message>
     <message>
         <source>Folders </source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات </translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد جديد</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>Your folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلدك فارغ</translation>
     </message>
     <message>
         <source>Your storage is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة التخزين فارغة</translation>
     </message>
     <message>
         <source>add your first file</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف ملفك الأول</translation>
     </message>
     <message>
         <source>Loading storage...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل التخزين...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف هذا المجلد؟</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود</translation>
     </message>
     <message>
         <source>Failed to delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف الملف</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات الأخيرة</translation>
     </message>
     <message>
         <source>Non-Disclosure Agreement 2025</source>
-        <translation type="unfinished"></translation>
+        <translation>اتفاقية عدم إفصاح 2025</translation>
     </message>
     <message>
         <source>2.1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>2.1 MB</translation>
     </message>
     <message>
         <source>May 20, 14:44</source>
-        <translation type="unfinished"></translation>
+        <translation>20 مايو، 14:44</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>File encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تشفير الملف</translation>
     </message>
     <message>
         <source>File decrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>تم فك تشفير الملف</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف هذا الملف؟</translation>
     </message>
     <message>
         <source>Not enough free space to upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة حرة كافية لرفع الملف</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد جديد</translation>
     </message>
     <message>
         <source>Upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع ملف</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>المعرض</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا، تعرّف على مزايا التخزين الآمن!</translation>
     </message>
     <message>
         <source>Drop file here to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>أفلت الملف هنا لرفعه</translation>
+    </message>
+</context>
+<context>
+    <name>DfsFileFilterModel</name>
+    <message>
+        <source>File not found</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>Invalid export path</source>
+        <translation>مسار التصدير غير صالح</translation>
+    </message>
+    <message>
+        <source>Not enough free space to export file</source>
+        <translation>لا توجد مساحة حرة كافية لتصدير الملف</translation>
+    </message>
+    <message>
+        <source>Failed to export file</source>
+        <translation>تعذّر تصدير الملف</translation>
+    </message>
+    <message>
+        <source>The file already exists at the specified path</source>
+        <translation>الملف موجود بالفعل في المسار المحدد</translation>
+    </message>
+    <message>
+        <source>File exported</source>
+        <translation>تم تصدير الملف</translation>
+    </message>
+</context>
+<context>
+    <name>DfsFolderModel</name>
+    <message>
+        <source>Invalid owner actor</source>
+        <translation>مالك غير صالح</translation>
+    </message>
+    <message>
+        <source>Failed to create folder</source>
+        <translation>تعذّر إنشاء المجلد</translation>
+    </message>
+    <message>
+        <source>Parent folder not found</source>
+        <translation>المجلد الأب غير موجود</translation>
+    </message>
+    <message>
+        <source>Parent is not a folder</source>
+        <translation>العنصر الأب ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>Invalid folder name</source>
+        <translation>اسم المجلد غير صالح</translation>
+    </message>
+    <message>
+        <source>Failed to delete folder</source>
+        <translation>تعذّر حذف المجلد</translation>
     </message>
 </context>
 <context>
     <name>DnsCustomDialog</name>
     <message>
         <source>Enter a DNS address</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان DNS</translation>
     </message>
     <message>
         <source>This DNS server isn&apos;t responding</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم DNS هذا لا يستجيب</translation>
     </message>
     <message>
         <source>Custom DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS مخصص</translation>
     </message>
     <message>
         <source>DNS address, e.g.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان DNS، مثل</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
     <name>DnsProviderList</name>
     <message>
         <source>The DNS server turns site names into addresses. Lookups stay inside the tunnel; filtering servers also block malware or adult content in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل خادم DNS أسماء المواقع إلى عناوين. تبقى الاستعلامات داخل النفق؛ وتحظر الخوادم المُرشِّحة أيضًا البرمجيات الخبيثة أو محتوى البالغين في كل تطبيق</translation>
     </message>
     <message>
         <source>Your own server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادمك الخاص</translation>
     </message>
     <message>
         <source>Default — no setup needed</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي — لا يحتاج إعدادًا</translation>
     </message>
 </context>
 <context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Recovery Phrase copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ عبارة الاسترداد</translation>
     </message>
     <message>
         <source>HEX copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ HEX</translation>
     </message>
     <message>
         <source>Profile exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تصدير الملف الشخصي.</translation>
     </message>
     <message>
         <source>Choose a folder for the profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلدًا لملف الملف الشخصي</translation>
     </message>
     <message>
         <source>Save here</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ هنا</translation>
     </message>
     <message>
         <source>Export as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير كملف</translation>
     </message>
     <message>
         <source>Export as HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير كـ HEX</translation>
     </message>
     <message>
         <source>Export as a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير كعبارة</translation>
     </message>
     <message>
         <source>An encrypted file. Anyone holding it and your credentials can sign in as you.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف مشفّر. يمكن لأي شخص يملكه مع بيانات اعتمادك أن يسجّل الدخول باسمك.</translation>
     </message>
     <message>
         <source>One line, encrypted with your current login and password. Change either and this line stops working.</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر واحد مشفّر باسم الدخول وكلمة المرور الحاليين. إذا غيّرت أيًّا منهما يتوقف هذا السطر عن العمل.</translation>
     </message>
     <message>
         <source>24 words in order. They restore the profile on their own, whatever the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>24 كلمة بالترتيب. تستعيد الملف الشخصي وحدها مهما كانت كلمة المرور.</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>Tied to your current login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتبط باسم الدخول وكلمة المرور الحاليين.</translation>
     </message>
     <message>
         <source>Change them</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرهما</translation>
     </message>
     <message>
         <source>I understand that my wallet data will be securely encrypted with my login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>أفهم أن بيانات محفظتي ستُشفَّر بأمان باسم الدخول وكلمة المرور الخاصين بي.</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery file, I will permanently lose access to my wallet and funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>أفهم أنني إذا فقدت ملف الاسترداد فسأفقد الوصول إلى محفظتي وأموالي نهائيًا.</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery %1, I will permanently lose access to my wallet and funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>أفهم أنني إذا فقدت %1 الاسترداد فسأفقد الوصول إلى محفظتي وأموالي نهائيًا.</translation>
     </message>
     <message>
         <source>I understand that I must never share my recovery %1 with anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>أفهم أنه يجب ألا أشارك %1 الاسترداد مع أي أحد أبدًا</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الملف الشخصي</translation>
     </message>
     <message>
         <source>Copy Recovery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ %1 الاسترداد</translation>
     </message>
     <message>
         <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة</translation>
     </message>
 </context>
 <context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد التصدير</translation>
     </message>
     <message>
         <source>For safe usage and easier restoration of your wallet, please export your profile and save it at reliable place:</source>
-        <translation type="unfinished"></translation>
+        <translation>لاستخدام محفظتك بأمان واستعادتها بسهولة أكبر، صدّر ملفك الشخصي واحفظه في مكان موثوق:</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الملف الشخصي...</translation>
     </message>
     <message>
         <source>Skip&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطٍّ&gt;</translation>
     </message>
 </context>
 <context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنزَّل شيء بعد</translation>
     </message>
     <message>
         <source>updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حُدِّث %1</translation>
     </message>
     <message>
         <source>not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنزَّل بعد</translation>
     </message>
     <message>
         <source>srs v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>srs v%1</translation>
     </message>
     <message>
         <source>downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نُزِّل %1</translation>
     </message>
     <message>
         <source>checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فُحص %1</translation>
     </message>
     <message>
         <source>Content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>مرشّحات المحتوى</translation>
     </message>
     <message>
         <source>Lists on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>القوائم على القرص</translation>
     </message>
     <message>
         <source>Configured lists</source>
-        <translation type="unfinished"></translation>
+        <translation>القوائم المُعدّة</translation>
     </message>
     <message>
         <source>No filters are enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مرشّحات مفعّلة</translation>
     </message>
     <message>
         <source>Force update</source>
-        <translation type="unfinished"></translation>
+        <translation>فرض التحديث</translation>
     </message>
 </context>
 <context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير كعبارة</translation>
     </message>
     <message>
         <source>Export as HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير كـ HEX</translation>
     </message>
     <message>
         <source>Export as File</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير كملف</translation>
+    </message>
+</context>
+<context>
+    <name>KeyChainClass</name>
+    <message>
+        <source>Read key failed: %1</source>
+        <translation>تعذّرت قراءة المفتاح: %1</translation>
+    </message>
+    <message>
+        <source>Write key failed: %1</source>
+        <translation>تعذّرت كتابة المفتاح: %1</translation>
+    </message>
+    <message>
+        <source>Delete key failed: %1</source>
+        <translation>تعذّر حذف المفتاح: %1</translation>
     </message>
 </context>
 <context>
@@ -657,3384 +753,3574 @@
     <message>
         <source>Not enough storage available.
 Only Light Mode can be enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة التخزين غير كافية.
+لا يمكن تفعيل إلا الوضع الخفيف</translation>
     </message>
     <message>
         <source>Changes will take effect after restart</source>
-        <translation type="unfinished"></translation>
+        <translation>ستسري التغييرات بعد إعادة التشغيل</translation>
     </message>
     <message>
         <source>Light Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>السلسلة الخفيفة</translation>
     </message>
     <message>
         <source>Available storage</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة التخزين المتاحة</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>حاجب الإعلانات المحلي</translation>
     </message>
     <message>
         <source>Ad blocking Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر الإعلانات Pro</translation>
     </message>
     <message>
         <source>Local filtering is not configured: there are no filter lists to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>الترشيح المحلي غير مُعدّ: لا توجد قوائم مرشّحات لتحميلها.</translation>
     </message>
     <message>
         <source>locally, your location</source>
-        <translation type="unfinished"></translation>
+        <translation>محليًا، موقعك</translation>
     </message>
     <message>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مُعدّ</translation>
     </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر منطقة للاتصال</translation>
     </message>
 </context>
 <context>
     <name>LogExportPage</name>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير السجلات</translation>
     </message>
     <message>
         <source>Tap a file to share it</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط على ملف لمشاركته</translation>
     </message>
     <message>
         <source>No logs found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على سجلات</translation>
     </message>
     <message>
         <source>latest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحدث</translation>
+    </message>
+</context>
+<context>
+    <name>LogFilterModel</name>
+    <message>
+        <source>This search takes too long</source>
+        <translation>يستغرق هذا البحث وقتًا طويلًا</translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Older lines were dropped from this view; the log file keeps them.</source>
+        <translation>أُزيلت الأسطر الأقدم من هذا العرض؛ ويحتفظ بها ملف السجل.</translation>
     </message>
 </context>
 <context>
     <name>LogPage</name>
     <message>
         <source>Search logs...</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في السجلات...</translation>
     </message>
     <message>
         <source>Log: text copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل: تم نسخ النص.</translation>
     </message>
     <message>
         <source>Log: function copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل: تم نسخ الدالة.</translation>
     </message>
 </context>
 <context>
     <name>LoginPage</name>
     <message>
         <source>public</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>تجريبي</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>محلي</translation>
     </message>
     <message>
         <source>Incorrect email or password</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني أو كلمة المرور غير صحيحة</translation>
     </message>
     <message>
         <source>The email or password you entered is incorrect. Please verify your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني أو كلمة المرور التي أدخلتها غير صحيحة. يُرجى التحقق من بيانات اعتمادك والمحاولة مجددًا.</translation>
     </message>
     <message>
         <source>Profiles not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ملفات شخصية</translation>
     </message>
     <message>
         <source>No matching profiles were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على أي ملف شخصي مطابق.</translation>
     </message>
     <message>
         <source>Confirm sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد تسجيل الدخول</translation>
     </message>
     <message>
         <source>START EXPLORING
 TRUE PRIVACY</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ باكتشاف
+الخصوصية الحقيقية</translation>
     </message>
     <message>
         <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation type="unfinished"></translation>
+        <translation>تطلب شبكات VPN التقليدية الثقة. نحن نُلغي الحاجة إليها — لا سجلات ولا خوادم مركزية، وكل مستخدم عقدة.</translation>
     </message>
     <message>
         <source>Decentralized &amp; truly anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>لامركزي ومجهول الهوية حقًا</translation>
     </message>
     <message>
         <source>No logs, no central servers</source>
-        <translation type="unfinished"></translation>
+        <translation>لا سجلات ولا خوادم مركزية</translation>
     </message>
     <message>
         <source>Browse freely, without local restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفّح بحرية دون قيود محلية</translation>
     </message>
     <message>
         <source>Reach any site from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصول إلى أي موقع من أي مكان</translation>
     </message>
     <message>
         <source>All-in-one privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>خصوصية متكاملة</translation>
     </message>
     <message>
         <source>VPN, secure storage and private messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN وتخزين آمن ومراسلة خاصة</translation>
     </message>
     <message>
         <source>Sign-in options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات تسجيل الدخول</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بعودتك</translation>
     </message>
     <message>
         <source>Create your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ ملفك الشخصي</translation>
     </message>
     <message>
         <source>How this device should treat your session</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف يتعامل هذا الجهاز مع جلستك</translation>
     </message>
     <message>
         <source>Let’s get you in Mirelk</source>
-        <translation type="unfinished"></translation>
+        <translation>لندخل إلى Mirelk</translation>
     </message>
     <message>
         <source>Enter your details to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل بياناتك للبدء</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدخول</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد كلمة المرور</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
     <message>
         <source>First node</source>
-        <translation type="unfinished"></translation>
+        <translation>العقدة الأولى</translation>
     </message>
     <message>
         <source>Server IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP الخادم: </translation>
     </message>
     <message>
         <source>Invalid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP غير صالح</translation>
     </message>
     <message>
         <source>I understand and accept my responsibility for account security</source>
-        <translation type="unfinished"></translation>
+        <translation>أفهم وأقبل مسؤوليتي عن أمان الحساب</translation>
     </message>
     <message>
         <source>Allow automatic sign-in on next use?</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بتسجيل الدخول التلقائي في المرة القادمة؟</translation>
     </message>
     <message>
         <source>Use only on a device you trust</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدمه فقط على جهاز تثق به</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Back to sign in?</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى تسجيل الدخول؟</translation>
     </message>
     <message>
         <source>Already have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك حساب بالفعل؟</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لديك حساب؟</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء حساب</translation>
     </message>
     <message>
         <source>Need another profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج إلى ملف شخصي آخر؟</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>By creating an account,
 you acknowledge that</source>
-        <translation type="unfinished"></translation>
+        <translation>بإنشاء حساب،
+فإنك تُقرّ بأن</translation>
     </message>
     <message>
         <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت وحدك المسؤول عن الحفاظ&lt;br&gt;على أمان بيانات تسجيل الدخول.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تستطيع الشركة استعادة الوصول إلى&lt;br&gt;حسابك إذا فُقدت بيانات الاعتماد هذه.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الإجراءات المنفّذة بحسابك&lt;br&gt;ستُنسب إليك.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Your Recovery Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة الاسترداد الخاصة بك</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation type="unfinished"></translation>
+        <translation>أفهم أنني إذا فقدت عبارة الاسترداد فسأفقد الوصول إلى ملفي الشخصي وأموالي نهائيًا</translation>
     </message>
     <message>
         <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>أفهم أنه يجب ألا أشارك عبارة الاسترداد مع أي أحد أبدًا</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحويل الملفات…</translation>
     </message>
     <message>
         <source>Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>If you enable this option, the app will remember your login credentials and sign you in automatically the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا فعّلت هذا الخيار، فسيتذكر التطبيق بيانات اعتمادك ويسجّل دخولك تلقائيًا عند فتحه في المرة القادمة.</translation>
     </message>
     <message>
         <source>Only use this on a private device you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تستخدم هذا إلا على جهاز خاص تثق به.</translation>
     </message>
     <message>
         <source>Error Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تسجيل الدخول</translation>
     </message>
     <message>
         <source>Dev Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة المطوّر</translation>
     </message>
     <message>
         <source>Enable Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل Tracker</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>السجلات</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير السجلات</translation>
     </message>
     <message>
         <source>Recovery Phrase copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ عبارة الاسترداد</translation>
     </message>
     <message>
         <source>HEX copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ HEX</translation>
     </message>
     <message>
         <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه عبارة الاسترداد الفريدة الخاصة بك المكوّنة من 24 كلمة. إنها الطريقة الوحيدة لاستعادة الوصول إلى ملفك الشخصي. دوّنها واحفظها في مكان آمن — ويُفضَّل دون اتصال وبعيدًا عن الأنظار.</translation>
     </message>
     <message>
         <source>Recovery Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة الاسترداد</translation>
     </message>
     <message>
         <source>Hex Phrase (encrypted by login and password)</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة HEX (مشفّرة باسم الدخول وكلمة المرور)</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <source>I already have a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>لدي ملف شخصي بالفعل</translation>
     </message>
     <message>
         <source>Continue as</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابعة باسم</translation>
     </message>
     <message>
         <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتشارك عدة ملفات شخصية بيانات الاعتماد هذه. اختر الملف الذي تريد تسجيل الدخول به.</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الملف الشخصي</translation>
     </message>
     <message>
         <source>Seed phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة البذرة</translation>
     </message>
     <message>
         <source>Can&apos;t validate phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر التحقق من العبارة</translation>
     </message>
     <message>
         <source>Incorrect HEX or login or password</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX أو اسم الدخول أو كلمة المرور غير صحيحة</translation>
     </message>
     <message>
         <source>Incorrect phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>العبارة غير صحيحة</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف الشخصي</translation>
     </message>
     <message>
         <source>Back to Login</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى تسجيل الدخول</translation>
     </message>
     <message>
         <source>Restore your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة ملفك الشخصي</translation>
     </message>
     <message>
         <source>Set your credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين بيانات الاعتماد</translation>
     </message>
     <message>
         <source>Choose how you saved your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر طريقة حفظ ملفك الشخصي</translation>
     </message>
     <message>
         <source>These are new credentials for this device</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه بيانات اعتماد جديدة لهذا الجهاز</translation>
     </message>
     <message>
         <source>Enter the login and password of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم الدخول وكلمة المرور لهذا الملف</translation>
     </message>
     <message>
         <source>Paste the HEX you exported from this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق HEX الذي صدّرته من هذا الملف الشخصي</translation>
     </message>
     <message>
         <source>Pick the .profile file you exported</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف .profile الذي صدّرته</translation>
     </message>
     <message>
         <source>Enter all 24 words in order</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الكلمات الـ 24 كلها بالترتيب</translation>
     </message>
     <message>
         <source>24 words you wrote down</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات الـ 24 التي دوّنتها</translation>
     </message>
     <message>
         <source>The one you exported, locked with your login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>النص الذي صدّرته، مقفل باسم الدخول وكلمة المرور</translation>
     </message>
     <message>
         <source>A .profile you exported from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف .profile صدّرته من التطبيق</translation>
     </message>
     <message>
         <source>Only Latin letters are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>يُسمح بالأحرف اللاتينية فقط</translation>
     </message>
     <message>
         <source>%1 of 24 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من 24 كلمة</translation>
     </message>
     <message>
         <source>Enter HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل HEX</translation>
     </message>
     <message>
         <source>Select Profile File for Import</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف الملف الشخصي للاستيراد</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير</translation>
     </message>
     <message>
         <source>Select File...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار ملف...</translation>
     </message>
     <message>
         <source>Restore Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الملف الشخصي</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>المقاييس الحيوية</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام %1</translation>
     </message>
     <message>
         <source>Use biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام المقاييس الحيوية</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Cloudflare Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudflare Security</translation>
     </message>
     <message>
         <source>Cloudflare Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudflare Family</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>Bug reports are paused while recovery words or a key are on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>تتوقف تقارير الأخطاء مؤقتًا ما دامت كلمات الاسترداد أو مفتاح ظاهرة على الشاشة</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد الخروج بالتأكيد؟</translation>
     </message>
     <message>
         <source>Access to the required permissions was not granted.&lt;br&gt;
             The application cannot continue and will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُمنح الوصول إلى الأذونات المطلوبة.&lt;br&gt;
+            لا يمكن للتطبيق المتابعة وسيُغلق.</translation>
     </message>
     <message>
         <source>Keep the VPN running</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء VPN قيد التشغيل</translation>
     </message>
     <message>
         <source>Android may stop the VPN in the background to save battery. Allow Mirelk to run without restrictions to keep your connection alive</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يوقف Android شبكة VPN في الخلفية لتوفير البطارية. اسمح لـ Mirelk بالعمل دون قيود للحفاظ على اتصالك</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح</translation>
     </message>
     <message>
         <source>Don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم السؤال مجددًا</translation>
     </message>
 </context>
 <context>
     <name>MenuSelector</name>
     <message>
         <source>Vpn</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>المواقع</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>التخزين</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>المحفظة</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>التنبيهات</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
 </context>
 <context>
     <name>MessageWindow</name>
     <message>
         <source>Mirelk is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk قيد التشغيل بالفعل.</translation>
     </message>
     <message>
         <source>Only one instance of the application is allowed at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُسمح إلا بنسخة واحدة من التطبيق في الوقت نفسه.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>MiningInformPanel</name>
     <message>
         <source>Generating controls for Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء نقاط التحكم لـ Veltrine...</translation>
     </message>
     <message>
         <source>Network Active</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة نشطة</translation>
     </message>
     <message>
         <source>Connecting to network...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال بالشبكة...</translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة </translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>نشطة</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>غير نشطة</translation>
     </message>
 </context>
 <context>
     <name>Notification</name>
     <message>
         <source>Deposited</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الإيداع</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>سحب</translation>
     </message>
     <message>
         <source>Mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>مكافأة التعدين</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعار</translation>
     </message>
     <message>
         <source>You don&apos;t have any notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>ليست لديك إشعارات</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ العنوان إلى الحافظة</translation>
     </message>
     <message>
         <source>Deposit Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>محفظة الإيداع</translation>
     </message>
     <message>
         <source>Spot Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>المحفظة الفورية</translation>
     </message>
 </context>
 <context>
     <name>NotificationToolTip</name>
     <message>
         <source>VPN connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل اتصال VPN</translation>
     </message>
     <message>
         <source>Stealth mode has been </source>
-        <translation type="unfinished"></translation>
+        <translation>تم </translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل وضع التخفي</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل وضع التخفي</translation>
     </message>
 </context>
 <context>
     <name>OnboardingInformPanel</name>
     <message>
         <source>Tap to connect&lt;br&gt;securely to the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط للاتصال&lt;br&gt;بشبكة VPN بأمان</translation>
     </message>
     <message>
         <source>Protect your data in one click</source>
-        <translation type="unfinished"></translation>
+        <translation>احمِ بياناتك بنقرة واحدة</translation>
     </message>
     <message>
         <source>Connection Status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الاتصال</translation>
     </message>
     <message>
         <source>Check if you&apos;re securely connected or&lt;br&gt;not. Stay aware of your VPN protection</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق مما إذا كنت متصلًا بأمان&lt;br&gt;أم لا. ابقَ على دراية بحماية VPN</translation>
     </message>
     <message>
         <source>Location Select&lt;br&gt;&amp; Connection Info</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الموقع&lt;br&gt;ومعلومات الاتصال</translation>
     </message>
     <message>
         <source>To proceed, please select a location from the list of available options</source>
-        <translation type="unfinished"></translation>
+        <translation>للمتابعة، اختر موقعًا من قائمة الخيارات المتاحة</translation>
     </message>
     <message>
         <source>Wallet Access</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصول إلى المحفظة</translation>
     </message>
     <message>
         <source>Track your balance and earnings.&lt;br&gt;Everything you&apos;ve mined in one place</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع رصيدك وأرباحك.&lt;br&gt;كل ما عدّنته في مكان واحد</translation>
     </message>
     <message>
         <source>Notifications &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإشعارات والإعدادات</translation>
     </message>
     <message>
         <source>Manage alerts and preferences here.&lt;br&gt;Set it once, enjoy forever.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدِر التنبيهات والتفضيلات من هنا.&lt;br&gt;اضبطها مرة واستمتع دائمًا.</translation>
     </message>
     <message>
         <source>Your remaining storage space&lt;br&gt;is shown here</source>
-        <translation type="unfinished"></translation>
+        <translation>تظهر هنا مساحة&lt;br&gt;التخزين المتبقية</translation>
     </message>
     <message>
         <source>Search for files by name</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن الملفات بالاسم</translation>
     </message>
     <message>
         <source>Tap and hold to view options</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط مطولًا لعرض الخيارات</translation>
     </message>
     <message>
         <source>Your estimated balance</source>
-        <translation type="unfinished"></translation>
+        <translation>رصيدك التقديري</translation>
     </message>
     <message>
         <source>The value of crypto assets&lt;br&gt;changes dynamically</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة الأصول المشفّرة&lt;br&gt;تتغير باستمرار</translation>
     </message>
     <message>
         <source>Your recent transactions&lt;br&gt;appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>تظهر هنا&lt;br&gt;معاملاتك الأخيرة</translation>
     </message>
     <message>
         <source>Tap to create another wallet&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط لإنشاء محفظة أخرى&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>KELT Balances, Change active&lt;br&gt;wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>أرصدة KELT، تغيير المحفظة&lt;br&gt;النشطة</translation>
     </message>
     <message>
         <source>Step </source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> من </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
     <message>
         <source>No connection data</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد بيانات اتصال</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصالات:</translation>
     </message>
     <message>
         <source>first:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأولى:</translation>
     </message>
     <message>
         <source>Autoupdate</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث تلقائي</translation>
     </message>
     <message>
         <source>Update connections</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الاتصالات</translation>
     </message>
     <message>
         <source>No connections available</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد اتصالات متاحة</translation>
     </message>
 </context>
 <context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط في أي مكان للإغلاق</translation>
     </message>
     <message>
         <source>Press Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط Esc للإغلاق</translation>
     </message>
 </context>
 <context>
     <name>QrShareCard</name>
     <message>
         <source>Deposit KELT to Ostrel Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>إيداع KELT في محفظة Ostrel</translation>
     </message>
 </context>
 <context>
     <name>QualitySignal</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ملّي ث</translation>
     </message>
 </context>
 <context>
     <name>QuitDialog</name>
     <message>
         <source>Wait — the VPN only runs while the app is open. Quit and your privacy goes too?</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلًا — لا تعمل شبكة VPN إلا والتطبيق مفتوح. هل تخرج وتفقد خصوصيتك أيضًا؟</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسمًا للمحفظة</translation>
     </message>
     <message>
         <source>The wallet name must be shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون اسم المحفظة أقصر</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية المحفظة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>ScanQr</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى محافظي</translation>
     </message>
     <message>
         <source>Waiting for camera access…</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار الوصول إلى الكاميرا…</translation>
     </message>
     <message>
         <source>No camera found on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على كاميرا في هذا الجهاز.</translation>
     </message>
     <message>
         <source>Camera access is denied. Allow it in system settings to scan a code.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الوصول إلى الكاميرا. اسمح به في إعدادات النظام لمسح الرمز.</translation>
     </message>
     <message>
         <source>Point the camera at a payment QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>وجّه الكاميرا نحو رمز QR للدفع</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditor</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
     <name>SelectRootWindow</name>
     <message>
         <source>Choose Mirelk data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلد بيانات Mirelk</translation>
     </message>
     <message>
         <source>Enter a full folder path, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل مسار مجلد كاملًا، مثل %1</translation>
     </message>
     <message>
         <source>Choose a folder for Mirelk data</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلدًا لبيانات Mirelk</translation>
     </message>
     <message>
         <source>Use this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام هذا المجلد</translation>
     </message>
     <message>
         <source>Please select folder for Tarvel data</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى اختيار مجلد لبيانات Tarvel</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>تبقّى لديك أقل من 2 GB من المساحة الحرة.&lt;br&gt;للحصول على المكافآت كاملة تحتاج إلى مساحة أكبر.&lt;br&gt;وإلا فسينتقل التطبيق إلى وضع السلسلة الخفيفة.</translation>
     </message>
     <message>
         <source>Do not display this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم عرض هذه الرسالة مجددًا</translation>
     </message>
     <message>
         <source>Translation not available</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة غير متاحة</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير اللغة</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب</translation>
     </message>
     <message>
         <source>Export, username, credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>التصدير، اسم المستخدم، بيانات الاعتماد</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
     <message>
         <source>Multi-hop, DNS, content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>القفزات المتعددة، DNS، مرشّحات المحتوى</translation>
     </message>
     <message>
         <source>Unlock the app without typing your password</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح التطبيق دون كتابة كلمة المرور</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة الواجهة</translation>
     </message>
     <message>
         <source>Show tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الدليل التعليمي</translation>
     </message>
     <message>
         <source>Walk through the app again</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرّف على التطبيق مجددًا</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Version, licenses, links</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار، التراخيص، الروابط</translation>
     </message>
     <message>
         <source>Dev Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة المطوّر</translation>
     </message>
     <message>
         <source>Tools for testing</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوات للاختبار</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد البيانات</translation>
     </message>
     <message>
         <source>Where the profile is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>مكان حفظ الملف الشخصي</translation>
     </message>
     <message>
         <source>Data folder changed. Restart Mirelk to apply. Existing data is not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير مجلد البيانات. أعد تشغيل Mirelk لتطبيق التغيير. لا تُنقل البيانات الموجودة.</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>Moved to Account</source>
-        <translation type="unfinished"></translation>
+        <translation>نُقل إلى الحساب</translation>
     </message>
     <message>
         <source>Powered by Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>مدعوم من Ostrel</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>تراخيص الجهات الخارجية</translation>
     </message>
     <message>
         <source>Login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدخول وكلمة المرور</translation>
     </message>
     <message>
         <source>Content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>مرشّحات المحتوى</translation>
     </message>
     <message>
         <source>Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>الإسناد</translation>
     </message>
     <message>
         <source>Confirm export</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد التصدير</translation>
     </message>
     <message>
         <source>Confirm disabling biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد تعطيل المقاييس الحيوية</translation>
     </message>
     <message>
         <source>Biometric authentication failed. Setting was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المصادقة بالمقاييس الحيوية. لم يتغير الإعداد</translation>
     </message>
     <message>
         <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>يؤدي هذا إلى إزالة المفاتيح من هذا الجهاز فقط. يبقى الملف الشخصي نفسه. أدخل اسم الدخول وكلمة المرور للتأكيد.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الاتصال</translation>
     </message>
     <message>
         <source>Login or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدخول أو كلمة المرور غير صحيحة</translation>
     </message>
     <message>
         <source>Could not delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف الملف الشخصي</translation>
     </message>
     <message>
         <source>Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تسجيل الخروج بالتأكيد؟</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الملف الشخصي</translation>
     </message>
     <message>
         <source>Save a copy you can restore this profile from</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ نسخة يمكن استعادة هذا الملف الشخصي منها</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
         <source>The public name others find you by</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم العام الذي يجدك به الآخرون</translation>
     </message>
     <message>
         <source>Change the pair your profile is encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر الزوج الذي يُشفَّر به ملفك الشخصي</translation>
     </message>
     <message>
         <source>Sign out on this device, the profile stays</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج على هذا الجهاز، ويبقى الملف الشخصي</translation>
     </message>
     <message>
         <source>Disconnect profile</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل الملف الشخصي</translation>
     </message>
     <message>
         <source>Remove its keys from this device only</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة مفاتيحه من هذا الجهاز فقط</translation>
     </message>
     <message>
         <source>Username must be longer than 5 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يزيد اسم المستخدم على 5 أحرف</translation>
     </message>
     <message>
         <source>Username must be under 30 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يقل اسم المستخدم عن 30 حرفًا</translation>
     </message>
     <message>
         <source>Username must not start with a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يبدأ اسم المستخدم برقم</translation>
     </message>
     <message>
         <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن يحتوي اسم المستخدم على الأحرف والأرقام والشرطة السفلية والنقطة فقط</translation>
     </message>
     <message>
         <source>Username cannot start or end with underscore or dot</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يبدأ اسم المستخدم أو ينتهي بشرطة سفلية أو نقطة</translation>
     </message>
     <message>
         <source>Username cannot contain consecutive underscores or dots</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي اسم المستخدم على شرطات سفلية أو نقاط متتالية</translation>
     </message>
     <message>
         <source>Username must contain at least 2 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يحتوي اسم المستخدم على حرفين على الأقل</translation>
     </message>
     <message>
         <source>Username cannot look like a domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يشبه اسم المستخدم اسم نطاق</translation>
     </message>
     <message>
         <source>Username contains forbidden words</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم المستخدم على كلمات محظورة</translation>
     </message>
     <message>
         <source>Username cannot contain official or brand names</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي اسم المستخدم على أسماء رسمية أو تجارية</translation>
     </message>
     <message>
         <source>Username already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم موجود بالفعل</translation>
     </message>
     <message>
         <source>Username successfully removed</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة اسم المستخدم</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Username saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ اسم المستخدم</translation>
     </message>
     <message>
         <source>Change username</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اسم المستخدم</translation>
     </message>
     <message>
         <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الاسم عام: يجدك به الآخرون، وهو فريد في الشبكة كلها. يمكنك تغييره لاحقًا.</translation>
     </message>
     <message>
         <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>من 6 إلى 30 حرفًا · أحرف لاتينية وأرقام ونقطة وشرطة سفلية · حرفان على الأقل · لا يبدأ برقم أو نقطة أو شرطة سفلية</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتيح نسخة من ملفك الشخصي لأي شخص يملكها تسجيل الدخول باسمك. احفظها حيث لا يصل إليها غيرك.</translation>
     </message>
     <message>
         <source>As a file</source>
-        <translation type="unfinished"></translation>
+        <translation>كملف</translation>
     </message>
     <message>
         <source>An encrypted .profile you keep somewhere safe</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف ‎.profile مشفّر تحفظه في مكان آمن</translation>
     </message>
     <message>
         <source>As a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>كعبارة</translation>
     </message>
     <message>
         <source>24 words to write down. Survives a password change</source>
-        <translation type="unfinished"></translation>
+        <translation>24 كلمة لتدوينها. تبقى صالحة بعد تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>As HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>كـ HEX</translation>
     </message>
     <message>
         <source>One line tied to your current login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر واحد مرتبط باسم الدخول وكلمة المرور الحاليين</translation>
     </message>
     <message>
         <source>Current login or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدخول أو كلمة المرور الحاليان غير صحيحين</translation>
     </message>
     <message>
         <source>Login and password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير اسم الدخول وكلمة المرور</translation>
     </message>
     <message>
         <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُحفظان في أي مكان: إنهما المفتاح الذي يُشفَّر به ملفك الشخصي. تغييرهما يعيد تشفيره على هذا الجهاز.</translation>
     </message>
     <message>
         <source>Current login</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدخول الحالي</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الحالية</translation>
     </message>
     <message>
         <source>New login</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدخول الجديد</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الجديدة</translation>
     </message>
     <message>
         <source>Repeat new password</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد إدخال كلمة المرور الجديدة</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
     <message>
         <source>Your exported HEX will change</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتغير HEX الذي صدّرته</translation>
     </message>
     <message>
         <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>صدّره مجددًا بعد التغيير. تبقى عبارة البذرة كما هي.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير</translation>
     </message>
     <message>
         <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation type="unfinished"></translation>
+        <translation>يؤدي هذا إلى إزالة الملف الشخصي من هذا الجهاز فقط. لا يُحذف الملف الشخصي نفسه: فهو موجود على الشبكة، ويمكنك تسجيل الدخول مجددًا على أي جهاز بعبارة البذرة أو الملف أو HEX.</translation>
     </message>
     <message>
         <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation type="unfinished"></translation>
+        <translation>تبقى السجلات المنشورة على الشبكة هناك — فالسجل الموزّع ليس له مالك يستطيع سحبها.</translation>
     </message>
     <message>
         <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>احتفظ بعبارة البذرة أو الملف أو HEX: فهذه النسخة هي طريقك لتسجيل الدخول مجددًا. ومن دونها لا سبيل للعودة إلى هذا الملف الشخصي.</translation>
     </message>
     <message>
         <source>Disconnect on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>الفصل على هذا الجهاز</translation>
     </message>
     <message>
         <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>يُطلب عند تسجيل الدخول التلقائي وقبل تصدير الملف الشخصي</translation>
     </message>
     <message>
         <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحمي هذا الجلسة المحفوظة على هذا الجهاز: يطلب التطبيق بصمتك أو وجهك قبل تسجيل دخولك تلقائيًا وقبل تسليم نسخة من ملفك الشخصي.</translation>
     </message>
     <message>
         <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحل محل كلمة المرور ولا يشفّر شيئًا بمفرده — يبقى تسجيل الدخول اليدوي كما كان.</translation>
     </message>
     <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>يؤدي هذا إلى إزالة كل الملفات الشخصية على هذا الجهاز وكل بيانات المستخدم، ثم يُغلق التطبيق. لا يمكن استعادة الملفات الشخصية غير المصدّرة.</translation>
     </message>
     <message>
         <source>Remove everything</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة كل شيء</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ إلى الحافظة</translation>
     </message>
     <message>
         <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الإعلانات فارغ (إصدار تصحيح، أو لم يُجلب بعد، أو قيّده المستخدم)</translation>
     </message>
     <message>
         <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف AppsFlyer فارغ (إصدار تصحيح أو لم تبدأ SDK)</translation>
     </message>
     <message>
         <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد إسناد بعد (إصدار تصحيح، أو لم تُبلغ SDK عنه)</translation>
     </message>
     <message>
         <source>Full data copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ كل البيانات إلى الحافظة</translation>
     </message>
     <message>
         <source>No AIO data</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد بيانات AIO</translation>
     </message>
     <message>
         <source>Not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مُعدّ</translation>
     </message>
     <message numerus="yes">
         <source>%n on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مفعّل</numerusform>
+            <numerusform>%n مفعّل</numerusform>
+            <numerusform>%n مفعّلان</numerusform>
+            <numerusform>%n مفعّلة</numerusform>
+            <numerusform>%n مفعّلًا</numerusform>
+            <numerusform>%n مفعّل</numerusform>
         </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>VPN Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات VPN</translation>
     </message>
     <message>
         <source>Multi-hop</source>
-        <translation type="unfinished"></translation>
+        <translation>القفزات المتعددة</translation>
     </message>
     <message>
         <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation type="unfinished"></translation>
+        <translation>خوادم إضافية تُخفي عنوان IP الحقيقي عن عقدة الخروج. أبطأ، لكن أكثر خصوصية</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Which server looks up site addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم الذي يبحث عن عناوين المواقع</translation>
     </message>
     <message>
         <source>Ads, malware, gambling, adult sites</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعلانات، البرمجيات الخبيثة، المقامرة، مواقع البالغين</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيقات التي تستخدم VPN</translation>
     </message>
     <message>
         <source>Sites bypassing VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>المواقع التي تتجاوز VPN</translation>
     </message>
     <message>
         <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation type="unfinished"></translation>
+        <translation>مفاتيح وشاشات مخصصة للاختبار. تغيّر سلوك التطبيق — لا تلمسها إن لم تكن تعرف ما تفعله.</translation>
     </message>
     <message>
         <source>Enable Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل Tracker</translation>
     </message>
     <message>
         <source>Send crash and bug reports to the issue tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال تقارير الأعطال والأخطاء إلى متتبّع المشكلات</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصالات</translation>
     </message>
     <message>
         <source>Peers this node is talking to right now</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقران الذين تتواصل معهم هذه العقدة الآن</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>السجلات</translation>
     </message>
     <message>
         <source>Read the current run&apos;s log inside the app</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة سجل التشغيل الحالي داخل التطبيق</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير السجلات</translation>
     </message>
     <message>
         <source>Pick a run and share its log file</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر تشغيلًا وشارك ملف سجله</translation>
     </message>
     <message>
         <source>Where this install was reported to come from</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر المُبلَّغ عنه لهذا التثبيت</translation>
     </message>
     <message>
         <source>Which block lists reached the tunnel, and when</source>
-        <translation type="unfinished"></translation>
+        <translation>أي قوائم الحظر وصلت إلى النفق، ومتى</translation>
     </message>
     <message>
         <source>Remove profiles and all user data</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الملفات الشخصية وكل بيانات المستخدم</translation>
     </message>
     <message>
         <source>Wipes every profile on this device and closes the app</source>
-        <translation type="unfinished"></translation>
+        <translation>يمسح كل الملفات الشخصية على هذا الجهاز ويُغلق التطبيق</translation>
     </message>
     <message>
         <source>Advertising ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الإعلانات</translation>
     </message>
     <message>
         <source>AppsFlyer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف AppsFlyer</translation>
     </message>
     <message>
         <source>Install source</source>
-        <translation type="unfinished"></translation>
+        <translation>مصدر التثبيت</translation>
     </message>
     <message>
         <source>AIO conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويلات AIO</translation>
     </message>
 </context>
 <context>
     <name>StatusCreateWallet</name>
     <message>
         <source>New wallet created successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إنشاء محفظة جديدة</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
     <name>Subtitles</name>
     <message>
         <source>Hey! Here you can safely store your personal files.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا! يمكنك هنا تخزين ملفاتك الشخصية بأمان.</translation>
     </message>
     <message>
         <source>This is decentralized storage — more secure than cloud storage or a regular hard drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا تخزين لامركزي — أكثر أمانًا من التخزين السحابي أو القرص الصلب العادي.</translation>
     </message>
     <message>
         <source>When you upload a file, it&apos;s split into pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما ترفع ملفًا، يُقسَّم إلى أجزاء.</translation>
     </message>
     <message>
         <source>Each piece is encrypted and sent to different nodes across the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُشفَّر كل جزء ويُرسل إلى عقد مختلفة في الشبكة.</translation>
     </message>
     <message>
         <source>When you need the file, it&apos;s reassembled from those encrypted fragments.</source>
-        <translation type="unfinished"></translation>
+        <translation>عندما تحتاج إلى الملف، يُعاد تجميعه من تلك الأجزاء المشفّرة.</translation>
     </message>
     <message>
         <source>No one has access to it except you. The file is never stored in one place or fully kept on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع أحد غيرك الوصول إليه. لا يُخزَّن الملف أبدًا في مكان واحد ولا كاملًا على جهازك.</translation>
     </message>
     <message>
         <source>No one but you knows what you store.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أحد غيرك يعرف ما تخزّنه.</translation>
     </message>
     <message>
         <source>Even we can&apos;t see the contents. Everything is encrypted directly on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>حتى نحن لا نرى المحتوى. كل شيء يُشفَّر مباشرة على جهازك.</translation>
     </message>
     <message>
         <source>You can upload files and create folders without worrying about data security.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك رفع الملفات وإنشاء المجلدات دون القلق بشأن أمان البيانات.</translation>
     </message>
     <message>
         <source>It&apos;s convenient for storing documents, media files, or any sensitive information.</source>
-        <translation type="unfinished"></translation>
+        <translation>مناسب لتخزين المستندات وملفات الوسائط وأي معلومات حساسة.</translation>
     </message>
     <message>
         <source>Just tap &quot;Add file&quot; or &quot;Create folder&quot; and upload what you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>ما عليك إلا الضغط على &quot;إضافة ملف&quot; أو &quot;إنشاء مجلد&quot; ورفع ما تحتاج إليه.</translation>
     </message>
     <message>
         <source>Hey there! Find out why Mirelk is better than a regular VPN.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا! اكتشف لماذا Mirelk أفضل من شبكة VPN العادية.</translation>
     </message>
     <message>
         <source>With a regular VPN, your traffic is visible to the company that owns the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>مع شبكة VPN العادية، تكون حركة بياناتك مرئية للشركة المالكة للخدمة.</translation>
     </message>
     <message>
         <source>They have the ability to track or store your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>وتستطيع تتبّع بياناتك أو تخزينها.</translation>
     </message>
     <message>
         <source>Mirelk has no central servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لدى Mirelk خوادم مركزية.</translation>
     </message>
     <message>
         <source>The network is built from other users&apos; devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتكوّن الشبكة من أجهزة مستخدمين آخرين.</translation>
     </message>
     <message>
         <source>Your traffic is encrypted, split into pieces, and routed through different devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُشفَّر حركة بياناتك وتُقسَّم إلى أجزاء وتمر عبر أجهزة مختلفة.</translation>
     </message>
     <message>
         <source>So no one can see where you go or link that activity back to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>لذا لا يستطيع أحد أن يرى أين تذهب أو أن يربط ذلك النشاط بك.</translation>
     </message>
     <message>
         <source>On top of that, with Mirelk, it&apos;s technically impossible to route illegal traffic through your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>وفوق ذلك، من المستحيل تقنيًا مع Mirelk تمرير حركة بيانات غير قانونية عبر اتصالك.</translation>
     </message>
     <message>
         <source>With regular VPNs, especially free ones, your connection can be used without your knowledge for someone else&apos;s purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>مع شبكات VPN العادية، وخاصة المجانية، قد يُستخدم اتصالك دون علمك لأغراض غيرك.</translation>
     </message>
     <message>
         <source>Enjoy using it, don&apos;t forget to turn on technical notifications, and we&apos;ll stay in touch.</source>
-        <translation type="unfinished"></translation>
+        <translation>استمتع باستخدامه، ولا تنسَ تفعيل الإشعارات التقنية، وسنبقى على تواصل.</translation>
     </message>
     <message>
         <source>Hey there! This is your decentralized crypto wallet, not linked to any personal data.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا! هذه محفظتك المشفّرة اللامركزية، غير المرتبطة بأي بيانات شخصية.</translation>
     </message>
     <message>
         <source>That&apos;s what makes it secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>وهذا ما يجعلها آمنة.</translation>
     </message>
     <message>
         <source>If you use cryptocurrency, you can confidently rely on this solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كنت تستخدم العملات المشفّرة، يمكنك الاعتماد على هذا الحل بثقة.</translation>
     </message>
     <message>
         <source>It&apos;s even more secure than a typical decentralized wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>إنها أكثر أمانًا حتى من المحفظة اللامركزية المعتادة.</translation>
     </message>
     <message>
         <source>Our wallet runs on DFS and the Ostrel network.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعمل محفظتنا على DFS وشبكة Ostrel.</translation>
     </message>
     <message>
         <source>So your IP address, location, and other personal data are not tied to your transactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>لذلك لا يرتبط عنوان IP وموقعك وبياناتك الشخصية الأخرى بمعاملاتك.</translation>
     </message>
     <message>
         <source>Here, you can store, receive, and send KELT tokens and other cryptocurrencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك هنا تخزين رموز KELT والعملات المشفّرة الأخرى واستلامها وإرسالها.</translation>
     </message>
     <message>
         <source>Hey there! If you want to earn, you can run a node and help support the Ostrel network.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا! إذا أردت الكسب، يمكنك تشغيل عقدة ودعم شبكة Ostrel.</translation>
     </message>
     <message>
         <source>A portion of network traffic will pass through your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيمر جزء من حركة بيانات الشبكة عبر جهازك.</translation>
     </message>
     <message>
         <source>You&apos;ll receive rewards in KELT tokens for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>وستحصل مقابل ذلك على مكافآت برموز KELT.</translation>
     </message>
     <message>
         <source>It&apos;s similar to Bitcoin mining, but without complex calculations or special hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأمر يشبه تعدين البيتكوين، لكن دون حسابات معقدة أو أجهزة خاصة.</translation>
     </message>
     <message>
         <source>You simply share your resources, helping the network run faster and grow.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت ببساطة تشارك مواردك وتساعد الشبكة على العمل بسرعة أكبر والنمو.</translation>
     </message>
     <message>
         <source>If you want to learn more about how the nodes work and how much you can earn, you can find all the details in our blog.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا أردت معرفة المزيد عن طريقة عمل العقد وكم يمكنك أن تكسب، فستجد كل التفاصيل في مدونتنا.</translation>
     </message>
 </context>
 <context>
     <name>SyncBlockchainLoader</name>
     <message>
         <source>Preparing Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تجهيز Veltrine...</translation>
     </message>
     <message>
         <source>Downloading Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل Veltrine...</translation>
     </message>
     <message>
         <source>Receiving data from the network...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ استلام البيانات من الشبكة...</translation>
     </message>
     <message>
         <source>Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار الاتصال...</translation>
     </message>
     <message>
         <source>(%1 / %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 / %2 </translation>
     </message>
     <message>
         <source>sections</source>
-        <translation type="unfinished"></translation>
+        <translation>أقسام</translation>
     </message>
     <message>
         <source>Checking the integrity of Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من سلامة Veltrine...</translation>
     </message>
     <message>
         <source>Generating controls for Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إنشاء نقاط التحكم لـ Veltrine...</translation>
     </message>
     <message>
         <source>Downloading actors...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل الجهات الفاعلة...</translation>
     </message>
     <message>
         <source>Finishing...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإنهاء...</translation>
     </message>
     <message>
         <source>actors</source>
-        <translation type="unfinished"></translation>
+        <translation>جهات فاعلة</translation>
     </message>
 </context>
 <context>
     <name>TarvelButton</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelController</name>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Click &lt;b&gt;OK&lt;/b&gt; to open the website.</source>
+        <translation>&lt;br&gt;&lt;br&gt;انقر على &lt;b&gt;موافق&lt;/b&gt; لفتح الموقع.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Update Required&lt;/b&gt;</source>
+        <translation>&lt;b&gt;التحديث مطلوب&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please download the latest version from </source>
+        <translation>يُرجى تنزيل أحدث إصدار من </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Version Mismatch&lt;/b&gt;</source>
+        <translation>&lt;b&gt;عدم تطابق الإصدار&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Your node version is newer than the other node supports. Please wait for the node to be updated or use an older client version from </source>
+        <translation>إصدار عقدتك أحدث مما تدعمه العقدة الأخرى. يُرجى الانتظار حتى تُحدَّث العقدة أو استخدام إصدار أقدم من العميل من </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Network incompatibility&lt;/b&gt;</source>
+        <translation>&lt;b&gt;عدم توافق الشبكة&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please download the updated client from </source>
+        <translation>يُرجى تنزيل العميل المحدَّث من </translation>
+    </message>
+    <message>
+        <source>Wallet address is empty.</source>
+        <translation>عنوان المحفظة فارغ.</translation>
+    </message>
+    <message>
+        <source>Coin name error.</source>
+        <translation>خطأ في اسم العملة.</translation>
+    </message>
+    <message>
+        <source>Amount empty.</source>
+        <translation>المبلغ فارغ.</translation>
+    </message>
+    <message>
+        <source>Wallet address is not valid.</source>
+        <translation>عنوان المحفظة غير صالح.</translation>
+    </message>
+    <message>
+        <source>User %1 not found.
+Ensure that the username is correct and try again.</source>
+        <translation>لم يُعثر على المستخدم %1.
+تأكد من صحة اسم المستخدم وحاول مجددًا.</translation>
+    </message>
+    <message>
+        <source>No wallet</source>
+        <translation>لا توجد محفظة</translation>
+    </message>
+    <message>
+        <source>Import data is empty</source>
+        <translation>بيانات الاستيراد فارغة</translation>
+    </message>
+    <message>
+        <source>Login and password is empty.</source>
+        <translation>اسم الدخول وكلمة المرور فارغان.</translation>
+    </message>
+    <message>
+        <source>The username or password you entered is incorrect. Please try again.</source>
+        <translation>اسم المستخدم أو كلمة المرور التي أدخلتها غير صحيحة. يُرجى المحاولة مجددًا.</translation>
+    </message>
+    <message>
+        <source>Json data is empty</source>
+        <translation>بيانات JSON فارغة</translation>
+    </message>
+    <message>
+        <source>Import error</source>
+        <translation>خطأ في الاستيراد</translation>
+    </message>
+    <message>
+        <source>Import operation failed: file access</source>
+        <translation>فشل الاستيراد: الوصول إلى الملف</translation>
+    </message>
+    <message>
+        <source>Import operation failed: file content</source>
+        <translation>فشل الاستيراد: محتوى الملف</translation>
+    </message>
+    <message>
+        <source>Import operation failed: base64</source>
+        <translation>فشل الاستيراد: base64</translation>
+    </message>
+    <message>
+        <source>Profile successfully imported!</source>
+        <translation>تم استيراد الملف الشخصي بنجاح!</translation>
+    </message>
+    <message>
+        <source>Export operation failed: </source>
+        <translation>فشل التصدير: </translation>
+    </message>
+    <message>
+        <source>Export operation failed: file path</source>
+        <translation>فشل التصدير: مسار الملف</translation>
+    </message>
+    <message>
+        <source>Export operation failed: file access</source>
+        <translation>فشل التصدير: الوصول إلى الملف</translation>
+    </message>
+    <message>
+        <source>Export operation failed: file write</source>
+        <translation>فشل التصدير: كتابة الملف</translation>
+    </message>
+    <message>
+        <source>Profile successfully saved to file!</source>
+        <translation>تم حفظ الملف الشخصي في ملف بنجاح!</translation>
+    </message>
+    <message>
+        <source>No filters selected</source>
+        <translation>لم يتم اختيار مرشّحات</translation>
+    </message>
+    <message>
+        <source>Downloading… %1 of %2 lists on disk</source>
+        <translation>جارٍ التنزيل… %1 من %2 قوائم على القرص</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>No logs found</source>
+        <translation>لم يُعثر على سجلات</translation>
     </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
 </context>
 <context>
     <name>TarvelMessageBox</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الدخول</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>TarvelOkMessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>TarvelTextField</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى</translation>
     </message>
 </context>
 <context>
     <name>TarvelTutorialToolTip</name>
     <message>
         <source>Tap here</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط هنا</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر هنا</translation>
     </message>
 </context>
 <context>
     <name>TrackerDialog</name>
     <message>
         <source>A report holds at most %1 images</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي التقرير على %1 صور كحد أقصى</translation>
     </message>
     <message>
         <source>Bug report sent! #</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال تقرير الخطأ! #</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: </translation>
     </message>
     <message>
         <source>Error: the edited image could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: تعذّر حفظ الصورة المعدّلة</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracker</translation>
     </message>
     <message>
         <source>Enter your Tracker API token to send bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل رمز API الخاص بـ Tracker لإرسال تقارير الأخطاء.</translation>
     </message>
     <message>
         <source>Bug tracker is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>متتبّع الأخطاء غير مُعدّ</translation>
     </message>
     <message>
         <source>Get your token at</source>
-        <translation type="unfinished"></translation>
+        <translation>احصل على رمزك من</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>الرمز</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Bug Report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير خطأ</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف (اختياري)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
+    </message>
+</context>
+<context>
+    <name>TrackerHelper</name>
+    <message>
+        <source>Bug tracker is not configured</source>
+        <translation>متتبّع الأخطاء غير مُعدّ</translation>
+    </message>
+    <message>
+        <source>A report holds at most %1 images</source>
+        <translation>يحتوي التقرير على %1 صور كحد أقصى</translation>
+    </message>
+    <message>
+        <source>An image is larger than %1 MiB</source>
+        <translation>هناك صورة أكبر من %1 MiB</translation>
+    </message>
+    <message>
+        <source>Unexpected server response: no issue id</source>
+        <translation>استجابة غير متوقعة من الخادم: لا يوجد معرّف للمشكلة</translation>
     </message>
 </context>
 <context>
     <name>TxStatus</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى محافظي</translation>
     </message>
     <message>
         <source>Transaction successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>نجحت المعاملة!</translation>
     </message>
     <message>
         <source>Transaction failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المعاملة!</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث مطلوب</translation>
     </message>
     <message>
         <source>&lt;br&gt;to version &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;إلى الإصدار &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>or download from</source>
-        <translation type="unfinished"></translation>
+        <translation>أو نزّله من</translation>
     </message>
     <message>
         <source>Update App</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث التطبيق</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Abkhazia</source>
-        <translation type="unfinished"></translation>
+        <translation>أبخازيا</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>أفغانستان</translation>
     </message>
     <message>
         <source>Aland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر أولاند</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>ألبانيا</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزائر</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>ساموا الأمريكية</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>أندورا</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>أنغولا</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>أنغويلا</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>أنتيغوا وباربودا</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرجنتين</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>أرمينيا</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>أروبا</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>أستراليا</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>النمسا</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>أذربيجان</translation>
     </message>
     <message>
         <source>Azores Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر الأزور</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر البهاما</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>البحرين</translation>
     </message>
     <message>
         <source>Balearic Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر البليار</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>بنغلاديش</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>باربادوس</translation>
     </message>
     <message>
         <source>Basque Country</source>
-        <translation type="unfinished"></translation>
+        <translation>إقليم الباسك</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>بيلاروس</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>بلجيكا</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>بليز</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>بنين</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>برمودا</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>بوتان</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>بوليفيا</translation>
     </message>
     <message>
         <source>Bonaire, Saint Eustatius and Saba</source>
-        <translation type="unfinished"></translation>
+        <translation>بونير وسينت أوستاتيوس وسابا</translation>
     </message>
     <message>
         <source>Bonaire</source>
-        <translation type="unfinished"></translation>
+        <translation>بونير</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>البوسنة والهرسك</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>بوتسوانا</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>البرازيل</translation>
     </message>
     <message>
         <source>British Columbia</source>
-        <translation type="unfinished"></translation>
+        <translation>كولومبيا البريطانية</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>إقليم المحيط الهندي البريطاني</translation>
     </message>
     <message>
         <source>British Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر العذراء البريطانية</translation>
     </message>
     <message>
         <source>Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>بروناي</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>بلغاريا</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>بوركينا فاسو</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>بوروندي</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>كمبوديا</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرون</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>كندا</translation>
     </message>
     <message>
         <source>Canary Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر الكناري</translation>
     </message>
     <message>
         <source>Cabo Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>الرأس الأخضر</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>الرأس الأخضر</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر كايمان</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>جمهورية أفريقيا الوسطى</translation>
     </message>
     <message>
         <source>Ceuta</source>
-        <translation type="unfinished"></translation>
+        <translation>سبتة</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>تشاد</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>تشيلي</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>الصين</translation>
     </message>
     <message>
         <source>Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر كوكوس</translation>
     </message>
     <message>
         <source>Cocos Island</source>
-        <translation type="unfinished"></translation>
+        <translation>جزيرة كوكوس</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>كولومبيا</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر القمر</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر كوك</translation>
     </message>
     <message>
         <source>Corsica</source>
-        <translation type="unfinished"></translation>
+        <translation>كورسيكا</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>كوستاريكا</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>كرواتيا</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>كوبا</translation>
     </message>
     <message>
         <source>Curacao</source>
-        <translation type="unfinished"></translation>
+        <translation>كوراساو</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>قبرص</translation>
     </message>
     <message>
         <source>Czechia</source>
-        <translation type="unfinished"></translation>
+        <translation>التشيك</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>جمهورية التشيك</translation>
     </message>
     <message>
         <source>Democratic Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>جمهورية الكونغو الديمقراطية</translation>
     </message>
     <message>
         <source>Democratic Republic of Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>جمهورية الكونغو الديمقراطية</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>الدنمارك</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>جيبوتي</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>دومينيكا</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>جمهورية الدومينيكان</translation>
     </message>
     <message>
         <source>Timor Leste</source>
-        <translation type="unfinished"></translation>
+        <translation>تيمور الشرقية</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>تيمور الشرقية</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>الإكوادور</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>مصر</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>السلفادور</translation>
     </message>
     <message>
         <source>England</source>
-        <translation type="unfinished"></translation>
+        <translation>إنجلترا</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>غينيا الاستوائية</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>إريتريا</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>إستونيا</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>إثيوبيا</translation>
     </message>
     <message>
         <source>European Union</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتحاد الأوروبي</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر فوكلاند</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر فارو</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>فيجي</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>فنلندا</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>فرنسا</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>بولينيزيا الفرنسية</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>الغابون</translation>
     </message>
     <message>
         <source>Galapagos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر غالاباغوس</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>غامبيا</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>جورجيا</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>ألمانيا</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>غانا</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>جبل طارق</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>اليونان</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>غرينلاند</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>غرينادا</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>غوام</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>غواتيمالا</translation>
     </message>
     <message>
         <source>Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>غيرنزي</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>غينيا بيساو</translation>
     </message>
     <message>
         <source>Guinea Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>غينيا بيساو</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>غينيا</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>غيانا</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>هايتي</translation>
     </message>
     <message>
         <source>Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>هاواي</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>هندوراس</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>هونغ كونغ</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>المجر</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>آيسلندا</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>الهند</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>إندونيسيا</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>إيران</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>العراق</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>أيرلندا</translation>
     </message>
     <message>
         <source>Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>جزيرة مان</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>إسرائيل</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>إيطاليا</translation>
     </message>
     <message>
         <source>Ivory Coast</source>
-        <translation type="unfinished"></translation>
+        <translation>ساحل العاج</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>جامايكا</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>اليابان</translation>
     </message>
     <message>
         <source>Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>جيرسي</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>الأردن</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>كازاخستان</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>كينيا</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>كيريباتي</translation>
     </message>
     <message>
         <source>Kosovo</source>
-        <translation type="unfinished"></translation>
+        <translation>كوسوفو</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>الكويت</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>قيرغيزستان</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>لاوس</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>لاتفيا</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>لبنان</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>ليسوتو</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>ليبيريا</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>ليبيا</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>ليختنشتاين</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>ليتوانيا</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>لوكسمبورغ</translation>
     </message>
     <message>
         <source>Macao</source>
-        <translation type="unfinished"></translation>
+        <translation>ماكاو</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>مدغشقر</translation>
     </message>
     <message>
         <source>Madeira</source>
-        <translation type="unfinished"></translation>
+        <translation>ماديرا</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>مالاوي</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>ماليزيا</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر المالديف</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>مالي</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>مالطا</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر مارشال</translation>
     </message>
     <message>
         <source>Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>جزيرة مارشال</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>مارتينيك</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>موريتانيا</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>موريشيوس</translation>
     </message>
     <message>
         <source>Melilla</source>
-        <translation type="unfinished"></translation>
+        <translation>مليلية</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>المكسيك</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>ميكرونيزيا</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>مولدوفا</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>موناكو</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>منغوليا</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>الجبل الأسود</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>مونتسرات</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>المغرب</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>موزمبيق</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>ميانمار</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>ناميبيا</translation>
     </message>
     <message>
         <source>NATO</source>
-        <translation type="unfinished"></translation>
+        <translation>حلف الناتو</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>ناورو</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>نيبال</translation>
     </message>
     <message>
         <source>The Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>هولندا</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>هولندا</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>نيوزيلندا</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>نيكاراغوا</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>النيجر</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>نيجيريا</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>نييوي</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>جزيرة نورفولك</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>كوريا الشمالية</translation>
     </message>
     <message>
         <source>Northern Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال قبرص</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر ماريانا الشمالية</translation>
     </message>
     <message>
         <source>Northern Marianas Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر ماريانا الشمالية</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>النرويج</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>عُمان</translation>
     </message>
     <message>
         <source>Orkney Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر أوركني</translation>
     </message>
     <message>
         <source>Ossetia</source>
-        <translation type="unfinished"></translation>
+        <translation>أوسيتيا</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>باكستان</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>بالاو</translation>
     </message>
     <message>
         <source>Palestinian Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>الأراضي الفلسطينية</translation>
     </message>
     <message>
         <source>Palestine</source>
-        <translation type="unfinished"></translation>
+        <translation>فلسطين</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>بنما</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>بابوا غينيا الجديدة</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>باراغواي</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>بيرو</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>الفلبين</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>بيتكيرن</translation>
     </message>
     <message>
         <source>Pitcairn Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر بيتكيرن</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>بولندا</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>البرتغال</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>بورتوريكو</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>قطر</translation>
     </message>
     <message>
         <source>Rapa Nui</source>
-        <translation type="unfinished"></translation>
+        <translation>رابا نوي</translation>
     </message>
     <message>
         <source>North Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدونيا الشمالية</translation>
     </message>
     <message>
         <source>Republic of Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>جمهورية مقدونيا</translation>
     </message>
     <message>
         <source>Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>جمهورية الكونغو</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>رومانيا</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>روسيا</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>رواندا</translation>
     </message>
     <message>
         <source>Saba Island</source>
-        <translation type="unfinished"></translation>
+        <translation>جزيرة سابا</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>الصحراء الغربية</translation>
     </message>
     <message>
         <source>Sahrawi Arab Democratic Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمهورية العربية الصحراوية الديمقراطية</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>ساموا</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>سان مارينو</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>ساو تومي وبرينسيب</translation>
     </message>
     <message>
         <source>Sao Tome and Prince</source>
-        <translation type="unfinished"></translation>
+        <translation>ساو تومي وبرينسيب</translation>
     </message>
     <message>
         <source>Sardinia</source>
-        <translation type="unfinished"></translation>
+        <translation>سردينيا</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>السعودية</translation>
     </message>
     <message>
         <source>Scotland</source>
-        <translation type="unfinished"></translation>
+        <translation>اسكتلندا</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>السنغال</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>صربيا</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>سيشل</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>سيراليون</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>سنغافورة</translation>
     </message>
     <message>
         <source>Sint Eustatius</source>
-        <translation type="unfinished"></translation>
+        <translation>سينت أوستاتيوس</translation>
     </message>
     <message>
         <source>Sint Maarten</source>
-        <translation type="unfinished"></translation>
+        <translation>سينت مارتن</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>سلوفاكيا</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>سلوفينيا</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر سليمان</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>الصومال</translation>
     </message>
     <message>
         <source>Somaliland</source>
-        <translation type="unfinished"></translation>
+        <translation>أرض الصومال</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب أفريقيا</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>كوريا الجنوبية</translation>
     </message>
     <message>
         <source>South Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب السودان</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>إسبانيا</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>سريلانكا</translation>
     </message>
     <message>
         <source>Saint Barthelemy</source>
-        <translation type="unfinished"></translation>
+        <translation>سان بارتيلمي</translation>
     </message>
     <message>
         <source>St Barts</source>
-        <translation type="unfinished"></translation>
+        <translation>سان بارتيلمي</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>سانت لوسيا</translation>
     </message>
     <message>
         <source>St Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>سانت لوسيا</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>سانت فنسنت وجزر غرينادين</translation>
     </message>
     <message>
         <source>St Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>سانت فنسنت وجزر غرينادين</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>السودان</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>سورينام</translation>
     </message>
     <message>
         <source>Eswatini</source>
-        <translation type="unfinished"></translation>
+        <translation>إسواتيني</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>سوازيلاند</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>السويد</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>سويسرا</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>سوريا</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>تايوان</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>طاجيكستان</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزانيا</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>تايلاند</translation>
     </message>
     <message>
         <source>Tibet</source>
-        <translation type="unfinished"></translation>
+        <translation>التبت</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>توغو</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>توكيلاو</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>تونغا</translation>
     </message>
     <message>
         <source>Transnistria</source>
-        <translation type="unfinished"></translation>
+        <translation>ترانسنيستريا</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>ترينيداد وتوباغو</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>تونس</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>تركيا</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>تركمانستان</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر توركس وكايكوس</translation>
     </message>
     <message>
         <source>Turks and Caicos</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر توركس وكايكوس</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>توفالو</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>أوغندا</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>أوكرانيا</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>الإمارات العربية المتحدة</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>المملكة المتحدة</translation>
     </message>
     <message>
         <source>United Nations</source>
-        <translation type="unfinished"></translation>
+        <translation>الأمم المتحدة</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>الولايات المتحدة</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>الأوروغواي</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>أوزبكستان</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>فانواتو</translation>
     </message>
     <message>
         <source>Vatican</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاتيكان</translation>
     </message>
     <message>
         <source>Vatican City</source>
-        <translation type="unfinished"></translation>
+        <translation>مدينة الفاتيكان</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>فنزويلا</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>فيتنام</translation>
     </message>
     <message>
         <source>U.S. Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر العذراء الأمريكية</translation>
     </message>
     <message>
         <source>Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر العذراء</translation>
     </message>
     <message>
         <source>Wales</source>
-        <translation type="unfinished"></translation>
+        <translation>ويلز</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>اليمن</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>زامبيا</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>زيمبابوي</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>القارة القطبية الجنوبية</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>جزيرة كريسماس</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>غويانا الفرنسية</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقاليم الجنوبية الفرنسية</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>غوادلوب</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>مايوت</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>كاليدونيا الجديدة</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ريونيون</translation>
     </message>
     <message>
         <source>Saint Martin</source>
-        <translation type="unfinished"></translation>
+        <translation>سان مارتن</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>سان بيير وميكلون</translation>
     </message>
     <message>
         <source>Wallis and Futuna</source>
-        <translation type="unfinished"></translation>
+        <translation>واليس وفوتونا</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>سانت هيلينا</translation>
     </message>
     <message>
         <source>South Georgia and the South Sandwich Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جورجيا الجنوبية وجزر ساندويتش الجنوبية</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>سانت كيتس ونيفيس</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen</source>
-        <translation type="unfinished"></translation>
+        <translation>سفالبارد ويان ماين</translation>
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر الولايات المتحدة الصغيرة النائية</translation>
     </message>
 </context>
 <context>
     <name>Vpn</name>
     <message>
         <source>The connection is in its final stage. It cannot be stopped at this point.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال في مرحلته الأخيرة. لا يمكن إيقافه الآن.</translation>
     </message>
     <message>
         <source>No location is offered yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُعرض أي موقع بعد. حاول مجددًا بعد قليل.</translation>
     </message>
     <message>
         <source>CONNECTING</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال</translation>
     </message>
     <message>
         <source>VPN CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN متصل</translation>
     </message>
     <message>
         <source>VPN NOT CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN غير متصل</translation>
     </message>
     <message>
         <source>Your IP</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP الخاص بك</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>المستلَم</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>المرسَل</translation>
     </message>
     <message>
         <source>nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>عقد</translation>
     </message>
     <message>
         <source>node</source>
-        <translation type="unfinished"></translation>
+        <translation>عقدة</translation>
     </message>
     <message>
         <source>Select Region for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر منطقة للاتصال</translation>
     </message>
     <message>
         <source>locally, your location</source>
-        <translation type="unfinished"></translation>
+        <translation>محليًا، موقعك</translation>
     </message>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرّف على الأمان المعزّز في Mirelk خلال 40 ثانية!</translation>
     </message>
     <message>
         <source>Choose a country and we will connect you to its servers</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر دولة وسنوصلك بخوادمها</translation>
     </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
     <message>
         <source>Apps switched off here go outside the VPN — your provider can see their traffic. Applies after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيقات المُطفأة هنا تعمل خارج VPN — يمكن لمزوّد الخدمة رؤية حركة بياناتها. يُطبَّق بعد إعادة الاتصال</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في التطبيقات</translation>
     </message>
     <message>
         <source>All through VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل عبر VPN</translation>
     </message>
     <message>
         <source>All direct</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل مباشرة</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>عبر VPN</translation>
     </message>
     <message>
         <source>Bypassed</source>
-        <translation type="unfinished"></translation>
+        <translation>متجاوَز</translation>
     </message>
 </context>
 <context>
     <name>VpnDomainsPage</name>
     <message>
         <source>Enter a site address, e.g. </source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان موقع، مثل </translation>
     </message>
     <message>
         <source>These sites go outside the VPN, so your provider can see them. Subdomains included. Some browsers may still send a site through the VPN. Applies after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه المواقع تعمل خارج VPN، لذا يمكن لمزوّد الخدمة رؤيتها. تشمل النطاقات الفرعية. قد تُرسل بعض المتصفحات الموقع عبر VPN رغم ذلك. يُطبَّق بعد إعادة الاتصال</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>not applied</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مُطبَّق</translation>
     </message>
 </context>
 <context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحسين التخزين...&lt;br&gt;يُرجى الانتظار...</translation>
     </message>
 </context>
 <context>
     <name>Wallet</name>
     <message>
         <source>Secure mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع الآمن مفعّل.</translation>
     </message>
     <message>
         <source>Transaction </source>
-        <translation type="unfinished"></translation>
+        <translation>المعاملة </translation>
     </message>
     <message>
         <source> approved.</source>
-        <translation type="unfinished"></translation>
+        <translation> تمت الموافقة عليها.</translation>
     </message>
     <message>
         <source> was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation> لم تتم الموافقة عليها.</translation>
     </message>
     <message>
         <source>Not enough storage available.
 Only Light Mode can be enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة التخزين غير كافية.
+لا يمكن تفعيل إلا الوضع الخفيف</translation>
     </message>
     <message>
         <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم تنزيل السلسلة كاملة. هل أنت مستعد لبدء التعدين؟</translation>
     </message>
     <message>
         <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم حذف بيانات السلسلة المنزّلة. هل تريد بالتأكيد إيقاف التعدين؟</translation>
     </message>
     <message>
         <source>Transaction sent for approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُرسلت المعاملة للموافقة.</translation>
     </message>
     <message>
         <source>Estimated balance</source>
-        <translation type="unfinished"></translation>
+        <translation>الرصيد التقديري</translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>الرصيد الحالي</translation>
     </message>
     <message>
         <source>Mining is active</source>
-        <translation type="unfinished"></translation>
+        <translation>التعدين نشط</translation>
     </message>
     <message>
         <source>Stop mining</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التعدين</translation>
     </message>
     <message>
         <source>Start mining</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التعدين</translation>
     </message>
     <message>
         <source>Mining</source>
-        <translation type="unfinished"></translation>
+        <translation>التعدين</translation>
     </message>
     <message>
         <source>Full chain download started</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأ تنزيل السلسلة كاملة</translation>
     </message>
     <message>
         <source>Mining stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التعدين</translation>
     </message>
     <message>
         <source>Recent transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاملات الأخيرة</translation>
     </message>
     <message>
         <source>No transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد معاملات</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ والوقت</translation>
     </message>
     <message>
         <source>Hide mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء مكافآت التعدين</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>عادية</translation>
     </message>
     <message>
         <source>Mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>مكافأة التعدين</translation>
     </message>
     <message>
         <source>Minting</source>
-        <translation type="unfinished"></translation>
+        <translation>سكّ</translation>
     </message>
     <message>
         <source>Transfer details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل التحويل</translation>
     </message>
     <message>
         <source>Amount copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ المبلغ</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>من</translation>
     </message>
     <message>
         <source>Sender copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ المرسل</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى</translation>
     </message>
     <message>
         <source>Recipient copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ المستلم</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>التجزئة</translation>
     </message>
     <message>
         <source>Hash copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ التجزئة</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>القسم</translation>
     </message>
     <message>
         <source>Section copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ القسم</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Date copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ التاريخ</translation>
     </message>
     <message>
         <source>My wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>محافظي</translation>
     </message>
     <message>
         <source>Net worth</source>
-        <translation type="unfinished"></translation>
+        <translation>صافي الثروة</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة محفظة جديدة</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا اسم</translation>
     </message>
     <message>
         <source>Wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>المحافظ</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>سحب</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>إيداع</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت الموافقة</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد المعالجة</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت</translation>
     </message>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ العنوان</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ العنوان إلى الحافظة</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية المحفظة</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>لدينا دليل للمحفظة من أجلك.</translation>
     </message>
     <message>
         <source>Learn about Mining.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرّف على التعدين.</translation>
     </message>
 </context>
 <context>
     <name>WalletEditMobileMenu</name>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ العنوان</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ العنوان إلى الحافظة</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية المحفظة</translation>
+    </message>
+</context>
+<context>
+    <name>WalletUIController</name>
+    <message>
+        <source>You have received %1 mining reward coins</source>
+        <translation>لقد استلمت %1 من عملات مكافأة التعدين</translation>
+    </message>
+    <message>
+        <source>You have received %1 minted coins</source>
+        <translation>لقد استلمت %1 من العملات المسكوكة</translation>
+    </message>
+    <message>
+        <source>You have received %1 coins from user %2</source>
+        <translation>لقد استلمت %1 عملة من المستخدم %2</translation>
+    </message>
+    <message>
+        <source>You have sent %1 coins to user %2</source>
+        <translation>لقد أرسلت %1 عملة إلى المستخدم %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 coins</source>
+        <translation>لقد استلمت %1 عملة</translation>
     </message>
 </context>
 <context>
     <name>Withdraw</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى محافظي</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ</translation>
     </message>
     <message>
         <source>You&apos;re trying to send funds to the same wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>تحاول إرسال أموال إلى المحفظة نفسها</translation>
     </message>
     <message>
         <source>Confirm payment</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الدفع</translation>
     </message>
     <message>
         <source>Withdraw to</source>
-        <translation type="unfinished"></translation>
+        <translation>السحب إلى</translation>
     </message>
     <message>
         <source>Not a wallet address</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس عنوان محفظة</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>المتاح</translation>
     </message>
     <message>
         <source>Receive amount</source>
-        <translation type="unfinished"></translation>
+        <translation>المبلغ المستلَم</translation>
     </message>
     <message>
         <source>Network fee</source>
-        <translation type="unfinished"></translation>
+        <translation>رسوم الشبكة</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ مزامنة المحفظة — سيصبح الإرسال متاحًا عندما يُحدَّث الرصيد</translation>
     </message>
 </context>
 </TS>

@@ -5,651 +5,747 @@
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu meinem Wallet</translation>
     </message>
 </context>
 <context>
     <name>BlueButton</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
     <name>Colors</name>
     <message>
         <source>used of</source>
-        <translation type="unfinished"></translation>
+        <translation>belegt von</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Passwort</translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Benutzername</translation>
+        <translation>Benutzername</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectController</name>
+    <message>
+        <source>Quick connect</source>
+        <translation>Schnellverbindung</translation>
+    </message>
+    <message>
+        <source>Ad blocking active</source>
+        <translation>Werbeblocker aktiv</translation>
+    </message>
+    <message>
+        <source>Cannot connect: the Tarvel VPN service is not running.</source>
+        <translation>Verbindung nicht möglich: Der Tarvel-VPN-Dienst läuft nicht.</translation>
+    </message>
+    <message>
+        <source>VPN disconnected. The VPN service stopped unexpectedly.</source>
+        <translation>VPN getrennt. Der VPN-Dienst wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Failed to start the local filter</source>
+        <translation>Der lokale Filter konnte nicht gestartet werden</translation>
     </message>
 </context>
 <context>
     <name>ContentFilterList</name>
     <message>
         <source>Block ads</source>
-        <translation type="unfinished"></translation>
+        <translation>Werbung blockieren</translation>
     </message>
     <message>
         <source>Hides most ads in apps and websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die meiste Werbung in Apps und auf Websites aus</translation>
     </message>
     <message>
         <source>Lite stops the big ad networks, Google&apos;s included. Pro adds the long tail plus trackers and hidden analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite stoppt die großen Werbenetzwerke, auch das von Google. Pro blockiert zusätzlich die vielen kleinen Anbieter sowie Tracker und versteckte Analysedienste</translation>
     </message>
     <message>
         <source>Block malware &amp; phishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Malware &amp; Phishing blockieren</translation>
     </message>
     <message>
         <source>Protects you from scam and virus websites that steal passwords and money</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt Sie vor Betrugs- und Virenseiten, die Passwörter und Geld stehlen</translation>
     </message>
     <message>
         <source>Lite covers long-known threats. Pro is refreshed daily, catching brand-new scam sites before they spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite deckt seit Langem bekannte Bedrohungen ab. Pro wird täglich aktualisiert und erkennt neue Betrugsseiten, bevor sie sich verbreiten</translation>
     </message>
     <message>
         <source>Block gambling</source>
-        <translation type="unfinished"></translation>
+        <translation>Glücksspiel blockieren</translation>
     </message>
     <message>
         <source>Blocks casino and betting websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockiert Casino- und Wettseiten</translation>
     </message>
     <message>
         <source>Block adult sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten für Erwachsene blockieren</translation>
     </message>
     <message>
         <source>Hides adult websites. Useful for family devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet Websites für Erwachsene aus. Praktisch für Familiengeräte</translation>
     </message>
     <message>
         <source>Lite covers the well-known sites. Pro catches the mirrors and the long tail Lite misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite deckt die bekannten Seiten ab. Pro erkennt auch die Spiegelseiten und die vielen kleinen Seiten, die Lite übersieht</translation>
     </message>
     <message>
         <source>Blocks unwanted content in every app while the VPN is connected. Lite lists are instant and unnoticeable; Pro lists block far more and take a moment longer to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockiert unerwünschte Inhalte in jeder App, solange das VPN verbunden ist. Lite-Listen wirken sofort und unbemerkt; Pro-Listen blockieren weit mehr und verlängern den Verbindungsaufbau etwas</translation>
     </message>
     <message>
         <source>Not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingerichtet</translation>
     </message>
     <message>
         <source>Changes apply after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen gelten nach dem erneuten Verbinden</translation>
     </message>
     <message>
         <source>Pro lists hold hundreds of thousands of domains — connecting takes a little longer and the app uses more resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro-Listen enthalten Hunderttausende Domains – die Verbindung dauert etwas länger und die App braucht mehr Ressourcen</translation>
     </message>
     <message>
         <source>Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>If a site breaks, switch its filter back to Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eine Seite nicht mehr funktioniert, stellen Sie ihren Filter auf Lite zurück</translation>
     </message>
 </context>
 <context>
     <name>CountrySelectList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Random connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Verbindung</translation>
     </message>
     <message>
         <source>any available</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebig verfügbar</translation>
     </message>
     <message>
         <source>nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten</translation>
     </message>
     <message>
         <source>node</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten</translation>
     </message>
 </context>
 <context>
     <name>CreateFolderDialog</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Erstellen</translation>
+        <translation>Erstellen</translation>
     </message>
 </context>
 <context>
     <name>CreateToken</name>
     <message>
         <source>This token name or symbol is reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Token-Name oder dieses Symbol ist reserviert</translation>
     </message>
     <message>
         <source>The token name or symbol is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Token-Name oder dieses Symbol ist nicht erlaubt</translation>
     </message>
     <message>
         <source>Set token name</source>
-        <translation type="unfinished"></translation>
+        <translation>Token-Name festlegen</translation>
     </message>
     <message>
         <source>Set token symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Token-Symbol festlegen</translation>
     </message>
     <message>
         <source>Set token count</source>
-        <translation type="unfinished"></translation>
+        <translation>Token-Anzahl festlegen</translation>
     </message>
     <message>
         <source>Ruling address</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltende Adresse</translation>
     </message>
     <message>
         <source>Generate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe erzeugen</translation>
     </message>
     <message>
         <source>Generate token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token erzeugen</translation>
     </message>
 </context>
 <context>
     <name>CreateWallet</name>
     <message>
         <source>The wallet could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wallet konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Create new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Wallet erstellen</translation>
     </message>
     <message>
         <source>Wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallet-Name</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>optional</translation>
     </message>
     <message>
         <source>Wallet coin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallet-Münze</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Erstellen</translation>
+        <translation>Erstellen</translation>
     </message>
 </context>
 <context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu Meine Wallets</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESSE IN DIE ZWISCHENABLAGE KOPIERT</translation>
     </message>
     <message>
         <source>Could not prepare the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>Show full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Vollbild anzeigen</translation>
     </message>
     <message>
         <source>Request amount (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag anfordern (optional)</translation>
     </message>
     <message>
         <source>Deposit Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzahlungsadresse</translation>
     </message>
     <message>
         <source>Share Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse teilen</translation>
     </message>
     <message>
         <source>The address image is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild der Adresse ist bereit.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kopieren</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>IMAGE COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>BILD IN DIE ZWISCHENABLAGE KOPIERT</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>Could not save the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf Netzwerkverbindung</translation>
     </message>
     <message>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name bereits vorhanden</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Folder created: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner erstellt: </translation>
     </message>
     <message>
         <source>Folder deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner gelöscht</translation>
     </message>
     <message>
         <source>Folders </source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner </translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse gefunden</translation>
     </message>
     <message>
         <source>Your folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ordner ist leer</translation>
     </message>
     <message>
         <source>Your storage is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Speicher ist leer</translation>
     </message>
     <message>
         <source>add your first file</source>
-        <translation type="unfinished"></translation>
+        <translation>fügen Sie Ihre erste Datei hinzu</translation>
     </message>
     <message>
         <source>Loading storage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher wird geladen …</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Ordner wirklich löschen?</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Failed to delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Dateien</translation>
     </message>
     <message>
         <source>Non-Disclosure Agreement 2025</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheimhaltungsvereinbarung 2025</translation>
     </message>
     <message>
         <source>2.1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>2,1 MB</translation>
     </message>
     <message>
         <source>May 20, 14:44</source>
-        <translation type="unfinished"></translation>
+        <translation>20. Mai, 14:44</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>File encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei verschlüsselt</translation>
     </message>
     <message>
         <source>File decrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei entschlüsselt</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Datei wirklich löschen?</translation>
     </message>
     <message>
         <source>Not enough free space to upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug freier Speicher zum Hochladen der Datei</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei hochladen</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo! Entdecken Sie die Vorteile des sicheren Speichers!</translation>
     </message>
     <message>
         <source>Drop file here to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei zum Hochladen hier ablegen</translation>
+    </message>
+</context>
+<context>
+    <name>DfsFileFilterModel</name>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid export path</source>
+        <translation>Ungültiger Exportpfad</translation>
+    </message>
+    <message>
+        <source>Not enough free space to export file</source>
+        <translation>Nicht genug freier Speicher zum Exportieren der Datei</translation>
+    </message>
+    <message>
+        <source>Failed to export file</source>
+        <translation>Die Datei konnte nicht exportiert werden</translation>
+    </message>
+    <message>
+        <source>The file already exists at the specified path</source>
+        <translation>Die Datei ist unter diesem Pfad bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>File exported</source>
+        <translation>Datei exportiert</translation>
+    </message>
+</context>
+<context>
+    <name>DfsFolderModel</name>
+    <message>
+        <source>Invalid owner actor</source>
+        <translation>Ungültiger Eigentümer</translation>
+    </message>
+    <message>
+        <source>Failed to create folder</source>
+        <translation>Der Ordner konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Parent folder not found</source>
+        <translation>Übergeordneter Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Parent is not a folder</source>
+        <translation>Das übergeordnete Element ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>Invalid folder name</source>
+        <translation>Ungültiger Ordnername</translation>
+    </message>
+    <message>
+        <source>Failed to delete folder</source>
+        <translation>Der Ordner konnte nicht gelöscht werden</translation>
     </message>
 </context>
 <context>
     <name>DnsCustomDialog</name>
     <message>
         <source>Enter a DNS address</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine DNS-Adresse ein</translation>
     </message>
     <message>
         <source>This DNS server isn&apos;t responding</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser DNS-Server antwortet nicht</translation>
     </message>
     <message>
         <source>Custom DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener DNS</translation>
     </message>
     <message>
         <source>DNS address, e.g.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-Adresse, z. B.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft …</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>DnsProviderList</name>
     <message>
         <source>The DNS server turns site names into addresses. Lookups stay inside the tunnel; filtering servers also block malware or adult content in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Der DNS-Server übersetzt Seitennamen in Adressen. Die Anfragen bleiben im Tunnel; filternde Server blockieren zudem Malware oder Inhalte für Erwachsene in jeder App</translation>
     </message>
     <message>
         <source>Your own server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr eigener Server</translation>
     </message>
     <message>
         <source>Default — no setup needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard – keine Einrichtung nötig</translation>
     </message>
 </context>
 <context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Recovery Phrase copied</source>
-        <translation type="unfinished">Wiederherstellungsphrase kopiert</translation>
+        <translation>Wiederherstellungsphrase kopiert</translation>
     </message>
     <message>
         <source>HEX copied</source>
-        <translation type="unfinished">HEX kopiert</translation>
+        <translation>HEX kopiert</translation>
     </message>
     <message>
         <source>Profile exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil exportiert.</translation>
     </message>
     <message>
         <source>Choose a folder for the profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Ordner für die Profildatei</translation>
     </message>
     <message>
         <source>Save here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier speichern</translation>
     </message>
     <message>
         <source>Export as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Datei exportieren</translation>
     </message>
     <message>
         <source>Export as HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Als HEX exportieren</translation>
     </message>
     <message>
         <source>Export as a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Phrase exportieren</translation>
     </message>
     <message>
         <source>An encrypted file. Anyone holding it and your credentials can sign in as you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine verschlüsselte Datei. Wer sie und Ihre Zugangsdaten besitzt, kann sich als Sie anmelden.</translation>
     </message>
     <message>
         <source>One line, encrypted with your current login and password. Change either and this line stops working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile, verschlüsselt mit Ihrem aktuellen Benutzernamen und Passwort. Ändern Sie eines davon, funktioniert diese Zeile nicht mehr.</translation>
     </message>
     <message>
         <source>24 words in order. They restore the profile on their own, whatever the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Wörter in der richtigen Reihenfolge. Sie stellen das Profil allein wieder her, unabhängig vom Passwort.</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Tied to your current login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>An Ihren aktuellen Benutzernamen und Ihr Passwort gebunden.</translation>
     </message>
     <message>
         <source>Change them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>I understand that my wallet data will be securely encrypted with my login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mir ist bewusst, dass meine Wallet-Daten sicher mit meinem Benutzernamen und Passwort verschlüsselt werden.</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery file, I will permanently lose access to my wallet and funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mir ist bewusst, dass ich bei Verlust meiner Wiederherstellungsdatei dauerhaft den Zugriff auf mein Wallet und mein Guthaben verliere.</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery %1, I will permanently lose access to my wallet and funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mir ist bewusst, dass ich bei Verlust meiner Wiederherstellungs-%1 dauerhaft den Zugriff auf mein Wallet und mein Guthaben verliere.</translation>
     </message>
     <message>
         <source>I understand that I must never share my recovery %1 with anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mir ist bewusst, dass ich meine Wiederherstellungs-%1 niemals weitergeben darf</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil exportieren</translation>
     </message>
     <message>
         <source>Copy Recovery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungs-%1 kopieren</translation>
     </message>
     <message>
         <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase</translation>
     </message>
 </context>
 <context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export bestätigen</translation>
     </message>
     <message>
         <source>For safe usage and easier restoration of your wallet, please export your profile and save it at reliable place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit Sie Ihr Wallet sicher nutzen und leichter wiederherstellen können, exportieren Sie Ihr Profil und bewahren Sie es an einem sicheren Ort auf:</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil exportieren …</translation>
     </message>
     <message>
         <source>Skip&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen&gt;</translation>
     </message>
 </context>
 <context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nichts heruntergeladen</translation>
     </message>
     <message>
         <source>updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aktualisiert %1</translation>
     </message>
     <message>
         <source>not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht heruntergeladen</translation>
     </message>
     <message>
         <source>srs v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>srs v%1</translation>
     </message>
     <message>
         <source>downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>heruntergeladen %1</translation>
     </message>
     <message>
         <source>checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geprüft %1</translation>
     </message>
     <message>
         <source>Content filters</source>
-        <translation type="unfinished">Inhaltsfilter</translation>
+        <translation>Inhaltsfilter</translation>
     </message>
     <message>
         <source>Lists on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen auf dem Datenträger</translation>
     </message>
     <message>
         <source>Configured lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingerichtete Listen</translation>
     </message>
     <message>
         <source>No filters are enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Filter aktiviert</translation>
     </message>
     <message>
         <source>Force update</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Phrase exportieren</translation>
     </message>
     <message>
         <source>Export as HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Als HEX exportieren</translation>
     </message>
     <message>
         <source>Export as File</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Datei exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>KeyChainClass</name>
+    <message>
+        <source>Read key failed: %1</source>
+        <translation>Schlüssel lesen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Write key failed: %1</source>
+        <translation>Schlüssel schreiben fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Delete key failed: %1</source>
+        <translation>Schlüssel löschen fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -657,91 +753,106 @@
     <message>
         <source>Not enough storage available.
 Only Light Mode can be enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher verfügbar.
+Nur der Light-Modus kann aktiviert werden</translation>
     </message>
     <message>
         <source>Changes will take effect after restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen werden nach einem Neustart wirksam</translation>
     </message>
     <message>
         <source>Light Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Light Chain</translation>
     </message>
     <message>
         <source>Available storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbarer Speicher</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Werbeblocker</translation>
     </message>
     <message>
         <source>Ad blocking Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Werbeblocker Pro</translation>
     </message>
     <message>
         <source>Local filtering is not configured: there are no filter lists to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales Filtern ist nicht eingerichtet: Es gibt keine Filterlisten zum Laden.</translation>
     </message>
     <message>
         <source>locally, your location</source>
-        <translation type="unfinished"></translation>
+        <translation>lokal, Ihr Standort</translation>
     </message>
     <message>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht eingerichtet</translation>
     </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Region für die Verbindung wählen</translation>
     </message>
 </context>
 <context>
     <name>LogExportPage</name>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished">Protokolle exportieren</translation>
+        <translation>Protokolle exportieren</translation>
     </message>
     <message>
         <source>Tap a file to share it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie auf eine Datei, um sie zu teilen</translation>
     </message>
     <message>
         <source>No logs found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Protokolle gefunden</translation>
     </message>
     <message>
         <source>latest</source>
-        <translation type="unfinished"></translation>
+        <translation>neueste</translation>
+    </message>
+</context>
+<context>
+    <name>LogFilterModel</name>
+    <message>
+        <source>This search takes too long</source>
+        <translation>Diese Suche dauert zu lange</translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Older lines were dropped from this view; the log file keeps them.</source>
+        <translation>Ältere Zeilen wurden aus dieser Ansicht entfernt; die Protokolldatei enthält sie weiterhin.</translation>
     </message>
 </context>
 <context>
     <name>LogPage</name>
     <message>
         <source>Search logs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle durchsuchen …</translation>
     </message>
     <message>
         <source>Log: text copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll: Text kopiert.</translation>
     </message>
     <message>
         <source>Log: function copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll: Funktion kopiert.</translation>
     </message>
 </context>
 <context>
@@ -955,18 +1066,6 @@ bestätigen Sie, dass</translation>
         <translation>Mir ist bewusst, dass ich meine Wiederherstellungsphrase niemals weitergeben darf</translation>
     </message>
     <message>
-        <source>Import profile</source>
-        <translation type="vanished">Profil importieren</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation type="vanished">Willkommen</translation>
-    </message>
-    <message>
-        <source>Choose a profile</source>
-        <translation type="vanished">Profil auswählen</translation>
-    </message>
-    <message>
         <source>Conversion of files in progress…</source>
         <translation>Dateien werden umgewandelt …</translation>
     </message>
@@ -1040,548 +1139,549 @@ bestätigen Sie, dass</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>Profildatei</translation>
     </message>
     <message>
         <source>Seed phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed-Phrase</translation>
     </message>
     <message>
         <source>Can&apos;t validate phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrase kann nicht geprüft werden</translation>
     </message>
     <message>
         <source>Incorrect HEX or login or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher HEX, Benutzername oder falsches Passwort</translation>
     </message>
     <message>
         <source>Incorrect phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Phrase</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Back to Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Anmeldung</translation>
     </message>
     <message>
         <source>Restore your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil wiederherstellen</translation>
     </message>
     <message>
         <source>Set your credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugangsdaten festlegen</translation>
     </message>
     <message>
         <source>Choose how you saved your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, wie Sie Ihr Profil gesichert haben</translation>
     </message>
     <message>
         <source>These are new credentials for this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies sind neue Zugangsdaten für dieses Gerät</translation>
     </message>
     <message>
         <source>Enter the login and password of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Benutzername und Passwort dieser Datei ein</translation>
     </message>
     <message>
         <source>Paste the HEX you exported from this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie den HEX ein, den Sie aus diesem Profil exportiert haben</translation>
     </message>
     <message>
         <source>Pick the .profile file you exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die exportierte .profile-Datei</translation>
     </message>
     <message>
         <source>Enter all 24 words in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie alle 24 Wörter in der richtigen Reihenfolge ein</translation>
     </message>
     <message>
         <source>24 words you wrote down</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Wörter, die Sie notiert haben</translation>
     </message>
     <message>
         <source>The one you exported, locked with your login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Der exportierte Text, gesichert mit Ihrem Benutzernamen und Passwort</translation>
     </message>
     <message>
         <source>A .profile you exported from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine aus der App exportierte .profile-Datei</translation>
     </message>
     <message>
         <source>Only Latin letters are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lateinische Buchstaben sind erlaubt</translation>
     </message>
     <message>
         <source>%1 of 24 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 24 Wörtern</translation>
     </message>
     <message>
         <source>Enter HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX eingeben</translation>
     </message>
     <message>
         <source>Select Profile File for Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Profildatei für den Import wählen</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Select File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen …</translation>
     </message>
     <message>
         <source>Restore Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometrie</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwenden</translation>
     </message>
     <message>
         <source>Use biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometrie verwenden</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Cloudflare Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudflare Security</translation>
     </message>
     <message>
         <source>Cloudflare Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudflare Family</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Bug reports are paused while recovery words or a key are on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerberichte sind pausiert, solange Wiederherstellungswörter oder ein Schlüssel angezeigt werden</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Access to the required permissions was not granted.&lt;br&gt;
             The application cannot continue and will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugriff auf die benötigten Berechtigungen wurde nicht gewährt.&lt;br&gt;
+            Die Anwendung kann nicht fortfahren und wird geschlossen.</translation>
     </message>
     <message>
         <source>Keep the VPN running</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN weiterlaufen lassen</translation>
     </message>
     <message>
         <source>Android may stop the VPN in the background to save battery. Allow Mirelk to run without restrictions to keep your connection alive</source>
-        <translation type="unfinished"></translation>
+        <translation>Android kann das VPN im Hintergrund beenden, um Akku zu sparen. Erlauben Sie Mirelk, ohne Einschränkungen zu laufen, damit Ihre Verbindung bestehen bleibt</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben</translation>
     </message>
     <message>
         <source>Don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr fragen</translation>
     </message>
 </context>
 <context>
     <name>MenuSelector</name>
     <message>
         <source>Vpn</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Standorte</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallet</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>MessageWindow</name>
     <message>
         <source>Mirelk is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk läuft bereits.</translation>
     </message>
     <message>
         <source>Only one instance of the application is allowed at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es darf immer nur eine Instanz der Anwendung laufen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MiningInformPanel</name>
     <message>
         <source>Generating controls for Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollen für Veltrine werden erzeugt …</translation>
     </message>
     <message>
         <source>Network Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk aktiv</translation>
     </message>
     <message>
         <source>Connecting to network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Netzwerk wird hergestellt …</translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk </translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>inaktiv</translation>
     </message>
 </context>
 <context>
     <name>Notification</name>
     <message>
         <source>Deposited</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingezahlt</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlen</translation>
     </message>
     <message>
         <source>Mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mining-Belohnung</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung</translation>
     </message>
     <message>
         <source>You don&apos;t have any notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Benachrichtigungen</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESSE IN DIE ZWISCHENABLAGE KOPIERT</translation>
     </message>
     <message>
         <source>Deposit Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzahlungs-Wallet</translation>
     </message>
     <message>
         <source>Spot Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot-Wallet</translation>
     </message>
 </context>
 <context>
     <name>NotificationToolTip</name>
     <message>
         <source>VPN connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN-Verbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Stealth mode has been </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tarnmodus wurde </translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiviert</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
 </context>
 <context>
     <name>OnboardingInformPanel</name>
     <message>
         <source>Tap to connect&lt;br&gt;securely to the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie, um sich&lt;br&gt;sicher mit dem VPN zu verbinden</translation>
     </message>
     <message>
         <source>Protect your data in one click</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützen Sie Ihre Daten mit einem Klick</translation>
     </message>
     <message>
         <source>Connection Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsstatus</translation>
     </message>
     <message>
         <source>Check if you&apos;re securely connected or&lt;br&gt;not. Stay aware of your VPN protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob Sie sicher verbunden sind&lt;br&gt;oder nicht. Behalten Sie Ihren VPN-Schutz im Blick</translation>
     </message>
     <message>
         <source>Location Select&lt;br&gt;&amp; Connection Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Standortwahl&lt;br&gt;&amp; Verbindungsinfo</translation>
     </message>
     <message>
         <source>To proceed, please select a location from the list of available options</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zum Fortfahren einen Standort aus der Liste der verfügbaren Optionen</translation>
     </message>
     <message>
         <source>Wallet Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallet-Zugang</translation>
     </message>
     <message>
         <source>Track your balance and earnings.&lt;br&gt;Everything you&apos;ve mined in one place</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten Sie Guthaben und Erträge im Blick.&lt;br&gt;Alles, was Sie gemint haben, an einem Ort</translation>
     </message>
     <message>
         <source>Notifications &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen &amp; Einstellungen</translation>
     </message>
     <message>
         <source>Manage alerts and preferences here.&lt;br&gt;Set it once, enjoy forever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwalten Sie hier Hinweise und Einstellungen.&lt;br&gt;Einmal einrichten, dauerhaft genießen.</translation>
     </message>
     <message>
         <source>Your remaining storage space&lt;br&gt;is shown here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr verbleibender Speicherplatz&lt;br&gt;wird hier angezeigt</translation>
     </message>
     <message>
         <source>Search for files by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien nach Namen suchen</translation>
     </message>
     <message>
         <source>Tap and hold to view options</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrückt halten für Optionen</translation>
     </message>
     <message>
         <source>Your estimated balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr geschätztes Guthaben</translation>
     </message>
     <message>
         <source>The value of crypto assets&lt;br&gt;changes dynamically</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert von Krypto-Assets&lt;br&gt;ändert sich laufend</translation>
     </message>
     <message>
         <source>Your recent transactions&lt;br&gt;appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre letzten Transaktionen&lt;br&gt;erscheinen hier</translation>
     </message>
     <message>
         <source>Tap to create another wallet&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen, um ein weiteres Wallet zu erstellen&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>KELT Balances, Change active&lt;br&gt;wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>KELT-Guthaben, aktives&lt;br&gt;Wallet wechseln</translation>
     </message>
     <message>
         <source>Step </source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> von </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
     <message>
         <source>No connection data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindungsdaten</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen:</translation>
     </message>
     <message>
         <source>first:</source>
-        <translation type="unfinished"></translation>
+        <translation>erster:</translation>
     </message>
     <message>
         <source>Autoupdate</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aktualisieren</translation>
     </message>
     <message>
         <source>Update connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen aktualisieren</translation>
     </message>
     <message>
         <source>No connections available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindungen verfügbar</translation>
     </message>
 </context>
 <context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Schließen irgendwo tippen</translation>
     </message>
     <message>
         <source>Press Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Schließen Esc drücken</translation>
     </message>
 </context>
 <context>
     <name>QrShareCard</name>
     <message>
         <source>Deposit KELT to Ostrel Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>KELT auf das Ostrel-Wallet einzahlen</translation>
     </message>
 </context>
 <context>
     <name>QualitySignal</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>QuitDialog</name>
     <message>
         <source>Wait — the VPN only runs while the app is open. Quit and your privacy goes too?</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment – das VPN läuft nur, solange die App geöffnet ist. Beenden und damit auch Ihre Privatsphäre aufgeben?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Wallet-Namen ein</translation>
     </message>
     <message>
         <source>The wallet name must be shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wallet-Name muss kürzer sein</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallet umbenennen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ScanQr</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu Meine Wallets</translation>
     </message>
     <message>
         <source>Waiting for camera access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf Kamerazugriff …</translation>
     </message>
     <message>
         <source>No camera found on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Gerät wurde keine Kamera gefunden.</translation>
     </message>
     <message>
         <source>Camera access is denied. Allow it in system settings to scan a code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kamerazugriff wurde verweigert. Erlauben Sie ihn in den Systemeinstellungen, um einen Code zu scannen.</translation>
     </message>
     <message>
         <source>Point the camera at a payment QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Richten Sie die Kamera auf einen Zahlungs-QR-Code</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditor</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>SelectRootWindow</name>
     <message>
         <source>Choose Mirelk data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk-Datenordner wählen</translation>
     </message>
     <message>
         <source>Enter a full folder path, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen vollständigen Ordnerpfad ein, zum Beispiel %1</translation>
     </message>
     <message>
         <source>Choose a folder for Mirelk data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Ordner für die Mirelk-Daten</translation>
     </message>
     <message>
         <source>Use this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Ordner verwenden</translation>
     </message>
     <message>
         <source>Please select folder for Tarvel data</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner für die Tarvel-Daten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
@@ -1700,2351 +1800,2523 @@ bestätigen Sie, dass</translation>
     </message>
     <message>
         <source>Confirm export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export bestätigen</translation>
     </message>
     <message>
         <source>Confirm disabling biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren der Biometrie bestätigen</translation>
     </message>
     <message>
         <source>Biometric authentication failed. Setting was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die biometrische Authentifizierung ist fehlgeschlagen. Die Einstellung wurde nicht geändert</translation>
     </message>
     <message>
         <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden die Schlüssel nur von diesem Gerät entfernt. Das Profil selbst bleibt bestehen. Geben Sie zur Bestätigung Benutzername und Passwort ein.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>Login or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername oder Passwort ist falsch</translation>
     </message>
     <message>
         <source>Could not delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie sich wirklich abmelden?</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil exportieren</translation>
     </message>
     <message>
         <source>Save a copy you can restore this profile from</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie sichern, aus der sich dieses Profil wiederherstellen lässt</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzername</translation>
     </message>
     <message>
         <source>The public name others find you by</source>
-        <translation type="unfinished"></translation>
+        <translation>Der öffentliche Name, unter dem andere Sie finden</translation>
     </message>
     <message>
         <source>Change the pair your profile is encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Paar ändern, mit dem Ihr Profil verschlüsselt ist</translation>
     </message>
     <message>
         <source>Sign out on this device, the profile stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Gerät abmelden, das Profil bleibt</translation>
     </message>
     <message>
         <source>Disconnect profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil trennen</translation>
     </message>
     <message>
         <source>Remove its keys from this device only</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Schlüssel nur von diesem Gerät entfernen</translation>
     </message>
     <message>
         <source>Username must be longer than 5 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nutzername muss länger als 5 Zeichen sein</translation>
     </message>
     <message>
         <source>Username must be under 30 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nutzername muss kürzer als 30 Zeichen sein</translation>
     </message>
     <message>
         <source>Username must not start with a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nutzername darf nicht mit einer Ziffer beginnen</translation>
     </message>
     <message>
         <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nutzername darf nur Buchstaben, Ziffern, Unterstrich und Punkt enthalten</translation>
     </message>
     <message>
         <source>Username cannot start or end with underscore or dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nutzername darf nicht mit Unterstrich oder Punkt beginnen oder enden</translation>
     </message>
     <message>
         <source>Username cannot contain consecutive underscores or dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nutzername darf keine aufeinanderfolgenden Unterstriche oder Punkte enthalten</translation>
     </message>
     <message>
         <source>Username must contain at least 2 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nutzername muss mindestens 2 Buchstaben enthalten</translation>
     </message>
     <message>
         <source>Username cannot look like a domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nutzername darf nicht wie ein Domainname aussehen</translation>
     </message>
     <message>
         <source>Username contains forbidden words</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nutzername enthält verbotene Wörter</translation>
     </message>
     <message>
         <source>Username cannot contain official or brand names</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nutzername darf keine offiziellen Namen oder Markennamen enthalten</translation>
     </message>
     <message>
         <source>Username already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Nutzername ist bereits vergeben</translation>
     </message>
     <message>
         <source>Username successfully removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzername erfolgreich entfernt</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Username saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzername erfolgreich gespeichert</translation>
     </message>
     <message>
         <source>Change username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzernamen ändern</translation>
     </message>
     <message>
         <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name ist öffentlich: Andere finden Sie darunter, und er ist im ganzen Netzwerk eindeutig. Sie können ihn später ändern.</translation>
     </message>
     <message>
         <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>6 bis 30 Zeichen · lateinische Buchstaben, Ziffern, Punkt und Unterstrich · mindestens zwei Buchstaben · darf nicht mit Ziffer, Punkt oder Unterstrich beginnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einer Kopie Ihres Profils kann sich jeder, der sie besitzt, als Sie anmelden. Bewahren Sie sie dort auf, wo nur Sie Zugriff haben.</translation>
     </message>
     <message>
         <source>As a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Datei</translation>
     </message>
     <message>
         <source>An encrypted .profile you keep somewhere safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine verschlüsselte .profile-Datei, die Sie sicher aufbewahren</translation>
     </message>
     <message>
         <source>As a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Phrase</translation>
     </message>
     <message>
         <source>24 words to write down. Survives a password change</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Wörter zum Aufschreiben. Bleibt bei einer Passwortänderung gültig</translation>
     </message>
     <message>
         <source>As HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Als HEX</translation>
     </message>
     <message>
         <source>One line tied to your current login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile, gebunden an Ihren aktuellen Benutzernamen und Ihr Passwort</translation>
     </message>
     <message>
         <source>Current login or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Benutzername oder aktuelles Passwort ist falsch</translation>
     </message>
     <message>
         <source>Login and password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername und Passwort geändert</translation>
     </message>
     <message>
         <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese werden nirgends gespeichert: Sie sind der Schlüssel, mit dem Ihr Profil verschlüsselt ist. Eine Änderung verschlüsselt es auf diesem Gerät neu.</translation>
     </message>
     <message>
         <source>Current login</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Benutzername</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Passwort</translation>
     </message>
     <message>
         <source>New login</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Benutzername</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <source>Repeat new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort wiederholen</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished">Die Passwörter stimmen nicht überein</translation>
+        <translation>Die Passwörter stimmen nicht überein</translation>
     </message>
     <message>
         <source>Your exported HEX will change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr exportierter HEX ändert sich</translation>
     </message>
     <message>
         <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren Sie ihn nach der Änderung erneut. Ihre Seed-Phrase bleibt gleich.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird das Profil nur von diesem Gerät entfernt. Das Profil selbst wird nicht gelöscht: Es lebt im Netzwerk, und Sie können sich mit Ihrer Seed-Phrase, Datei oder Ihrem HEX auf jedem Gerät wieder anmelden.</translation>
     </message>
     <message>
         <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits im Netzwerk veröffentlichte Einträge bleiben dort – ein verteiltes Hauptbuch hat keinen Eigentümer, der sie zurückziehen könnte.</translation>
     </message>
     <message>
         <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewahren Sie Ihre Seed-Phrase, Datei oder Ihren HEX auf: Mit dieser Kopie melden Sie sich wieder an. Ohne sie gibt es keinen Weg zurück in dieses Profil.</translation>
     </message>
     <message>
         <source>Disconnect on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Gerät trennen</translation>
     </message>
     <message>
         <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird bei der automatischen Anmeldung und vor dem Export des Profils abgefragt</translation>
     </message>
     <message>
         <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies schützt die bereits auf diesem Gerät gespeicherte Sitzung: Die App fragt nach Fingerabdruck oder Gesicht, bevor sie Sie automatisch anmeldet und bevor sie eine Kopie Ihres Profils herausgibt.</translation>
     </message>
     <message>
         <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ersetzt Ihr Passwort nicht und verschlüsselt selbst nichts – die manuelle Anmeldung funktioniert weiterhin wie bisher.</translation>
     </message>
     <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden alle Profile auf diesem Gerät und alle Nutzerdaten entfernt, dann wird die App geschlossen. Nicht exportierte Profile lassen sich nicht wiederherstellen.</translation>
     </message>
     <message>
         <source>Remove everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles entfernen</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werbe-ID ist leer (Debug-Build, noch nicht abgerufen oder vom Nutzer eingeschränkt)</translation>
     </message>
     <message>
         <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die AppsFlyer-ID ist leer (Debug-Build oder SDK nicht gestartet)</translation>
     </message>
     <message>
         <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Zuordnung (Debug-Build, oder das SDK hat sie noch nicht gemeldet)</translation>
     </message>
     <message>
         <source>Full data copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>No AIO data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine AIO-Daten</translation>
     </message>
     <message>
         <source>Not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingerichtet</translation>
     </message>
     <message numerus="yes">
         <source>%n on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aktiv</numerusform>
+            <numerusform>%n aktiv</numerusform>
         </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>VPN Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN-Einstellungen</translation>
     </message>
     <message>
         <source>Multi-hop</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-Hop</translation>
     </message>
     <message>
         <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Server verbergen Ihre echte IP vor dem Ausgangsknoten. Langsamer, aber privater</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Which server looks up site addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcher Server Seitenadressen auflöst</translation>
     </message>
     <message>
         <source>Ads, malware, gambling, adult sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Werbung, Malware, Glücksspiel, Seiten für Erwachsene</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps über VPN</translation>
     </message>
     <message>
         <source>Sites bypassing VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten am VPN vorbei</translation>
     </message>
     <message>
         <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter und Ansichten zum Testen. Sie ändern das Verhalten der App – lassen Sie sie in Ruhe, wenn Sie nicht wissen, was sie tun.</translation>
     </message>
     <message>
         <source>Enable Tracker</source>
-        <translation type="unfinished">Tracker aktivieren</translation>
+        <translation>Tracker aktivieren</translation>
     </message>
     <message>
         <source>Send crash and bug reports to the issue tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturz- und Fehlerberichte an den Issue-Tracker senden</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen</translation>
     </message>
     <message>
         <source>Peers this node is talking to right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Peers, mit denen dieser Knoten gerade kommuniziert</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished">Protokolle</translation>
+        <translation>Protokolle</translation>
     </message>
     <message>
         <source>Read the current run&apos;s log inside the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll des aktuellen Laufs in der App lesen</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished">Protokolle exportieren</translation>
+        <translation>Protokolle exportieren</translation>
     </message>
     <message>
         <source>Pick a run and share its log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Lauf wählen und seine Protokolldatei teilen</translation>
     </message>
     <message>
         <source>Where this install was reported to come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher diese Installation laut Meldung stammt</translation>
     </message>
     <message>
         <source>Which block lists reached the tunnel, and when</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Sperrlisten den Tunnel erreicht haben und wann</translation>
     </message>
     <message>
         <source>Remove profiles and all user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile und alle Nutzerdaten entfernen</translation>
     </message>
     <message>
         <source>Wipes every profile on this device and closes the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht alle Profile auf diesem Gerät und schließt die App</translation>
     </message>
     <message>
         <source>Advertising ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Werbe-ID</translation>
     </message>
     <message>
         <source>AppsFlyer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>AppsFlyer-ID</translation>
     </message>
     <message>
         <source>Install source</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationsquelle</translation>
     </message>
     <message>
         <source>AIO conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>AIO-Konversionen</translation>
     </message>
 </context>
 <context>
     <name>StatusCreateWallet</name>
     <message>
         <source>New wallet created successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Wallet erfolgreich erstellt</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>Subtitles</name>
     <message>
         <source>Hey! Here you can safely store your personal files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo! Hier können Sie Ihre persönlichen Dateien sicher aufbewahren.</translation>
     </message>
     <message>
         <source>This is decentralized storage — more secure than cloud storage or a regular hard drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist dezentraler Speicher – sicherer als ein Cloud-Speicher oder eine normale Festplatte.</translation>
     </message>
     <message>
         <source>When you upload a file, it&apos;s split into pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie eine Datei hochladen, wird sie in Teile zerlegt.</translation>
     </message>
     <message>
         <source>Each piece is encrypted and sent to different nodes across the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Teil wird verschlüsselt und an verschiedene Knoten im Netzwerk gesendet.</translation>
     </message>
     <message>
         <source>When you need the file, it&apos;s reassembled from those encrypted fragments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie die Datei brauchen, wird sie aus diesen verschlüsselten Fragmenten wieder zusammengesetzt.</translation>
     </message>
     <message>
         <source>No one has access to it except you. The file is never stored in one place or fully kept on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand außer Ihnen hat Zugriff darauf. Die Datei liegt nie an einem einzigen Ort und nie vollständig auf Ihrem Gerät.</translation>
     </message>
     <message>
         <source>No one but you knows what you store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand außer Ihnen weiß, was Sie speichern.</translation>
     </message>
     <message>
         <source>Even we can&apos;t see the contents. Everything is encrypted directly on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbst wir können den Inhalt nicht sehen. Alles wird direkt auf Ihrem Gerät verschlüsselt.</translation>
     </message>
     <message>
         <source>You can upload files and create folders without worrying about data security.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können Dateien hochladen und Ordner anlegen, ohne sich um die Datensicherheit zu sorgen.</translation>
     </message>
     <message>
         <source>It&apos;s convenient for storing documents, media files, or any sensitive information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideal für Dokumente, Mediendateien und alle sensiblen Informationen.</translation>
     </message>
     <message>
         <source>Just tap &quot;Add file&quot; or &quot;Create folder&quot; and upload what you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie einfach auf „Datei hinzufügen“ oder „Ordner erstellen“ und laden Sie hoch, was Sie brauchen.</translation>
     </message>
     <message>
         <source>Hey there! Find out why Mirelk is better than a regular VPN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo! Erfahren Sie, warum Mirelk besser ist als ein normales VPN.</translation>
     </message>
     <message>
         <source>With a regular VPN, your traffic is visible to the company that owns the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einem normalen VPN ist Ihr Datenverkehr für das Unternehmen sichtbar, dem der Dienst gehört.</translation>
     </message>
     <message>
         <source>They have the ability to track or store your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann Ihre Daten verfolgen oder speichern.</translation>
     </message>
     <message>
         <source>Mirelk has no central servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk hat keine zentralen Server.</translation>
     </message>
     <message>
         <source>The network is built from other users&apos; devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk besteht aus den Geräten anderer Nutzer.</translation>
     </message>
     <message>
         <source>Your traffic is encrypted, split into pieces, and routed through different devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Datenverkehr wird verschlüsselt, in Teile zerlegt und über verschiedene Geräte geleitet.</translation>
     </message>
     <message>
         <source>So no one can see where you go or link that activity back to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>So kann niemand sehen, wohin Sie gehen, oder diese Aktivität mit Ihnen in Verbindung bringen.</translation>
     </message>
     <message>
         <source>On top of that, with Mirelk, it&apos;s technically impossible to route illegal traffic through your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerdem ist es mit Mirelk technisch unmöglich, illegalen Datenverkehr über Ihre Verbindung zu leiten.</translation>
     </message>
     <message>
         <source>With regular VPNs, especially free ones, your connection can be used without your knowledge for someone else&apos;s purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei normalen VPNs, besonders kostenlosen, kann Ihre Verbindung ohne Ihr Wissen für fremde Zwecke genutzt werden.</translation>
     </message>
     <message>
         <source>Enjoy using it, don&apos;t forget to turn on technical notifications, and we&apos;ll stay in touch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viel Freude damit! Vergessen Sie nicht, die technischen Benachrichtigungen einzuschalten – wir bleiben in Kontakt.</translation>
     </message>
     <message>
         <source>Hey there! This is your decentralized crypto wallet, not linked to any personal data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo! Das ist Ihr dezentrales Krypto-Wallet, das mit keinen persönlichen Daten verknüpft ist.</translation>
     </message>
     <message>
         <source>That&apos;s what makes it secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genau das macht es sicher.</translation>
     </message>
     <message>
         <source>If you use cryptocurrency, you can confidently rely on this solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Kryptowährungen nutzen, können Sie sich auf diese Lösung verlassen.</translation>
     </message>
     <message>
         <source>It&apos;s even more secure than a typical decentralized wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist sogar sicherer als ein typisches dezentrales Wallet.</translation>
     </message>
     <message>
         <source>Our wallet runs on DFS and the Ostrel network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unser Wallet läuft auf DFS und dem Ostrel-Netzwerk.</translation>
     </message>
     <message>
         <source>So your IP address, location, and other personal data are not tied to your transactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>So sind Ihre IP-Adresse, Ihr Standort und andere persönliche Daten nicht mit Ihren Transaktionen verknüpft.</translation>
     </message>
     <message>
         <source>Here, you can store, receive, and send KELT tokens and other cryptocurrencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können Sie KELT-Token und andere Kryptowährungen aufbewahren, empfangen und senden.</translation>
     </message>
     <message>
         <source>Hey there! If you want to earn, you can run a node and help support the Ostrel network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallo! Wenn Sie etwas verdienen möchten, können Sie einen Knoten betreiben und das Ostrel-Netzwerk unterstützen.</translation>
     </message>
     <message>
         <source>A portion of network traffic will pass through your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil des Netzwerkverkehrs läuft dann über Ihr Gerät.</translation>
     </message>
     <message>
         <source>You&apos;ll receive rewards in KELT tokens for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dafür erhalten Sie Belohnungen in KELT-Token.</translation>
     </message>
     <message>
         <source>It&apos;s similar to Bitcoin mining, but without complex calculations or special hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ähnelt dem Bitcoin-Mining, aber ohne komplizierte Berechnungen oder spezielle Hardware.</translation>
     </message>
     <message>
         <source>You simply share your resources, helping the network run faster and grow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie teilen einfach Ihre Ressourcen und helfen dem Netzwerk, schneller zu laufen und zu wachsen.</translation>
     </message>
     <message>
         <source>If you want to learn more about how the nodes work and how much you can earn, you can find all the details in our blog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie mehr darüber erfahren möchten, wie die Knoten arbeiten und wie viel Sie verdienen können, finden Sie alle Details in unserem Blog.</translation>
     </message>
 </context>
 <context>
     <name>SyncBlockchainLoader</name>
     <message>
         <source>Preparing Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine wird vorbereitet …</translation>
     </message>
     <message>
         <source>Downloading Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine wird heruntergeladen …</translation>
     </message>
     <message>
         <source>Receiving data from the network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden aus dem Netzwerk empfangen …</translation>
     </message>
     <message>
         <source>Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf Verbindung …</translation>
     </message>
     <message>
         <source>(%1 / %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 / %2 </translation>
     </message>
     <message>
         <source>sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitte</translation>
     </message>
     <message>
         <source>Checking the integrity of Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Integrität von Veltrine wird geprüft …</translation>
     </message>
     <message>
         <source>Generating controls for Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollen für Veltrine werden erzeugt …</translation>
     </message>
     <message>
         <source>Downloading actors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Akteure werden heruntergeladen …</translation>
     </message>
     <message>
         <source>Finishing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgeschlossen …</translation>
     </message>
     <message>
         <source>actors</source>
-        <translation type="unfinished"></translation>
+        <translation>Akteure</translation>
     </message>
 </context>
 <context>
     <name>TarvelButton</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelController</name>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Click &lt;b&gt;OK&lt;/b&gt; to open the website.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Klicken Sie auf &lt;b&gt;OK&lt;/b&gt;, um die Website zu öffnen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Update Required&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aktualisierung erforderlich&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please download the latest version from </source>
+        <translation>Bitte laden Sie die neueste Version herunter von </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Version Mismatch&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Versionskonflikt&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Your node version is newer than the other node supports. Please wait for the node to be updated or use an older client version from </source>
+        <translation>Ihre Knotenversion ist neuer, als der andere Knoten unterstützt. Bitte warten Sie, bis der Knoten aktualisiert ist, oder verwenden Sie eine ältere Client-Version von </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Network incompatibility&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Netzwerk nicht kompatibel&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please download the updated client from </source>
+        <translation>Bitte laden Sie den aktualisierten Client herunter von </translation>
+    </message>
+    <message>
+        <source>Wallet address is empty.</source>
+        <translation>Die Wallet-Adresse ist leer.</translation>
+    </message>
+    <message>
+        <source>Coin name error.</source>
+        <translation>Fehler im Münznamen.</translation>
+    </message>
+    <message>
+        <source>Amount empty.</source>
+        <translation>Der Betrag ist leer.</translation>
+    </message>
+    <message>
+        <source>Wallet address is not valid.</source>
+        <translation>Die Wallet-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>User %1 not found.
+Ensure that the username is correct and try again.</source>
+        <translation>Nutzer %1 nicht gefunden.
+Prüfen Sie, ob der Nutzername stimmt, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>No wallet</source>
+        <translation>Kein Wallet</translation>
+    </message>
+    <message>
+        <source>Import data is empty</source>
+        <translation>Die Importdaten sind leer</translation>
+    </message>
+    <message>
+        <source>Login and password is empty.</source>
+        <translation>Benutzername und Passwort sind leer.</translation>
+    </message>
+    <message>
+        <source>The username or password you entered is incorrect. Please try again.</source>
+        <translation>Der eingegebene Benutzername oder das Passwort ist falsch. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Json data is empty</source>
+        <translation>Die JSON-Daten sind leer</translation>
+    </message>
+    <message>
+        <source>Import error</source>
+        <translation>Importfehler</translation>
+    </message>
+    <message>
+        <source>Import operation failed: file access</source>
+        <translation>Import fehlgeschlagen: Dateizugriff</translation>
+    </message>
+    <message>
+        <source>Import operation failed: file content</source>
+        <translation>Import fehlgeschlagen: Dateiinhalt</translation>
+    </message>
+    <message>
+        <source>Import operation failed: base64</source>
+        <translation>Import fehlgeschlagen: Base64</translation>
+    </message>
+    <message>
+        <source>Profile successfully imported!</source>
+        <translation>Profil erfolgreich importiert!</translation>
+    </message>
+    <message>
+        <source>Export operation failed: </source>
+        <translation>Export fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>Export operation failed: file path</source>
+        <translation>Export fehlgeschlagen: Dateipfad</translation>
+    </message>
+    <message>
+        <source>Export operation failed: file access</source>
+        <translation>Export fehlgeschlagen: Dateizugriff</translation>
+    </message>
+    <message>
+        <source>Export operation failed: file write</source>
+        <translation>Export fehlgeschlagen: Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source>Profile successfully saved to file!</source>
+        <translation>Profil erfolgreich in einer Datei gespeichert!</translation>
+    </message>
+    <message>
+        <source>No filters selected</source>
+        <translation>Keine Filter ausgewählt</translation>
+    </message>
+    <message>
+        <source>Downloading… %1 of %2 lists on disk</source>
+        <translation>Wird heruntergeladen … %1 von %2 Listen auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>No logs found</source>
+        <translation>Keine Protokolle gefunden</translation>
     </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NEU</translation>
     </message>
 </context>
 <context>
     <name>TarvelMessageBox</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Benutzername</translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">Passwort</translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TarvelOkMessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TarvelTextField</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
 </context>
 <context>
     <name>TarvelTutorialToolTip</name>
     <message>
         <source>Tap here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier tippen</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken</translation>
     </message>
 </context>
 <context>
     <name>TrackerDialog</name>
     <message>
         <source>A report holds at most %1 images</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bericht enthält höchstens %1 Bilder</translation>
     </message>
     <message>
         <source>Bug report sent! #</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbericht gesendet! #</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <source>Error: the edited image could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Das bearbeitete Bild konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracker</translation>
     </message>
     <message>
         <source>Enter your Tracker API token to send bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihr Tracker-API-Token ein, um Fehlerberichte zu senden.</translation>
     </message>
     <message>
         <source>Bug tracker is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bug-Tracker ist nicht eingerichtet</translation>
     </message>
     <message>
         <source>Get your token at</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Token erhalten Sie unter</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Bug Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbericht</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung (optional)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
+    </message>
+</context>
+<context>
+    <name>TrackerHelper</name>
+    <message>
+        <source>Bug tracker is not configured</source>
+        <translation>Der Bug-Tracker ist nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>A report holds at most %1 images</source>
+        <translation>Ein Bericht enthält höchstens %1 Bilder</translation>
+    </message>
+    <message>
+        <source>An image is larger than %1 MiB</source>
+        <translation>Ein Bild ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>Unexpected server response: no issue id</source>
+        <translation>Unerwartete Serverantwort: keine Issue-ID</translation>
     </message>
 </context>
 <context>
     <name>TxStatus</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu Meine Wallets</translation>
     </message>
     <message>
         <source>Transaction successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktion erfolgreich!</translation>
     </message>
     <message>
         <source>Transaction failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktion fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung erforderlich</translation>
     </message>
     <message>
         <source>&lt;br&gt;to version &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;auf Version &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>or download from</source>
-        <translation type="unfinished"></translation>
+        <translation>oder herunterladen von</translation>
     </message>
     <message>
         <source>Update App</source>
-        <translation type="unfinished"></translation>
+        <translation>App aktualisieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Abkhazia</source>
-        <translation type="unfinished"></translation>
+        <translation>Abchasien</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afghanistan</translation>
     </message>
     <message>
         <source>Aland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ålandinseln</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albanien</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Algerien</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanisch-Samoa</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorra</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguilla</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua und Barbuda</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentinien</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Armenien</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australien</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Österreich</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Aserbaidschan</translation>
     </message>
     <message>
         <source>Azores Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Azoren</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahamas</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahrain</translation>
     </message>
     <message>
         <source>Balearic Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Balearen</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladesch</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <source>Basque Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskenland</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Belarus</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgien</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benin</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermuda</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhutan</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolivien</translation>
     </message>
     <message>
         <source>Bonaire, Saint Eustatius and Saba</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonaire, Sint Eustatius und Saba</translation>
     </message>
     <message>
         <source>Bonaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonaire</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosnien und Herzegowina</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botswana</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasilien</translation>
     </message>
     <message>
         <source>British Columbia</source>
-        <translation type="unfinished"></translation>
+        <translation>British Columbia</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Britisches Territorium im Indischen Ozean</translation>
     </message>
     <message>
         <source>British Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Britische Jungferninseln</translation>
     </message>
     <message>
         <source>Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunei</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulgarien</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kambodscha</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerun</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanada</translation>
     </message>
     <message>
         <source>Canary Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanarische Inseln</translation>
     </message>
     <message>
         <source>Cabo Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabo Verde</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Kap Verde</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaimaninseln</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentralafrikanische Republik</translation>
     </message>
     <message>
         <source>Ceuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceuta</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschad</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Chile</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>China</translation>
     </message>
     <message>
         <source>Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokosinseln</translation>
     </message>
     <message>
         <source>Cocos Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokosinsel</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumbien</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Komoren</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookinseln</translation>
     </message>
     <message>
         <source>Corsica</source>
-        <translation type="unfinished"></translation>
+        <translation>Korsika</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Costa Rica</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kroatien</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuba</translation>
     </message>
     <message>
         <source>Curacao</source>
-        <translation type="unfinished"></translation>
+        <translation>Curaçao</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zypern</translation>
     </message>
     <message>
         <source>Czechia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschechien</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tschechische Republik</translation>
     </message>
     <message>
         <source>Democratic Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demokratische Republik Kongo</translation>
     </message>
     <message>
         <source>Democratic Republic of Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demokratische Republik Kongo</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dänemark</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Dschibuti</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominica</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominikanische Republik</translation>
     </message>
     <message>
         <source>Timor Leste</source>
-        <translation type="unfinished"></translation>
+        <translation>Timor-Leste</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>Osttimor</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuador</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ägypten</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>El Salvador</translation>
     </message>
     <message>
         <source>England</source>
-        <translation type="unfinished"></translation>
+        <translation>England</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Äquatorialguinea</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eritrea</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estland</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Äthiopien</translation>
     </message>
     <message>
         <source>European Union</source>
-        <translation type="unfinished"></translation>
+        <translation>Europäische Union</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Falklandinseln</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Färöer</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidschi</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnland</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankreich</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch-Polynesien</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabun</translation>
     </message>
     <message>
         <source>Galapagos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Galápagos-Inseln</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambia</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Georgien</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutschland</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibraltar</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechenland</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Grönland</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenada</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>Guernsey</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <source>Guinea Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <source>Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>Hawaii</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongkong</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungarn</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Island</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonesien</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Iran</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Irak</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irland</translation>
     </message>
     <message>
         <source>Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Isle of Man</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Israel</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Ivory Coast</source>
-        <translation type="unfinished"></translation>
+        <translation>Elfenbeinküste</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamaika</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>Jersey</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordanien</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasachstan</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenia</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <source>Kosovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosovo</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuwait</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirgisistan</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettland</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Libanon</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberia</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Libyen</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Liechtenstein</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Litauen</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxemburg</translation>
     </message>
     <message>
         <source>Macao</source>
-        <translation type="unfinished"></translation>
+        <translation>Macau</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagaskar</translation>
     </message>
     <message>
         <source>Madeira</source>
-        <translation type="unfinished"></translation>
+        <translation>Madeira</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malaysia</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Malediven</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshallinseln</translation>
     </message>
     <message>
         <source>Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshallinsel</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Martinique</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauretanien</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritius</translation>
     </message>
     <message>
         <source>Melilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Melilla</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexiko</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikronesien</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldau</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monaco</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolei</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Montenegro</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Marokko</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosambik</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Myanmar</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namibia</translation>
     </message>
     <message>
         <source>NATO</source>
-        <translation type="unfinished"></translation>
+        <translation>NATO</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepal</translation>
     </message>
     <message>
         <source>The Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederlande</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederlande</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuseeland</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicaragua</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigeria</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niue</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Norfolkinsel</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordkorea</translation>
     </message>
     <message>
         <source>Northern Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordzypern</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nördliche Marianen</translation>
     </message>
     <message>
         <source>Northern Marianas Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nördliche Marianen</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegen</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Oman</translation>
     </message>
     <message>
         <source>Orkney Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Orkneyinseln</translation>
     </message>
     <message>
         <source>Ossetia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ossetien</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palau</translation>
     </message>
     <message>
         <source>Palestinian Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Palästinensische Gebiete</translation>
     </message>
     <message>
         <source>Palestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Palästina</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papua-Neuguinea</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguay</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Philippinen</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitcairn</translation>
     </message>
     <message>
         <source>Pitcairn Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitcairninseln</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Polen</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto Rico</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Katar</translation>
     </message>
     <message>
         <source>Rapa Nui</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapa Nui</translation>
     </message>
     <message>
         <source>North Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordmazedonien</translation>
     </message>
     <message>
         <source>Republic of Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Republik Mazedonien</translation>
     </message>
     <message>
         <source>Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Republik Kongo</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumänien</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Russland</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruanda</translation>
     </message>
     <message>
         <source>Saba Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Saba</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Westsahara</translation>
     </message>
     <message>
         <source>Sahrawi Arab Democratic Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Demokratische Arabische Republik Sahara</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>São Tomé und Príncipe</translation>
     </message>
     <message>
         <source>Sao Tome and Prince</source>
-        <translation type="unfinished"></translation>
+        <translation>São Tomé und Príncipe</translation>
     </message>
     <message>
         <source>Sardinia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sardinien</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Saudi-Arabien</translation>
     </message>
     <message>
         <source>Scotland</source>
-        <translation type="unfinished"></translation>
+        <translation>Schottland</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbien</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychellen</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapur</translation>
     </message>
     <message>
         <source>Sint Eustatius</source>
-        <translation type="unfinished"></translation>
+        <translation>Sint Eustatius</translation>
     </message>
     <message>
         <source>Sint Maarten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sint Maarten</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowakei</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slowenien</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Salomonen</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somalia</translation>
     </message>
     <message>
         <source>Somaliland</source>
-        <translation type="unfinished"></translation>
+        <translation>Somaliland</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Südafrika</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Südkorea</translation>
     </message>
     <message>
         <source>South Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Südsudan</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanien</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Sri Lanka</translation>
     </message>
     <message>
         <source>Saint Barthelemy</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Barthélemy</translation>
     </message>
     <message>
         <source>St Barts</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Barts</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Lucia</translation>
     </message>
     <message>
         <source>St Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Lucia</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Vincent und die Grenadinen</translation>
     </message>
     <message>
         <source>St Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Vincent und die Grenadinen</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudan</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Suriname</translation>
     </message>
     <message>
         <source>Eswatini</source>
-        <translation type="unfinished"></translation>
+        <translation>Eswatini</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>Swasiland</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweden</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweiz</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>Syrien</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwan</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tadschikistan</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tansania</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Thailand</translation>
     </message>
     <message>
         <source>Tibet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tibet</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Transnistria</source>
-        <translation type="unfinished"></translation>
+        <translation>Transnistrien</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinidad und Tobago</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunesien</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkei</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkmenistan</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks- und Caicosinseln</translation>
     </message>
     <message>
         <source>Turks and Caicos</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks- und Caicosinseln</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukraine</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigte Arabische Emirate</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigtes Königreich</translation>
     </message>
     <message>
         <source>United Nations</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinte Nationen</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigte Staaten</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguay</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Usbekistan</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Vatican</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatikan</translation>
     </message>
     <message>
         <source>Vatican City</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatikanstadt</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnam</translation>
     </message>
     <message>
         <source>U.S. Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerikanische Jungferninseln</translation>
     </message>
     <message>
         <source>Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Jungferninseln</translation>
     </message>
     <message>
         <source>Wales</source>
-        <translation type="unfinished"></translation>
+        <translation>Wales</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemen</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sambia</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbabwe</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarktis</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Weihnachtsinsel</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch-Guayana</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Französische Süd- und Antarktisgebiete</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadeloupe</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayotte</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Neukaledonien</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Saint Martin</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Martin</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint-Pierre und Miquelon</translation>
     </message>
     <message>
         <source>Wallis and Futuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis und Futuna</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Helena</translation>
     </message>
     <message>
         <source>South Georgia and the South Sandwich Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Südgeorgien und die Südlichen Sandwichinseln</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>St. Kitts und Nevis</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzbergen und Jan Mayen</translation>
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere Amerikanische Überseeinseln</translation>
     </message>
 </context>
 <context>
     <name>Vpn</name>
     <message>
         <source>The connection is in its final stage. It cannot be stopped at this point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung befindet sich in der letzten Phase. Sie kann jetzt nicht mehr abgebrochen werden.</translation>
     </message>
     <message>
         <source>No location is offered yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch wird kein Standort angeboten. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>CONNECTING</source>
-        <translation type="unfinished"></translation>
+        <translation>VERBINDUNG WIRD AUFGEBAUT</translation>
     </message>
     <message>
         <source>VPN CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN VERBUNDEN</translation>
     </message>
     <message>
         <source>VPN NOT CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN NICHT VERBUNDEN</translation>
     </message>
     <message>
         <source>Your IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre IP</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet</translation>
     </message>
     <message>
         <source>nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten</translation>
     </message>
     <message>
         <source>node</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten</translation>
     </message>
     <message>
         <source>Select Region for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Region für die Verbindung wählen</translation>
     </message>
     <message>
         <source>locally, your location</source>
-        <translation type="unfinished"></translation>
+        <translation>lokal, Ihr Standort</translation>
     </message>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfahren Sie in 40 Sekunden mehr über die erweiterte Sicherheit von Mirelk!</translation>
     </message>
     <message>
         <source>Choose a country and we will connect you to its servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Land, und wir verbinden Sie mit seinen Servern</translation>
     </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
     <message>
         <source>Apps switched off here go outside the VPN — your provider can see their traffic. Applies after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ausgeschaltete Apps laufen am VPN vorbei – Ihr Anbieter kann ihren Datenverkehr sehen. Gilt nach dem erneuten Verbinden</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps suchen</translation>
     </message>
     <message>
         <source>All through VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle über VPN</translation>
     </message>
     <message>
         <source>All direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle direkt</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>Über VPN</translation>
     </message>
     <message>
         <source>Bypassed</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgangen</translation>
     </message>
 </context>
 <context>
     <name>VpnDomainsPage</name>
     <message>
         <source>Enter a site address, e.g. </source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Seitenadresse ein, z. B. </translation>
     </message>
     <message>
         <source>These sites go outside the VPN, so your provider can see them. Subdomains included. Some browsers may still send a site through the VPN. Applies after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seiten laufen am VPN vorbei, daher kann Ihr Anbieter sie sehen. Subdomains eingeschlossen. Manche Browser leiten eine Seite trotzdem über das VPN. Gilt nach dem erneuten Verbinden</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>not applied</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angewendet</translation>
     </message>
 </context>
 <context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher wird optimiert …&lt;br&gt;Bitte warten …</translation>
     </message>
 </context>
 <context>
     <name>Wallet</name>
     <message>
         <source>Secure mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der sichere Modus ist aktiv.</translation>
     </message>
     <message>
         <source>Transaction </source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktion </translation>
     </message>
     <message>
         <source> approved.</source>
-        <translation type="unfinished"></translation>
+        <translation> bestätigt.</translation>
     </message>
     <message>
         <source> was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation> wurde nicht bestätigt.</translation>
     </message>
     <message>
         <source>Not enough storage available.
 Only Light Mode can be enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher verfügbar.
+Nur der Light-Modus kann aktiviert werden</translation>
     </message>
     <message>
         <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch wird die vollständige Chain heruntergeladen. Möchten Sie mit dem Mining beginnen?</translation>
     </message>
     <message>
         <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden die heruntergeladenen Chain-Daten gelöscht. Möchten Sie das Mining wirklich beenden?</translation>
     </message>
     <message>
         <source>Transaction sent for approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transaktion zur Bestätigung gesendet.</translation>
     </message>
     <message>
         <source>Estimated balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätztes Guthaben</translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Guthaben</translation>
     </message>
     <message>
         <source>Mining is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mining ist aktiv</translation>
     </message>
     <message>
         <source>Stop mining</source>
-        <translation type="unfinished"></translation>
+        <translation>Mining beenden</translation>
     </message>
     <message>
         <source>Start mining</source>
-        <translation type="unfinished"></translation>
+        <translation>Mining starten</translation>
     </message>
     <message>
         <source>Mining</source>
-        <translation type="unfinished"></translation>
+        <translation>Mining</translation>
     </message>
     <message>
         <source>Full chain download started</source>
-        <translation type="unfinished"></translation>
+        <translation>Download der vollständigen Chain gestartet</translation>
     </message>
     <message>
         <source>Mining stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Mining beendet</translation>
     </message>
     <message>
         <source>Recent transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Transaktionen</translation>
     </message>
     <message>
         <source>No transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Transaktionen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Hide mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mining-Belohnungen ausblenden</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Mining-Belohnung</translation>
     </message>
     <message>
         <source>Minting</source>
-        <translation type="unfinished"></translation>
+        <translation>Minting</translation>
     </message>
     <message>
         <source>Transfer details</source>
-        <translation type="unfinished"></translation>
+        <translation>Überweisungsdetails</translation>
     </message>
     <message>
         <source>Amount copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag kopiert</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>Sender copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Absender kopiert</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Recipient copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger kopiert</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash</translation>
     </message>
     <message>
         <source>Hash copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash kopiert</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt</translation>
     </message>
     <message>
         <source>Section copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt kopiert</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Date copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum kopiert</translation>
     </message>
     <message>
         <source>My wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Wallets</translation>
     </message>
     <message>
         <source>Net worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtwert</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Wallet hinzufügen</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name</translation>
     </message>
     <message>
         <source>Wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallets</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlen</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzahlen</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigt</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>In Bearbeitung</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse kopieren</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESSE IN DIE ZWISCHENABLAGE KOPIERT</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallet umbenennen</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psst, wir haben einen Wallet-Leitfaden für Sie.</translation>
     </message>
     <message>
         <source>Learn about Mining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr über Mining erfahren.</translation>
     </message>
 </context>
 <context>
     <name>WalletEditMobileMenu</name>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse kopieren</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESSE IN DIE ZWISCHENABLAGE KOPIERT</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallet umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>WalletUIController</name>
+    <message>
+        <source>You have received %1 mining reward coins</source>
+        <translation>Sie haben %1 Coins als Mining-Belohnung erhalten</translation>
+    </message>
+    <message>
+        <source>You have received %1 minted coins</source>
+        <translation>Sie haben %1 neu geprägte Coins erhalten</translation>
+    </message>
+    <message>
+        <source>You have received %1 coins from user %2</source>
+        <translation>Sie haben %1 Coins von Nutzer %2 erhalten</translation>
+    </message>
+    <message>
+        <source>You have sent %1 coins to user %2</source>
+        <translation>Sie haben %1 Coins an Nutzer %2 gesendet</translation>
+    </message>
+    <message>
+        <source>You have received %1 coins</source>
+        <translation>Sie haben %1 Coins erhalten</translation>
     </message>
 </context>
 <context>
     <name>Withdraw</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu Meine Wallets</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>You&apos;re trying to send funds to the same wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie versuchen, Guthaben an dasselbe Wallet zu senden</translation>
     </message>
     <message>
         <source>Confirm payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlung bestätigen</translation>
     </message>
     <message>
         <source>Withdraw to</source>
-        <translation type="unfinished"></translation>
+        <translation>Auszahlen an</translation>
     </message>
     <message>
         <source>Not a wallet address</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wallet-Adresse</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <source>Receive amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangener Betrag</translation>
     </message>
     <message>
         <source>Network fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkgebühr</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallet wird synchronisiert – Senden ist möglich, sobald das Guthaben aktuell ist</translation>
     </message>
 </context>
 </TS>

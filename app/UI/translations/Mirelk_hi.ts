@@ -5,651 +5,747 @@
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे वॉलेट पर वापस जाएँ</translation>
     </message>
 </context>
 <context>
     <name>BlueButton</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>चुनें</translation>
     </message>
 </context>
 <context>
     <name>Colors</name>
     <message>
         <source>used of</source>
-        <translation type="unfinished"></translation>
+        <translation>में से इस्तेमाल</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>पुष्टि करें</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिन नाम</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectController</name>
+    <message>
+        <source>Quick connect</source>
+        <translation>झटपट कनेक्ट करें</translation>
+    </message>
+    <message>
+        <source>Ad blocking active</source>
+        <translation>विज्ञापन ब्लॉकिंग चालू है</translation>
+    </message>
+    <message>
+        <source>Cannot connect: the Tarvel VPN service is not running.</source>
+        <translation>कनेक्ट नहीं हो सका: Tarvel VPN सेवा नहीं चल रही है।</translation>
+    </message>
+    <message>
+        <source>VPN disconnected. The VPN service stopped unexpectedly.</source>
+        <translation>VPN डिस्कनेक्ट हो गया। VPN सेवा अचानक बंद हो गई।</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>डिस्कनेक्ट करें</translation>
+    </message>
+    <message>
+        <source>Failed to start the local filter</source>
+        <translation>स्थानीय फ़िल्टर शुरू नहीं हो सका</translation>
     </message>
 </context>
 <context>
     <name>ContentFilterList</name>
     <message>
         <source>Block ads</source>
-        <translation type="unfinished"></translation>
+        <translation>विज्ञापन ब्लॉक करें</translation>
     </message>
     <message>
         <source>Hides most ads in apps and websites</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप्स और वेबसाइटों के ज़्यादातर विज्ञापन छिपाता है</translation>
     </message>
     <message>
         <source>Lite stops the big ad networks, Google&apos;s included. Pro adds the long tail plus trackers and hidden analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite बड़े विज्ञापन नेटवर्क रोकता है, Google का भी। Pro लंबी पूँछ के साथ ट्रैकर और छिपे एनालिटिक्स भी रोकता है</translation>
     </message>
     <message>
         <source>Block malware &amp; phishing</source>
-        <translation type="unfinished"></translation>
+        <translation>मैलवेयर और फ़िशिंग ब्लॉक करें</translation>
     </message>
     <message>
         <source>Protects you from scam and virus websites that steal passwords and money</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड और पैसे चुराने वाली धोखाधड़ी और वायरस वाली साइटों से बचाता है</translation>
     </message>
     <message>
         <source>Lite covers long-known threats. Pro is refreshed daily, catching brand-new scam sites before they spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite लंबे समय से ज्ञात खतरों को कवर करता है। Pro रोज़ अपडेट होता है और नई धोखाधड़ी साइटों को फैलने से पहले पकड़ लेता है</translation>
     </message>
     <message>
         <source>Block gambling</source>
-        <translation type="unfinished"></translation>
+        <translation>जुआ ब्लॉक करें</translation>
     </message>
     <message>
         <source>Blocks casino and betting websites</source>
-        <translation type="unfinished"></translation>
+        <translation>कैसीनो और सट्टेबाज़ी की साइटें ब्लॉक करता है</translation>
     </message>
     <message>
         <source>Block adult sites</source>
-        <translation type="unfinished"></translation>
+        <translation>वयस्क साइटें ब्लॉक करें</translation>
     </message>
     <message>
         <source>Hides adult websites. Useful for family devices</source>
-        <translation type="unfinished"></translation>
+        <translation>वयस्क वेबसाइटें छिपाता है। परिवार के डिवाइसों के लिए उपयोगी</translation>
     </message>
     <message>
         <source>Lite covers the well-known sites. Pro catches the mirrors and the long tail Lite misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite जानी-मानी साइटों को कवर करता है। Pro मिरर साइटें और वह लंबी पूँछ भी पकड़ता है जो Lite से छूट जाती है</translation>
     </message>
     <message>
         <source>Blocks unwanted content in every app while the VPN is connected. Lite lists are instant and unnoticeable; Pro lists block far more and take a moment longer to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN कनेक्ट रहने तक हर ऐप में अनचाही सामग्री ब्लॉक करता है। Lite सूचियाँ तुरंत और बिना पता चले काम करती हैं; Pro सूचियाँ कहीं ज़्यादा ब्लॉक करती हैं और कनेक्ट होने में थोड़ा ज़्यादा समय लेती हैं</translation>
     </message>
     <message>
         <source>Not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगर नहीं है</translation>
     </message>
     <message>
         <source>Changes apply after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलाव दोबारा कनेक्ट करने के बाद लागू होंगे</translation>
     </message>
     <message>
         <source>Pro lists hold hundreds of thousands of domains — connecting takes a little longer and the app uses more resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro सूचियों में लाखों डोमेन होते हैं — कनेक्ट होने में थोड़ा ज़्यादा समय लगता है और ऐप ज़्यादा संसाधन इस्तेमाल करता है</translation>
     </message>
     <message>
         <source>Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>If a site breaks, switch its filter back to Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>अगर कोई साइट ठीक से न चले, तो उसका फ़िल्टर वापस Lite पर कर दें</translation>
     </message>
 </context>
 <context>
     <name>CountrySelectList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>खोजें</translation>
     </message>
     <message>
         <source>Random connection</source>
-        <translation type="unfinished"></translation>
+        <translation>रैंडम कनेक्शन</translation>
     </message>
     <message>
         <source>any available</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई भी उपलब्ध</translation>
     </message>
     <message>
         <source>nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>नोड</translation>
     </message>
     <message>
         <source>node</source>
-        <translation type="unfinished"></translation>
+        <translation>नोड</translation>
     </message>
 </context>
 <context>
     <name>CreateFolderDialog</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>बनाएँ</translation>
     </message>
 </context>
 <context>
     <name>CreateToken</name>
     <message>
         <source>This token name or symbol is reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>यह टोकन नाम या चिह्न आरक्षित है</translation>
     </message>
     <message>
         <source>The token name or symbol is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>यह टोकन नाम या चिह्न मान्य नहीं है</translation>
     </message>
     <message>
         <source>Set token name</source>
-        <translation type="unfinished"></translation>
+        <translation>टोकन का नाम सेट करें</translation>
     </message>
     <message>
         <source>Set token symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>टोकन का चिह्न सेट करें</translation>
     </message>
     <message>
         <source>Set token count</source>
-        <translation type="unfinished"></translation>
+        <translation>टोकन की संख्या सेट करें</translation>
     </message>
     <message>
         <source>Ruling address</source>
-        <translation type="unfinished"></translation>
+        <translation>नियंत्रक पता</translation>
     </message>
     <message>
         <source>Generate color</source>
-        <translation type="unfinished"></translation>
+        <translation>रंग बनाएँ</translation>
     </message>
     <message>
         <source>Generate token</source>
-        <translation type="unfinished"></translation>
+        <translation>टोकन बनाएँ</translation>
     </message>
 </context>
 <context>
     <name>CreateWallet</name>
     <message>
         <source>The wallet could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट नहीं बनाया जा सका।</translation>
     </message>
     <message>
         <source>Create new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>नया वॉलेट बनाएँ</translation>
     </message>
     <message>
         <source>Wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट का नाम</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>वैकल्पिक</translation>
     </message>
     <message>
         <source>Wallet coin</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट का कॉइन</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>बनाएँ</translation>
     </message>
 </context>
 <context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे वॉलेट पर वापस जाएँ</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>पता क्लिपबोर्ड पर कॉपी किया गया</translation>
     </message>
     <message>
         <source>Could not prepare the image</source>
-        <translation type="unfinished"></translation>
+        <translation>छवि तैयार नहीं की जा सकी</translation>
     </message>
     <message>
         <source>Show full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ुल स्क्रीन में दिखाएँ</translation>
     </message>
     <message>
         <source>Request amount (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>माँगी गई राशि (वैकल्पिक)</translation>
     </message>
     <message>
         <source>Deposit Address</source>
-        <translation type="unfinished"></translation>
+        <translation>जमा पता</translation>
     </message>
     <message>
         <source>Share Address</source>
-        <translation type="unfinished"></translation>
+        <translation>पता शेयर करें</translation>
     </message>
     <message>
         <source>The address image is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>पते की छवि तैयार है।</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>छवि कॉपी करें</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>छवि सहेजें</translation>
     </message>
     <message>
         <source>IMAGE COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>छवि क्लिपबोर्ड पर कॉपी की गई</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG छवि (*.png)</translation>
     </message>
     <message>
         <source>Could not save the image</source>
-        <translation type="unfinished"></translation>
+        <translation>छवि सहेजी नहीं जा सकी</translation>
     </message>
 </context>
 <context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>नेटवर्क कनेक्शन की प्रतीक्षा</translation>
     </message>
     <message>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम पहले से मौजूद है</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलें</translation>
     </message>
     <message>
         <source>Folder created: </source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर बनाया गया: </translation>
     </message>
     <message>
         <source>Folder deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर हटाया गया</translation>
     </message>
     <message>
         <source>Folders </source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर </translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई परिणाम नहीं मिला</translation>
     </message>
     <message>
         <source>Your folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका फ़ोल्डर खाली है</translation>
     </message>
     <message>
         <source>Your storage is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका स्टोरेज खाली है</translation>
     </message>
     <message>
         <source>add your first file</source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी पहली फ़ाइल जोड़ें</translation>
     </message>
     <message>
         <source>Loading storage...</source>
-        <translation type="unfinished"></translation>
+        <translation>स्टोरेज लोड हो रहा है...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>खोलें</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई यह फ़ोल्डर हटाना चाहते हैं?</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल नहीं मिली</translation>
     </message>
     <message>
         <source>Failed to delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल हटाई नहीं जा सकी</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>खोजें</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल की फ़ाइलें</translation>
     </message>
     <message>
         <source>Non-Disclosure Agreement 2025</source>
-        <translation type="unfinished"></translation>
+        <translation>गोपनीयता समझौता 2025</translation>
     </message>
     <message>
         <source>2.1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>2.1 MB</translation>
     </message>
     <message>
         <source>May 20, 14:44</source>
-        <translation type="unfinished"></translation>
+        <translation>20 मई, 14:44</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>File encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल एन्क्रिप्ट की गई</translation>
     </message>
     <message>
         <source>File decrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल डिक्रिप्ट की गई</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई यह फ़ाइल हटाना चाहते हैं?</translation>
     </message>
     <message>
         <source>Not enough free space to upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल अपलोड करने के लिए पर्याप्त खाली जगह नहीं है</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>नया फ़ोल्डर</translation>
     </message>
     <message>
         <source>Upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल अपलोड करें</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>गैलरी</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल</translation>
     </message>
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
-        <translation type="unfinished"></translation>
+        <translation>अरे, सुरक्षित स्टोरेज के फ़ायदे जानिए!</translation>
     </message>
     <message>
         <source>Drop file here to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>अपलोड करने के लिए फ़ाइल यहाँ छोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>DfsFileFilterModel</name>
+    <message>
+        <source>File not found</source>
+        <translation>फ़ाइल नहीं मिली</translation>
+    </message>
+    <message>
+        <source>Invalid export path</source>
+        <translation>एक्सपोर्ट का पथ अमान्य है</translation>
+    </message>
+    <message>
+        <source>Not enough free space to export file</source>
+        <translation>फ़ाइल एक्सपोर्ट करने के लिए पर्याप्त खाली जगह नहीं है</translation>
+    </message>
+    <message>
+        <source>Failed to export file</source>
+        <translation>फ़ाइल एक्सपोर्ट नहीं हो सकी</translation>
+    </message>
+    <message>
+        <source>The file already exists at the specified path</source>
+        <translation>इस पथ पर फ़ाइल पहले से मौजूद है</translation>
+    </message>
+    <message>
+        <source>File exported</source>
+        <translation>फ़ाइल एक्सपोर्ट की गई</translation>
+    </message>
+</context>
+<context>
+    <name>DfsFolderModel</name>
+    <message>
+        <source>Invalid owner actor</source>
+        <translation>अमान्य स्वामी</translation>
+    </message>
+    <message>
+        <source>Failed to create folder</source>
+        <translation>फ़ोल्डर नहीं बनाया जा सका</translation>
+    </message>
+    <message>
+        <source>Parent folder not found</source>
+        <translation>मूल फ़ोल्डर नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Parent is not a folder</source>
+        <translation>मूल आइटम फ़ोल्डर नहीं है</translation>
+    </message>
+    <message>
+        <source>Invalid folder name</source>
+        <translation>फ़ोल्डर का नाम अमान्य है</translation>
+    </message>
+    <message>
+        <source>Failed to delete folder</source>
+        <translation>फ़ोल्डर हटाया नहीं जा सका</translation>
     </message>
 </context>
 <context>
     <name>DnsCustomDialog</name>
     <message>
         <source>Enter a DNS address</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS पता दर्ज करें</translation>
     </message>
     <message>
         <source>This DNS server isn&apos;t responding</source>
-        <translation type="unfinished"></translation>
+        <translation>यह DNS सर्वर जवाब नहीं दे रहा है</translation>
     </message>
     <message>
         <source>Custom DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>कस्टम DNS</translation>
     </message>
     <message>
         <source>DNS address, e.g.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS पता, जैसे</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>जाँच हो रही है…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
     <name>DnsProviderList</name>
     <message>
         <source>The DNS server turns site names into addresses. Lookups stay inside the tunnel; filtering servers also block malware or adult content in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS सर्वर साइटों के नाम को पतों में बदलता है। लुकअप टनल के अंदर ही रहते हैं; फ़िल्टर करने वाले सर्वर हर ऐप में मैलवेयर या वयस्क सामग्री भी ब्लॉक करते हैं</translation>
     </message>
     <message>
         <source>Your own server</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका अपना सर्वर</translation>
     </message>
     <message>
         <source>Default — no setup needed</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट — कोई सेटअप नहीं</translation>
     </message>
 </context>
 <context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>वाक्यांश</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Recovery Phrase copied</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकवरी वाक्यांश कॉपी किया गया</translation>
     </message>
     <message>
         <source>HEX copied</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX कॉपी किया गया</translation>
     </message>
     <message>
         <source>Profile exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल एक्सपोर्ट की गई।</translation>
     </message>
     <message>
         <source>Choose a folder for the profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल फ़ाइल के लिए फ़ोल्डर चुनें</translation>
     </message>
     <message>
         <source>Save here</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ सहेजें</translation>
     </message>
     <message>
         <source>Export as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल के रूप में एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>Export as HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX के रूप में एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>Export as a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>वाक्यांश के रूप में एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>An encrypted file. Anyone holding it and your credentials can sign in as you.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक एन्क्रिप्टेड फ़ाइल। जिसके पास यह और आपकी क्रेडेंशियल हों, वह आपके रूप में साइन इन कर सकता है।</translation>
     </message>
     <message>
         <source>One line, encrypted with your current login and password. Change either and this line stops working.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके मौजूदा लॉगिन नाम और पासवर्ड से एन्क्रिप्ट की गई एक पंक्ति। इनमें से कोई भी बदलें तो यह पंक्ति काम करना बंद कर देगी।</translation>
     </message>
     <message>
         <source>24 words in order. They restore the profile on their own, whatever the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रम से 24 शब्द। पासवर्ड चाहे जो हो, ये अकेले ही प्रोफ़ाइल बहाल कर देते हैं।</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल का नाम</translation>
     </message>
     <message>
         <source>Tied to your current login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके मौजूदा लॉगिन नाम और पासवर्ड से जुड़ा है।</translation>
     </message>
     <message>
         <source>Change them</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्हें बदलें</translation>
     </message>
     <message>
         <source>I understand that my wallet data will be securely encrypted with my login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>मैं समझता/समझती हूँ कि मेरे वॉलेट का डेटा मेरे लॉगिन नाम और पासवर्ड से सुरक्षित रूप से एन्क्रिप्ट किया जाएगा।</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery file, I will permanently lose access to my wallet and funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>मैं समझता/समझती हूँ कि रिकवरी फ़ाइल खो जाने पर मैं अपने वॉलेट और फ़ंड तक हमेशा के लिए पहुँच खो दूँगा/दूँगी।</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery %1, I will permanently lose access to my wallet and funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>मैं समझता/समझती हूँ कि रिकवरी %1 खो जाने पर मैं अपने वॉलेट और फ़ंड तक हमेशा के लिए पहुँच खो दूँगा/दूँगी।</translation>
     </message>
     <message>
         <source>I understand that I must never share my recovery %1 with anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>मैं समझता/समझती हूँ कि मुझे अपना रिकवरी %1 कभी किसी से शेयर नहीं करना चाहिए</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>Copy Recovery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकवरी %1 कॉपी करें</translation>
     </message>
     <message>
         <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>वाक्यांश</translation>
     </message>
 </context>
 <context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
-        <translation type="unfinished"></translation>
+        <translation>एक्सपोर्ट की पुष्टि करें</translation>
     </message>
     <message>
         <source>For safe usage and easier restoration of your wallet, please export your profile and save it at reliable place:</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट को सुरक्षित रूप से इस्तेमाल करने और आसानी से बहाल करने के लिए अपनी प्रोफ़ाइल एक्सपोर्ट करें और किसी भरोसेमंद जगह सहेजें:</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल का नाम</translation>
     </message>
     <message>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल एक्सपोर्ट करें...</translation>
     </message>
     <message>
         <source>Skip&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>छोड़ें&gt;</translation>
     </message>
 </context>
 <context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कुछ डाउनलोड नहीं हुआ</translation>
     </message>
     <message>
         <source>updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट %1</translation>
     </message>
     <message>
         <source>not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी डाउनलोड नहीं हुआ</translation>
     </message>
     <message>
         <source>srs v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>srs v%1</translation>
     </message>
     <message>
         <source>downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड %1</translation>
     </message>
     <message>
         <source>checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>जाँचा %1</translation>
     </message>
     <message>
         <source>Content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>सामग्री फ़िल्टर</translation>
     </message>
     <message>
         <source>Lists on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्क पर सूचियाँ</translation>
     </message>
     <message>
         <source>Configured lists</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगर की गई सूचियाँ</translation>
     </message>
     <message>
         <source>No filters are enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई फ़िल्टर चालू नहीं है</translation>
     </message>
     <message>
         <source>Force update</source>
-        <translation type="unfinished"></translation>
+        <translation>ज़बरदस्ती अपडेट करें</translation>
     </message>
 </context>
 <context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>वाक्यांश के रूप में एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>Export as HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX के रूप में एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>Export as File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल के रूप में एक्सपोर्ट करें</translation>
+    </message>
+</context>
+<context>
+    <name>KeyChainClass</name>
+    <message>
+        <source>Read key failed: %1</source>
+        <translation>कुंजी पढ़ना विफल रहा: %1</translation>
+    </message>
+    <message>
+        <source>Write key failed: %1</source>
+        <translation>कुंजी लिखना विफल रहा: %1</translation>
+    </message>
+    <message>
+        <source>Delete key failed: %1</source>
+        <translation>कुंजी हटाना विफल रहा: %1</translation>
     </message>
 </context>
 <context>
@@ -657,3380 +753,3570 @@
     <message>
         <source>Not enough storage available.
 Only Light Mode can be enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>पर्याप्त स्टोरेज उपलब्ध नहीं है।
+सिर्फ़ लाइट मोड चालू किया जा सकता है</translation>
     </message>
     <message>
         <source>Changes will take effect after restart</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलाव रीस्टार्ट के बाद लागू होंगे</translation>
     </message>
     <message>
         <source>Light Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइट चेन</translation>
     </message>
     <message>
         <source>Available storage</source>
-        <translation type="unfinished"></translation>
+        <translation>उपलब्ध स्टोरेज</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानीय विज्ञापन ब्लॉकर</translation>
     </message>
     <message>
         <source>Ad blocking Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>विज्ञापन ब्लॉकिंग Pro</translation>
     </message>
     <message>
         <source>Local filtering is not configured: there are no filter lists to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानीय फ़िल्टरिंग कॉन्फ़िगर नहीं है: लोड करने के लिए कोई फ़िल्टर सूची नहीं है।</translation>
     </message>
     <message>
         <source>locally, your location</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानीय रूप से, आपकी लोकेशन</translation>
     </message>
     <message>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगर नहीं है</translation>
     </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन के लिए क्षेत्र चुनें</translation>
     </message>
 </context>
 <context>
     <name>LogExportPage</name>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>Tap a file to share it</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर करने के लिए फ़ाइल पर टैप करें</translation>
     </message>
     <message>
         <source>No logs found</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई लॉग नहीं मिला</translation>
     </message>
     <message>
         <source>latest</source>
-        <translation type="unfinished"></translation>
+        <translation>नवीनतम</translation>
+    </message>
+</context>
+<context>
+    <name>LogFilterModel</name>
+    <message>
+        <source>This search takes too long</source>
+        <translation>यह खोज बहुत ज़्यादा समय ले रही है</translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Older lines were dropped from this view; the log file keeps them.</source>
+        <translation>पुरानी पंक्तियाँ इस दृश्य से हटा दी गईं; लॉग फ़ाइल में वे मौजूद हैं।</translation>
     </message>
 </context>
 <context>
     <name>LogPage</name>
     <message>
         <source>Search logs...</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग में खोजें...</translation>
     </message>
     <message>
         <source>Log: text copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग: टेक्स्ट कॉपी किया गया।</translation>
     </message>
     <message>
         <source>Log: function copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग: फ़ंक्शन कॉपी किया गया।</translation>
     </message>
 </context>
 <context>
     <name>LoginPage</name>
     <message>
         <source>public</source>
-        <translation type="unfinished"></translation>
+        <translation>सार्वजनिक</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>टेस्ट</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानीय</translation>
     </message>
     <message>
         <source>Incorrect email or password</source>
-        <translation type="unfinished"></translation>
+        <translation>ईमेल या पासवर्ड गलत है</translation>
     </message>
     <message>
         <source>The email or password you entered is incorrect. Please verify your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपने जो ईमेल या पासवर्ड दर्ज किया वह गलत है। कृपया अपनी क्रेडेंशियल जाँचें और फिर कोशिश करें।</translation>
     </message>
     <message>
         <source>Profiles not found</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल नहीं मिलीं</translation>
     </message>
     <message>
         <source>No matching profiles were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई मेल खाती प्रोफ़ाइल नहीं मिली।</translation>
     </message>
     <message>
         <source>Confirm sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन की पुष्टि करें</translation>
     </message>
     <message>
         <source>START EXPLORING
 TRUE PRIVACY</source>
-        <translation type="unfinished"></translation>
+        <translation>सच्ची गोपनीयता की
+खोज शुरू करें</translation>
     </message>
     <message>
         <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation type="unfinished"></translation>
+        <translation>पारंपरिक VPN भरोसा माँगते हैं। हम उसकी ज़रूरत ही खत्म कर देते हैं — कोई लॉग नहीं, कोई केंद्रीय सर्वर नहीं, हर यूज़र एक नोड है।</translation>
     </message>
     <message>
         <source>Decentralized &amp; truly anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>विकेंद्रीकृत और सच में गुमनाम</translation>
     </message>
     <message>
         <source>No logs, no central servers</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई लॉग नहीं, कोई केंद्रीय सर्वर नहीं</translation>
     </message>
     <message>
         <source>Browse freely, without local restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानीय पाबंदियों के बिना आज़ादी से ब्राउज़ करें</translation>
     </message>
     <message>
         <source>Reach any site from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>कहीं से भी कोई भी साइट खोलें</translation>
     </message>
     <message>
         <source>All-in-one privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑल-इन-वन गोपनीयता</translation>
     </message>
     <message>
         <source>VPN, secure storage and private messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN, सुरक्षित स्टोरेज और निजी मैसेजिंग</translation>
     </message>
     <message>
         <source>Sign-in options</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन विकल्प</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से स्वागत है</translation>
     </message>
     <message>
         <source>Create your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी प्रोफ़ाइल बनाएँ</translation>
     </message>
     <message>
         <source>How this device should treat your session</source>
-        <translation type="unfinished"></translation>
+        <translation>यह डिवाइस आपके सत्र को कैसे संभाले</translation>
     </message>
     <message>
         <source>Let’s get you in Mirelk</source>
-        <translation type="unfinished"></translation>
+        <translation>चलिए Mirelk में चलें</translation>
     </message>
     <message>
         <source>Enter your details to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>शुरू करने के लिए अपनी जानकारी दर्ज करें</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिन नाम</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड की पुष्टि करें</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड मेल नहीं खाते</translation>
     </message>
     <message>
         <source>First node</source>
-        <translation type="unfinished"></translation>
+        <translation>पहला नोड</translation>
     </message>
     <message>
         <source>Server IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर IP: </translation>
     </message>
     <message>
         <source>Invalid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य IP पता</translation>
     </message>
     <message>
         <source>I understand and accept my responsibility for account security</source>
-        <translation type="unfinished"></translation>
+        <translation>मैं खाते की सुरक्षा की अपनी ज़िम्मेदारी समझता/समझती हूँ और स्वीकार करता/करती हूँ</translation>
     </message>
     <message>
         <source>Allow automatic sign-in on next use?</source>
-        <translation type="unfinished"></translation>
+        <translation>अगली बार अपने-आप साइन इन होने दें?</translation>
     </message>
     <message>
         <source>Use only on a device you trust</source>
-        <translation type="unfinished"></translation>
+        <translation>सिर्फ़ भरोसेमंद डिवाइस पर इस्तेमाल करें</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग इन करें</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>रजिस्टर करें</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस</translation>
     </message>
     <message>
         <source>Back to sign in?</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन पर वापस जाएँ?</translation>
     </message>
     <message>
         <source>Already have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले से खाता है?</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता नहीं है?</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता बनाएँ</translation>
     </message>
     <message>
         <source>Need another profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई और प्रोफ़ाइल चाहिए?</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>बनाएँ</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>इंपोर्ट करें</translation>
     </message>
     <message>
         <source>By creating an account,
 you acknowledge that</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता बनाकर
+आप स्वीकार करते हैं कि</translation>
     </message>
     <message>
         <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी लॉगिन क्रेडेंशियल की सुरक्षा&lt;br&gt;की ज़िम्मेदारी पूरी तरह आपकी है।&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ये क्रेडेंशियल खो जाने पर कंपनी&lt;br&gt;आपके खाते की पहुँच बहाल नहीं कर सकती।&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके खाते से किए गए सभी काम&lt;br&gt;आपके माने जाएँगे।</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <source>Your Recovery Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका रिकवरी वाक्यांश</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation type="unfinished"></translation>
+        <translation>मैं समझता/समझती हूँ कि रिकवरी वाक्यांश खो जाने पर मैं अपनी प्रोफ़ाइल और फ़ंड तक हमेशा के लिए पहुँच खो दूँगा/दूँगी</translation>
     </message>
     <message>
         <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>मैं समझता/समझती हूँ कि मुझे अपना रिकवरी वाक्यांश कभी किसी से शेयर नहीं करना चाहिए</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलों का रूपांतरण जारी है…</translation>
     </message>
     <message>
         <source>Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन</translation>
     </message>
     <message>
         <source>If you enable this option, the app will remember your login credentials and sign you in automatically the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह विकल्प चालू करने पर ऐप आपकी लॉगिन क्रेडेंशियल याद रखेगा और अगली बार खोलने पर आपको अपने-आप साइन इन कर देगा।</translation>
     </message>
     <message>
         <source>Only use this on a private device you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसे सिर्फ़ किसी भरोसेमंद निजी डिवाइस पर इस्तेमाल करें।</translation>
     </message>
     <message>
         <source>Error Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन त्रुटि</translation>
     </message>
     <message>
         <source>Dev Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>डेवलपर मेन्यू</translation>
     </message>
     <message>
         <source>Enable Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracker चालू करें</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>Recovery Phrase copied</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकवरी वाक्यांश कॉपी किया गया</translation>
     </message>
     <message>
         <source>HEX copied</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX कॉपी किया गया</translation>
     </message>
     <message>
         <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह आपका अनोखा 24 शब्दों वाला रिकवरी वाक्यांश है। प्रोफ़ाइल तक दोबारा पहुँचने का यही एकमात्र तरीका है। इसे लिख लें और किसी सुरक्षित जगह रखें — बेहतर हो कि ऑफ़लाइन और नज़रों से दूर।</translation>
     </message>
     <message>
         <source>Recovery Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकवरी वाक्यांश</translation>
     </message>
     <message>
         <source>Hex Phrase (encrypted by login and password)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX वाक्यांश (लॉगिन नाम और पासवर्ड से एन्क्रिप्ट किया गया)</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>शुरू करें</translation>
     </message>
     <message>
         <source>I already have a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे पास पहले से प्रोफ़ाइल है</translation>
     </message>
     <message>
         <source>Continue as</source>
-        <translation type="unfinished"></translation>
+        <translation>इस रूप में जारी रखें</translation>
     </message>
     <message>
         <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation type="unfinished"></translation>
+        <translation>कई प्रोफ़ाइल इन क्रेडेंशियल को साझा करती हैं। साइन इन करने के लिए एक चुनें।</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल फ़ाइल</translation>
     </message>
     <message>
         <source>Seed phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>सीड वाक्यांश</translation>
     </message>
     <message>
         <source>Can&apos;t validate phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>वाक्यांश सत्यापित नहीं हो सका</translation>
     </message>
     <message>
         <source>Incorrect HEX or login or password</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX, लॉगिन नाम या पासवर्ड गलत है</translation>
     </message>
     <message>
         <source>Incorrect phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>वाक्यांश गलत है</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल</translation>
     </message>
     <message>
         <source>Back to Login</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिन पर वापस जाएँ</translation>
     </message>
     <message>
         <source>Restore your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी प्रोफ़ाइल बहाल करें</translation>
     </message>
     <message>
         <source>Set your credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी क्रेडेंशियल सेट करें</translation>
     </message>
     <message>
         <source>Choose how you saved your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>चुनें कि आपने प्रोफ़ाइल कैसे सहेजी थी</translation>
     </message>
     <message>
         <source>These are new credentials for this device</source>
-        <translation type="unfinished"></translation>
+        <translation>ये इस डिवाइस के लिए नई क्रेडेंशियल हैं</translation>
     </message>
     <message>
         <source>Enter the login and password of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>इस फ़ाइल का लॉगिन नाम और पासवर्ड दर्ज करें</translation>
     </message>
     <message>
         <source>Paste the HEX you exported from this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>इस प्रोफ़ाइल से एक्सपोर्ट किया गया HEX चिपकाएँ</translation>
     </message>
     <message>
         <source>Pick the .profile file you exported</source>
-        <translation type="unfinished"></translation>
+        <translation>एक्सपोर्ट की गई .profile फ़ाइल चुनें</translation>
     </message>
     <message>
         <source>Enter all 24 words in order</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी 24 शब्द क्रम से दर्ज करें</translation>
     </message>
     <message>
         <source>24 words you wrote down</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके लिखे हुए 24 शब्द</translation>
     </message>
     <message>
         <source>The one you exported, locked with your login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका एक्सपोर्ट किया हुआ टेक्स्ट, लॉगिन नाम और पासवर्ड से लॉक</translation>
     </message>
     <message>
         <source>A .profile you exported from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप से एक्सपोर्ट की गई .profile फ़ाइल</translation>
     </message>
     <message>
         <source>Only Latin letters are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>सिर्फ़ लैटिन अक्षरों की अनुमति है</translation>
     </message>
     <message>
         <source>%1 of 24 words</source>
-        <translation type="unfinished"></translation>
+        <translation>24 में से %1 शब्द</translation>
     </message>
     <message>
         <source>Enter HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX दर्ज करें</translation>
     </message>
     <message>
         <source>Select Profile File for Import</source>
-        <translation type="unfinished"></translation>
+        <translation>इंपोर्ट के लिए प्रोफ़ाइल फ़ाइल चुनें</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलें</translation>
     </message>
     <message>
         <source>Select File...</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल चुनें...</translation>
     </message>
     <message>
         <source>Restore Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल बहाल करें</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>बायोमेट्रिक</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 इस्तेमाल करें</translation>
     </message>
     <message>
         <source>Use biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>बायोमेट्रिक इस्तेमाल करें</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वचालित</translation>
     </message>
     <message>
         <source>Cloudflare Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudflare Security</translation>
     </message>
     <message>
         <source>Cloudflare Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudflare Family</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>कस्टम</translation>
     </message>
     <message>
         <source>Bug reports are paused while recovery words or a key are on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>स्क्रीन पर रिकवरी शब्द या कुंजी दिखने के दौरान बग रिपोर्ट रुकी रहती हैं</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई बाहर निकलना चाहते हैं?</translation>
     </message>
     <message>
         <source>Access to the required permissions was not granted.&lt;br&gt;
             The application cannot continue and will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ज़रूरी अनुमतियाँ नहीं दी गईं।&lt;br&gt;
+            ऐप्लिकेशन आगे नहीं चल सकता और बंद हो जाएगा।</translation>
     </message>
     <message>
         <source>Keep the VPN running</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN चालू रखें</translation>
     </message>
     <message>
         <source>Android may stop the VPN in the background to save battery. Allow Mirelk to run without restrictions to keep your connection alive</source>
-        <translation type="unfinished"></translation>
+        <translation>बैटरी बचाने के लिए Android बैकग्राउंड में VPN बंद कर सकता है। कनेक्शन बनाए रखने के लिए Mirelk को बिना पाबंदी चलने दें</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुमति दें</translation>
     </message>
     <message>
         <source>Don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>दोबारा न पूछें</translation>
     </message>
 </context>
 <context>
     <name>MenuSelector</name>
     <message>
         <source>Vpn</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकेशन</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>स्टोरेज</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>अलर्ट</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
 </context>
 <context>
     <name>MessageWindow</name>
     <message>
         <source>Mirelk is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk पहले से चल रहा है।</translation>
     </message>
     <message>
         <source>Only one instance of the application is allowed at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक समय में ऐप्लिकेशन का सिर्फ़ एक इंस्टेंस चल सकता है।</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
     <name>MiningInformPanel</name>
     <message>
         <source>Generating controls for Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine के लिए कंट्रोल बनाए जा रहे हैं...</translation>
     </message>
     <message>
         <source>Network Active</source>
-        <translation type="unfinished"></translation>
+        <translation>नेटवर्क सक्रिय</translation>
     </message>
     <message>
         <source>Connecting to network...</source>
-        <translation type="unfinished"></translation>
+        <translation>नेटवर्क से कनेक्ट हो रहा है...</translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>नेटवर्क </translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>निष्क्रिय</translation>
     </message>
 </context>
 <context>
     <name>Notification</name>
     <message>
         <source>Deposited</source>
-        <translation type="unfinished"></translation>
+        <translation>जमा हुआ</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>निकालें</translation>
     </message>
     <message>
         <source>Mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>माइनिंग इनाम</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>सूचना</translation>
     </message>
     <message>
         <source>You don&apos;t have any notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके लिए कोई सूचना नहीं है</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>आज</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>पता</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>पता क्लिपबोर्ड पर कॉपी किया गया</translation>
     </message>
     <message>
         <source>Deposit Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>जमा वॉलेट</translation>
     </message>
     <message>
         <source>Spot Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पॉट वॉलेट</translation>
     </message>
 </context>
 <context>
     <name>NotificationToolTip</name>
     <message>
         <source>VPN connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN कनेक्शन विफल रहा</translation>
     </message>
     <message>
         <source>Stealth mode has been </source>
-        <translation type="unfinished"></translation>
+        <translation>स्टेल्थ मोड </translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>चालू किया गया</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद किया गया</translation>
     </message>
 </context>
 <context>
     <name>OnboardingInformPanel</name>
     <message>
         <source>Tap to connect&lt;br&gt;securely to the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN से सुरक्षित रूप से&lt;br&gt;कनेक्ट करने के लिए टैप करें</translation>
     </message>
     <message>
         <source>Protect your data in one click</source>
-        <translation type="unfinished"></translation>
+        <translation>एक क्लिक में अपना डेटा सुरक्षित करें</translation>
     </message>
     <message>
         <source>Connection Status</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन की स्थिति</translation>
     </message>
     <message>
         <source>Check if you&apos;re securely connected or&lt;br&gt;not. Stay aware of your VPN protection</source>
-        <translation type="unfinished"></translation>
+        <translation>देखें कि आप सुरक्षित रूप से कनेक्ट हैं&lt;br&gt;या नहीं। अपनी VPN सुरक्षा पर नज़र रखें</translation>
     </message>
     <message>
         <source>Location Select&lt;br&gt;&amp; Connection Info</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकेशन चुनें&lt;br&gt;और कनेक्शन जानकारी</translation>
     </message>
     <message>
         <source>To proceed, please select a location from the list of available options</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे बढ़ने के लिए उपलब्ध विकल्पों की सूची से कोई लोकेशन चुनें</translation>
     </message>
     <message>
         <source>Wallet Access</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट एक्सेस</translation>
     </message>
     <message>
         <source>Track your balance and earnings.&lt;br&gt;Everything you&apos;ve mined in one place</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना बैलेंस और कमाई देखें।&lt;br&gt;आपकी सारी माइनिंग एक ही जगह</translation>
     </message>
     <message>
         <source>Notifications &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सूचनाएँ और सेटिंग्स</translation>
     </message>
     <message>
         <source>Manage alerts and preferences here.&lt;br&gt;Set it once, enjoy forever.</source>
-        <translation type="unfinished"></translation>
+        <translation>अलर्ट और पसंद यहाँ संभालें।&lt;br&gt;एक बार सेट करें, हमेशा आनंद लें।</translation>
     </message>
     <message>
         <source>Your remaining storage space&lt;br&gt;is shown here</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका बचा हुआ स्टोरेज&lt;br&gt;यहाँ दिखता है</translation>
     </message>
     <message>
         <source>Search for files by name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम से फ़ाइलें खोजें</translation>
     </message>
     <message>
         <source>Tap and hold to view options</source>
-        <translation type="unfinished"></translation>
+        <translation>विकल्प देखने के लिए टैप करके रखें</translation>
     </message>
     <message>
         <source>Your estimated balance</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका अनुमानित बैलेंस</translation>
     </message>
     <message>
         <source>The value of crypto assets&lt;br&gt;changes dynamically</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रिप्टो एसेट की कीमत&lt;br&gt;लगातार बदलती रहती है</translation>
     </message>
     <message>
         <source>Your recent transactions&lt;br&gt;appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके हाल के लेन-देन&lt;br&gt;यहाँ दिखते हैं</translation>
     </message>
     <message>
         <source>Tap to create another wallet&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>एक और वॉलेट बनाने के लिए टैप करें&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>KELT Balances, Change active&lt;br&gt;wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>KELT बैलेंस, सक्रिय&lt;br&gt;वॉलेट बदलें</translation>
     </message>
     <message>
         <source>Step </source>
-        <translation type="unfinished"></translation>
+        <translation>चरण </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> / </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>अगला</translation>
     </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
     <message>
         <source>No connection data</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन का कोई डेटा नहीं</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
     <message>
         <source>Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन:</translation>
     </message>
     <message>
         <source>first:</source>
-        <translation type="unfinished"></translation>
+        <translation>पहला:</translation>
     </message>
     <message>
         <source>Autoupdate</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने-आप अपडेट</translation>
     </message>
     <message>
         <source>Update connections</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन अपडेट करें</translation>
     </message>
     <message>
         <source>No connections available</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई कनेक्शन उपलब्ध नहीं</translation>
     </message>
 </context>
 <context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करने के लिए कहीं भी टैप करें</translation>
     </message>
     <message>
         <source>Press Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करने के लिए Esc दबाएँ</translation>
     </message>
 </context>
 <context>
     <name>QrShareCard</name>
     <message>
         <source>Deposit KELT to Ostrel Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel वॉलेट में KELT जमा करें</translation>
     </message>
 </context>
 <context>
     <name>QualitySignal</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>QuitDialog</name>
     <message>
         <source>Wait — the VPN only runs while the app is open. Quit and your privacy goes too?</source>
-        <translation type="unfinished"></translation>
+        <translation>रुकिए — VPN तभी चलता है जब ऐप खुला हो। बाहर निकलें और अपनी गोपनीयता भी खो दें?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
 </context>
 <context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट का नाम दर्ज करें</translation>
     </message>
     <message>
         <source>The wallet name must be shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट का नाम छोटा होना चाहिए</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट का नाम बदलें</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
     <name>ScanQr</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे वॉलेट पर वापस जाएँ</translation>
     </message>
     <message>
         <source>Waiting for camera access…</source>
-        <translation type="unfinished"></translation>
+        <translation>कैमरा एक्सेस की प्रतीक्षा…</translation>
     </message>
     <message>
         <source>No camera found on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस पर कोई कैमरा नहीं मिला।</translation>
     </message>
     <message>
         <source>Camera access is denied. Allow it in system settings to scan a code.</source>
-        <translation type="unfinished"></translation>
+        <translation>कैमरा एक्सेस अस्वीकार किया गया। कोड स्कैन करने के लिए सिस्टम सेटिंग्स में अनुमति दें।</translation>
     </message>
     <message>
         <source>Point the camera at a payment QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>कैमरे को भुगतान के QR कोड की ओर करें</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditor</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>हो गया</translation>
     </message>
 </context>
 <context>
     <name>SelectRootWindow</name>
     <message>
         <source>Choose Mirelk data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk का डेटा फ़ोल्डर चुनें</translation>
     </message>
     <message>
         <source>Enter a full folder path, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरा फ़ोल्डर पथ दर्ज करें, जैसे %1</translation>
     </message>
     <message>
         <source>Choose a folder for Mirelk data</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk डेटा के लिए फ़ोल्डर चुनें</translation>
     </message>
     <message>
         <source>Use this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>यह फ़ोल्डर इस्तेमाल करें</translation>
     </message>
     <message>
         <source>Please select folder for Tarvel data</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया Tarvel डेटा के लिए फ़ोल्डर चुनें</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>चुनें</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके पास 2 GB से कम खाली स्टोरेज बचा है।&lt;br&gt;पूरे इनाम पाने के लिए और स्टोरेज चाहिए।&lt;br&gt;नहीं तो ऐप लाइट चेन मोड पर चला जाएगा।</translation>
     </message>
     <message>
         <source>Do not display this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>यह संदेश दोबारा न दिखाएँ</translation>
     </message>
     <message>
         <source>Translation not available</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुवाद उपलब्ध नहीं</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा बदल दी गई</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता</translation>
     </message>
     <message>
         <source>Export, username, credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>एक्सपोर्ट, यूज़रनेम, क्रेडेंशियल</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
     <message>
         <source>Multi-hop, DNS, content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>मल्टी-हॉप, DNS, सामग्री फ़िल्टर</translation>
     </message>
     <message>
         <source>Unlock the app without typing your password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड टाइप किए बिना ऐप अनलॉक करें</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>इंटरफ़ेस की भाषा</translation>
     </message>
     <message>
         <source>Show tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्यूटोरियल दिखाएँ</translation>
     </message>
     <message>
         <source>Walk through the app again</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप को फिर से देखें</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>परिचय</translation>
     </message>
     <message>
         <source>Version, licenses, links</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्शन, लाइसेंस, लिंक</translation>
     </message>
     <message>
         <source>Dev Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>डेवलपर मेन्यू</translation>
     </message>
     <message>
         <source>Tools for testing</source>
-        <translation type="unfinished"></translation>
+        <translation>टेस्टिंग टूल</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा फ़ोल्डर</translation>
     </message>
     <message>
         <source>Where the profile is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल कहाँ सहेजी है</translation>
     </message>
     <message>
         <source>Data folder changed. Restart Mirelk to apply. Existing data is not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा फ़ोल्डर बदल दिया गया। लागू करने के लिए Mirelk रीस्टार्ट करें। मौजूदा डेटा नहीं हिलाया जाता।</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग आउट करें</translation>
     </message>
     <message>
         <source>Moved to Account</source>
-        <translation type="unfinished"></translation>
+        <translation>खाते में ले जाया गया</translation>
     </message>
     <message>
         <source>Powered by Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel द्वारा संचालित</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>तृतीय-पक्ष लाइसेंस</translation>
     </message>
     <message>
         <source>Login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिन नाम और पासवर्ड</translation>
     </message>
     <message>
         <source>Content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>सामग्री फ़िल्टर</translation>
     </message>
     <message>
         <source>Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>एट्रिब्यूशन</translation>
     </message>
     <message>
         <source>Confirm export</source>
-        <translation type="unfinished"></translation>
+        <translation>एक्सपोर्ट की पुष्टि करें</translation>
     </message>
     <message>
         <source>Confirm disabling biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>बायोमेट्रिक बंद करने की पुष्टि करें</translation>
     </message>
     <message>
         <source>Biometric authentication failed. Setting was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>बायोमेट्रिक प्रमाणीकरण विफल रहा। सेटिंग नहीं बदली</translation>
     </message>
     <message>
         <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे सिर्फ़ इस डिवाइस से कुंजियाँ हटती हैं। प्रोफ़ाइल बनी रहती है। पुष्टि के लिए लॉगिन नाम और पासवर्ड दर्ज करें।</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्कनेक्ट करें</translation>
     </message>
     <message>
         <source>Login or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिन नाम या पासवर्ड गलत है</translation>
     </message>
     <message>
         <source>Could not delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल हटाई नहीं जा सकी</translation>
     </message>
     <message>
         <source>Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई लॉग आउट करना चाहते हैं?</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>Save a copy you can restore this profile from</source>
-        <translation type="unfinished"></translation>
+        <translation>एक कॉपी सहेजें जिससे यह प्रोफ़ाइल बहाल हो सके</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम</translation>
     </message>
     <message>
         <source>The public name others find you by</source>
-        <translation type="unfinished"></translation>
+        <translation>वह सार्वजनिक नाम जिससे दूसरे आपको ढूँढते हैं</translation>
     </message>
     <message>
         <source>Change the pair your profile is encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>वह जोड़ी बदलें जिससे प्रोफ़ाइल एन्क्रिप्ट है</translation>
     </message>
     <message>
         <source>Sign out on this device, the profile stays</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस पर लॉग आउट करें, प्रोफ़ाइल बनी रहेगी</translation>
     </message>
     <message>
         <source>Disconnect profile</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल अलग करें</translation>
     </message>
     <message>
         <source>Remove its keys from this device only</source>
-        <translation type="unfinished"></translation>
+        <translation>इसकी कुंजियाँ सिर्फ़ इस डिवाइस से हटाएँ</translation>
     </message>
     <message>
         <source>Username must be longer than 5 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम 5 अक्षरों से लंबा होना चाहिए</translation>
     </message>
     <message>
         <source>Username must be under 30 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम 30 अक्षरों से छोटा होना चाहिए</translation>
     </message>
     <message>
         <source>Username must not start with a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम किसी अंक से शुरू नहीं हो सकता</translation>
     </message>
     <message>
         <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम में सिर्फ़ अक्षर, अंक, अंडरस्कोर और बिंदु हो सकते हैं</translation>
     </message>
     <message>
         <source>Username cannot start or end with underscore or dot</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम अंडरस्कोर या बिंदु से शुरू या खत्म नहीं हो सकता</translation>
     </message>
     <message>
         <source>Username cannot contain consecutive underscores or dots</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम में लगातार अंडरस्कोर या बिंदु नहीं हो सकते</translation>
     </message>
     <message>
         <source>Username must contain at least 2 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम में कम से कम 2 अक्षर होने चाहिए</translation>
     </message>
     <message>
         <source>Username cannot look like a domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम डोमेन नाम जैसा नहीं दिख सकता</translation>
     </message>
     <message>
         <source>Username contains forbidden words</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम में प्रतिबंधित शब्द हैं</translation>
     </message>
     <message>
         <source>Username cannot contain official or brand names</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम में आधिकारिक या ब्रांड नाम नहीं हो सकते</translation>
     </message>
     <message>
         <source>Username already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>यह यूज़रनेम पहले से मौजूद है</translation>
     </message>
     <message>
         <source>Username successfully removed</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम हटा दिया गया</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि</translation>
     </message>
     <message>
         <source>Username saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम सहेजा गया</translation>
     </message>
     <message>
         <source>Change username</source>
-        <translation type="unfinished"></translation>
+        <translation>यूज़रनेम बदलें</translation>
     </message>
     <message>
         <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह नाम सार्वजनिक है: दूसरे लोग इसी से आपको ढूँढते हैं, और यह पूरे नेटवर्क में अनोखा है। आप इसे बाद में बदल सकते हैं।</translation>
     </message>
     <message>
         <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>6 से 30 अक्षर · लैटिन अक्षर, अंक, बिंदु और अंडरस्कोर · कम से कम दो अक्षर · अंक, बिंदु या अंडरस्कोर से शुरू नहीं हो सकता</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी प्रोफ़ाइल की कॉपी जिसके पास हो, वह आपके रूप में साइन इन कर सकता है। इसे ऐसी जगह रखें जहाँ सिर्फ़ आप पहुँच सकें।</translation>
     </message>
     <message>
         <source>As a file</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल के रूप में</translation>
     </message>
     <message>
         <source>An encrypted .profile you keep somewhere safe</source>
-        <translation type="unfinished"></translation>
+        <translation>एक एन्क्रिप्टेड .profile जिसे आप सुरक्षित जगह रखें</translation>
     </message>
     <message>
         <source>As a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>वाक्यांश के रूप में</translation>
     </message>
     <message>
         <source>24 words to write down. Survives a password change</source>
-        <translation type="unfinished"></translation>
+        <translation>लिखकर रखने के लिए 24 शब्द। पासवर्ड बदलने पर भी मान्य रहते हैं</translation>
     </message>
     <message>
         <source>As HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX के रूप में</translation>
     </message>
     <message>
         <source>One line tied to your current login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा लॉगिन नाम और पासवर्ड से जुड़ी एक पंक्ति</translation>
     </message>
     <message>
         <source>Current login or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा लॉगिन नाम या पासवर्ड गलत है</translation>
     </message>
     <message>
         <source>Login and password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिन नाम और पासवर्ड बदल दिए गए</translation>
     </message>
     <message>
         <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ये कहीं सहेजे नहीं जाते: यही वह कुंजी हैं जिससे आपकी प्रोफ़ाइल एन्क्रिप्ट है। इन्हें बदलने पर इस डिवाइस पर प्रोफ़ाइल फिर से एन्क्रिप्ट होती है।</translation>
     </message>
     <message>
         <source>Current login</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा लॉगिन नाम</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा पासवर्ड</translation>
     </message>
     <message>
         <source>New login</source>
-        <translation type="unfinished"></translation>
+        <translation>नया लॉगिन नाम</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>नया पासवर्ड</translation>
     </message>
     <message>
         <source>Repeat new password</source>
-        <translation type="unfinished"></translation>
+        <translation>नया पासवर्ड दोहराएँ</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड मेल नहीं खाते</translation>
     </message>
     <message>
         <source>Your exported HEX will change</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका एक्सपोर्ट किया HEX बदल जाएगा</translation>
     </message>
     <message>
         <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलाव के बाद इसे फिर से एक्सपोर्ट करें। आपका सीड वाक्यांश वही रहेगा।</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलें</translation>
     </message>
     <message>
         <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे प्रोफ़ाइल सिर्फ़ इस डिवाइस से हटती है। प्रोफ़ाइल हटाई नहीं जाती: यह नेटवर्क पर मौजूद रहती है, और आप सीड वाक्यांश, फ़ाइल या HEX से किसी भी डिवाइस पर फिर से साइन इन कर सकते हैं।</translation>
     </message>
     <message>
         <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation type="unfinished"></translation>
+        <translation>नेटवर्क पर पहले से प्रकाशित रिकॉर्ड वहीं रहते हैं — वितरित लेजर का कोई मालिक नहीं होता जो उन्हें वापस ले सके।</translation>
     </message>
     <message>
         <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना सीड वाक्यांश, फ़ाइल या HEX संभालकर रखें: यही कॉपी फिर से साइन इन करने का तरीका है। इसके बिना इस प्रोफ़ाइल में लौटने का कोई रास्ता नहीं।</translation>
     </message>
     <message>
         <source>Disconnect on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस पर अलग करें</translation>
     </message>
     <message>
         <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने-आप साइन इन और प्रोफ़ाइल एक्सपोर्ट से पहले पूछा जाता है</translation>
     </message>
     <message>
         <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इस डिवाइस पर पहले से सहेजे सत्र की रक्षा करता है: अपने-आप साइन इन करने और प्रोफ़ाइल की कॉपी देने से पहले ऐप आपका फ़िंगरप्रिंट या चेहरा माँगता है।</translation>
     </message>
     <message>
         <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह आपके पासवर्ड की जगह नहीं लेता और खुद कुछ एन्क्रिप्ट नहीं करता — हाथ से साइन इन पहले की तरह काम करता है।</translation>
     </message>
     <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे इस डिवाइस की सभी प्रोफ़ाइल और सारा यूज़र डेटा हट जाता है, फिर ऐप बंद हो जाता है। जो प्रोफ़ाइल एक्सपोर्ट नहीं की गईं, वे वापस नहीं मिल सकतीं।</translation>
     </message>
     <message>
         <source>Remove everything</source>
-        <translation type="unfinished"></translation>
+        <translation>सब कुछ हटाएँ</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>क्लिपबोर्ड पर कॉपी किया गया</translation>
     </message>
     <message>
         <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation type="unfinished"></translation>
+        <translation>विज्ञापन ID खाली है (डीबग बिल्ड, अभी प्राप्त नहीं हुई या यूज़र ने सीमित की)</translation>
     </message>
     <message>
         <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation type="unfinished"></translation>
+        <translation>AppsFlyer ID खाली है (डीबग बिल्ड या SDK शुरू नहीं हुआ)</translation>
     </message>
     <message>
         <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई एट्रिब्यूशन नहीं (डीबग बिल्ड, या SDK ने अभी रिपोर्ट नहीं किया)</translation>
     </message>
     <message>
         <source>Full data copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरा डेटा क्लिपबोर्ड पर कॉपी किया गया</translation>
     </message>
     <message>
         <source>No AIO data</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई AIO डेटा नहीं</translation>
     </message>
     <message>
         <source>Not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगर नहीं है</translation>
     </message>
     <message numerus="yes">
         <source>%n on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n चालू</numerusform>
+            <numerusform>%n चालू</numerusform>
         </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद</translation>
     </message>
     <message>
         <source>VPN Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN सेटिंग्स</translation>
     </message>
     <message>
         <source>Multi-hop</source>
-        <translation type="unfinished"></translation>
+        <translation>मल्टी-हॉप</translation>
     </message>
     <message>
         <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation type="unfinished"></translation>
+        <translation>अतिरिक्त सर्वर एग्ज़िट नोड से आपका असली IP छिपाते हैं। धीमा, पर ज़्यादा निजी</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Which server looks up site addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>कौन-सा सर्वर साइटों के पते खोजता है</translation>
     </message>
     <message>
         <source>Ads, malware, gambling, adult sites</source>
-        <translation type="unfinished"></translation>
+        <translation>विज्ञापन, मैलवेयर, जुआ, वयस्क साइटें</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN इस्तेमाल करने वाले ऐप्स</translation>
     </message>
     <message>
         <source>Sites bypassing VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN को बायपास करने वाली साइटें</translation>
     </message>
     <message>
         <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation type="unfinished"></translation>
+        <translation>टेस्टिंग के लिए स्विच और स्क्रीन। ये ऐप के काम करने का तरीका बदलते हैं — अगर आप नहीं जानते कि ये क्या करते हैं, तो इन्हें न छेड़ें।</translation>
     </message>
     <message>
         <source>Enable Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracker चालू करें</translation>
     </message>
     <message>
         <source>Send crash and bug reports to the issue tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रैश और बग रिपोर्ट इश्यू ट्रैकर को भेजें</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन</translation>
     </message>
     <message>
         <source>Peers this node is talking to right now</source>
-        <translation type="unfinished"></translation>
+        <translation>पीयर जिनसे यह नोड अभी बात कर रहा है</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग</translation>
     </message>
     <message>
         <source>Read the current run&apos;s log inside the app</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा रन का लॉग ऐप में पढ़ें</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>Pick a run and share its log file</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई रन चुनें और उसकी लॉग फ़ाइल शेयर करें</translation>
     </message>
     <message>
         <source>Where this install was reported to come from</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इंस्टॉल कहाँ से आया, जैसा रिपोर्ट हुआ</translation>
     </message>
     <message>
         <source>Which block lists reached the tunnel, and when</source>
-        <translation type="unfinished"></translation>
+        <translation>कौन-सी ब्लॉक सूचियाँ टनल तक पहुँचीं, और कब</translation>
     </message>
     <message>
         <source>Remove profiles and all user data</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल और सारा यूज़र डेटा हटाएँ</translation>
     </message>
     <message>
         <source>Wipes every profile on this device and closes the app</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस की सभी प्रोफ़ाइल मिटाता है और ऐप बंद करता है</translation>
     </message>
     <message>
         <source>Advertising ID</source>
-        <translation type="unfinished"></translation>
+        <translation>विज्ञापन ID</translation>
     </message>
     <message>
         <source>AppsFlyer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>AppsFlyer ID</translation>
     </message>
     <message>
         <source>Install source</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉल का स्रोत</translation>
     </message>
     <message>
         <source>AIO conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>AIO कन्वर्ज़न</translation>
     </message>
 </context>
 <context>
     <name>StatusCreateWallet</name>
     <message>
         <source>New wallet created successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>नया वॉलेट बना दिया गया</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
 </context>
 <context>
     <name>Subtitles</name>
     <message>
         <source>Hey! Here you can safely store your personal files.</source>
-        <translation type="unfinished"></translation>
+        <translation>नमस्ते! यहाँ आप अपनी निजी फ़ाइलें सुरक्षित रूप से रख सकते हैं।</translation>
     </message>
     <message>
         <source>This is decentralized storage — more secure than cloud storage or a regular hard drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह विकेंद्रीकृत स्टोरेज है — क्लाउड स्टोरेज या सामान्य हार्ड ड्राइव से ज़्यादा सुरक्षित।</translation>
     </message>
     <message>
         <source>When you upload a file, it&apos;s split into pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>जब आप कोई फ़ाइल अपलोड करते हैं, तो वह टुकड़ों में बँट जाती है।</translation>
     </message>
     <message>
         <source>Each piece is encrypted and sent to different nodes across the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर टुकड़ा एन्क्रिप्ट होकर नेटवर्क के अलग-अलग नोड पर भेजा जाता है।</translation>
     </message>
     <message>
         <source>When you need the file, it&apos;s reassembled from those encrypted fragments.</source>
-        <translation type="unfinished"></translation>
+        <translation>जब आपको फ़ाइल चाहिए, तो वह उन एन्क्रिप्टेड टुकड़ों से फिर से जोड़ी जाती है।</translation>
     </message>
     <message>
         <source>No one has access to it except you. The file is never stored in one place or fully kept on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके सिवा किसी की इस तक पहुँच नहीं है। फ़ाइल कभी एक जगह या पूरी की पूरी आपके डिवाइस पर नहीं रखी जाती।</translation>
     </message>
     <message>
         <source>No one but you knows what you store.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप क्या रखते हैं, यह आपके सिवा कोई नहीं जानता।</translation>
     </message>
     <message>
         <source>Even we can&apos;t see the contents. Everything is encrypted directly on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>हम भी सामग्री नहीं देख सकते। सब कुछ सीधे आपके डिवाइस पर एन्क्रिप्ट होता है।</translation>
     </message>
     <message>
         <source>You can upload files and create folders without worrying about data security.</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा सुरक्षा की चिंता किए बिना आप फ़ाइलें अपलोड कर सकते हैं और फ़ोल्डर बना सकते हैं।</translation>
     </message>
     <message>
         <source>It&apos;s convenient for storing documents, media files, or any sensitive information.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह दस्तावेज़, मीडिया फ़ाइलें या कोई भी संवेदनशील जानकारी रखने के लिए सुविधाजनक है।</translation>
     </message>
     <message>
         <source>Just tap &quot;Add file&quot; or &quot;Create folder&quot; and upload what you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>बस &quot;फ़ाइल जोड़ें&quot; या &quot;फ़ोल्डर बनाएँ&quot; पर टैप करें और जो चाहिए अपलोड करें।</translation>
     </message>
     <message>
         <source>Hey there! Find out why Mirelk is better than a regular VPN.</source>
-        <translation type="unfinished"></translation>
+        <translation>नमस्ते! जानिए Mirelk सामान्य VPN से बेहतर क्यों है।</translation>
     </message>
     <message>
         <source>With a regular VPN, your traffic is visible to the company that owns the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>सामान्य VPN में आपका ट्रैफ़िक उस कंपनी को दिखता है जिसकी यह सेवा है।</translation>
     </message>
     <message>
         <source>They have the ability to track or store your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>वह आपके डेटा को ट्रैक या सहेज सकती है।</translation>
     </message>
     <message>
         <source>Mirelk has no central servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk के कोई केंद्रीय सर्वर नहीं हैं।</translation>
     </message>
     <message>
         <source>The network is built from other users&apos; devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>नेटवर्क दूसरे यूज़र्स के डिवाइसों से बना है।</translation>
     </message>
     <message>
         <source>Your traffic is encrypted, split into pieces, and routed through different devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका ट्रैफ़िक एन्क्रिप्ट होता है, टुकड़ों में बँटता है और अलग-अलग डिवाइसों से होकर जाता है।</translation>
     </message>
     <message>
         <source>So no one can see where you go or link that activity back to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसलिए कोई नहीं देख सकता कि आप कहाँ जाते हैं, न ही उस गतिविधि को आपसे जोड़ सकता है।</translation>
     </message>
     <message>
         <source>On top of that, with Mirelk, it&apos;s technically impossible to route illegal traffic through your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसके अलावा, Mirelk के साथ आपके कनेक्शन से अवैध ट्रैफ़िक भेजना तकनीकी रूप से असंभव है।</translation>
     </message>
     <message>
         <source>With regular VPNs, especially free ones, your connection can be used without your knowledge for someone else&apos;s purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>सामान्य VPN, खासकर मुफ़्त वाले, में आपका कनेक्शन आपकी जानकारी के बिना दूसरों के मकसद के लिए इस्तेमाल हो सकता है।</translation>
     </message>
     <message>
         <source>Enjoy using it, don&apos;t forget to turn on technical notifications, and we&apos;ll stay in touch.</source>
-        <translation type="unfinished"></translation>
+        <translation>मज़े से इस्तेमाल करें, तकनीकी सूचनाएँ चालू करना न भूलें, और हम संपर्क में रहेंगे।</translation>
     </message>
     <message>
         <source>Hey there! This is your decentralized crypto wallet, not linked to any personal data.</source>
-        <translation type="unfinished"></translation>
+        <translation>नमस्ते! यह आपका विकेंद्रीकृत क्रिप्टो वॉलेट है, जो किसी निजी डेटा से जुड़ा नहीं है।</translation>
     </message>
     <message>
         <source>That&apos;s what makes it secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>यही इसे सुरक्षित बनाता है।</translation>
     </message>
     <message>
         <source>If you use cryptocurrency, you can confidently rely on this solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>अगर आप क्रिप्टोकरेंसी इस्तेमाल करते हैं, तो इस समाधान पर भरोसे से निर्भर रह सकते हैं।</translation>
     </message>
     <message>
         <source>It&apos;s even more secure than a typical decentralized wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह एक सामान्य विकेंद्रीकृत वॉलेट से भी ज़्यादा सुरक्षित है।</translation>
     </message>
     <message>
         <source>Our wallet runs on DFS and the Ostrel network.</source>
-        <translation type="unfinished"></translation>
+        <translation>हमारा वॉलेट DFS और Ostrel नेटवर्क पर चलता है।</translation>
     </message>
     <message>
         <source>So your IP address, location, and other personal data are not tied to your transactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसलिए आपका IP पता, लोकेशन और दूसरा निजी डेटा आपके लेन-देन से नहीं जुड़ता।</translation>
     </message>
     <message>
         <source>Here, you can store, receive, and send KELT tokens and other cryptocurrencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ आप KELT टोकन और दूसरी क्रिप्टोकरेंसी रख, पा और भेज सकते हैं।</translation>
     </message>
     <message>
         <source>Hey there! If you want to earn, you can run a node and help support the Ostrel network.</source>
-        <translation type="unfinished"></translation>
+        <translation>नमस्ते! अगर आप कमाना चाहते हैं, तो नोड चलाकर Ostrel नेटवर्क की मदद कर सकते हैं।</translation>
     </message>
     <message>
         <source>A portion of network traffic will pass through your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>नेटवर्क ट्रैफ़िक का एक हिस्सा आपके डिवाइस से होकर गुज़रेगा।</translation>
     </message>
     <message>
         <source>You&apos;ll receive rewards in KELT tokens for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसके बदले आपको KELT टोकन में इनाम मिलेंगे।</translation>
     </message>
     <message>
         <source>It&apos;s similar to Bitcoin mining, but without complex calculations or special hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह बिटकॉइन माइनिंग जैसा है, पर बिना जटिल गणनाओं या खास हार्डवेयर के।</translation>
     </message>
     <message>
         <source>You simply share your resources, helping the network run faster and grow.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप बस अपने संसाधन शेयर करते हैं और नेटवर्क को तेज़ चलने और बढ़ने में मदद करते हैं।</translation>
     </message>
     <message>
         <source>If you want to learn more about how the nodes work and how much you can earn, you can find all the details in our blog.</source>
-        <translation type="unfinished"></translation>
+        <translation>अगर आप जानना चाहते हैं कि नोड कैसे काम करते हैं और आप कितना कमा सकते हैं, तो सारी जानकारी हमारे ब्लॉग पर है।</translation>
     </message>
 </context>
 <context>
     <name>SyncBlockchainLoader</name>
     <message>
         <source>Preparing Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine तैयार हो रहा है...</translation>
     </message>
     <message>
         <source>Downloading Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine डाउनलोड हो रहा है...</translation>
     </message>
     <message>
         <source>Receiving data from the network...</source>
-        <translation type="unfinished"></translation>
+        <translation>नेटवर्क से डेटा मिल रहा है...</translation>
     </message>
     <message>
         <source>Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन की प्रतीक्षा...</translation>
     </message>
     <message>
         <source>(%1 / %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 / %2 </translation>
     </message>
     <message>
         <source>sections</source>
-        <translation type="unfinished"></translation>
+        <translation>सेक्शन</translation>
     </message>
     <message>
         <source>Checking the integrity of Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine की अखंडता जाँची जा रही है...</translation>
     </message>
     <message>
         <source>Generating controls for Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine के लिए कंट्रोल बनाए जा रहे हैं...</translation>
     </message>
     <message>
         <source>Downloading actors...</source>
-        <translation type="unfinished"></translation>
+        <translation>एक्टर डाउनलोड हो रहे हैं...</translation>
     </message>
     <message>
         <source>Finishing...</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरा हो रहा है...</translation>
     </message>
     <message>
         <source>actors</source>
-        <translation type="unfinished"></translation>
+        <translation>एक्टर</translation>
     </message>
 </context>
 <context>
     <name>TarvelButton</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelController</name>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Click &lt;b&gt;OK&lt;/b&gt; to open the website.</source>
+        <translation>&lt;br&gt;&lt;br&gt;वेबसाइट खोलने के लिए &lt;b&gt;ठीक है&lt;/b&gt; पर क्लिक करें।</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Update Required&lt;/b&gt;</source>
+        <translation>&lt;b&gt;अपडेट ज़रूरी है&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please download the latest version from </source>
+        <translation>कृपया नवीनतम वर्शन यहाँ से डाउनलोड करें: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Version Mismatch&lt;/b&gt;</source>
+        <translation>&lt;b&gt;वर्शन मेल नहीं खाता&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Your node version is newer than the other node supports. Please wait for the node to be updated or use an older client version from </source>
+        <translation>आपके नोड का वर्शन दूसरे नोड के समर्थित वर्शन से नया है। नोड के अपडेट होने तक प्रतीक्षा करें या पुराना क्लाइंट वर्शन यहाँ से इस्तेमाल करें: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Network incompatibility&lt;/b&gt;</source>
+        <translation>&lt;b&gt;नेटवर्क असंगत है&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please download the updated client from </source>
+        <translation>कृपया अपडेट किया गया क्लाइंट यहाँ से डाउनलोड करें: </translation>
+    </message>
+    <message>
+        <source>Wallet address is empty.</source>
+        <translation>वॉलेट पता खाली है।</translation>
+    </message>
+    <message>
+        <source>Coin name error.</source>
+        <translation>कॉइन के नाम में त्रुटि।</translation>
+    </message>
+    <message>
+        <source>Amount empty.</source>
+        <translation>राशि खाली है।</translation>
+    </message>
+    <message>
+        <source>Wallet address is not valid.</source>
+        <translation>वॉलेट पता मान्य नहीं है।</translation>
+    </message>
+    <message>
+        <source>User %1 not found.
+Ensure that the username is correct and try again.</source>
+        <translation>यूज़र %1 नहीं मिला।
+यूज़रनेम सही है यह जाँचें और फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>No wallet</source>
+        <translation>कोई वॉलेट नहीं</translation>
+    </message>
+    <message>
+        <source>Import data is empty</source>
+        <translation>इंपोर्ट डेटा खाली है</translation>
+    </message>
+    <message>
+        <source>Login and password is empty.</source>
+        <translation>लॉगिन नाम और पासवर्ड खाली हैं।</translation>
+    </message>
+    <message>
+        <source>The username or password you entered is incorrect. Please try again.</source>
+        <translation>आपने जो यूज़रनेम या पासवर्ड दर्ज किया वह गलत है। कृपया फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Json data is empty</source>
+        <translation>JSON डेटा खाली है</translation>
+    </message>
+    <message>
+        <source>Import error</source>
+        <translation>इंपोर्ट त्रुटि</translation>
+    </message>
+    <message>
+        <source>Import operation failed: file access</source>
+        <translation>इंपोर्ट विफल: फ़ाइल एक्सेस</translation>
+    </message>
+    <message>
+        <source>Import operation failed: file content</source>
+        <translation>इंपोर्ट विफल: फ़ाइल की सामग्री</translation>
+    </message>
+    <message>
+        <source>Import operation failed: base64</source>
+        <translation>इंपोर्ट विफल: base64</translation>
+    </message>
+    <message>
+        <source>Profile successfully imported!</source>
+        <translation>प्रोफ़ाइल सफलतापूर्वक इंपोर्ट हुई!</translation>
+    </message>
+    <message>
+        <source>Export operation failed: </source>
+        <translation>एक्सपोर्ट विफल: </translation>
+    </message>
+    <message>
+        <source>Export operation failed: file path</source>
+        <translation>एक्सपोर्ट विफल: फ़ाइल पथ</translation>
+    </message>
+    <message>
+        <source>Export operation failed: file access</source>
+        <translation>एक्सपोर्ट विफल: फ़ाइल एक्सेस</translation>
+    </message>
+    <message>
+        <source>Export operation failed: file write</source>
+        <translation>एक्सपोर्ट विफल: फ़ाइल लिखना</translation>
+    </message>
+    <message>
+        <source>Profile successfully saved to file!</source>
+        <translation>प्रोफ़ाइल फ़ाइल में सहेज दी गई!</translation>
+    </message>
+    <message>
+        <source>No filters selected</source>
+        <translation>कोई फ़िल्टर नहीं चुना गया</translation>
+    </message>
+    <message>
+        <source>Downloading… %1 of %2 lists on disk</source>
+        <translation>डाउनलोड हो रहा है… डिस्क पर %2 में से %1 सूचियाँ</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>तैयार</translation>
+    </message>
+    <message>
+        <source>No logs found</source>
+        <translation>कोई लॉग नहीं मिला</translation>
     </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>नया</translation>
     </message>
 </context>
 <context>
     <name>TarvelMessageBox</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिन नाम</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>
     <name>TarvelOkMessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
     <name>TarvelTextField</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिकतम</translation>
     </message>
 </context>
 <context>
     <name>TarvelTutorialToolTip</name>
     <message>
         <source>Tap here</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ टैप करें</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ क्लिक करें</translation>
     </message>
 </context>
 <context>
     <name>TrackerDialog</name>
     <message>
         <source>A report holds at most %1 images</source>
-        <translation type="unfinished"></translation>
+        <translation>एक रिपोर्ट में ज़्यादा से ज़्यादा %1 छवियाँ होती हैं</translation>
     </message>
     <message>
         <source>Bug report sent! #</source>
-        <translation type="unfinished"></translation>
+        <translation>बग रिपोर्ट भेजी गई! #</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि: </translation>
     </message>
     <message>
         <source>Error: the edited image could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि: संपादित छवि सहेजी नहीं जा सकी</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>छवियाँ</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracker</translation>
     </message>
     <message>
         <source>Enter your Tracker API token to send bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>बग रिपोर्ट भेजने के लिए अपना Tracker API टोकन दर्ज करें।</translation>
     </message>
     <message>
         <source>Bug tracker is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>बग ट्रैकर कॉन्फ़िगर नहीं है</translation>
     </message>
     <message>
         <source>Get your token at</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना टोकन यहाँ से लें</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>टोकन</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>चिपकाएँ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <source>Bug Report</source>
-        <translation type="unfinished"></translation>
+        <translation>बग रिपोर्ट</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>शीर्षक</translation>
     </message>
     <message>
         <source>Description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण (वैकल्पिक)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>भेजें</translation>
+    </message>
+</context>
+<context>
+    <name>TrackerHelper</name>
+    <message>
+        <source>Bug tracker is not configured</source>
+        <translation>बग ट्रैकर कॉन्फ़िगर नहीं है</translation>
+    </message>
+    <message>
+        <source>A report holds at most %1 images</source>
+        <translation>एक रिपोर्ट में ज़्यादा से ज़्यादा %1 छवियाँ होती हैं</translation>
+    </message>
+    <message>
+        <source>An image is larger than %1 MiB</source>
+        <translation>एक छवि %1 MiB से बड़ी है</translation>
+    </message>
+    <message>
+        <source>Unexpected server response: no issue id</source>
+        <translation>सर्वर का अनपेक्षित जवाब: कोई इश्यू ID नहीं</translation>
     </message>
 </context>
 <context>
     <name>TxStatus</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे वॉलेट पर वापस जाएँ</translation>
     </message>
     <message>
         <source>Transaction successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>लेन-देन सफल!</translation>
     </message>
     <message>
         <source>Transaction failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>लेन-देन विफल!</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड विफल</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट ज़रूरी है</translation>
     </message>
     <message>
         <source>&lt;br&gt;to version &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;वर्शन &lt;b&gt;%1&lt;/b&gt; पर</translation>
     </message>
     <message>
         <source>or download from</source>
-        <translation type="unfinished"></translation>
+        <translation>या यहाँ से डाउनलोड करें</translation>
     </message>
     <message>
         <source>Update App</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप अपडेट करें</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Abkhazia</source>
-        <translation type="unfinished"></translation>
+        <translation>अब्ख़ाज़िया</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>अफ़ग़ानिस्तान</translation>
     </message>
     <message>
         <source>Aland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑलैंड द्वीपसमूह</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>अल्बानिया</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>अल्जीरिया</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>अमेरिकी समोआ</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>अंडोरा</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>अंगोला</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>एंगुइला</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>एंटीगुआ और बारबुडा</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>अर्जेंटीना</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>आर्मेनिया</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>अरूबा</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑस्ट्रेलिया</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑस्ट्रिया</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>अज़रबैजान</translation>
     </message>
     <message>
         <source>Azores Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>अज़ोरेस द्वीपसमूह</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>बहामास</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>बहरीन</translation>
     </message>
     <message>
         <source>Balearic Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>बेलियरिक द्वीपसमूह</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>बांग्लादेश</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>बारबाडोस</translation>
     </message>
     <message>
         <source>Basque Country</source>
-        <translation type="unfinished"></translation>
+        <translation>बास्क देश</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>बेलारूस</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>बेल्जियम</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>बेलीज़</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>बेनिन</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>बरमूडा</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>भूटान</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>बोलीविया</translation>
     </message>
     <message>
         <source>Bonaire, Saint Eustatius and Saba</source>
-        <translation type="unfinished"></translation>
+        <translation>बोनेयर, सिंट यूस्टेशियस और सबा</translation>
     </message>
     <message>
         <source>Bonaire</source>
-        <translation type="unfinished"></translation>
+        <translation>बोनेयर</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>बोस्निया और हर्ज़ेगोविना</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>बोत्सवाना</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्राज़ील</translation>
     </message>
     <message>
         <source>British Columbia</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्रिटिश कोलंबिया</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्रिटिश हिंद महासागर क्षेत्र</translation>
     </message>
     <message>
         <source>British Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्रिटिश वर्जिन द्वीपसमूह</translation>
     </message>
     <message>
         <source>Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्रुनेई</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>बुल्गारिया</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>बुर्किना फ़ासो</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>बुरुंडी</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>कंबोडिया</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>कैमरून</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>कनाडा</translation>
     </message>
     <message>
         <source>Canary Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>कैनरी द्वीपसमूह</translation>
     </message>
     <message>
         <source>Cabo Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>केप वर्डे</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>केप वर्डे</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>केमैन द्वीपसमूह</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>मध्य अफ़्रीकी गणराज्य</translation>
     </message>
     <message>
         <source>Ceuta</source>
-        <translation type="unfinished"></translation>
+        <translation>सेउटा</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>चाड</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>चिली</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>चीन</translation>
     </message>
     <message>
         <source>Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>कोकोस द्वीपसमूह</translation>
     </message>
     <message>
         <source>Cocos Island</source>
-        <translation type="unfinished"></translation>
+        <translation>कोकोस द्वीप</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>कोलंबिया</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>कोमोरोस</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>कुक द्वीपसमूह</translation>
     </message>
     <message>
         <source>Corsica</source>
-        <translation type="unfinished"></translation>
+        <translation>कोर्सिका</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>कोस्टा रिका</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रोएशिया</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>क्यूबा</translation>
     </message>
     <message>
         <source>Curacao</source>
-        <translation type="unfinished"></translation>
+        <translation>कुराकाओ</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>साइप्रस</translation>
     </message>
     <message>
         <source>Czechia</source>
-        <translation type="unfinished"></translation>
+        <translation>चेकिया</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>चेक गणराज्य</translation>
     </message>
     <message>
         <source>Democratic Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>कांगो लोकतांत्रिक गणराज्य</translation>
     </message>
     <message>
         <source>Democratic Republic of Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>कांगो लोकतांत्रिक गणराज्य</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>डेनमार्क</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>जिबूती</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>डोमिनिका</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>डोमिनिकन गणराज्य</translation>
     </message>
     <message>
         <source>Timor Leste</source>
-        <translation type="unfinished"></translation>
+        <translation>तिमोर-लेस्ते</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वी तिमोर</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>इक्वाडोर</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>मिस्र</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>अल सल्वाडोर</translation>
     </message>
     <message>
         <source>England</source>
-        <translation type="unfinished"></translation>
+        <translation>इंग्लैंड</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>इक्वेटोरियल गिनी</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>इरिट्रिया</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>एस्टोनिया</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>इथियोपिया</translation>
     </message>
     <message>
         <source>European Union</source>
-        <translation type="unfinished"></translation>
+        <translation>यूरोपीय संघ</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ॉकलैंड द्वीपसमूह</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़रो द्वीपसमूह</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िजी</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िनलैंड</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़्रांस</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़्रेंच पोलिनेशिया</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>गैबॉन</translation>
     </message>
     <message>
         <source>Galapagos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>गैलापागोस द्वीपसमूह</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>गाम्बिया</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>जॉर्जिया</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>जर्मनी</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>घाना</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>जिब्राल्टर</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>यूनान</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रीनलैंड</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रेनाडा</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>गुआम</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्वाटेमाला</translation>
     </message>
     <message>
         <source>Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्वेर्नसे</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>गिनी-बिसाऊ</translation>
     </message>
     <message>
         <source>Guinea Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>गिनी-बिसाऊ</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>गिनी</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>गयाना</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>हैती</translation>
     </message>
     <message>
         <source>Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>हवाई</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>होंडुरास</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>हांगकांग</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>हंगरी</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>आइसलैंड</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>भारत</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>इंडोनेशिया</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>ईरान</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>इराक</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>आयरलैंड</translation>
     </message>
     <message>
         <source>Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>आइल ऑफ़ मैन</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>इज़राइल</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>इटली</translation>
     </message>
     <message>
         <source>Ivory Coast</source>
-        <translation type="unfinished"></translation>
+        <translation>आइवरी कोस्ट</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>जमैका</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>जापान</translation>
     </message>
     <message>
         <source>Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>जर्सी</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>जॉर्डन</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>कज़ाख़स्तान</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>केन्या</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>किरिबाती</translation>
     </message>
     <message>
         <source>Kosovo</source>
-        <translation type="unfinished"></translation>
+        <translation>कोसोवो</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>कुवैत</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>किर्गिज़स्तान</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>लाओस</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>लातविया</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>लेबनान</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>लेसोथो</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइबेरिया</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>लीबिया</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>लिकटेंस्टीन</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>लिथुआनिया</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>लक्ज़मबर्ग</translation>
     </message>
     <message>
         <source>Macao</source>
-        <translation type="unfinished"></translation>
+        <translation>मकाउ</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>मेडागास्कर</translation>
     </message>
     <message>
         <source>Madeira</source>
-        <translation type="unfinished"></translation>
+        <translation>मदीरा</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>मलावी</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>मलेशिया</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>मालदीव</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>माली</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>माल्टा</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>मार्शल द्वीपसमूह</translation>
     </message>
     <message>
         <source>Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>मार्शल द्वीप</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>मार्टिनिक</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>मॉरिटानिया</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>मॉरीशस</translation>
     </message>
     <message>
         <source>Melilla</source>
-        <translation type="unfinished"></translation>
+        <translation>मेलिया</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>मेक्सिको</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>माइक्रोनेशिया</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>मोल्दोवा</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>मोनाको</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>मंगोलिया</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>मोंटेनेग्रो</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>मोंटसेराट</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>मोरक्को</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>मोज़ाम्बिक</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>म्यांमार</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>नामीबिया</translation>
     </message>
     <message>
         <source>NATO</source>
-        <translation type="unfinished"></translation>
+        <translation>नाटो</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>नाउरू</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>नेपाल</translation>
     </message>
     <message>
         <source>The Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>नीदरलैंड</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>नीदरलैंड</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यूज़ीलैंड</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>निकारागुआ</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>नाइजर</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>नाइजीरिया</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>नियू</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>नॉरफ़ॉक द्वीप</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर कोरिया</translation>
     </message>
     <message>
         <source>Northern Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तरी साइप्रस</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तरी मारियाना द्वीपसमूह</translation>
     </message>
     <message>
         <source>Northern Marianas Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तरी मारियाना द्वीपसमूह</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>नॉर्वे</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>ओमान</translation>
     </message>
     <message>
         <source>Orkney Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>ओर्कनी द्वीपसमूह</translation>
     </message>
     <message>
         <source>Ossetia</source>
-        <translation type="unfinished"></translation>
+        <translation>ओसेशिया</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>पाकिस्तान</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>पलाऊ</translation>
     </message>
     <message>
         <source>Palestinian Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िलिस्तीनी क्षेत्र</translation>
     </message>
     <message>
         <source>Palestine</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िलिस्तीन</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>पनामा</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>पापुआ न्यू गिनी</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>पराग्वे</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>पेरू</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िलीपींस</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>पिटकेर्न</translation>
     </message>
     <message>
         <source>Pitcairn Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>पिटकेर्न द्वीपसमूह</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>पोलैंड</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>पुर्तगाल</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>प्यूर्टो रिको</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>क़तर</translation>
     </message>
     <message>
         <source>Rapa Nui</source>
-        <translation type="unfinished"></translation>
+        <translation>रापा नुई</translation>
     </message>
     <message>
         <source>North Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर मैसिडोनिया</translation>
     </message>
     <message>
         <source>Republic of Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>मैसिडोनिया गणराज्य</translation>
     </message>
     <message>
         <source>Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>कांगो गणराज्य</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>रोमानिया</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>रूस</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>रवांडा</translation>
     </message>
     <message>
         <source>Saba Island</source>
-        <translation type="unfinished"></translation>
+        <translation>सबा द्वीप</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>पश्चिमी सहारा</translation>
     </message>
     <message>
         <source>Sahrawi Arab Democratic Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>सहरावी अरब लोकतांत्रिक गणराज्य</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>समोआ</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>सैन मैरिनो</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>साओ टोमे और प्रिंसिपे</translation>
     </message>
     <message>
         <source>Sao Tome and Prince</source>
-        <translation type="unfinished"></translation>
+        <translation>साओ टोमे और प्रिंसिपे</translation>
     </message>
     <message>
         <source>Sardinia</source>
-        <translation type="unfinished"></translation>
+        <translation>सार्डिनिया</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>सऊदी अरब</translation>
     </message>
     <message>
         <source>Scotland</source>
-        <translation type="unfinished"></translation>
+        <translation>स्कॉटलैंड</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>सेनेगल</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्बिया</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>सेशेल्स</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>सिएरा लियोन</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंगापुर</translation>
     </message>
     <message>
         <source>Sint Eustatius</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंट यूस्टेशियस</translation>
     </message>
     <message>
         <source>Sint Maarten</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंट मार्टेन</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>स्लोवाकिया</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>स्लोवेनिया</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>सोलोमन द्वीपसमूह</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>सोमालिया</translation>
     </message>
     <message>
         <source>Somaliland</source>
-        <translation type="unfinished"></translation>
+        <translation>सोमालीलैंड</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण अफ़्रीका</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण कोरिया</translation>
     </message>
     <message>
         <source>South Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण सूडान</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेन</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>श्रीलंका</translation>
     </message>
     <message>
         <source>Saint Barthelemy</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंट बार्थेलेमी</translation>
     </message>
     <message>
         <source>St Barts</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंट बार्थ</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंट लूसिया</translation>
     </message>
     <message>
         <source>St Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंट लूसिया</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंट विंसेंट और ग्रेनेडाइंस</translation>
     </message>
     <message>
         <source>St Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंट विंसेंट और ग्रेनेडाइंस</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>सूडान</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>सूरीनाम</translation>
     </message>
     <message>
         <source>Eswatini</source>
-        <translation type="unfinished"></translation>
+        <translation>इस्वातिनी</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वाज़ीलैंड</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वीडन</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>स्विट्ज़रलैंड</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>सीरिया</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>ताइवान</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>ताजिकिस्तान</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>तंज़ानिया</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>थाईलैंड</translation>
     </message>
     <message>
         <source>Tibet</source>
-        <translation type="unfinished"></translation>
+        <translation>तिब्बत</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>टोगो</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>टोकेलाऊ</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>टोंगा</translation>
     </message>
     <message>
         <source>Transnistria</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसनिस्ट्रिया</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रिनिदाद और टोबैगो</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्यूनीशिया</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>तुर्की</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>तुर्कमेनिस्तान</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>तुर्क और कैकोस द्वीपसमूह</translation>
     </message>
     <message>
         <source>Turks and Caicos</source>
-        <translation type="unfinished"></translation>
+        <translation>तुर्क और कैकोस</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>तुवालु</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>युगांडा</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>यूक्रेन</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>संयुक्त अरब अमीरात</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>यूनाइटेड किंगडम</translation>
     </message>
     <message>
         <source>United Nations</source>
-        <translation type="unfinished"></translation>
+        <translation>संयुक्त राष्ट्र</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>संयुक्त राज्य अमेरिका</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>उरुग्वे</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>उज़्बेकिस्तान</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>वानुअतु</translation>
     </message>
     <message>
         <source>Vatican</source>
-        <translation type="unfinished"></translation>
+        <translation>वेटिकन</translation>
     </message>
     <message>
         <source>Vatican City</source>
-        <translation type="unfinished"></translation>
+        <translation>वेटिकन सिटी</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>वेनेज़ुएला</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>वियतनाम</translation>
     </message>
     <message>
         <source>U.S. Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>अमेरिकी वर्जिन द्वीपसमूह</translation>
     </message>
     <message>
         <source>Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्जिन द्वीपसमूह</translation>
     </message>
     <message>
         <source>Wales</source>
-        <translation type="unfinished"></translation>
+        <translation>वेल्स</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>यमन</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>ज़ाम्बिया</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>ज़िम्बाब्वे</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>अंटार्कटिका</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रिसमस द्वीप</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़्रेंच गयाना</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़्रांसीसी दक्षिणी क्षेत्र</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्वाडेलोप</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>मायोट</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यू कैलेडोनिया</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>रियूनियन</translation>
     </message>
     <message>
         <source>Saint Martin</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंट मार्टिन</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंट पियरे और मिकेलॉन</translation>
     </message>
     <message>
         <source>Wallis and Futuna</source>
-        <translation type="unfinished"></translation>
+        <translation>वालिस और फ़्यूचूना</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंट हेलेना</translation>
     </message>
     <message>
         <source>South Georgia and the South Sandwich Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण जॉर्जिया और दक्षिण सैंडविच द्वीपसमूह</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंट किट्स और नेविस</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वालबार्ड और यान मायेन</translation>
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>संयुक्त राज्य अमेरिका के छोटे बाहरी द्वीप</translation>
     </message>
 </context>
 <context>
     <name>Vpn</name>
     <message>
         <source>The connection is in its final stage. It cannot be stopped at this point.</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन अंतिम चरण में है। इसे अब रोका नहीं जा सकता।</translation>
     </message>
     <message>
         <source>No location is offered yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई लोकेशन उपलब्ध नहीं है। थोड़ी देर में फिर कोशिश करें।</translation>
     </message>
     <message>
         <source>CONNECTING</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट हो रहा है</translation>
     </message>
     <message>
         <source>VPN CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN कनेक्ट है</translation>
     </message>
     <message>
         <source>VPN NOT CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN कनेक्ट नहीं है</translation>
     </message>
     <message>
         <source>Your IP</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका IP</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>प्राप्त</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>भेजा गया</translation>
     </message>
     <message>
         <source>nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>नोड</translation>
     </message>
     <message>
         <source>node</source>
-        <translation type="unfinished"></translation>
+        <translation>नोड</translation>
     </message>
     <message>
         <source>Select Region for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन के लिए क्षेत्र चुनें</translation>
     </message>
     <message>
         <source>locally, your location</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थानीय रूप से, आपकी लोकेशन</translation>
     </message>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>40 सेकंड में Mirelk की बेहतर सुरक्षा के बारे में जानें!</translation>
     </message>
     <message>
         <source>Choose a country and we will connect you to its servers</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई देश चुनें, हम आपको उसके सर्वर से कनेक्ट कर देंगे</translation>
     </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
     <message>
         <source>Apps switched off here go outside the VPN — your provider can see their traffic. Applies after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ बंद किए गए ऐप्स VPN के बाहर से जाते हैं — आपका प्रदाता उनका ट्रैफ़िक देख सकता है। दोबारा कनेक्ट करने के बाद लागू</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप्स खोजें</translation>
     </message>
     <message>
         <source>All through VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>सब VPN से</translation>
     </message>
     <message>
         <source>All direct</source>
-        <translation type="unfinished"></translation>
+        <translation>सब सीधे</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी</translation>
     </message>
     <message>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN से</translation>
     </message>
     <message>
         <source>Bypassed</source>
-        <translation type="unfinished"></translation>
+        <translation>बायपास</translation>
     </message>
 </context>
 <context>
     <name>VpnDomainsPage</name>
     <message>
         <source>Enter a site address, e.g. </source>
-        <translation type="unfinished"></translation>
+        <translation>साइट का पता दर्ज करें, जैसे </translation>
     </message>
     <message>
         <source>These sites go outside the VPN, so your provider can see them. Subdomains included. Some browsers may still send a site through the VPN. Applies after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>ये साइटें VPN के बाहर से जाती हैं, इसलिए आपका प्रदाता इन्हें देख सकता है। सबडोमेन भी शामिल। कुछ ब्राउज़र फिर भी साइट को VPN से भेज सकते हैं। दोबारा कनेक्ट करने के बाद लागू</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ें</translation>
     </message>
     <message>
         <source>not applied</source>
-        <translation type="unfinished"></translation>
+        <translation>लागू नहीं</translation>
     </message>
 </context>
 <context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>स्टोरेज ऑप्टिमाइज़ हो रहा है...&lt;br&gt;कृपया प्रतीक्षा करें...</translation>
     </message>
 </context>
 <context>
     <name>Wallet</name>
     <message>
         <source>Secure mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>सुरक्षित मोड चालू है।</translation>
     </message>
     <message>
         <source>Transaction </source>
-        <translation type="unfinished"></translation>
+        <translation>लेन-देन </translation>
     </message>
     <message>
         <source> approved.</source>
-        <translation type="unfinished"></translation>
+        <translation> स्वीकृत।</translation>
     </message>
     <message>
         <source> was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation> स्वीकृत नहीं हुआ।</translation>
     </message>
     <message>
         <source>Not enough storage available.
 Only Light Mode can be enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>पर्याप्त स्टोरेज उपलब्ध नहीं है।
+सिर्फ़ लाइट मोड चालू किया जा सकता है</translation>
     </message>
     <message>
         <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे पूरी चेन डाउनलोड होगी। क्या आप माइनिंग शुरू करने के लिए तैयार हैं?</translation>
     </message>
     <message>
         <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे डाउनलोड किया गया चेन डेटा हट जाएगा। क्या आप वाकई माइनिंग रोकना चाहते हैं?</translation>
     </message>
     <message>
         <source>Transaction sent for approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>लेन-देन स्वीकृति के लिए भेजा गया।</translation>
     </message>
     <message>
         <source>Estimated balance</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुमानित बैलेंस</translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा बैलेंस</translation>
     </message>
     <message>
         <source>Mining is active</source>
-        <translation type="unfinished"></translation>
+        <translation>माइनिंग चालू है</translation>
     </message>
     <message>
         <source>Stop mining</source>
-        <translation type="unfinished"></translation>
+        <translation>माइनिंग रोकें</translation>
     </message>
     <message>
         <source>Start mining</source>
-        <translation type="unfinished"></translation>
+        <translation>माइनिंग शुरू करें</translation>
     </message>
     <message>
         <source>Mining</source>
-        <translation type="unfinished"></translation>
+        <translation>माइनिंग</translation>
     </message>
     <message>
         <source>Full chain download started</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरी चेन का डाउनलोड शुरू हुआ</translation>
     </message>
     <message>
         <source>Mining stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>माइनिंग रुकी</translation>
     </message>
     <message>
         <source>Recent transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल के लेन-देन</translation>
     </message>
     <message>
         <source>No transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई लेन-देन नहीं</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल्य</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थिति</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख और समय</translation>
     </message>
     <message>
         <source>Hide mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>माइनिंग इनाम छिपाएँ</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>सामान्य</translation>
     </message>
     <message>
         <source>Mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>माइनिंग इनाम</translation>
     </message>
     <message>
         <source>Minting</source>
-        <translation type="unfinished"></translation>
+        <translation>मिंटिंग</translation>
     </message>
     <message>
         <source>Transfer details</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसफ़र का विवरण</translation>
     </message>
     <message>
         <source>Amount copied</source>
-        <translation type="unfinished"></translation>
+        <translation>राशि कॉपी की गई</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>भेजने वाला</translation>
     </message>
     <message>
         <source>Sender copied</source>
-        <translation type="unfinished"></translation>
+        <translation>भेजने वाला कॉपी किया गया</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>पाने वाला</translation>
     </message>
     <message>
         <source>Recipient copied</source>
-        <translation type="unfinished"></translation>
+        <translation>पाने वाला कॉपी किया गया</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>हैश</translation>
     </message>
     <message>
         <source>Hash copied</source>
-        <translation type="unfinished"></translation>
+        <translation>हैश कॉपी किया गया</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>सेक्शन</translation>
     </message>
     <message>
         <source>Section copied</source>
-        <translation type="unfinished"></translation>
+        <translation>सेक्शन कॉपी किया गया</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख</translation>
     </message>
     <message>
         <source>Date copied</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख कॉपी की गई</translation>
     </message>
     <message>
         <source>My wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे वॉलेट</translation>
     </message>
     <message>
         <source>Net worth</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल संपत्ति</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>नया वॉलेट जोड़ें</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई नाम नहीं</translation>
     </message>
     <message>
         <source>Wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>निकालें</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>जमा करें</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वीकृत</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रक्रिया में</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>विफल</translation>
     </message>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>पता कॉपी करें</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>पता क्लिपबोर्ड पर कॉपी किया गया</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट का नाम बदलें</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>पस्स, आपके लिए वॉलेट गाइड तैयार है।</translation>
     </message>
     <message>
         <source>Learn about Mining.</source>
-        <translation type="unfinished"></translation>
+        <translation>माइनिंग के बारे में जानें।</translation>
     </message>
 </context>
 <context>
     <name>WalletEditMobileMenu</name>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>पता कॉपी करें</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>पता क्लिपबोर्ड पर कॉपी किया गया</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट का नाम बदलें</translation>
+    </message>
+</context>
+<context>
+    <name>WalletUIController</name>
+    <message>
+        <source>You have received %1 mining reward coins</source>
+        <translation>आपको माइनिंग इनाम के %1 कॉइन मिले</translation>
+    </message>
+    <message>
+        <source>You have received %1 minted coins</source>
+        <translation>आपको %1 मिंट किए गए कॉइन मिले</translation>
+    </message>
+    <message>
+        <source>You have received %1 coins from user %2</source>
+        <translation>आपको यूज़र %2 से %1 कॉइन मिले</translation>
+    </message>
+    <message>
+        <source>You have sent %1 coins to user %2</source>
+        <translation>आपने यूज़र %2 को %1 कॉइन भेजे</translation>
+    </message>
+    <message>
+        <source>You have received %1 coins</source>
+        <translation>आपको %1 कॉइन मिले</translation>
     </message>
 </context>
 <context>
     <name>Withdraw</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे वॉलेट पर वापस जाएँ</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>राशि</translation>
     </message>
     <message>
         <source>You&apos;re trying to send funds to the same wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>आप उसी वॉलेट में पैसे भेजने की कोशिश कर रहे हैं</translation>
     </message>
     <message>
         <source>Confirm payment</source>
-        <translation type="unfinished"></translation>
+        <translation>भुगतान की पुष्टि करें</translation>
     </message>
     <message>
         <source>Withdraw to</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ निकालें</translation>
     </message>
     <message>
         <source>Not a wallet address</source>
-        <translation type="unfinished"></translation>
+        <translation>यह वॉलेट पता नहीं है</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>उपलब्ध</translation>
     </message>
     <message>
         <source>Receive amount</source>
-        <translation type="unfinished"></translation>
+        <translation>प्राप्त राशि</translation>
     </message>
     <message>
         <source>Network fee</source>
-        <translation type="unfinished"></translation>
+        <translation>नेटवर्क शुल्क</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>भेजें</translation>
     </message>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>वॉलेट सिंक हो रहा है — बैलेंस अपडेट होते ही भेज सकेंगे</translation>
     </message>
 </context>
 </TS>

@@ -5,651 +5,747 @@
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>マイウォレットに戻る</translation>
     </message>
 </context>
 <context>
     <name>BlueButton</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
 </context>
 <context>
     <name>Colors</name>
     <message>
         <source>used of</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 /</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">パスワード</translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">ログイン名</translation>
+        <translation>ログイン名</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectController</name>
+    <message>
+        <source>Quick connect</source>
+        <translation>クイック接続</translation>
+    </message>
+    <message>
+        <source>Ad blocking active</source>
+        <translation>広告ブロック有効</translation>
+    </message>
+    <message>
+        <source>Cannot connect: the Tarvel VPN service is not running.</source>
+        <translation>接続できません：Tarvel VPN サービスが実行されていません。</translation>
+    </message>
+    <message>
+        <source>VPN disconnected. The VPN service stopped unexpectedly.</source>
+        <translation>VPN が切断されました。VPN サービスが予期せず停止しました。</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Failed to start the local filter</source>
+        <translation>ローカルフィルターを開始できませんでした</translation>
     </message>
 </context>
 <context>
     <name>ContentFilterList</name>
     <message>
         <source>Block ads</source>
-        <translation type="unfinished"></translation>
+        <translation>広告をブロック</translation>
     </message>
     <message>
         <source>Hides most ads in apps and websites</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリやウェブサイトの広告をほとんど非表示にします</translation>
     </message>
     <message>
         <source>Lite stops the big ad networks, Google&apos;s included. Pro adds the long tail plus trackers and hidden analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite は Google を含む大手広告ネットワークを止めます。Pro はさらにロングテール、トラッカー、隠れた解析もブロックします</translation>
     </message>
     <message>
         <source>Block malware &amp; phishing</source>
-        <translation type="unfinished"></translation>
+        <translation>マルウェアとフィッシングをブロック</translation>
     </message>
     <message>
         <source>Protects you from scam and virus websites that steal passwords and money</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードやお金を盗む詐欺サイトやウイルスサイトから守ります</translation>
     </message>
     <message>
         <source>Lite covers long-known threats. Pro is refreshed daily, catching brand-new scam sites before they spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite は以前から知られている脅威に対応します。Pro は毎日更新され、新しい詐欺サイトが広まる前に捕らえます</translation>
     </message>
     <message>
         <source>Block gambling</source>
-        <translation type="unfinished"></translation>
+        <translation>ギャンブルをブロック</translation>
     </message>
     <message>
         <source>Blocks casino and betting websites</source>
-        <translation type="unfinished"></translation>
+        <translation>カジノや賭博のサイトをブロックします</translation>
     </message>
     <message>
         <source>Block adult sites</source>
-        <translation type="unfinished"></translation>
+        <translation>アダルトサイトをブロック</translation>
     </message>
     <message>
         <source>Hides adult websites. Useful for family devices</source>
-        <translation type="unfinished"></translation>
+        <translation>アダルトサイトを非表示にします。家族のデバイスに便利です</translation>
     </message>
     <message>
         <source>Lite covers the well-known sites. Pro catches the mirrors and the long tail Lite misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite は有名なサイトに対応します。Pro は Lite が見逃すミラーサイトやロングテールも捕らえます</translation>
     </message>
     <message>
         <source>Blocks unwanted content in every app while the VPN is connected. Lite lists are instant and unnoticeable; Pro lists block far more and take a moment longer to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 接続中、すべてのアプリで不要なコンテンツをブロックします。Lite リストは即時かつ目立たず、Pro リストははるかに多くをブロックし接続に少し時間がかかります</translation>
     </message>
     <message>
         <source>Not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定</translation>
     </message>
     <message>
         <source>Changes apply after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>変更は再接続後に適用されます</translation>
     </message>
     <message>
         <source>Pro lists hold hundreds of thousands of domains — connecting takes a little longer and the app uses more resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro リストには数十万のドメインが含まれます。接続に少し時間がかかり、アプリのリソース使用量も増えます</translation>
     </message>
     <message>
         <source>Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>If a site breaks, switch its filter back to Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>サイトが正しく動かない場合は、そのフィルターを Lite に戻してください</translation>
     </message>
 </context>
 <context>
     <name>CountrySelectList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Random connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ランダム接続</translation>
     </message>
     <message>
         <source>any available</source>
-        <translation type="unfinished"></translation>
+        <translation>利用可能な任意のノード</translation>
     </message>
     <message>
         <source>nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>ノード</translation>
     </message>
     <message>
         <source>node</source>
-        <translation type="unfinished"></translation>
+        <translation>ノード</translation>
     </message>
 </context>
 <context>
     <name>CreateFolderDialog</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダー</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダー</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">作成</translation>
+        <translation>作成</translation>
     </message>
 </context>
 <context>
     <name>CreateToken</name>
     <message>
         <source>This token name or symbol is reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>このトークン名またはシンボルは予約されています</translation>
     </message>
     <message>
         <source>The token name or symbol is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>このトークン名またはシンボルは使用できません</translation>
     </message>
     <message>
         <source>Set token name</source>
-        <translation type="unfinished"></translation>
+        <translation>トークン名を設定</translation>
     </message>
     <message>
         <source>Set token symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンシンボルを設定</translation>
     </message>
     <message>
         <source>Set token count</source>
-        <translation type="unfinished"></translation>
+        <translation>トークン数を設定</translation>
     </message>
     <message>
         <source>Ruling address</source>
-        <translation type="unfinished"></translation>
+        <translation>管理アドレス</translation>
     </message>
     <message>
         <source>Generate color</source>
-        <translation type="unfinished"></translation>
+        <translation>色を生成</translation>
     </message>
     <message>
         <source>Generate token</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンを生成</translation>
     </message>
 </context>
 <context>
     <name>CreateWallet</name>
     <message>
         <source>The wallet could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレットを作成できませんでした。</translation>
     </message>
     <message>
         <source>Create new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいウォレットを作成</translation>
     </message>
     <message>
         <source>Wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレット名</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>任意</translation>
     </message>
     <message>
         <source>Wallet coin</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレットのコイン</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">作成</translation>
+        <translation>作成</translation>
     </message>
 </context>
 <context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>マイウォレットに戻る</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスをクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Could not prepare the image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を準備できませんでした</translation>
     </message>
     <message>
         <source>Show full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面で表示</translation>
     </message>
     <message>
         <source>Request amount (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>請求額（任意）</translation>
     </message>
     <message>
         <source>Deposit Address</source>
-        <translation type="unfinished"></translation>
+        <translation>入金アドレス</translation>
     </message>
     <message>
         <source>Share Address</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスを共有</translation>
     </message>
     <message>
         <source>The address image is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスの画像が準備できました。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をコピー</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を保存</translation>
     </message>
     <message>
         <source>IMAGE COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 画像 (*.png)</translation>
     </message>
     <message>
         <source>Could not save the image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を保存できませんでした</translation>
     </message>
 </context>
 <context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク接続を待っています</translation>
     </message>
     <message>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前が重複しています</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Folder created: </source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを作成しました: </translation>
     </message>
     <message>
         <source>Folder deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを削除しました</translation>
     </message>
     <message>
         <source>Folders </source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー </translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダー</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>結果が見つかりません</translation>
     </message>
     <message>
         <source>Your folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーは空です</translation>
     </message>
     <message>
         <source>Your storage is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージは空です</translation>
     </message>
     <message>
         <source>add your first file</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のファイルを追加しましょう</translation>
     </message>
     <message>
         <source>Loading storage...</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージを読み込んでいます...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーを削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません</translation>
     </message>
     <message>
         <source>Failed to delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを削除できませんでした</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近のファイル</translation>
     </message>
     <message>
         <source>Non-Disclosure Agreement 2025</source>
-        <translation type="unfinished"></translation>
+        <translation>秘密保持契約 2025</translation>
     </message>
     <message>
         <source>2.1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>2.1 MB</translation>
     </message>
     <message>
         <source>May 20, 14:44</source>
-        <translation type="unfinished"></translation>
+        <translation>5月20日 14:44</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <source>File encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを暗号化しました</translation>
     </message>
     <message>
         <source>File decrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを復号しました</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルを削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>Not enough free space to upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをアップロードする空き容量が足りません</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダー</translation>
     </message>
     <message>
         <source>Upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをアップロード</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>ギャラリー</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
-        <translation type="unfinished"></translation>
+        <translation>安全なストレージのメリットを知りましょう！</translation>
     </message>
     <message>
         <source>Drop file here to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにファイルをドロップしてアップロード</translation>
+    </message>
+</context>
+<context>
+    <name>DfsFileFilterModel</name>
+    <message>
+        <source>File not found</source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid export path</source>
+        <translation>エクスポート先のパスが無効です</translation>
+    </message>
+    <message>
+        <source>Not enough free space to export file</source>
+        <translation>ファイルをエクスポートする空き容量が足りません</translation>
+    </message>
+    <message>
+        <source>Failed to export file</source>
+        <translation>ファイルをエクスポートできませんでした</translation>
+    </message>
+    <message>
+        <source>The file already exists at the specified path</source>
+        <translation>指定したパスにファイルがすでに存在します</translation>
+    </message>
+    <message>
+        <source>File exported</source>
+        <translation>ファイルをエクスポートしました</translation>
+    </message>
+</context>
+<context>
+    <name>DfsFolderModel</name>
+    <message>
+        <source>Invalid owner actor</source>
+        <translation>所有者が無効です</translation>
+    </message>
+    <message>
+        <source>Failed to create folder</source>
+        <translation>フォルダーを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Parent folder not found</source>
+        <translation>親フォルダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Parent is not a folder</source>
+        <translation>親がフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>Invalid folder name</source>
+        <translation>フォルダー名が無効です</translation>
+    </message>
+    <message>
+        <source>Failed to delete folder</source>
+        <translation>フォルダーを削除できませんでした</translation>
     </message>
 </context>
 <context>
     <name>DnsCustomDialog</name>
     <message>
         <source>Enter a DNS address</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS アドレスを入力してください</translation>
     </message>
     <message>
         <source>This DNS server isn&apos;t responding</source>
-        <translation type="unfinished"></translation>
+        <translation>この DNS サーバーは応答していません</translation>
     </message>
     <message>
         <source>Custom DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム DNS</translation>
     </message>
     <message>
         <source>DNS address, e.g.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS アドレスの例:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>確認中…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>DnsProviderList</name>
     <message>
         <source>The DNS server turns site names into addresses. Lookups stay inside the tunnel; filtering servers also block malware or adult content in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS サーバーはサイト名をアドレスに変換します。問い合わせはトンネル内にとどまり、フィルタリングサーバーはすべてのアプリでマルウェアやアダルトコンテンツもブロックします</translation>
     </message>
     <message>
         <source>Your own server</source>
-        <translation type="unfinished"></translation>
+        <translation>自分のサーバー</translation>
     </message>
     <message>
         <source>Default — no setup needed</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト — 設定不要</translation>
     </message>
 </context>
 <context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーズ</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Recovery Phrase copied</source>
-        <translation type="unfinished">リカバリーフレーズをコピーしました</translation>
+        <translation>リカバリーフレーズをコピーしました</translation>
     </message>
     <message>
         <source>HEX copied</source>
-        <translation type="unfinished">HEX をコピーしました</translation>
+        <translation>HEX をコピーしました</translation>
     </message>
     <message>
         <source>Profile exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをエクスポートしました。</translation>
     </message>
     <message>
         <source>Choose a folder for the profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルファイルの保存先フォルダーを選択</translation>
     </message>
     <message>
         <source>Save here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに保存</translation>
     </message>
     <message>
         <source>Export as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルとしてエクスポート</translation>
     </message>
     <message>
         <source>Export as HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX としてエクスポート</translation>
     </message>
     <message>
         <source>Export as a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーズとしてエクスポート</translation>
     </message>
     <message>
         <source>An encrypted file. Anyone holding it and your credentials can sign in as you.</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化されたファイルです。これと認証情報を持つ人は誰でもあなたとしてサインインできます。</translation>
     </message>
     <message>
         <source>One line, encrypted with your current login and password. Change either and this line stops working.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のログイン名とパスワードで暗号化された 1 行のテキストです。どちらかを変えると、この行は使えなくなります。</translation>
     </message>
     <message>
         <source>24 words in order. They restore the profile on their own, whatever the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>順番どおりの 24 語です。パスワードに関係なく、これだけでプロファイルを復元できます。</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Tied to your current login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のログイン名とパスワードに紐づいています。</translation>
     </message>
     <message>
         <source>Change them</source>
-        <translation type="unfinished"></translation>
+        <translation>変更する</translation>
     </message>
     <message>
         <source>I understand that my wallet data will be securely encrypted with my login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレットのデータがログイン名とパスワードで安全に暗号化されることを理解しています。</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery file, I will permanently lose access to my wallet and funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>リカバリーファイルを失うと、ウォレットと資金に永久にアクセスできなくなることを理解しています。</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery %1, I will permanently lose access to my wallet and funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>リカバリー%1を失うと、ウォレットと資金に永久にアクセスできなくなることを理解しています。</translation>
     </message>
     <message>
         <source>I understand that I must never share my recovery %1 with anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>リカバリー%1を誰とも共有してはならないことを理解しています</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをエクスポート</translation>
     </message>
     <message>
         <source>Copy Recovery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>リカバリー%1をコピー</translation>
     </message>
     <message>
         <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーズ</translation>
     </message>
 </context>
 <context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートの確認</translation>
     </message>
     <message>
         <source>For safe usage and easier restoration of your wallet, please export your profile and save it at reliable place:</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレットを安全に使い、簡単に復元できるよう、プロファイルをエクスポートして信頼できる場所に保管してください:</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをエクスポート...</translation>
     </message>
     <message>
         <source>Skip&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ&gt;</translation>
     </message>
 </context>
 <context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ何もダウンロードされていません</translation>
     </message>
     <message>
         <source>updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新 %1</translation>
     </message>
     <message>
         <source>not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>未ダウンロード</translation>
     </message>
     <message>
         <source>srs v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>srs v%1</translation>
     </message>
     <message>
         <source>downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード %1</translation>
     </message>
     <message>
         <source>checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>確認 %1</translation>
     </message>
     <message>
         <source>Content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツフィルター</translation>
     </message>
     <message>
         <source>Lists on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上のリスト</translation>
     </message>
     <message>
         <source>Configured lists</source>
-        <translation type="unfinished"></translation>
+        <translation>設定済みのリスト</translation>
     </message>
     <message>
         <source>No filters are enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なフィルターはありません</translation>
     </message>
     <message>
         <source>Force update</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ更新</translation>
     </message>
 </context>
 <context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーズとしてエクスポート</translation>
     </message>
     <message>
         <source>Export as HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX としてエクスポート</translation>
     </message>
     <message>
         <source>Export as File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルとしてエクスポート</translation>
+    </message>
+</context>
+<context>
+    <name>KeyChainClass</name>
+    <message>
+        <source>Read key failed: %1</source>
+        <translation>キーの読み取りに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Write key failed: %1</source>
+        <translation>キーの書き込みに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Delete key failed: %1</source>
+        <translation>キーの削除に失敗しました: %1</translation>
     </message>
 </context>
 <context>
@@ -657,91 +753,106 @@
     <message>
         <source>Not enough storage available.
 Only Light Mode can be enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージが不足しています。
+ライトモードのみ有効にできます</translation>
     </message>
     <message>
         <source>Changes will take effect after restart</source>
-        <translation type="unfinished"></translation>
+        <translation>変更は再起動後に反映されます</translation>
     </message>
     <message>
         <source>Light Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>ライトチェーン</translation>
     </message>
     <message>
         <source>Available storage</source>
-        <translation type="unfinished"></translation>
+        <translation>利用可能なストレージ</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル広告ブロッカー</translation>
     </message>
     <message>
         <source>Ad blocking Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>広告ブロック Pro</translation>
     </message>
     <message>
         <source>Local filtering is not configured: there are no filter lists to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルフィルタリングは未設定です：読み込むフィルターリストがありません。</translation>
     </message>
     <message>
         <source>locally, your location</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル、あなたの現在地</translation>
     </message>
     <message>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定</translation>
     </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続するリージョンを選択</translation>
     </message>
 </context>
 <context>
     <name>LogExportPage</name>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished">ログをエクスポート</translation>
+        <translation>ログをエクスポート</translation>
     </message>
     <message>
         <source>Tap a file to share it</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをタップして共有</translation>
     </message>
     <message>
         <source>No logs found</source>
-        <translation type="unfinished"></translation>
+        <translation>ログが見つかりません</translation>
     </message>
     <message>
         <source>latest</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
+    </message>
+</context>
+<context>
+    <name>LogFilterModel</name>
+    <message>
+        <source>This search takes too long</source>
+        <translation>この検索は時間がかかりすぎています</translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Older lines were dropped from this view; the log file keeps them.</source>
+        <translation>古い行はこの表示から削除されました。ログファイルには残っています。</translation>
     </message>
 </context>
 <context>
     <name>LogPage</name>
     <message>
         <source>Search logs...</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを検索...</translation>
     </message>
     <message>
         <source>Log: text copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ: テキストをコピーしました。</translation>
     </message>
     <message>
         <source>Log: function copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ: 関数をコピーしました。</translation>
     </message>
 </context>
 <context>
@@ -955,18 +1066,6 @@ you acknowledge that</source>
         <translation>リカバリーフレーズを誰とも共有してはならないことを理解しています</translation>
     </message>
     <message>
-        <source>Import profile</source>
-        <translation type="vanished">プロファイルをインポート</translation>
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation type="vanished">ようこそ</translation>
-    </message>
-    <message>
-        <source>Choose a profile</source>
-        <translation type="vanished">プロファイルを選択</translation>
-    </message>
-    <message>
         <source>Conversion of files in progress…</source>
         <translation>ファイルを変換しています…</translation>
     </message>
@@ -1040,3010 +1139,3183 @@ you acknowledge that</source>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルファイル</translation>
     </message>
     <message>
         <source>Seed phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>シードフレーズ</translation>
     </message>
     <message>
         <source>Can&apos;t validate phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーズを検証できません</translation>
     </message>
     <message>
         <source>Incorrect HEX or login or password</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX、ログイン名、またはパスワードが正しくありません</translation>
     </message>
     <message>
         <source>Incorrect phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーズが正しくありません</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>Back to Login</source>
-        <translation type="unfinished"></translation>
+        <translation>ログインに戻る</translation>
     </message>
     <message>
         <source>Restore your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを復元</translation>
     </message>
     <message>
         <source>Set your credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>認証情報を設定</translation>
     </message>
     <message>
         <source>Choose how you saved your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの保存方法を選択</translation>
     </message>
     <message>
         <source>These are new credentials for this device</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイス用の新しい認証情報です</translation>
     </message>
     <message>
         <source>Enter the login and password of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルのログイン名とパスワードを入力してください</translation>
     </message>
     <message>
         <source>Paste the HEX you exported from this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロファイルからエクスポートした HEX を貼り付けてください</translation>
     </message>
     <message>
         <source>Pick the .profile file you exported</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートした .profile ファイルを選択してください</translation>
     </message>
     <message>
         <source>Enter all 24 words in order</source>
-        <translation type="unfinished"></translation>
+        <translation>24 語をすべて順番に入力してください</translation>
     </message>
     <message>
         <source>24 words you wrote down</source>
-        <translation type="unfinished"></translation>
+        <translation>書き留めた 24 語</translation>
     </message>
     <message>
         <source>The one you exported, locked with your login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートしたもの（ログイン名とパスワードで保護）</translation>
     </message>
     <message>
         <source>A .profile you exported from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリからエクスポートした .profile</translation>
     </message>
     <message>
         <source>Only Latin letters are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できるのはラテン文字のみです</translation>
     </message>
     <message>
         <source>%1 of 24 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / 24 語</translation>
     </message>
     <message>
         <source>Enter HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX を入力</translation>
     </message>
     <message>
         <source>Select Profile File for Import</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートするプロファイルファイルを選択</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>Select File...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択...</translation>
     </message>
     <message>
         <source>Restore Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを復元</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>生体認証</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を使用</translation>
     </message>
     <message>
         <source>Use biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>生体認証を使用</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Cloudflare Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudflare Security</translation>
     </message>
     <message>
         <source>Cloudflare Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudflare Family</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタム</translation>
     </message>
     <message>
         <source>Bug reports are paused while recovery words or a key are on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>リカバリーワードやキーが画面に表示されている間は、バグレポートを一時停止します</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了してもよろしいですか？</translation>
     </message>
     <message>
         <source>Access to the required permissions was not granted.&lt;br&gt;
             The application cannot continue and will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>必要な権限へのアクセスが許可されませんでした。&lt;br&gt;
+            アプリを続行できないため終了します。</translation>
     </message>
     <message>
         <source>Keep the VPN running</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN を実行し続ける</translation>
     </message>
     <message>
         <source>Android may stop the VPN in the background to save battery. Allow Mirelk to run without restrictions to keep your connection alive</source>
-        <translation type="unfinished"></translation>
+        <translation>Android はバッテリー節約のためにバックグラウンドの VPN を停止することがあります。接続を維持するため、Mirelk を制限なしで実行できるようにしてください</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>許可</translation>
     </message>
     <message>
         <source>Don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後表示しない</translation>
     </message>
 </context>
 <context>
     <name>MenuSelector</name>
     <message>
         <source>Vpn</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>ロケーション</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージ</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレット</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>アラート</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
     <name>MessageWindow</name>
     <message>
         <source>Mirelk is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk はすでに実行中です。</translation>
     </message>
     <message>
         <source>Only one instance of the application is allowed at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリは同時に 1 つしか起動できません。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MiningInformPanel</name>
     <message>
         <source>Generating controls for Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine のコントロールを生成しています...</translation>
     </message>
     <message>
         <source>Network Active</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク稼働中</translation>
     </message>
     <message>
         <source>Connecting to network...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークに接続しています...</translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク </translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>稼働中</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>停止中</translation>
     </message>
 </context>
 <context>
     <name>Notification</name>
     <message>
         <source>Deposited</source>
-        <translation type="unfinished"></translation>
+        <translation>入金</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>出金</translation>
     </message>
     <message>
         <source>Mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>マイニング報酬</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>You don&apos;t have any notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知はありません</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスをクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Deposit Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>入金ウォレット</translation>
     </message>
     <message>
         <source>Spot Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>スポットウォレット</translation>
     </message>
 </context>
 <context>
     <name>NotificationToolTip</name>
     <message>
         <source>VPN connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 接続に失敗しました</translation>
     </message>
     <message>
         <source>Stealth mode has been </source>
-        <translation type="unfinished"></translation>
+        <translation>ステルスモードを </translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にしました</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>無効にしました</translation>
     </message>
 </context>
 <context>
     <name>OnboardingInformPanel</name>
     <message>
         <source>Tap to connect&lt;br&gt;securely to the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>タップして VPN に&lt;br&gt;安全に接続</translation>
     </message>
     <message>
         <source>Protect your data in one click</source>
-        <translation type="unfinished"></translation>
+        <translation>ワンクリックでデータを保護</translation>
     </message>
     <message>
         <source>Connection Status</source>
-        <translation type="unfinished"></translation>
+        <translation>接続状態</translation>
     </message>
     <message>
         <source>Check if you&apos;re securely connected or&lt;br&gt;not. Stay aware of your VPN protection</source>
-        <translation type="unfinished"></translation>
+        <translation>安全に接続されているかどうかを&lt;br&gt;確認できます。VPN の保護状態を把握しましょう</translation>
     </message>
     <message>
         <source>Location Select&lt;br&gt;&amp; Connection Info</source>
-        <translation type="unfinished"></translation>
+        <translation>ロケーション選択&lt;br&gt;と接続情報</translation>
     </message>
     <message>
         <source>To proceed, please select a location from the list of available options</source>
-        <translation type="unfinished"></translation>
+        <translation>続けるには、利用可能なオプションの一覧からロケーションを選んでください</translation>
     </message>
     <message>
         <source>Wallet Access</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレットへのアクセス</translation>
     </message>
     <message>
         <source>Track your balance and earnings.&lt;br&gt;Everything you&apos;ve mined in one place</source>
-        <translation type="unfinished"></translation>
+        <translation>残高と収益を確認できます。&lt;br&gt;マイニングしたものがすべてここに</translation>
     </message>
     <message>
         <source>Notifications &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>通知と設定</translation>
     </message>
     <message>
         <source>Manage alerts and preferences here.&lt;br&gt;Set it once, enjoy forever.</source>
-        <translation type="unfinished"></translation>
+        <translation>アラートと設定はここで管理します。&lt;br&gt;一度設定すればずっと快適です。</translation>
     </message>
     <message>
         <source>Your remaining storage space&lt;br&gt;is shown here</source>
-        <translation type="unfinished"></translation>
+        <translation>残りのストレージ容量は&lt;br&gt;ここに表示されます</translation>
     </message>
     <message>
         <source>Search for files by name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名で検索</translation>
     </message>
     <message>
         <source>Tap and hold to view options</source>
-        <translation type="unfinished"></translation>
+        <translation>長押しでオプションを表示</translation>
     </message>
     <message>
         <source>Your estimated balance</source>
-        <translation type="unfinished"></translation>
+        <translation>推定残高</translation>
     </message>
     <message>
         <source>The value of crypto assets&lt;br&gt;changes dynamically</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号資産の価値は&lt;br&gt;常に変動します</translation>
     </message>
     <message>
         <source>Your recent transactions&lt;br&gt;appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>最近の取引が&lt;br&gt;ここに表示されます</translation>
     </message>
     <message>
         <source>Tap to create another wallet&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>タップして別のウォレットを作成&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>KELT Balances, Change active&lt;br&gt;wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>KELT 残高、使用中の&lt;br&gt;ウォレットを切り替え</translation>
     </message>
     <message>
         <source>Step </source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> / </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
     <message>
         <source>No connection data</source>
-        <translation type="unfinished"></translation>
+        <translation>接続データがありません</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>接続:</translation>
     </message>
     <message>
         <source>first:</source>
-        <translation type="unfinished"></translation>
+        <translation>最初:</translation>
     </message>
     <message>
         <source>Autoupdate</source>
-        <translation type="unfinished"></translation>
+        <translation>自動更新</translation>
     </message>
     <message>
         <source>Update connections</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を更新</translation>
     </message>
     <message>
         <source>No connections available</source>
-        <translation type="unfinished"></translation>
+        <translation>利用可能な接続はありません</translation>
     </message>
 </context>
 <context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
-        <translation type="unfinished"></translation>
+        <translation>どこかをタップして閉じる</translation>
     </message>
     <message>
         <source>Press Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc キーで閉じる</translation>
     </message>
 </context>
 <context>
     <name>QrShareCard</name>
     <message>
         <source>Deposit KELT to Ostrel Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel ウォレットに KELT を入金</translation>
     </message>
 </context>
 <context>
     <name>QualitySignal</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>QuitDialog</name>
     <message>
         <source>Wait — the VPN only runs while the app is open. Quit and your privacy goes too?</source>
-        <translation type="unfinished"></translation>
+        <translation>待ってください — VPN はアプリが開いている間だけ動作します。終了してプライバシーも手放しますか？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレット名を入力してください</translation>
     </message>
     <message>
         <source>The wallet name must be shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレット名を短くしてください</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレット名を変更</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ScanQr</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>マイウォレットに戻る</translation>
     </message>
     <message>
         <source>Waiting for camera access…</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラへのアクセスを待っています…</translation>
     </message>
     <message>
         <source>No camera found on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスにカメラが見つかりません。</translation>
     </message>
     <message>
         <source>Camera access is denied. Allow it in system settings to scan a code.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラへのアクセスが拒否されています。コードをスキャンするにはシステム設定で許可してください。</translation>
     </message>
     <message>
         <source>Point the camera at a payment QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>支払い用の QR コードにカメラを向けてください</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditor</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>SelectRootWindow</name>
     <message>
         <source>Choose Mirelk data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk のデータフォルダーを選択</translation>
     </message>
     <message>
         <source>Enter a full folder path, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーのフルパスを入力してください（例: %1）</translation>
     </message>
     <message>
         <source>Choose a folder for Mirelk data</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk のデータ用フォルダーを選択</translation>
     </message>
     <message>
         <source>Use this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーを使用</translation>
     </message>
     <message>
         <source>Please select folder for Tarvel data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvel のデータ用フォルダーを選択してください</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>空きストレージが 2 GB 未満です。&lt;br&gt;報酬を満額受け取るには、さらに容量が必要です。&lt;br&gt;容量が足りない場合、アプリはライトチェーンモードに切り替わります。</translation>
     </message>
     <message>
         <source>Do not display this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後このメッセージを表示しない</translation>
     </message>
     <message>
         <source>Translation not available</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳はありません</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を変更しました</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウント</translation>
     </message>
     <message>
         <source>Export, username, credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート、ユーザー名、認証情報</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
     <message>
         <source>Multi-hop, DNS, content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチホップ、DNS、コンテンツフィルター</translation>
     </message>
     <message>
         <source>Unlock the app without typing your password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力せずにアプリのロックを解除</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>表示言語</translation>
     </message>
     <message>
         <source>Show tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>チュートリアルを表示</translation>
     </message>
     <message>
         <source>Walk through the app again</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの案内をもう一度見る</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリについて</translation>
     </message>
     <message>
         <source>Version, licenses, links</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン、ライセンス、リンク</translation>
     </message>
     <message>
         <source>Dev Menu</source>
-        <translation type="unfinished">開発者メニュー</translation>
+        <translation>開発者メニュー</translation>
     </message>
     <message>
         <source>Tools for testing</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト用ツール</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>データフォルダー</translation>
     </message>
     <message>
         <source>Where the profile is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの保存場所</translation>
     </message>
     <message>
         <source>Data folder changed. Restart Mirelk to apply. Existing data is not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>データフォルダーを変更しました。反映するには Mirelk を再起動してください。既存のデータは移動されません。</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>Moved to Account</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントに移動しました</translation>
     </message>
     <message>
         <source>Powered by Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Powered by Ostrel</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>サードパーティのライセンス</translation>
     </message>
     <message>
         <source>Login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン名とパスワード</translation>
     </message>
     <message>
         <source>Content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>コンテンツフィルター</translation>
     </message>
     <message>
         <source>Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>アトリビューション</translation>
     </message>
     <message>
         <source>Confirm export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートの確認</translation>
     </message>
     <message>
         <source>Confirm disabling biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>生体認証の無効化を確認</translation>
     </message>
     <message>
         <source>Biometric authentication failed. Setting was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>生体認証に失敗しました。設定は変更されていません</translation>
     </message>
     <message>
         <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスからキーのみを削除します。プロファイル自体は残ります。確認のためログイン名とパスワードを入力してください。</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>切断</translation>
     </message>
     <message>
         <source>Login or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン名またはパスワードが正しくありません</translation>
     </message>
     <message>
         <source>Could not delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを削除できませんでした</translation>
     </message>
     <message>
         <source>Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>ログアウトしてもよろしいですか？</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルをエクスポート</translation>
     </message>
     <message>
         <source>Save a copy you can restore this profile from</source>
-        <translation type="unfinished"></translation>
+        <translation>このプロファイルを復元できるコピーを保存</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名</translation>
     </message>
     <message>
         <source>The public name others find you by</source>
-        <translation type="unfinished"></translation>
+        <translation>他の人があなたを見つけるための公開名</translation>
     </message>
     <message>
         <source>Change the pair your profile is encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルを暗号化しているペアを変更</translation>
     </message>
     <message>
         <source>Sign out on this device, the profile stays</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスでログアウト（プロファイルは残ります）</translation>
     </message>
     <message>
         <source>Disconnect profile</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの接続を解除</translation>
     </message>
     <message>
         <source>Remove its keys from this device only</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスからのみキーを削除</translation>
     </message>
     <message>
         <source>Username must be longer than 5 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名は 6 文字以上にしてください</translation>
     </message>
     <message>
         <source>Username must be under 30 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名は 30 文字未満にしてください</translation>
     </message>
     <message>
         <source>Username must not start with a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名を数字で始めることはできません</translation>
     </message>
     <message>
         <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名に使えるのは英字、数字、アンダースコア、ピリオドのみです</translation>
     </message>
     <message>
         <source>Username cannot start or end with underscore or dot</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名の先頭と末尾にアンダースコアやピリオドは使えません</translation>
     </message>
     <message>
         <source>Username cannot contain consecutive underscores or dots</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名にアンダースコアやピリオドを連続して使うことはできません</translation>
     </message>
     <message>
         <source>Username must contain at least 2 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名には英字を 2 文字以上含めてください</translation>
     </message>
     <message>
         <source>Username cannot look like a domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名をドメイン名のような形にすることはできません</translation>
     </message>
     <message>
         <source>Username contains forbidden words</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名に禁止されている語が含まれています</translation>
     </message>
     <message>
         <source>Username cannot contain official or brand names</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名に公式名やブランド名を含めることはできません</translation>
     </message>
     <message>
         <source>Username already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>このユーザー名はすでに使われています</translation>
     </message>
     <message>
         <source>Username successfully removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名を削除しました</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Username saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名を保存しました</translation>
     </message>
     <message>
         <source>Change username</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー名を変更</translation>
     </message>
     <message>
         <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前は公開されます。他の人はこの名前であなたを見つけ、ネットワーク全体で一意です。後から変更できます。</translation>
     </message>
     <message>
         <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>6〜30 文字 · 英字、数字、ピリオド、アンダースコア · 英字 2 文字以上 · 数字、ピリオド、アンダースコアで始めることはできません</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルのコピーがあれば、持っている人は誰でもあなたとしてサインインできます。自分だけがアクセスできる場所に保管してください。</translation>
     </message>
     <message>
         <source>As a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルで</translation>
     </message>
     <message>
         <source>An encrypted .profile you keep somewhere safe</source>
-        <translation type="unfinished"></translation>
+        <translation>安全な場所に保管する暗号化された .profile</translation>
     </message>
     <message>
         <source>As a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーズで</translation>
     </message>
     <message>
         <source>24 words to write down. Survives a password change</source>
-        <translation type="unfinished"></translation>
+        <translation>書き留める 24 語。パスワードを変えても有効です</translation>
     </message>
     <message>
         <source>As HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX で</translation>
     </message>
     <message>
         <source>One line tied to your current login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のログイン名とパスワードに紐づく 1 行</translation>
     </message>
     <message>
         <source>Current login or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のログイン名またはパスワードが正しくありません</translation>
     </message>
     <message>
         <source>Login and password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン名とパスワードを変更しました</translation>
     </message>
     <message>
         <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらはどこにも保存されません。プロファイルを暗号化する鍵そのものです。変更すると、このデバイス上でプロファイルが再暗号化されます。</translation>
     </message>
     <message>
         <source>Current login</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のログイン名</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワード</translation>
     </message>
     <message>
         <source>New login</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいログイン名</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード</translation>
     </message>
     <message>
         <source>Repeat new password</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワード（確認）</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished">パスワードが一致しません</translation>
+        <translation>パスワードが一致しません</translation>
     </message>
     <message>
         <source>Your exported HEX will change</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートした HEX が変わります</translation>
     </message>
     <message>
         <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更後にもう一度エクスポートしてください。シードフレーズは変わりません。</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスからのみプロファイルを削除します。プロファイル自体は削除されません。ネットワーク上に存在し、シードフレーズ、ファイル、または HEX があればどのデバイスでも再びサインインできます。</translation>
     </message>
     <message>
         <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation type="unfinished"></translation>
+        <translation>すでにネットワークに公開された記録はそのまま残ります — 分散型台帳には、それを取り消せる所有者がいません。</translation>
     </message>
     <message>
         <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>シードフレーズ、ファイル、または HEX を保管してください。そのコピーが再びサインインする手段です。なければこのプロファイルには戻れません。</translation>
     </message>
     <message>
         <source>Disconnect on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスで接続を解除</translation>
     </message>
     <message>
         <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>自動サインイン時とプロファイルのエクスポート前に確認します</translation>
     </message>
     <message>
         <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスに保存済みのセッションを守ります。自動サインインの前とプロファイルのコピーを渡す前に、指紋または顔の認証を求めます。</translation>
     </message>
     <message>
         <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの代わりにはならず、それ自体で何かを暗号化することもありません。手動でのサインインはこれまでどおり使えます。</translation>
     </message>
     <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスのすべてのプロファイルとユーザーデータを削除し、アプリを終了します。エクスポートしていないプロファイルは復元できません。</translation>
     </message>
     <message>
         <source>Remove everything</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation type="unfinished"></translation>
+        <translation>広告 ID が空です（デバッグビルド、未取得、またはユーザーにより制限）</translation>
     </message>
     <message>
         <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation type="unfinished"></translation>
+        <translation>AppsFlyer ID が空です（デバッグビルドまたは SDK 未起動）</translation>
     </message>
     <message>
         <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation type="unfinished"></translation>
+        <translation>アトリビューションはまだありません（デバッグビルド、または SDK が未報告）</translation>
     </message>
     <message>
         <source>Full data copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのデータをクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>No AIO data</source>
-        <translation type="unfinished"></translation>
+        <translation>AIO データはありません</translation>
     </message>
     <message>
         <source>Not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>未設定</translation>
     </message>
     <message numerus="yes">
         <source>%n on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件オン</numerusform>
         </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>VPN Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 設定</translation>
     </message>
     <message>
         <source>Multi-hop</source>
-        <translation type="unfinished"></translation>
+        <translation>マルチホップ</translation>
     </message>
     <message>
         <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation type="unfinished"></translation>
+        <translation>追加のサーバーで出口ノードから本当の IP を隠します。速度は落ちますが、よりプライベートです</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Which server looks up site addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>サイトのアドレスを調べるサーバー</translation>
     </message>
     <message>
         <source>Ads, malware, gambling, adult sites</source>
-        <translation type="unfinished"></translation>
+        <translation>広告、マルウェア、ギャンブル、アダルトサイト</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN を使うアプリ</translation>
     </message>
     <message>
         <source>Sites bypassing VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN を経由しないサイト</translation>
     </message>
     <message>
         <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト用のスイッチと画面です。アプリの動作が変わるため、内容がわからない場合は触らないでください。</translation>
     </message>
     <message>
         <source>Enable Tracker</source>
-        <translation type="unfinished">トラッカーを有効にする</translation>
+        <translation>トラッカーを有効にする</translation>
     </message>
     <message>
         <source>Send crash and bug reports to the issue tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>クラッシュとバグのレポートを課題管理システムに送信</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>接続</translation>
     </message>
     <message>
         <source>Peers this node is talking to right now</source>
-        <translation type="unfinished"></translation>
+        <translation>このノードが現在通信しているピア</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished">ログ</translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <source>Read the current run&apos;s log inside the app</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の実行のログをアプリ内で読む</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished">ログをエクスポート</translation>
+        <translation>ログをエクスポート</translation>
     </message>
     <message>
         <source>Pick a run and share its log file</source>
-        <translation type="unfinished"></translation>
+        <translation>実行を選んでログファイルを共有</translation>
     </message>
     <message>
         <source>Where this install was reported to come from</source>
-        <translation type="unfinished"></translation>
+        <translation>このインストールの報告された入手元</translation>
     </message>
     <message>
         <source>Which block lists reached the tunnel, and when</source>
-        <translation type="unfinished"></translation>
+        <translation>どのブロックリストがいつトンネルに届いたか</translation>
     </message>
     <message>
         <source>Remove profiles and all user data</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルとすべてのユーザーデータを削除</translation>
     </message>
     <message>
         <source>Wipes every profile on this device and closes the app</source>
-        <translation type="unfinished"></translation>
+        <translation>このデバイスのすべてのプロファイルを消去してアプリを終了します</translation>
     </message>
     <message>
         <source>Advertising ID</source>
-        <translation type="unfinished"></translation>
+        <translation>広告 ID</translation>
     </message>
     <message>
         <source>AppsFlyer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>AppsFlyer ID</translation>
     </message>
     <message>
         <source>Install source</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール元</translation>
     </message>
     <message>
         <source>AIO conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>AIO コンバージョン</translation>
     </message>
 </context>
 <context>
     <name>StatusCreateWallet</name>
     <message>
         <source>New wallet created successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいウォレットを作成しました</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">続ける</translation>
+        <translation>続ける</translation>
     </message>
 </context>
 <context>
     <name>Subtitles</name>
     <message>
         <source>Hey! Here you can safely store your personal files.</source>
-        <translation type="unfinished"></translation>
+        <translation>こんにちは！ここでは個人のファイルを安全に保管できます。</translation>
     </message>
     <message>
         <source>This is decentralized storage — more secure than cloud storage or a regular hard drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>これは分散型ストレージです。クラウドストレージや普通のハードディスクより安全です。</translation>
     </message>
     <message>
         <source>When you upload a file, it&apos;s split into pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをアップロードすると、いくつもの断片に分割されます。</translation>
     </message>
     <message>
         <source>Each piece is encrypted and sent to different nodes across the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>各断片は暗号化され、ネットワーク上のさまざまなノードに送られます。</translation>
     </message>
     <message>
         <source>When you need the file, it&apos;s reassembled from those encrypted fragments.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが必要になると、暗号化された断片から再び組み立てられます。</translation>
     </message>
     <message>
         <source>No one has access to it except you. The file is never stored in one place or fully kept on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>あなた以外は誰もアクセスできません。ファイルが 1 か所に保存されることも、デバイスにまるごと置かれることもありません。</translation>
     </message>
     <message>
         <source>No one but you knows what you store.</source>
-        <translation type="unfinished"></translation>
+        <translation>何を保管しているかを知っているのはあなただけです。</translation>
     </message>
     <message>
         <source>Even we can&apos;t see the contents. Everything is encrypted directly on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>私たちにも中身は見えません。すべてはあなたのデバイス上で直接暗号化されます。</translation>
     </message>
     <message>
         <source>You can upload files and create folders without worrying about data security.</source>
-        <translation type="unfinished"></translation>
+        <translation>データの安全を気にせず、ファイルのアップロードやフォルダーの作成ができます。</translation>
     </message>
     <message>
         <source>It&apos;s convenient for storing documents, media files, or any sensitive information.</source>
-        <translation type="unfinished"></translation>
+        <translation>書類、メディアファイル、あらゆる機密情報の保管に便利です。</translation>
     </message>
     <message>
         <source>Just tap &quot;Add file&quot; or &quot;Create folder&quot; and upload what you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ファイルを追加」または「フォルダーを作成」をタップして、必要なものをアップロードするだけです。</translation>
     </message>
     <message>
         <source>Hey there! Find out why Mirelk is better than a regular VPN.</source>
-        <translation type="unfinished"></translation>
+        <translation>こんにちは！Mirelk が普通の VPN より優れている理由をご紹介します。</translation>
     </message>
     <message>
         <source>With a regular VPN, your traffic is visible to the company that owns the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>普通の VPN では、通信内容がサービスを所有する会社から見えてしまいます。</translation>
     </message>
     <message>
         <source>They have the ability to track or store your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>その会社はあなたのデータを追跡したり保存したりできます。</translation>
     </message>
     <message>
         <source>Mirelk has no central servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk には中央サーバーがありません。</translation>
     </message>
     <message>
         <source>The network is built from other users&apos; devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークは他のユーザーのデバイスで構成されています。</translation>
     </message>
     <message>
         <source>Your traffic is encrypted, split into pieces, and routed through different devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>通信は暗号化され、分割され、さまざまなデバイスを経由して送られます。</translation>
     </message>
     <message>
         <source>So no one can see where you go or link that activity back to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのため、あなたがどこにアクセスしているかを誰も見ることができず、その行動をあなたに結びつけることもできません。</translation>
     </message>
     <message>
         <source>On top of that, with Mirelk, it&apos;s technically impossible to route illegal traffic through your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>さらに Mirelk では、あなたの接続を通じて違法な通信を流すことは技術的に不可能です。</translation>
     </message>
     <message>
         <source>With regular VPNs, especially free ones, your connection can be used without your knowledge for someone else&apos;s purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>普通の VPN、特に無料のものでは、知らないうちにあなたの接続が他人の目的に使われることがあります。</translation>
     </message>
     <message>
         <source>Enjoy using it, don&apos;t forget to turn on technical notifications, and we&apos;ll stay in touch.</source>
-        <translation type="unfinished"></translation>
+        <translation>どうぞお楽しみください。技術的な通知をオンにするのを忘れずに。これからもよろしくお願いします。</translation>
     </message>
     <message>
         <source>Hey there! This is your decentralized crypto wallet, not linked to any personal data.</source>
-        <translation type="unfinished"></translation>
+        <translation>こんにちは！これは個人データと結びつかない、あなたの分散型暗号資産ウォレットです。</translation>
     </message>
     <message>
         <source>That&apos;s what makes it secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>それこそが安全性の理由です。</translation>
     </message>
     <message>
         <source>If you use cryptocurrency, you can confidently rely on this solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号資産を使うなら、このソリューションを安心して頼ってください。</translation>
     </message>
     <message>
         <source>It&apos;s even more secure than a typical decentralized wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>一般的な分散型ウォレットよりもさらに安全です。</translation>
     </message>
     <message>
         <source>Our wallet runs on DFS and the Ostrel network.</source>
-        <translation type="unfinished"></translation>
+        <translation>私たちのウォレットは DFS と Ostrel ネットワーク上で動作します。</translation>
     </message>
     <message>
         <source>So your IP address, location, and other personal data are not tied to your transactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのため、IP アドレス、位置情報、その他の個人データが取引と結びつくことはありません。</translation>
     </message>
     <message>
         <source>Here, you can store, receive, and send KELT tokens and other cryptocurrencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここでは KELT トークンやその他の暗号資産を保管、受け取り、送金できます。</translation>
     </message>
     <message>
         <source>Hey there! If you want to earn, you can run a node and help support the Ostrel network.</source>
-        <translation type="unfinished"></translation>
+        <translation>こんにちは！収益を得たいなら、ノードを運用して Ostrel ネットワークを支えることができます。</translation>
     </message>
     <message>
         <source>A portion of network traffic will pass through your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク通信の一部があなたのデバイスを通ります。</translation>
     </message>
     <message>
         <source>You&apos;ll receive rewards in KELT tokens for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>その見返りとして KELT トークンで報酬を受け取れます。</translation>
     </message>
     <message>
         <source>It&apos;s similar to Bitcoin mining, but without complex calculations or special hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットコインのマイニングに似ていますが、複雑な計算や特別なハードウェアは必要ありません。</translation>
     </message>
     <message>
         <source>You simply share your resources, helping the network run faster and grow.</source>
-        <translation type="unfinished"></translation>
+        <translation>リソースを共有するだけで、ネットワークの高速化と成長に貢献できます。</translation>
     </message>
     <message>
         <source>If you want to learn more about how the nodes work and how much you can earn, you can find all the details in our blog.</source>
-        <translation type="unfinished"></translation>
+        <translation>ノードの仕組みやどれくらい稼げるかについて詳しく知りたい方は、ブログで詳細をご覧ください。</translation>
     </message>
 </context>
 <context>
     <name>SyncBlockchainLoader</name>
     <message>
         <source>Preparing Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine を準備しています...</translation>
     </message>
     <message>
         <source>Downloading Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine をダウンロードしています...</translation>
     </message>
     <message>
         <source>Receiving data from the network...</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークからデータを受信しています...</translation>
     </message>
     <message>
         <source>Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>接続を待っています...</translation>
     </message>
     <message>
         <source>(%1 / %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 / %2 </translation>
     </message>
     <message>
         <source>sections</source>
-        <translation type="unfinished"></translation>
+        <translation>セクション</translation>
     </message>
     <message>
         <source>Checking the integrity of Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine の整合性を確認しています...</translation>
     </message>
     <message>
         <source>Generating controls for Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veltrine のコントロールを生成しています...</translation>
     </message>
     <message>
         <source>Downloading actors...</source>
-        <translation type="unfinished"></translation>
+        <translation>アクターをダウンロードしています...</translation>
     </message>
     <message>
         <source>Finishing...</source>
-        <translation type="unfinished"></translation>
+        <translation>仕上げています...</translation>
     </message>
     <message>
         <source>actors</source>
-        <translation type="unfinished"></translation>
+        <translation>アクター</translation>
     </message>
 </context>
 <context>
     <name>TarvelButton</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelController</name>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Click &lt;b&gt;OK&lt;/b&gt; to open the website.</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;OK&lt;/b&gt; をクリックするとウェブサイトが開きます。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Update Required&lt;/b&gt;</source>
+        <translation>&lt;b&gt;アップデートが必要です&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please download the latest version from </source>
+        <translation>最新バージョンをこちらからダウンロードしてください: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Version Mismatch&lt;/b&gt;</source>
+        <translation>&lt;b&gt;バージョンの不一致&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Your node version is newer than the other node supports. Please wait for the node to be updated or use an older client version from </source>
+        <translation>あなたのノードのバージョンは、相手のノードが対応しているものより新しいです。ノードが更新されるまでお待ちいただくか、古いバージョンのクライアントをこちらからご利用ください: </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Network incompatibility&lt;/b&gt;</source>
+        <translation>&lt;b&gt;ネットワークの互換性がありません&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please download the updated client from </source>
+        <translation>更新されたクライアントをこちらからダウンロードしてください: </translation>
+    </message>
+    <message>
+        <source>Wallet address is empty.</source>
+        <translation>ウォレットアドレスが空です。</translation>
+    </message>
+    <message>
+        <source>Coin name error.</source>
+        <translation>コイン名のエラーです。</translation>
+    </message>
+    <message>
+        <source>Amount empty.</source>
+        <translation>金額が空です。</translation>
+    </message>
+    <message>
+        <source>Wallet address is not valid.</source>
+        <translation>ウォレットアドレスが無効です。</translation>
+    </message>
+    <message>
+        <source>User %1 not found.
+Ensure that the username is correct and try again.</source>
+        <translation>ユーザー %1 が見つかりません。
+ユーザー名が正しいか確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>No wallet</source>
+        <translation>ウォレットがありません</translation>
+    </message>
+    <message>
+        <source>Import data is empty</source>
+        <translation>インポートするデータが空です</translation>
+    </message>
+    <message>
+        <source>Login and password is empty.</source>
+        <translation>ログイン名とパスワードが空です。</translation>
+    </message>
+    <message>
+        <source>The username or password you entered is incorrect. Please try again.</source>
+        <translation>入力したユーザー名またはパスワードが正しくありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Json data is empty</source>
+        <translation>JSON データが空です</translation>
+    </message>
+    <message>
+        <source>Import error</source>
+        <translation>インポートエラー</translation>
+    </message>
+    <message>
+        <source>Import operation failed: file access</source>
+        <translation>インポートに失敗しました: ファイルへのアクセス</translation>
+    </message>
+    <message>
+        <source>Import operation failed: file content</source>
+        <translation>インポートに失敗しました: ファイルの内容</translation>
+    </message>
+    <message>
+        <source>Import operation failed: base64</source>
+        <translation>インポートに失敗しました: base64</translation>
+    </message>
+    <message>
+        <source>Profile successfully imported!</source>
+        <translation>プロファイルをインポートしました！</translation>
+    </message>
+    <message>
+        <source>Export operation failed: </source>
+        <translation>エクスポートに失敗しました: </translation>
+    </message>
+    <message>
+        <source>Export operation failed: file path</source>
+        <translation>エクスポートに失敗しました: ファイルのパス</translation>
+    </message>
+    <message>
+        <source>Export operation failed: file access</source>
+        <translation>エクスポートに失敗しました: ファイルへのアクセス</translation>
+    </message>
+    <message>
+        <source>Export operation failed: file write</source>
+        <translation>エクスポートに失敗しました: ファイルの書き込み</translation>
+    </message>
+    <message>
+        <source>Profile successfully saved to file!</source>
+        <translation>プロファイルをファイルに保存しました！</translation>
+    </message>
+    <message>
+        <source>No filters selected</source>
+        <translation>フィルターが選択されていません</translation>
+    </message>
+    <message>
+        <source>Downloading… %1 of %2 lists on disk</source>
+        <translation>ダウンロード中… %2 件中 %1 件のリストがディスク上にあります</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>No logs found</source>
+        <translation>ログが見つかりません</translation>
     </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NEW</translation>
     </message>
 </context>
 <context>
     <name>TarvelMessageBox</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished">ログイン名</translation>
+        <translation>ログイン名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">パスワード</translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>TarvelOkMessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TarvelTextField</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
 </context>
 <context>
     <name>TarvelTutorialToolTip</name>
     <message>
         <source>Tap here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをタップ</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをクリック</translation>
     </message>
 </context>
 <context>
     <name>TrackerDialog</name>
     <message>
         <source>A report holds at most %1 images</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件のレポートに添付できる画像は最大 %1 枚です</translation>
     </message>
     <message>
         <source>Bug report sent! #</source>
-        <translation type="unfinished"></translation>
+        <translation>バグレポートを送信しました！ #</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: </translation>
     </message>
     <message>
         <source>Error: the edited image could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: 編集した画像を保存できませんでした</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>トラッカー</translation>
     </message>
     <message>
         <source>Enter your Tracker API token to send bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>バグレポートを送信するには、Tracker の API トークンを入力してください。</translation>
     </message>
     <message>
         <source>Bug tracker is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>バグトラッカーが設定されていません</translation>
     </message>
     <message>
         <source>Get your token at</source>
-        <translation type="unfinished"></translation>
+        <translation>トークンの取得先:</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>トークン</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Bug Report</source>
-        <translation type="unfinished"></translation>
+        <translation>バグレポート</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>Description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>説明（任意）</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
+    </message>
+</context>
+<context>
+    <name>TrackerHelper</name>
+    <message>
+        <source>Bug tracker is not configured</source>
+        <translation>バグトラッカーが設定されていません</translation>
+    </message>
+    <message>
+        <source>A report holds at most %1 images</source>
+        <translation>1 件のレポートに添付できる画像は最大 %1 枚です</translation>
+    </message>
+    <message>
+        <source>An image is larger than %1 MiB</source>
+        <translation>%1 MiB を超える画像があります</translation>
+    </message>
+    <message>
+        <source>Unexpected server response: no issue id</source>
+        <translation>予期しないサーバー応答: 課題 ID がありません</translation>
     </message>
 </context>
 <context>
     <name>TxStatus</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>マイウォレットに戻る</translation>
     </message>
     <message>
         <source>Transaction successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>取引が完了しました！</translation>
     </message>
     <message>
         <source>Transaction failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>取引に失敗しました！</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードに失敗しました</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートが必要です</translation>
     </message>
     <message>
         <source>&lt;br&gt;to version &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;バージョン &lt;b&gt;%1&lt;/b&gt; へ</translation>
     </message>
     <message>
         <source>or download from</source>
-        <translation type="unfinished"></translation>
+        <translation>またはこちらからダウンロード:</translation>
     </message>
     <message>
         <source>Update App</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを更新</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Abkhazia</source>
-        <translation type="unfinished"></translation>
+        <translation>アブハジア</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>アフガニスタン</translation>
     </message>
     <message>
         <source>Aland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>オーランド諸島</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>アルバニア</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>アルジェリア</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>米領サモア</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>アンドラ</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>アンゴラ</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>アンギラ</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>アンティグア・バーブーダ</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>アルゼンチン</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>アルメニア</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>アルバ</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>オーストラリア</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>オーストリア</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>アゼルバイジャン</translation>
     </message>
     <message>
         <source>Azores Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>アゾレス諸島</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>バハマ</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>バーレーン</translation>
     </message>
     <message>
         <source>Balearic Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>バレアレス諸島</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>バングラデシュ</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>バルバドス</translation>
     </message>
     <message>
         <source>Basque Country</source>
-        <translation type="unfinished"></translation>
+        <translation>バスク地方</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>ベラルーシ</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>ベルギー</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>ベリーズ</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>ベナン</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>バミューダ</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>ブータン</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>ボリビア</translation>
     </message>
     <message>
         <source>Bonaire, Saint Eustatius and Saba</source>
-        <translation type="unfinished"></translation>
+        <translation>ボネール、シント・ユースタティウスおよびサバ</translation>
     </message>
     <message>
         <source>Bonaire</source>
-        <translation type="unfinished"></translation>
+        <translation>ボネール</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>ボスニア・ヘルツェゴビナ</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>ボツワナ</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラジル</translation>
     </message>
     <message>
         <source>British Columbia</source>
-        <translation type="unfinished"></translation>
+        <translation>ブリティッシュコロンビア</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>英領インド洋地域</translation>
     </message>
     <message>
         <source>British Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>英領ヴァージン諸島</translation>
     </message>
     <message>
         <source>Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>ブルネイ</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>ブルガリア</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>ブルキナファソ</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>ブルンジ</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>カンボジア</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>カメルーン</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>カナダ</translation>
     </message>
     <message>
         <source>Canary Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>カナリア諸島</translation>
     </message>
     <message>
         <source>Cabo Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>カーボベルデ</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>カーボベルデ</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>ケイマン諸島</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>中央アフリカ共和国</translation>
     </message>
     <message>
         <source>Ceuta</source>
-        <translation type="unfinished"></translation>
+        <translation>セウタ</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>チャド</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>チリ</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>中国</translation>
     </message>
     <message>
         <source>Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>ココス諸島</translation>
     </message>
     <message>
         <source>Cocos Island</source>
-        <translation type="unfinished"></translation>
+        <translation>ココス島</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>コロンビア</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>コモロ</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>クック諸島</translation>
     </message>
     <message>
         <source>Corsica</source>
-        <translation type="unfinished"></translation>
+        <translation>コルシカ</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>コスタリカ</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>クロアチア</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>キューバ</translation>
     </message>
     <message>
         <source>Curacao</source>
-        <translation type="unfinished"></translation>
+        <translation>キュラソー</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>キプロス</translation>
     </message>
     <message>
         <source>Czechia</source>
-        <translation type="unfinished"></translation>
+        <translation>チェコ</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>チェコ共和国</translation>
     </message>
     <message>
         <source>Democratic Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>コンゴ民主共和国</translation>
     </message>
     <message>
         <source>Democratic Republic of Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>コンゴ民主共和国</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>デンマーク</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>ジブチ</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>ドミニカ国</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>ドミニカ共和国</translation>
     </message>
     <message>
         <source>Timor Leste</source>
-        <translation type="unfinished"></translation>
+        <translation>東ティモール</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>東ティモール</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>エクアドル</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>エジプト</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>エルサルバドル</translation>
     </message>
     <message>
         <source>England</source>
-        <translation type="unfinished"></translation>
+        <translation>イングランド</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>赤道ギニア</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>エリトリア</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>エストニア</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>エチオピア</translation>
     </message>
     <message>
         <source>European Union</source>
-        <translation type="unfinished"></translation>
+        <translation>欧州連合</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>フォークランド諸島</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>フェロー諸島</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>フィジー</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>フィンランド</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス領ポリネシア</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>ガボン</translation>
     </message>
     <message>
         <source>Galapagos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>ガラパゴス諸島</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>ガンビア</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョージア</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>ガーナ</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>ジブラルタル</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>ギリシャ</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>グリーンランド</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>グレナダ</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>グアム</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>グアテマラ</translation>
     </message>
     <message>
         <source>Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>ガーンジー</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>ギニアビサウ</translation>
     </message>
     <message>
         <source>Guinea Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>ギニアビサウ</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>ギニア</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>ガイアナ</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイチ</translation>
     </message>
     <message>
         <source>Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>ハワイ</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>ホンジュラス</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>香港</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>ハンガリー</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>アイスランド</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>インド</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>インドネシア</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>イラン</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>イラク</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>アイルランド</translation>
     </message>
     <message>
         <source>Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>マン島</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>イスラエル</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>イタリア</translation>
     </message>
     <message>
         <source>Ivory Coast</source>
-        <translation type="unfinished"></translation>
+        <translation>コートジボワール</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャマイカ</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>日本</translation>
     </message>
     <message>
         <source>Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャージー</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>ヨルダン</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>カザフスタン</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>ケニア</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>キリバス</translation>
     </message>
     <message>
         <source>Kosovo</source>
-        <translation type="unfinished"></translation>
+        <translation>コソボ</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>クウェート</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>キルギス</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>ラオス</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>ラトビア</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>レバノン</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>レソト</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>リベリア</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>リビア</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>リヒテンシュタイン</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>リトアニア</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>ルクセンブルク</translation>
     </message>
     <message>
         <source>Macao</source>
-        <translation type="unfinished"></translation>
+        <translation>マカオ</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>マダガスカル</translation>
     </message>
     <message>
         <source>Madeira</source>
-        <translation type="unfinished"></translation>
+        <translation>マデイラ</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>マラウイ</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>マレーシア</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>モルディブ</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>マリ</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>マルタ</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>マーシャル諸島</translation>
     </message>
     <message>
         <source>Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>マーシャル諸島</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>マルティニーク</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>モーリタニア</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>モーリシャス</translation>
     </message>
     <message>
         <source>Melilla</source>
-        <translation type="unfinished"></translation>
+        <translation>メリリャ</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>メキシコ</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>ミクロネシア</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>モルドバ</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>モナコ</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>モンゴル</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>モンテネグロ</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>モントセラト</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>モロッコ</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>モザンビーク</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>ミャンマー</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>ナミビア</translation>
     </message>
     <message>
         <source>NATO</source>
-        <translation type="unfinished"></translation>
+        <translation>NATO</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>ナウル</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>ネパール</translation>
     </message>
     <message>
         <source>The Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>オランダ</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>オランダ</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>ニュージーランド</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>ニカラグア</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>ニジェール</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>ナイジェリア</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>ニウエ</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>ノーフォーク島</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>北朝鮮</translation>
     </message>
     <message>
         <source>Northern Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>北キプロス</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>北マリアナ諸島</translation>
     </message>
     <message>
         <source>Northern Marianas Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>北マリアナ諸島</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>ノルウェー</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>オマーン</translation>
     </message>
     <message>
         <source>Orkney Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>オークニー諸島</translation>
     </message>
     <message>
         <source>Ossetia</source>
-        <translation type="unfinished"></translation>
+        <translation>オセチア</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>パキスタン</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>パラオ</translation>
     </message>
     <message>
         <source>Palestinian Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>パレスチナ自治区</translation>
     </message>
     <message>
         <source>Palestine</source>
-        <translation type="unfinished"></translation>
+        <translation>パレスチナ</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>パナマ</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>パプアニューギニア</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>パラグアイ</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>ペルー</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>フィリピン</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>ピトケアン</translation>
     </message>
     <message>
         <source>Pitcairn Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>ピトケアン諸島</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>ポーランド</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>プエルトリコ</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>カタール</translation>
     </message>
     <message>
         <source>Rapa Nui</source>
-        <translation type="unfinished"></translation>
+        <translation>ラパ・ヌイ</translation>
     </message>
     <message>
         <source>North Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>北マケドニア</translation>
     </message>
     <message>
         <source>Republic of Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>マケドニア共和国</translation>
     </message>
     <message>
         <source>Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>コンゴ共和国</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>ルーマニア</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>ロシア</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>ルワンダ</translation>
     </message>
     <message>
         <source>Saba Island</source>
-        <translation type="unfinished"></translation>
+        <translation>サバ島</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>西サハラ</translation>
     </message>
     <message>
         <source>Sahrawi Arab Democratic Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>サハラ・アラブ民主共和国</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>サモア</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>サンマリノ</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>サントメ・プリンシペ</translation>
     </message>
     <message>
         <source>Sao Tome and Prince</source>
-        <translation type="unfinished"></translation>
+        <translation>サントメ・プリンシペ</translation>
     </message>
     <message>
         <source>Sardinia</source>
-        <translation type="unfinished"></translation>
+        <translation>サルデーニャ</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>サウジアラビア</translation>
     </message>
     <message>
         <source>Scotland</source>
-        <translation type="unfinished"></translation>
+        <translation>スコットランド</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>セネガル</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>セルビア</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>セーシェル</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>シエラレオネ</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>シンガポール</translation>
     </message>
     <message>
         <source>Sint Eustatius</source>
-        <translation type="unfinished"></translation>
+        <translation>シント・ユースタティウス</translation>
     </message>
     <message>
         <source>Sint Maarten</source>
-        <translation type="unfinished"></translation>
+        <translation>シント・マールテン</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>スロバキア</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>スロベニア</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>ソロモン諸島</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>ソマリア</translation>
     </message>
     <message>
         <source>Somaliland</source>
-        <translation type="unfinished"></translation>
+        <translation>ソマリランド</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>南アフリカ</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>韓国</translation>
     </message>
     <message>
         <source>South Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>南スーダン</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>スペイン</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>スリランカ</translation>
     </message>
     <message>
         <source>Saint Barthelemy</source>
-        <translation type="unfinished"></translation>
+        <translation>サン・バルテルミー</translation>
     </message>
     <message>
         <source>St Barts</source>
-        <translation type="unfinished"></translation>
+        <translation>サン・バルテルミー</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>セントルシア</translation>
     </message>
     <message>
         <source>St Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>セントルシア</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>セントビンセント・グレナディーン</translation>
     </message>
     <message>
         <source>St Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>セントビンセント・グレナディーン</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>スーダン</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>スリナム</translation>
     </message>
     <message>
         <source>Eswatini</source>
-        <translation type="unfinished"></translation>
+        <translation>エスワティニ</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>スワジランド</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>スウェーデン</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>スイス</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>シリア</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>台湾</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>タジキスタン</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>タンザニア</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>タイ</translation>
     </message>
     <message>
         <source>Tibet</source>
-        <translation type="unfinished"></translation>
+        <translation>チベット</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>トーゴ</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>トケラウ</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>トンガ</translation>
     </message>
     <message>
         <source>Transnistria</source>
-        <translation type="unfinished"></translation>
+        <translation>沿ドニエストル</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>トリニダード・トバゴ</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>チュニジア</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>トルコ</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>トルクメニスタン</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>タークス・カイコス諸島</translation>
     </message>
     <message>
         <source>Turks and Caicos</source>
-        <translation type="unfinished"></translation>
+        <translation>タークス・カイコス諸島</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>ツバル</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>ウガンダ</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>ウクライナ</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>アラブ首長国連邦</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>イギリス</translation>
     </message>
     <message>
         <source>United Nations</source>
-        <translation type="unfinished"></translation>
+        <translation>国際連合</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>アメリカ合衆国</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>ウルグアイ</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>ウズベキスタン</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>バヌアツ</translation>
     </message>
     <message>
         <source>Vatican</source>
-        <translation type="unfinished"></translation>
+        <translation>バチカン</translation>
     </message>
     <message>
         <source>Vatican City</source>
-        <translation type="unfinished"></translation>
+        <translation>バチカン市国</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>ベネズエラ</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>ベトナム</translation>
     </message>
     <message>
         <source>U.S. Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>米領ヴァージン諸島</translation>
     </message>
     <message>
         <source>Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>ヴァージン諸島</translation>
     </message>
     <message>
         <source>Wales</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェールズ</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>イエメン</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>ザンビア</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>ジンバブエ</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>南極</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>クリスマス島</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス領ギアナ</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス領南方・南極地域</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>グアドループ</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>マヨット</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>ニューカレドニア</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>レユニオン</translation>
     </message>
     <message>
         <source>Saint Martin</source>
-        <translation type="unfinished"></translation>
+        <translation>サン・マルタン</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>サンピエール島・ミクロン島</translation>
     </message>
     <message>
         <source>Wallis and Futuna</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォリス・フツナ</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>セントヘレナ</translation>
     </message>
     <message>
         <source>South Georgia and the South Sandwich Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>サウスジョージア・サウスサンドウィッチ諸島</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>セントクリストファー・ネービス</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen</source>
-        <translation type="unfinished"></translation>
+        <translation>スヴァールバル諸島およびヤンマイエン島</translation>
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>合衆国領有小離島</translation>
     </message>
 </context>
 <context>
     <name>Vpn</name>
     <message>
         <source>The connection is in its final stage. It cannot be stopped at this point.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続は最終段階にあります。現在は中止できません。</translation>
     </message>
     <message>
         <source>No location is offered yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ提供されているロケーションはありません。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source>CONNECTING</source>
-        <translation type="unfinished"></translation>
+        <translation>接続中</translation>
     </message>
     <message>
         <source>VPN CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 接続済み</translation>
     </message>
     <message>
         <source>VPN NOT CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 未接続</translation>
     </message>
     <message>
         <source>Your IP</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの IP</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>受信</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>ノード</translation>
     </message>
     <message>
         <source>node</source>
-        <translation type="unfinished"></translation>
+        <translation>ノード</translation>
     </message>
     <message>
         <source>Select Region for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>接続するリージョンを選択</translation>
     </message>
     <message>
         <source>locally, your location</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル、あなたの現在地</translation>
     </message>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk の強化されたセキュリティを 40 秒で紹介！</translation>
     </message>
     <message>
         <source>Choose a country and we will connect you to its servers</source>
-        <translation type="unfinished"></translation>
+        <translation>国を選ぶと、その国のサーバーに接続します</translation>
     </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
     <message>
         <source>Apps switched off here go outside the VPN — your provider can see their traffic. Applies after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>ここでオフにしたアプリは VPN を経由しません。プロバイダーにその通信が見えます。再接続後に適用されます</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを検索</translation>
     </message>
     <message>
         <source>All through VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて VPN 経由</translation>
     </message>
     <message>
         <source>All direct</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて直接</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 経由</translation>
     </message>
     <message>
         <source>Bypassed</source>
-        <translation type="unfinished"></translation>
+        <translation>除外</translation>
     </message>
 </context>
 <context>
     <name>VpnDomainsPage</name>
     <message>
         <source>Enter a site address, e.g. </source>
-        <translation type="unfinished"></translation>
+        <translation>サイトのアドレスを入力。例: </translation>
     </message>
     <message>
         <source>These sites go outside the VPN, so your provider can see them. Subdomains included. Some browsers may still send a site through the VPN. Applies after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのサイトは VPN を経由しないため、プロバイダーから見えます。サブドメインも含みます。ブラウザーによっては VPN 経由で送ることもあります。再接続後に適用されます</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加</translation>
     </message>
     <message>
         <source>not applied</source>
-        <translation type="unfinished"></translation>
+        <translation>未適用</translation>
     </message>
 </context>
 <context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージを最適化しています...&lt;br&gt;しばらくお待ちください...</translation>
     </message>
 </context>
 <context>
     <name>Wallet</name>
     <message>
         <source>Secure mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>セキュアモードが有効です。</translation>
     </message>
     <message>
         <source>Transaction </source>
-        <translation type="unfinished"></translation>
+        <translation>取引 </translation>
     </message>
     <message>
         <source> approved.</source>
-        <translation type="unfinished"></translation>
+        <translation> が承認されました。</translation>
     </message>
     <message>
         <source> was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation> は承認されませんでした。</translation>
     </message>
     <message>
         <source>Not enough storage available.
 Only Light Mode can be enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージが不足しています。
+ライトモードのみ有効にできます</translation>
     </message>
     <message>
         <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation type="unfinished"></translation>
+        <translation>チェーン全体をダウンロードします。マイニングを始めますか？</translation>
     </message>
     <message>
         <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたチェーンのデータを削除します。マイニングを停止してもよろしいですか？</translation>
     </message>
     <message>
         <source>Transaction sent for approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>取引を承認待ちに送信しました。</translation>
     </message>
     <message>
         <source>Estimated balance</source>
-        <translation type="unfinished"></translation>
+        <translation>推定残高</translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の残高</translation>
     </message>
     <message>
         <source>Mining is active</source>
-        <translation type="unfinished"></translation>
+        <translation>マイニング中</translation>
     </message>
     <message>
         <source>Stop mining</source>
-        <translation type="unfinished"></translation>
+        <translation>マイニングを停止</translation>
     </message>
     <message>
         <source>Start mining</source>
-        <translation type="unfinished"></translation>
+        <translation>マイニングを開始</translation>
     </message>
     <message>
         <source>Mining</source>
-        <translation type="unfinished"></translation>
+        <translation>マイニング</translation>
     </message>
     <message>
         <source>Full chain download started</source>
-        <translation type="unfinished"></translation>
+        <translation>チェーン全体のダウンロードを開始しました</translation>
     </message>
     <message>
         <source>Mining stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>マイニングを停止しました</translation>
     </message>
     <message>
         <source>Recent transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>最近の取引</translation>
     </message>
     <message>
         <source>No transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>取引はありません</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>金額</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>Hide mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>マイニング報酬を非表示</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>通常</translation>
     </message>
     <message>
         <source>Mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>マイニング報酬</translation>
     </message>
     <message>
         <source>Minting</source>
-        <translation type="unfinished"></translation>
+        <translation>発行</translation>
     </message>
     <message>
         <source>Transfer details</source>
-        <translation type="unfinished"></translation>
+        <translation>送金の詳細</translation>
     </message>
     <message>
         <source>Amount copied</source>
-        <translation type="unfinished"></translation>
+        <translation>金額をコピーしました</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>送信元</translation>
     </message>
     <message>
         <source>Sender copied</source>
-        <translation type="unfinished"></translation>
+        <translation>送信者をコピーしました</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>送信先</translation>
     </message>
     <message>
         <source>Recipient copied</source>
-        <translation type="unfinished"></translation>
+        <translation>受信者をコピーしました</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッシュ</translation>
     </message>
     <message>
         <source>Hash copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ハッシュをコピーしました</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>セクション</translation>
     </message>
     <message>
         <source>Section copied</source>
-        <translation type="unfinished"></translation>
+        <translation>セクションをコピーしました</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Date copied</source>
-        <translation type="unfinished"></translation>
+        <translation>日付をコピーしました</translation>
     </message>
     <message>
         <source>My wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>マイウォレット</translation>
     </message>
     <message>
         <source>Net worth</source>
-        <translation type="unfinished"></translation>
+        <translation>純資産</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいウォレットを追加</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前なし</translation>
     </message>
     <message>
         <source>Wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレット</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>出金</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>入金</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>承認済み</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスをコピー</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスをクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレット名を変更</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレットのガイドを用意しています。</translation>
     </message>
     <message>
         <source>Learn about Mining.</source>
-        <translation type="unfinished"></translation>
+        <translation>マイニングについて学ぶ。</translation>
     </message>
 </context>
 <context>
     <name>WalletEditMobileMenu</name>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスをコピー</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスをクリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレット名を変更</translation>
+    </message>
+</context>
+<context>
+    <name>WalletUIController</name>
+    <message>
+        <source>You have received %1 mining reward coins</source>
+        <translation>マイニング報酬として %1 コインを受け取りました</translation>
+    </message>
+    <message>
+        <source>You have received %1 minted coins</source>
+        <translation>発行された %1 コインを受け取りました</translation>
+    </message>
+    <message>
+        <source>You have received %1 coins from user %2</source>
+        <translation>ユーザー %2 から %1 コインを受け取りました</translation>
+    </message>
+    <message>
+        <source>You have sent %1 coins to user %2</source>
+        <translation>ユーザー %2 に %1 コインを送金しました</translation>
+    </message>
+    <message>
+        <source>You have received %1 coins</source>
+        <translation>%1 コインを受け取りました</translation>
     </message>
 </context>
 <context>
     <name>Withdraw</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>マイウォレットに戻る</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>金額</translation>
     </message>
     <message>
         <source>You&apos;re trying to send funds to the same wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>同じウォレットに送金しようとしています</translation>
     </message>
     <message>
         <source>Confirm payment</source>
-        <translation type="unfinished"></translation>
+        <translation>支払いの確認</translation>
     </message>
     <message>
         <source>Withdraw to</source>
-        <translation type="unfinished"></translation>
+        <translation>出金先</translation>
     </message>
     <message>
         <source>Not a wallet address</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレットアドレスではありません</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>利用可能</translation>
     </message>
     <message>
         <source>Receive amount</source>
-        <translation type="unfinished"></translation>
+        <translation>受取額</translation>
     </message>
     <message>
         <source>Network fee</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク手数料</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>ウォレットを同期しています — 残高が最新になると送金できます</translation>
     </message>
 </context>
 </TS>

@@ -5,651 +5,747 @@
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť do mojej peňaženky</translation>
     </message>
 </context>
 <context>
     <name>BlueButton</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať</translation>
     </message>
 </context>
 <context>
     <name>Colors</name>
     <message>
         <source>used of</source>
-        <translation type="unfinished"></translation>
+        <translation>využité z</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlasovacie meno</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectController</name>
+    <message>
+        <source>Quick connect</source>
+        <translation>Rýchle pripojenie</translation>
+    </message>
+    <message>
+        <source>Ad blocking active</source>
+        <translation>Blokovanie reklám aktívne</translation>
+    </message>
+    <message>
+        <source>Cannot connect: the Tarvel VPN service is not running.</source>
+        <translation>Nedá sa pripojiť: služba Tarvel VPN nebeží.</translation>
+    </message>
+    <message>
+        <source>VPN disconnected. The VPN service stopped unexpectedly.</source>
+        <translation>VPN odpojená. Služba VPN sa neočakávane zastavila.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Odpojiť</translation>
+    </message>
+    <message>
+        <source>Failed to start the local filter</source>
+        <translation>Miestny filter sa nepodarilo spustiť</translation>
     </message>
 </context>
 <context>
     <name>ContentFilterList</name>
     <message>
         <source>Block ads</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokovať reklamy</translation>
     </message>
     <message>
         <source>Hides most ads in apps and websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Skryje väčšinu reklám v aplikáciách a na weboch</translation>
     </message>
     <message>
         <source>Lite stops the big ad networks, Google&apos;s included. Pro adds the long tail plus trackers and hidden analytics</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite zastaví veľké reklamné siete vrátane Googlu. Pro pridáva dlhý chvost a k tomu sledovače a skrytú analytiku</translation>
     </message>
     <message>
         <source>Block malware &amp; phishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokovať malvér a phishing</translation>
     </message>
     <message>
         <source>Protects you from scam and virus websites that steal passwords and money</source>
-        <translation type="unfinished"></translation>
+        <translation>Chráni vás pred podvodnými a zavírenými webmi, ktoré kradnú heslá a peniaze</translation>
     </message>
     <message>
         <source>Lite covers long-known threats. Pro is refreshed daily, catching brand-new scam sites before they spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite pokrýva dávno známe hrozby. Pro sa aktualizuje denne a zachytí nové podvodné weby skôr, než sa rozšíria</translation>
     </message>
     <message>
         <source>Block gambling</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokovať hazard</translation>
     </message>
     <message>
         <source>Blocks casino and betting websites</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokuje weby kasín a stávok</translation>
     </message>
     <message>
         <source>Block adult sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokovať weby pre dospelých</translation>
     </message>
     <message>
         <source>Hides adult websites. Useful for family devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Skryje weby pre dospelých. Hodí sa na rodinné zariadenia</translation>
     </message>
     <message>
         <source>Lite covers the well-known sites. Pro catches the mirrors and the long tail Lite misses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite pokrýva známe weby. Pro zachytí aj zrkadlá a dlhý chvost, ktoré Lite minie</translation>
     </message>
     <message>
         <source>Blocks unwanted content in every app while the VPN is connected. Lite lists are instant and unnoticeable; Pro lists block far more and take a moment longer to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokuje nežiaduci obsah v každej aplikácii, kým je VPN pripojená. Zoznamy Lite pôsobia okamžite a nebadane; zoznamy Pro blokujú oveľa viac a pripojenie trvá o chvíľu dlhšie</translation>
     </message>
     <message>
         <source>Not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenastavené</translation>
     </message>
     <message>
         <source>Changes apply after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeny platia po opätovnom pripojení</translation>
     </message>
     <message>
         <source>Pro lists hold hundreds of thousands of domains — connecting takes a little longer and the app uses more resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznamy Pro obsahujú státisíce domén — pripojenie trvá o niečo dlhšie a aplikácia spotrebuje viac prostriedkov</translation>
     </message>
     <message>
         <source>Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>Lite</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>If a site breaks, switch its filter back to Lite</source>
-        <translation type="unfinished"></translation>
+        <translation>Keď web prestane fungovať, prepnite jeho filter späť na Lite</translation>
     </message>
 </context>
 <context>
     <name>CountrySelectList</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Random connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhodné pripojenie</translation>
     </message>
     <message>
         <source>any available</source>
-        <translation type="unfinished"></translation>
+        <translation>akýkoľvek dostupný</translation>
     </message>
     <message>
         <source>nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>uzly</translation>
     </message>
     <message>
         <source>node</source>
-        <translation type="unfinished"></translation>
+        <translation>uzol</translation>
     </message>
 </context>
 <context>
     <name>CreateFolderDialog</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový priečinok</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový priečinok</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť</translation>
     </message>
 </context>
 <context>
     <name>CreateToken</name>
     <message>
         <source>This token name or symbol is reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov alebo symbol tokenu je vyhradený</translation>
     </message>
     <message>
         <source>The token name or symbol is not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento názov alebo symbol tokenu nie je povolený</translation>
     </message>
     <message>
         <source>Set token name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť názov tokenu</translation>
     </message>
     <message>
         <source>Set token symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť symbol tokenu</translation>
     </message>
     <message>
         <source>Set token count</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť počet tokenov</translation>
     </message>
     <message>
         <source>Ruling address</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadiaca adresa</translation>
     </message>
     <message>
         <source>Generate color</source>
-        <translation type="unfinished"></translation>
+        <translation>Vygenerovať farbu</translation>
     </message>
     <message>
         <source>Generate token</source>
-        <translation type="unfinished"></translation>
+        <translation>Vygenerovať token</translation>
     </message>
 </context>
 <context>
     <name>CreateWallet</name>
     <message>
         <source>The wallet could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peňaženku sa nepodarilo vytvoriť.</translation>
     </message>
     <message>
         <source>Create new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť novú peňaženku</translation>
     </message>
     <message>
         <source>Wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov peňaženky</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>voliteľné</translation>
     </message>
     <message>
         <source>Wallet coin</source>
-        <translation type="unfinished"></translation>
+        <translation>Mena peňaženky</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť</translation>
     </message>
 </context>
 <context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť na Moje peňaženky</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESA SKOPÍROVANÁ DO SCHRÁNKY</translation>
     </message>
     <message>
         <source>Could not prepare the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok sa nepodarilo pripraviť</translation>
     </message>
     <message>
         <source>Show full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť na celú obrazovku</translation>
     </message>
     <message>
         <source>Request amount (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadovaná suma (voliteľné)</translation>
     </message>
     <message>
         <source>Deposit Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa na vklad</translation>
     </message>
     <message>
         <source>Share Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdieľať adresu</translation>
     </message>
     <message>
         <source>The address image is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok adresy je pripravený.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Copy image</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať obrázok</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť obrázok</translation>
     </message>
     <message>
         <source>IMAGE COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>OBRÁZOK SKOPÍROVANÝ DO SCHRÁNKY</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok PNG (*.png)</translation>
     </message>
     <message>
         <source>Could not save the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázok sa nepodarilo uložiť</translation>
     </message>
 </context>
 <context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Čaká sa na pripojenie k sieti</translation>
     </message>
     <message>
         <source>Duplicate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov už existuje</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor</translation>
     </message>
     <message>
         <source>files</source>
-        <translation type="unfinished"></translation>
+        <translation>súbory</translation>
     </message>
     <message>
         <source>Folder created: </source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok vytvorený: </translation>
     </message>
     <message>
         <source>Folder deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok odstránený</translation>
     </message>
     <message>
         <source>Folders </source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinky </translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový priečinok</translation>
     </message>
     <message>
         <source>No results found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nič sa nenašlo</translation>
     </message>
     <message>
         <source>Your folder is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok je prázdny</translation>
     </message>
     <message>
         <source>Your storage is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Úložisko je prázdne</translation>
     </message>
     <message>
         <source>add your first file</source>
-        <translation type="unfinished"></translation>
+        <translation>pridajte svoj prvý súbor</translation>
     </message>
     <message>
         <source>Loading storage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítava sa úložisko...</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete tento priečinok odstrániť?</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor sa nenašiel</translation>
     </message>
     <message>
         <source>Failed to delete file</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor sa nepodarilo odstrániť</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedávne súbory</translation>
     </message>
     <message>
         <source>Non-Disclosure Agreement 2025</source>
-        <translation type="unfinished"></translation>
+        <translation>Dohoda o mlčanlivosti 2025</translation>
     </message>
     <message>
         <source>2.1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>2,1 MB</translation>
     </message>
     <message>
         <source>May 20, 14:44</source>
-        <translation type="unfinished"></translation>
+        <translation>20. mája, 14:44</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať</translation>
     </message>
     <message>
         <source>File encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor zašifrovaný</translation>
     </message>
     <message>
         <source>File decrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor dešifrovaný</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete tento súbor odstrániť?</translation>
     </message>
     <message>
         <source>Not enough free space to upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatok voľného miesta na nahratie súboru</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový priečinok</translation>
     </message>
     <message>
         <source>Upload file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrať súbor</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Galéria</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahoj, spoznajte výhody bezpečného úložiska!</translation>
     </message>
     <message>
         <source>Drop file here to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Presuňte sem súbor na nahratie</translation>
+    </message>
+</context>
+<context>
+    <name>DfsFileFilterModel</name>
+    <message>
+        <source>File not found</source>
+        <translation>Súbor sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Invalid export path</source>
+        <translation>Neplatná cesta exportu</translation>
+    </message>
+    <message>
+        <source>Not enough free space to export file</source>
+        <translation>Nedostatok voľného miesta na export súboru</translation>
+    </message>
+    <message>
+        <source>Failed to export file</source>
+        <translation>Súbor sa nepodarilo exportovať</translation>
+    </message>
+    <message>
+        <source>The file already exists at the specified path</source>
+        <translation>Súbor na zadanej ceste už existuje</translation>
+    </message>
+    <message>
+        <source>File exported</source>
+        <translation>Súbor exportovaný</translation>
+    </message>
+</context>
+<context>
+    <name>DfsFolderModel</name>
+    <message>
+        <source>Invalid owner actor</source>
+        <translation>Neplatný vlastník</translation>
+    </message>
+    <message>
+        <source>Failed to create folder</source>
+        <translation>Priečinok sa nepodarilo vytvoriť</translation>
+    </message>
+    <message>
+        <source>Parent folder not found</source>
+        <translation>Nadradený priečinok sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Parent is not a folder</source>
+        <translation>Nadradená položka nie je priečinok</translation>
+    </message>
+    <message>
+        <source>Invalid folder name</source>
+        <translation>Neplatný názov priečinka</translation>
+    </message>
+    <message>
+        <source>Failed to delete folder</source>
+        <translation>Priečinok sa nepodarilo odstrániť</translation>
     </message>
 </context>
 <context>
     <name>DnsCustomDialog</name>
     <message>
         <source>Enter a DNS address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte adresu DNS</translation>
     </message>
     <message>
         <source>This DNS server isn&apos;t responding</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server DNS neodpovedá</translation>
     </message>
     <message>
         <source>Custom DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastný DNS</translation>
     </message>
     <message>
         <source>DNS address, e.g.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa DNS, napr.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Overuje sa…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
 </context>
 <context>
     <name>DnsProviderList</name>
     <message>
         <source>The DNS server turns site names into addresses. Lookups stay inside the tunnel; filtering servers also block malware or adult content in every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Server DNS prevádza názvy webov na adresy. Dopyty zostávajú v tuneli; filtrujúce servery navyše blokujú malvér alebo obsah pre dospelých v každej aplikácii</translation>
     </message>
     <message>
         <source>Your own server</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš vlastný server</translation>
     </message>
     <message>
         <source>Default — no setup needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolené — bez nastavovania</translation>
     </message>
 </context>
 <context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>fráza</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Recovery Phrase copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Fráza na obnovenie skopírovaná</translation>
     </message>
     <message>
         <source>HEX copied</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX skopírovaný</translation>
     </message>
     <message>
         <source>Profile exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil exportovaný.</translation>
     </message>
     <message>
         <source>Choose a folder for the profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte priečinok pre súbor profilu</translation>
     </message>
     <message>
         <source>Save here</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť sem</translation>
     </message>
     <message>
         <source>Export as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať ako súbor</translation>
     </message>
     <message>
         <source>Export as HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať ako HEX</translation>
     </message>
     <message>
         <source>Export as a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať ako frázu</translation>
     </message>
     <message>
         <source>An encrypted file. Anyone holding it and your credentials can sign in as you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašifrovaný súbor. Ktokoľvek, kto ho má spolu s vašimi prihlasovacími údajmi, sa môže prihlásiť za vás.</translation>
     </message>
     <message>
         <source>One line, encrypted with your current login and password. Change either and this line stops working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden riadok zašifrovaný vaším súčasným menom a heslom. Ak zmeníte ktorékoľvek z nich, riadok prestane fungovať.</translation>
     </message>
     <message>
         <source>24 words in order. They restore the profile on their own, whatever the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>24 slov v poradí. Samy obnovia profil, nech je heslo akékoľvek.</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov súboru</translation>
     </message>
     <message>
         <source>Tied to your current login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viazané na vaše súčasné prihlasovacie meno a heslo.</translation>
     </message>
     <message>
         <source>Change them</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť ich</translation>
     </message>
     <message>
         <source>I understand that my wallet data will be securely encrypted with my login and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem, že údaje mojej peňaženky budú bezpečne zašifrované mojím prihlasovacím menom a heslom.</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery file, I will permanently lose access to my wallet and funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem, že ak stratím súbor na obnovenie, natrvalo stratím prístup k peňaženke a prostriedkom.</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery %1, I will permanently lose access to my wallet and funds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem, že ak stratím %1 na obnovenie, natrvalo stratím prístup k peňaženke a prostriedkom.</translation>
     </message>
     <message>
         <source>I understand that I must never share my recovery %1 with anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem, že %1 na obnovenie nesmiem nikdy nikomu prezradiť</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať profil</translation>
     </message>
     <message>
         <source>Copy Recovery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať %1 na obnovenie</translation>
     </message>
     <message>
         <source>Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fráza</translation>
     </message>
 </context>
 <context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť export</translation>
     </message>
     <message>
         <source>For safe usage and easier restoration of your wallet, please export your profile and save it at reliable place:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby ste peňaženku používali bezpečne a ľahšie ju obnovili, exportujte profil a uložte ho na spoľahlivé miesto:</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov súboru</translation>
     </message>
     <message>
         <source>Export Profile...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať profil...</translation>
     </message>
     <message>
         <source>Skip&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Preskočiť&gt;</translation>
     </message>
 </context>
 <context>
     <name>FilterDiagnosticsPage</name>
     <message>
         <source>nothing downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>zatiaľ nič nestiahnuté</translation>
     </message>
     <message>
         <source>updated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aktualizované %1</translation>
     </message>
     <message>
         <source>not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>zatiaľ nestiahnuté</translation>
     </message>
     <message>
         <source>srs v%1</source>
-        <translation type="unfinished"></translation>
+        <translation>srs v%1</translation>
     </message>
     <message>
         <source>downloaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stiahnuté %1</translation>
     </message>
     <message>
         <source>checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>skontrolované %1</translation>
     </message>
     <message>
         <source>Content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre obsahu</translation>
     </message>
     <message>
         <source>Lists on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoznamy na disku</translation>
     </message>
     <message>
         <source>Configured lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavené zoznamy</translation>
     </message>
     <message>
         <source>No filters are enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie sú zapnuté žiadne filtre</translation>
     </message>
     <message>
         <source>Force update</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynútiť aktualizáciu</translation>
     </message>
 </context>
 <context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať ako frázu</translation>
     </message>
     <message>
         <source>Export as HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať ako HEX</translation>
     </message>
     <message>
         <source>Export as File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať ako súbor</translation>
+    </message>
+</context>
+<context>
+    <name>KeyChainClass</name>
+    <message>
+        <source>Read key failed: %1</source>
+        <translation>Čítanie kľúča zlyhalo: %1</translation>
+    </message>
+    <message>
+        <source>Write key failed: %1</source>
+        <translation>Zápis kľúča zlyhal: %1</translation>
+    </message>
+    <message>
+        <source>Delete key failed: %1</source>
+        <translation>Odstránenie kľúča zlyhalo: %1</translation>
     </message>
 </context>
 <context>
@@ -657,3381 +753,3571 @@
     <message>
         <source>Not enough storage available.
 Only Light Mode can be enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatok úložiska.
+Dá sa zapnúť len odľahčený režim</translation>
     </message>
     <message>
         <source>Changes will take effect after restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeny sa prejavia po reštarte</translation>
     </message>
     <message>
         <source>Light Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Odľahčený reťazec</translation>
     </message>
     <message>
         <source>Available storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupné úložisko</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
 </context>
 <context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestny blokovač reklám</translation>
     </message>
     <message>
         <source>Ad blocking Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokovanie reklám Pro</translation>
     </message>
     <message>
         <source>Local filtering is not configured: there are no filter lists to load.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miestne filtrovanie nie je nastavené: nie sú žiadne zoznamy filtrov na načítanie.</translation>
     </message>
     <message>
         <source>locally, your location</source>
-        <translation type="unfinished"></translation>
+        <translation>miestne, vaša poloha</translation>
     </message>
     <message>
         <source>not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>nenastavené</translation>
     </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte región na pripojenie</translation>
     </message>
 </context>
 <context>
     <name>LogExportPage</name>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať záznamy</translation>
     </message>
     <message>
         <source>Tap a file to share it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ťuknutím na súbor ho zdieľate</translation>
     </message>
     <message>
         <source>No logs found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašli sa žiadne záznamy</translation>
     </message>
     <message>
         <source>latest</source>
-        <translation type="unfinished"></translation>
+        <translation>najnovší</translation>
+    </message>
+</context>
+<context>
+    <name>LogFilterModel</name>
+    <message>
+        <source>This search takes too long</source>
+        <translation>Toto hľadanie trvá príliš dlho</translation>
+    </message>
+</context>
+<context>
+    <name>LogModel</name>
+    <message>
+        <source>Older lines were dropped from this view; the log file keeps them.</source>
+        <translation>Staršie riadky boli z tohto zobrazenia odstránené; súbor záznamu ich uchováva.</translation>
     </message>
 </context>
 <context>
     <name>LogPage</name>
     <message>
         <source>Search logs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať v záznamoch...</translation>
     </message>
     <message>
         <source>Log: text copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam: text skopírovaný.</translation>
     </message>
     <message>
         <source>Log: function copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam: funkcia skopírovaná.</translation>
     </message>
 </context>
 <context>
     <name>LoginPage</name>
     <message>
         <source>public</source>
-        <translation type="unfinished"></translation>
+        <translation>verejný</translation>
     </message>
     <message>
         <source>test</source>
-        <translation type="unfinished"></translation>
+        <translation>test</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>miestny</translation>
     </message>
     <message>
         <source>Incorrect email or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávny e-mail alebo heslo</translation>
     </message>
     <message>
         <source>The email or password you entered is incorrect. Please verify your credentials and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaný e-mail alebo heslo nie je správne. Skontrolujte prihlasovacie údaje a skúste to znova.</translation>
     </message>
     <message>
         <source>Profiles not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily sa nenašli</translation>
     </message>
     <message>
         <source>No matching profiles were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenašli sa žiadne zodpovedajúce profily.</translation>
     </message>
     <message>
         <source>Confirm sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť prihlásenie</translation>
     </message>
     <message>
         <source>START EXPLORING
 TRUE PRIVACY</source>
-        <translation type="unfinished"></translation>
+        <translation>OBJAVTE
+SKUTOČNÉ SÚKROMIE</translation>
     </message>
     <message>
         <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bežné VPN vyžadujú dôveru. My ju robíme zbytočnou — žiadne záznamy, žiadne centrálne servery, každý používateľ je uzol.</translation>
     </message>
     <message>
         <source>Decentralized &amp; truly anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Decentralizovane a skutočne anonymne</translation>
     </message>
     <message>
         <source>No logs, no central servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne záznamy, žiadne centrálne servery</translation>
     </message>
     <message>
         <source>Browse freely, without local restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Prehliadajte voľne, bez miestnych obmedzení</translation>
     </message>
     <message>
         <source>Reach any site from anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>Akýkoľvek web odkiaľkoľvek</translation>
     </message>
     <message>
         <source>All-in-one privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Súkromie všetko v jednom</translation>
     </message>
     <message>
         <source>VPN, secure storage and private messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN, bezpečné úložisko a súkromné správy</translation>
     </message>
     <message>
         <source>Sign-in options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti prihlásenia</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitajte späť</translation>
     </message>
     <message>
         <source>Create your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorte si profil</translation>
     </message>
     <message>
         <source>How this device should treat your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako má toto zariadenie zaobchádzať s vašou reláciou</translation>
     </message>
     <message>
         <source>Let’s get you in Mirelk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstúpte do Mirelk</translation>
     </message>
     <message>
         <source>Enter your details to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Začnite zadaním svojich údajov</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlasovacie meno</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť heslo</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslá sa nezhodujú</translation>
     </message>
     <message>
         <source>First node</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvý uzol</translation>
     </message>
     <message>
         <source>Server IP: </source>
-        <translation type="unfinished"></translation>
+        <translation>IP servera: </translation>
     </message>
     <message>
         <source>Invalid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná adresa IP</translation>
     </message>
     <message>
         <source>I understand and accept my responsibility for account security</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem a prijímam zodpovednosť za zabezpečenie účtu</translation>
     </message>
     <message>
         <source>Allow automatic sign-in on next use?</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť nabudúce automatické prihlásenie?</translation>
     </message>
     <message>
         <source>Use only on a device you trust</source>
-        <translation type="unfinished"></translation>
+        <translation>Používajte len na dôveryhodnom zariadení</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovať</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásiť sa</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrovať</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť</translation>
     </message>
     <message>
         <source>Back to sign in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť na prihlásenie?</translation>
     </message>
     <message>
         <source>Already have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Už máte účet?</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte účet?</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť účet</translation>
     </message>
     <message>
         <source>Need another profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebujete ďalší profil?</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať</translation>
     </message>
     <message>
         <source>By creating an account,
 you acknowledge that</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvorením účtu
+beriete na vedomie, že</translation>
     </message>
     <message>
         <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Za zabezpečenie svojich prihlasovacích&lt;br&gt;údajov zodpovedáte výhradne vy.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoločnosť nemôže obnoviť prístup k&lt;br&gt;vášmu účtu, ak tieto údaje stratíte.&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky akcie vykonané pod vaším účtom&lt;br&gt;budú pripísané vám.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Your Recovery Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša fráza na obnovenie</translation>
     </message>
     <message>
         <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem, že ak stratím frázu na obnovenie, natrvalo stratím prístup k profilu a prostriedkom</translation>
     </message>
     <message>
         <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozumiem, že frázu na obnovenie nesmiem nikdy nikomu prezradiť</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebieha prevod súborov…</translation>
     </message>
     <message>
         <source>Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlásenie</translation>
     </message>
     <message>
         <source>If you enable this option, the app will remember your login credentials and sign you in automatically the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak túto možnosť zapnete, aplikácia si zapamätá vaše údaje a nabudúce vás prihlási automaticky.</translation>
     </message>
     <message>
         <source>Only use this on a private device you trust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používajte to len na súkromnom dôveryhodnom zariadení.</translation>
     </message>
     <message>
         <source>Error Sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba prihlásenia</translation>
     </message>
     <message>
         <source>Dev Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vývojárska ponuka</translation>
     </message>
     <message>
         <source>Enable Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť Tracker</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamy</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať záznamy</translation>
     </message>
     <message>
         <source>Recovery Phrase copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Fráza na obnovenie skopírovaná</translation>
     </message>
     <message>
         <source>HEX copied</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX skopírovaný</translation>
     </message>
     <message>
         <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto je vaša jedinečná fráza na obnovenie s 24 slovami. Je to jediný spôsob, ako obnoviť prístup k profilu. Zapíšte si ju a uložte na bezpečné miesto — najlepšie offline a mimo dohľadu.</translation>
     </message>
     <message>
         <source>Recovery Phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Fráza na obnovenie</translation>
     </message>
     <message>
         <source>Hex Phrase (encrypted by login and password)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fráza HEX (zašifrovaná menom a heslom)</translation>
     </message>
     <message>
         <source>Get started</source>
-        <translation type="unfinished"></translation>
+        <translation>Začať</translation>
     </message>
     <message>
         <source>I already have a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Už mám profil</translation>
     </message>
     <message>
         <source>Continue as</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovať ako</translation>
     </message>
     <message>
         <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieto údaje zdieľa niekoľko profilov. Vyberte ten, ktorým sa prihlásite.</translation>
     </message>
     <message>
         <source>HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>HEX</translation>
     </message>
     <message>
         <source>Profile file</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor profilu</translation>
     </message>
     <message>
         <source>Seed phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed fráza</translation>
     </message>
     <message>
         <source>Can&apos;t validate phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Frázu nemožno overiť</translation>
     </message>
     <message>
         <source>Incorrect HEX or login or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávny HEX, meno alebo heslo</translation>
     </message>
     <message>
         <source>Incorrect phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávna fráza</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Back to Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť na prihlásenie</translation>
     </message>
     <message>
         <source>Restore your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovte svoj profil</translation>
     </message>
     <message>
         <source>Set your credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavte prihlasovacie údaje</translation>
     </message>
     <message>
         <source>Choose how you saved your profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte, ako ste profil uložili</translation>
     </message>
     <message>
         <source>These are new credentials for this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto sú nové údaje pre toto zariadenie</translation>
     </message>
     <message>
         <source>Enter the login and password of this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte prihlasovacie meno a heslo tohto súboru</translation>
     </message>
     <message>
         <source>Paste the HEX you exported from this profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložte HEX exportovaný z tohto profilu</translation>
     </message>
     <message>
         <source>Pick the .profile file you exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte exportovaný súbor .profile</translation>
     </message>
     <message>
         <source>Enter all 24 words in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte všetkých 24 slov v poradí</translation>
     </message>
     <message>
         <source>24 words you wrote down</source>
-        <translation type="unfinished"></translation>
+        <translation>24 slov, ktoré ste si zapísali</translation>
     </message>
     <message>
         <source>The one you exported, locked with your login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovaný text zamknutý vaším menom a heslom</translation>
     </message>
     <message>
         <source>A .profile you exported from the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor .profile exportovaný z aplikácie</translation>
     </message>
     <message>
         <source>Only Latin letters are allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolené sú len latinské písmená</translation>
     </message>
     <message>
         <source>%1 of 24 words</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z 24 slov</translation>
     </message>
     <message>
         <source>Enter HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte HEX</translation>
     </message>
     <message>
         <source>Select Profile File for Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte súbor profilu na import</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť</translation>
     </message>
     <message>
         <source>Select File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať súbor...</translation>
     </message>
     <message>
         <source>Restore Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť profil</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometria</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť %1</translation>
     </message>
     <message>
         <source>Use biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť biometriu</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky</translation>
     </message>
     <message>
         <source>Cloudflare Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudflare Security</translation>
     </message>
     <message>
         <source>Cloudflare Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloudflare Family</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastné</translation>
     </message>
     <message>
         <source>Bug reports are paused while recovery words or a key are on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásenia chýb sú pozastavené, kým sú na obrazovke slová na obnovenie alebo kľúč</translation>
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete skončiť?</translation>
     </message>
     <message>
         <source>Access to the required permissions was not granted.&lt;br&gt;
             The application cannot continue and will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prístup k potrebným povoleniam nebol udelený.&lt;br&gt;
+            Aplikácia nemôže pokračovať a zatvorí sa.</translation>
     </message>
     <message>
         <source>Keep the VPN running</source>
-        <translation type="unfinished"></translation>
+        <translation>Nechať VPN bežať</translation>
     </message>
     <message>
         <source>Android may stop the VPN in the background to save battery. Allow Mirelk to run without restrictions to keep your connection alive</source>
-        <translation type="unfinished"></translation>
+        <translation>Android môže VPN na pozadí zastaviť kvôli úspore batérie. Povoľte Mirelk bežať bez obmedzení, aby spojenie zostalo aktívne</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoliť</translation>
     </message>
     <message>
         <source>Don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Už sa nepýtať</translation>
     </message>
 </context>
 <context>
     <name>MenuSelector</name>
     <message>
         <source>Vpn</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesta</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Úložisko</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Peňaženka</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornenia</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia</translation>
     </message>
 </context>
 <context>
     <name>MessageWindow</name>
     <message>
         <source>Mirelk is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk už beží.</translation>
     </message>
     <message>
         <source>Only one instance of the application is allowed at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naraz môže bežať len jedna inštancia aplikácie.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MiningInformPanel</name>
     <message>
         <source>Generating controls for Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generujú sa kontroly pre Veltrine...</translation>
     </message>
     <message>
         <source>Network Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť aktívna</translation>
     </message>
     <message>
         <source>Connecting to network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripája sa k sieti...</translation>
     </message>
     <message>
         <source>Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť </translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>aktívna</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>neaktívna</translation>
     </message>
 </context>
 <context>
     <name>Notification</name>
     <message>
         <source>Deposited</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložené</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať</translation>
     </message>
     <message>
         <source>Mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmena za ťažbu</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznámenie</translation>
     </message>
     <message>
         <source>You don&apos;t have any notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte žiadne oznámenia</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnes</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESA SKOPÍROVANÁ DO SCHRÁNKY</translation>
     </message>
     <message>
         <source>Deposit Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Peňaženka na vklady</translation>
     </message>
     <message>
         <source>Spot Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotová peňaženka</translation>
     </message>
 </context>
 <context>
     <name>NotificationToolTip</name>
     <message>
         <source>VPN connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojenie VPN zlyhalo</translation>
     </message>
     <message>
         <source>Stealth mode has been </source>
-        <translation type="unfinished"></translation>
+        <translation>Režim utajenia bol </translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>zapnutý</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>vypnutý</translation>
     </message>
 </context>
 <context>
     <name>OnboardingInformPanel</name>
     <message>
         <source>Tap to connect&lt;br&gt;securely to the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>Ťuknutím sa bezpečne&lt;br&gt;pripojíte k VPN</translation>
     </message>
     <message>
         <source>Protect your data in one click</source>
-        <translation type="unfinished"></translation>
+        <translation>Chráňte svoje údaje jedným kliknutím</translation>
     </message>
     <message>
         <source>Connection Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav pripojenia</translation>
     </message>
     <message>
         <source>Check if you&apos;re securely connected or&lt;br&gt;not. Stay aware of your VPN protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Skontrolujte, či ste pripojení bezpečne,&lt;br&gt;alebo nie. Majte prehľad o ochrane VPN</translation>
     </message>
     <message>
         <source>Location Select&lt;br&gt;&amp; Connection Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Výber miesta&lt;br&gt;a údaje o pripojení</translation>
     </message>
     <message>
         <source>To proceed, please select a location from the list of available options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračujte výberom miesta zo zoznamu dostupných možností</translation>
     </message>
     <message>
         <source>Wallet Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Prístup k peňaženke</translation>
     </message>
     <message>
         <source>Track your balance and earnings.&lt;br&gt;Everything you&apos;ve mined in one place</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledujte zostatok a zárobky.&lt;br&gt;Všetko vyťažené na jednom mieste</translation>
     </message>
     <message>
         <source>Notifications &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznámenia a nastavenia</translation>
     </message>
     <message>
         <source>Manage alerts and preferences here.&lt;br&gt;Set it once, enjoy forever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu spravujete upozornenia a predvoľby.&lt;br&gt;Nastavte raz, užívajte navždy.</translation>
     </message>
     <message>
         <source>Your remaining storage space&lt;br&gt;is shown here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sa zobrazuje zostávajúce&lt;br&gt;miesto v úložisku</translation>
     </message>
     <message>
         <source>Search for files by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať súbory podľa názvu</translation>
     </message>
     <message>
         <source>Tap and hold to view options</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržaním zobrazíte možnosti</translation>
     </message>
     <message>
         <source>Your estimated balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš odhadovaný zostatok</translation>
     </message>
     <message>
         <source>The value of crypto assets&lt;br&gt;changes dynamically</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota kryptoaktív&lt;br&gt;sa neustále mení</translation>
     </message>
     <message>
         <source>Your recent transactions&lt;br&gt;appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sa zobrazujú&lt;br&gt;vaše nedávne transakcie</translation>
     </message>
     <message>
         <source>Tap to create another wallet&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ťuknutím vytvoríte ďalšiu peňaženku&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>KELT Balances, Change active&lt;br&gt;wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostatky KELT, zmena aktívnej&lt;br&gt;peňaženky</translation>
     </message>
     <message>
         <source>Step </source>
-        <translation type="unfinished"></translation>
+        <translation>Krok </translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
+        <translation> z </translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalej</translation>
     </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
     <message>
         <source>No connection data</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne údaje o pripojení</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojenia:</translation>
     </message>
     <message>
         <source>first:</source>
-        <translation type="unfinished"></translation>
+        <translation>prvý:</translation>
     </message>
     <message>
         <source>Autoupdate</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická aktualizácia</translation>
     </message>
     <message>
         <source>Update connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať pripojenia</translation>
     </message>
     <message>
         <source>No connections available</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne dostupné pripojenia</translation>
     </message>
 </context>
 <context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Ťuknutím kamkoľvek zatvoríte</translation>
     </message>
     <message>
         <source>Press Esc to close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stlačením Esc zatvoríte</translation>
     </message>
 </context>
 <context>
     <name>QrShareCard</name>
     <message>
         <source>Deposit KELT to Ostrel Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť KELT do peňaženky Ostrel</translation>
     </message>
 </context>
 <context>
     <name>QualitySignal</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>QuitDialog</name>
     <message>
         <source>Wait — the VPN only runs while the app is open. Quit and your privacy goes too?</source>
-        <translation type="unfinished"></translation>
+        <translation>Počkajte — VPN beží len vtedy, keď je aplikácia otvorená. Skončiť a prísť aj o súkromie?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Áno</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
     <name>RenameWalletDialog</name>
     <message>
         <source>Enter a wallet name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte názov peňaženky</translation>
     </message>
     <message>
         <source>The wallet name must be shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov peňaženky musí byť kratší</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať peňaženku</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ScanQr</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť na Moje peňaženky</translation>
     </message>
     <message>
         <source>Waiting for camera access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Čaká sa na prístup ku kamere…</translation>
     </message>
     <message>
         <source>No camera found on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tomto zariadení sa nenašla kamera.</translation>
     </message>
     <message>
         <source>Camera access is denied. Allow it in system settings to scan a code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prístup ku kamere je zamietnutý. Povoľte ho v nastaveniach systému, aby ste mohli naskenovať kód.</translation>
     </message>
     <message>
         <source>Point the camera at a payment QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>Namierte kameru na platobný QR kód</translation>
     </message>
 </context>
 <context>
     <name>ScreenshotEditor</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
 </context>
 <context>
     <name>SelectRootWindow</name>
     <message>
         <source>Choose Mirelk data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte priečinok údajov Mirelk</translation>
     </message>
     <message>
         <source>Enter a full folder path, for example %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte úplnú cestu k priečinku, napríklad %1</translation>
     </message>
     <message>
         <source>Choose a folder for Mirelk data</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte priečinok pre údaje Mirelk</translation>
     </message>
     <message>
         <source>Use this folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť tento priečinok</translation>
     </message>
     <message>
         <source>Please select folder for Tarvel data</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte priečinok pre údaje Tarvel</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostáva menej než 2 GB voľného miesta.&lt;br&gt;Na plné odmeny treba viac miesta.&lt;br&gt;Inak aplikácia prejde do režimu odľahčeného reťazca.</translation>
     </message>
     <message>
         <source>Do not display this message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Túto správu už nezobrazovať</translation>
     </message>
     <message>
         <source>Translation not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Preklad nie je k dispozícii</translation>
     </message>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk zmenený</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Účet</translation>
     </message>
     <message>
         <source>Export, username, credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Export, používateľské meno, prihlasovacie údaje</translation>
     </message>
     <message>
         <source>VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
     <message>
         <source>Multi-hop, DNS, content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-hop, DNS, filtre obsahu</translation>
     </message>
     <message>
         <source>Unlock the app without typing your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Odomykajte aplikáciu bez zadávania hesla</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk rozhrania</translation>
     </message>
     <message>
         <source>Show tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť sprievodcu</translation>
     </message>
     <message>
         <source>Walk through the app again</source>
-        <translation type="unfinished"></translation>
+        <translation>Prejsť aplikáciu znova</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikácii</translation>
     </message>
     <message>
         <source>Version, licenses, links</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzia, licencie, odkazy</translation>
     </message>
     <message>
         <source>Dev Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vývojárska ponuka</translation>
     </message>
     <message>
         <source>Tools for testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje na testovanie</translation>
     </message>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok údajov</translation>
     </message>
     <message>
         <source>Where the profile is stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Kde je uložený profil</translation>
     </message>
     <message>
         <source>Data folder changed. Restart Mirelk to apply. Existing data is not moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priečinok údajov zmenený. Reštartujte Mirelk, aby sa zmena prejavila. Existujúce údaje sa nepresúvajú.</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhlásiť sa</translation>
     </message>
     <message>
         <source>Moved to Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Presunuté do Účtu</translation>
     </message>
     <message>
         <source>Powered by Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Beží na Ostrel</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencie tretích strán</translation>
     </message>
     <message>
         <source>Login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlasovacie meno a heslo</translation>
     </message>
     <message>
         <source>Content filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre obsahu</translation>
     </message>
     <message>
         <source>Attribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribúcia</translation>
     </message>
     <message>
         <source>Confirm export</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť export</translation>
     </message>
     <message>
         <source>Confirm disabling biometrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť vypnutie biometrie</translation>
     </message>
     <message>
         <source>Biometric authentication failed. Setting was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometrické overenie zlyhalo. Nastavenie sa nezmenilo</translation>
     </message>
     <message>
         <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým sa kľúče odstránia len z tohto zariadenia. Samotný profil zostáva. Na potvrdenie zadajte prihlasovacie meno a heslo.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojiť</translation>
     </message>
     <message>
         <source>Login or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávne prihlasovacie meno alebo heslo</translation>
     </message>
     <message>
         <source>Could not delete the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil sa nepodarilo odstrániť</translation>
     </message>
     <message>
         <source>Are you sure you want to log out?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj sa chcete odhlásiť?</translation>
     </message>
     <message>
         <source>Export profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať profil</translation>
     </message>
     <message>
         <source>Save a copy you can restore this profile from</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložte kópiu, z ktorej sa dá tento profil obnoviť</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno</translation>
     </message>
     <message>
         <source>The public name others find you by</source>
-        <translation type="unfinished"></translation>
+        <translation>Verejné meno, podľa ktorého vás ostatní nájdu</translation>
     </message>
     <message>
         <source>Change the pair your profile is encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeňte dvojicu, ktorou je profil zašifrovaný</translation>
     </message>
     <message>
         <source>Sign out on this device, the profile stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhlásiť na tomto zariadení, profil zostane</translation>
     </message>
     <message>
         <source>Disconnect profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojiť profil</translation>
     </message>
     <message>
         <source>Remove its keys from this device only</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť jeho kľúče len z tohto zariadenia</translation>
     </message>
     <message>
         <source>Username must be longer than 5 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno musí mať viac než 5 znakov</translation>
     </message>
     <message>
         <source>Username must be under 30 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno musí mať menej než 30 znakov</translation>
     </message>
     <message>
         <source>Username must not start with a digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno nesmie začínať číslicou</translation>
     </message>
     <message>
         <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno smie obsahovať len písmená, číslice, podčiarkovník a bodku</translation>
     </message>
     <message>
         <source>Username cannot start or end with underscore or dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno nesmie začínať ani končiť podčiarkovníkom alebo bodkou</translation>
     </message>
     <message>
         <source>Username cannot contain consecutive underscores or dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno nesmie obsahovať po sebe idúce podčiarkovníky alebo bodky</translation>
     </message>
     <message>
         <source>Username must contain at least 2 letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno musí obsahovať aspoň 2 písmená</translation>
     </message>
     <message>
         <source>Username cannot look like a domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno nesmie vyzerať ako názov domény</translation>
     </message>
     <message>
         <source>Username contains forbidden words</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno obsahuje zakázané slová</translation>
     </message>
     <message>
         <source>Username cannot contain official or brand names</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno nesmie obsahovať oficiálne názvy ani značky</translation>
     </message>
     <message>
         <source>Username already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto používateľské meno už existuje</translation>
     </message>
     <message>
         <source>Username successfully removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno odstránené</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Username saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Používateľské meno uložené</translation>
     </message>
     <message>
         <source>Change username</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť používateľské meno</translation>
     </message>
     <message>
         <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto meno je verejné: ostatní vás podľa neho nájdu a v celej sieti je jedinečné. Neskôr ho môžete zmeniť.</translation>
     </message>
     <message>
         <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation type="unfinished"></translation>
+        <translation>6 až 30 znakov · latinské písmená, číslice, bodka a podčiarkovník · aspoň dve písmená · nesmie začínať číslicou, bodkou ani podčiarkovníkom</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kópia profilu umožní komukoľvek, kto ju má, prihlásiť sa za vás. Uložte ju tam, kam máte prístup len vy.</translation>
     </message>
     <message>
         <source>As a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako súbor</translation>
     </message>
     <message>
         <source>An encrypted .profile you keep somewhere safe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zašifrovaný súbor .profile, ktorý uložíte na bezpečné miesto</translation>
     </message>
     <message>
         <source>As a phrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako frázu</translation>
     </message>
     <message>
         <source>24 words to write down. Survives a password change</source>
-        <translation type="unfinished"></translation>
+        <translation>24 slov na zapísanie. Vydrží aj zmenu hesla</translation>
     </message>
     <message>
         <source>As HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Ako HEX</translation>
     </message>
     <message>
         <source>One line tied to your current login and password</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden riadok viazaný na súčasné meno a heslo</translation>
     </message>
     <message>
         <source>Current login or password is incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Súčasné meno alebo heslo nie je správne</translation>
     </message>
     <message>
         <source>Login and password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlasovacie meno a heslo zmenené</translation>
     </message>
     <message>
         <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikde sa neukladajú: sú kľúčom, ktorým je profil zašifrovaný. Ich zmena profil na tomto zariadení znova zašifruje.</translation>
     </message>
     <message>
         <source>Current login</source>
-        <translation type="unfinished"></translation>
+        <translation>Súčasné prihlasovacie meno</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Súčasné heslo</translation>
     </message>
     <message>
         <source>New login</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové prihlasovacie meno</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové heslo</translation>
     </message>
     <message>
         <source>Repeat new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zopakujte nové heslo</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslá sa nezhodujú</translation>
     </message>
     <message>
         <source>Your exported HEX will change</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš exportovaný HEX sa zmení</translation>
     </message>
     <message>
         <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zmene ho exportujte znova. Seed fráza zostáva rovnaká.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť</translation>
     </message>
     <message>
         <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým sa profil odstráni len z tohto zariadenia. Samotný profil sa neodstráni: žije v sieti a na akomkoľvek zariadení sa môžete znova prihlásiť pomocou seed frázy, súboru alebo HEX.</translation>
     </message>
     <message>
         <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamy už zverejnené v sieti tam zostávajú — distribuovaná účtovná kniha nemá vlastníka, ktorý by ich mohol stiahnuť.</translation>
     </message>
     <message>
         <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uschovajte seed frázu, súbor alebo HEX: pomocou tejto kópie sa prihlásite znova. Bez nej sa do tohto profilu nedostanete.</translation>
     </message>
     <message>
         <source>Disconnect on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojiť na tomto zariadení</translation>
     </message>
     <message>
         <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžaduje sa pri automatickom prihlásení a pred exportom profilu</translation>
     </message>
     <message>
         <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chráni reláciu už uloženú na tomto zariadení: aplikácia si vyžiada odtlačok prsta alebo tvár, než vás automaticky prihlási a než vydá kópiu profilu.</translation>
     </message>
     <message>
         <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenahrádza heslo a sama nič nešifruje — ručné prihlásenie funguje ako predtým.</translation>
     </message>
     <message>
         <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým sa odstránia všetky profily na tomto zariadení a všetky používateľské údaje a aplikácia sa zatvorí. Neexportované profily nemožno obnoviť.</translation>
     </message>
     <message>
         <source>Remove everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť všetko</translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopírované do schránky</translation>
     </message>
     <message>
         <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reklamné ID je prázdne (ladiaca zostava, zatiaľ nezískané alebo obmedzené používateľom)</translation>
     </message>
     <message>
         <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID AppsFlyer je prázdne (ladiaca zostava alebo SDK nespustené)</translation>
     </message>
     <message>
         <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ bez atribúcie (ladiaca zostava, alebo ju SDK ešte nenahlásilo)</translation>
     </message>
     <message>
         <source>Full data copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky údaje skopírované do schránky</translation>
     </message>
     <message>
         <source>No AIO data</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne údaje AIO</translation>
     </message>
     <message>
         <source>Not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenastavené</translation>
     </message>
     <message numerus="yes">
         <source>%n on</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zapnutý</numerusform>
+            <numerusform>%n zapnuté</numerusform>
+            <numerusform>%n zapnutých</numerusform>
         </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyp.</translation>
     </message>
     <message>
         <source>VPN Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia VPN</translation>
     </message>
     <message>
         <source>Multi-hop</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-hop</translation>
     </message>
     <message>
         <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalšie servery skryjú vašu skutočnú IP pred výstupným uzlom. Pomalšie, ale súkromnejšie</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Which server looks up site addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ktorý server vyhľadáva adresy webov</translation>
     </message>
     <message>
         <source>Ads, malware, gambling, adult sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Reklamy, malvér, hazard, weby pre dospelých</translation>
     </message>
     <message>
         <source>Apps using VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikácie cez VPN</translation>
     </message>
     <message>
         <source>Sites bypassing VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>Weby mimo VPN</translation>
     </message>
     <message>
         <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepínače a obrazovky na testovanie. Menia správanie aplikácie — nesiahajte na ne, ak neviete, čo robia.</translation>
     </message>
     <message>
         <source>Enable Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnúť Tracker</translation>
     </message>
     <message>
         <source>Send crash and bug reports to the issue tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Odosielať hlásenia o pádoch a chybách do systému úloh</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojenia</translation>
     </message>
     <message>
         <source>Peers this node is talking to right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzly, s ktorými tento uzol práve komunikuje</translation>
     </message>
     <message>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamy</translation>
     </message>
     <message>
         <source>Read the current run&apos;s log inside the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Čítať záznam aktuálneho behu v aplikácii</translation>
     </message>
     <message>
         <source>Export logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať záznamy</translation>
     </message>
     <message>
         <source>Pick a run and share its log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať beh a zdieľať jeho súbor záznamu</translation>
     </message>
     <message>
         <source>Where this install was reported to come from</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkiaľ táto inštalácia podľa hlásenia pochádza</translation>
     </message>
     <message>
         <source>Which block lists reached the tunnel, and when</source>
-        <translation type="unfinished"></translation>
+        <translation>Ktoré zoznamy blokovania dorazili do tunela a kedy</translation>
     </message>
     <message>
         <source>Remove profiles and all user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť profily a všetky používateľské údaje</translation>
     </message>
     <message>
         <source>Wipes every profile on this device and closes the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymaže všetky profily na tomto zariadení a zatvorí aplikáciu</translation>
     </message>
     <message>
         <source>Advertising ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Reklamné ID</translation>
     </message>
     <message>
         <source>AppsFlyer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID AppsFlyer</translation>
     </message>
     <message>
         <source>Install source</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj inštalácie</translation>
     </message>
     <message>
         <source>AIO conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverzie AIO</translation>
     </message>
 </context>
 <context>
     <name>StatusCreateWallet</name>
     <message>
         <source>New wallet created successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová peňaženka vytvorená</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovať</translation>
     </message>
 </context>
 <context>
     <name>Subtitles</name>
     <message>
         <source>Hey! Here you can safely store your personal files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahoj! Tu môžete bezpečne ukladať svoje osobné súbory.</translation>
     </message>
     <message>
         <source>This is decentralized storage — more secure than cloud storage or a regular hard drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je to decentralizované úložisko — bezpečnejšie než cloud alebo bežný pevný disk.</translation>
     </message>
     <message>
         <source>When you upload a file, it&apos;s split into pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keď nahráte súbor, rozdelí sa na časti.</translation>
     </message>
     <message>
         <source>Each piece is encrypted and sent to different nodes across the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každá časť sa zašifruje a odošle na rôzne uzly siete.</translation>
     </message>
     <message>
         <source>When you need the file, it&apos;s reassembled from those encrypted fragments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keď súbor potrebujete, poskladá sa z týchto zašifrovaných fragmentov.</translation>
     </message>
     <message>
         <source>No one has access to it except you. The file is never stored in one place or fully kept on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikto okrem vás k nemu nemá prístup. Súbor nikdy neleží na jednom mieste ani celý vo vašom zariadení.</translation>
     </message>
     <message>
         <source>No one but you knows what you store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikto okrem vás nevie, čo ukladáte.</translation>
     </message>
     <message>
         <source>Even we can&apos;t see the contents. Everything is encrypted directly on your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ani my obsah nevidíme. Všetko sa šifruje priamo vo vašom zariadení.</translation>
     </message>
     <message>
         <source>You can upload files and create folders without worrying about data security.</source>
-        <translation type="unfinished"></translation>
+        <translation>Môžete nahrávať súbory a vytvárať priečinky bez obáv o bezpečnosť údajov.</translation>
     </message>
     <message>
         <source>It&apos;s convenient for storing documents, media files, or any sensitive information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodí sa na dokumenty, mediálne súbory aj akékoľvek citlivé informácie.</translation>
     </message>
     <message>
         <source>Just tap &quot;Add file&quot; or &quot;Create folder&quot; and upload what you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stačí ťuknúť na „Pridať súbor“ alebo „Vytvoriť priečinok“ a nahrať, čo potrebujete.</translation>
     </message>
     <message>
         <source>Hey there! Find out why Mirelk is better than a regular VPN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahoj! Zistite, prečo je Mirelk lepší než bežná VPN.</translation>
     </message>
     <message>
         <source>With a regular VPN, your traffic is visible to the company that owns the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri bežnej VPN vidí váš prenos firma, ktorej služba patrí.</translation>
     </message>
     <message>
         <source>They have the ability to track or store your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Môže vaše údaje sledovať alebo ukladať.</translation>
     </message>
     <message>
         <source>Mirelk has no central servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirelk nemá žiadne centrálne servery.</translation>
     </message>
     <message>
         <source>The network is built from other users&apos; devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieť tvoria zariadenia ostatných používateľov.</translation>
     </message>
     <message>
         <source>Your traffic is encrypted, split into pieces, and routed through different devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš prenos sa šifruje, delí na časti a posiela cez rôzne zariadenia.</translation>
     </message>
     <message>
         <source>So no one can see where you go or link that activity back to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikto tak nevidí, kam chodíte, ani nemôže túto činnosť spojiť s vami.</translation>
     </message>
     <message>
         <source>On top of that, with Mirelk, it&apos;s technically impossible to route illegal traffic through your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Navyše s Mirelk je technicky nemožné poslať cez vaše pripojenie nelegálny prenos.</translation>
     </message>
     <message>
         <source>With regular VPNs, especially free ones, your connection can be used without your knowledge for someone else&apos;s purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri bežných VPN, najmä bezplatných, môže byť vaše pripojenie bez vášho vedomia využité na cudzie účely.</translation>
     </message>
     <message>
         <source>Enjoy using it, don&apos;t forget to turn on technical notifications, and we&apos;ll stay in touch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Užívajte si to, nezabudnite zapnúť technické oznámenia a zostaňme v kontakte.</translation>
     </message>
     <message>
         <source>Hey there! This is your decentralized crypto wallet, not linked to any personal data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahoj! Toto je vaša decentralizovaná kryptopeňaženka, ktorá nie je spojená so žiadnymi osobnými údajmi.</translation>
     </message>
     <message>
         <source>That&apos;s what makes it secure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Práve to ju robí bezpečnou.</translation>
     </message>
     <message>
         <source>If you use cryptocurrency, you can confidently rely on this solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak používate kryptomeny, môžete sa na toto riešenie spoľahnúť.</translation>
     </message>
     <message>
         <source>It&apos;s even more secure than a typical decentralized wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je dokonca bezpečnejšia než bežná decentralizovaná peňaženka.</translation>
     </message>
     <message>
         <source>Our wallet runs on DFS and the Ostrel network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naša peňaženka beží na DFS a sieti Ostrel.</translation>
     </message>
     <message>
         <source>So your IP address, location, and other personal data are not tied to your transactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša IP adresa, poloha a ďalšie osobné údaje tak nie sú spojené s vašimi transakciami.</translation>
     </message>
     <message>
         <source>Here, you can store, receive, and send KELT tokens and other cryptocurrencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu môžete uchovávať, prijímať a odosielať tokeny KELT a ďalšie kryptomeny.</translation>
     </message>
     <message>
         <source>Hey there! If you want to earn, you can run a node and help support the Ostrel network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahoj! Ak chcete zarábať, môžete prevádzkovať uzol a podporovať sieť Ostrel.</translation>
     </message>
     <message>
         <source>A portion of network traffic will pass through your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časť sieťového prenosu bude prechádzať vaším zariadením.</translation>
     </message>
     <message>
         <source>You&apos;ll receive rewards in KELT tokens for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za to dostanete odmeny v tokenoch KELT.</translation>
     </message>
     <message>
         <source>It&apos;s similar to Bitcoin mining, but without complex calculations or special hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je to podobné ťažbe bitcoinu, ale bez zložitých výpočtov a špeciálneho hardvéru.</translation>
     </message>
     <message>
         <source>You simply share your resources, helping the network run faster and grow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednoducho zdieľate svoje prostriedky a pomáhate sieti bežať rýchlejšie a rásť.</translation>
     </message>
     <message>
         <source>If you want to learn more about how the nodes work and how much you can earn, you can find all the details in our blog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak chcete vedieť viac o tom, ako uzly fungujú a koľko môžete zarobiť, všetky podrobnosti nájdete na našom blogu.</translation>
     </message>
 </context>
 <context>
     <name>SyncBlockchainLoader</name>
     <message>
         <source>Preparing Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravuje sa Veltrine...</translation>
     </message>
     <message>
         <source>Downloading Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahuje sa Veltrine...</translation>
     </message>
     <message>
         <source>Receiving data from the network...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijímajú sa údaje zo siete...</translation>
     </message>
     <message>
         <source>Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čaká sa na pripojenie...</translation>
     </message>
     <message>
         <source>(%1 / %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 / %2 </translation>
     </message>
     <message>
         <source>sections</source>
-        <translation type="unfinished"></translation>
+        <translation>sekcií</translation>
     </message>
     <message>
         <source>Checking the integrity of Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroluje sa integrita Veltrine...</translation>
     </message>
     <message>
         <source>Generating controls for Veltrine...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generujú sa kontroly pre Veltrine...</translation>
     </message>
     <message>
         <source>Downloading actors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahujú sa aktéri...</translation>
     </message>
     <message>
         <source>Finishing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončuje sa...</translation>
     </message>
     <message>
         <source>actors</source>
-        <translation type="unfinished"></translation>
+        <translation>aktérov</translation>
     </message>
 </context>
 <context>
     <name>TarvelButton</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelController</name>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Click &lt;b&gt;OK&lt;/b&gt; to open the website.</source>
+        <translation>&lt;br&gt;&lt;br&gt;Kliknutím na &lt;b&gt;OK&lt;/b&gt; otvoríte web.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Update Required&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Vyžaduje sa aktualizácia&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please download the latest version from </source>
+        <translation>Stiahnite si najnovšiu verziu z </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Version Mismatch&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nezhoda verzií&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Your node version is newer than the other node supports. Please wait for the node to be updated or use an older client version from </source>
+        <translation>Verzia vášho uzla je novšia, než druhý uzol podporuje. Počkajte na aktualizáciu uzla alebo použite staršiu verziu klienta z </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Network incompatibility&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nekompatibilná sieť&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Please download the updated client from </source>
+        <translation>Stiahnite si aktualizovaného klienta z </translation>
+    </message>
+    <message>
+        <source>Wallet address is empty.</source>
+        <translation>Adresa peňaženky je prázdna.</translation>
+    </message>
+    <message>
+        <source>Coin name error.</source>
+        <translation>Chyba v názve meny.</translation>
+    </message>
+    <message>
+        <source>Amount empty.</source>
+        <translation>Suma je prázdna.</translation>
+    </message>
+    <message>
+        <source>Wallet address is not valid.</source>
+        <translation>Adresa peňaženky je neplatná.</translation>
+    </message>
+    <message>
+        <source>User %1 not found.
+Ensure that the username is correct and try again.</source>
+        <translation>Používateľ %1 sa nenašiel.
+Skontrolujte používateľské meno a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>No wallet</source>
+        <translation>Žiadna peňaženka</translation>
+    </message>
+    <message>
+        <source>Import data is empty</source>
+        <translation>Údaje na import sú prázdne</translation>
+    </message>
+    <message>
+        <source>Login and password is empty.</source>
+        <translation>Prihlasovacie meno a heslo sú prázdne.</translation>
+    </message>
+    <message>
+        <source>The username or password you entered is incorrect. Please try again.</source>
+        <translation>Zadané používateľské meno alebo heslo nie je správne. Skúste to znova.</translation>
+    </message>
+    <message>
+        <source>Json data is empty</source>
+        <translation>Údaje JSON sú prázdne</translation>
+    </message>
+    <message>
+        <source>Import error</source>
+        <translation>Chyba importu</translation>
+    </message>
+    <message>
+        <source>Import operation failed: file access</source>
+        <translation>Import zlyhal: prístup k súboru</translation>
+    </message>
+    <message>
+        <source>Import operation failed: file content</source>
+        <translation>Import zlyhal: obsah súboru</translation>
+    </message>
+    <message>
+        <source>Import operation failed: base64</source>
+        <translation>Import zlyhal: base64</translation>
+    </message>
+    <message>
+        <source>Profile successfully imported!</source>
+        <translation>Profil úspešne importovaný!</translation>
+    </message>
+    <message>
+        <source>Export operation failed: </source>
+        <translation>Export zlyhal: </translation>
+    </message>
+    <message>
+        <source>Export operation failed: file path</source>
+        <translation>Export zlyhal: cesta k súboru</translation>
+    </message>
+    <message>
+        <source>Export operation failed: file access</source>
+        <translation>Export zlyhal: prístup k súboru</translation>
+    </message>
+    <message>
+        <source>Export operation failed: file write</source>
+        <translation>Export zlyhal: zápis súboru</translation>
+    </message>
+    <message>
+        <source>Profile successfully saved to file!</source>
+        <translation>Profil uložený do súboru!</translation>
+    </message>
+    <message>
+        <source>No filters selected</source>
+        <translation>Nie sú vybrané žiadne filtre</translation>
+    </message>
+    <message>
+        <source>Downloading… %1 of %2 lists on disk</source>
+        <translation>Sťahuje sa… %1 z %2 zoznamov na disku</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pripravené</translation>
+    </message>
+    <message>
+        <source>No logs found</source>
+        <translation>Nenašli sa žiadne záznamy</translation>
     </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NOVÉ</translation>
     </message>
 </context>
 <context>
     <name>TarvelMessageBox</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Prihlasovacie meno</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
     <name>TarvelOkMessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TarvelTextField</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
 </context>
 <context>
     <name>TarvelTutorialToolTip</name>
     <message>
         <source>Tap here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ťuknite sem</translation>
     </message>
     <message>
         <source>Click here</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite sem</translation>
     </message>
 </context>
 <context>
     <name>TrackerDialog</name>
     <message>
         <source>A report holds at most %1 images</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásenie obsahuje najviac %1 obrázkov</translation>
     </message>
     <message>
         <source>Bug report sent! #</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásenie chyby odoslané! #</translation>
     </message>
     <message>
         <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: </translation>
     </message>
     <message>
         <source>Error: the edited image could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: upravený obrázok sa nepodarilo uložiť</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracker</translation>
     </message>
     <message>
         <source>Enter your Tracker API token to send bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte svoj API token pre Tracker, aby ste mohli odosielať hlásenia chýb.</translation>
     </message>
     <message>
         <source>Bug tracker is not configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém hlásenia chýb nie je nastavený</translation>
     </message>
     <message>
         <source>Get your token at</source>
-        <translation type="unfinished"></translation>
+        <translation>Token získate na</translation>
     </message>
     <message>
         <source>Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť</translation>
     </message>
     <message>
         <source>Bug Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásenie chyby</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis (voliteľné)</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslať</translation>
+    </message>
+</context>
+<context>
+    <name>TrackerHelper</name>
+    <message>
+        <source>Bug tracker is not configured</source>
+        <translation>Systém hlásenia chýb nie je nastavený</translation>
+    </message>
+    <message>
+        <source>A report holds at most %1 images</source>
+        <translation>Hlásenie obsahuje najviac %1 obrázkov</translation>
+    </message>
+    <message>
+        <source>An image is larger than %1 MiB</source>
+        <translation>Obrázok je väčší než %1 MiB</translation>
+    </message>
+    <message>
+        <source>Unexpected server response: no issue id</source>
+        <translation>Neočakávaná odpoveď servera: chýba ID úlohy</translation>
     </message>
 </context>
 <context>
     <name>TxStatus</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť na Moje peňaženky</translation>
     </message>
     <message>
         <source>Transaction successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcia prebehla!</translation>
     </message>
     <message>
         <source>Transaction failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcia zlyhala!</translation>
     </message>
 </context>
 <context>
     <name>Updater</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahovanie zlyhalo</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžaduje sa aktualizácia</translation>
     </message>
     <message>
         <source>&lt;br&gt;to version &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;na verziu &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>or download from</source>
-        <translation type="unfinished"></translation>
+        <translation>alebo stiahnite z</translation>
     </message>
     <message>
         <source>Update App</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovať aplikáciu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavrieť</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
         <source>Abkhazia</source>
-        <translation type="unfinished"></translation>
+        <translation>Abcházsko</translation>
     </message>
     <message>
         <source>Afghanistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afganistan</translation>
     </message>
     <message>
         <source>Aland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Alandy</translation>
     </message>
     <message>
         <source>Albania</source>
-        <translation type="unfinished"></translation>
+        <translation>Albánsko</translation>
     </message>
     <message>
         <source>Algeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Alžírsko</translation>
     </message>
     <message>
         <source>American Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Americká Samoa</translation>
     </message>
     <message>
         <source>Andorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Andorra</translation>
     </message>
     <message>
         <source>Angola</source>
-        <translation type="unfinished"></translation>
+        <translation>Angola</translation>
     </message>
     <message>
         <source>Anguilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Anguilla</translation>
     </message>
     <message>
         <source>Antigua and Barbuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Antigua a Barbuda</translation>
     </message>
     <message>
         <source>Argentina</source>
-        <translation type="unfinished"></translation>
+        <translation>Argentína</translation>
     </message>
     <message>
         <source>Armenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Arménsko</translation>
     </message>
     <message>
         <source>Aruba</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruba</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrália</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakúsko</translation>
     </message>
     <message>
         <source>Azerbaijan</source>
-        <translation type="unfinished"></translation>
+        <translation>Azerbajdžan</translation>
     </message>
     <message>
         <source>Azores Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Azory</translation>
     </message>
     <message>
         <source>Bahamas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahamy</translation>
     </message>
     <message>
         <source>Bahrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahrajn</translation>
     </message>
     <message>
         <source>Balearic Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Baleáry</translation>
     </message>
     <message>
         <source>Bangladesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bangladéš</translation>
     </message>
     <message>
         <source>Barbados</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbados</translation>
     </message>
     <message>
         <source>Basque Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Baskicko</translation>
     </message>
     <message>
         <source>Belarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bielorusko</translation>
     </message>
     <message>
         <source>Belgium</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgicko</translation>
     </message>
     <message>
         <source>Belize</source>
-        <translation type="unfinished"></translation>
+        <translation>Belize</translation>
     </message>
     <message>
         <source>Benin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benin</translation>
     </message>
     <message>
         <source>Bermuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Bermudy</translation>
     </message>
     <message>
         <source>Bhutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bhután</translation>
     </message>
     <message>
         <source>Bolivia</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolívia</translation>
     </message>
     <message>
         <source>Bonaire, Saint Eustatius and Saba</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonaire, Svätý Eustach a Saba</translation>
     </message>
     <message>
         <source>Bonaire</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonaire</translation>
     </message>
     <message>
         <source>Bosnia and Herzegovina</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosna a Hercegovina</translation>
     </message>
     <message>
         <source>Botswana</source>
-        <translation type="unfinished"></translation>
+        <translation>Botswana</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brazília</translation>
     </message>
     <message>
         <source>British Columbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Britská Kolumbia</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Britské indickooceánske územie</translation>
     </message>
     <message>
         <source>British Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Britské Panenské ostrovy</translation>
     </message>
     <message>
         <source>Brunei</source>
-        <translation type="unfinished"></translation>
+        <translation>Brunej</translation>
     </message>
     <message>
         <source>Bulgaria</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulharsko</translation>
     </message>
     <message>
         <source>Burkina Faso</source>
-        <translation type="unfinished"></translation>
+        <translation>Burkina Faso</translation>
     </message>
     <message>
         <source>Burundi</source>
-        <translation type="unfinished"></translation>
+        <translation>Burundi</translation>
     </message>
     <message>
         <source>Cambodia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kambodža</translation>
     </message>
     <message>
         <source>Cameroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerun</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanada</translation>
     </message>
     <message>
         <source>Canary Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanárske ostrovy</translation>
     </message>
     <message>
         <source>Cabo Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapverdy</translation>
     </message>
     <message>
         <source>Cape Verde</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapverdy</translation>
     </message>
     <message>
         <source>Cayman Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kajmanie ostrovy</translation>
     </message>
     <message>
         <source>Central African Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Stredoafrická republika</translation>
     </message>
     <message>
         <source>Ceuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceuta</translation>
     </message>
     <message>
         <source>Chad</source>
-        <translation type="unfinished"></translation>
+        <translation>Čad</translation>
     </message>
     <message>
         <source>Chile</source>
-        <translation type="unfinished"></translation>
+        <translation>Čile</translation>
     </message>
     <message>
         <source>China</source>
-        <translation type="unfinished"></translation>
+        <translation>Čína</translation>
     </message>
     <message>
         <source>Cocos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokosové ostrovy</translation>
     </message>
     <message>
         <source>Cocos Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokosový ostrov</translation>
     </message>
     <message>
         <source>Colombia</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumbia</translation>
     </message>
     <message>
         <source>Comoros</source>
-        <translation type="unfinished"></translation>
+        <translation>Komory</translation>
     </message>
     <message>
         <source>Cook Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookove ostrovy</translation>
     </message>
     <message>
         <source>Corsica</source>
-        <translation type="unfinished"></translation>
+        <translation>Korzika</translation>
     </message>
     <message>
         <source>Costa Rica</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostarika</translation>
     </message>
     <message>
         <source>Croatia</source>
-        <translation type="unfinished"></translation>
+        <translation>Chorvátsko</translation>
     </message>
     <message>
         <source>Cuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuba</translation>
     </message>
     <message>
         <source>Curacao</source>
-        <translation type="unfinished"></translation>
+        <translation>Curaçao</translation>
     </message>
     <message>
         <source>Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyprus</translation>
     </message>
     <message>
         <source>Czechia</source>
-        <translation type="unfinished"></translation>
+        <translation>Česko</translation>
     </message>
     <message>
         <source>Czech Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Česká republika</translation>
     </message>
     <message>
         <source>Democratic Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Konžská demokratická republika</translation>
     </message>
     <message>
         <source>Democratic Republic of Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Konžská demokratická republika</translation>
     </message>
     <message>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dánsko</translation>
     </message>
     <message>
         <source>Djibouti</source>
-        <translation type="unfinished"></translation>
+        <translation>Džibutsko</translation>
     </message>
     <message>
         <source>Dominica</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominika</translation>
     </message>
     <message>
         <source>Dominican Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominikánska republika</translation>
     </message>
     <message>
         <source>Timor Leste</source>
-        <translation type="unfinished"></translation>
+        <translation>Východný Timor</translation>
     </message>
     <message>
         <source>East Timor</source>
-        <translation type="unfinished"></translation>
+        <translation>Východný Timor</translation>
     </message>
     <message>
         <source>Ecuador</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekvádor</translation>
     </message>
     <message>
         <source>Egypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Egypt</translation>
     </message>
     <message>
         <source>El Salvador</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvádor</translation>
     </message>
     <message>
         <source>England</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglicko</translation>
     </message>
     <message>
         <source>Equatorial Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovníková Guinea</translation>
     </message>
     <message>
         <source>Eritrea</source>
-        <translation type="unfinished"></translation>
+        <translation>Eritrea</translation>
     </message>
     <message>
         <source>Estonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Estónsko</translation>
     </message>
     <message>
         <source>Ethiopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiópia</translation>
     </message>
     <message>
         <source>European Union</source>
-        <translation type="unfinished"></translation>
+        <translation>Európska únia</translation>
     </message>
     <message>
         <source>Falkland Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Falklandy</translation>
     </message>
     <message>
         <source>Faroe Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Faerské ostrovy</translation>
     </message>
     <message>
         <source>Fiji</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidži</translation>
     </message>
     <message>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Fínsko</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Francúzsko</translation>
     </message>
     <message>
         <source>French Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Francúzska Polynézia</translation>
     </message>
     <message>
         <source>Gabon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabon</translation>
     </message>
     <message>
         <source>Galapagos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Galapágy</translation>
     </message>
     <message>
         <source>Gambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gambia</translation>
     </message>
     <message>
         <source>Georgia</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruzínsko</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemecko</translation>
     </message>
     <message>
         <source>Ghana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghana</translation>
     </message>
     <message>
         <source>Gibraltar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibraltár</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Grécko</translation>
     </message>
     <message>
         <source>Greenland</source>
-        <translation type="unfinished"></translation>
+        <translation>Grónsko</translation>
     </message>
     <message>
         <source>Grenada</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenada</translation>
     </message>
     <message>
         <source>Guam</source>
-        <translation type="unfinished"></translation>
+        <translation>Guam</translation>
     </message>
     <message>
         <source>Guatemala</source>
-        <translation type="unfinished"></translation>
+        <translation>Guatemala</translation>
     </message>
     <message>
         <source>Guernsey</source>
-        <translation type="unfinished"></translation>
+        <translation>Guernsey</translation>
     </message>
     <message>
         <source>Guinea-Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <source>Guinea Bissau</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea-Bissau</translation>
     </message>
     <message>
         <source>Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Guinea</translation>
     </message>
     <message>
         <source>Guyana</source>
-        <translation type="unfinished"></translation>
+        <translation>Guyana</translation>
     </message>
     <message>
         <source>Haiti</source>
-        <translation type="unfinished"></translation>
+        <translation>Haiti</translation>
     </message>
     <message>
         <source>Hawaii</source>
-        <translation type="unfinished"></translation>
+        <translation>Havaj</translation>
     </message>
     <message>
         <source>Honduras</source>
-        <translation type="unfinished"></translation>
+        <translation>Honduras</translation>
     </message>
     <message>
         <source>Hong Kong</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongkong</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Maďarsko</translation>
     </message>
     <message>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Island</translation>
     </message>
     <message>
         <source>India</source>
-        <translation type="unfinished"></translation>
+        <translation>India</translation>
     </message>
     <message>
         <source>Indonesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Indonézia</translation>
     </message>
     <message>
         <source>Iran</source>
-        <translation type="unfinished"></translation>
+        <translation>Irán</translation>
     </message>
     <message>
         <source>Iraq</source>
-        <translation type="unfinished"></translation>
+        <translation>Irak</translation>
     </message>
     <message>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Írsko</translation>
     </message>
     <message>
         <source>Isle of Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrov Man</translation>
     </message>
     <message>
         <source>Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Izrael</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Taliansko</translation>
     </message>
     <message>
         <source>Ivory Coast</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrežie Slonoviny</translation>
     </message>
     <message>
         <source>Jamaica</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamajka</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonsko</translation>
     </message>
     <message>
         <source>Jersey</source>
-        <translation type="unfinished"></translation>
+        <translation>Jersey</translation>
     </message>
     <message>
         <source>Jordan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jordánsko</translation>
     </message>
     <message>
         <source>Kazakhstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazachstan</translation>
     </message>
     <message>
         <source>Kenya</source>
-        <translation type="unfinished"></translation>
+        <translation>Keňa</translation>
     </message>
     <message>
         <source>Kiribati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiribati</translation>
     </message>
     <message>
         <source>Kosovo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosovo</translation>
     </message>
     <message>
         <source>Kuwait</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvajt</translation>
     </message>
     <message>
         <source>Kyrgyzstan</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirgizsko</translation>
     </message>
     <message>
         <source>Laos</source>
-        <translation type="unfinished"></translation>
+        <translation>Laos</translation>
     </message>
     <message>
         <source>Latvia</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotyšsko</translation>
     </message>
     <message>
         <source>Lebanon</source>
-        <translation type="unfinished"></translation>
+        <translation>Libanon</translation>
     </message>
     <message>
         <source>Lesotho</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesotho</translation>
     </message>
     <message>
         <source>Liberia</source>
-        <translation type="unfinished"></translation>
+        <translation>Libéria</translation>
     </message>
     <message>
         <source>Libya</source>
-        <translation type="unfinished"></translation>
+        <translation>Líbya</translation>
     </message>
     <message>
         <source>Liechtenstein</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtenštajnsko</translation>
     </message>
     <message>
         <source>Lithuania</source>
-        <translation type="unfinished"></translation>
+        <translation>Litva</translation>
     </message>
     <message>
         <source>Luxembourg</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxembursko</translation>
     </message>
     <message>
         <source>Macao</source>
-        <translation type="unfinished"></translation>
+        <translation>Macao</translation>
     </message>
     <message>
         <source>Madagascar</source>
-        <translation type="unfinished"></translation>
+        <translation>Madagaskar</translation>
     </message>
     <message>
         <source>Madeira</source>
-        <translation type="unfinished"></translation>
+        <translation>Madeira</translation>
     </message>
     <message>
         <source>Malawi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malawi</translation>
     </message>
     <message>
         <source>Malaysia</source>
-        <translation type="unfinished"></translation>
+        <translation>Malajzia</translation>
     </message>
     <message>
         <source>Maldives</source>
-        <translation type="unfinished"></translation>
+        <translation>Maldivy</translation>
     </message>
     <message>
         <source>Mali</source>
-        <translation type="unfinished"></translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>Malta</source>
-        <translation type="unfinished"></translation>
+        <translation>Malta</translation>
     </message>
     <message>
         <source>Marshall Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshallove ostrovy</translation>
     </message>
     <message>
         <source>Marshall Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Marshallov ostrov</translation>
     </message>
     <message>
         <source>Martinique</source>
-        <translation type="unfinished"></translation>
+        <translation>Martinik</translation>
     </message>
     <message>
         <source>Mauritania</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauritánia</translation>
     </message>
     <message>
         <source>Mauritius</source>
-        <translation type="unfinished"></translation>
+        <translation>Maurícius</translation>
     </message>
     <message>
         <source>Melilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Melilla</translation>
     </message>
     <message>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexiko</translation>
     </message>
     <message>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikronézia</translation>
     </message>
     <message>
         <source>Moldova</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldavsko</translation>
     </message>
     <message>
         <source>Monaco</source>
-        <translation type="unfinished"></translation>
+        <translation>Monako</translation>
     </message>
     <message>
         <source>Mongolia</source>
-        <translation type="unfinished"></translation>
+        <translation>Mongolsko</translation>
     </message>
     <message>
         <source>Montenegro</source>
-        <translation type="unfinished"></translation>
+        <translation>Čierna Hora</translation>
     </message>
     <message>
         <source>Montserrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Montserrat</translation>
     </message>
     <message>
         <source>Morocco</source>
-        <translation type="unfinished"></translation>
+        <translation>Maroko</translation>
     </message>
     <message>
         <source>Mozambique</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozambik</translation>
     </message>
     <message>
         <source>Myanmar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mjanmarsko</translation>
     </message>
     <message>
         <source>Namibia</source>
-        <translation type="unfinished"></translation>
+        <translation>Namíbia</translation>
     </message>
     <message>
         <source>NATO</source>
-        <translation type="unfinished"></translation>
+        <translation>NATO</translation>
     </message>
     <message>
         <source>Nauru</source>
-        <translation type="unfinished"></translation>
+        <translation>Nauru</translation>
     </message>
     <message>
         <source>Nepal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepál</translation>
     </message>
     <message>
         <source>The Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Holandsko</translation>
     </message>
     <message>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Holandsko</translation>
     </message>
     <message>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový Zéland</translation>
     </message>
     <message>
         <source>Nicaragua</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikaragua</translation>
     </message>
     <message>
         <source>Niger</source>
-        <translation type="unfinished"></translation>
+        <translation>Niger</translation>
     </message>
     <message>
         <source>Nigeria</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigéria</translation>
     </message>
     <message>
         <source>Niue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niue</translation>
     </message>
     <message>
         <source>Norfolk Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Norfolk</translation>
     </message>
     <message>
         <source>North Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Severná Kórea</translation>
     </message>
     <message>
         <source>Northern Cyprus</source>
-        <translation type="unfinished"></translation>
+        <translation>Severný Cyprus</translation>
     </message>
     <message>
         <source>Northern Mariana Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Severné Mariány</translation>
     </message>
     <message>
         <source>Northern Marianas Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Severné Mariány</translation>
     </message>
     <message>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Nórsko</translation>
     </message>
     <message>
         <source>Oman</source>
-        <translation type="unfinished"></translation>
+        <translation>Omán</translation>
     </message>
     <message>
         <source>Orkney Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Orkneje</translation>
     </message>
     <message>
         <source>Ossetia</source>
-        <translation type="unfinished"></translation>
+        <translation>Osetsko</translation>
     </message>
     <message>
         <source>Pakistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakistan</translation>
     </message>
     <message>
         <source>Palau</source>
-        <translation type="unfinished"></translation>
+        <translation>Palau</translation>
     </message>
     <message>
         <source>Palestinian Territory</source>
-        <translation type="unfinished"></translation>
+        <translation>Palestínske územia</translation>
     </message>
     <message>
         <source>Palestine</source>
-        <translation type="unfinished"></translation>
+        <translation>Palestína</translation>
     </message>
     <message>
         <source>Panama</source>
-        <translation type="unfinished"></translation>
+        <translation>Panama</translation>
     </message>
     <message>
         <source>Papua New Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>Papua-Nová Guinea</translation>
     </message>
     <message>
         <source>Paraguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Paraguaj</translation>
     </message>
     <message>
         <source>Peru</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
     <message>
         <source>Philippines</source>
-        <translation type="unfinished"></translation>
+        <translation>Filipíny</translation>
     </message>
     <message>
         <source>Pitcairn</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitcairn</translation>
     </message>
     <message>
         <source>Pitcairn Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitcairnove ostrovy</translation>
     </message>
     <message>
         <source>Poland</source>
-        <translation type="unfinished"></translation>
+        <translation>Poľsko</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugalsko</translation>
     </message>
     <message>
         <source>Puerto Rico</source>
-        <translation type="unfinished"></translation>
+        <translation>Portoriko</translation>
     </message>
     <message>
         <source>Qatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Katar</translation>
     </message>
     <message>
         <source>Rapa Nui</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapa Nui</translation>
     </message>
     <message>
         <source>North Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Severné Macedónsko</translation>
     </message>
     <message>
         <source>Republic of Macedonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Macedónska republika</translation>
     </message>
     <message>
         <source>Republic of the Congo</source>
-        <translation type="unfinished"></translation>
+        <translation>Kongo</translation>
     </message>
     <message>
         <source>Romania</source>
-        <translation type="unfinished"></translation>
+        <translation>Rumunsko</translation>
     </message>
     <message>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Rusko</translation>
     </message>
     <message>
         <source>Rwanda</source>
-        <translation type="unfinished"></translation>
+        <translation>Rwanda</translation>
     </message>
     <message>
         <source>Saba Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Saba</translation>
     </message>
     <message>
         <source>Western Sahara</source>
-        <translation type="unfinished"></translation>
+        <translation>Západná Sahara</translation>
     </message>
     <message>
         <source>Sahrawi Arab Democratic Republic</source>
-        <translation type="unfinished"></translation>
+        <translation>Saharská arabská demokratická republika</translation>
     </message>
     <message>
         <source>Samoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Samoa</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Maríno</translation>
     </message>
     <message>
         <source>Sao Tome and Principe</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätý Tomáš a Princov ostrov</translation>
     </message>
     <message>
         <source>Sao Tome and Prince</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätý Tomáš a Princov ostrov</translation>
     </message>
     <message>
         <source>Sardinia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sardínia</translation>
     </message>
     <message>
         <source>Saudi Arabia</source>
-        <translation type="unfinished"></translation>
+        <translation>Saudská Arábia</translation>
     </message>
     <message>
         <source>Scotland</source>
-        <translation type="unfinished"></translation>
+        <translation>Škótsko</translation>
     </message>
     <message>
         <source>Senegal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senegal</translation>
     </message>
     <message>
         <source>Serbia</source>
-        <translation type="unfinished"></translation>
+        <translation>Srbsko</translation>
     </message>
     <message>
         <source>Seychelles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seychely</translation>
     </message>
     <message>
         <source>Sierra Leone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sierra Leone</translation>
     </message>
     <message>
         <source>Singapore</source>
-        <translation type="unfinished"></translation>
+        <translation>Singapur</translation>
     </message>
     <message>
         <source>Sint Eustatius</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätý Eustach</translation>
     </message>
     <message>
         <source>Sint Maarten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sint Maarten</translation>
     </message>
     <message>
         <source>Slovakia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovensko</translation>
     </message>
     <message>
         <source>Slovenia</source>
-        <translation type="unfinished"></translation>
+        <translation>Slovinsko</translation>
     </message>
     <message>
         <source>Solomon Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Šalamúnove ostrovy</translation>
     </message>
     <message>
         <source>Somalia</source>
-        <translation type="unfinished"></translation>
+        <translation>Somálsko</translation>
     </message>
     <message>
         <source>Somaliland</source>
-        <translation type="unfinished"></translation>
+        <translation>Somaliland</translation>
     </message>
     <message>
         <source>South Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Južná Afrika</translation>
     </message>
     <message>
         <source>South Korea</source>
-        <translation type="unfinished"></translation>
+        <translation>Južná Kórea</translation>
     </message>
     <message>
         <source>South Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Južný Sudán</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Španielsko</translation>
     </message>
     <message>
         <source>Sri Lanka</source>
-        <translation type="unfinished"></translation>
+        <translation>Srí Lanka</translation>
     </message>
     <message>
         <source>Saint Barthelemy</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätý Bartolomej</translation>
     </message>
     <message>
         <source>St Barts</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätý Bartolomej</translation>
     </message>
     <message>
         <source>Saint Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätá Lucia</translation>
     </message>
     <message>
         <source>St Lucia</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätá Lucia</translation>
     </message>
     <message>
         <source>Saint Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätý Vincent a Grenadíny</translation>
     </message>
     <message>
         <source>St Vincent and the Grenadines</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätý Vincent a Grenadíny</translation>
     </message>
     <message>
         <source>Sudan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudán</translation>
     </message>
     <message>
         <source>Suriname</source>
-        <translation type="unfinished"></translation>
+        <translation>Surinam</translation>
     </message>
     <message>
         <source>Eswatini</source>
-        <translation type="unfinished"></translation>
+        <translation>Eswatini</translation>
     </message>
     <message>
         <source>Swaziland</source>
-        <translation type="unfinished"></translation>
+        <translation>Svazijsko</translation>
     </message>
     <message>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Švédsko</translation>
     </message>
     <message>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Švajčiarsko</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation type="unfinished"></translation>
+        <translation>Sýria</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwan</translation>
     </message>
     <message>
         <source>Tajikistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tadžikistan</translation>
     </message>
     <message>
         <source>Tanzania</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanzánia</translation>
     </message>
     <message>
         <source>Thailand</source>
-        <translation type="unfinished"></translation>
+        <translation>Thajsko</translation>
     </message>
     <message>
         <source>Tibet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tibet</translation>
     </message>
     <message>
         <source>Togo</source>
-        <translation type="unfinished"></translation>
+        <translation>Togo</translation>
     </message>
     <message>
         <source>Tokelau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokelau</translation>
     </message>
     <message>
         <source>Tonga</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonga</translation>
     </message>
     <message>
         <source>Transnistria</source>
-        <translation type="unfinished"></translation>
+        <translation>Podnestersko</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
-        <translation type="unfinished"></translation>
+        <translation>Trinidad a Tobago</translation>
     </message>
     <message>
         <source>Tunisia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunisko</translation>
     </message>
     <message>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Turecko</translation>
     </message>
     <message>
         <source>Turkmenistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Turkménsko</translation>
     </message>
     <message>
         <source>Turks and Caicos Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks a Caicos</translation>
     </message>
     <message>
         <source>Turks and Caicos</source>
-        <translation type="unfinished"></translation>
+        <translation>Turks a Caicos</translation>
     </message>
     <message>
         <source>Tuvalu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuvalu</translation>
     </message>
     <message>
         <source>Uganda</source>
-        <translation type="unfinished"></translation>
+        <translation>Uganda</translation>
     </message>
     <message>
         <source>Ukraine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukrajina</translation>
     </message>
     <message>
         <source>United Arab Emirates</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojené arabské emiráty</translation>
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojené kráľovstvo</translation>
     </message>
     <message>
         <source>United Nations</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizácia Spojených národov</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojené štáty</translation>
     </message>
     <message>
         <source>Uruguay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruguaj</translation>
     </message>
     <message>
         <source>Uzbekistan</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzbekistan</translation>
     </message>
     <message>
         <source>Vanuatu</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuatu</translation>
     </message>
     <message>
         <source>Vatican</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatikán</translation>
     </message>
     <message>
         <source>Vatican City</source>
-        <translation type="unfinished"></translation>
+        <translation>Vatikán</translation>
     </message>
     <message>
         <source>Venezuela</source>
-        <translation type="unfinished"></translation>
+        <translation>Venezuela</translation>
     </message>
     <message>
         <source>Vietnam</source>
-        <translation type="unfinished"></translation>
+        <translation>Vietnam</translation>
     </message>
     <message>
         <source>U.S. Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Americké Panenské ostrovy</translation>
     </message>
     <message>
         <source>Virgin Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Panenské ostrovy</translation>
     </message>
     <message>
         <source>Wales</source>
-        <translation type="unfinished"></translation>
+        <translation>Wales</translation>
     </message>
     <message>
         <source>Yemen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemen</translation>
     </message>
     <message>
         <source>Zambia</source>
-        <translation type="unfinished"></translation>
+        <translation>Zambia</translation>
     </message>
     <message>
         <source>Zimbabwe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimbabwe</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>Antarktída</translation>
     </message>
     <message>
         <source>Christmas Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Vianočný ostrov</translation>
     </message>
     <message>
         <source>French Guiana</source>
-        <translation type="unfinished"></translation>
+        <translation>Francúzska Guyana</translation>
     </message>
     <message>
         <source>French Southern Territories</source>
-        <translation type="unfinished"></translation>
+        <translation>Francúzske južné a antarktické územia</translation>
     </message>
     <message>
         <source>Guadeloupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadeloupe</translation>
     </message>
     <message>
         <source>Mayotte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayotte</translation>
     </message>
     <message>
         <source>New Caledonia</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová Kaledónia</translation>
     </message>
     <message>
         <source>Reunion</source>
-        <translation type="unfinished"></translation>
+        <translation>Réunion</translation>
     </message>
     <message>
         <source>Saint Martin</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätý Martin</translation>
     </message>
     <message>
         <source>Saint Pierre and Miquelon</source>
-        <translation type="unfinished"></translation>
+        <translation>Saint Pierre a Miquelon</translation>
     </message>
     <message>
         <source>Wallis and Futuna</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallis a Futuna</translation>
     </message>
     <message>
         <source>Saint Helena</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätá Helena</translation>
     </message>
     <message>
         <source>South Georgia and the South Sandwich Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Južná Georgia a Južné Sandwichove ostrovy</translation>
     </message>
     <message>
         <source>Saint Kitts and Nevis</source>
-        <translation type="unfinished"></translation>
+        <translation>Svätý Krištof a Nevis</translation>
     </message>
     <message>
         <source>Svalbard and Jan Mayen</source>
-        <translation type="unfinished"></translation>
+        <translation>Svalbard a Jan Mayen</translation>
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
-        <translation type="unfinished"></translation>
+        <translation>Menšie odľahlé ostrovy USA</translation>
     </message>
 </context>
 <context>
     <name>Vpn</name>
     <message>
         <source>The connection is in its final stage. It cannot be stopped at this point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripojenie je v záverečnej fáze. Teraz ho už nemožno zastaviť.</translation>
     </message>
     <message>
         <source>No location is offered yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatiaľ sa neponúka žiadne miesto. Skúste to o chvíľu.</translation>
     </message>
     <message>
         <source>CONNECTING</source>
-        <translation type="unfinished"></translation>
+        <translation>PRIPÁJA SA</translation>
     </message>
     <message>
         <source>VPN CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN PRIPOJENÁ</translation>
     </message>
     <message>
         <source>VPN NOT CONNECTED</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN NEPRIPOJENÁ</translation>
     </message>
     <message>
         <source>Your IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša IP</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijaté</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslané</translation>
     </message>
     <message>
         <source>nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>uzly</translation>
     </message>
     <message>
         <source>node</source>
-        <translation type="unfinished"></translation>
+        <translation>uzol</translation>
     </message>
     <message>
         <source>Select Region for connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte región na pripojenie</translation>
     </message>
     <message>
         <source>locally, your location</source>
-        <translation type="unfinished"></translation>
+        <translation>miestne, vaša poloha</translation>
     </message>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoznajte vylepšené zabezpečenie Mirelk za 40 sekúnd!</translation>
     </message>
     <message>
         <source>Choose a country and we will connect you to its servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte krajinu a pripojíme vás k jej serverom</translation>
     </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
     <message>
         <source>Apps switched off here go outside the VPN — your provider can see their traffic. Applies after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikácie tu vypnuté idú mimo VPN — váš poskytovateľ vidí ich prenos. Platí po opätovnom pripojení</translation>
     </message>
     <message>
         <source>Search apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadať aplikácie</translation>
     </message>
     <message>
         <source>All through VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetko cez VPN</translation>
     </message>
     <message>
         <source>All direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetko priamo</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky</translation>
     </message>
     <message>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>Cez VPN</translation>
     </message>
     <message>
         <source>Bypassed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mimo VPN</translation>
     </message>
 </context>
 <context>
     <name>VpnDomainsPage</name>
     <message>
         <source>Enter a site address, e.g. </source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte adresu webu, napr. </translation>
     </message>
     <message>
         <source>These sites go outside the VPN, so your provider can see them. Subdomains included. Some browsers may still send a site through the VPN. Applies after you reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieto weby idú mimo VPN, takže ich váš poskytovateľ vidí. Vrátane subdomén. Niektoré prehliadače môžu web aj tak poslať cez VPN. Platí po opätovnom pripojení</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať</translation>
     </message>
     <message>
         <source>not applied</source>
-        <translation type="unfinished"></translation>
+        <translation>nepoužité</translation>
     </message>
 </context>
 <context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimalizuje sa úložisko...&lt;br&gt;Počkajte, prosím...</translation>
     </message>
 </context>
 <context>
     <name>Wallet</name>
     <message>
         <source>Secure mode is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabezpečený režim je aktívny.</translation>
     </message>
     <message>
         <source>Transaction </source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcia </translation>
     </message>
     <message>
         <source> approved.</source>
-        <translation type="unfinished"></translation>
+        <translation> schválená.</translation>
     </message>
     <message>
         <source> was not approved.</source>
-        <translation type="unfinished"></translation>
+        <translation> nebola schválená.</translation>
     </message>
     <message>
         <source>Not enough storage available.
 Only Light Mode can be enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatok úložiska.
+Dá sa zapnúť len odľahčený režim</translation>
     </message>
     <message>
         <source>This will download the full chain. Are you ready to start mining?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahne sa celý reťazec. Chcete začať ťažiť?</translation>
     </message>
     <message>
         <source>This will delete the downloaded chain data. Are you sure you want to stop mining?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiahnuté údaje reťazca sa odstránia. Naozaj chcete prestať ťažiť?</translation>
     </message>
     <message>
         <source>Transaction sent for approval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakcia odoslaná na schválenie.</translation>
     </message>
     <message>
         <source>Estimated balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhadovaný zostatok</translation>
     </message>
     <message>
         <source>Current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuálny zostatok</translation>
     </message>
     <message>
         <source>Mining is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ťažba je aktívna</translation>
     </message>
     <message>
         <source>Stop mining</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaviť ťažbu</translation>
     </message>
     <message>
         <source>Start mining</source>
-        <translation type="unfinished"></translation>
+        <translation>Začať ťažbu</translation>
     </message>
     <message>
         <source>Mining</source>
-        <translation type="unfinished"></translation>
+        <translation>Ťažba</translation>
     </message>
     <message>
         <source>Full chain download started</source>
-        <translation type="unfinished"></translation>
+        <translation>Sťahovanie celého reťazca sa začalo</translation>
     </message>
     <message>
         <source>Mining stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ťažba zastavená</translation>
     </message>
     <message>
         <source>Recent transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedávne transakcie</translation>
     </message>
     <message>
         <source>No transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadne transakcie</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum a čas</translation>
     </message>
     <message>
         <source>Hide mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Skryť odmeny za ťažbu</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Bežná</translation>
     </message>
     <message>
         <source>Mining reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmena za ťažbu</translation>
     </message>
     <message>
         <source>Minting</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisia</translation>
     </message>
     <message>
         <source>Transfer details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti prevodu</translation>
     </message>
     <message>
         <source>Amount copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma skopírovaná</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>Sender copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Odosielateľ skopírovaný</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Komu</translation>
     </message>
     <message>
         <source>Recipient copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Príjemca skopírovaný</translation>
     </message>
     <message>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash</translation>
     </message>
     <message>
         <source>Hash copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Hash skopírovaný</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekcia</translation>
     </message>
     <message>
         <source>Section copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekcia skopírovaná</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>Date copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum skopírovaný</translation>
     </message>
     <message>
         <source>My wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje peňaženky</translation>
     </message>
     <message>
         <source>Net worth</source>
-        <translation type="unfinished"></translation>
+        <translation>Čistá hodnota</translation>
     </message>
     <message>
         <source>Add new wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať peňaženku</translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez názvu</translation>
     </message>
     <message>
         <source>Wallets</source>
-        <translation type="unfinished"></translation>
+        <translation>Peňaženky</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať</translation>
     </message>
     <message>
         <source>Deposit</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložiť</translation>
     </message>
     <message>
         <source>Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>Schválené</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spracúva sa</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlyhalo</translation>
     </message>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať adresu</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESA SKOPÍROVANÁ DO SCHRÁNKY</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať peňaženku</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Psst, máme pre vás sprievodcu peňaženkou.</translation>
     </message>
     <message>
         <source>Learn about Mining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viac o ťažbe.</translation>
     </message>
 </context>
 <context>
     <name>WalletEditMobileMenu</name>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovať adresu</translation>
     </message>
     <message>
         <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRESA SKOPÍROVANÁ DO SCHRÁNKY</translation>
     </message>
     <message>
         <source>Rename wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Premenovať peňaženku</translation>
+    </message>
+</context>
+<context>
+    <name>WalletUIController</name>
+    <message>
+        <source>You have received %1 mining reward coins</source>
+        <translation>Dostali ste %1 mincí ako odmenu za ťažbu</translation>
+    </message>
+    <message>
+        <source>You have received %1 minted coins</source>
+        <translation>Dostali ste %1 novo vydaných mincí</translation>
+    </message>
+    <message>
+        <source>You have received %1 coins from user %2</source>
+        <translation>Dostali ste %1 mincí od používateľa %2</translation>
+    </message>
+    <message>
+        <source>You have sent %1 coins to user %2</source>
+        <translation>Odoslali ste %1 mincí používateľovi %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 coins</source>
+        <translation>Dostali ste %1 mincí</translation>
     </message>
 </context>
 <context>
     <name>Withdraw</name>
     <message>
         <source>Back to My wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť na Moje peňaženky</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>You&apos;re trying to send funds to the same wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokúšate sa poslať prostriedky do tej istej peňaženky</translation>
     </message>
     <message>
         <source>Confirm payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrdiť platbu</translation>
     </message>
     <message>
         <source>Withdraw to</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať na</translation>
     </message>
     <message>
         <source>Not a wallet address</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto nie je adresa peňaženky</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozícii</translation>
     </message>
     <message>
         <source>Receive amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijatá suma</translation>
     </message>
     <message>
         <source>Network fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieťový poplatok</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odoslať</translation>
     </message>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Peňaženka sa synchronizuje — odosielanie bude možné, keď bude zostatok aktuálny</translation>
     </message>
 </context>
 </TS>
