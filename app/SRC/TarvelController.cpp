@@ -1,5 +1,7 @@
 #include "SRC/TarvelController.h"
 
+#include "SRC/connector/geo_ip_database.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -113,7 +115,7 @@ TarvelController::TarvelController(QQmlEngine* engine, bool dataDirApplied)
     setContextObject(ContextName::KeyChain, m_keyChain);
     ContextProperties::set(*m_engine, ContextName::IsPlayMarket, false);
     ContextProperties::set(*m_engine, ContextName::LocalModeSupported, true);
-    ContextProperties::set(*m_engine, ContextName::HasGeoDatabase, false);
+    ContextProperties::set(*m_engine, ContextName::HasGeoDatabase, GeoIpDatabase::shipped());
 
     m_windowsHello = new WindowsHelloUtils(this);
     connect(m_windowsHello, &WindowsHelloUtils::biometricResult, this, &TarvelController::biometricAuth);

@@ -6,7 +6,7 @@ import QtQuick
 // only while the program carries that database.
 ListModel {
     ListElement { name: "Qt"; license: "LGPL-3.0"; url: "https://www.qt.io/" }
-    ListElement { name: "IPLocate IP to Country"; license: "CC BY-SA 4.0"; url: "https://www.iplocate.io/" }
+    ListElement { name: "ip-location-db geo-whois-asn-country"; license: "CC0 1.0; registry data CC BY 4.0 (NRO)"; url: "https://github.com/sapics/ip-location-db" }
     ListElement { name: "Boost"; license: "Boost Software License 1.0"; url: "https://www.boost.org/" }
     ListElement { name: "msgpack-c"; license: "Boost Software License 1.0"; url: "https://msgpack.org/" }
     ListElement { name: "SQLite"; license: "Public Domain"; url: "https://www.sqlite.org/" }

@@ -66,6 +66,8 @@ const QByteArray& GeoIpDatabase::metadataMarker() {
     return marker;
 }
 
+bool GeoIpDatabase::shipped() { return QFile::exists(QLatin1String(kDatabaseResource)); }
+
 GeoIpDatabase::~GeoIpDatabase() { unmap(); }
 
 void GeoIpDatabase::unmap() {

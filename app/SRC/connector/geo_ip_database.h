@@ -23,6 +23,9 @@ class GeoIpDatabase {
 public:
     // The start of the metadata section.
     static const QByteArray& metadataMarker();
+    // Whether this program carries a database in its resources (the
+    // program does; the tests' binaries do not).
+    static bool shipped();
 
     GeoIpDatabase() = default;
     ~GeoIpDatabase();

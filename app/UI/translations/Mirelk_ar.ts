@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>مدعوم من Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>تراخيص الجهات الخارجية</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>تمت إزالة اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>تم حفظ اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>تغيير اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>هذا الاسم عام: يجدك به الآخرون، وهو فريد في الشبكة كلها. يمكنك تغييره لاحقًا.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>من 6 إلى 30 حرفًا · أحرف لاتينية وأرقام ونقطة وشرطة سفلية · حرفان على الأقل · لا يبدأ برقم أو نقطة أو شرطة سفلية</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>رفع ملف</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>رفع ملف</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>الإسناد</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>معرّف الإعلانات</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>معرّف AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>مصدر التثبيت</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>تحويلات AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>العودة إلى محفظتي</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>الرصيد التقديري</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>الرصيد الحالي</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>التعدين نشط</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>إيقاف التعدين</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>بدء التعدين</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>يُطلب عند تسجيل الدخول التلقائي وقبل تصدير الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>يحمي هذا الجلسة المحفوظة على هذا الجهاز: يطلب التطبيق بصمتك أو وجهك قبل تسجيل دخولك تلقائيًا وقبل تسليم نسخة من ملفك الشخصي.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>لا يحل محل كلمة المرور ولا يشفّر شيئًا بمفرده — يبقى تسجيل الدخول اليدوي كما كان.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>تعذّر تشغيل المرشّح المحلي</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>انقطع اتصال VPN: توقفت سلسلته عن نقل حركة البيانات. حركة بياناتك غير محمية حتى تتصل مجددًا.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>جارٍ الاتصال</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN متصل</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN غير متصل</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>اسم الدخول أو كلمة المرور الحاليان غير صحيحين</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>تم تغيير اسم الدخول وكلمة المرور</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>اسم الدخول وكلمة المرور</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>لا يُحفظان في أي مكان: إنهما المفتاح الذي يُشفَّر به ملفك الشخصي. تغييرهما يعيد تشفيره على هذا الجهاز.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>اسم الدخول الحالي</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>كلمة المرور الحالية</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>اسم الدخول الجديد</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>كلمة المرور الجديدة</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>أعد إدخال كلمة المرور الجديدة</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>كلمتا المرور غير متطابقتين</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>سيتغير HEX الذي صدّرته</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>صدّره مجددًا بعد التغيير. تبقى عبارة البذرة كما هي.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>فصل الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>يؤدي هذا إلى إزالة الملف الشخصي من هذا الجهاز فقط. لا يُحذف الملف الشخصي نفسه: فهو موجود على الشبكة، ويمكنك تسجيل الدخول مجددًا على أي جهاز بعبارة البذرة أو الملف أو HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>تبقى السجلات المنشورة على الشبكة هناك — فالسجل الموزّع ليس له مالك يستطيع سحبها.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>احتفظ بعبارة البذرة أو الملف أو HEX: فهذه النسخة هي طريقك لتسجيل الدخول مجددًا. ومن دونها لا سبيل للعودة إلى هذا الملف الشخصي.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>الفصل على هذا الجهاز</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>قائمة المطوّر</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>مفاتيح وشاشات مخصصة للاختبار. تغيّر سلوك التطبيق — لا تلمسها إن لم تكن تعرف ما تفعله.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>تفعيل Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>إرسال تقارير الأعطال والأخطاء إلى متتبّع المشكلات</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>الاتصالات</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>الأقران الذين تتواصل معهم هذه العقدة الآن</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>السجلات</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>قراءة سجل التشغيل الحالي داخل التطبيق</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>تصدير السجلات</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>اختر تشغيلًا وشارك ملف سجله</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>الإسناد</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>المصدر المُبلَّغ عنه لهذا التثبيت</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>مرشّحات المحتوى</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>أي قوائم الحظر وصلت إلى النفق، ومتى</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>إزالة الملفات الشخصية وكل بيانات المستخدم</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>يمسح كل الملفات الشخصية على هذا الجهاز ويُغلق التطبيق</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>قائمة المطوّر</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>تفعيل Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>السجلات</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>تصدير السجلات</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>تم حذف المجلد</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>المجلدات </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>مجلد جديد</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>لا توجد نتائج</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>مجلدك فارغ</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>مساحة التخزين فارغة</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>أضف ملفك الأول</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>جارٍ تحميل التخزين...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>فتح</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>هل تريد بالتأكيد حذف هذا المجلد؟</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>تعذّر حذف الملف</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>بحث</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>الملفات الأخيرة</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>اتفاقية عدم إفصاح 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2.1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 مايو، 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>تصدير</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>تم تشفير الملف</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>تم فك تشفير الملف</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>هل تريد بالتأكيد حذف هذا الملف؟</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>لا توجد مساحة حرة كافية لرفع الملف</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>مجلد جديد</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>رفع ملف</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>المعرض</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ملف</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>مرحبًا، تعرّف على مزايا التخزين الآمن!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>أفلت الملف هنا لرفعه</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>أفلت الملف هنا لرفعه</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>لا توجد نتائج</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>مجلدك فارغ</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>مساحة التخزين فارغة</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>أضف ملفك الأول</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>عنوان IP الخاص بك</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>تصدير الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>تتيح نسخة من ملفك الشخصي لأي شخص يملكها تسجيل الدخول باسمك. احفظها حيث لا يصل إليها غيرك.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>كملف</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>ملف ‎.profile مشفّر تحفظه في مكان آمن</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>كعبارة</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 كلمة لتدوينها. تبقى صالحة بعد تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>كـ HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>سطر واحد مرتبط باسم الدخول وكلمة المرور الحاليين</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>تخطٍّ&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>الحساب</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>تصدير الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>احفظ نسخة يمكن استعادة هذا الملف الشخصي منها</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>الاسم العام الذي يجدك به الآخرون</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>اسم الدخول وكلمة المرور</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>غيّر الزوج الذي يُشفَّر به ملفك الشخصي</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>تسجيل الخروج على هذا الجهاز، ويبقى الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>فصل الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>إزالة مفاتيحه من هذا الجهاز فقط</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>تم تشفير الملف</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>تم فك تشفير الملف</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>اتفاقية عدم إفصاح 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 مايو، 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>ملف الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>عبارة البذرة</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>تعذّر التحقق من العبارة</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX أو اسم الدخول أو كلمة المرور غير صحيحة</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>العبارة غير صحيحة</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>العودة إلى تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>استعادة ملفك الشخصي</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>تعيين بيانات الاعتماد</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>اختر طريقة حفظ ملفك الشخصي</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>هذه بيانات اعتماد جديدة لهذا الجهاز</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>أدخل اسم الدخول وكلمة المرور لهذا الملف</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>الصق HEX الذي صدّرته من هذا الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>اختر ملف .profile الذي صدّرته</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>أدخل الكلمات الـ 24 كلها بالترتيب</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>الكلمات الـ 24 التي دوّنتها</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>النص الذي صدّرته، مقفل باسم الدخول وكلمة المرور</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>ملف .profile صدّرته من التطبيق</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 من 24 كلمة</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>أدخل HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>اختر ملف الملف الشخصي للاستيراد</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>اختيار ملف...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>اسم الدخول</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>تأكيد كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>كلمتا المرور غير متطابقتين</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>استعادة الملف الشخصي</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>تعذّر حذف المفتاح: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>تراخيص الجهات الخارجية</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Only Light Mode can be enabled</source>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>جارٍ تحميل التخزين...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>غير مُعدّ</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>اختر منطقة للاتصال</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>اختر دولة وسنوصلك بخوادمها</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Only Light Mode can be enabled</source>
         <translation>تأكيد تسجيل الدخول</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>ابدأ باكتشاف
-الخصوصية الحقيقية</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>تطلب شبكات VPN التقليدية الثقة. نحن نُلغي الحاجة إليها — لا سجلات ولا خوادم مركزية، وكل مستخدم عقدة.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>لامركزي ومجهول الهوية حقًا</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>لا سجلات ولا خوادم مركزية</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>تصفّح بحرية دون قيود محلية</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>الوصول إلى أي موقع من أي مكان</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>خصوصية متكاملة</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN وتخزين آمن ومراسلة خاصة</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>خيارات تسجيل الدخول</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>مرحبًا بعودتك</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>أنشئ ملفك الشخصي</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>كيف يتعامل هذا الجهاز مع جلستك</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>لندخل إلى Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>أدخل بياناتك للبدء</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>اسم الدخول</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>كلمة المرور</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>تأكيد كلمة المرور</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>كلمتا المرور غير متطابقتين</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>العقدة الأولى</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP الخادم: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>عنوان IP غير صالح</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>أفهم وأقبل مسؤوليتي عن أمان الحساب</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>السماح بتسجيل الدخول التلقائي في المرة القادمة؟</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>استخدمه فقط على جهاز تثق به</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>متابعة</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>تسجيل الدخول</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>تسجيل</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>العودة إلى تسجيل الدخول؟</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>لديك حساب بالفعل؟</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>ليس لديك حساب؟</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>إنشاء حساب</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>تحتاج إلى ملف شخصي آخر؟</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>إنشاء</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>استيراد</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>بإنشاء حساب،
-فإنك تُقرّ بأن</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>أنت وحدك المسؤول عن الحفاظ&lt;br&gt;على أمان بيانات تسجيل الدخول.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>لا تستطيع الشركة استعادة الوصول إلى&lt;br&gt;حسابك إذا فُقدت بيانات الاعتماد هذه.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>كل الإجراءات المنفّذة بحسابك&lt;br&gt;ستُنسب إليك.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>موافق</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>عبارة الاسترداد الخاصة بك</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>أفهم أنني إذا فقدت عبارة الاسترداد فسأفقد الوصول إلى ملفي الشخصي وأموالي نهائيًا</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>أفهم أنه يجب ألا أشارك عبارة الاسترداد مع أي أحد أبدًا</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ you acknowledge that</source>
     <message>
         <source>Error Sign-in</source>
         <translation>خطأ في تسجيل الدخول</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>قائمة المطوّر</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>تفعيل Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>السجلات</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>تصدير السجلات</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>تم نسخ عبارة الاسترداد</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>تم نسخ HEX</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>هذه عبارة الاسترداد الفريدة الخاصة بك المكوّنة من 24 كلمة. إنها الطريقة الوحيدة لاستعادة الوصول إلى ملفك الشخصي. دوّنها واحفظها في مكان آمن — ويُفضَّل دون اتصال وبعيدًا عن الأنظار.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>عبارة الاسترداد</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>عبارة HEX (مشفّرة باسم الدخول وكلمة المرور)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>ابدأ</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>لدي ملف شخصي بالفعل</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>المتابعة باسم</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>تتشارك عدة ملفات شخصية بيانات الاعتماد هذه. اختر الملف الذي تريد تسجيل الدخول به.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>ملف الملف الشخصي</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>عبارة البذرة</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>تعذّر التحقق من العبارة</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX أو اسم الدخول أو كلمة المرور غير صحيحة</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>العبارة غير صحيحة</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>الملف الشخصي</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>العودة إلى تسجيل الدخول</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>استعادة ملفك الشخصي</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>تعيين بيانات الاعتماد</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>اختر طريقة حفظ ملفك الشخصي</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>هذه بيانات اعتماد جديدة لهذا الجهاز</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>أدخل اسم الدخول وكلمة المرور لهذا الملف</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>الصق HEX الذي صدّرته من هذا الملف الشخصي</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>اختر ملف .profile الذي صدّرته</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>أدخل الكلمات الـ 24 كلها بالترتيب</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>الكلمات الـ 24 التي دوّنتها</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>النص الذي صدّرته، مقفل باسم الدخول وكلمة المرور</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>ملف .profile صدّرته من التطبيق</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>يُسمح بالأحرف اللاتينية فقط</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 من 24 كلمة</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>أدخل HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>اختر ملف الملف الشخصي للاستيراد</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>تغيير</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>اختيار ملف...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>استعادة الملف الشخصي</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ you acknowledge that</source>
     <message>
         <source>inactive</source>
         <translation>غير نشطة</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>محافظي</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>صافي الثروة</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>إضافة محفظة جديدة</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>بلا اسم</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>يُسمح بالأحرف اللاتينية فقط</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>المعرض</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>المتابعة باسم</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>تتشارك عدة ملفات شخصية بيانات الاعتماد هذه. اختر الملف الذي تريد تسجيل الدخول به.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ you acknowledge that</source>
     <message>
         <source>No</source>
         <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>بإنشاء حساب،
+فإنك تُقرّ بأن</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>أنت وحدك المسؤول عن الحفاظ&lt;br&gt;على أمان بيانات تسجيل الدخول.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>لا تستطيع الشركة استعادة الوصول إلى&lt;br&gt;حسابك إذا فُقدت بيانات الاعتماد هذه.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>كل الإجراءات المنفّذة بحسابك&lt;br&gt;ستُنسب إليك.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>تم نسخ عبارة الاسترداد</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>تم نسخ HEX</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>عبارة الاسترداد الخاصة بك</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>هذه عبارة الاسترداد الفريدة الخاصة بك المكوّنة من 24 كلمة. إنها الطريقة الوحيدة لاستعادة الوصول إلى ملفك الشخصي. دوّنها واحفظها في مكان آمن — ويُفضَّل دون اتصال وبعيدًا عن الأنظار.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>عبارة الاسترداد</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>عبارة HEX (مشفّرة باسم الدخول وكلمة المرور)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>أفهم أنني إذا فقدت عبارة الاسترداد فسأفقد الوصول إلى ملفي الشخصي وأموالي نهائيًا</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>أفهم أنه يجب ألا أشارك عبارة الاسترداد مع أي أحد أبدًا</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>المستلَم</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>المرسَل</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ you acknowledge that</source>
         <source>Language changed</source>
         <translation>تم تغيير اللغة</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>تأكيد التصدير</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>تأكيد تعطيل المقاييس الحيوية</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>فشلت المصادقة بالمقاييس الحيوية. لم يتغير الإعداد</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>يؤدي هذا إلى إزالة المفاتيح من هذا الجهاز فقط. يبقى الملف الشخصي نفسه. أدخل اسم الدخول وكلمة المرور للتأكيد.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>قطع الاتصال</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>اسم الدخول أو كلمة المرور غير صحيحة</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>تعذّر حذف الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>هل تريد تسجيل الخروج بالتأكيد؟</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>يجب أن يزيد اسم المستخدم على 5 أحرف</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>يجب أن يقل اسم المستخدم عن 30 حرفًا</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>لا يمكن أن يبدأ اسم المستخدم برقم</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>يمكن أن يحتوي اسم المستخدم على الأحرف والأرقام والشرطة السفلية والنقطة فقط</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>لا يمكن أن يبدأ اسم المستخدم أو ينتهي بشرطة سفلية أو نقطة</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>لا يمكن أن يحتوي اسم المستخدم على شرطات سفلية أو نقاط متتالية</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>يجب أن يحتوي اسم المستخدم على حرفين على الأقل</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>لا يمكن أن يشبه اسم المستخدم اسم نطاق</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>يحتوي اسم المستخدم على كلمات محظورة</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>لا يمكن أن يحتوي اسم المستخدم على أسماء رسمية أو تجارية</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>اسم المستخدم موجود بالفعل</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>يؤدي هذا إلى إزالة كل الملفات الشخصية على هذا الجهاز وكل بيانات المستخدم، ثم يُغلق التطبيق. لا يمكن استعادة الملفات الشخصية غير المصدّرة.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>إزالة كل شيء</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>معرّف الإعلانات فارغ (إصدار تصحيح، أو لم يُجلب بعد، أو قيّده المستخدم)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>معرّف AppsFlyer فارغ (إصدار تصحيح أو لم تبدأ SDK)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>لا يوجد إسناد بعد (إصدار تصحيح، أو لم تُبلغ SDK عنه)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>تم نسخ كل البيانات إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>لا توجد بيانات AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>التطبيقات التي تستخدم VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>المواقع التي تتجاوز VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>الإعدادات</translation>
@@ -1778,416 +2247,153 @@ you acknowledge that</source>
         <source>Moved to Account</source>
         <translation>نُقل إلى الحساب</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>مدعوم من Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>خيارات تسجيل الدخول</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>تراخيص الجهات الخارجية</translation>
+        <source>Welcome back</source>
+        <translation>مرحبًا بعودتك</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>اسم الدخول وكلمة المرور</translation>
+        <source>Create your profile</source>
+        <translation>أنشئ ملفك الشخصي</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>مرشّحات المحتوى</translation>
+        <source>How this device should treat your session</source>
+        <translation>كيف يتعامل هذا الجهاز مع جلستك</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>الإسناد</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>لندخل إلى Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>تأكيد التصدير</translation>
+        <source>Enter your details to begin</source>
+        <translation>أدخل بياناتك للبدء</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>تأكيد تعطيل المقاييس الحيوية</translation>
+        <source>Login</source>
+        <translation>اسم الدخول</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>فشلت المصادقة بالمقاييس الحيوية. لم يتغير الإعداد</translation>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>يؤدي هذا إلى إزالة المفاتيح من هذا الجهاز فقط. يبقى الملف الشخصي نفسه. أدخل اسم الدخول وكلمة المرور للتأكيد.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>قطع الاتصال</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>اسم الدخول أو كلمة المرور غير صحيحة</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>تعذّر حذف الملف الشخصي</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>هل تريد تسجيل الخروج بالتأكيد؟</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>تصدير الملف الشخصي</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>احفظ نسخة يمكن استعادة هذا الملف الشخصي منها</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>اسم المستخدم</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>الاسم العام الذي يجدك به الآخرون</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>غيّر الزوج الذي يُشفَّر به ملفك الشخصي</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>تسجيل الخروج على هذا الجهاز، ويبقى الملف الشخصي</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>فصل الملف الشخصي</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>إزالة مفاتيحه من هذا الجهاز فقط</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>يجب أن يزيد اسم المستخدم على 5 أحرف</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>يجب أن يقل اسم المستخدم عن 30 حرفًا</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>لا يمكن أن يبدأ اسم المستخدم برقم</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>يمكن أن يحتوي اسم المستخدم على الأحرف والأرقام والشرطة السفلية والنقطة فقط</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>لا يمكن أن يبدأ اسم المستخدم أو ينتهي بشرطة سفلية أو نقطة</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>لا يمكن أن يحتوي اسم المستخدم على شرطات سفلية أو نقاط متتالية</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>يجب أن يحتوي اسم المستخدم على حرفين على الأقل</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>لا يمكن أن يشبه اسم المستخدم اسم نطاق</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>يحتوي اسم المستخدم على كلمات محظورة</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>لا يمكن أن يحتوي اسم المستخدم على أسماء رسمية أو تجارية</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>اسم المستخدم موجود بالفعل</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>تمت إزالة اسم المستخدم</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>خطأ</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>تم حفظ اسم المستخدم</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>تغيير اسم المستخدم</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>هذا الاسم عام: يجدك به الآخرون، وهو فريد في الشبكة كلها. يمكنك تغييره لاحقًا.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>من 6 إلى 30 حرفًا · أحرف لاتينية وأرقام ونقطة وشرطة سفلية · حرفان على الأقل · لا يبدأ برقم أو نقطة أو شرطة سفلية</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>تتيح نسخة من ملفك الشخصي لأي شخص يملكها تسجيل الدخول باسمك. احفظها حيث لا يصل إليها غيرك.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>كملف</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>ملف ‎.profile مشفّر تحفظه في مكان آمن</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>كعبارة</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 كلمة لتدوينها. تبقى صالحة بعد تغيير كلمة المرور</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>كـ HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>سطر واحد مرتبط باسم الدخول وكلمة المرور الحاليين</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>اسم الدخول أو كلمة المرور الحاليان غير صحيحين</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>تم تغيير اسم الدخول وكلمة المرور</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>لا يُحفظان في أي مكان: إنهما المفتاح الذي يُشفَّر به ملفك الشخصي. تغييرهما يعيد تشفيره على هذا الجهاز.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>اسم الدخول الحالي</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>كلمة المرور الحالية</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>اسم الدخول الجديد</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>كلمة المرور الجديدة</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>أعد إدخال كلمة المرور الجديدة</translation>
+        <source>Confirm password</source>
+        <translation>تأكيد كلمة المرور</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>سيتغير HEX الذي صدّرته</translation>
+        <source>First node</source>
+        <translation>العقدة الأولى</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>صدّره مجددًا بعد التغيير. تبقى عبارة البذرة كما هي.</translation>
+        <source>Server IP: </source>
+        <translation>IP الخادم: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>تغيير</translation>
+        <source>Invalid IP address</source>
+        <translation>عنوان IP غير صالح</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>يؤدي هذا إلى إزالة الملف الشخصي من هذا الجهاز فقط. لا يُحذف الملف الشخصي نفسه: فهو موجود على الشبكة، ويمكنك تسجيل الدخول مجددًا على أي جهاز بعبارة البذرة أو الملف أو HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>أفهم وأقبل مسؤوليتي عن أمان الحساب</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>تبقى السجلات المنشورة على الشبكة هناك — فالسجل الموزّع ليس له مالك يستطيع سحبها.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>السماح بتسجيل الدخول التلقائي في المرة القادمة؟</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>احتفظ بعبارة البذرة أو الملف أو HEX: فهذه النسخة هي طريقك لتسجيل الدخول مجددًا. ومن دونها لا سبيل للعودة إلى هذا الملف الشخصي.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>استخدمه فقط على جهاز تثق به</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>الفصل على هذا الجهاز</translation>
+        <source>Continue</source>
+        <translation>متابعة</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>يُطلب عند تسجيل الدخول التلقائي وقبل تصدير الملف الشخصي</translation>
+        <source>Log In</source>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>يحمي هذا الجلسة المحفوظة على هذا الجهاز: يطلب التطبيق بصمتك أو وجهك قبل تسجيل دخولك تلقائيًا وقبل تسليم نسخة من ملفك الشخصي.</translation>
+        <source>Register</source>
+        <translation>تسجيل</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>لا يحل محل كلمة المرور ولا يشفّر شيئًا بمفرده — يبقى تسجيل الدخول اليدوي كما كان.</translation>
+        <source>Back</source>
+        <translation>رجوع</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>يؤدي هذا إلى إزالة كل الملفات الشخصية على هذا الجهاز وكل بيانات المستخدم، ثم يُغلق التطبيق. لا يمكن استعادة الملفات الشخصية غير المصدّرة.</translation>
+        <source>Back to sign in?</source>
+        <translation>العودة إلى تسجيل الدخول؟</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>إزالة كل شيء</translation>
+        <source>Already have an account?</source>
+        <translation>لديك حساب بالفعل؟</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>تم النسخ إلى الحافظة</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>ليس لديك حساب؟</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>معرّف الإعلانات فارغ (إصدار تصحيح، أو لم يُجلب بعد، أو قيّده المستخدم)</translation>
+        <source>Create account</source>
+        <translation>إنشاء حساب</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>معرّف AppsFlyer فارغ (إصدار تصحيح أو لم تبدأ SDK)</translation>
+        <source>Need another profile?</source>
+        <translation>تحتاج إلى ملف شخصي آخر؟</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>لا يوجد إسناد بعد (إصدار تصحيح، أو لم تُبلغ SDK عنه)</translation>
+        <source>Create</source>
+        <translation>إنشاء</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>تم نسخ كل البيانات إلى الحافظة</translation>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ابدأ باكتشاف
+الخصوصية الحقيقية</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>لا توجد بيانات AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>تطلب شبكات VPN التقليدية الثقة. نحن نُلغي الحاجة إليها — لا سجلات ولا خوادم مركزية، وكل مستخدم عقدة.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>غير مُعدّ</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n مفعّل</numerusform>
-            <numerusform>%n مفعّل</numerusform>
-            <numerusform>%n مفعّلان</numerusform>
-            <numerusform>%n مفعّلة</numerusform>
-            <numerusform>%n مفعّلًا</numerusform>
-            <numerusform>%n مفعّل</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>لامركزي ومجهول الهوية حقًا</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>إيقاف</translation>
+        <source>No logs, no central servers</source>
+        <translation>لا سجلات ولا خوادم مركزية</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>إعدادات VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>تصفّح بحرية دون قيود محلية</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>القفزات المتعددة</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>الوصول إلى أي موقع من أي مكان</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>خوادم إضافية تُخفي عنوان IP الحقيقي عن عقدة الخروج. أبطأ، لكن أكثر خصوصية</translation>
+        <source>All-in-one privacy</source>
+        <translation>خصوصية متكاملة</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>الخادم الذي يبحث عن عناوين المواقع</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>الإعلانات، البرمجيات الخبيثة، المقامرة، مواقع البالغين</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>التطبيقات التي تستخدم VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>المواقع التي تتجاوز VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>مفاتيح وشاشات مخصصة للاختبار. تغيّر سلوك التطبيق — لا تلمسها إن لم تكن تعرف ما تفعله.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>تفعيل Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>إرسال تقارير الأعطال والأخطاء إلى متتبّع المشكلات</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>الاتصالات</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>الأقران الذين تتواصل معهم هذه العقدة الآن</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>السجلات</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>قراءة سجل التشغيل الحالي داخل التطبيق</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>تصدير السجلات</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>اختر تشغيلًا وشارك ملف سجله</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>المصدر المُبلَّغ عنه لهذا التثبيت</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>أي قوائم الحظر وصلت إلى النفق، ومتى</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>إزالة الملفات الشخصية وكل بيانات المستخدم</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>يمسح كل الملفات الشخصية على هذا الجهاز ويُغلق التطبيق</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>معرّف الإعلانات</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>معرّف AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>مصدر التثبيت</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>تحويلات AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN وتخزين آمن ومراسلة خاصة</translation>
     </message>
 </context>
 <context>
@@ -2199,6 +2405,25 @@ you acknowledge that</source>
     <message>
         <source>Continue</source>
         <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>المجلدات </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>الملفات الأخيرة</translation>
     </message>
 </context>
 <context>
@@ -2522,6 +2747,10 @@ Ensure that the username is correct and try again.</source>
         <source>No logs found</source>
         <translation>لم يُعثر على سجلات</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>لا توجد مساحة حرة كافية</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2572,6 +2801,24 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Click here</source>
         <translation>انقر هنا</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 مايو، 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>المحافظ</translation>
     </message>
 </context>
 <context>
@@ -2662,6 +2909,119 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>استجابة غير متوقعة من الخادم: لا يوجد معرّف للمشكلة</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>المعاملات الأخيرة</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>لا توجد معاملات</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>التاريخ والوقت</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>عادية</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>مكافأة التعدين</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>سكّ</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>تفاصيل التحويل</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>تم نسخ المبلغ</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>من</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>تم نسخ المرسل</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>إلى</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>تم نسخ المستلم</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>التجزئة</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>تم نسخ التجزئة</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>القسم</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>تم نسخ القسم</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>تم نسخ التاريخ</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>مكافأة التعدين</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>سكّ</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>تمت الموافقة</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>قيد المعالجة</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>فشلت</translation>
     </message>
 </context>
 <context>
@@ -3916,30 +4276,6 @@ Ensure that the username is correct and try again.</source>
         <translation>لا يُعرض أي موقع بعد. حاول مجددًا بعد قليل.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>جارٍ الاتصال</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN متصل</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN غير متصل</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>عنوان IP الخاص بك</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>المستلَم</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>المرسَل</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>عقد</translation>
     </message>
@@ -3958,10 +4294,6 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>تعرّف على الأمان المعزّز في Mirelk خلال 40 ثانية!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>اختر دولة وسنوصلك بخوادمها</translation>
     </message>
 </context>
 <context>
@@ -4015,6 +4347,64 @@ Ensure that the username is correct and try again.</source>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>غير مُعدّ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n مفعّل</numerusform>
+            <numerusform>%n مفعّل</numerusform>
+            <numerusform>%n مفعّلان</numerusform>
+            <numerusform>%n مفعّلة</numerusform>
+            <numerusform>%n مفعّلًا</numerusform>
+            <numerusform>%n مفعّل</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>إعدادات VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>القفزات المتعددة</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>خوادم إضافية تُخفي عنوان IP الحقيقي عن عقدة الخروج. أبطأ، لكن أكثر خصوصية</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>الخادم الذي يبحث عن عناوين المواقع</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>مرشّحات المحتوى</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>الإعلانات، البرمجيات الخبيثة، المقامرة، مواقع البالغين</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>التطبيقات التي تستخدم VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>المواقع التي تتجاوز VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4058,26 +4448,6 @@ Only Light Mode can be enabled</source>
         <translation>أُرسلت المعاملة للموافقة.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>الرصيد التقديري</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>الرصيد الحالي</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>التعدين نشط</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>إيقاف التعدين</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>بدء التعدين</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>التعدين</translation>
     </message>
@@ -4090,144 +4460,8 @@ Only Light Mode can be enabled</source>
         <translation>توقف التعدين</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>المعاملات الأخيرة</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>لا توجد معاملات</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>الاسم</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>القيمة</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>الحالة</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>التاريخ والوقت</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>إخفاء مكافآت التعدين</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>عادية</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>مكافأة التعدين</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>سكّ</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>تفاصيل التحويل</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>تم نسخ المبلغ</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>من</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>تم نسخ المرسل</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>إلى</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>تم نسخ المستلم</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>التجزئة</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>تم نسخ التجزئة</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>القسم</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>تم نسخ القسم</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>التاريخ</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>تم نسخ التاريخ</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>محافظي</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>صافي الثروة</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>إضافة محفظة جديدة</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>بلا اسم</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>المحافظ</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>سحب</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>إيداع</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>تمت الموافقة</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>قيد المعالجة</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>فشلت</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>نسخ العنوان</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>تم نسخ العنوان إلى الحافظة</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>إعادة تسمية المحفظة</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4236,6 +4470,25 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Learn about Mining.</source>
         <translation>تعرّف على التعدين.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>إيقاف التعدين</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>بدء التعدين</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>سحب</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>إيداع</translation>
     </message>
 </context>
 <context>
@@ -4251,6 +4504,28 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Rename wallet</source>
         <translation>إعادة تسمية المحفظة</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>نسخ العنوان</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>تم نسخ العنوان إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>إعادة تسمية المحفظة</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>المحافظ</translation>
     </message>
 </context>
 <context>
@@ -4274,6 +4549,51 @@ Only Light Mode can be enabled</source>
     <message>
         <source>You have received %1 coins</source>
         <translation>لقد استلمت %1 عملة</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ابدأ باكتشاف
+الخصوصية الحقيقية</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>تطلب شبكات VPN التقليدية الثقة. نحن نُلغي الحاجة إليها — لا سجلات ولا خوادم مركزية، وكل مستخدم عقدة.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>لامركزي ومجهول الهوية حقًا</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>لا سجلات ولا خوادم مركزية</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>تصفّح بحرية دون قيود محلية</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>الوصول إلى أي موقع من أي مكان</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>خصوصية متكاملة</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN وتخزين آمن ومراسلة خاصة</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>ابدأ</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>لدي ملف شخصي بالفعل</translation>
     </message>
 </context>
 <context>

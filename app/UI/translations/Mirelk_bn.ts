@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="bn">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>সম্পর্কে</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Ostrel দ্বারা চালিত</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>তৃতীয় পক্ষের লাইসেন্স</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>ব্যবহারকারীর নাম সরানো হয়েছে</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ত্রুটি</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>ব্যবহারকারীর নাম সংরক্ষিত হয়েছে</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>ব্যবহারকারীর নাম বদলান</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>এই নামটি পাবলিক: অন্যরা এটি দিয়েই আপনাকে খুঁজে পায়, এবং পুরো নেটওয়ার্কে এটি অনন্য। পরে বদলাতে পারবেন।</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>৬ থেকে ৩০ অক্ষর · ল্যাটিন অক্ষর, অঙ্ক, ডট ও আন্ডারস্কোর · অন্তত দুটি অক্ষর · অঙ্ক, ডট বা আন্ডারস্কোর দিয়ে শুরু হতে পারে না</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>সংরক্ষণ করুন</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>নতুন ফোল্ডার</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>ফাইল আপলোড করুন</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>নতুন ফোল্ডার</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>ফাইল আপলোড করুন</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>অ্যাট্রিবিউশন</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>বিজ্ঞাপন ID</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>AppsFlyer ID</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>ইনস্টলের উৎস</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>AIO কনভার্শন</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>আমার ওয়ালেটে ফিরে যান</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>আনুমানিক ব্যালেন্স</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>বর্তমান ব্যালেন্স</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>মাইনিং চলছে</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>মাইনিং থামান</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>মাইনিং শুরু করুন</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>স্বয়ংক্রিয় সাইন ইনে এবং প্রোফাইল এক্সপোর্টের আগে জিজ্ঞাসা করা হয়</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>এটি এই ডিভাইসে আগে থেকে সংরক্ষিত সেশন রক্ষা করে: স্বয়ংক্রিয় সাইন ইনের আগে এবং প্রোফাইলের কপি দেওয়ার আগে অ্যাপ আপনার আঙুলের ছাপ বা মুখ চায়।</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>এটি পাসওয়ার্ডের বিকল্প নয় এবং নিজে কিছু এনক্রিপ্ট করে না — হাতে সাইন ইন আগের মতোই কাজ করে।</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>সংরক্ষণ করুন</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>স্থানীয় ফিল্টার চালু করা যায়নি</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>VPN সংযোগ বিচ্ছিন্ন হয়েছে: এর চেইন ট্রাফিক বহন করা বন্ধ করেছে। আবার সংযোগ না করা পর্যন্ত আপনার ট্রাফিক সুরক্ষিত নয়।</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>সংযোগ হচ্ছে</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN সংযুক্ত</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN সংযুক্ত নয়</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>বর্তমান লগইন নাম বা পাসওয়ার্ড ভুল</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>লগইন নাম ও পাসওয়ার্ড বদলানো হয়েছে</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>লগইন নাম ও পাসওয়ার্ড</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>এগুলো কোথাও সংরক্ষিত হয় না: এগুলোই সেই কী যা দিয়ে আপনার প্রোফাইল এনক্রিপ্ট করা। বদলালে এই ডিভাইসে প্রোফাইল আবার এনক্রিপ্ট হয়।</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>বর্তমান লগইন নাম</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>বর্তমান পাসওয়ার্ড</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>নতুন লগইন নাম</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>নতুন পাসওয়ার্ড</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>নতুন পাসওয়ার্ড আবার লিখুন</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>পাসওয়ার্ড মিলছে না</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>আপনার এক্সপোর্ট করা HEX বদলে যাবে</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>পরিবর্তনের পরে আবার এক্সপোর্ট করুন। আপনার সিড বাক্যাংশ একই থাকবে।</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>পরিবর্তন করুন</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>প্রোফাইল বিচ্ছিন্ন করুন</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>এতে প্রোফাইল শুধু এই ডিভাইস থেকে সরানো হয়। প্রোফাইলটি মোছা হয় না: এটি নেটওয়ার্কে থাকে, এবং সিড বাক্যাংশ, ফাইল বা HEX দিয়ে যেকোনো ডিভাইসে আবার সাইন ইন করতে পারবেন।</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>নেটওয়ার্কে ইতিমধ্যে প্রকাশিত রেকর্ড সেখানেই থাকে — বিতরণকৃত লেজারের এমন কোনো মালিক নেই যে সেগুলো প্রত্যাহার করতে পারে।</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>আপনার সিড বাক্যাংশ, ফাইল বা HEX সংরক্ষণ করুন: ওই কপিই আবার সাইন ইনের উপায়। এটি ছাড়া এই প্রোফাইলে ফেরার কোনো পথ নেই।</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>এই ডিভাইসে বিচ্ছিন্ন করুন</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>ডেভেলপার মেনু</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>পরীক্ষার জন্য সুইচ ও স্ক্রিন। এগুলো অ্যাপের আচরণ বদলায় — কী করে না জানলে এগুলোতে হাত দেবেন না।</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker চালু করুন</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>ক্র্যাশ ও বাগ রিপোর্ট ইস্যু ট্র্যাকারে পাঠান</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>সংযোগ</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>এই নোড এখন যাদের সঙ্গে যোগাযোগ করছে সেই পিয়ার</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>লগ</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>বর্তমান রানের লগ অ্যাপের ভেতরেই পড়ুন</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>লগ এক্সপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>একটি রান বেছে নিয়ে তার লগ ফাইল শেয়ার করুন</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>অ্যাট্রিবিউশন</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>এই ইনস্টল কোথা থেকে এসেছে বলে জানানো হয়েছে</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>কনটেন্ট ফিল্টার</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>কোন ব্লক তালিকা কখন টানেলে পৌঁছেছে</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>প্রোফাইল ও সব ব্যবহারকারী ডেটা সরান</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>এই ডিভাইসের সব প্রোফাইল মুছে অ্যাপ বন্ধ করে</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>ডেভেলপার মেনু</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker চালু করুন</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>লগ</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>লগ এক্সপোর্ট করুন</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>ফোল্ডার মুছে ফেলা হয়েছে</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>ফোল্ডার </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>নতুন ফোল্ডার</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>কোনো ফলাফল পাওয়া যায়নি</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>আপনার ফোল্ডার খালি</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>আপনার স্টোরেজ খালি</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>আপনার প্রথম ফাইল যোগ করুন</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>স্টোরেজ লোড হচ্ছে...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>খুলুন</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>মুছুন</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>আপনি কি নিশ্চিত যে এই ফোল্ডারটি মুছতে চান?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>ফাইল মোছা যায়নি</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>খুঁজুন</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>সাম্প্রতিক ফাইল</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>গোপনীয়তা চুক্তি 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2.1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 মে, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>এক্সপোর্ট</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>ফাইল এনক্রিপ্ট করা হয়েছে</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>ফাইল ডিক্রিপ্ট করা হয়েছে</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>আপনি কি নিশ্চিত যে এই ফাইলটি মুছতে চান?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>ফাইল আপলোড করার মতো যথেষ্ট খালি জায়গা নেই</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>নতুন ফোল্ডার</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>ফাইল আপলোড করুন</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>গ্যালারি</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ফাইল</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>এই যে, নিরাপদ স্টোরেজের সুবিধাগুলো জেনে নিন!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>আপলোড করতে ফাইল এখানে ছাড়ুন</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>আপলোড করতে ফাইল এখানে ছাড়ুন</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>কোনো ফলাফল পাওয়া যায়নি</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>আপনার ফোল্ডার খালি</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>আপনার স্টোরেজ খালি</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>আপনার প্রথম ফাইল যোগ করুন</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>আপনার IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>প্রোফাইল এক্সপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>আপনার প্রোফাইলের কপি যার কাছে থাকবে, সে আপনার হয়ে সাইন ইন করতে পারবে। এমন জায়গায় রাখুন যেখানে শুধু আপনিই পৌঁছাতে পারেন।</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>ফাইল হিসেবে</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>নিরাপদে রাখার জন্য একটি এনক্রিপ্ট করা .profile</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>বাক্যাংশ হিসেবে</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>লিখে রাখার জন্য 24টি শব্দ। পাসওয়ার্ড বদলালেও কাজ করে</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>HEX হিসেবে</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>বর্তমান লগইন নাম ও পাসওয়ার্ডের সঙ্গে যুক্ত এক লাইন</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>এড়িয়ে যান&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>অ্যাকাউন্ট</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>প্রোফাইল এক্সপোর্ট করুন</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>এমন একটি কপি সংরক্ষণ করুন যা থেকে এই প্রোফাইল পুনরুদ্ধার করা যায়</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>ব্যবহারকারীর নাম</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>যে পাবলিক নামে অন্যরা আপনাকে খুঁজে পায়</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>লগইন নাম ও পাসওয়ার্ড</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>যে জোড়া দিয়ে প্রোফাইল এনক্রিপ্ট করা তা বদলান</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>লগ আউট</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>এই ডিভাইসে লগ আউট করুন, প্রোফাইল থেকে যাবে</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>প্রোফাইল বিচ্ছিন্ন করুন</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>এর কী শুধু এই ডিভাইস থেকে সরান</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>এক্সপোর্ট</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>মুছুন</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>ফাইল এনক্রিপ্ট করা হয়েছে</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>ফাইল ডিক্রিপ্ট করা হয়েছে</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>গোপনীয়তা চুক্তি 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 মে, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>খুলুন</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>মুছুন</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>প্রোফাইল ফাইল</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>সিড বাক্যাংশ</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>বাক্যাংশ যাচাই করা যাচ্ছে না</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX, লগইন নাম বা পাসওয়ার্ড ভুল</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>বাক্যাংশ ভুল</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>প্রোফাইল</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>লগইনে ফিরে যান</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>পিছনে</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>আপনার প্রোফাইল পুনরুদ্ধার করুন</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>আপনার ক্রেডেনশিয়াল সেট করুন</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>প্রোফাইল কীভাবে সংরক্ষণ করেছিলেন তা বেছে নিন</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>এগুলো এই ডিভাইসের জন্য নতুন ক্রেডেনশিয়াল</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>এই ফাইলের লগইন নাম ও পাসওয়ার্ড দিন</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>এই প্রোফাইল থেকে এক্সপোর্ট করা HEX পেস্ট করুন</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>এক্সপোর্ট করা .profile ফাইলটি বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>24টি শব্দই ক্রমানুসারে লিখুন</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>আপনার লিখে রাখা 24টি শব্দ</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>আপনার এক্সপোর্ট করা টেক্সট, লগইন নাম ও পাসওয়ার্ড দিয়ে লক করা</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>অ্যাপ থেকে এক্সপোর্ট করা .profile ফাইল</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>24টির মধ্যে %1টি শব্দ</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>HEX লিখুন</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>ইমপোর্টের জন্য প্রোফাইল ফাইল বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>পরিবর্তন করুন</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>ফাইল বেছে নিন...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>লগইন নাম</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>পাসওয়ার্ড</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>পাসওয়ার্ড নিশ্চিত করুন</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>পাসওয়ার্ড মিলছে না</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>চালিয়ে যান</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>প্রোফাইল পুনরুদ্ধার করুন</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>কী মোছা ব্যর্থ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>ভাষা</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>তৃতীয় পক্ষের লাইসেন্স</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Only Light Mode can be enabled</source>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>স্টোরেজ লোড হচ্ছে...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>কনফিগার করা হয়নি</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>সংযোগের জন্য অঞ্চল বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>একটি দেশ বেছে নিন, আমরা আপনাকে সেখানকার সার্ভারে সংযুক্ত করব</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Only Light Mode can be enabled</source>
         <translation>সাইন ইন নিশ্চিত করুন</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>সত্যিকারের গোপনীয়তা
-অন্বেষণ শুরু করুন</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>প্রচলিত VPN আস্থা চায়। আমরা সেই প্রয়োজনই দূর করি — কোনো লগ নেই, কোনো কেন্দ্রীয় সার্ভার নেই, প্রত্যেক ব্যবহারকারী একটি নোড।</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>বিকেন্দ্রীভূত ও সত্যিই বেনামী</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>কোনো লগ নেই, কোনো কেন্দ্রীয় সার্ভার নেই</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>স্থানীয় বিধিনিষেধ ছাড়াই মুক্তভাবে ব্রাউজ করুন</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>যেকোনো জায়গা থেকে যেকোনো সাইটে যান</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>অল-ইন-ওয়ান গোপনীয়তা</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, নিরাপদ স্টোরেজ ও ব্যক্তিগত মেসেজিং</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>সাইন ইনের বিকল্প</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>আবার স্বাগতম</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>আপনার প্রোফাইল তৈরি করুন</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>এই ডিভাইস আপনার সেশন কীভাবে সামলাবে</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>চলুন Mirelk-এ ঢুকি</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>শুরু করতে আপনার তথ্য দিন</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>লগইন নাম</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>পাসওয়ার্ড</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>পাসওয়ার্ড নিশ্চিত করুন</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>পাসওয়ার্ড মিলছে না</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>প্রথম নোড</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>সার্ভার IP: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>অবৈধ IP ঠিকানা</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>আমি অ্যাকাউন্টের নিরাপত্তার দায়িত্ব বুঝি ও মেনে নিই</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>পরের বার স্বয়ংক্রিয়ভাবে সাইন ইন করতে দেবেন?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>শুধু বিশ্বস্ত ডিভাইসে ব্যবহার করুন</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>চালিয়ে যান</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>লগ ইন</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>নিবন্ধন করুন</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>পিছনে</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>সাইন ইনে ফিরে যাবেন?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>আগে থেকেই অ্যাকাউন্ট আছে?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>অ্যাকাউন্ট নেই?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>অ্যাকাউন্ট তৈরি করুন</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>আরেকটি প্রোফাইল দরকার?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>তৈরি করুন</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>ইমপোর্ট</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>অ্যাকাউন্ট তৈরি করে
-আপনি স্বীকার করছেন যে</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>আপনার লগইন ক্রেডেনশিয়ালের নিরাপত্তা&lt;br&gt;রক্ষার দায়িত্ব সম্পূর্ণ আপনার।&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>এই ক্রেডেনশিয়াল হারালে কোম্পানি&lt;br&gt;আপনার অ্যাকাউন্টের প্রবেশাধিকার ফেরাতে পারবে না।&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>আপনার অ্যাকাউন্ট দিয়ে করা সব কাজ&lt;br&gt;আপনার বলেই গণ্য হবে।</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ঠিক আছে</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>আপনার রিকভারি বাক্যাংশ</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>আমি বুঝি যে রিকভারি বাক্যাংশ হারালে আমি আমার প্রোফাইল ও তহবিলে চিরতরে প্রবেশাধিকার হারাব</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>আমি বুঝি যে আমার রিকভারি বাক্যাংশ কখনো কারও সঙ্গে শেয়ার করা উচিত নয়</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ you acknowledge that</source>
     <message>
         <source>Error Sign-in</source>
         <translation>সাইন ইন ত্রুটি</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>ডেভেলপার মেনু</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker চালু করুন</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>লগ</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>লগ এক্সপোর্ট করুন</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>রিকভারি বাক্যাংশ কপি হয়েছে</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX কপি হয়েছে</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>এটি আপনার অনন্য 24-শব্দের রিকভারি বাক্যাংশ। প্রোফাইলে আবার প্রবেশের এটাই একমাত্র উপায়। লিখে রাখুন এবং নিরাপদ জায়গায় রাখুন — সম্ভব হলে অফলাইনে ও চোখের আড়ালে।</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>রিকভারি বাক্যাংশ</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>HEX বাক্যাংশ (লগইন নাম ও পাসওয়ার্ড দিয়ে এনক্রিপ্ট করা)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>শুরু করুন</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>আমার আগে থেকেই প্রোফাইল আছে</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>এই হিসেবে চালিয়ে যান</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>একাধিক প্রোফাইল এই ক্রেডেনশিয়াল ব্যবহার করে। সাইন ইন করতে একটি বেছে নিন।</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>প্রোফাইল ফাইল</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>সিড বাক্যাংশ</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>বাক্যাংশ যাচাই করা যাচ্ছে না</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX, লগইন নাম বা পাসওয়ার্ড ভুল</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>বাক্যাংশ ভুল</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>প্রোফাইল</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>লগইনে ফিরে যান</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>আপনার প্রোফাইল পুনরুদ্ধার করুন</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>আপনার ক্রেডেনশিয়াল সেট করুন</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>প্রোফাইল কীভাবে সংরক্ষণ করেছিলেন তা বেছে নিন</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>এগুলো এই ডিভাইসের জন্য নতুন ক্রেডেনশিয়াল</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>এই ফাইলের লগইন নাম ও পাসওয়ার্ড দিন</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>এই প্রোফাইল থেকে এক্সপোর্ট করা HEX পেস্ট করুন</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>এক্সপোর্ট করা .profile ফাইলটি বেছে নিন</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>24টি শব্দই ক্রমানুসারে লিখুন</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>আপনার লিখে রাখা 24টি শব্দ</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>আপনার এক্সপোর্ট করা টেক্সট, লগইন নাম ও পাসওয়ার্ড দিয়ে লক করা</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>অ্যাপ থেকে এক্সপোর্ট করা .profile ফাইল</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>শুধু ল্যাটিন অক্ষর অনুমোদিত</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>24টির মধ্যে %1টি শব্দ</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>HEX লিখুন</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>ইমপোর্টের জন্য প্রোফাইল ফাইল বেছে নিন</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>পরিবর্তন করুন</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>ফাইল বেছে নিন...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>প্রোফাইল পুনরুদ্ধার করুন</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ you acknowledge that</source>
     <message>
         <source>inactive</source>
         <translation>নিষ্ক্রিয়</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>আমার ওয়ালেট</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>মোট সম্পদ</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>নতুন ওয়ালেট যোগ করুন</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>নাম নেই</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>শুধু ল্যাটিন অক্ষর অনুমোদিত</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>গ্যালারি</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ফাইল</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>পিছনে</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>এই হিসেবে চালিয়ে যান</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>একাধিক প্রোফাইল এই ক্রেডেনশিয়াল ব্যবহার করে। সাইন ইন করতে একটি বেছে নিন।</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ you acknowledge that</source>
     <message>
         <source>No</source>
         <translation>না</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>অ্যাকাউন্ট তৈরি করে
+আপনি স্বীকার করছেন যে</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>আপনার লগইন ক্রেডেনশিয়ালের নিরাপত্তা&lt;br&gt;রক্ষার দায়িত্ব সম্পূর্ণ আপনার।&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>এই ক্রেডেনশিয়াল হারালে কোম্পানি&lt;br&gt;আপনার অ্যাকাউন্টের প্রবেশাধিকার ফেরাতে পারবে না।&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>আপনার অ্যাকাউন্ট দিয়ে করা সব কাজ&lt;br&gt;আপনার বলেই গণ্য হবে।</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ঠিক আছে</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>রিকভারি বাক্যাংশ কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>আপনার রিকভারি বাক্যাংশ</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>এটি আপনার অনন্য 24-শব্দের রিকভারি বাক্যাংশ। প্রোফাইলে আবার প্রবেশের এটাই একমাত্র উপায়। লিখে রাখুন এবং নিরাপদ জায়গায় রাখুন — সম্ভব হলে অফলাইনে ও চোখের আড়ালে।</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>রিকভারি বাক্যাংশ</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>HEX বাক্যাংশ (লগইন নাম ও পাসওয়ার্ড দিয়ে এনক্রিপ্ট করা)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>আমি বুঝি যে রিকভারি বাক্যাংশ হারালে আমি আমার প্রোফাইল ও তহবিলে চিরতরে প্রবেশাধিকার হারাব</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>আমি বুঝি যে আমার রিকভারি বাক্যাংশ কখনো কারও সঙ্গে শেয়ার করা উচিত নয়</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>চালিয়ে যান</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>প্রাপ্ত</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>পাঠানো</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ you acknowledge that</source>
         <source>Language changed</source>
         <translation>ভাষা পরিবর্তিত হয়েছে</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>এক্সপোর্ট নিশ্চিত করুন</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>বায়োমেট্রিক বন্ধ করা নিশ্চিত করুন</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>বায়োমেট্রিক যাচাই ব্যর্থ হয়েছে। সেটিং বদলানো হয়নি</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>এতে শুধু এই ডিভাইস থেকে কী সরানো হয়। প্রোফাইলটি থেকে যায়। নিশ্চিত করতে লগইন নাম ও পাসওয়ার্ড দিন।</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>সংযোগ বিচ্ছিন্ন করুন</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>লগইন নাম বা পাসওয়ার্ড ভুল</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>প্রোফাইল মোছা যায়নি</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>আপনি কি নিশ্চিত যে লগ আউট করতে চান?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>ব্যবহারকারীর নাম ৫ অক্ষরের বেশি হতে হবে</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>ব্যবহারকারীর নাম ৩০ অক্ষরের কম হতে হবে</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>ব্যবহারকারীর নাম অঙ্ক দিয়ে শুরু হতে পারে না</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>ব্যবহারকারীর নামে শুধু অক্ষর, অঙ্ক, আন্ডারস্কোর ও ডট থাকতে পারে</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>ব্যবহারকারীর নাম আন্ডারস্কোর বা ডট দিয়ে শুরু বা শেষ হতে পারে না</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>ব্যবহারকারীর নামে পরপর আন্ডারস্কোর বা ডট থাকতে পারে না</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>ব্যবহারকারীর নামে অন্তত ২টি অক্ষর থাকতে হবে</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>ব্যবহারকারীর নাম ডোমেইন নামের মতো দেখাতে পারে না</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>ব্যবহারকারীর নামে নিষিদ্ধ শব্দ আছে</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>ব্যবহারকারীর নামে সরকারি বা ব্র্যান্ডের নাম থাকতে পারে না</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>এই ব্যবহারকারীর নাম আগে থেকেই আছে</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>এতে এই ডিভাইসের সব প্রোফাইল ও সব ব্যবহারকারী ডেটা মুছে যায়, তারপর অ্যাপ বন্ধ হয়। এক্সপোর্ট না করা প্রোফাইল ফেরত পাওয়া যাবে না।</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>সবকিছু সরান</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>ক্লিপবোর্ডে কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>বিজ্ঞাপন ID খালি (ডিবাগ বিল্ড, এখনো আনা হয়নি বা ব্যবহারকারী সীমিত করেছেন)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer ID খালি (ডিবাগ বিল্ড বা SDK চালু হয়নি)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>এখনো কোনো অ্যাট্রিবিউশন নেই (ডিবাগ বিল্ড, অথবা SDK এখনো জানায়নি)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>পুরো ডেটা ক্লিপবোর্ডে কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>কোনো AIO ডেটা নেই</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>VPN ব্যবহারকারী অ্যাপ</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>VPN এড়িয়ে যাওয়া সাইট</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>সেটিংস</translation>
@@ -1778,412 +2247,153 @@ you acknowledge that</source>
         <source>Moved to Account</source>
         <translation>অ্যাকাউন্টে সরানো হয়েছে</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Ostrel দ্বারা চালিত</translation>
+        <source>Sign-in options</source>
+        <translation>সাইন ইনের বিকল্প</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>তৃতীয় পক্ষের লাইসেন্স</translation>
+        <source>Welcome back</source>
+        <translation>আবার স্বাগতম</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>লগইন নাম ও পাসওয়ার্ড</translation>
+        <source>Create your profile</source>
+        <translation>আপনার প্রোফাইল তৈরি করুন</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>কনটেন্ট ফিল্টার</translation>
+        <source>How this device should treat your session</source>
+        <translation>এই ডিভাইস আপনার সেশন কীভাবে সামলাবে</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>অ্যাট্রিবিউশন</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>চলুন Mirelk-এ ঢুকি</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>এক্সপোর্ট নিশ্চিত করুন</translation>
+        <source>Enter your details to begin</source>
+        <translation>শুরু করতে আপনার তথ্য দিন</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>বায়োমেট্রিক বন্ধ করা নিশ্চিত করুন</translation>
+        <source>Login</source>
+        <translation>লগইন নাম</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>বায়োমেট্রিক যাচাই ব্যর্থ হয়েছে। সেটিং বদলানো হয়নি</translation>
+        <source>Password</source>
+        <translation>পাসওয়ার্ড</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>এতে শুধু এই ডিভাইস থেকে কী সরানো হয়। প্রোফাইলটি থেকে যায়। নিশ্চিত করতে লগইন নাম ও পাসওয়ার্ড দিন।</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>সংযোগ বিচ্ছিন্ন করুন</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>লগইন নাম বা পাসওয়ার্ড ভুল</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>প্রোফাইল মোছা যায়নি</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>আপনি কি নিশ্চিত যে লগ আউট করতে চান?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>প্রোফাইল এক্সপোর্ট করুন</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>এমন একটি কপি সংরক্ষণ করুন যা থেকে এই প্রোফাইল পুনরুদ্ধার করা যায়</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>ব্যবহারকারীর নাম</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>যে পাবলিক নামে অন্যরা আপনাকে খুঁজে পায়</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>যে জোড়া দিয়ে প্রোফাইল এনক্রিপ্ট করা তা বদলান</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>এই ডিভাইসে লগ আউট করুন, প্রোফাইল থেকে যাবে</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>প্রোফাইল বিচ্ছিন্ন করুন</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>এর কী শুধু এই ডিভাইস থেকে সরান</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>ব্যবহারকারীর নাম ৫ অক্ষরের বেশি হতে হবে</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>ব্যবহারকারীর নাম ৩০ অক্ষরের কম হতে হবে</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>ব্যবহারকারীর নাম অঙ্ক দিয়ে শুরু হতে পারে না</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>ব্যবহারকারীর নামে শুধু অক্ষর, অঙ্ক, আন্ডারস্কোর ও ডট থাকতে পারে</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>ব্যবহারকারীর নাম আন্ডারস্কোর বা ডট দিয়ে শুরু বা শেষ হতে পারে না</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>ব্যবহারকারীর নামে পরপর আন্ডারস্কোর বা ডট থাকতে পারে না</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>ব্যবহারকারীর নামে অন্তত ২টি অক্ষর থাকতে হবে</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>ব্যবহারকারীর নাম ডোমেইন নামের মতো দেখাতে পারে না</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>ব্যবহারকারীর নামে নিষিদ্ধ শব্দ আছে</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>ব্যবহারকারীর নামে সরকারি বা ব্র্যান্ডের নাম থাকতে পারে না</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>এই ব্যবহারকারীর নাম আগে থেকেই আছে</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>ব্যবহারকারীর নাম সরানো হয়েছে</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>ত্রুটি</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>ব্যবহারকারীর নাম সংরক্ষিত হয়েছে</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>ব্যবহারকারীর নাম বদলান</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>এই নামটি পাবলিক: অন্যরা এটি দিয়েই আপনাকে খুঁজে পায়, এবং পুরো নেটওয়ার্কে এটি অনন্য। পরে বদলাতে পারবেন।</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>৬ থেকে ৩০ অক্ষর · ল্যাটিন অক্ষর, অঙ্ক, ডট ও আন্ডারস্কোর · অন্তত দুটি অক্ষর · অঙ্ক, ডট বা আন্ডারস্কোর দিয়ে শুরু হতে পারে না</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>সংরক্ষণ করুন</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>আপনার প্রোফাইলের কপি যার কাছে থাকবে, সে আপনার হয়ে সাইন ইন করতে পারবে। এমন জায়গায় রাখুন যেখানে শুধু আপনিই পৌঁছাতে পারেন।</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>ফাইল হিসেবে</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>নিরাপদে রাখার জন্য একটি এনক্রিপ্ট করা .profile</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>বাক্যাংশ হিসেবে</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>লিখে রাখার জন্য 24টি শব্দ। পাসওয়ার্ড বদলালেও কাজ করে</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>HEX হিসেবে</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>বর্তমান লগইন নাম ও পাসওয়ার্ডের সঙ্গে যুক্ত এক লাইন</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>বর্তমান লগইন নাম বা পাসওয়ার্ড ভুল</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>লগইন নাম ও পাসওয়ার্ড বদলানো হয়েছে</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>এগুলো কোথাও সংরক্ষিত হয় না: এগুলোই সেই কী যা দিয়ে আপনার প্রোফাইল এনক্রিপ্ট করা। বদলালে এই ডিভাইসে প্রোফাইল আবার এনক্রিপ্ট হয়।</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>বর্তমান লগইন নাম</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>বর্তমান পাসওয়ার্ড</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>নতুন লগইন নাম</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>নতুন পাসওয়ার্ড</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>নতুন পাসওয়ার্ড আবার লিখুন</translation>
+        <source>Confirm password</source>
+        <translation>পাসওয়ার্ড নিশ্চিত করুন</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>পাসওয়ার্ড মিলছে না</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>আপনার এক্সপোর্ট করা HEX বদলে যাবে</translation>
+        <source>First node</source>
+        <translation>প্রথম নোড</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>পরিবর্তনের পরে আবার এক্সপোর্ট করুন। আপনার সিড বাক্যাংশ একই থাকবে।</translation>
+        <source>Server IP: </source>
+        <translation>সার্ভার IP: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>পরিবর্তন করুন</translation>
+        <source>Invalid IP address</source>
+        <translation>অবৈধ IP ঠিকানা</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>এতে প্রোফাইল শুধু এই ডিভাইস থেকে সরানো হয়। প্রোফাইলটি মোছা হয় না: এটি নেটওয়ার্কে থাকে, এবং সিড বাক্যাংশ, ফাইল বা HEX দিয়ে যেকোনো ডিভাইসে আবার সাইন ইন করতে পারবেন।</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>আমি অ্যাকাউন্টের নিরাপত্তার দায়িত্ব বুঝি ও মেনে নিই</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>নেটওয়ার্কে ইতিমধ্যে প্রকাশিত রেকর্ড সেখানেই থাকে — বিতরণকৃত লেজারের এমন কোনো মালিক নেই যে সেগুলো প্রত্যাহার করতে পারে।</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>পরের বার স্বয়ংক্রিয়ভাবে সাইন ইন করতে দেবেন?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>আপনার সিড বাক্যাংশ, ফাইল বা HEX সংরক্ষণ করুন: ওই কপিই আবার সাইন ইনের উপায়। এটি ছাড়া এই প্রোফাইলে ফেরার কোনো পথ নেই।</translation>
+        <source>Use only on a device you trust</source>
+        <translation>শুধু বিশ্বস্ত ডিভাইসে ব্যবহার করুন</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>এই ডিভাইসে বিচ্ছিন্ন করুন</translation>
+        <source>Continue</source>
+        <translation>চালিয়ে যান</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>স্বয়ংক্রিয় সাইন ইনে এবং প্রোফাইল এক্সপোর্টের আগে জিজ্ঞাসা করা হয়</translation>
+        <source>Log In</source>
+        <translation>লগ ইন</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>এটি এই ডিভাইসে আগে থেকে সংরক্ষিত সেশন রক্ষা করে: স্বয়ংক্রিয় সাইন ইনের আগে এবং প্রোফাইলের কপি দেওয়ার আগে অ্যাপ আপনার আঙুলের ছাপ বা মুখ চায়।</translation>
+        <source>Register</source>
+        <translation>নিবন্ধন করুন</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>এটি পাসওয়ার্ডের বিকল্প নয় এবং নিজে কিছু এনক্রিপ্ট করে না — হাতে সাইন ইন আগের মতোই কাজ করে।</translation>
+        <source>Back</source>
+        <translation>পিছনে</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>এতে এই ডিভাইসের সব প্রোফাইল ও সব ব্যবহারকারী ডেটা মুছে যায়, তারপর অ্যাপ বন্ধ হয়। এক্সপোর্ট না করা প্রোফাইল ফেরত পাওয়া যাবে না।</translation>
+        <source>Back to sign in?</source>
+        <translation>সাইন ইনে ফিরে যাবেন?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>সবকিছু সরান</translation>
+        <source>Already have an account?</source>
+        <translation>আগে থেকেই অ্যাকাউন্ট আছে?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>ক্লিপবোর্ডে কপি হয়েছে</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>অ্যাকাউন্ট নেই?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>বিজ্ঞাপন ID খালি (ডিবাগ বিল্ড, এখনো আনা হয়নি বা ব্যবহারকারী সীমিত করেছেন)</translation>
+        <source>Create account</source>
+        <translation>অ্যাকাউন্ট তৈরি করুন</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer ID খালি (ডিবাগ বিল্ড বা SDK চালু হয়নি)</translation>
+        <source>Need another profile?</source>
+        <translation>আরেকটি প্রোফাইল দরকার?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>এখনো কোনো অ্যাট্রিবিউশন নেই (ডিবাগ বিল্ড, অথবা SDK এখনো জানায়নি)</translation>
+        <source>Create</source>
+        <translation>তৈরি করুন</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>পুরো ডেটা ক্লিপবোর্ডে কপি হয়েছে</translation>
+        <source>Import</source>
+        <translation>ইমপোর্ট</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>সত্যিকারের গোপনীয়তা
+অন্বেষণ শুরু করুন</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>কোনো AIO ডেটা নেই</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>প্রচলিত VPN আস্থা চায়। আমরা সেই প্রয়োজনই দূর করি — কোনো লগ নেই, কোনো কেন্দ্রীয় সার্ভার নেই, প্রত্যেক ব্যবহারকারী একটি নোড।</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>কনফিগার করা হয়নি</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%nটি চালু</numerusform>
-            <numerusform>%nটি চালু</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>বিকেন্দ্রীভূত ও সত্যিই বেনামী</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>বন্ধ</translation>
+        <source>No logs, no central servers</source>
+        <translation>কোনো লগ নেই, কোনো কেন্দ্রীয় সার্ভার নেই</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>VPN সেটিংস</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>স্থানীয় বিধিনিষেধ ছাড়াই মুক্তভাবে ব্রাউজ করুন</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>মাল্টি-হপ</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>যেকোনো জায়গা থেকে যেকোনো সাইটে যান</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>অতিরিক্ত সার্ভার এক্সিট নোড থেকে আপনার আসল IP লুকায়। ধীর, তবে আরও গোপনীয়</translation>
+        <source>All-in-one privacy</source>
+        <translation>অল-ইন-ওয়ান গোপনীয়তা</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>কোন সার্ভার সাইটের ঠিকানা খোঁজে</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>বিজ্ঞাপন, ম্যালওয়্যার, জুয়া, প্রাপ্তবয়স্ক সাইট</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>VPN ব্যবহারকারী অ্যাপ</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>VPN এড়িয়ে যাওয়া সাইট</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>পরীক্ষার জন্য সুইচ ও স্ক্রিন। এগুলো অ্যাপের আচরণ বদলায় — কী করে না জানলে এগুলোতে হাত দেবেন না।</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker চালু করুন</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>ক্র্যাশ ও বাগ রিপোর্ট ইস্যু ট্র্যাকারে পাঠান</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>সংযোগ</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>এই নোড এখন যাদের সঙ্গে যোগাযোগ করছে সেই পিয়ার</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>লগ</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>বর্তমান রানের লগ অ্যাপের ভেতরেই পড়ুন</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>লগ এক্সপোর্ট করুন</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>একটি রান বেছে নিয়ে তার লগ ফাইল শেয়ার করুন</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>এই ইনস্টল কোথা থেকে এসেছে বলে জানানো হয়েছে</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>কোন ব্লক তালিকা কখন টানেলে পৌঁছেছে</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>প্রোফাইল ও সব ব্যবহারকারী ডেটা সরান</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>এই ডিভাইসের সব প্রোফাইল মুছে অ্যাপ বন্ধ করে</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>বিজ্ঞাপন ID</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>AppsFlyer ID</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>ইনস্টলের উৎস</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>AIO কনভার্শন</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, নিরাপদ স্টোরেজ ও ব্যক্তিগত মেসেজিং</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2405,25 @@ you acknowledge that</source>
     <message>
         <source>Continue</source>
         <translation>চালিয়ে যান</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>খুঁজুন</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>ফোল্ডার </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>নতুন ফোল্ডার</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>সাম্প্রতিক ফাইল</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2747,10 @@ Ensure that the username is correct and try again.</source>
         <source>No logs found</source>
         <translation>কোনো লগ পাওয়া যায়নি</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>যথেষ্ট খালি জায়গা নেই</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2568,6 +2801,24 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Click here</source>
         <translation>এখানে ক্লিক করুন</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 মে, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>ওয়ালেট</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2909,119 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>সার্ভারের অপ্রত্যাশিত উত্তর: কোনো ইস্যু ID নেই</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>সাম্প্রতিক লেনদেন</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>কোনো লেনদেন নেই</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>নাম</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>মূল্য</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>অবস্থা</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>তারিখ ও সময়</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>সাধারণ</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>মাইনিং পুরস্কার</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>মিন্টিং</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>ট্রান্সফারের বিস্তারিত</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>পরিমাণ কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>প্রেরক</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>প্রেরক কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>প্রাপক</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>প্রাপক কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>হ্যাশ</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>হ্যাশ কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>সেকশন</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>সেকশন কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>তারিখ</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>তারিখ কপি হয়েছে</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>মাইনিং পুরস্কার</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>মিন্টিং</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>অনুমোদিত</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>প্রক্রিয়াধীন</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>ব্যর্থ</translation>
     </message>
 </context>
 <context>
@@ -3912,30 +4276,6 @@ Ensure that the username is correct and try again.</source>
         <translation>এখনো কোনো অবস্থান দেওয়া হচ্ছে না। একটু পরে আবার চেষ্টা করুন।</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>সংযোগ হচ্ছে</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN সংযুক্ত</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN সংযুক্ত নয়</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>আপনার IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>প্রাপ্ত</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>পাঠানো</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>নোড</translation>
     </message>
@@ -3954,10 +4294,6 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>40 সেকেন্ডে Mirelk-এর উন্নত নিরাপত্তা সম্পর্কে জানুন!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>একটি দেশ বেছে নিন, আমরা আপনাকে সেখানকার সার্ভারে সংযুক্ত করব</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4347,60 @@ Ensure that the username is correct and try again.</source>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>কনফিগার করা হয়নি</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%nটি চালু</numerusform>
+            <numerusform>%nটি চালু</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>VPN সেটিংস</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>মাল্টি-হপ</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>অতিরিক্ত সার্ভার এক্সিট নোড থেকে আপনার আসল IP লুকায়। ধীর, তবে আরও গোপনীয়</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>কোন সার্ভার সাইটের ঠিকানা খোঁজে</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>কনটেন্ট ফিল্টার</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>বিজ্ঞাপন, ম্যালওয়্যার, জুয়া, প্রাপ্তবয়স্ক সাইট</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>VPN ব্যবহারকারী অ্যাপ</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>VPN এড়িয়ে যাওয়া সাইট</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4054,26 +4444,6 @@ Only Light Mode can be enabled</source>
         <translation>লেনদেন অনুমোদনের জন্য পাঠানো হয়েছে।</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>আনুমানিক ব্যালেন্স</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>বর্তমান ব্যালেন্স</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>মাইনিং চলছে</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>মাইনিং থামান</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>মাইনিং শুরু করুন</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>মাইনিং</translation>
     </message>
@@ -4086,144 +4456,8 @@ Only Light Mode can be enabled</source>
         <translation>মাইনিং থেমেছে</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>সাম্প্রতিক লেনদেন</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>কোনো লেনদেন নেই</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>নাম</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>মূল্য</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>অবস্থা</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>তারিখ ও সময়</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>মাইনিং পুরস্কার লুকান</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>সাধারণ</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>মাইনিং পুরস্কার</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>মিন্টিং</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>ট্রান্সফারের বিস্তারিত</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>পরিমাণ কপি হয়েছে</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>প্রেরক</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>প্রেরক কপি হয়েছে</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>প্রাপক</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>প্রাপক কপি হয়েছে</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>হ্যাশ</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>হ্যাশ কপি হয়েছে</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>সেকশন</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>সেকশন কপি হয়েছে</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>তারিখ</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>তারিখ কপি হয়েছে</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>আমার ওয়ালেট</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>মোট সম্পদ</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>নতুন ওয়ালেট যোগ করুন</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>নাম নেই</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>ওয়ালেট</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>উত্তোলন</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>জমা দিন</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>অনুমোদিত</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>প্রক্রিয়াধীন</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>ব্যর্থ</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>ঠিকানা কপি করুন</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>ঠিকানা ক্লিপবোর্ডে কপি হয়েছে</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>ওয়ালেটের নাম বদলান</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4232,6 +4466,25 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Learn about Mining.</source>
         <translation>মাইনিং সম্পর্কে জানুন।</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>মাইনিং থামান</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>মাইনিং শুরু করুন</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>উত্তোলন</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>জমা দিন</translation>
     </message>
 </context>
 <context>
@@ -4247,6 +4500,28 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Rename wallet</source>
         <translation>ওয়ালেটের নাম বদলান</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>ঠিকানা কপি করুন</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>ঠিকানা ক্লিপবোর্ডে কপি হয়েছে</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>ওয়ালেটের নাম বদলান</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>ওয়ালেট</translation>
     </message>
 </context>
 <context>
@@ -4270,6 +4545,51 @@ Only Light Mode can be enabled</source>
     <message>
         <source>You have received %1 coins</source>
         <translation>আপনি %1টি কয়েন পেয়েছেন</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>সত্যিকারের গোপনীয়তা
+অন্বেষণ শুরু করুন</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>প্রচলিত VPN আস্থা চায়। আমরা সেই প্রয়োজনই দূর করি — কোনো লগ নেই, কোনো কেন্দ্রীয় সার্ভার নেই, প্রত্যেক ব্যবহারকারী একটি নোড।</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>বিকেন্দ্রীভূত ও সত্যিই বেনামী</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>কোনো লগ নেই, কোনো কেন্দ্রীয় সার্ভার নেই</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>স্থানীয় বিধিনিষেধ ছাড়াই মুক্তভাবে ব্রাউজ করুন</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>যেকোনো জায়গা থেকে যেকোনো সাইটে যান</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>অল-ইন-ওয়ান গোপনীয়তা</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, নিরাপদ স্টোরেজ ও ব্যক্তিগত মেসেজিং</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>শুরু করুন</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>আমার আগে থেকেই প্রোফাইল আছে</translation>
     </message>
 </context>
 <context>

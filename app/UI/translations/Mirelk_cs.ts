@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Běží na Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licence třetích stran</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Uživatelské jméno odebráno</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Uživatelské jméno uloženo</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Změnit uživatelské jméno</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Toto jméno je veřejné: ostatní vás podle něj najdou a v celé síti je jedinečné. Později ho můžete změnit.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6 až 30 znaků · latinská písmena, číslice, tečka a podtržítko · aspoň dvě písmena · nesmí začínat číslicí, tečkou ani podtržítkem</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Nahrát soubor</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Nahrát soubor</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribuce</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>Reklamní ID</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>ID AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Zdroj instalace</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Konverze AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Zpět do mé peněženky</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Odhadovaný zůstatek</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Aktuální zůstatek</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Těžba je aktivní</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Zastavit těžbu</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Zahájit těžbu</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Vyžadováno při automatickém přihlášení a před exportem profilu</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Chrání relaci už uloženou na tomto zařízení: aplikace si vyžádá otisk prstu nebo obličej, než vás automaticky přihlásí a než vydá kopii profilu.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Nenahrazuje heslo a sama nic nešifruje — ruční přihlášení funguje jako dřív.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Místní filtr se nepodařilo spustit</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>Připojení VPN bylo ztraceno: jeho řetězec přestal přenášet provoz. Váš provoz není chráněn, dokud se znovu nepřipojíte.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>PŘIPOJOVÁNÍ</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN PŘIPOJENA</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NEPŘIPOJENA</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Současné jméno nebo heslo není správné</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Přihlašovací jméno a heslo změněny</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Přihlašovací jméno a heslo</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Nikde se neukládají: jsou klíčem, kterým je profil zašifrován. Jejich změna profil na tomto zařízení znovu zašifruje.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Současné přihlašovací jméno</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Současné heslo</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Nové přihlašovací jméno</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nové heslo</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Zopakujte nové heslo</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Hesla se neshodují</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Váš exportovaný HEX se změní</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Po změně jej exportujte znovu. Seed fráze zůstává stejná.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Změnit</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Odpojit profil</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Tím se profil odebere jen z tohoto zařízení. Samotný profil se nesmaže: žije v síti a na jakémkoli zařízení se můžete znovu přihlásit pomocí seed fráze, souboru nebo HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Záznamy již zveřejněné v síti tam zůstávají — distribuovaná účetní kniha nemá vlastníka, který by je mohl stáhnout.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Uschovejte seed frázi, soubor nebo HEX: pomocí této kopie se přihlásíte znovu. Bez ní se do tohoto profilu nedostanete.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Odpojit na tomto zařízení</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Vývojářská nabídka</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Přepínače a obrazovky pro testování. Mění chování aplikace — nesahejte na ně, pokud nevíte, co dělají.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Zapnout Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Odesílat hlášení o pádech a chybách do systému úkolů</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Připojení</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Uzly, se kterými tento uzel právě komunikuje</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Protokoly</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Číst protokol aktuálního běhu v aplikaci</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exportovat protokoly</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Vybrat běh a sdílet jeho soubor protokolu</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribuce</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Odkud tato instalace podle hlášení pochází</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtry obsahu</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Které seznamy blokování dorazily do tunelu a kdy</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Odebrat profily a všechna uživatelská data</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Vymaže všechny profily na tomto zařízení a zavře aplikaci</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Vývojářská nabídka</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Zapnout Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Protokoly</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exportovat protokoly</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Složka smazána</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Složky </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nová složka</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Nic nenalezeno</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Složka je prázdná</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Úložiště je prázdné</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>přidejte svůj první soubor</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Načítání úložiště...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Otevřít</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Smazat</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Opravdu chcete tuto složku smazat?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Soubor se nepodařilo smazat</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Hledat</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Nedávné soubory</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Dohoda o mlčenlivosti 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20. května, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportovat</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Soubor zašifrován</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Soubor dešifrován</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Opravdu chcete tento soubor smazat?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Nedostatek volného místa pro nahrání souboru</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Nová složka</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Nahrát soubor</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galerie</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Soubor</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Ahoj, poznejte výhody bezpečného úložiště!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Přetáhněte sem soubor k nahrání</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Přetáhněte sem soubor k nahrání</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Nic nenalezeno</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Složka je prázdná</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Úložiště je prázdné</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>přidejte svůj první soubor</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Vaše IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Exportovat profil</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Kopie profilu umožní komukoli, kdo ji má, přihlásit se za vás. Uložte ji tam, kam máte přístup jen vy.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Jako soubor</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Zašifrovaný soubor .profile, který uložíte na bezpečné místo</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Jako frázi</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 slov k zapsání. Vydrží i změnu hesla</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>Jako HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Jeden řádek vázaný na současné jméno a heslo</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Přeskočit&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Účet</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Exportovat profil</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Uložte kopii, ze které lze tento profil obnovit</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Veřejné jméno, podle kterého vás ostatní najdou</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Přihlašovací jméno a heslo</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Změňte dvojici, kterou je profil zašifrován</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Odhlásit se</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Odhlásit na tomto zařízení, profil zůstane</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Odpojit profil</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Odebrat jeho klíče jen z tohoto zařízení</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Soubor zašifrován</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Soubor dešifrován</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Dohoda o mlčenlivosti 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20. května, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Smazat</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Soubor profilu</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Seed fráze</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Frázi nelze ověřit</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>Nesprávný HEX, jméno nebo heslo</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Nesprávná fráze</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Zpět k přihlášení</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Obnovte svůj profil</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Nastavte přihlašovací údaje</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Vyberte, jak jste profil uložili</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Toto jsou nové údaje pro toto zařízení</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Zadejte přihlašovací jméno a heslo tohoto souboru</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Vložte HEX exportovaný z tohoto profilu</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Vyberte exportovaný soubor .profile</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Zadejte všech 24 slov v pořadí</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>24 slov, která jste si zapsali</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Exportovaný text zamčený vaším jménem a heslem</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Soubor .profile exportovaný z aplikace</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 z 24 slov</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Zadejte HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Vyberte soubor profilu k importu</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Změnit</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Vybrat soubor...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Přihlašovací jméno</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Potvrdit heslo</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Hesla se neshodují</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Obnovit profil</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Smazání klíče selhalo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licence třetích stran</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Lze zapnout jen odlehčený režim</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Načítání úložiště...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Lze zapnout jen odlehčený režim</translation>
     <message>
         <source>not configured</source>
         <translation>nenastaveno</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Vyberte region pro připojení</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Vyberte zemi a připojíme vás k jejím serverům</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Lze zapnout jen odlehčený režim</translation>
         <translation>Potvrdit přihlášení</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>OBJEVTE
-SKUTEČNÉ SOUKROMÍ</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Běžné VPN vyžadují důvěru. My ji činíme zbytečnou — žádné protokoly, žádné centrální servery, každý uživatel je uzel.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Decentralizovaně a skutečně anonymně</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Žádné protokoly, žádné centrální servery</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Brouzdejte volně, bez místních omezení</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Jakýkoli web odkudkoli</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Soukromí vše v jednom</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, bezpečné úložiště a soukromé zprávy</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Možnosti přihlášení</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Vítejte zpět</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Vytvořte si profil</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Jak má toto zařízení zacházet s vaší relací</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Vstupte do Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Začněte zadáním svých údajů</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Přihlašovací jméno</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Heslo</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Potvrdit heslo</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Hesla se neshodují</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>První uzel</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP serveru: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Neplatná adresa IP</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Rozumím a přijímám odpovědnost za zabezpečení účtu</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Povolit příště automatické přihlášení?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Používejte jen na důvěryhodném zařízení</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Pokračovat</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Přihlásit se</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Registrovat</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zpět</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Zpět k přihlášení?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Už máte účet?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Nemáte účet?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Vytvořit účet</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Potřebujete další profil?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Vytvořit</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importovat</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Vytvořením účtu
-berete na vědomí, že</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Za zabezpečení svých přihlašovacích&lt;br&gt;údajů odpovídáte výhradně vy.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Společnost nemůže obnovit přístup k&lt;br&gt;vašemu účtu, pokud tyto údaje ztratíte.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Všechny akce provedené pod vaším účtem&lt;br&gt;budou přičteny vám.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Vaše fráze pro obnovení</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Rozumím, že pokud ztratím frázi pro obnovení, natrvalo ztratím přístup k profilu a prostředkům</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Rozumím, že frázi pro obnovení nesmím nikdy nikomu sdělit</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ berete na vědomí, že</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Chyba přihlášení</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Vývojářská nabídka</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Zapnout Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Protokoly</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Exportovat protokoly</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Fráze pro obnovení zkopírována</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX zkopírován</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Toto je vaše jedinečná fráze pro obnovení o 24 slovech. Je to jediný způsob, jak obnovit přístup k profilu. Zapište si ji a uložte na bezpečné místo — nejlépe offline a mimo dohled.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Fráze pro obnovení</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>Fráze HEX (zašifrovaná jménem a heslem)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Začít</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Už mám profil</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Pokračovat jako</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Tyto údaje sdílí několik profilů. Vyberte ten, kterým se přihlásíte.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Soubor profilu</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Seed fráze</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Frázi nelze ověřit</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>Nesprávný HEX, jméno nebo heslo</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Nesprávná fráze</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Zpět k přihlášení</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Obnovte svůj profil</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Nastavte přihlašovací údaje</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Vyberte, jak jste profil uložili</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Toto jsou nové údaje pro toto zařízení</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Zadejte přihlašovací jméno a heslo tohoto souboru</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Vložte HEX exportovaný z tohoto profilu</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Vyberte exportovaný soubor .profile</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Zadejte všech 24 slov v pořadí</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>24 slov, která jste si zapsali</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Exportovaný text zamčený vaším jménem a heslem</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Soubor .profile exportovaný z aplikace</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Povolena jsou jen latinská písmena</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 z 24 slov</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Zadejte HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Vyberte soubor profilu k importu</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Změnit</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Vybrat soubor...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Obnovit profil</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ berete na vědomí, že</translation>
     <message>
         <source>inactive</source>
         <translation>neaktivní</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Moje peněženky</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Čistá hodnota</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Přidat peněženku</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Bez názvu</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ berete na vědomí, že</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Povolena jsou jen latinská písmena</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Pokračovat jako</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Tyto údaje sdílí několik profilů. Vyberte ten, kterým se přihlásíte.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ berete na vědomí, že</translation>
     <message>
         <source>No</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Vytvořením účtu
+berete na vědomí, že</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Za zabezpečení svých přihlašovacích&lt;br&gt;údajů odpovídáte výhradně vy.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Společnost nemůže obnovit přístup k&lt;br&gt;vašemu účtu, pokud tyto údaje ztratíte.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Všechny akce provedené pod vaším účtem&lt;br&gt;budou přičteny vám.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Fráze pro obnovení zkopírována</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX zkopírován</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Vaše fráze pro obnovení</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Toto je vaše jedinečná fráze pro obnovení o 24 slovech. Je to jediný způsob, jak obnovit přístup k profilu. Zapište si ji a uložte na bezpečné místo — nejlépe offline a mimo dohled.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Fráze pro obnovení</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>Fráze HEX (zašifrovaná jménem a heslem)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Rozumím, že pokud ztratím frázi pro obnovení, natrvalo ztratím přístup k profilu a prostředkům</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Rozumím, že frázi pro obnovení nesmím nikdy nikomu sdělit</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ berete na vědomí, že</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Přijato</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Odesláno</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ berete na vědomí, že</translation>
         <source>Language changed</source>
         <translation>Jazyk změněn</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Potvrdit export</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Potvrdit vypnutí biometrie</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Biometrické ověření selhalo. Nastavení se nezměnilo</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Tím se klíče odeberou jen z tohoto zařízení. Samotný profil zůstává. Pro potvrzení zadejte přihlašovací jméno a heslo.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Odpojit</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Nesprávné přihlašovací jméno nebo heslo</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Profil se nepodařilo smazat</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Opravdu se chcete odhlásit?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Uživatelské jméno musí mít víc než 5 znaků</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Uživatelské jméno musí mít méně než 30 znaků</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Uživatelské jméno nesmí začínat číslicí</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Uživatelské jméno smí obsahovat jen písmena, číslice, podtržítko a tečku</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Uživatelské jméno nesmí začínat ani končit podtržítkem nebo tečkou</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Uživatelské jméno nesmí obsahovat po sobě jdoucí podtržítka nebo tečky</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Uživatelské jméno musí obsahovat aspoň 2 písmena</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Uživatelské jméno nesmí vypadat jako název domény</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Uživatelské jméno obsahuje zakázaná slova</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Uživatelské jméno nesmí obsahovat oficiální názvy ani značky</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Toto uživatelské jméno už existuje</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Tím se odeberou všechny profily na tomto zařízení a všechna uživatelská data a aplikace se zavře. Neexportované profily nelze obnovit.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Odebrat vše</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Zkopírováno do schránky</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Reklamní ID je prázdné (ladicí sestavení, zatím nezískáno nebo omezeno uživatelem)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>ID AppsFlyer je prázdné (ladicí sestavení nebo SDK nespuštěno)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Zatím bez atribuce (ladicí sestavení, nebo ji SDK ještě nenahlásilo)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Všechna data zkopírována do schránky</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Žádná data AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Aplikace přes VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Weby mimo VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Nastavení</translation>
@@ -1778,413 +2247,153 @@ berete na vědomí, že</translation>
         <source>Moved to Account</source>
         <translation>Přesunuto do Účtu</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Běží na Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Možnosti přihlášení</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Licence třetích stran</translation>
+        <source>Welcome back</source>
+        <translation>Vítejte zpět</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Přihlašovací jméno a heslo</translation>
+        <source>Create your profile</source>
+        <translation>Vytvořte si profil</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Filtry obsahu</translation>
+        <source>How this device should treat your session</source>
+        <translation>Jak má toto zařízení zacházet s vaší relací</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Atribuce</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Vstupte do Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Potvrdit export</translation>
+        <source>Enter your details to begin</source>
+        <translation>Začněte zadáním svých údajů</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Potvrdit vypnutí biometrie</translation>
+        <source>Login</source>
+        <translation>Přihlašovací jméno</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Biometrické ověření selhalo. Nastavení se nezměnilo</translation>
+        <source>Password</source>
+        <translation>Heslo</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Tím se klíče odeberou jen z tohoto zařízení. Samotný profil zůstává. Pro potvrzení zadejte přihlašovací jméno a heslo.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Odpojit</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Nesprávné přihlašovací jméno nebo heslo</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Profil se nepodařilo smazat</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Opravdu se chcete odhlásit?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Exportovat profil</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Uložte kopii, ze které lze tento profil obnovit</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Uživatelské jméno</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>Veřejné jméno, podle kterého vás ostatní najdou</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Změňte dvojici, kterou je profil zašifrován</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Odhlásit na tomto zařízení, profil zůstane</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Odpojit profil</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Odebrat jeho klíče jen z tohoto zařízení</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Uživatelské jméno musí mít víc než 5 znaků</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Uživatelské jméno musí mít méně než 30 znaků</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Uživatelské jméno nesmí začínat číslicí</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Uživatelské jméno smí obsahovat jen písmena, číslice, podtržítko a tečku</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Uživatelské jméno nesmí začínat ani končit podtržítkem nebo tečkou</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Uživatelské jméno nesmí obsahovat po sobě jdoucí podtržítka nebo tečky</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Uživatelské jméno musí obsahovat aspoň 2 písmena</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Uživatelské jméno nesmí vypadat jako název domény</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Uživatelské jméno obsahuje zakázaná slova</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Uživatelské jméno nesmí obsahovat oficiální názvy ani značky</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Toto uživatelské jméno už existuje</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Uživatelské jméno odebráno</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Chyba</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Uživatelské jméno uloženo</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Změnit uživatelské jméno</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Toto jméno je veřejné: ostatní vás podle něj najdou a v celé síti je jedinečné. Později ho můžete změnit.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6 až 30 znaků · latinská písmena, číslice, tečka a podtržítko · aspoň dvě písmena · nesmí začínat číslicí, tečkou ani podtržítkem</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Uložit</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Kopie profilu umožní komukoli, kdo ji má, přihlásit se za vás. Uložte ji tam, kam máte přístup jen vy.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Jako soubor</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Zašifrovaný soubor .profile, který uložíte na bezpečné místo</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Jako frázi</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 slov k zapsání. Vydrží i změnu hesla</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>Jako HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Jeden řádek vázaný na současné jméno a heslo</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Současné jméno nebo heslo není správné</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Přihlašovací jméno a heslo změněny</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Nikde se neukládají: jsou klíčem, kterým je profil zašifrován. Jejich změna profil na tomto zařízení znovu zašifruje.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Současné přihlašovací jméno</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Současné heslo</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Nové přihlašovací jméno</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nové heslo</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Zopakujte nové heslo</translation>
+        <source>Confirm password</source>
+        <translation>Potvrdit heslo</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Hesla se neshodují</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Váš exportovaný HEX se změní</translation>
+        <source>First node</source>
+        <translation>První uzel</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Po změně jej exportujte znovu. Seed fráze zůstává stejná.</translation>
+        <source>Server IP: </source>
+        <translation>IP serveru: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Změnit</translation>
+        <source>Invalid IP address</source>
+        <translation>Neplatná adresa IP</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Tím se profil odebere jen z tohoto zařízení. Samotný profil se nesmaže: žije v síti a na jakémkoli zařízení se můžete znovu přihlásit pomocí seed fráze, souboru nebo HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Rozumím a přijímám odpovědnost za zabezpečení účtu</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Záznamy již zveřejněné v síti tam zůstávají — distribuovaná účetní kniha nemá vlastníka, který by je mohl stáhnout.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Povolit příště automatické přihlášení?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Uschovejte seed frázi, soubor nebo HEX: pomocí této kopie se přihlásíte znovu. Bez ní se do tohoto profilu nedostanete.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Používejte jen na důvěryhodném zařízení</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Odpojit na tomto zařízení</translation>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Vyžadováno při automatickém přihlášení a před exportem profilu</translation>
+        <source>Log In</source>
+        <translation>Přihlásit se</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Chrání relaci už uloženou na tomto zařízení: aplikace si vyžádá otisk prstu nebo obličej, než vás automaticky přihlásí a než vydá kopii profilu.</translation>
+        <source>Register</source>
+        <translation>Registrovat</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Nenahrazuje heslo a sama nic nešifruje — ruční přihlášení funguje jako dřív.</translation>
+        <source>Back</source>
+        <translation>Zpět</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Tím se odeberou všechny profily na tomto zařízení a všechna uživatelská data a aplikace se zavře. Neexportované profily nelze obnovit.</translation>
+        <source>Back to sign in?</source>
+        <translation>Zpět k přihlášení?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Odebrat vše</translation>
+        <source>Already have an account?</source>
+        <translation>Už máte účet?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Zkopírováno do schránky</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Nemáte účet?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Reklamní ID je prázdné (ladicí sestavení, zatím nezískáno nebo omezeno uživatelem)</translation>
+        <source>Create account</source>
+        <translation>Vytvořit účet</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>ID AppsFlyer je prázdné (ladicí sestavení nebo SDK nespuštěno)</translation>
+        <source>Need another profile?</source>
+        <translation>Potřebujete další profil?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Zatím bez atribuce (ladicí sestavení, nebo ji SDK ještě nenahlásilo)</translation>
+        <source>Create</source>
+        <translation>Vytvořit</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Všechna data zkopírována do schránky</translation>
+        <source>Import</source>
+        <translation>Importovat</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>OBJEVTE
+SKUTEČNÉ SOUKROMÍ</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Žádná data AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Běžné VPN vyžadují důvěru. My ji činíme zbytečnou — žádné protokoly, žádné centrální servery, každý uživatel je uzel.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Nenastaveno</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n zapnut</numerusform>
-            <numerusform>%n zapnuty</numerusform>
-            <numerusform>%n zapnuto</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Decentralizovaně a skutečně anonymně</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Vyp.</translation>
+        <source>No logs, no central servers</source>
+        <translation>Žádné protokoly, žádné centrální servery</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Nastavení VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Brouzdejte volně, bez místních omezení</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Jakýkoli web odkudkoli</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Další servery skryjí vaši skutečnou IP před výstupním uzlem. Pomalejší, ale soukromější</translation>
+        <source>All-in-one privacy</source>
+        <translation>Soukromí vše v jednom</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Který server vyhledává adresy webů</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Reklamy, malware, hazard, weby pro dospělé</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Aplikace přes VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Weby mimo VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Přepínače a obrazovky pro testování. Mění chování aplikace — nesahejte na ně, pokud nevíte, co dělají.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Zapnout Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Odesílat hlášení o pádech a chybách do systému úkolů</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Připojení</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Uzly, se kterými tento uzel právě komunikuje</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Protokoly</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Číst protokol aktuálního běhu v aplikaci</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Exportovat protokoly</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Vybrat běh a sdílet jeho soubor protokolu</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Odkud tato instalace podle hlášení pochází</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Které seznamy blokování dorazily do tunelu a kdy</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Odebrat profily a všechna uživatelská data</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Vymaže všechny profily na tomto zařízení a zavře aplikaci</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>Reklamní ID</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>ID AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Zdroj instalace</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Konverze AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, bezpečné úložiště a soukromé zprávy</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2405,25 @@ berete na vědomí, že</translation>
     <message>
         <source>Continue</source>
         <translation>Pokračovat</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Složky </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Nedávné soubory</translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2747,10 @@ Zkontrolujte uživatelské jméno a zkuste to znovu.</translation>
         <source>No logs found</source>
         <translation>Žádné protokoly nenalezeny</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Nedostatek volného místa</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2569,6 +2801,24 @@ Zkontrolujte uživatelské jméno a zkuste to znovu.</translation>
     <message>
         <source>Click here</source>
         <translation>Klikněte sem</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20. května, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Peněženky</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2909,119 @@ Zkontrolujte uživatelské jméno a zkuste to znovu.</translation>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Neočekávaná odpověď serveru: chybí ID úkolu</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Nedávné transakce</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Žádné transakce</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum a čas</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Běžná</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Odměna za těžbu</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emise</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Podrobnosti převodu</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Částka zkopírována</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Odesílatel zkopírován</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Komu</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Příjemce zkopírován</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Hash zkopírován</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sekce</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Sekce zkopírována</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Datum zkopírováno</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Odměna za těžbu</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emise</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Schváleno</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Zpracovává se</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Selhalo</translation>
     </message>
 </context>
 <context>
@@ -3913,30 +4276,6 @@ Zkontrolujte uživatelské jméno a zkuste to znovu.</translation>
         <translation>Zatím není nabízeno žádné místo. Zkuste to za chvíli.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>PŘIPOJOVÁNÍ</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN PŘIPOJENA</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN NEPŘIPOJENA</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Vaše IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Přijato</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Odesláno</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>uzly</translation>
     </message>
@@ -3955,10 +4294,6 @@ Zkontrolujte uživatelské jméno a zkuste to znovu.</translation>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Poznejte vylepšené zabezpečení Mirelk za 40 sekund!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Vyberte zemi a připojíme vás k jejím serverům</translation>
     </message>
 </context>
 <context>
@@ -4012,6 +4347,61 @@ Zkontrolujte uživatelské jméno a zkuste to znovu.</translation>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Nenastaveno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n zapnut</numerusform>
+            <numerusform>%n zapnuty</numerusform>
+            <numerusform>%n zapnuto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Vyp.</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Nastavení VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Další servery skryjí vaši skutečnou IP před výstupním uzlem. Pomalejší, ale soukromější</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Který server vyhledává adresy webů</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtry obsahu</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Reklamy, malware, hazard, weby pro dospělé</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Aplikace přes VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Weby mimo VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4055,26 +4445,6 @@ Lze zapnout jen odlehčený režim</translation>
         <translation>Transakce odeslána ke schválení.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Odhadovaný zůstatek</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Aktuální zůstatek</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Těžba je aktivní</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Zastavit těžbu</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Zahájit těžbu</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Těžba</translation>
     </message>
@@ -4087,144 +4457,8 @@ Lze zapnout jen odlehčený režim</translation>
         <translation>Těžba zastavena</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Nedávné transakce</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Žádné transakce</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Název</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Hodnota</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stav</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Datum a čas</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Skrýt odměny za těžbu</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Běžná</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Odměna za těžbu</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Emise</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Podrobnosti převodu</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Částka zkopírována</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Od</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Odesílatel zkopírován</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Komu</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Příjemce zkopírován</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Hash zkopírován</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Sekce</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Sekce zkopírována</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Datum zkopírováno</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Moje peněženky</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Čistá hodnota</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Přidat peněženku</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Bez názvu</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Peněženky</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Vybrat</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Vložit</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Schváleno</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Zpracovává se</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Selhalo</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Kopírovat adresu</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>ADRESA ZKOPÍROVÁNA DO SCHRÁNKY</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Přejmenovat peněženku</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4233,6 +4467,25 @@ Lze zapnout jen odlehčený režim</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Více o těžbě.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Zastavit těžbu</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Zahájit těžbu</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Vybrat</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Vložit</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4501,28 @@ Lze zapnout jen odlehčený režim</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Přejmenovat peněženku</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopírovat adresu</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>ADRESA ZKOPÍROVÁNA DO SCHRÁNKY</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Přejmenovat peněženku</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Peněženky</translation>
     </message>
 </context>
 <context>
@@ -4271,6 +4546,51 @@ Lze zapnout jen odlehčený režim</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Obdrželi jste %1 mincí</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>OBJEVTE
+SKUTEČNÉ SOUKROMÍ</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Běžné VPN vyžadují důvěru. My ji činíme zbytečnou — žádné protokoly, žádné centrální servery, každý uživatel je uzel.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Decentralizovaně a skutečně anonymně</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Žádné protokoly, žádné centrální servery</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Brouzdejte volně, bez místních omezení</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Jakýkoli web odkudkoli</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Soukromí vše v jednom</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, bezpečné úložiště a soukromé zprávy</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Začít</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Už mám profil</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Powered by Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Lizenzen von Drittanbietern</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Nutzername erfolgreich entfernt</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Nutzername erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Nutzernamen ändern</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Dieser Name ist öffentlich: Andere finden Sie darunter, und er ist im ganzen Netzwerk eindeutig. Sie können ihn später ändern.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6 bis 30 Zeichen · lateinische Buchstaben, Ziffern, Punkt und Unterstrich · mindestens zwei Buchstaben · darf nicht mit Ziffer, Punkt oder Unterstrich beginnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Datei hochladen</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Datei hochladen</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>Werbe-ID</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>AppsFlyer-ID</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Installationsquelle</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>AIO-Konversionen</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Zurück zu meinem Wallet</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Geschätztes Guthaben</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Aktuelles Guthaben</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Mining ist aktiv</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Mining beenden</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Mining starten</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Wird bei der automatischen Anmeldung und vor dem Export des Profils abgefragt</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Dies schützt die bereits auf diesem Gerät gespeicherte Sitzung: Die App fragt nach Fingerabdruck oder Gesicht, bevor sie Sie automatisch anmeldet und bevor sie eine Kopie Ihres Profils herausgibt.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Es ersetzt Ihr Passwort nicht und verschlüsselt selbst nichts – die manuelle Anmeldung funktioniert weiterhin wie bisher.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Der lokale Filter konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>Die VPN-Verbindung wurde unterbrochen: Ihre Kette leitet keinen Datenverkehr mehr weiter. Ihr Datenverkehr ist nicht geschützt, bis Sie sich erneut verbinden.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>VERBINDUNG WIRD AUFGEBAUT</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN VERBUNDEN</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NICHT VERBUNDEN</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Aktueller Benutzername oder aktuelles Passwort ist falsch</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Benutzername und Passwort geändert</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Benutzername und Passwort</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Diese werden nirgends gespeichert: Sie sind der Schlüssel, mit dem Ihr Profil verschlüsselt ist. Eine Änderung verschlüsselt es auf diesem Gerät neu.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Aktueller Benutzername</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Neuer Benutzername</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Neues Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Ihr exportierter HEX ändert sich</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Exportieren Sie ihn nach der Änderung erneut. Ihre Seed-Phrase bleibt gleich.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Profil trennen</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Dadurch wird das Profil nur von diesem Gerät entfernt. Das Profil selbst wird nicht gelöscht: Es lebt im Netzwerk, und Sie können sich mit Ihrer Seed-Phrase, Datei oder Ihrem HEX auf jedem Gerät wieder anmelden.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Bereits im Netzwerk veröffentlichte Einträge bleiben dort – ein verteiltes Hauptbuch hat keinen Eigentümer, der sie zurückziehen könnte.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Bewahren Sie Ihre Seed-Phrase, Datei oder Ihren HEX auf: Mit dieser Kopie melden Sie sich wieder an. Ohne sie gibt es keinen Weg zurück in dieses Profil.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Auf diesem Gerät trennen</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Entwicklermenü</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Schalter und Ansichten zum Testen. Sie ändern das Verhalten der App – lassen Sie sie in Ruhe, wenn Sie nicht wissen, was sie tun.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker aktivieren</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Absturz- und Fehlerberichte an den Issue-Tracker senden</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Peers, mit denen dieser Knoten gerade kommuniziert</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Das Protokoll des aktuellen Laufs in der App lesen</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Protokolle exportieren</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Einen Lauf wählen und seine Protokolldatei teilen</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Woher diese Installation laut Meldung stammt</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Inhaltsfilter</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Welche Sperrlisten den Tunnel erreicht haben und wann</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Profile und alle Nutzerdaten entfernen</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Löscht alle Profile auf diesem Gerät und schließt die App</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Entwicklermenü</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker aktivieren</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Protokolle exportieren</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Ordner gelöscht</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Ordner </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Neuer Ordner</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Keine Ergebnisse gefunden</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Ihr Ordner ist leer</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Ihr Speicher ist leer</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>fügen Sie Ihre erste Datei hinzu</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Speicher wird geladen …</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Möchten Sie diesen Ordner wirklich löschen?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Die Datei konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Letzte Dateien</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Geheimhaltungsvereinbarung 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20. Mai, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Datei verschlüsselt</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Datei entschlüsselt</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Möchten Sie diese Datei wirklich löschen?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Nicht genug freier Speicher zum Hochladen der Datei</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Neuer Ordner</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Datei hochladen</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galerie</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Hallo! Entdecken Sie die Vorteile des sicheren Speichers!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Datei zum Hochladen hier ablegen</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Datei zum Hochladen hier ablegen</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Keine Ergebnisse gefunden</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Ihr Ordner ist leer</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Ihr Speicher ist leer</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>fügen Sie Ihre erste Datei hinzu</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Ihre IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Profil exportieren</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Mit einer Kopie Ihres Profils kann sich jeder, der sie besitzt, als Sie anmelden. Bewahren Sie sie dort auf, wo nur Sie Zugriff haben.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Als Datei</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Eine verschlüsselte .profile-Datei, die Sie sicher aufbewahren</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Als Phrase</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 Wörter zum Aufschreiben. Bleibt bei einer Passwortänderung gültig</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>Als HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Eine Zeile, gebunden an Ihren aktuellen Benutzernamen und Ihr Passwort</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Überspringen&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Profil exportieren</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Eine Kopie sichern, aus der sich dieses Profil wiederherstellen lässt</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nutzername</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Der öffentliche Name, unter dem andere Sie finden</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Benutzername und Passwort</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Das Paar ändern, mit dem Ihr Profil verschlüsselt ist</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Auf diesem Gerät abmelden, das Profil bleibt</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Profil trennen</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Seine Schlüssel nur von diesem Gerät entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Datei verschlüsselt</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Datei entschlüsselt</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Geheimhaltungsvereinbarung 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20. Mai, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Profildatei</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Seed-Phrase</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Phrase kann nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>Falscher HEX, Benutzername oder falsches Passwort</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Falsche Phrase</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Zurück zur Anmeldung</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Profil wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Zugangsdaten festlegen</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Wählen Sie, wie Sie Ihr Profil gesichert haben</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Dies sind neue Zugangsdaten für dieses Gerät</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Geben Sie Benutzername und Passwort dieser Datei ein</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Fügen Sie den HEX ein, den Sie aus diesem Profil exportiert haben</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Wählen Sie die exportierte .profile-Datei</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Geben Sie alle 24 Wörter in der richtigen Reihenfolge ein</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>24 Wörter, die Sie notiert haben</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Der exportierte Text, gesichert mit Ihrem Benutzernamen und Passwort</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Eine aus der App exportierte .profile-Datei</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 von 24 Wörtern</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>HEX eingeben</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Profildatei für den Import wählen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Datei wählen …</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Die Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Profil wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Schlüssel löschen fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Lizenzen von Drittanbietern</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Nur der Light-Modus kann aktiviert werden</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Speicher wird geladen …</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Nur der Light-Modus kann aktiviert werden</translation>
     <message>
         <source>not configured</source>
         <translation>nicht eingerichtet</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Region für die Verbindung wählen</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Wählen Sie ein Land, und wir verbinden Sie mit seinen Servern</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Nur der Light-Modus kann aktiviert werden</translation>
         <translation>Anmeldung bestätigen</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>ENTDECKEN SIE
-ECHTE PRIVATSPHÄRE</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Herkömmliche VPNs verlangen Vertrauen. Wir machen es überflüssig – keine Protokolle, keine zentralen Server, jeder Nutzer ist ein Knoten.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Dezentral &amp; wirklich anonym</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Keine Protokolle, keine zentralen Server</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Frei surfen, ohne lokale Beschränkungen</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Jede Website von überall erreichen</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Privatsphäre aus einer Hand</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, sicherer Speicher und private Nachrichten</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Anmeldeoptionen</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Willkommen zurück</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Profil erstellen</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Wie dieses Gerät mit Ihrer Sitzung umgehen soll</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Willkommen bei Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Geben Sie Ihre Daten ein, um zu beginnen</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Benutzername</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Passwort bestätigen</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Die Passwörter stimmen nicht überein</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Erster Knoten</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>Server-IP: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Ungültige IP-Adresse</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Ich verstehe und übernehme die Verantwortung für die Sicherheit meines Kontos</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Beim nächsten Mal automatisch anmelden?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Nur auf einem vertrauenswürdigen Gerät verwenden</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Registrieren</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Zurück zur Anmeldung?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Sie haben bereits ein Konto?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Sie haben noch kein Konto?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Konto erstellen</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Ein weiteres Profil?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Mit dem Erstellen eines Kontos
-bestätigen Sie, dass</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Sie allein für die Sicherheit&lt;br&gt;Ihrer Zugangsdaten verantwortlich sind.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>das Unternehmen den Zugang zu Ihrem Konto&lt;br&gt;nicht wiederherstellen kann, wenn diese Daten verloren gehen.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>alle mit Ihrem Konto ausgeführten Aktionen&lt;br&gt;Ihnen zugerechnet werden.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Ihre Wiederherstellungsphrase</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Mir ist bewusst, dass ich bei Verlust meiner Wiederherstellungsphrase dauerhaft den Zugang zu meinem Profil und meinem Guthaben verliere</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Mir ist bewusst, dass ich meine Wiederherstellungsphrase niemals weitergeben darf</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ bestätigen Sie, dass</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Anmeldefehler</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Entwicklermenü</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker aktivieren</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Protokolle</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Protokolle exportieren</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Wiederherstellungsphrase kopiert</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX kopiert</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Dies ist Ihre einzigartige Wiederherstellungsphrase aus 24 Wörtern. Nur mit ihr können Sie den Zugang zu Ihrem Profil wiederherstellen. Schreiben Sie sie auf und bewahren Sie sie an einem sicheren Ort auf – am besten offline und nicht sichtbar.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Wiederherstellungsphrase</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>HEX-Phrase (mit Benutzername und Passwort verschlüsselt)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Los geht’s</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Ich habe bereits ein Profil</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Weiter als</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Mehrere Profile nutzen diese Zugangsdaten. Wählen Sie das Profil für die Anmeldung.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Profildatei</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Seed-Phrase</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Phrase kann nicht geprüft werden</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>Falscher HEX, Benutzername oder falsches Passwort</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Falsche Phrase</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Zurück zur Anmeldung</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Profil wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Zugangsdaten festlegen</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Wählen Sie, wie Sie Ihr Profil gesichert haben</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Dies sind neue Zugangsdaten für dieses Gerät</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Geben Sie Benutzername und Passwort dieser Datei ein</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Fügen Sie den HEX ein, den Sie aus diesem Profil exportiert haben</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Wählen Sie die exportierte .profile-Datei</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Geben Sie alle 24 Wörter in der richtigen Reihenfolge ein</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>24 Wörter, die Sie notiert haben</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Der exportierte Text, gesichert mit Ihrem Benutzernamen und Passwort</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Eine aus der App exportierte .profile-Datei</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Nur lateinische Buchstaben sind erlaubt</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 von 24 Wörtern</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>HEX eingeben</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Profildatei für den Import wählen</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Ändern</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Datei wählen …</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Profil wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ bestätigen Sie, dass</translation>
     <message>
         <source>inactive</source>
         <translation>inaktiv</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Meine Wallets</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Gesamtwert</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Neues Wallet hinzufügen</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Kein Name</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ bestätigen Sie, dass</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Nur lateinische Buchstaben sind erlaubt</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Weiter als</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Mehrere Profile nutzen diese Zugangsdaten. Wählen Sie das Profil für die Anmeldung.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ bestätigen Sie, dass</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Mit dem Erstellen eines Kontos
+bestätigen Sie, dass</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Sie allein für die Sicherheit&lt;br&gt;Ihrer Zugangsdaten verantwortlich sind.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>das Unternehmen den Zugang zu Ihrem Konto&lt;br&gt;nicht wiederherstellen kann, wenn diese Daten verloren gehen.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>alle mit Ihrem Konto ausgeführten Aktionen&lt;br&gt;Ihnen zugerechnet werden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Wiederherstellungsphrase kopiert</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX kopiert</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Ihre Wiederherstellungsphrase</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Dies ist Ihre einzigartige Wiederherstellungsphrase aus 24 Wörtern. Nur mit ihr können Sie den Zugang zu Ihrem Profil wiederherstellen. Schreiben Sie sie auf und bewahren Sie sie an einem sicheren Ort auf – am besten offline und nicht sichtbar.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Wiederherstellungsphrase</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>HEX-Phrase (mit Benutzername und Passwort verschlüsselt)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Mir ist bewusst, dass ich bei Verlust meiner Wiederherstellungsphrase dauerhaft den Zugang zu meinem Profil und meinem Guthaben verliere</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Mir ist bewusst, dass ich meine Wiederherstellungsphrase niemals weitergeben darf</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ bestätigen Sie, dass</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ bestätigen Sie, dass</translation>
         <source>Language changed</source>
         <translation>Sprache geändert</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Export bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Deaktivieren der Biometrie bestätigen</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Die biometrische Authentifizierung ist fehlgeschlagen. Die Einstellung wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Dadurch werden die Schlüssel nur von diesem Gerät entfernt. Das Profil selbst bleibt bestehen. Geben Sie zur Bestätigung Benutzername und Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Benutzername oder Passwort ist falsch</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Das Profil konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Möchten Sie sich wirklich abmelden?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Der Nutzername muss länger als 5 Zeichen sein</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Der Nutzername muss kürzer als 30 Zeichen sein</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Der Nutzername darf nicht mit einer Ziffer beginnen</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Der Nutzername darf nur Buchstaben, Ziffern, Unterstrich und Punkt enthalten</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Der Nutzername darf nicht mit Unterstrich oder Punkt beginnen oder enden</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Der Nutzername darf keine aufeinanderfolgenden Unterstriche oder Punkte enthalten</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Der Nutzername muss mindestens 2 Buchstaben enthalten</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Der Nutzername darf nicht wie ein Domainname aussehen</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Der Nutzername enthält verbotene Wörter</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Der Nutzername darf keine offiziellen Namen oder Markennamen enthalten</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Dieser Nutzername ist bereits vergeben</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Dadurch werden alle Profile auf diesem Gerät und alle Nutzerdaten entfernt, dann wird die App geschlossen. Nicht exportierte Profile lassen sich nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Alles entfernen</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Die Werbe-ID ist leer (Debug-Build, noch nicht abgerufen oder vom Nutzer eingeschränkt)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>Die AppsFlyer-ID ist leer (Debug-Build oder SDK nicht gestartet)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Noch keine Zuordnung (Debug-Build, oder das SDK hat sie noch nicht gemeldet)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Alle Daten in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Keine AIO-Daten</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Apps über VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Seiten am VPN vorbei</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
@@ -1778,412 +2247,153 @@ bestätigen Sie, dass</translation>
         <source>Moved to Account</source>
         <translation>Nach „Konto“ verschoben</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Powered by Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Anmeldeoptionen</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Lizenzen von Drittanbietern</translation>
+        <source>Welcome back</source>
+        <translation>Willkommen zurück</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Benutzername und Passwort</translation>
+        <source>Create your profile</source>
+        <translation>Profil erstellen</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Inhaltsfilter</translation>
+        <source>How this device should treat your session</source>
+        <translation>Wie dieses Gerät mit Ihrer Sitzung umgehen soll</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Zuordnung</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Willkommen bei Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Export bestätigen</translation>
+        <source>Enter your details to begin</source>
+        <translation>Geben Sie Ihre Daten ein, um zu beginnen</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Deaktivieren der Biometrie bestätigen</translation>
+        <source>Login</source>
+        <translation>Benutzername</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Die biometrische Authentifizierung ist fehlgeschlagen. Die Einstellung wurde nicht geändert</translation>
+        <source>Password</source>
+        <translation>Passwort</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Dadurch werden die Schlüssel nur von diesem Gerät entfernt. Das Profil selbst bleibt bestehen. Geben Sie zur Bestätigung Benutzername und Passwort ein.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Trennen</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Benutzername oder Passwort ist falsch</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Das Profil konnte nicht gelöscht werden</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Möchten Sie sich wirklich abmelden?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Profil exportieren</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Eine Kopie sichern, aus der sich dieses Profil wiederherstellen lässt</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nutzername</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>Der öffentliche Name, unter dem andere Sie finden</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Das Paar ändern, mit dem Ihr Profil verschlüsselt ist</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Auf diesem Gerät abmelden, das Profil bleibt</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Profil trennen</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Seine Schlüssel nur von diesem Gerät entfernen</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Der Nutzername muss länger als 5 Zeichen sein</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Der Nutzername muss kürzer als 30 Zeichen sein</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Der Nutzername darf nicht mit einer Ziffer beginnen</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Der Nutzername darf nur Buchstaben, Ziffern, Unterstrich und Punkt enthalten</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Der Nutzername darf nicht mit Unterstrich oder Punkt beginnen oder enden</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Der Nutzername darf keine aufeinanderfolgenden Unterstriche oder Punkte enthalten</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Der Nutzername muss mindestens 2 Buchstaben enthalten</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Der Nutzername darf nicht wie ein Domainname aussehen</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Der Nutzername enthält verbotene Wörter</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Der Nutzername darf keine offiziellen Namen oder Markennamen enthalten</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Dieser Nutzername ist bereits vergeben</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Nutzername erfolgreich entfernt</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Nutzername erfolgreich gespeichert</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Nutzernamen ändern</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Dieser Name ist öffentlich: Andere finden Sie darunter, und er ist im ganzen Netzwerk eindeutig. Sie können ihn später ändern.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6 bis 30 Zeichen · lateinische Buchstaben, Ziffern, Punkt und Unterstrich · mindestens zwei Buchstaben · darf nicht mit Ziffer, Punkt oder Unterstrich beginnen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Mit einer Kopie Ihres Profils kann sich jeder, der sie besitzt, als Sie anmelden. Bewahren Sie sie dort auf, wo nur Sie Zugriff haben.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Als Datei</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Eine verschlüsselte .profile-Datei, die Sie sicher aufbewahren</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Als Phrase</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 Wörter zum Aufschreiben. Bleibt bei einer Passwortänderung gültig</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>Als HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Eine Zeile, gebunden an Ihren aktuellen Benutzernamen und Ihr Passwort</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Aktueller Benutzername oder aktuelles Passwort ist falsch</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Benutzername und Passwort geändert</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Diese werden nirgends gespeichert: Sie sind der Schlüssel, mit dem Ihr Profil verschlüsselt ist. Eine Änderung verschlüsselt es auf diesem Gerät neu.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Aktueller Benutzername</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Aktuelles Passwort</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Neuer Benutzername</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Neues Passwort</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Neues Passwort wiederholen</translation>
+        <source>Confirm password</source>
+        <translation>Passwort bestätigen</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Die Passwörter stimmen nicht überein</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Ihr exportierter HEX ändert sich</translation>
+        <source>First node</source>
+        <translation>Erster Knoten</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Exportieren Sie ihn nach der Änderung erneut. Ihre Seed-Phrase bleibt gleich.</translation>
+        <source>Server IP: </source>
+        <translation>Server-IP: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Ändern</translation>
+        <source>Invalid IP address</source>
+        <translation>Ungültige IP-Adresse</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Dadurch wird das Profil nur von diesem Gerät entfernt. Das Profil selbst wird nicht gelöscht: Es lebt im Netzwerk, und Sie können sich mit Ihrer Seed-Phrase, Datei oder Ihrem HEX auf jedem Gerät wieder anmelden.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Ich verstehe und übernehme die Verantwortung für die Sicherheit meines Kontos</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Bereits im Netzwerk veröffentlichte Einträge bleiben dort – ein verteiltes Hauptbuch hat keinen Eigentümer, der sie zurückziehen könnte.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Beim nächsten Mal automatisch anmelden?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Bewahren Sie Ihre Seed-Phrase, Datei oder Ihren HEX auf: Mit dieser Kopie melden Sie sich wieder an. Ohne sie gibt es keinen Weg zurück in dieses Profil.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Nur auf einem vertrauenswürdigen Gerät verwenden</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Auf diesem Gerät trennen</translation>
+        <source>Continue</source>
+        <translation>Weiter</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Wird bei der automatischen Anmeldung und vor dem Export des Profils abgefragt</translation>
+        <source>Log In</source>
+        <translation>Anmelden</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Dies schützt die bereits auf diesem Gerät gespeicherte Sitzung: Die App fragt nach Fingerabdruck oder Gesicht, bevor sie Sie automatisch anmeldet und bevor sie eine Kopie Ihres Profils herausgibt.</translation>
+        <source>Register</source>
+        <translation>Registrieren</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Es ersetzt Ihr Passwort nicht und verschlüsselt selbst nichts – die manuelle Anmeldung funktioniert weiterhin wie bisher.</translation>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Dadurch werden alle Profile auf diesem Gerät und alle Nutzerdaten entfernt, dann wird die App geschlossen. Nicht exportierte Profile lassen sich nicht wiederherstellen.</translation>
+        <source>Back to sign in?</source>
+        <translation>Zurück zur Anmeldung?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Alles entfernen</translation>
+        <source>Already have an account?</source>
+        <translation>Sie haben bereits ein Konto?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>In die Zwischenablage kopiert</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Sie haben noch kein Konto?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Die Werbe-ID ist leer (Debug-Build, noch nicht abgerufen oder vom Nutzer eingeschränkt)</translation>
+        <source>Create account</source>
+        <translation>Konto erstellen</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>Die AppsFlyer-ID ist leer (Debug-Build oder SDK nicht gestartet)</translation>
+        <source>Need another profile?</source>
+        <translation>Ein weiteres Profil?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Noch keine Zuordnung (Debug-Build, oder das SDK hat sie noch nicht gemeldet)</translation>
+        <source>Create</source>
+        <translation>Erstellen</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Alle Daten in die Zwischenablage kopiert</translation>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ENTDECKEN SIE
+ECHTE PRIVATSPHÄRE</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Keine AIO-Daten</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Herkömmliche VPNs verlangen Vertrauen. Wir machen es überflüssig – keine Protokolle, keine zentralen Server, jeder Nutzer ist ein Knoten.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Nicht eingerichtet</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n aktiv</numerusform>
-            <numerusform>%n aktiv</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Dezentral &amp; wirklich anonym</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Aus</translation>
+        <source>No logs, no central servers</source>
+        <translation>Keine Protokolle, keine zentralen Server</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>VPN-Einstellungen</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Frei surfen, ohne lokale Beschränkungen</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-Hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Jede Website von überall erreichen</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Zusätzliche Server verbergen Ihre echte IP vor dem Ausgangsknoten. Langsamer, aber privater</translation>
+        <source>All-in-one privacy</source>
+        <translation>Privatsphäre aus einer Hand</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Welcher Server Seitenadressen auflöst</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Werbung, Malware, Glücksspiel, Seiten für Erwachsene</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Apps über VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Seiten am VPN vorbei</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Schalter und Ansichten zum Testen. Sie ändern das Verhalten der App – lassen Sie sie in Ruhe, wenn Sie nicht wissen, was sie tun.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker aktivieren</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Absturz- und Fehlerberichte an den Issue-Tracker senden</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Verbindungen</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Peers, mit denen dieser Knoten gerade kommuniziert</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Protokolle</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Das Protokoll des aktuellen Laufs in der App lesen</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Protokolle exportieren</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Einen Lauf wählen und seine Protokolldatei teilen</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Woher diese Installation laut Meldung stammt</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Welche Sperrlisten den Tunnel erreicht haben und wann</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Profile und alle Nutzerdaten entfernen</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Löscht alle Profile auf diesem Gerät und schließt die App</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>Werbe-ID</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>AppsFlyer-ID</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Installationsquelle</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>AIO-Konversionen</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, sicherer Speicher und private Nachrichten</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2405,25 @@ bestätigen Sie, dass</translation>
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Ordner </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Letzte Dateien</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2747,10 @@ Prüfen Sie, ob der Nutzername stimmt, und versuchen Sie es erneut.</translation
         <source>No logs found</source>
         <translation>Keine Protokolle gefunden</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Nicht genug freier Speicher</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2568,6 +2801,24 @@ Prüfen Sie, ob der Nutzername stimmt, und versuchen Sie es erneut.</translation
     <message>
         <source>Click here</source>
         <translation>Hier klicken</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20. Mai, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Wallets</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2909,119 @@ Prüfen Sie, ob der Nutzername stimmt, und versuchen Sie es erneut.</translation
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Unerwartete Serverantwort: keine Issue-ID</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Letzte Transaktionen</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Keine Transaktionen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Mining-Belohnung</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Minting</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Überweisungsdetails</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Betrag kopiert</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Absender kopiert</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Empfänger kopiert</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Hash kopiert</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Abschnitt kopiert</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Datum kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Mining-Belohnung</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Minting</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Bestätigt</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -3912,30 +4276,6 @@ Prüfen Sie, ob der Nutzername stimmt, und versuchen Sie es erneut.</translation
         <translation>Noch wird kein Standort angeboten. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>VERBINDUNG WIRD AUFGEBAUT</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN VERBUNDEN</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN NICHT VERBUNDEN</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Ihre IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Empfangen</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Gesendet</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>Knoten</translation>
     </message>
@@ -3954,10 +4294,6 @@ Prüfen Sie, ob der Nutzername stimmt, und versuchen Sie es erneut.</translation
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Erfahren Sie in 40 Sekunden mehr über die erweiterte Sicherheit von Mirelk!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Wählen Sie ein Land, und wir verbinden Sie mit seinen Servern</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4347,60 @@ Prüfen Sie, ob der Nutzername stimmt, und versuchen Sie es erneut.</translation
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Nicht eingerichtet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n aktiv</numerusform>
+            <numerusform>%n aktiv</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>VPN-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-Hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Zusätzliche Server verbergen Ihre echte IP vor dem Ausgangsknoten. Langsamer, aber privater</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Welcher Server Seitenadressen auflöst</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Inhaltsfilter</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Werbung, Malware, Glücksspiel, Seiten für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Apps über VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Seiten am VPN vorbei</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4054,26 +4444,6 @@ Nur der Light-Modus kann aktiviert werden</translation>
         <translation>Transaktion zur Bestätigung gesendet.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Geschätztes Guthaben</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Aktuelles Guthaben</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Mining ist aktiv</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Mining beenden</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Mining starten</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Mining</translation>
     </message>
@@ -4086,144 +4456,8 @@ Nur der Light-Modus kann aktiviert werden</translation>
         <translation>Mining beendet</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Letzte Transaktionen</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Keine Transaktionen</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Datum und Uhrzeit</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Mining-Belohnungen ausblenden</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Mining-Belohnung</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Minting</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Überweisungsdetails</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Betrag kopiert</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Absender kopiert</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>An</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Empfänger kopiert</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Hash kopiert</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Abschnitt</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Abschnitt kopiert</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Datum kopiert</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Meine Wallets</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Gesamtwert</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Neues Wallet hinzufügen</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Kein Name</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Wallets</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Auszahlen</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Einzahlen</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Bestätigt</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>In Bearbeitung</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Adresse kopieren</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>ADRESSE IN DIE ZWISCHENABLAGE KOPIERT</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Wallet umbenennen</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4232,6 +4466,25 @@ Nur der Light-Modus kann aktiviert werden</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Mehr über Mining erfahren.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Mining beenden</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Mining starten</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Auszahlen</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Einzahlen</translation>
     </message>
 </context>
 <context>
@@ -4247,6 +4500,28 @@ Nur der Light-Modus kann aktiviert werden</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Wallet umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>ADRESSE IN DIE ZWISCHENABLAGE KOPIERT</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Wallet umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Wallets</translation>
     </message>
 </context>
 <context>
@@ -4270,6 +4545,51 @@ Nur der Light-Modus kann aktiviert werden</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Sie haben %1 Coins erhalten</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ENTDECKEN SIE
+ECHTE PRIVATSPHÄRE</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Herkömmliche VPNs verlangen Vertrauen. Wir machen es überflüssig – keine Protokolle, keine zentralen Server, jeder Nutzer ist ein Knoten.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Dezentral &amp; wirklich anonym</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Keine Protokolle, keine zentralen Server</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Frei surfen, ohne lokale Beschränkungen</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Jede Website von überall erreichen</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Privatsphäre aus einer Hand</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, sicherer Speicher und private Nachrichten</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Ich habe bereits ein Profil</translation>
     </message>
 </context>
 <context>

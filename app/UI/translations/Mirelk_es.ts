@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Con la tecnología de Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licencias de terceros</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Nombre de usuario eliminado</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Nombre de usuario guardado</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Cambiar nombre de usuario</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Este nombre es público: otras personas te encuentran por él, y es único en toda la red. Podrás cambiarlo más adelante.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>De 6 a 30 caracteres · letras latinas, dígitos, punto y guion bajo · al menos dos letras · no puede empezar por dígito, punto ni guion bajo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Subir archivo</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Subir archivo</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribución</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>ID de publicidad</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>ID de AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Origen de la instalación</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Conversiones AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Volver a mi billetera</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Saldo estimado</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Saldo actual</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>La minería está activa</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Detener minería</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Iniciar minería</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Se pide al iniciar sesión automáticamente y antes de exportar el perfil</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Protege la sesión ya guardada en este dispositivo: la app pide tu huella o tu cara antes de iniciar sesión automáticamente y antes de entregar una copia de tu perfil.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>No sustituye tu contraseña ni cifra nada por sí misma: el inicio de sesión manual sigue funcionando como antes.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>No se pudo iniciar el filtro local</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>Se perdió la conexión VPN: su cadena dejó de transportar tráfico. Tu tráfico no está protegido hasta que vuelvas a conectarte.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>CONECTANDO</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN CONECTADA</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NO CONECTADA</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>El usuario o la contraseña actuales son incorrectos</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Usuario y contraseña cambiados</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Usuario y contraseña</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>No se guardan en ningún sitio: son la clave con la que se cifra tu perfil. Al cambiarlos, se vuelve a cifrar en este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Usuario actual</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Usuario nuevo</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Contraseña nueva</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Repite la contraseña nueva</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Tu HEX exportado cambiará</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Vuelve a exportarlo tras el cambio. Tu frase semilla sigue siendo la misma.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Desvincular perfil</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Esto quita el perfil solo de este dispositivo. El perfil en sí no se elimina: vive en la red y puedes volver a iniciar sesión en cualquier dispositivo con tu frase semilla, tu archivo o tu HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Los registros ya publicados en la red permanecen allí: un libro mayor distribuido no tiene dueño que pueda retirarlos.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Guarda tu frase semilla, tu archivo o tu HEX: esa copia es la forma de volver a iniciar sesión. Sin ella no hay manera de volver a este perfil.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Desvincular en este dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menú de desarrollo</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Interruptores y pantallas para pruebas. Cambian el comportamiento de la app; no los toques si no sabes lo que hacen.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Activar Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Enviar informes de fallos y errores al gestor de incidencias</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Conexiones</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Pares con los que este nodo se comunica ahora</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Lee el registro de la ejecución actual dentro de la app</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exportar registros</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Elige una ejecución y comparte su archivo de registro</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribución</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>De dónde se informa que procede esta instalación</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtros de contenido</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Qué listas de bloqueo llegaron al túnel y cuándo</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Eliminar perfiles y todos los datos de usuario</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Borra todos los perfiles de este dispositivo y cierra la app</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menú de desarrollo</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Activar Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exportar registros</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Carpeta eliminada</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Carpetas </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nueva carpeta</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>No se encontraron resultados</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Tu carpeta está vacía</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Tu almacenamiento está vacío</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>añade tu primer archivo</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Cargando almacenamiento...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>¿Seguro que quieres eliminar esta carpeta?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>No se pudo eliminar el archivo</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Archivos recientes</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Acuerdo de confidencialidad 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 de mayo, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Archivo cifrado</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Archivo descifrado</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>¿Seguro que quieres eliminar este archivo?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>No hay espacio libre suficiente para subir el archivo</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Nueva carpeta</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Subir archivo</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galería</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>¡Hola! ¡Descubre las ventajas del almacenamiento seguro!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Suelta aquí el archivo para subirlo</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Suelta aquí el archivo para subirlo</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>No se encontraron resultados</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Tu carpeta está vacía</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Tu almacenamiento está vacío</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>añade tu primer archivo</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Tu IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Exportar perfil</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Una copia de tu perfil permite a quien la tenga iniciar sesión como tú. Guárdala donde solo tú puedas acceder.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Como archivo</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Un archivo .profile cifrado que guardas en un lugar seguro</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Como frase</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 palabras para anotar. Se mantiene tras un cambio de contraseña</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>Como HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Una línea vinculada a tu usuario y contraseña actuales</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Omitir&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Exportar perfil</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Guarda una copia desde la que restaurar este perfil</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>El nombre público con el que otros te encuentran</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Usuario y contraseña</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Cambia el par con el que se cifra tu perfil</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Cerrar sesión en este dispositivo; el perfil se conserva</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Desvincular perfil</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Eliminar sus claves solo de este dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Archivo cifrado</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Archivo descifrado</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Acuerdo de confidencialidad 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 de mayo, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Archivo de perfil</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Frase semilla</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>No se puede validar la frase</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX, usuario o contraseña incorrectos</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Frase incorrecta</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Volver al inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Restaura tu perfil</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Define tus credenciales</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Elige cómo guardaste tu perfil</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Estas son credenciales nuevas para este dispositivo</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Introduce el usuario y la contraseña de este archivo</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Pega el HEX que exportaste de este perfil</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Elige el archivo .profile que exportaste</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Introduce las 24 palabras en orden</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>Las 24 palabras que anotaste</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>El que exportaste, protegido con tu usuario y contraseña</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Un archivo .profile exportado desde la app</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 de 24 palabras</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Introduce el HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Selecciona el archivo de perfil para importar</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Seleccionar archivo...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirmar contraseña</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Restaurar perfil</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Error al eliminar la clave: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licencias de terceros</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Solo se puede activar el modo ligero</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Cargando almacenamiento...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Solo se puede activar el modo ligero</translation>
     <message>
         <source>not configured</source>
         <translation>sin configurar</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Selecciona la región de conexión</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Elige un país y te conectaremos a sus servidores</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Solo se puede activar el modo ligero</translation>
         <translation>Confirmar inicio de sesión</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>EMPIEZA A EXPLORAR
-LA PRIVACIDAD REAL</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Las VPN tradicionales exigen confianza. Nosotros la hacemos innecesaria: sin registros, sin servidores centrales, cada usuario es un nodo.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Descentralizada y realmente anónima</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Sin registros, sin servidores centrales</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Navega libremente, sin restricciones locales</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Accede a cualquier sitio desde cualquier lugar</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Privacidad todo en uno</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, almacenamiento seguro y mensajería privada</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Opciones de inicio de sesión</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Hola de nuevo</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Crea tu perfil</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Cómo debe tratar este dispositivo tu sesión</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Entra en Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Introduce tus datos para empezar</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Confirmar contraseña</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Las contraseñas no coinciden</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Primer nodo</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP del servidor: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Dirección IP no válida</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Entiendo y acepto mi responsabilidad sobre la seguridad de la cuenta</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>¿Permitir el inicio de sesión automático la próxima vez?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Úsalo solo en un dispositivo de confianza</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Iniciar sesión</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Registrarse</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>¿Volver al inicio de sesión?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>¿Ya tienes una cuenta?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>¿No tienes una cuenta?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Crear cuenta</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>¿Necesitas otro perfil?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Al crear una cuenta,
-reconoces que</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Eres el único responsable de mantener&lt;br&gt;la seguridad de tus credenciales.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>La empresa no puede recuperar el acceso a&lt;br&gt;tu cuenta si pierdes estas credenciales.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Todas las acciones realizadas con tu cuenta&lt;br&gt;se te atribuirán a ti.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Tu frase de recuperación</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Entiendo que, si pierdo mi frase de recuperación, perderé para siempre el acceso a mi perfil y a mis fondos</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Entiendo que nunca debo compartir mi frase de recuperación con nadie</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ reconoces que</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Error de inicio de sesión</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Menú de desarrollo</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Activar Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Registros</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Exportar registros</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Frase de recuperación copiada</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX copiado</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Esta es tu frase de recuperación única de 24 palabras. Es la única forma de recuperar el acceso a tu perfil. Anótala y guárdala en un lugar seguro, preferiblemente sin conexión y fuera de la vista.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Frase de recuperación</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>Frase HEX (cifrada con el usuario y la contraseña)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Ya tengo un perfil</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Continuar como</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Varios perfiles comparten estas credenciales. Elige con cuál iniciar sesión.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Archivo de perfil</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Frase semilla</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>No se puede validar la frase</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX, usuario o contraseña incorrectos</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Frase incorrecta</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Volver al inicio de sesión</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Restaura tu perfil</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Define tus credenciales</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Elige cómo guardaste tu perfil</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Estas son credenciales nuevas para este dispositivo</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Introduce el usuario y la contraseña de este archivo</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Pega el HEX que exportaste de este perfil</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Elige el archivo .profile que exportaste</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Introduce las 24 palabras en orden</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>Las 24 palabras que anotaste</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>El que exportaste, protegido con tu usuario y contraseña</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Un archivo .profile exportado desde la app</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Solo se permiten letras latinas</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 de 24 palabras</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Introduce el HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Selecciona el archivo de perfil para importar</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Cambiar</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Seleccionar archivo...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Restaurar perfil</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ reconoces que</translation>
     <message>
         <source>inactive</source>
         <translation>inactiva</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Mis billeteras</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Patrimonio neto</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Añadir billetera</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Sin nombre</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ reconoces que</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Solo se permiten letras latinas</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galería</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Continuar como</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Varios perfiles comparten estas credenciales. Elige con cuál iniciar sesión.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ reconoces que</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Al crear una cuenta,
+reconoces que</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Eres el único responsable de mantener&lt;br&gt;la seguridad de tus credenciales.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>La empresa no puede recuperar el acceso a&lt;br&gt;tu cuenta si pierdes estas credenciales.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Todas las acciones realizadas con tu cuenta&lt;br&gt;se te atribuirán a ti.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Frase de recuperación copiada</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX copiado</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Tu frase de recuperación</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Esta es tu frase de recuperación única de 24 palabras. Es la única forma de recuperar el acceso a tu perfil. Anótala y guárdala en un lugar seguro, preferiblemente sin conexión y fuera de la vista.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Frase de recuperación</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>Frase HEX (cifrada con el usuario y la contraseña)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Entiendo que, si pierdo mi frase de recuperación, perderé para siempre el acceso a mi perfil y a mis fondos</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Entiendo que nunca debo compartir mi frase de recuperación con nadie</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ reconoces que</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ reconoces que</translation>
         <source>Language changed</source>
         <translation>Idioma cambiado</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Confirmar exportación</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Confirmar desactivación de la biometría</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Falló la autenticación biométrica. No se cambió el ajuste</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Esto elimina las claves solo de este dispositivo. El perfil en sí se conserva. Introduce tu usuario y contraseña para confirmar.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Usuario o contraseña incorrectos</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>No se pudo eliminar el perfil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>¿Seguro que quieres cerrar sesión?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>El nombre de usuario debe tener más de 5 caracteres</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>El nombre de usuario debe tener menos de 30 caracteres</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>El nombre de usuario no puede empezar por un dígito</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>El nombre de usuario solo puede contener letras, números, guion bajo y punto</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>El nombre de usuario no puede empezar ni terminar con guion bajo o punto</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>El nombre de usuario no puede contener guiones bajos o puntos consecutivos</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>El nombre de usuario debe contener al menos 2 letras</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>El nombre de usuario no puede parecer un nombre de dominio</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>El nombre de usuario contiene palabras prohibidas</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>El nombre de usuario no puede contener nombres oficiales ni de marcas</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>El nombre de usuario ya existe</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Esto elimina todos los perfiles de este dispositivo y todos los datos de usuario, y después cierra la app. Los perfiles no exportados no se podrán recuperar.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>El ID de publicidad está vacío (compilación de depuración, aún no obtenido o limitado por el usuario)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>El ID de AppsFlyer está vacío (compilación de depuración o SDK no iniciado)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Aún no hay atribución (compilación de depuración, o el SDK no la ha informado)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Todos los datos copiados al portapapeles</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>No hay datos AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Apps que usan la VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Sitios que evitan la VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
@@ -1778,412 +2247,153 @@ reconoces que</translation>
         <source>Moved to Account</source>
         <translation>Movido a Cuenta</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Con la tecnología de Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Opciones de inicio de sesión</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Licencias de terceros</translation>
+        <source>Welcome back</source>
+        <translation>Hola de nuevo</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Usuario y contraseña</translation>
+        <source>Create your profile</source>
+        <translation>Crea tu perfil</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Filtros de contenido</translation>
+        <source>How this device should treat your session</source>
+        <translation>Cómo debe tratar este dispositivo tu sesión</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Atribución</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Entra en Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Confirmar exportación</translation>
+        <source>Enter your details to begin</source>
+        <translation>Introduce tus datos para empezar</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Confirmar desactivación de la biometría</translation>
+        <source>Login</source>
+        <translation>Usuario</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Falló la autenticación biométrica. No se cambió el ajuste</translation>
+        <source>Password</source>
+        <translation>Contraseña</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Esto elimina las claves solo de este dispositivo. El perfil en sí se conserva. Introduce tu usuario y contraseña para confirmar.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Desconectar</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Usuario o contraseña incorrectos</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>No se pudo eliminar el perfil</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>¿Seguro que quieres cerrar sesión?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Exportar perfil</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Guarda una copia desde la que restaurar este perfil</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nombre de usuario</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>El nombre público con el que otros te encuentran</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Cambia el par con el que se cifra tu perfil</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Cerrar sesión en este dispositivo; el perfil se conserva</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Desvincular perfil</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Eliminar sus claves solo de este dispositivo</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>El nombre de usuario debe tener más de 5 caracteres</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>El nombre de usuario debe tener menos de 30 caracteres</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>El nombre de usuario no puede empezar por un dígito</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>El nombre de usuario solo puede contener letras, números, guion bajo y punto</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>El nombre de usuario no puede empezar ni terminar con guion bajo o punto</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>El nombre de usuario no puede contener guiones bajos o puntos consecutivos</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>El nombre de usuario debe contener al menos 2 letras</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>El nombre de usuario no puede parecer un nombre de dominio</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>El nombre de usuario contiene palabras prohibidas</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>El nombre de usuario no puede contener nombres oficiales ni de marcas</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>El nombre de usuario ya existe</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Nombre de usuario eliminado</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Nombre de usuario guardado</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Cambiar nombre de usuario</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Este nombre es público: otras personas te encuentran por él, y es único en toda la red. Podrás cambiarlo más adelante.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>De 6 a 30 caracteres · letras latinas, dígitos, punto y guion bajo · al menos dos letras · no puede empezar por dígito, punto ni guion bajo</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Una copia de tu perfil permite a quien la tenga iniciar sesión como tú. Guárdala donde solo tú puedas acceder.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Como archivo</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Un archivo .profile cifrado que guardas en un lugar seguro</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Como frase</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 palabras para anotar. Se mantiene tras un cambio de contraseña</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>Como HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Una línea vinculada a tu usuario y contraseña actuales</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>El usuario o la contraseña actuales son incorrectos</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Usuario y contraseña cambiados</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>No se guardan en ningún sitio: son la clave con la que se cifra tu perfil. Al cambiarlos, se vuelve a cifrar en este dispositivo.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Usuario actual</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Contraseña actual</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Usuario nuevo</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Contraseña nueva</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Repite la contraseña nueva</translation>
+        <source>Confirm password</source>
+        <translation>Confirmar contraseña</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Las contraseñas no coinciden</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Tu HEX exportado cambiará</translation>
+        <source>First node</source>
+        <translation>Primer nodo</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Vuelve a exportarlo tras el cambio. Tu frase semilla sigue siendo la misma.</translation>
+        <source>Server IP: </source>
+        <translation>IP del servidor: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Cambiar</translation>
+        <source>Invalid IP address</source>
+        <translation>Dirección IP no válida</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Esto quita el perfil solo de este dispositivo. El perfil en sí no se elimina: vive en la red y puedes volver a iniciar sesión en cualquier dispositivo con tu frase semilla, tu archivo o tu HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Entiendo y acepto mi responsabilidad sobre la seguridad de la cuenta</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Los registros ya publicados en la red permanecen allí: un libro mayor distribuido no tiene dueño que pueda retirarlos.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>¿Permitir el inicio de sesión automático la próxima vez?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Guarda tu frase semilla, tu archivo o tu HEX: esa copia es la forma de volver a iniciar sesión. Sin ella no hay manera de volver a este perfil.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Úsalo solo en un dispositivo de confianza</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Desvincular en este dispositivo</translation>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Se pide al iniciar sesión automáticamente y antes de exportar el perfil</translation>
+        <source>Log In</source>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Protege la sesión ya guardada en este dispositivo: la app pide tu huella o tu cara antes de iniciar sesión automáticamente y antes de entregar una copia de tu perfil.</translation>
+        <source>Register</source>
+        <translation>Registrarse</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>No sustituye tu contraseña ni cifra nada por sí misma: el inicio de sesión manual sigue funcionando como antes.</translation>
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Esto elimina todos los perfiles de este dispositivo y todos los datos de usuario, y después cierra la app. Los perfiles no exportados no se podrán recuperar.</translation>
+        <source>Back to sign in?</source>
+        <translation>¿Volver al inicio de sesión?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Eliminar todo</translation>
+        <source>Already have an account?</source>
+        <translation>¿Ya tienes una cuenta?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Copiado al portapapeles</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>¿No tienes una cuenta?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>El ID de publicidad está vacío (compilación de depuración, aún no obtenido o limitado por el usuario)</translation>
+        <source>Create account</source>
+        <translation>Crear cuenta</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>El ID de AppsFlyer está vacío (compilación de depuración o SDK no iniciado)</translation>
+        <source>Need another profile?</source>
+        <translation>¿Necesitas otro perfil?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Aún no hay atribución (compilación de depuración, o el SDK no la ha informado)</translation>
+        <source>Create</source>
+        <translation>Crear</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Todos los datos copiados al portapapeles</translation>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>EMPIEZA A EXPLORAR
+LA PRIVACIDAD REAL</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>No hay datos AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Las VPN tradicionales exigen confianza. Nosotros la hacemos innecesaria: sin registros, sin servidores centrales, cada usuario es un nodo.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Sin configurar</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n activado</numerusform>
-            <numerusform>%n activados</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Descentralizada y realmente anónima</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Desactivado</translation>
+        <source>No logs, no central servers</source>
+        <translation>Sin registros, sin servidores centrales</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Ajustes de VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Navega libremente, sin restricciones locales</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Accede a cualquier sitio desde cualquier lugar</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Servidores adicionales ocultan tu IP real al nodo de salida. Más lento, más privado</translation>
+        <source>All-in-one privacy</source>
+        <translation>Privacidad todo en uno</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Qué servidor busca las direcciones de los sitios</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Anuncios, malware, apuestas, sitios para adultos</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Apps que usan la VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Sitios que evitan la VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Interruptores y pantallas para pruebas. Cambian el comportamiento de la app; no los toques si no sabes lo que hacen.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Activar Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Enviar informes de fallos y errores al gestor de incidencias</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Conexiones</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Pares con los que este nodo se comunica ahora</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Registros</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Lee el registro de la ejecución actual dentro de la app</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Exportar registros</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Elige una ejecución y comparte su archivo de registro</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>De dónde se informa que procede esta instalación</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Qué listas de bloqueo llegaron al túnel y cuándo</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Eliminar perfiles y todos los datos de usuario</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Borra todos los perfiles de este dispositivo y cierra la app</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>ID de publicidad</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>ID de AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Origen de la instalación</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Conversiones AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, almacenamiento seguro y mensajería privada</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2405,25 @@ reconoces que</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Carpetas </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Archivos recientes</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2747,10 @@ Comprueba que el nombre de usuario sea correcto e inténtalo de nuevo.</translat
         <source>No logs found</source>
         <translation>No se encontraron registros</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>No hay espacio libre suficiente</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2568,6 +2801,24 @@ Comprueba que el nombre de usuario sea correcto e inténtalo de nuevo.</translat
     <message>
         <source>Click here</source>
         <translation>Haz clic aquí</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 de mayo, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Billeteras</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2909,119 @@ Comprueba que el nombre de usuario sea correcto e inténtalo de nuevo.</translat
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Respuesta inesperada del servidor: sin ID de incidencia</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Transacciones recientes</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>No hay transacciones</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Recompensa de minería</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Detalles de la transferencia</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Importe copiado</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Remitente copiado</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Destinatario copiado</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Hash copiado</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Sección copiada</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Fecha copiada</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Recompensa de minería</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Aprobada</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En proceso</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallida</translation>
     </message>
 </context>
 <context>
@@ -3912,30 +4276,6 @@ Comprueba que el nombre de usuario sea correcto e inténtalo de nuevo.</translat
         <translation>Todavía no se ofrece ninguna ubicación. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>CONECTANDO</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN CONECTADA</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN NO CONECTADA</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Tu IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Recibido</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Enviado</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>nodos</translation>
     </message>
@@ -3954,10 +4294,6 @@ Comprueba que el nombre de usuario sea correcto e inténtalo de nuevo.</translat
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>¡Descubre la seguridad mejorada de Mirelk en 40 segundos!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Elige un país y te conectaremos a sus servidores</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4347,60 @@ Comprueba que el nombre de usuario sea correcto e inténtalo de nuevo.</translat
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Sin configurar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n activado</numerusform>
+            <numerusform>%n activados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Ajustes de VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Servidores adicionales ocultan tu IP real al nodo de salida. Más lento, más privado</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Qué servidor busca las direcciones de los sitios</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtros de contenido</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Anuncios, malware, apuestas, sitios para adultos</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Apps que usan la VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Sitios que evitan la VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4054,26 +4444,6 @@ Solo se puede activar el modo ligero</translation>
         <translation>Transacción enviada para su aprobación.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Saldo estimado</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Saldo actual</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>La minería está activa</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Detener minería</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Iniciar minería</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Minería</translation>
     </message>
@@ -4086,144 +4456,8 @@ Solo se puede activar el modo ligero</translation>
         <translation>Minería detenida</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Transacciones recientes</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>No hay transacciones</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Fecha y hora</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Ocultar recompensas de minería</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Recompensa de minería</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Emisión</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Detalles de la transferencia</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Importe copiado</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>De</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Remitente copiado</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Destinatario copiado</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Hash copiado</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Sección</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Sección copiada</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Fecha copiada</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Mis billeteras</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Patrimonio neto</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Añadir billetera</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Sin nombre</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Billeteras</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Retirar</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Depositar</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Aprobada</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>En proceso</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fallida</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Copiar dirección</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>DIRECCIÓN COPIADA AL PORTAPAPELES</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Cambiar nombre de la billetera</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4232,6 +4466,25 @@ Solo se puede activar el modo ligero</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Más información sobre la minería.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Detener minería</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Iniciar minería</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirar</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Depositar</translation>
     </message>
 </context>
 <context>
@@ -4247,6 +4500,28 @@ Solo se puede activar el modo ligero</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Cambiar nombre de la billetera</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>DIRECCIÓN COPIADA AL PORTAPAPELES</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Cambiar nombre de la billetera</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Billeteras</translation>
     </message>
 </context>
 <context>
@@ -4270,6 +4545,51 @@ Solo se puede activar el modo ligero</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Has recibido %1 monedas</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>EMPIEZA A EXPLORAR
+LA PRIVACIDAD REAL</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Las VPN tradicionales exigen confianza. Nosotros la hacemos innecesaria: sin registros, sin servidores centrales, cada usuario es un nodo.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Descentralizada y realmente anónima</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Sin registros, sin servidores centrales</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Navega libremente, sin restricciones locales</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Accede a cualquier sitio desde cualquier lugar</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Privacidad todo en uno</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, almacenamiento seguro y mensajería privada</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Ya tengo un perfil</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Propulsé par Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licences tierces</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Nom d’utilisateur supprimé</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Nom d’utilisateur enregistré</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Changer de nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Ce nom est public : les autres vous trouvent grâce à lui, et il est unique sur tout le réseau. Vous pourrez le modifier plus tard.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6 à 30 caractères · lettres latines, chiffres, point et tiret bas · au moins deux lettres · ne peut pas commencer par un chiffre, un point ou un tiret bas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Téléverser un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Téléverser un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Attribution</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>Identifiant publicitaire</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>Identifiant AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Source d’installation</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Conversions AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Retour à mon portefeuille</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Solde estimé</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Solde actuel</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Le minage est actif</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Arrêter le minage</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Démarrer le minage</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Demandée lors de la connexion automatique et avant l’export du profil</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Cela protège la session déjà enregistrée sur cet appareil : l’appli demande votre empreinte ou votre visage avant de vous connecter automatiquement et avant de fournir une copie de votre profil.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Cela ne remplace pas votre mot de passe et ne chiffre rien par soi-même : la connexion manuelle fonctionne toujours comme avant.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Impossible de démarrer le filtre local</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>La connexion VPN a été perdue : sa chaîne ne transporte plus le trafic. Votre trafic n’est pas protégé tant que vous ne vous reconnectez pas.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>CONNEXION</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN CONNECTÉ</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NON CONNECTÉ</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Identifiant ou mot de passe actuel incorrect</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Identifiant et mot de passe modifiés</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Identifiant et mot de passe</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Ils ne sont stockés nulle part : ils sont la clé qui chiffre votre profil. Les changer le rechiffre sur cet appareil.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Identifiant actuel</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Mot de passe actuel</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Nouvel identifiant</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Répéter le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Votre HEX exporté va changer</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Exportez-le à nouveau après la modification. Votre phrase secrète reste la même.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Dissocier le profil</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Cela retire le profil de cet appareil uniquement. Le profil lui-même n’est pas supprimé : il vit sur le réseau, et vous pouvez vous reconnecter sur n’importe quel appareil avec votre phrase secrète, votre fichier ou votre HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Les données déjà publiées sur le réseau y restent : un registre distribué n’a pas de propriétaire qui pourrait les retirer.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Conservez votre phrase secrète, votre fichier ou votre HEX : c’est grâce à cette copie que vous vous reconnecterez. Sans elle, impossible de revenir dans ce profil.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Dissocier de cet appareil</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu développeur</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Interrupteurs et écrans destinés aux tests. Ils modifient le comportement de l’appli : n’y touchez pas si vous ne savez pas ce qu’ils font.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Activer le Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Envoyer les rapports de plantage et de bug au gestionnaire de tickets</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connexions</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Les pairs avec lesquels ce nœud échange en ce moment</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Lire le journal de la session en cours dans l’appli</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exporter les journaux</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Choisir une session et partager son fichier journal</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Attribution</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>La provenance signalée de cette installation</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtres de contenu</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Quelles listes de blocage ont atteint le tunnel, et quand</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Supprimer les profils et toutes les données utilisateur</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Efface tous les profils de cet appareil et ferme l’appli</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu développeur</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Activer le Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Journaux</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exporter les journaux</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Dossier supprimé</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Dossiers </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nouveau dossier</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Aucun résultat</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Votre dossier est vide</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Votre stockage est vide</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>ajoutez votre premier fichier</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Chargement du stockage…</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Voulez-vous vraiment supprimer ce dossier ?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Impossible de supprimer le fichier</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Fichiers récents</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Accord de confidentialité 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 Mo</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 mai, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Fichier chiffré</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Fichier déchiffré</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Voulez-vous vraiment supprimer ce fichier ?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Pas assez d’espace libre pour téléverser le fichier</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Nouveau dossier</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Téléverser un fichier</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galerie</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Découvrez les avantages du stockage sécurisé !</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Déposez un fichier ici pour le téléverser</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Déposez un fichier ici pour le téléverser</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Votre dossier est vide</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Votre stockage est vide</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>ajoutez votre premier fichier</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Votre IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Exporter le profil</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Une copie de votre profil permet à quiconque la détient de se connecter en votre nom. Conservez-la là où vous seul y avez accès.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>En fichier</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Un fichier .profile chiffré à garder en lieu sûr</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>En phrase</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 mots à noter. Résiste à un changement de mot de passe</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>En HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Une ligne liée à votre identifiant et à votre mot de passe actuels</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Passer&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Exporter le profil</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Enregistrer une copie à partir de laquelle restaurer ce profil</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Le nom public sous lequel les autres vous trouvent</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Identifiant et mot de passe</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Changer le couple qui chiffre votre profil</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Se déconnecter sur cet appareil, le profil est conservé</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Dissocier le profil</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Supprimer ses clés de cet appareil uniquement</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Fichier chiffré</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Fichier déchiffré</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Accord de confidentialité 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 Mo</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 mai, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Fichier de profil</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Phrase secrète</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Impossible de valider la phrase</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX, identifiant ou mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Phrase incorrecte</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Retour à la connexion</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Restaurer votre profil</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Définir vos identifiants</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Choisissez comment vous avez sauvegardé votre profil</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Ce sont de nouveaux identifiants pour cet appareil</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Saisissez l’identifiant et le mot de passe de ce fichier</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Collez le HEX exporté depuis ce profil</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Choisissez le fichier .profile que vous avez exporté</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Saisissez les 24 mots dans l’ordre</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>Les 24 mots que vous avez notés</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Celui que vous avez exporté, verrouillé par votre identifiant et votre mot de passe</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Un fichier .profile exporté depuis l’appli</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 mots sur 24</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Saisir le HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Choisir le fichier de profil à importer</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirmer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Restaurer le profil</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Échec de suppression de la clé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licences tierces</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Seul le mode léger peut être activé</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Chargement du stockage…</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Seul le mode léger peut être activé</translation>
     <message>
         <source>not configured</source>
         <translation>non configuré</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Choisir une région de connexion</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Choisissez un pays et nous vous connecterons à ses serveurs</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Seul le mode léger peut être activé</translation>
         <translation>Confirmer la connexion</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>EXPLOREZ
-LA VRAIE CONFIDENTIALITÉ</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Les VPN classiques exigent votre confiance. Nous la rendons inutile : pas de journaux, pas de serveurs centraux, chaque utilisateur est un nœud.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Décentralisé et vraiment anonyme</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Pas de journaux, pas de serveurs centraux</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Naviguez librement, sans restrictions locales</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Accédez à n’importe quel site depuis partout</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Confidentialité tout-en-un</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, stockage sécurisé et messagerie privée</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Options de connexion</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Bon retour</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Créez votre profil</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Comment cet appareil doit gérer votre session</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Entrez dans Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Saisissez vos informations pour commencer</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Identifiant</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Confirmer le mot de passe</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Les mots de passe ne correspondent pas</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Premier nœud</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP du serveur : </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Adresse IP invalide</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Je comprends et j’accepte ma responsabilité quant à la sécurité du compte</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Autoriser la connexion automatique la prochaine fois ?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>À utiliser uniquement sur un appareil de confiance</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Se connecter</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>S’inscrire</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Revenir à la connexion ?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Vous avez déjà un compte ?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Vous n’avez pas de compte ?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Créer un compte</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Besoin d’un autre profil ?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importer</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>En créant un compte,
-vous reconnaissez que</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Vous êtes seul responsable de la sécurité&lt;br&gt;de vos identifiants de connexion.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>L’entreprise ne peut pas rétablir l’accès à&lt;br&gt;votre compte si ces identifiants sont perdus.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Toutes les actions effectuées avec votre compte&lt;br&gt;vous seront attribuées.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Votre phrase de récupération</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Je comprends que si je perds ma phrase de récupération, je perdrai définitivement l’accès à mon profil et à mes fonds</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Je comprends que je ne dois jamais communiquer ma phrase de récupération à qui que ce soit</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ vous reconnaissez que</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Erreur de connexion</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Menu développeur</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Activer le Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Journaux</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Exporter les journaux</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Phrase de récupération copiée</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX copié</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Voici votre phrase de récupération unique de 24 mots. C’est le seul moyen de récupérer l’accès à votre profil. Notez-la et conservez-la en lieu sûr, de préférence hors ligne et à l’abri des regards.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Phrase de récupération</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>Phrase HEX (chiffrée par l’identifiant et le mot de passe)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Commencer</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>J’ai déjà un profil</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Continuer en tant que</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Plusieurs profils partagent ces identifiants. Choisissez celui avec lequel vous connecter.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Fichier de profil</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Phrase secrète</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Impossible de valider la phrase</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX, identifiant ou mot de passe incorrect</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Phrase incorrecte</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Retour à la connexion</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Restaurer votre profil</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Définir vos identifiants</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Choisissez comment vous avez sauvegardé votre profil</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Ce sont de nouveaux identifiants pour cet appareil</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Saisissez l’identifiant et le mot de passe de ce fichier</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Collez le HEX exporté depuis ce profil</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Choisissez le fichier .profile que vous avez exporté</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Saisissez les 24 mots dans l’ordre</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>Les 24 mots que vous avez notés</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Celui que vous avez exporté, verrouillé par votre identifiant et votre mot de passe</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Un fichier .profile exporté depuis l’appli</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Seules les lettres latines sont autorisées</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 mots sur 24</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Saisir le HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Choisir le fichier de profil à importer</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Choisir un fichier…</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Restaurer le profil</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ vous reconnaissez que</translation>
     <message>
         <source>inactive</source>
         <translation>inactif</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Mes portefeuilles</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Valeur nette</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Ajouter un portefeuille</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Sans nom</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ vous reconnaissez que</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Seules les lettres latines sont autorisées</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Continuer en tant que</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Plusieurs profils partagent ces identifiants. Choisissez celui avec lequel vous connecter.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ vous reconnaissez que</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>En créant un compte,
+vous reconnaissez que</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Vous êtes seul responsable de la sécurité&lt;br&gt;de vos identifiants de connexion.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>L’entreprise ne peut pas rétablir l’accès à&lt;br&gt;votre compte si ces identifiants sont perdus.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Toutes les actions effectuées avec votre compte&lt;br&gt;vous seront attribuées.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Phrase de récupération copiée</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX copié</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Votre phrase de récupération</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Voici votre phrase de récupération unique de 24 mots. C’est le seul moyen de récupérer l’accès à votre profil. Notez-la et conservez-la en lieu sûr, de préférence hors ligne et à l’abri des regards.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Phrase de récupération</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>Phrase HEX (chiffrée par l’identifiant et le mot de passe)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Je comprends que si je perds ma phrase de récupération, je perdrai définitivement l’accès à mon profil et à mes fonds</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Je comprends que je ne dois jamais communiquer ma phrase de récupération à qui que ce soit</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ vous reconnaissez que</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ vous reconnaissez que</translation>
         <source>Language changed</source>
         <translation>Langue modifiée</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Confirmer l’export</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Confirmer la désactivation de la biométrie</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Échec de l’authentification biométrique. Le réglage n’a pas été modifié</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Cela supprime les clés de cet appareil uniquement. Le profil lui-même est conservé. Saisissez votre identifiant et votre mot de passe pour confirmer.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Identifiant ou mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Impossible de supprimer le profil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Voulez-vous vraiment vous déconnecter ?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Le nom d’utilisateur doit comporter plus de 5 caractères</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Le nom d’utilisateur doit comporter moins de 30 caractères</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Le nom d’utilisateur ne doit pas commencer par un chiffre</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Le nom d’utilisateur ne peut contenir que des lettres, des chiffres, le tiret bas et le point</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Le nom d’utilisateur ne peut pas commencer ni finir par un tiret bas ou un point</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Le nom d’utilisateur ne peut pas contenir de tirets bas ou de points consécutifs</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Le nom d’utilisateur doit contenir au moins 2 lettres</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Le nom d’utilisateur ne peut pas ressembler à un nom de domaine</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Le nom d’utilisateur contient des mots interdits</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Le nom d’utilisateur ne peut pas contenir de noms officiels ou de marques</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Ce nom d’utilisateur existe déjà</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Cela supprime tous les profils de cet appareil et toutes les données utilisateur, puis ferme l’appli. Les profils non exportés ne pourront pas être récupérés.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>L’identifiant publicitaire est vide (version de débogage, pas encore récupéré ou limité par l’utilisateur)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>L’identifiant AppsFlyer est vide (version de débogage ou SDK non démarré)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Aucune attribution pour l’instant (version de débogage, ou le SDK ne l’a pas encore signalée)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Toutes les données copiées dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Aucune donnée AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Applis passant par le VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Sites contournant le VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
@@ -1778,412 +2247,153 @@ vous reconnaissez que</translation>
         <source>Moved to Account</source>
         <translation>Déplacé dans Compte</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Propulsé par Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Options de connexion</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Licences tierces</translation>
+        <source>Welcome back</source>
+        <translation>Bon retour</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Identifiant et mot de passe</translation>
+        <source>Create your profile</source>
+        <translation>Créez votre profil</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Filtres de contenu</translation>
+        <source>How this device should treat your session</source>
+        <translation>Comment cet appareil doit gérer votre session</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Attribution</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Entrez dans Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Confirmer l’export</translation>
+        <source>Enter your details to begin</source>
+        <translation>Saisissez vos informations pour commencer</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Confirmer la désactivation de la biométrie</translation>
+        <source>Login</source>
+        <translation>Identifiant</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Échec de l’authentification biométrique. Le réglage n’a pas été modifié</translation>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Cela supprime les clés de cet appareil uniquement. Le profil lui-même est conservé. Saisissez votre identifiant et votre mot de passe pour confirmer.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Déconnecter</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Identifiant ou mot de passe incorrect</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Impossible de supprimer le profil</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Voulez-vous vraiment vous déconnecter ?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Exporter le profil</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Enregistrer une copie à partir de laquelle restaurer ce profil</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nom d’utilisateur</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>Le nom public sous lequel les autres vous trouvent</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Changer le couple qui chiffre votre profil</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Se déconnecter sur cet appareil, le profil est conservé</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Dissocier le profil</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Supprimer ses clés de cet appareil uniquement</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Le nom d’utilisateur doit comporter plus de 5 caractères</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Le nom d’utilisateur doit comporter moins de 30 caractères</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Le nom d’utilisateur ne doit pas commencer par un chiffre</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Le nom d’utilisateur ne peut contenir que des lettres, des chiffres, le tiret bas et le point</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Le nom d’utilisateur ne peut pas commencer ni finir par un tiret bas ou un point</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Le nom d’utilisateur ne peut pas contenir de tirets bas ou de points consécutifs</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Le nom d’utilisateur doit contenir au moins 2 lettres</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Le nom d’utilisateur ne peut pas ressembler à un nom de domaine</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Le nom d’utilisateur contient des mots interdits</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Le nom d’utilisateur ne peut pas contenir de noms officiels ou de marques</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Ce nom d’utilisateur existe déjà</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Nom d’utilisateur supprimé</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Nom d’utilisateur enregistré</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Changer de nom d’utilisateur</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Ce nom est public : les autres vous trouvent grâce à lui, et il est unique sur tout le réseau. Vous pourrez le modifier plus tard.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6 à 30 caractères · lettres latines, chiffres, point et tiret bas · au moins deux lettres · ne peut pas commencer par un chiffre, un point ou un tiret bas</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Une copie de votre profil permet à quiconque la détient de se connecter en votre nom. Conservez-la là où vous seul y avez accès.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>En fichier</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Un fichier .profile chiffré à garder en lieu sûr</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>En phrase</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 mots à noter. Résiste à un changement de mot de passe</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>En HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Une ligne liée à votre identifiant et à votre mot de passe actuels</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Identifiant ou mot de passe actuel incorrect</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Identifiant et mot de passe modifiés</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Ils ne sont stockés nulle part : ils sont la clé qui chiffre votre profil. Les changer le rechiffre sur cet appareil.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Identifiant actuel</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Mot de passe actuel</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Nouvel identifiant</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nouveau mot de passe</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Répéter le nouveau mot de passe</translation>
+        <source>Confirm password</source>
+        <translation>Confirmer le mot de passe</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Les mots de passe ne correspondent pas</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Votre HEX exporté va changer</translation>
+        <source>First node</source>
+        <translation>Premier nœud</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Exportez-le à nouveau après la modification. Votre phrase secrète reste la même.</translation>
+        <source>Server IP: </source>
+        <translation>IP du serveur : </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Modifier</translation>
+        <source>Invalid IP address</source>
+        <translation>Adresse IP invalide</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Cela retire le profil de cet appareil uniquement. Le profil lui-même n’est pas supprimé : il vit sur le réseau, et vous pouvez vous reconnecter sur n’importe quel appareil avec votre phrase secrète, votre fichier ou votre HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Je comprends et j’accepte ma responsabilité quant à la sécurité du compte</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Les données déjà publiées sur le réseau y restent : un registre distribué n’a pas de propriétaire qui pourrait les retirer.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Autoriser la connexion automatique la prochaine fois ?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Conservez votre phrase secrète, votre fichier ou votre HEX : c’est grâce à cette copie que vous vous reconnecterez. Sans elle, impossible de revenir dans ce profil.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>À utiliser uniquement sur un appareil de confiance</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Dissocier de cet appareil</translation>
+        <source>Continue</source>
+        <translation>Continuer</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Demandée lors de la connexion automatique et avant l’export du profil</translation>
+        <source>Log In</source>
+        <translation>Se connecter</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Cela protège la session déjà enregistrée sur cet appareil : l’appli demande votre empreinte ou votre visage avant de vous connecter automatiquement et avant de fournir une copie de votre profil.</translation>
+        <source>Register</source>
+        <translation>S’inscrire</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Cela ne remplace pas votre mot de passe et ne chiffre rien par soi-même : la connexion manuelle fonctionne toujours comme avant.</translation>
+        <source>Back</source>
+        <translation>Retour</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Cela supprime tous les profils de cet appareil et toutes les données utilisateur, puis ferme l’appli. Les profils non exportés ne pourront pas être récupérés.</translation>
+        <source>Back to sign in?</source>
+        <translation>Revenir à la connexion ?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Tout supprimer</translation>
+        <source>Already have an account?</source>
+        <translation>Vous avez déjà un compte ?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Copié dans le presse-papiers</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Vous n’avez pas de compte ?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>L’identifiant publicitaire est vide (version de débogage, pas encore récupéré ou limité par l’utilisateur)</translation>
+        <source>Create account</source>
+        <translation>Créer un compte</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>L’identifiant AppsFlyer est vide (version de débogage ou SDK non démarré)</translation>
+        <source>Need another profile?</source>
+        <translation>Besoin d’un autre profil ?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Aucune attribution pour l’instant (version de débogage, ou le SDK ne l’a pas encore signalée)</translation>
+        <source>Create</source>
+        <translation>Créer</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Toutes les données copiées dans le presse-papiers</translation>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>EXPLOREZ
+LA VRAIE CONFIDENTIALITÉ</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Aucune donnée AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Les VPN classiques exigent votre confiance. Nous la rendons inutile : pas de journaux, pas de serveurs centraux, chaque utilisateur est un nœud.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Non configuré</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n activé</numerusform>
-            <numerusform>%n activés</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Décentralisé et vraiment anonyme</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Désactivé</translation>
+        <source>No logs, no central servers</source>
+        <translation>Pas de journaux, pas de serveurs centraux</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Paramètres VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Naviguez librement, sans restrictions locales</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Accédez à n’importe quel site depuis partout</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Des serveurs supplémentaires cachent votre vraie IP au nœud de sortie. Plus lent, plus privé</translation>
+        <source>All-in-one privacy</source>
+        <translation>Confidentialité tout-en-un</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Le serveur qui résout les adresses des sites</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Publicités, logiciels malveillants, jeux d’argent, sites pour adultes</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Applis passant par le VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Sites contournant le VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Interrupteurs et écrans destinés aux tests. Ils modifient le comportement de l’appli : n’y touchez pas si vous ne savez pas ce qu’ils font.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Activer le Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Envoyer les rapports de plantage et de bug au gestionnaire de tickets</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Connexions</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Les pairs avec lesquels ce nœud échange en ce moment</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Journaux</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Lire le journal de la session en cours dans l’appli</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Exporter les journaux</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Choisir une session et partager son fichier journal</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>La provenance signalée de cette installation</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Quelles listes de blocage ont atteint le tunnel, et quand</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Supprimer les profils et toutes les données utilisateur</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Efface tous les profils de cet appareil et ferme l’appli</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>Identifiant publicitaire</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>Identifiant AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Source d’installation</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Conversions AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, stockage sécurisé et messagerie privée</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2405,25 @@ vous reconnaissez que</translation>
     <message>
         <source>Continue</source>
         <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Dossiers </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Fichiers récents</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2747,10 @@ Vérifiez le nom d’utilisateur et réessayez.</translation>
         <source>No logs found</source>
         <translation>Aucun journal trouvé</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Pas assez d’espace libre</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2568,6 +2801,24 @@ Vérifiez le nom d’utilisateur et réessayez.</translation>
     <message>
         <source>Click here</source>
         <translation>Cliquez ici</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 Mo</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 mai, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Portefeuilles</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2909,119 @@ Vérifiez le nom d’utilisateur et réessayez.</translation>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Réponse inattendue du serveur : pas d’identifiant de ticket</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Transactions récentes</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Aucune transaction</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Récompense de minage</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Émission</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Détails du transfert</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Montant copié</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Expéditeur copié</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Destinataire copié</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Hash copié</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Section copiée</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Date copiée</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Récompense de minage</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Émission</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approuvée</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échouée</translation>
     </message>
 </context>
 <context>
@@ -3912,30 +4276,6 @@ Vérifiez le nom d’utilisateur et réessayez.</translation>
         <translation>Aucun lieu n’est encore proposé. Réessayez dans un instant.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>CONNEXION</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN CONNECTÉ</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN NON CONNECTÉ</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Votre IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Reçu</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Envoyé</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>nœuds</translation>
     </message>
@@ -3954,10 +4294,6 @@ Vérifiez le nom d’utilisateur et réessayez.</translation>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Découvrez la sécurité renforcée de Mirelk en 40 secondes !</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Choisissez un pays et nous vous connecterons à ses serveurs</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4347,60 @@ Vérifiez le nom d’utilisateur et réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Non configuré</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n activé</numerusform>
+            <numerusform>%n activés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Paramètres VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Des serveurs supplémentaires cachent votre vraie IP au nœud de sortie. Plus lent, plus privé</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Le serveur qui résout les adresses des sites</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtres de contenu</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Publicités, logiciels malveillants, jeux d’argent, sites pour adultes</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Applis passant par le VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Sites contournant le VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4054,26 +4444,6 @@ Seul le mode léger peut être activé</translation>
         <translation>Transaction envoyée pour approbation.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Solde estimé</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Solde actuel</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Le minage est actif</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Arrêter le minage</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Démarrer le minage</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Minage</translation>
     </message>
@@ -4086,144 +4456,8 @@ Seul le mode léger peut être activé</translation>
         <translation>Minage arrêté</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Transactions récentes</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Aucune transaction</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Statut</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Date et heure</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Masquer les récompenses de minage</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Récompense de minage</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Émission</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Détails du transfert</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Montant copié</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>De</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Expéditeur copié</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>À</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Destinataire copié</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Hash copié</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Section</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Section copiée</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Date copiée</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Mes portefeuilles</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Valeur nette</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Ajouter un portefeuille</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Sans nom</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Portefeuilles</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Déposer</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Approuvée</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>En cours</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Échouée</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Copier l’adresse</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>ADRESSE COPIÉE DANS LE PRESSE-PAPIERS</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Renommer le portefeuille</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4232,6 +4466,25 @@ Seul le mode léger peut être activé</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>En savoir plus sur le minage.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Arrêter le minage</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Démarrer le minage</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Déposer</translation>
     </message>
 </context>
 <context>
@@ -4247,6 +4500,28 @@ Seul le mode léger peut être activé</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Renommer le portefeuille</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l’adresse</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>ADRESSE COPIÉE DANS LE PRESSE-PAPIERS</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Renommer le portefeuille</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Portefeuilles</translation>
     </message>
 </context>
 <context>
@@ -4270,6 +4545,51 @@ Seul le mode léger peut être activé</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Vous avez reçu %1 coins</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>EXPLOREZ
+LA VRAIE CONFIDENTIALITÉ</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Les VPN classiques exigent votre confiance. Nous la rendons inutile : pas de journaux, pas de serveurs centraux, chaque utilisateur est un nœud.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Décentralisé et vraiment anonyme</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Pas de journaux, pas de serveurs centraux</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Naviguez librement, sans restrictions locales</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Accédez à n’importe quel site depuis partout</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Confidentialité tout-en-un</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, stockage sécurisé et messagerie privée</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>J’ai déjà un profil</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Ostrel द्वारा संचालित</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>तृतीय-पक्ष लाइसेंस</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>यूज़रनेम हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>यूज़रनेम सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>यूज़रनेम बदलें</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>यह नाम सार्वजनिक है: दूसरे लोग इसी से आपको ढूँढते हैं, और यह पूरे नेटवर्क में अनोखा है। आप इसे बाद में बदल सकते हैं।</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6 से 30 अक्षर · लैटिन अक्षर, अंक, बिंदु और अंडरस्कोर · कम से कम दो अक्षर · अंक, बिंदु या अंडरस्कोर से शुरू नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>नया फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>फ़ाइल अपलोड करें</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>नया फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>फ़ाइल अपलोड करें</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>एट्रिब्यूशन</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>विज्ञापन ID</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>AppsFlyer ID</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>इंस्टॉल का स्रोत</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>AIO कन्वर्ज़न</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>मेरे वॉलेट पर वापस जाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>अनुमानित बैलेंस</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>मौजूदा बैलेंस</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>माइनिंग चालू है</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>माइनिंग रोकें</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>माइनिंग शुरू करें</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>अपने-आप साइन इन और प्रोफ़ाइल एक्सपोर्ट से पहले पूछा जाता है</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>यह इस डिवाइस पर पहले से सहेजे सत्र की रक्षा करता है: अपने-आप साइन इन करने और प्रोफ़ाइल की कॉपी देने से पहले ऐप आपका फ़िंगरप्रिंट या चेहरा माँगता है।</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>यह आपके पासवर्ड की जगह नहीं लेता और खुद कुछ एन्क्रिप्ट नहीं करता — हाथ से साइन इन पहले की तरह काम करता है।</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>स्थानीय फ़िल्टर शुरू नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>VPN कनेक्शन टूट गया: इसकी चेन ने ट्रैफ़िक ले जाना बंद कर दिया। दोबारा कनेक्ट करने तक आपका ट्रैफ़िक सुरक्षित नहीं है।</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>कनेक्ट हो रहा है</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN कनेक्ट है</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN कनेक्ट नहीं है</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>मौजूदा लॉगिन नाम या पासवर्ड गलत है</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>लॉगिन नाम और पासवर्ड बदल दिए गए</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>लॉगिन नाम और पासवर्ड</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>ये कहीं सहेजे नहीं जाते: यही वह कुंजी हैं जिससे आपकी प्रोफ़ाइल एन्क्रिप्ट है। इन्हें बदलने पर इस डिवाइस पर प्रोफ़ाइल फिर से एन्क्रिप्ट होती है।</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>मौजूदा लॉगिन नाम</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>मौजूदा पासवर्ड</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>नया लॉगिन नाम</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>नया पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>नया पासवर्ड दोहराएँ</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>पासवर्ड मेल नहीं खाते</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>आपका एक्सपोर्ट किया HEX बदल जाएगा</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>बदलाव के बाद इसे फिर से एक्सपोर्ट करें। आपका सीड वाक्यांश वही रहेगा।</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>बदलें</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>प्रोफ़ाइल अलग करें</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>इससे प्रोफ़ाइल सिर्फ़ इस डिवाइस से हटती है। प्रोफ़ाइल हटाई नहीं जाती: यह नेटवर्क पर मौजूद रहती है, और आप सीड वाक्यांश, फ़ाइल या HEX से किसी भी डिवाइस पर फिर से साइन इन कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>नेटवर्क पर पहले से प्रकाशित रिकॉर्ड वहीं रहते हैं — वितरित लेजर का कोई मालिक नहीं होता जो उन्हें वापस ले सके।</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>अपना सीड वाक्यांश, फ़ाइल या HEX संभालकर रखें: यही कॉपी फिर से साइन इन करने का तरीका है। इसके बिना इस प्रोफ़ाइल में लौटने का कोई रास्ता नहीं।</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>इस डिवाइस पर अलग करें</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>डेवलपर मेन्यू</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>टेस्टिंग के लिए स्विच और स्क्रीन। ये ऐप के काम करने का तरीका बदलते हैं — अगर आप नहीं जानते कि ये क्या करते हैं, तो इन्हें न छेड़ें।</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker चालू करें</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>क्रैश और बग रिपोर्ट इश्यू ट्रैकर को भेजें</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>कनेक्शन</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>पीयर जिनसे यह नोड अभी बात कर रहा है</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>लॉग</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>मौजूदा रन का लॉग ऐप में पढ़ें</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>लॉग एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>कोई रन चुनें और उसकी लॉग फ़ाइल शेयर करें</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>एट्रिब्यूशन</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>यह इंस्टॉल कहाँ से आया, जैसा रिपोर्ट हुआ</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>सामग्री फ़िल्टर</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>कौन-सी ब्लॉक सूचियाँ टनल तक पहुँचीं, और कब</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>प्रोफ़ाइल और सारा यूज़र डेटा हटाएँ</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>इस डिवाइस की सभी प्रोफ़ाइल मिटाता है और ऐप बंद करता है</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>डेवलपर मेन्यू</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker चालू करें</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>लॉग</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>लॉग एक्सपोर्ट करें</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>फ़ोल्डर हटाया गया</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>फ़ोल्डर </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>नया फ़ोल्डर</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>कोई परिणाम नहीं मिला</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>आपका फ़ोल्डर खाली है</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>आपका स्टोरेज खाली है</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>अपनी पहली फ़ाइल जोड़ें</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>स्टोरेज लोड हो रहा है...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>खोलें</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>हटाएँ</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>क्या आप वाकई यह फ़ोल्डर हटाना चाहते हैं?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>फ़ाइल हटाई नहीं जा सकी</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>खोजें</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>हाल की फ़ाइलें</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>गोपनीयता समझौता 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2.1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 मई, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>एक्सपोर्ट करें</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>फ़ाइल एन्क्रिप्ट की गई</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>फ़ाइल डिक्रिप्ट की गई</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>क्या आप वाकई यह फ़ाइल हटाना चाहते हैं?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>फ़ाइल अपलोड करने के लिए पर्याप्त खाली जगह नहीं है</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>नया फ़ोल्डर</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>फ़ाइल अपलोड करें</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>गैलरी</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>फ़ाइल</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>अरे, सुरक्षित स्टोरेज के फ़ायदे जानिए!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>अपलोड करने के लिए फ़ाइल यहाँ छोड़ें</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>अपलोड करने के लिए फ़ाइल यहाँ छोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>कोई परिणाम नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>आपका फ़ोल्डर खाली है</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>आपका स्टोरेज खाली है</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>अपनी पहली फ़ाइल जोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>आपका IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>प्रोफ़ाइल एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>आपकी प्रोफ़ाइल की कॉपी जिसके पास हो, वह आपके रूप में साइन इन कर सकता है। इसे ऐसी जगह रखें जहाँ सिर्फ़ आप पहुँच सकें।</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>फ़ाइल के रूप में</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>एक एन्क्रिप्टेड .profile जिसे आप सुरक्षित जगह रखें</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>वाक्यांश के रूप में</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>लिखकर रखने के लिए 24 शब्द। पासवर्ड बदलने पर भी मान्य रहते हैं</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>HEX के रूप में</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>मौजूदा लॉगिन नाम और पासवर्ड से जुड़ी एक पंक्ति</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>छोड़ें&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>खाता</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>प्रोफ़ाइल एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>एक कॉपी सहेजें जिससे यह प्रोफ़ाइल बहाल हो सके</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>यूज़रनेम</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>वह सार्वजनिक नाम जिससे दूसरे आपको ढूँढते हैं</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>लॉगिन नाम और पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>वह जोड़ी बदलें जिससे प्रोफ़ाइल एन्क्रिप्ट है</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>लॉग आउट करें</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>इस डिवाइस पर लॉग आउट करें, प्रोफ़ाइल बनी रहेगी</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>प्रोफ़ाइल अलग करें</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>इसकी कुंजियाँ सिर्फ़ इस डिवाइस से हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>फ़ाइल एन्क्रिप्ट की गई</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>फ़ाइल डिक्रिप्ट की गई</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>गोपनीयता समझौता 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 मई, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>प्रोफ़ाइल फ़ाइल</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>सीड वाक्यांश</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>वाक्यांश सत्यापित नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX, लॉगिन नाम या पासवर्ड गलत है</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>वाक्यांश गलत है</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>प्रोफ़ाइल</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>लॉगिन पर वापस जाएँ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>अपनी प्रोफ़ाइल बहाल करें</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>अपनी क्रेडेंशियल सेट करें</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>चुनें कि आपने प्रोफ़ाइल कैसे सहेजी थी</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>ये इस डिवाइस के लिए नई क्रेडेंशियल हैं</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>इस फ़ाइल का लॉगिन नाम और पासवर्ड दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>इस प्रोफ़ाइल से एक्सपोर्ट किया गया HEX चिपकाएँ</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>एक्सपोर्ट की गई .profile फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>सभी 24 शब्द क्रम से दर्ज करें</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>आपके लिखे हुए 24 शब्द</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>आपका एक्सपोर्ट किया हुआ टेक्स्ट, लॉगिन नाम और पासवर्ड से लॉक</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>ऐप से एक्सपोर्ट की गई .profile फ़ाइल</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>24 में से %1 शब्द</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>HEX दर्ज करें</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>इंपोर्ट के लिए प्रोफ़ाइल फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>फ़ाइल चुनें...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>लॉगिन नाम</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>पासवर्ड</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>पासवर्ड की पुष्टि करें</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>पासवर्ड मेल नहीं खाते</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>जारी रखें</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>प्रोफ़ाइल बहाल करें</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>कुंजी हटाना विफल रहा: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>तृतीय-पक्ष लाइसेंस</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Only Light Mode can be enabled</source>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>स्टोरेज लोड हो रहा है...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>कॉन्फ़िगर नहीं है</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>कनेक्शन के लिए क्षेत्र चुनें</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>कोई देश चुनें, हम आपको उसके सर्वर से कनेक्ट कर देंगे</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Only Light Mode can be enabled</source>
         <translation>साइन इन की पुष्टि करें</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>सच्ची गोपनीयता की
-खोज शुरू करें</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>पारंपरिक VPN भरोसा माँगते हैं। हम उसकी ज़रूरत ही खत्म कर देते हैं — कोई लॉग नहीं, कोई केंद्रीय सर्वर नहीं, हर यूज़र एक नोड है।</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>विकेंद्रीकृत और सच में गुमनाम</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>कोई लॉग नहीं, कोई केंद्रीय सर्वर नहीं</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>स्थानीय पाबंदियों के बिना आज़ादी से ब्राउज़ करें</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>कहीं से भी कोई भी साइट खोलें</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>ऑल-इन-वन गोपनीयता</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, सुरक्षित स्टोरेज और निजी मैसेजिंग</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>साइन इन विकल्प</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>फिर से स्वागत है</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>अपनी प्रोफ़ाइल बनाएँ</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>यह डिवाइस आपके सत्र को कैसे संभाले</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>चलिए Mirelk में चलें</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>शुरू करने के लिए अपनी जानकारी दर्ज करें</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>लॉगिन नाम</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>पासवर्ड</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>पासवर्ड की पुष्टि करें</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>पासवर्ड मेल नहीं खाते</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>पहला नोड</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>सर्वर IP: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>अमान्य IP पता</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>मैं खाते की सुरक्षा की अपनी ज़िम्मेदारी समझता/समझती हूँ और स्वीकार करता/करती हूँ</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>अगली बार अपने-आप साइन इन होने दें?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>सिर्फ़ भरोसेमंद डिवाइस पर इस्तेमाल करें</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>जारी रखें</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>लॉग इन करें</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>रजिस्टर करें</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>वापस</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>साइन इन पर वापस जाएँ?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>पहले से खाता है?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>खाता नहीं है?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>खाता बनाएँ</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>कोई और प्रोफ़ाइल चाहिए?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>बनाएँ</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>इंपोर्ट करें</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>खाता बनाकर
-आप स्वीकार करते हैं कि</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>अपनी लॉगिन क्रेडेंशियल की सुरक्षा&lt;br&gt;की ज़िम्मेदारी पूरी तरह आपकी है।&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>ये क्रेडेंशियल खो जाने पर कंपनी&lt;br&gt;आपके खाते की पहुँच बहाल नहीं कर सकती।&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>आपके खाते से किए गए सभी काम&lt;br&gt;आपके माने जाएँगे।</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>आपका रिकवरी वाक्यांश</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>मैं समझता/समझती हूँ कि रिकवरी वाक्यांश खो जाने पर मैं अपनी प्रोफ़ाइल और फ़ंड तक हमेशा के लिए पहुँच खो दूँगा/दूँगी</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>मैं समझता/समझती हूँ कि मुझे अपना रिकवरी वाक्यांश कभी किसी से शेयर नहीं करना चाहिए</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ you acknowledge that</source>
     <message>
         <source>Error Sign-in</source>
         <translation>साइन इन त्रुटि</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>डेवलपर मेन्यू</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker चालू करें</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>लॉग</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>लॉग एक्सपोर्ट करें</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>रिकवरी वाक्यांश कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>यह आपका अनोखा 24 शब्दों वाला रिकवरी वाक्यांश है। प्रोफ़ाइल तक दोबारा पहुँचने का यही एकमात्र तरीका है। इसे लिख लें और किसी सुरक्षित जगह रखें — बेहतर हो कि ऑफ़लाइन और नज़रों से दूर।</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>रिकवरी वाक्यांश</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>HEX वाक्यांश (लॉगिन नाम और पासवर्ड से एन्क्रिप्ट किया गया)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>शुरू करें</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>मेरे पास पहले से प्रोफ़ाइल है</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>इस रूप में जारी रखें</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>कई प्रोफ़ाइल इन क्रेडेंशियल को साझा करती हैं। साइन इन करने के लिए एक चुनें।</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>प्रोफ़ाइल फ़ाइल</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>सीड वाक्यांश</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>वाक्यांश सत्यापित नहीं हो सका</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX, लॉगिन नाम या पासवर्ड गलत है</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>वाक्यांश गलत है</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>प्रोफ़ाइल</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>लॉगिन पर वापस जाएँ</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>अपनी प्रोफ़ाइल बहाल करें</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>अपनी क्रेडेंशियल सेट करें</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>चुनें कि आपने प्रोफ़ाइल कैसे सहेजी थी</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>ये इस डिवाइस के लिए नई क्रेडेंशियल हैं</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>इस फ़ाइल का लॉगिन नाम और पासवर्ड दर्ज करें</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>इस प्रोफ़ाइल से एक्सपोर्ट किया गया HEX चिपकाएँ</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>एक्सपोर्ट की गई .profile फ़ाइल चुनें</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>सभी 24 शब्द क्रम से दर्ज करें</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>आपके लिखे हुए 24 शब्द</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>आपका एक्सपोर्ट किया हुआ टेक्स्ट, लॉगिन नाम और पासवर्ड से लॉक</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>ऐप से एक्सपोर्ट की गई .profile फ़ाइल</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>सिर्फ़ लैटिन अक्षरों की अनुमति है</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>24 में से %1 शब्द</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>HEX दर्ज करें</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>इंपोर्ट के लिए प्रोफ़ाइल फ़ाइल चुनें</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>बदलें</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>फ़ाइल चुनें...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>प्रोफ़ाइल बहाल करें</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ you acknowledge that</source>
     <message>
         <source>inactive</source>
         <translation>निष्क्रिय</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>मेरे वॉलेट</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>कुल संपत्ति</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>नया वॉलेट जोड़ें</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>कोई नाम नहीं</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>सिर्फ़ लैटिन अक्षरों की अनुमति है</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>गैलरी</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>फ़ाइल</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>इस रूप में जारी रखें</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>कई प्रोफ़ाइल इन क्रेडेंशियल को साझा करती हैं। साइन इन करने के लिए एक चुनें।</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ you acknowledge that</source>
     <message>
         <source>No</source>
         <translation>नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>खाता बनाकर
+आप स्वीकार करते हैं कि</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>अपनी लॉगिन क्रेडेंशियल की सुरक्षा&lt;br&gt;की ज़िम्मेदारी पूरी तरह आपकी है।&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>ये क्रेडेंशियल खो जाने पर कंपनी&lt;br&gt;आपके खाते की पहुँच बहाल नहीं कर सकती।&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>आपके खाते से किए गए सभी काम&lt;br&gt;आपके माने जाएँगे।</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>रिकवरी वाक्यांश कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>आपका रिकवरी वाक्यांश</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>यह आपका अनोखा 24 शब्दों वाला रिकवरी वाक्यांश है। प्रोफ़ाइल तक दोबारा पहुँचने का यही एकमात्र तरीका है। इसे लिख लें और किसी सुरक्षित जगह रखें — बेहतर हो कि ऑफ़लाइन और नज़रों से दूर।</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>रिकवरी वाक्यांश</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>HEX वाक्यांश (लॉगिन नाम और पासवर्ड से एन्क्रिप्ट किया गया)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>मैं समझता/समझती हूँ कि रिकवरी वाक्यांश खो जाने पर मैं अपनी प्रोफ़ाइल और फ़ंड तक हमेशा के लिए पहुँच खो दूँगा/दूँगी</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>मैं समझता/समझती हूँ कि मुझे अपना रिकवरी वाक्यांश कभी किसी से शेयर नहीं करना चाहिए</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>जारी रखें</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>प्राप्त</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>भेजा गया</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ you acknowledge that</source>
         <source>Language changed</source>
         <translation>भाषा बदल दी गई</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>एक्सपोर्ट की पुष्टि करें</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>बायोमेट्रिक बंद करने की पुष्टि करें</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>बायोमेट्रिक प्रमाणीकरण विफल रहा। सेटिंग नहीं बदली</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>इससे सिर्फ़ इस डिवाइस से कुंजियाँ हटती हैं। प्रोफ़ाइल बनी रहती है। पुष्टि के लिए लॉगिन नाम और पासवर्ड दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>डिस्कनेक्ट करें</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>लॉगिन नाम या पासवर्ड गलत है</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>प्रोफ़ाइल हटाई नहीं जा सकी</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>क्या आप वाकई लॉग आउट करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>यूज़रनेम 5 अक्षरों से लंबा होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>यूज़रनेम 30 अक्षरों से छोटा होना चाहिए</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>यूज़रनेम किसी अंक से शुरू नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>यूज़रनेम में सिर्फ़ अक्षर, अंक, अंडरस्कोर और बिंदु हो सकते हैं</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>यूज़रनेम अंडरस्कोर या बिंदु से शुरू या खत्म नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>यूज़रनेम में लगातार अंडरस्कोर या बिंदु नहीं हो सकते</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>यूज़रनेम में कम से कम 2 अक्षर होने चाहिए</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>यूज़रनेम डोमेन नाम जैसा नहीं दिख सकता</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>यूज़रनेम में प्रतिबंधित शब्द हैं</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>यूज़रनेम में आधिकारिक या ब्रांड नाम नहीं हो सकते</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>यह यूज़रनेम पहले से मौजूद है</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>इससे इस डिवाइस की सभी प्रोफ़ाइल और सारा यूज़र डेटा हट जाता है, फिर ऐप बंद हो जाता है। जो प्रोफ़ाइल एक्सपोर्ट नहीं की गईं, वे वापस नहीं मिल सकतीं।</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>सब कुछ हटाएँ</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>क्लिपबोर्ड पर कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>विज्ञापन ID खाली है (डीबग बिल्ड, अभी प्राप्त नहीं हुई या यूज़र ने सीमित की)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer ID खाली है (डीबग बिल्ड या SDK शुरू नहीं हुआ)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>अभी कोई एट्रिब्यूशन नहीं (डीबग बिल्ड, या SDK ने अभी रिपोर्ट नहीं किया)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>पूरा डेटा क्लिपबोर्ड पर कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>कोई AIO डेटा नहीं</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>VPN इस्तेमाल करने वाले ऐप्स</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>VPN को बायपास करने वाली साइटें</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>सेटिंग्स</translation>
@@ -1778,412 +2247,153 @@ you acknowledge that</source>
         <source>Moved to Account</source>
         <translation>खाते में ले जाया गया</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Ostrel द्वारा संचालित</translation>
+        <source>Sign-in options</source>
+        <translation>साइन इन विकल्प</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>तृतीय-पक्ष लाइसेंस</translation>
+        <source>Welcome back</source>
+        <translation>फिर से स्वागत है</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>लॉगिन नाम और पासवर्ड</translation>
+        <source>Create your profile</source>
+        <translation>अपनी प्रोफ़ाइल बनाएँ</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>सामग्री फ़िल्टर</translation>
+        <source>How this device should treat your session</source>
+        <translation>यह डिवाइस आपके सत्र को कैसे संभाले</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>एट्रिब्यूशन</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>चलिए Mirelk में चलें</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>एक्सपोर्ट की पुष्टि करें</translation>
+        <source>Enter your details to begin</source>
+        <translation>शुरू करने के लिए अपनी जानकारी दर्ज करें</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>बायोमेट्रिक बंद करने की पुष्टि करें</translation>
+        <source>Login</source>
+        <translation>लॉगिन नाम</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>बायोमेट्रिक प्रमाणीकरण विफल रहा। सेटिंग नहीं बदली</translation>
+        <source>Password</source>
+        <translation>पासवर्ड</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>इससे सिर्फ़ इस डिवाइस से कुंजियाँ हटती हैं। प्रोफ़ाइल बनी रहती है। पुष्टि के लिए लॉगिन नाम और पासवर्ड दर्ज करें।</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>डिस्कनेक्ट करें</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>लॉगिन नाम या पासवर्ड गलत है</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>प्रोफ़ाइल हटाई नहीं जा सकी</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>क्या आप वाकई लॉग आउट करना चाहते हैं?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>प्रोफ़ाइल एक्सपोर्ट करें</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>एक कॉपी सहेजें जिससे यह प्रोफ़ाइल बहाल हो सके</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>यूज़रनेम</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>वह सार्वजनिक नाम जिससे दूसरे आपको ढूँढते हैं</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>वह जोड़ी बदलें जिससे प्रोफ़ाइल एन्क्रिप्ट है</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>इस डिवाइस पर लॉग आउट करें, प्रोफ़ाइल बनी रहेगी</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>प्रोफ़ाइल अलग करें</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>इसकी कुंजियाँ सिर्फ़ इस डिवाइस से हटाएँ</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>यूज़रनेम 5 अक्षरों से लंबा होना चाहिए</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>यूज़रनेम 30 अक्षरों से छोटा होना चाहिए</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>यूज़रनेम किसी अंक से शुरू नहीं हो सकता</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>यूज़रनेम में सिर्फ़ अक्षर, अंक, अंडरस्कोर और बिंदु हो सकते हैं</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>यूज़रनेम अंडरस्कोर या बिंदु से शुरू या खत्म नहीं हो सकता</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>यूज़रनेम में लगातार अंडरस्कोर या बिंदु नहीं हो सकते</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>यूज़रनेम में कम से कम 2 अक्षर होने चाहिए</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>यूज़रनेम डोमेन नाम जैसा नहीं दिख सकता</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>यूज़रनेम में प्रतिबंधित शब्द हैं</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>यूज़रनेम में आधिकारिक या ब्रांड नाम नहीं हो सकते</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>यह यूज़रनेम पहले से मौजूद है</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>यूज़रनेम हटा दिया गया</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>त्रुटि</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>यूज़रनेम सहेजा गया</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>यूज़रनेम बदलें</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>यह नाम सार्वजनिक है: दूसरे लोग इसी से आपको ढूँढते हैं, और यह पूरे नेटवर्क में अनोखा है। आप इसे बाद में बदल सकते हैं।</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6 से 30 अक्षर · लैटिन अक्षर, अंक, बिंदु और अंडरस्कोर · कम से कम दो अक्षर · अंक, बिंदु या अंडरस्कोर से शुरू नहीं हो सकता</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>सहेजें</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>आपकी प्रोफ़ाइल की कॉपी जिसके पास हो, वह आपके रूप में साइन इन कर सकता है। इसे ऐसी जगह रखें जहाँ सिर्फ़ आप पहुँच सकें।</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>फ़ाइल के रूप में</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>एक एन्क्रिप्टेड .profile जिसे आप सुरक्षित जगह रखें</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>वाक्यांश के रूप में</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>लिखकर रखने के लिए 24 शब्द। पासवर्ड बदलने पर भी मान्य रहते हैं</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>HEX के रूप में</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>मौजूदा लॉगिन नाम और पासवर्ड से जुड़ी एक पंक्ति</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>मौजूदा लॉगिन नाम या पासवर्ड गलत है</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>लॉगिन नाम और पासवर्ड बदल दिए गए</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>ये कहीं सहेजे नहीं जाते: यही वह कुंजी हैं जिससे आपकी प्रोफ़ाइल एन्क्रिप्ट है। इन्हें बदलने पर इस डिवाइस पर प्रोफ़ाइल फिर से एन्क्रिप्ट होती है।</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>मौजूदा लॉगिन नाम</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>मौजूदा पासवर्ड</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>नया लॉगिन नाम</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>नया पासवर्ड</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>नया पासवर्ड दोहराएँ</translation>
+        <source>Confirm password</source>
+        <translation>पासवर्ड की पुष्टि करें</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>पासवर्ड मेल नहीं खाते</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>आपका एक्सपोर्ट किया HEX बदल जाएगा</translation>
+        <source>First node</source>
+        <translation>पहला नोड</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>बदलाव के बाद इसे फिर से एक्सपोर्ट करें। आपका सीड वाक्यांश वही रहेगा।</translation>
+        <source>Server IP: </source>
+        <translation>सर्वर IP: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>बदलें</translation>
+        <source>Invalid IP address</source>
+        <translation>अमान्य IP पता</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>इससे प्रोफ़ाइल सिर्फ़ इस डिवाइस से हटती है। प्रोफ़ाइल हटाई नहीं जाती: यह नेटवर्क पर मौजूद रहती है, और आप सीड वाक्यांश, फ़ाइल या HEX से किसी भी डिवाइस पर फिर से साइन इन कर सकते हैं।</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>मैं खाते की सुरक्षा की अपनी ज़िम्मेदारी समझता/समझती हूँ और स्वीकार करता/करती हूँ</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>नेटवर्क पर पहले से प्रकाशित रिकॉर्ड वहीं रहते हैं — वितरित लेजर का कोई मालिक नहीं होता जो उन्हें वापस ले सके।</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>अगली बार अपने-आप साइन इन होने दें?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>अपना सीड वाक्यांश, फ़ाइल या HEX संभालकर रखें: यही कॉपी फिर से साइन इन करने का तरीका है। इसके बिना इस प्रोफ़ाइल में लौटने का कोई रास्ता नहीं।</translation>
+        <source>Use only on a device you trust</source>
+        <translation>सिर्फ़ भरोसेमंद डिवाइस पर इस्तेमाल करें</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>इस डिवाइस पर अलग करें</translation>
+        <source>Continue</source>
+        <translation>जारी रखें</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>अपने-आप साइन इन और प्रोफ़ाइल एक्सपोर्ट से पहले पूछा जाता है</translation>
+        <source>Log In</source>
+        <translation>लॉग इन करें</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>यह इस डिवाइस पर पहले से सहेजे सत्र की रक्षा करता है: अपने-आप साइन इन करने और प्रोफ़ाइल की कॉपी देने से पहले ऐप आपका फ़िंगरप्रिंट या चेहरा माँगता है।</translation>
+        <source>Register</source>
+        <translation>रजिस्टर करें</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>यह आपके पासवर्ड की जगह नहीं लेता और खुद कुछ एन्क्रिप्ट नहीं करता — हाथ से साइन इन पहले की तरह काम करता है।</translation>
+        <source>Back</source>
+        <translation>वापस</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>इससे इस डिवाइस की सभी प्रोफ़ाइल और सारा यूज़र डेटा हट जाता है, फिर ऐप बंद हो जाता है। जो प्रोफ़ाइल एक्सपोर्ट नहीं की गईं, वे वापस नहीं मिल सकतीं।</translation>
+        <source>Back to sign in?</source>
+        <translation>साइन इन पर वापस जाएँ?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>सब कुछ हटाएँ</translation>
+        <source>Already have an account?</source>
+        <translation>पहले से खाता है?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>क्लिपबोर्ड पर कॉपी किया गया</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>खाता नहीं है?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>विज्ञापन ID खाली है (डीबग बिल्ड, अभी प्राप्त नहीं हुई या यूज़र ने सीमित की)</translation>
+        <source>Create account</source>
+        <translation>खाता बनाएँ</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer ID खाली है (डीबग बिल्ड या SDK शुरू नहीं हुआ)</translation>
+        <source>Need another profile?</source>
+        <translation>कोई और प्रोफ़ाइल चाहिए?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>अभी कोई एट्रिब्यूशन नहीं (डीबग बिल्ड, या SDK ने अभी रिपोर्ट नहीं किया)</translation>
+        <source>Create</source>
+        <translation>बनाएँ</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>पूरा डेटा क्लिपबोर्ड पर कॉपी किया गया</translation>
+        <source>Import</source>
+        <translation>इंपोर्ट करें</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>सच्ची गोपनीयता की
+खोज शुरू करें</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>कोई AIO डेटा नहीं</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>पारंपरिक VPN भरोसा माँगते हैं। हम उसकी ज़रूरत ही खत्म कर देते हैं — कोई लॉग नहीं, कोई केंद्रीय सर्वर नहीं, हर यूज़र एक नोड है।</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>कॉन्फ़िगर नहीं है</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n चालू</numerusform>
-            <numerusform>%n चालू</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>विकेंद्रीकृत और सच में गुमनाम</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>बंद</translation>
+        <source>No logs, no central servers</source>
+        <translation>कोई लॉग नहीं, कोई केंद्रीय सर्वर नहीं</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>VPN सेटिंग्स</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>स्थानीय पाबंदियों के बिना आज़ादी से ब्राउज़ करें</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>मल्टी-हॉप</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>कहीं से भी कोई भी साइट खोलें</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>अतिरिक्त सर्वर एग्ज़िट नोड से आपका असली IP छिपाते हैं। धीमा, पर ज़्यादा निजी</translation>
+        <source>All-in-one privacy</source>
+        <translation>ऑल-इन-वन गोपनीयता</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>कौन-सा सर्वर साइटों के पते खोजता है</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>विज्ञापन, मैलवेयर, जुआ, वयस्क साइटें</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>VPN इस्तेमाल करने वाले ऐप्स</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>VPN को बायपास करने वाली साइटें</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>टेस्टिंग के लिए स्विच और स्क्रीन। ये ऐप के काम करने का तरीका बदलते हैं — अगर आप नहीं जानते कि ये क्या करते हैं, तो इन्हें न छेड़ें।</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker चालू करें</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>क्रैश और बग रिपोर्ट इश्यू ट्रैकर को भेजें</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>कनेक्शन</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>पीयर जिनसे यह नोड अभी बात कर रहा है</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>लॉग</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>मौजूदा रन का लॉग ऐप में पढ़ें</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>लॉग एक्सपोर्ट करें</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>कोई रन चुनें और उसकी लॉग फ़ाइल शेयर करें</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>यह इंस्टॉल कहाँ से आया, जैसा रिपोर्ट हुआ</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>कौन-सी ब्लॉक सूचियाँ टनल तक पहुँचीं, और कब</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>प्रोफ़ाइल और सारा यूज़र डेटा हटाएँ</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>इस डिवाइस की सभी प्रोफ़ाइल मिटाता है और ऐप बंद करता है</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>विज्ञापन ID</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>AppsFlyer ID</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>इंस्टॉल का स्रोत</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>AIO कन्वर्ज़न</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, सुरक्षित स्टोरेज और निजी मैसेजिंग</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2405,25 @@ you acknowledge that</source>
     <message>
         <source>Continue</source>
         <translation>जारी रखें</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>फ़ोल्डर </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>नया फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>हाल की फ़ाइलें</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2747,10 @@ Ensure that the username is correct and try again.</source>
         <source>No logs found</source>
         <translation>कोई लॉग नहीं मिला</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>पर्याप्त खाली जगह नहीं है</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2568,6 +2801,24 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Click here</source>
         <translation>यहाँ क्लिक करें</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 मई, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>वॉलेट</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2909,119 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>सर्वर का अनपेक्षित जवाब: कोई इश्यू ID नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>हाल के लेन-देन</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>कोई लेन-देन नहीं</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>मूल्य</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>तारीख और समय</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>माइनिंग इनाम</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>मिंटिंग</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>ट्रांसफ़र का विवरण</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>राशि कॉपी की गई</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>भेजने वाला</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>भेजने वाला कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>पाने वाला</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>पाने वाला कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>हैश</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>हैश कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>सेक्शन</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>सेक्शन कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>तारीख</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>तारीख कॉपी की गई</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>माइनिंग इनाम</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>मिंटिंग</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>स्वीकृत</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>प्रक्रिया में</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>विफल</translation>
     </message>
 </context>
 <context>
@@ -3912,30 +4276,6 @@ Ensure that the username is correct and try again.</source>
         <translation>अभी कोई लोकेशन उपलब्ध नहीं है। थोड़ी देर में फिर कोशिश करें।</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>कनेक्ट हो रहा है</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN कनेक्ट है</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN कनेक्ट नहीं है</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>आपका IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>प्राप्त</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>भेजा गया</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>नोड</translation>
     </message>
@@ -3954,10 +4294,6 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>40 सेकंड में Mirelk की बेहतर सुरक्षा के बारे में जानें!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>कोई देश चुनें, हम आपको उसके सर्वर से कनेक्ट कर देंगे</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4347,60 @@ Ensure that the username is correct and try again.</source>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>कॉन्फ़िगर नहीं है</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n चालू</numerusform>
+            <numerusform>%n चालू</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>VPN सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>मल्टी-हॉप</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>अतिरिक्त सर्वर एग्ज़िट नोड से आपका असली IP छिपाते हैं। धीमा, पर ज़्यादा निजी</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>कौन-सा सर्वर साइटों के पते खोजता है</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>सामग्री फ़िल्टर</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>विज्ञापन, मैलवेयर, जुआ, वयस्क साइटें</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>VPN इस्तेमाल करने वाले ऐप्स</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>VPN को बायपास करने वाली साइटें</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4054,26 +4444,6 @@ Only Light Mode can be enabled</source>
         <translation>लेन-देन स्वीकृति के लिए भेजा गया।</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>अनुमानित बैलेंस</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>मौजूदा बैलेंस</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>माइनिंग चालू है</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>माइनिंग रोकें</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>माइनिंग शुरू करें</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>माइनिंग</translation>
     </message>
@@ -4086,144 +4456,8 @@ Only Light Mode can be enabled</source>
         <translation>माइनिंग रुकी</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>हाल के लेन-देन</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>कोई लेन-देन नहीं</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>नाम</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>मूल्य</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>स्थिति</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>तारीख और समय</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>माइनिंग इनाम छिपाएँ</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>सामान्य</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>माइनिंग इनाम</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>मिंटिंग</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>ट्रांसफ़र का विवरण</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>राशि कॉपी की गई</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>भेजने वाला</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>भेजने वाला कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>पाने वाला</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>पाने वाला कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>हैश</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>हैश कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>सेक्शन</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>सेक्शन कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>तारीख</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>तारीख कॉपी की गई</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>मेरे वॉलेट</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>कुल संपत्ति</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>नया वॉलेट जोड़ें</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>कोई नाम नहीं</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>वॉलेट</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>निकालें</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>जमा करें</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>स्वीकृत</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>प्रक्रिया में</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>विफल</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>पता कॉपी करें</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>पता क्लिपबोर्ड पर कॉपी किया गया</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>वॉलेट का नाम बदलें</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4232,6 +4466,25 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Learn about Mining.</source>
         <translation>माइनिंग के बारे में जानें।</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>माइनिंग रोकें</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>माइनिंग शुरू करें</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>निकालें</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>जमा करें</translation>
     </message>
 </context>
 <context>
@@ -4247,6 +4500,28 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Rename wallet</source>
         <translation>वॉलेट का नाम बदलें</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>पता कॉपी करें</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>पता क्लिपबोर्ड पर कॉपी किया गया</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>वॉलेट का नाम बदलें</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>वॉलेट</translation>
     </message>
 </context>
 <context>
@@ -4270,6 +4545,51 @@ Only Light Mode can be enabled</source>
     <message>
         <source>You have received %1 coins</source>
         <translation>आपको %1 कॉइन मिले</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>सच्ची गोपनीयता की
+खोज शुरू करें</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>पारंपरिक VPN भरोसा माँगते हैं। हम उसकी ज़रूरत ही खत्म कर देते हैं — कोई लॉग नहीं, कोई केंद्रीय सर्वर नहीं, हर यूज़र एक नोड है।</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>विकेंद्रीकृत और सच में गुमनाम</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>कोई लॉग नहीं, कोई केंद्रीय सर्वर नहीं</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>स्थानीय पाबंदियों के बिना आज़ादी से ब्राउज़ करें</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>कहीं से भी कोई भी साइट खोलें</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>ऑल-इन-वन गोपनीयता</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, सुरक्षित स्टोरेज और निजी मैसेजिंग</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>शुरू करें</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>मेरे पास पहले से प्रोफ़ाइल है</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>Tentang</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Didukung oleh Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Lisensi pihak ketiga</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Nama pengguna berhasil dihapus</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Nama pengguna berhasil disimpan</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Ubah nama pengguna</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Nama ini publik: orang lain menemukan Anda dengannya, dan nama ini unik di seluruh jaringan. Anda bisa mengubahnya nanti.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6 sampai 30 karakter · huruf Latin, angka, titik, dan garis bawah · minimal dua huruf · tidak boleh diawali angka, titik, atau garis bawah</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Folder baru</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Unggah file</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Folder baru</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Unggah file</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribusi</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>ID iklan</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>ID AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Sumber instalasi</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Konversi AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Kembali ke dompet saya</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Perkiraan saldo</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Saldo saat ini</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Penambangan aktif</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Hentikan penambangan</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Mulai menambang</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Diminta saat masuk otomatis dan sebelum mengekspor profil</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Ini menjaga sesi yang sudah tersimpan di perangkat ini: aplikasi meminta sidik jari atau wajah Anda sebelum memasukkan Anda otomatis dan sebelum memberikan salinan profil Anda.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Ini tidak menggantikan kata sandi dan tidak mengenkripsi apa pun dengan sendirinya — masuk secara manual tetap berfungsi seperti biasa.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Gagal memulai filter lokal</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>Koneksi VPN terputus: rantainya berhenti mengalirkan lalu lintas. Lalu lintas Anda tidak terlindungi sampai Anda tersambung lagi.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>MENYAMBUNG</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN TERSAMBUNG</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN TIDAK TERSAMBUNG</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Nama login atau kata sandi saat ini salah</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Nama login dan kata sandi diubah</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Nama login dan kata sandi</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Keduanya tidak disimpan di mana pun: keduanya adalah kunci yang mengenkripsi profil Anda. Mengubahnya akan mengenkripsi ulang profil di perangkat ini.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Nama login saat ini</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Kata sandi saat ini</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Nama login baru</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Kata sandi baru</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Ulangi kata sandi baru</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Kata sandi tidak cocok</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>HEX yang Anda ekspor akan berubah</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Ekspor lagi setelah perubahan. Frasa seed Anda tetap sama.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ubah</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Putuskan profil</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Ini hanya menghapus profil dari perangkat ini. Profilnya sendiri tidak dihapus: profil hidup di jaringan, dan Anda bisa masuk lagi di perangkat mana pun dengan frasa seed, file, atau HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Catatan yang sudah diterbitkan ke jaringan tetap di sana — buku besar terdistribusi tidak punya pemilik yang dapat menariknya.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Simpan frasa seed, file, atau HEX Anda: salinan itulah cara Anda masuk kembali. Tanpanya, tidak ada jalan kembali ke profil ini.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Putuskan di perangkat ini</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu Pengembang</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Sakelar dan layar untuk pengujian. Semua ini mengubah perilaku aplikasi — biarkan saja jika Anda tidak tahu fungsinya.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Aktifkan Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Kirim laporan crash dan bug ke pelacak masalah</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Koneksi</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Peer yang sedang berkomunikasi dengan node ini</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Baca log sesi saat ini di dalam aplikasi</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Ekspor log</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Pilih sesi dan bagikan file lognya</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribusi</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Dari mana instalasi ini dilaporkan berasal</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filter konten</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Daftar blokir mana yang mencapai terowongan, dan kapan</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Hapus profil dan semua data pengguna</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Menghapus semua profil di perangkat ini dan menutup aplikasi</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu Pengembang</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Aktifkan Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Ekspor log</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Folder dihapus</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Folder </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Folder Baru</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Tidak ada hasil</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Folder Anda kosong</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Penyimpanan Anda kosong</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>tambahkan file pertama Anda</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Memuat penyimpanan...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Buka</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Hapus</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Yakin ingin menghapus folder ini?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Gagal menghapus file</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Cari</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>File terbaru</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Perjanjian Kerahasiaan 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 Mei, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Ekspor</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>File dienkripsi</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>File didekripsi</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Yakin ingin menghapus file ini?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Ruang kosong tidak cukup untuk mengunggah file</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Folder baru</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Unggah file</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galeri</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Hai, pelajari manfaat penyimpanan aman!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Letakkan file di sini untuk mengunggah</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Letakkan file di sini untuk mengunggah</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Tidak ada hasil</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Folder Anda kosong</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Penyimpanan Anda kosong</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>tambahkan file pertama Anda</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>IP Anda</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Ekspor profil</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Salinan profil Anda memungkinkan siapa pun yang memilikinya masuk sebagai Anda. Simpan di tempat yang hanya bisa Anda jangkau.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Sebagai file</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>File .profile terenkripsi yang Anda simpan dengan aman</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Sebagai frasa</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 kata untuk dicatat. Tetap berlaku setelah kata sandi diubah</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>Sebagai HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Satu baris yang terikat pada nama login dan kata sandi saat ini</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Lewati&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Akun</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Ekspor profil</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Simpan salinan untuk memulihkan profil ini</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nama pengguna</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Nama publik yang dipakai orang lain untuk menemukan Anda</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Nama login dan kata sandi</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Ubah pasangan yang mengenkripsi profil Anda</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Keluar di perangkat ini, profil tetap ada</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Putuskan profil</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Hapus kuncinya hanya dari perangkat ini</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Ekspor</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>File dienkripsi</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>File didekripsi</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Perjanjian Kerahasiaan 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 Mei, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>File profil</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Frasa seed</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Frasa tidak dapat divalidasi</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX, nama login, atau kata sandi salah</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Frasa salah</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Kembali ke Login</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Pulihkan profil Anda</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Atur kredensial Anda</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Pilih cara Anda menyimpan profil</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Ini adalah kredensial baru untuk perangkat ini</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Masukkan nama login dan kata sandi file ini</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Tempel HEX yang Anda ekspor dari profil ini</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Pilih file .profile yang Anda ekspor</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Masukkan ke-24 kata secara berurutan</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>24 kata yang Anda catat</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Yang Anda ekspor, dikunci dengan nama login dan kata sandi Anda</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>File .profile yang Anda ekspor dari aplikasi</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 dari 24 kata</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Masukkan HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Pilih File Profil untuk Impor</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Pilih File...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Nama login</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kata sandi</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Konfirmasi kata sandi</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Kata sandi tidak cocok</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Pulihkan Profil</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Gagal menghapus kunci: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Lisensi pihak ketiga</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Memuat penyimpanan...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
     <message>
         <source>not configured</source>
         <translation>belum dikonfigurasi</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Pilih Wilayah untuk koneksi</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Pilih negara dan kami akan menyambungkan Anda ke servernya</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
         <translation>Konfirmasi masuk</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>MULAI MENJELAJAHI
-PRIVASI SEJATI</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>VPN biasa menuntut kepercayaan. Kami menghilangkan kebutuhan itu — tanpa log, tanpa server pusat, setiap pengguna adalah node.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Terdesentralisasi &amp; benar-benar anonim</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Tanpa log, tanpa server pusat</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Menjelajah bebas, tanpa batasan lokal</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Akses situs apa pun dari mana saja</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Privasi serba ada</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, penyimpanan aman, dan pesan pribadi</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Opsi masuk</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Selamat datang kembali</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Buat profil Anda</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Bagaimana perangkat ini memperlakukan sesi Anda</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Mari masuk ke Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Masukkan data Anda untuk memulai</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Nama login</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Kata sandi</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Konfirmasi kata sandi</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Kata sandi tidak cocok</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Node pertama</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP server: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Alamat IP tidak valid</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Saya mengerti dan menerima tanggung jawab atas keamanan akun</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Izinkan masuk otomatis lain kali?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Gunakan hanya di perangkat yang Anda percaya</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Lanjutkan</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Masuk</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Daftar</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Kembali</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Kembali ke masuk?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Sudah punya akun?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Belum punya akun?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Buat akun</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Perlu profil lain?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Buat</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Impor</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Dengan membuat akun,
-Anda mengakui bahwa</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Anda sepenuhnya bertanggung jawab&lt;br&gt;atas keamanan kredensial login Anda.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Perusahaan tidak dapat memulihkan akses ke&lt;br&gt;akun Anda jika kredensial ini hilang.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Semua tindakan yang dilakukan dengan akun Anda&lt;br&gt;akan dianggap sebagai tindakan Anda.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Frasa Pemulihan Anda</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Saya mengerti bahwa jika frasa pemulihan hilang, saya akan kehilangan akses ke profil dan dana saya selamanya</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Saya mengerti bahwa saya tidak boleh membagikan frasa pemulihan kepada siapa pun</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ Anda mengakui bahwa</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Kesalahan masuk</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Menu Pengembang</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Aktifkan Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Log</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Ekspor log</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Frasa pemulihan disalin</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX disalin</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Ini adalah frasa pemulihan unik Anda yang terdiri dari 24 kata. Ini satu-satunya cara memulihkan akses ke profil Anda. Tuliskan dan simpan di tempat yang aman — sebaiknya offline dan tidak terlihat.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Frasa Pemulihan</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>Frasa HEX (dienkripsi dengan nama login dan kata sandi)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Mulai</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Saya sudah punya profil</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Lanjutkan sebagai</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Beberapa profil memakai kredensial ini. Pilih satu untuk masuk.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>File profil</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Frasa seed</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Frasa tidak dapat divalidasi</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX, nama login, atau kata sandi salah</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Frasa salah</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Kembali ke Login</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Pulihkan profil Anda</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Atur kredensial Anda</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Pilih cara Anda menyimpan profil</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Ini adalah kredensial baru untuk perangkat ini</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Masukkan nama login dan kata sandi file ini</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Tempel HEX yang Anda ekspor dari profil ini</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Pilih file .profile yang Anda ekspor</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Masukkan ke-24 kata secara berurutan</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>24 kata yang Anda catat</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Yang Anda ekspor, dikunci dengan nama login dan kata sandi Anda</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>File .profile yang Anda ekspor dari aplikasi</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Hanya huruf Latin yang diizinkan</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 dari 24 kata</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Masukkan HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Pilih File Profil untuk Impor</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Ubah</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Pilih File...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Pulihkan Profil</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ Anda mengakui bahwa</translation>
     <message>
         <source>inactive</source>
         <translation>tidak aktif</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Dompet saya</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Kekayaan bersih</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Tambah dompet baru</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Tanpa nama</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ Anda mengakui bahwa</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Hanya huruf Latin yang diizinkan</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galeri</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Lanjutkan sebagai</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Beberapa profil memakai kredensial ini. Pilih satu untuk masuk.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ Anda mengakui bahwa</translation>
     <message>
         <source>No</source>
         <translation>Tidak</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Dengan membuat akun,
+Anda mengakui bahwa</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Anda sepenuhnya bertanggung jawab&lt;br&gt;atas keamanan kredensial login Anda.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Perusahaan tidak dapat memulihkan akses ke&lt;br&gt;akun Anda jika kredensial ini hilang.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Semua tindakan yang dilakukan dengan akun Anda&lt;br&gt;akan dianggap sebagai tindakan Anda.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Frasa pemulihan disalin</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX disalin</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Frasa Pemulihan Anda</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Ini adalah frasa pemulihan unik Anda yang terdiri dari 24 kata. Ini satu-satunya cara memulihkan akses ke profil Anda. Tuliskan dan simpan di tempat yang aman — sebaiknya offline dan tidak terlihat.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Frasa Pemulihan</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>Frasa HEX (dienkripsi dengan nama login dan kata sandi)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Saya mengerti bahwa jika frasa pemulihan hilang, saya akan kehilangan akses ke profil dan dana saya selamanya</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Saya mengerti bahwa saya tidak boleh membagikan frasa pemulihan kepada siapa pun</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ Anda mengakui bahwa</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Diterima</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Dikirim</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ Anda mengakui bahwa</translation>
         <source>Language changed</source>
         <translation>Bahasa diubah</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Konfirmasi ekspor</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Konfirmasi menonaktifkan biometrik</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Autentikasi biometrik gagal. Pengaturan tidak diubah</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Ini hanya menghapus kunci dari perangkat ini. Profilnya tetap ada. Masukkan nama login dan kata sandi untuk mengonfirmasi.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Putuskan</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Nama login atau kata sandi salah</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Profil tidak dapat dihapus</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Yakin ingin keluar dari akun?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Nama pengguna harus lebih dari 5 karakter</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Nama pengguna harus kurang dari 30 karakter</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Nama pengguna tidak boleh diawali angka</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Nama pengguna hanya boleh berisi huruf, angka, garis bawah, dan titik</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Nama pengguna tidak boleh diawali atau diakhiri garis bawah atau titik</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Nama pengguna tidak boleh berisi garis bawah atau titik berurutan</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Nama pengguna harus berisi minimal 2 huruf</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Nama pengguna tidak boleh terlihat seperti nama domain</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Nama pengguna berisi kata terlarang</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Nama pengguna tidak boleh berisi nama resmi atau merek</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Nama pengguna sudah ada</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Ini menghapus semua profil di perangkat ini dan semua data pengguna, lalu menutup aplikasi. Profil yang belum diekspor tidak dapat dipulihkan.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Hapus semuanya</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Disalin ke papan klip</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>ID iklan kosong (build debug, belum diambil, atau dibatasi pengguna)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>ID AppsFlyer kosong (build debug atau SDK belum dimulai)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Belum ada atribusi (build debug, atau SDK belum melaporkannya)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Seluruh data disalin ke papan klip</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Tidak ada data AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Aplikasi yang memakai VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Situs yang melewati VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Pengaturan</translation>
@@ -1778,411 +2247,153 @@ Anda mengakui bahwa</translation>
         <source>Moved to Account</source>
         <translation>Dipindahkan ke Akun</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Didukung oleh Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Opsi masuk</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Lisensi pihak ketiga</translation>
+        <source>Welcome back</source>
+        <translation>Selamat datang kembali</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Nama login dan kata sandi</translation>
+        <source>Create your profile</source>
+        <translation>Buat profil Anda</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Filter konten</translation>
+        <source>How this device should treat your session</source>
+        <translation>Bagaimana perangkat ini memperlakukan sesi Anda</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Atribusi</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Mari masuk ke Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Konfirmasi ekspor</translation>
+        <source>Enter your details to begin</source>
+        <translation>Masukkan data Anda untuk memulai</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Konfirmasi menonaktifkan biometrik</translation>
+        <source>Login</source>
+        <translation>Nama login</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Autentikasi biometrik gagal. Pengaturan tidak diubah</translation>
+        <source>Password</source>
+        <translation>Kata sandi</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Ini hanya menghapus kunci dari perangkat ini. Profilnya tetap ada. Masukkan nama login dan kata sandi untuk mengonfirmasi.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Putuskan</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Nama login atau kata sandi salah</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Profil tidak dapat dihapus</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Yakin ingin keluar dari akun?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Ekspor profil</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Simpan salinan untuk memulihkan profil ini</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nama pengguna</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>Nama publik yang dipakai orang lain untuk menemukan Anda</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Ubah pasangan yang mengenkripsi profil Anda</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Keluar di perangkat ini, profil tetap ada</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Putuskan profil</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Hapus kuncinya hanya dari perangkat ini</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Nama pengguna harus lebih dari 5 karakter</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Nama pengguna harus kurang dari 30 karakter</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Nama pengguna tidak boleh diawali angka</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Nama pengguna hanya boleh berisi huruf, angka, garis bawah, dan titik</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Nama pengguna tidak boleh diawali atau diakhiri garis bawah atau titik</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Nama pengguna tidak boleh berisi garis bawah atau titik berurutan</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Nama pengguna harus berisi minimal 2 huruf</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Nama pengguna tidak boleh terlihat seperti nama domain</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Nama pengguna berisi kata terlarang</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Nama pengguna tidak boleh berisi nama resmi atau merek</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Nama pengguna sudah ada</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Nama pengguna berhasil dihapus</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Kesalahan</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Nama pengguna berhasil disimpan</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Ubah nama pengguna</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Nama ini publik: orang lain menemukan Anda dengannya, dan nama ini unik di seluruh jaringan. Anda bisa mengubahnya nanti.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6 sampai 30 karakter · huruf Latin, angka, titik, dan garis bawah · minimal dua huruf · tidak boleh diawali angka, titik, atau garis bawah</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Simpan</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Salinan profil Anda memungkinkan siapa pun yang memilikinya masuk sebagai Anda. Simpan di tempat yang hanya bisa Anda jangkau.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Sebagai file</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>File .profile terenkripsi yang Anda simpan dengan aman</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Sebagai frasa</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 kata untuk dicatat. Tetap berlaku setelah kata sandi diubah</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>Sebagai HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Satu baris yang terikat pada nama login dan kata sandi saat ini</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Nama login atau kata sandi saat ini salah</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Nama login dan kata sandi diubah</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Keduanya tidak disimpan di mana pun: keduanya adalah kunci yang mengenkripsi profil Anda. Mengubahnya akan mengenkripsi ulang profil di perangkat ini.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Nama login saat ini</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Kata sandi saat ini</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Nama login baru</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Kata sandi baru</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Ulangi kata sandi baru</translation>
+        <source>Confirm password</source>
+        <translation>Konfirmasi kata sandi</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Kata sandi tidak cocok</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>HEX yang Anda ekspor akan berubah</translation>
+        <source>First node</source>
+        <translation>Node pertama</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Ekspor lagi setelah perubahan. Frasa seed Anda tetap sama.</translation>
+        <source>Server IP: </source>
+        <translation>IP server: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Ubah</translation>
+        <source>Invalid IP address</source>
+        <translation>Alamat IP tidak valid</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Ini hanya menghapus profil dari perangkat ini. Profilnya sendiri tidak dihapus: profil hidup di jaringan, dan Anda bisa masuk lagi di perangkat mana pun dengan frasa seed, file, atau HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Saya mengerti dan menerima tanggung jawab atas keamanan akun</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Catatan yang sudah diterbitkan ke jaringan tetap di sana — buku besar terdistribusi tidak punya pemilik yang dapat menariknya.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Izinkan masuk otomatis lain kali?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Simpan frasa seed, file, atau HEX Anda: salinan itulah cara Anda masuk kembali. Tanpanya, tidak ada jalan kembali ke profil ini.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Gunakan hanya di perangkat yang Anda percaya</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Putuskan di perangkat ini</translation>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Diminta saat masuk otomatis dan sebelum mengekspor profil</translation>
+        <source>Log In</source>
+        <translation>Masuk</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Ini menjaga sesi yang sudah tersimpan di perangkat ini: aplikasi meminta sidik jari atau wajah Anda sebelum memasukkan Anda otomatis dan sebelum memberikan salinan profil Anda.</translation>
+        <source>Register</source>
+        <translation>Daftar</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Ini tidak menggantikan kata sandi dan tidak mengenkripsi apa pun dengan sendirinya — masuk secara manual tetap berfungsi seperti biasa.</translation>
+        <source>Back</source>
+        <translation>Kembali</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Ini menghapus semua profil di perangkat ini dan semua data pengguna, lalu menutup aplikasi. Profil yang belum diekspor tidak dapat dipulihkan.</translation>
+        <source>Back to sign in?</source>
+        <translation>Kembali ke masuk?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Hapus semuanya</translation>
+        <source>Already have an account?</source>
+        <translation>Sudah punya akun?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Disalin ke papan klip</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Belum punya akun?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>ID iklan kosong (build debug, belum diambil, atau dibatasi pengguna)</translation>
+        <source>Create account</source>
+        <translation>Buat akun</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>ID AppsFlyer kosong (build debug atau SDK belum dimulai)</translation>
+        <source>Need another profile?</source>
+        <translation>Perlu profil lain?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Belum ada atribusi (build debug, atau SDK belum melaporkannya)</translation>
+        <source>Create</source>
+        <translation>Buat</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Seluruh data disalin ke papan klip</translation>
+        <source>Import</source>
+        <translation>Impor</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>MULAI MENJELAJAHI
+PRIVASI SEJATI</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Tidak ada data AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>VPN biasa menuntut kepercayaan. Kami menghilangkan kebutuhan itu — tanpa log, tanpa server pusat, setiap pengguna adalah node.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Belum dikonfigurasi</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n aktif</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Terdesentralisasi &amp; benar-benar anonim</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Mati</translation>
+        <source>No logs, no central servers</source>
+        <translation>Tanpa log, tanpa server pusat</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Pengaturan VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Menjelajah bebas, tanpa batasan lokal</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Akses situs apa pun dari mana saja</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Server tambahan menyembunyikan IP asli Anda dari node keluar. Lebih lambat, lebih privat</translation>
+        <source>All-in-one privacy</source>
+        <translation>Privasi serba ada</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Server mana yang mencari alamat situs</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Iklan, malware, judi, situs dewasa</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Aplikasi yang memakai VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Situs yang melewati VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Sakelar dan layar untuk pengujian. Semua ini mengubah perilaku aplikasi — biarkan saja jika Anda tidak tahu fungsinya.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Aktifkan Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Kirim laporan crash dan bug ke pelacak masalah</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Koneksi</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Peer yang sedang berkomunikasi dengan node ini</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Log</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Baca log sesi saat ini di dalam aplikasi</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Ekspor log</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Pilih sesi dan bagikan file lognya</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Dari mana instalasi ini dilaporkan berasal</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Daftar blokir mana yang mencapai terowongan, dan kapan</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Hapus profil dan semua data pengguna</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Menghapus semua profil di perangkat ini dan menutup aplikasi</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>ID iklan</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>ID AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Sumber instalasi</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Konversi AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, penyimpanan aman, dan pesan pribadi</translation>
     </message>
 </context>
 <context>
@@ -2194,6 +2405,25 @@ Anda mengakui bahwa</translation>
     <message>
         <source>Continue</source>
         <translation>Lanjutkan</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Cari</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Folder </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Folder Baru</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>File terbaru</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2747,10 @@ Pastikan nama pengguna benar lalu coba lagi.</translation>
         <source>No logs found</source>
         <translation>Log tidak ditemukan</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Ruang kosong tidak cukup</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2567,6 +2801,24 @@ Pastikan nama pengguna benar lalu coba lagi.</translation>
     <message>
         <source>Click here</source>
         <translation>Klik di sini</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 Mei, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Dompet</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2909,119 @@ Pastikan nama pengguna benar lalu coba lagi.</translation>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Respons server tak terduga: tidak ada ID masalah</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Transaksi terbaru</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Tidak ada transaksi</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Nilai</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Tanggal dan waktu</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Biasa</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Hadiah penambangan</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Pencetakan</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Detail transfer</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Jumlah disalin</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Dari</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Pengirim disalin</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Ke</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Penerima disalin</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Hash disalin</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Bagian</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Bagian disalin</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Tanggal disalin</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Hadiah penambangan</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Pencetakan</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Disetujui</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Diproses</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Gagal</translation>
     </message>
 </context>
 <context>
@@ -3911,30 +4276,6 @@ Pastikan nama pengguna benar lalu coba lagi.</translation>
         <translation>Belum ada lokasi yang ditawarkan. Coba lagi sebentar lagi.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>MENYAMBUNG</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN TERSAMBUNG</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN TIDAK TERSAMBUNG</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>IP Anda</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Diterima</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Dikirim</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>node</translation>
     </message>
@@ -3953,10 +4294,6 @@ Pastikan nama pengguna benar lalu coba lagi.</translation>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Pelajari keamanan Mirelk yang lebih baik dalam 40 detik!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Pilih negara dan kami akan menyambungkan Anda ke servernya</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4347,59 @@ Pastikan nama pengguna benar lalu coba lagi.</translation>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Belum dikonfigurasi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n aktif</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Pengaturan VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Server tambahan menyembunyikan IP asli Anda dari node keluar. Lebih lambat, lebih privat</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Server mana yang mencari alamat situs</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filter konten</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Iklan, malware, judi, situs dewasa</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Aplikasi yang memakai VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Situs yang melewati VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4053,26 +4443,6 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
         <translation>Transaksi dikirim untuk disetujui.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Perkiraan saldo</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Saldo saat ini</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Penambangan aktif</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Hentikan penambangan</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Mulai menambang</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Penambangan</translation>
     </message>
@@ -4085,144 +4455,8 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
         <translation>Penambangan dihentikan</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Transaksi terbaru</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Tidak ada transaksi</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nama</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Nilai</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Tanggal dan waktu</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Sembunyikan hadiah penambangan</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Biasa</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Hadiah penambangan</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Pencetakan</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Detail transfer</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Jumlah disalin</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Dari</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Pengirim disalin</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Ke</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Penerima disalin</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Hash disalin</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Bagian</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Bagian disalin</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Tanggal</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Tanggal disalin</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Dompet saya</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Kekayaan bersih</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Tambah dompet baru</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Tanpa nama</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Dompet</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Tarik</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Setor</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Disetujui</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Diproses</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Gagal</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Salin alamat</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>ALAMAT DISALIN KE PAPAN KLIP</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Ganti nama dompet</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4231,6 +4465,25 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Pelajari tentang Penambangan.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Hentikan penambangan</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Mulai menambang</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Tarik</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Setor</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4499,28 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Ganti nama dompet</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Salin alamat</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>ALAMAT DISALIN KE PAPAN KLIP</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Ganti nama dompet</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Dompet</translation>
     </message>
 </context>
 <context>
@@ -4269,6 +4544,51 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Anda menerima %1 koin</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>MULAI MENJELAJAHI
+PRIVASI SEJATI</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>VPN biasa menuntut kepercayaan. Kami menghilangkan kebutuhan itu — tanpa log, tanpa server pusat, setiap pengguna adalah node.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Terdesentralisasi &amp; benar-benar anonim</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Tanpa log, tanpa server pusat</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Menjelajah bebas, tanpa batasan lokal</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Akses situs apa pun dari mana saja</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Privasi serba ada</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, penyimpanan aman, dan pesan pribadi</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Mulai</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Saya sudah punya profil</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Basato su Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licenze di terze parti</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Nome pubblico rimosso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Nome pubblico salvato</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Cambia nome pubblico</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Questo nome è pubblico: gli altri ti trovano tramite esso, ed è unico in tutta la rete. Potrai cambiarlo in seguito.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>Da 6 a 30 caratteri · lettere latine, cifre, punto e trattino basso · almeno due lettere · non può iniziare con cifra, punto o trattino basso</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Carica file</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Carica file</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Attribuzione</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>ID pubblicitario</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>ID AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Origine dell’installazione</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Conversioni AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Torna al mio wallet</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Saldo stimato</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Saldo attuale</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Il mining è attivo</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Ferma il mining</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Avvia il mining</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Richiesta all’accesso automatico e prima di esportare il profilo</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Protegge la sessione già salvata su questo dispositivo: l’app chiede impronta o volto prima dell’accesso automatico e prima di consegnare una copia del profilo.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Non sostituisce la password e non cifra nulla da sola: l’accesso manuale funziona come prima.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Impossibile avviare il filtro locale</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>La connessione VPN è stata persa: la sua catena ha smesso di trasportare il traffico. Il tuo traffico non è protetto finché non ti riconnetti.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>CONNESSIONE IN CORSO</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN CONNESSA</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NON CONNESSA</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Nome utente o password attuali errati</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Nome utente e password cambiati</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Nome utente e password</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Non sono salvati da nessuna parte: sono la chiave con cui è cifrato il profilo. Cambiarli lo cifra di nuovo su questo dispositivo.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Nome utente attuale</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Password attuale</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Nuovo nome utente</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nuova password</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Ripeti la nuova password</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Le password non coincidono</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>L’HEX esportato cambierà</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Esportalo di nuovo dopo la modifica. La frase seed resta la stessa.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Scollega profilo</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Così il profilo viene rimosso solo da questo dispositivo. Il profilo non viene eliminato: vive nella rete e puoi accedere di nuovo da qualsiasi dispositivo con la frase seed, il file o l’HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>I dati già pubblicati nella rete restano lì: un registro distribuito non ha un proprietario che possa ritirarli.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Conserva la frase seed, il file o l’HEX: è con quella copia che accederai di nuovo. Senza di essa non c’è modo di rientrare in questo profilo.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Scollega su questo dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu sviluppatore</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Interruttori e schermate per i test. Cambiano il comportamento dell’app: lasciali stare se non sai cosa fanno.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Attiva Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Invia le segnalazioni di crash e bug al sistema di ticket</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connessioni</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>I peer con cui questo nodo sta comunicando ora</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Leggi il log dell’esecuzione attuale nell’app</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Esporta i log</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Scegli un’esecuzione e condividi il suo file di log</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Attribuzione</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Da dove risulta provenire questa installazione</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtri dei contenuti</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Quali liste di blocco hanno raggiunto il tunnel, e quando</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Rimuovi i profili e tutti i dati utente</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Cancella tutti i profili di questo dispositivo e chiude l’app</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu sviluppatore</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Attiva Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Esporta i log</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Cartella eliminata</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Cartelle </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nuova cartella</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Nessun risultato</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>La cartella è vuota</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Lo spazio di archiviazione è vuoto</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>aggiungi il tuo primo file</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Caricamento dell’archivio...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Apri</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Vuoi davvero eliminare questa cartella?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Impossibile eliminare il file</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>File recenti</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Accordo di riservatezza 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 maggio, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Esporta</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>File cifrato</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>File decifrato</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Vuoi davvero eliminare questo file?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Spazio libero insufficiente per caricare il file</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Nuova cartella</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Carica file</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galleria</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Ehi, scopri i vantaggi dell’archiviazione sicura!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Trascina qui il file da caricare</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Trascina qui il file da caricare</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>La cartella è vuota</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Lo spazio di archiviazione è vuoto</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>aggiungi il tuo primo file</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Il tuo IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Esporta profilo</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Una copia del profilo permette a chiunque la possieda di accedere come te. Conservala dove solo tu puoi arrivare.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Come file</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Un file .profile cifrato da conservare al sicuro</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Come frase</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 parole da scrivere. Resiste a un cambio di password</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>Come HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Una riga legata al nome utente e alla password attuali</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Salta&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Esporta profilo</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Salva una copia da cui ripristinare questo profilo</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nome pubblico</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Il nome pubblico con cui gli altri ti trovano</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Nome utente e password</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Cambia la coppia con cui è cifrato il profilo</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Esci su questo dispositivo, il profilo resta</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Scollega profilo</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Rimuovi le sue chiavi solo da questo dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>File cifrato</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>File decifrato</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Accordo di riservatezza 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 maggio, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>File del profilo</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Frase seed</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Impossibile convalidare la frase</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX, nome utente o password errati</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Frase errata</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Torna all’accesso</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Ripristina il tuo profilo</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Imposta le credenziali</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Scegli come hai salvato il profilo</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Sono nuove credenziali per questo dispositivo</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Inserisci nome utente e password di questo file</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Incolla l’HEX esportato da questo profilo</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Scegli il file .profile che hai esportato</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Inserisci le 24 parole in ordine</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>Le 24 parole che hai scritto</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Quello esportato, protetto da nome utente e password</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Un file .profile esportato dall’app</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 di 24 parole</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Inserisci l’HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Seleziona il file del profilo da importare</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambia</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Seleziona file...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Conferma la password</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Le password non coincidono</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Ripristina profilo</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Eliminazione della chiave non riuscita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licenze di terze parti</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Si può attivare solo la modalità leggera</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Caricamento dell’archivio...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Si può attivare solo la modalità leggera</translation>
     <message>
         <source>not configured</source>
         <translation>non configurato</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Seleziona la regione per la connessione</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Scegli un paese e ti collegheremo ai suoi server</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Si può attivare solo la modalità leggera</translation>
         <translation>Conferma l’accesso</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>INIZIA A ESPLORARE
-LA VERA PRIVACY</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Le VPN tradizionali chiedono fiducia. Noi la rendiamo superflua: niente log, niente server centrali, ogni utente è un nodo.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Decentralizzata e davvero anonima</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Niente log, niente server centrali</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Naviga liberamente, senza restrizioni locali</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Raggiungi qualsiasi sito da ovunque</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Privacy tutto in uno</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, archiviazione sicura e messaggi privati</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Opzioni di accesso</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Bentornato</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Crea il tuo profilo</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Come questo dispositivo deve gestire la sessione</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Entra in Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Inserisci i tuoi dati per iniziare</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Nome utente</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Conferma la password</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Le password non coincidono</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Primo nodo</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP del server: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Indirizzo IP non valido</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Ho compreso e accetto la mia responsabilità per la sicurezza dell’account</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Consentire l’accesso automatico la prossima volta?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Usalo solo su un dispositivo di cui ti fidi</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continua</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Accedi</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Registrati</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Tornare all’accesso?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Hai già un account?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Non hai un account?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Crea account</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Ti serve un altro profilo?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crea</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importa</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Creando un account,
-riconosci che</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Sei l’unico responsabile della sicurezza&lt;br&gt;delle tue credenziali di accesso.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>L’azienda non può ripristinare l’accesso al&lt;br&gt;tuo account se perdi queste credenziali.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Tutte le azioni svolte con il tuo account&lt;br&gt;saranno attribuite a te.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>La tua frase di recupero</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Sono consapevole che, se perdo la mia frase di recupero, perderò per sempre l’accesso al mio profilo e ai miei fondi</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Sono consapevole che non devo mai condividere la mia frase di recupero con nessuno</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ riconosci che</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Errore di accesso</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Menu sviluppatore</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Attiva Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Log</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Esporta i log</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Frase di recupero copiata</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX copiato</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Questa è la tua frase di recupero unica di 24 parole. È l’unico modo per recuperare l’accesso al profilo. Scrivila e conservala in un luogo sicuro, meglio se offline e al riparo da sguardi.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Frase di recupero</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>Frase HEX (cifrata con nome utente e password)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Inizia</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Ho già un profilo</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Continua come</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Più profili condividono queste credenziali. Scegli quello con cui accedere.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>File del profilo</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Frase seed</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Impossibile convalidare la frase</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX, nome utente o password errati</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Frase errata</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profilo</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Torna all’accesso</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Ripristina il tuo profilo</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Imposta le credenziali</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Scegli come hai salvato il profilo</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Sono nuove credenziali per questo dispositivo</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Inserisci nome utente e password di questo file</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Incolla l’HEX esportato da questo profilo</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Scegli il file .profile che hai esportato</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Inserisci le 24 parole in ordine</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>Le 24 parole che hai scritto</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Quello esportato, protetto da nome utente e password</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Un file .profile esportato dall’app</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Sono ammesse solo lettere latine</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 di 24 parole</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Inserisci l’HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Seleziona il file del profilo da importare</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Cambia</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Seleziona file...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Ripristina profilo</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ riconosci che</translation>
     <message>
         <source>inactive</source>
         <translation>inattiva</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>I miei wallet</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Patrimonio netto</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Aggiungi wallet</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Senza nome</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ riconosci che</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Sono ammesse solo lettere latine</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galleria</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Continua come</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Più profili condividono queste credenziali. Scegli quello con cui accedere.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ riconosci che</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Creando un account,
+riconosci che</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Sei l’unico responsabile della sicurezza&lt;br&gt;delle tue credenziali di accesso.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>L’azienda non può ripristinare l’accesso al&lt;br&gt;tuo account se perdi queste credenziali.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Tutte le azioni svolte con il tuo account&lt;br&gt;saranno attribuite a te.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Frase di recupero copiata</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX copiato</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>La tua frase di recupero</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Questa è la tua frase di recupero unica di 24 parole. È l’unico modo per recuperare l’accesso al profilo. Scrivila e conservala in un luogo sicuro, meglio se offline e al riparo da sguardi.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Frase di recupero</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>Frase HEX (cifrata con nome utente e password)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Sono consapevole che, se perdo la mia frase di recupero, perderò per sempre l’accesso al mio profilo e ai miei fondi</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Sono consapevole che non devo mai condividere la mia frase di recupero con nessuno</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ riconosci che</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Ricevuti</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Inviati</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ riconosci che</translation>
         <source>Language changed</source>
         <translation>Lingua cambiata</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Conferma esportazione</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Conferma la disattivazione della biometria</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Autenticazione biometrica non riuscita. L’impostazione non è stata cambiata</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Così le chiavi vengono rimosse solo da questo dispositivo. Il profilo resta. Inserisci nome utente e password per confermare.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Nome utente o password errati</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Impossibile eliminare il profilo</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Vuoi davvero uscire dall’account?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Il nome pubblico deve avere più di 5 caratteri</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Il nome pubblico deve avere meno di 30 caratteri</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Il nome pubblico non può iniziare con una cifra</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Il nome pubblico può contenere solo lettere, numeri, trattino basso e punto</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Il nome pubblico non può iniziare o finire con trattino basso o punto</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Il nome pubblico non può contenere trattini bassi o punti consecutivi</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Il nome pubblico deve contenere almeno 2 lettere</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Il nome pubblico non può sembrare un nome di dominio</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Il nome pubblico contiene parole vietate</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Il nome pubblico non può contenere nomi ufficiali o di marchi</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Il nome pubblico esiste già</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Così vengono rimossi tutti i profili di questo dispositivo e tutti i dati utente, poi l’app si chiude. I profili non esportati non si potranno recuperare.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Rimuovi tutto</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>L’ID pubblicitario è vuoto (build di debug, non ancora recuperato o limitato dall’utente)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>L’ID AppsFlyer è vuoto (build di debug o SDK non avviato)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Nessuna attribuzione ancora (build di debug, oppure l’SDK non l’ha segnalata)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Tutti i dati copiati negli appunti</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Nessun dato AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>App che usano la VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Siti che evitano la VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
@@ -1778,412 +2247,153 @@ riconosci che</translation>
         <source>Moved to Account</source>
         <translation>Spostato in Account</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Basato su Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Opzioni di accesso</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Licenze di terze parti</translation>
+        <source>Welcome back</source>
+        <translation>Bentornato</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Nome utente e password</translation>
+        <source>Create your profile</source>
+        <translation>Crea il tuo profilo</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Filtri dei contenuti</translation>
+        <source>How this device should treat your session</source>
+        <translation>Come questo dispositivo deve gestire la sessione</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Attribuzione</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Entra in Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Conferma esportazione</translation>
+        <source>Enter your details to begin</source>
+        <translation>Inserisci i tuoi dati per iniziare</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Conferma la disattivazione della biometria</translation>
+        <source>Login</source>
+        <translation>Nome utente</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Autenticazione biometrica non riuscita. L’impostazione non è stata cambiata</translation>
+        <source>Password</source>
+        <translation>Password</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Così le chiavi vengono rimosse solo da questo dispositivo. Il profilo resta. Inserisci nome utente e password per confermare.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Disconnetti</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Nome utente o password errati</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Impossibile eliminare il profilo</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Vuoi davvero uscire dall’account?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Esporta profilo</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Salva una copia da cui ripristinare questo profilo</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nome pubblico</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>Il nome pubblico con cui gli altri ti trovano</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Cambia la coppia con cui è cifrato il profilo</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Esci su questo dispositivo, il profilo resta</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Scollega profilo</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Rimuovi le sue chiavi solo da questo dispositivo</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Il nome pubblico deve avere più di 5 caratteri</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Il nome pubblico deve avere meno di 30 caratteri</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Il nome pubblico non può iniziare con una cifra</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Il nome pubblico può contenere solo lettere, numeri, trattino basso e punto</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Il nome pubblico non può iniziare o finire con trattino basso o punto</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Il nome pubblico non può contenere trattini bassi o punti consecutivi</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Il nome pubblico deve contenere almeno 2 lettere</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Il nome pubblico non può sembrare un nome di dominio</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Il nome pubblico contiene parole vietate</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Il nome pubblico non può contenere nomi ufficiali o di marchi</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Il nome pubblico esiste già</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Nome pubblico rimosso</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Errore</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Nome pubblico salvato</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Cambia nome pubblico</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Questo nome è pubblico: gli altri ti trovano tramite esso, ed è unico in tutta la rete. Potrai cambiarlo in seguito.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>Da 6 a 30 caratteri · lettere latine, cifre, punto e trattino basso · almeno due lettere · non può iniziare con cifra, punto o trattino basso</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Una copia del profilo permette a chiunque la possieda di accedere come te. Conservala dove solo tu puoi arrivare.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Come file</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Un file .profile cifrato da conservare al sicuro</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Come frase</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 parole da scrivere. Resiste a un cambio di password</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>Come HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Una riga legata al nome utente e alla password attuali</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Nome utente o password attuali errati</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Nome utente e password cambiati</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Non sono salvati da nessuna parte: sono la chiave con cui è cifrato il profilo. Cambiarli lo cifra di nuovo su questo dispositivo.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Nome utente attuale</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Password attuale</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Nuovo nome utente</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nuova password</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Ripeti la nuova password</translation>
+        <source>Confirm password</source>
+        <translation>Conferma la password</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Le password non coincidono</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>L’HEX esportato cambierà</translation>
+        <source>First node</source>
+        <translation>Primo nodo</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Esportalo di nuovo dopo la modifica. La frase seed resta la stessa.</translation>
+        <source>Server IP: </source>
+        <translation>IP del server: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Cambia</translation>
+        <source>Invalid IP address</source>
+        <translation>Indirizzo IP non valido</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Così il profilo viene rimosso solo da questo dispositivo. Il profilo non viene eliminato: vive nella rete e puoi accedere di nuovo da qualsiasi dispositivo con la frase seed, il file o l’HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Ho compreso e accetto la mia responsabilità per la sicurezza dell’account</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>I dati già pubblicati nella rete restano lì: un registro distribuito non ha un proprietario che possa ritirarli.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Consentire l’accesso automatico la prossima volta?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Conserva la frase seed, il file o l’HEX: è con quella copia che accederai di nuovo. Senza di essa non c’è modo di rientrare in questo profilo.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Usalo solo su un dispositivo di cui ti fidi</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Scollega su questo dispositivo</translation>
+        <source>Continue</source>
+        <translation>Continua</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Richiesta all’accesso automatico e prima di esportare il profilo</translation>
+        <source>Log In</source>
+        <translation>Accedi</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Protegge la sessione già salvata su questo dispositivo: l’app chiede impronta o volto prima dell’accesso automatico e prima di consegnare una copia del profilo.</translation>
+        <source>Register</source>
+        <translation>Registrati</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Non sostituisce la password e non cifra nulla da sola: l’accesso manuale funziona come prima.</translation>
+        <source>Back</source>
+        <translation>Indietro</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Così vengono rimossi tutti i profili di questo dispositivo e tutti i dati utente, poi l’app si chiude. I profili non esportati non si potranno recuperare.</translation>
+        <source>Back to sign in?</source>
+        <translation>Tornare all’accesso?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Rimuovi tutto</translation>
+        <source>Already have an account?</source>
+        <translation>Hai già un account?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Copiato negli appunti</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Non hai un account?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>L’ID pubblicitario è vuoto (build di debug, non ancora recuperato o limitato dall’utente)</translation>
+        <source>Create account</source>
+        <translation>Crea account</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>L’ID AppsFlyer è vuoto (build di debug o SDK non avviato)</translation>
+        <source>Need another profile?</source>
+        <translation>Ti serve un altro profilo?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Nessuna attribuzione ancora (build di debug, oppure l’SDK non l’ha segnalata)</translation>
+        <source>Create</source>
+        <translation>Crea</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Tutti i dati copiati negli appunti</translation>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>INIZIA A ESPLORARE
+LA VERA PRIVACY</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Nessun dato AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Le VPN tradizionali chiedono fiducia. Noi la rendiamo superflua: niente log, niente server centrali, ogni utente è un nodo.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Non configurato</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n attivo</numerusform>
-            <numerusform>%n attivi</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Decentralizzata e davvero anonima</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Disattivato</translation>
+        <source>No logs, no central servers</source>
+        <translation>Niente log, niente server centrali</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Impostazioni VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Naviga liberamente, senza restrizioni locali</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Raggiungi qualsiasi sito da ovunque</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Server aggiuntivi nascondono il tuo IP reale al nodo di uscita. Più lento, più privato</translation>
+        <source>All-in-one privacy</source>
+        <translation>Privacy tutto in uno</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Quale server risolve gli indirizzi dei siti</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Pubblicità, malware, gioco d’azzardo, siti per adulti</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>App che usano la VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Siti che evitano la VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Interruttori e schermate per i test. Cambiano il comportamento dell’app: lasciali stare se non sai cosa fanno.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Attiva Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Invia le segnalazioni di crash e bug al sistema di ticket</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Connessioni</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>I peer con cui questo nodo sta comunicando ora</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Log</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Leggi il log dell’esecuzione attuale nell’app</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Esporta i log</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Scegli un’esecuzione e condividi il suo file di log</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Da dove risulta provenire questa installazione</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Quali liste di blocco hanno raggiunto il tunnel, e quando</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Rimuovi i profili e tutti i dati utente</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Cancella tutti i profili di questo dispositivo e chiude l’app</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>ID pubblicitario</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>ID AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Origine dell’installazione</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Conversioni AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, archiviazione sicura e messaggi privati</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2405,25 @@ riconosci che</translation>
     <message>
         <source>Continue</source>
         <translation>Continua</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Cartelle </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>File recenti</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2747,10 @@ Verifica che il nome utente sia corretto e riprova.</translation>
         <source>No logs found</source>
         <translation>Nessun log trovato</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Spazio libero insufficiente</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2568,6 +2801,24 @@ Verifica che il nome utente sia corretto e riprova.</translation>
     <message>
         <source>Click here</source>
         <translation>Fai clic qui</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 maggio, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Wallet</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2909,119 @@ Verifica che il nome utente sia corretto e riprova.</translation>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Risposta imprevista del server: nessun ID del ticket</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Transazioni recenti</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Nessuna transazione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e ora</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Ricompensa di mining</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emissione</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Dettagli del trasferimento</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Importo copiato</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Mittente copiato</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Destinatario copiato</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Hash copiato</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sezione</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Sezione copiata</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Data copiata</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Ricompensa di mining</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emissione</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approvata</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In elaborazione</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscita</translation>
     </message>
 </context>
 <context>
@@ -3912,30 +4276,6 @@ Verifica che il nome utente sia corretto e riprova.</translation>
         <translation>Non è ancora offerta nessuna località. Riprova tra poco.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>CONNESSIONE IN CORSO</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN CONNESSA</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN NON CONNESSA</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Il tuo IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Ricevuti</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Inviati</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>nodi</translation>
     </message>
@@ -3954,10 +4294,6 @@ Verifica che il nome utente sia corretto e riprova.</translation>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Scopri la sicurezza avanzata di Mirelk in 40 secondi!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Scegli un paese e ti collegheremo ai suoi server</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4347,60 @@ Verifica che il nome utente sia corretto e riprova.</translation>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Non configurato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n attivo</numerusform>
+            <numerusform>%n attivi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Impostazioni VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Server aggiuntivi nascondono il tuo IP reale al nodo di uscita. Più lento, più privato</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Quale server risolve gli indirizzi dei siti</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtri dei contenuti</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Pubblicità, malware, gioco d’azzardo, siti per adulti</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>App che usano la VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Siti che evitano la VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4054,26 +4444,6 @@ Si può attivare solo la modalità leggera</translation>
         <translation>Transazione inviata per l’approvazione.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Saldo stimato</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Saldo attuale</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Il mining è attivo</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Ferma il mining</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Avvia il mining</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Mining</translation>
     </message>
@@ -4086,144 +4456,8 @@ Si può attivare solo la modalità leggera</translation>
         <translation>Mining fermato</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Transazioni recenti</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Nessuna transazione</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valore</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Data e ora</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Nascondi le ricompense di mining</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Normale</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Ricompensa di mining</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Emissione</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Dettagli del trasferimento</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Importo copiato</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Da</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Mittente copiato</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Destinatario copiato</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Hash copiato</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Sezione</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Sezione copiata</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Data copiata</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>I miei wallet</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Patrimonio netto</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Aggiungi wallet</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Senza nome</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Wallet</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Preleva</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Deposita</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Approvata</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>In elaborazione</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Non riuscita</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Copia indirizzo</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>INDIRIZZO COPIATO NEGLI APPUNTI</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Rinomina wallet</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4232,6 +4466,25 @@ Si può attivare solo la modalità leggera</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Scopri di più sul mining.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Ferma il mining</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Avvia il mining</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Preleva</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Deposita</translation>
     </message>
 </context>
 <context>
@@ -4247,6 +4500,28 @@ Si può attivare solo la modalità leggera</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Rinomina wallet</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Copia indirizzo</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>INDIRIZZO COPIATO NEGLI APPUNTI</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Rinomina wallet</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Wallet</translation>
     </message>
 </context>
 <context>
@@ -4270,6 +4545,51 @@ Si può attivare solo la modalità leggera</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Hai ricevuto %1 monete</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>INIZIA A ESPLORARE
+LA VERA PRIVACY</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Le VPN tradizionali chiedono fiducia. Noi la rendiamo superflua: niente log, niente server centrali, ogni utente è un nodo.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Decentralizzata e davvero anonima</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Niente log, niente server centrali</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Naviga liberamente, senza restrizioni locali</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Raggiungi qualsiasi sito da ovunque</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Privacy tutto in uno</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, archiviazione sicura e messaggi privati</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Ho già un profilo</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>このアプリについて</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Powered by Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>サードパーティのライセンス</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>ユーザー名を削除しました</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>ユーザー名を保存しました</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>ユーザー名を変更</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>この名前は公開されます。他の人はこの名前であなたを見つけ、ネットワーク全体で一意です。後から変更できます。</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6〜30 文字 · 英字、数字、ピリオド、アンダースコア · 英字 2 文字以上 · 数字、ピリオド、アンダースコアで始めることはできません</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>ファイルをアップロード</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>ファイルをアップロード</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>アトリビューション</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>広告 ID</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>AppsFlyer ID</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>インストール元</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>AIO コンバージョン</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>マイウォレットに戻る</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>推定残高</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>現在の残高</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>マイニング中</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>マイニングを停止</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>マイニングを開始</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>自動サインイン時とプロファイルのエクスポート前に確認します</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>このデバイスに保存済みのセッションを守ります。自動サインインの前とプロファイルのコピーを渡す前に、指紋または顔の認証を求めます。</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>パスワードの代わりにはならず、それ自体で何かを暗号化することもありません。手動でのサインインはこれまでどおり使えます。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>ローカルフィルターを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>VPN 接続が切れました。チェーンが通信を運ばなくなりました。再接続するまで通信は保護されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN 接続済み</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN 未接続</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>現在のログイン名またはパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>ログイン名とパスワードを変更しました</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>ログイン名とパスワード</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>これらはどこにも保存されません。プロファイルを暗号化する鍵そのものです。変更すると、このデバイス上でプロファイルが再暗号化されます。</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>現在のログイン名</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>現在のパスワード</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>新しいログイン名</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新しいパスワード</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>新しいパスワード（確認）</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>パスワードが一致しません</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>エクスポートした HEX が変わります</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>変更後にもう一度エクスポートしてください。シードフレーズは変わりません。</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>プロファイルの接続を解除</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>このデバイスからのみプロファイルを削除します。プロファイル自体は削除されません。ネットワーク上に存在し、シードフレーズ、ファイル、または HEX があればどのデバイスでも再びサインインできます。</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>すでにネットワークに公開された記録はそのまま残ります — 分散型台帳には、それを取り消せる所有者がいません。</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>シードフレーズ、ファイル、または HEX を保管してください。そのコピーが再びサインインする手段です。なければこのプロファイルには戻れません。</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>このデバイスで接続を解除</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>開発者メニュー</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>テスト用のスイッチと画面です。アプリの動作が変わるため、内容がわからない場合は触らないでください。</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>トラッカーを有効にする</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>クラッシュとバグのレポートを課題管理システムに送信</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>このノードが現在通信しているピア</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>現在の実行のログをアプリ内で読む</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>ログをエクスポート</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>実行を選んでログファイルを共有</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>アトリビューション</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>このインストールの報告された入手元</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>コンテンツフィルター</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>どのブロックリストがいつトンネルに届いたか</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>プロファイルとすべてのユーザーデータを削除</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>このデバイスのすべてのプロファイルを消去してアプリを終了します</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>開発者メニュー</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>トラッカーを有効にする</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>ログをエクスポート</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>フォルダーを削除しました</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>フォルダー </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>新しいフォルダー</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>結果が見つかりません</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>フォルダーは空です</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>ストレージは空です</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>最初のファイルを追加しましょう</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>ストレージを読み込んでいます...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>開く</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>このフォルダーを削除してもよろしいですか？</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>ファイルを削除できませんでした</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>最近のファイル</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>秘密保持契約 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2.1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>5月20日 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>エクスポート</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>ファイルを暗号化しました</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>ファイルを復号しました</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>このファイルを削除してもよろしいですか？</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>ファイルをアップロードする空き容量が足りません</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>新しいフォルダー</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>ファイルをアップロード</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>ギャラリー</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>安全なストレージのメリットを知りましょう！</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>ここにファイルをドロップしてアップロード</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>ここにファイルをドロップしてアップロード</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>結果が見つかりません</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>フォルダーは空です</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>ストレージは空です</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>最初のファイルを追加しましょう</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>あなたの IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>プロファイルをエクスポート</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>プロファイルのコピーがあれば、持っている人は誰でもあなたとしてサインインできます。自分だけがアクセスできる場所に保管してください。</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>ファイルで</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>安全な場所に保管する暗号化された .profile</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>フレーズで</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>書き留める 24 語。パスワードを変えても有効です</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>HEX で</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>現在のログイン名とパスワードに紐づく 1 行</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>スキップ&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>プロファイルをエクスポート</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>このプロファイルを復元できるコピーを保存</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>他の人があなたを見つけるための公開名</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>ログイン名とパスワード</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>プロファイルを暗号化しているペアを変更</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>このデバイスでログアウト（プロファイルは残ります）</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>プロファイルの接続を解除</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>このデバイスからのみキーを削除</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>ファイルを暗号化しました</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>ファイルを復号しました</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>秘密保持契約 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>5月20日 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>プロファイルファイル</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>シードフレーズ</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>フレーズを検証できません</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX、ログイン名、またはパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>フレーズが正しくありません</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>ログインに戻る</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>プロファイルを復元</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>認証情報を設定</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>プロファイルの保存方法を選択</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>このデバイス用の新しい認証情報です</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>このファイルのログイン名とパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>このプロファイルからエクスポートした HEX を貼り付けてください</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>エクスポートした .profile ファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>24 語をすべて順番に入力してください</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>書き留めた 24 語</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>エクスポートしたもの（ログイン名とパスワードで保護）</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>アプリからエクスポートした .profile</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 / 24 語</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>HEX を入力</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>インポートするプロファイルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>ファイルを選択...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>パスワードの確認</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>パスワードが一致しません</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>プロファイルを復元</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>キーの削除に失敗しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>サードパーティのライセンス</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Only Light Mode can be enabled</source>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>ストレージを読み込んでいます...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>未設定</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>接続するリージョンを選択</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>国を選ぶと、その国のサーバーに接続します</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Only Light Mode can be enabled</source>
         <translation>サインインを確認</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>本当のプライバシーを
-体験しよう</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>従来の VPN は信頼を求めます。私たちはその必要をなくします。ログなし、中央サーバーなし、すべてのユーザーがノードです。</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>分散型で完全に匿名</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>ログなし、中央サーバーなし</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>地域の制限なく自由に閲覧</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>どこからでもあらゆるサイトへ</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>オールインワンのプライバシー</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN、安全なストレージ、プライベートメッセージ</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>サインインのオプション</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>おかえりなさい</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>プロファイルを作成</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>このデバイスでのセッションの扱い</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Mirelk へようこそ</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>始めるには情報を入力してください</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>ログイン名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>パスワード</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>パスワードの確認</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>パスワードが一致しません</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>最初のノード</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>サーバー IP: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>無効な IP アドレス</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>アカウントの安全に対する自分の責任を理解し、受け入れます</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>次回から自動でサインインしますか？</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>信頼できるデバイスでのみ使用してください</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>続ける</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>サインイン</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>登録</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>サインインに戻りますか？</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>アカウントをお持ちですか？</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>アカウントをお持ちでないですか？</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>アカウントを作成</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>別のプロファイルが必要ですか？</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>作成</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>インポート</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>アカウントを作成することで、
-次のことに同意したものとみなされます</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>ログイン情報の安全管理は&lt;br&gt;すべてご自身の責任です。&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>認証情報を紛失した場合、&lt;br&gt;当社はアカウントへのアクセスを復元できません。&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>アカウントで行われたすべての操作は&lt;br&gt;あなたによるものとみなされます。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>リカバリーフレーズ</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>リカバリーフレーズを失うと、プロファイルと資金に永久にアクセスできなくなることを理解しています</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>リカバリーフレーズを誰とも共有してはならないことを理解しています</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ you acknowledge that</source>
     <message>
         <source>Error Sign-in</source>
         <translation>サインインエラー</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>開発者メニュー</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>トラッカーを有効にする</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>ログ</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>ログをエクスポート</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>リカバリーフレーズをコピーしました</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX をコピーしました</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>これはあなた専用の 24 語のリカバリーフレーズです。プロファイルへのアクセスを回復する唯一の方法です。書き留めて、安全な場所に保管してください。できればオフラインで、人目に触れない場所に。</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>リカバリーフレーズ</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>HEX フレーズ（ログイン名とパスワードで暗号化）</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>はじめる</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>すでにプロファイルを持っています</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>次のユーザーで続ける</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>複数のプロファイルがこの認証情報を共有しています。サインインするプロファイルを選んでください。</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>プロファイルファイル</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>シードフレーズ</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>フレーズを検証できません</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX、ログイン名、またはパスワードが正しくありません</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>フレーズが正しくありません</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>プロファイル</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>ログインに戻る</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>プロファイルを復元</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>認証情報を設定</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>プロファイルの保存方法を選択</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>このデバイス用の新しい認証情報です</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>このファイルのログイン名とパスワードを入力してください</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>このプロファイルからエクスポートした HEX を貼り付けてください</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>エクスポートした .profile ファイルを選択してください</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>24 語をすべて順番に入力してください</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>書き留めた 24 語</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>エクスポートしたもの（ログイン名とパスワードで保護）</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>アプリからエクスポートした .profile</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>使用できるのはラテン文字のみです</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 / 24 語</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>HEX を入力</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>インポートするプロファイルファイルを選択</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>変更</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>ファイルを選択...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>プロファイルを復元</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ you acknowledge that</source>
     <message>
         <source>inactive</source>
         <translation>停止中</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>マイウォレット</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>純資産</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>新しいウォレットを追加</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>名前なし</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>使用できるのはラテン文字のみです</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>ギャラリー</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>次のユーザーで続ける</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>複数のプロファイルがこの認証情報を共有しています。サインインするプロファイルを選んでください。</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ you acknowledge that</source>
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>アカウントを作成することで、
+次のことに同意したものとみなされます</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>ログイン情報の安全管理は&lt;br&gt;すべてご自身の責任です。&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>認証情報を紛失した場合、&lt;br&gt;当社はアカウントへのアクセスを復元できません。&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>アカウントで行われたすべての操作は&lt;br&gt;あなたによるものとみなされます。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>リカバリーフレーズをコピーしました</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX をコピーしました</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>リカバリーフレーズ</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>これはあなた専用の 24 語のリカバリーフレーズです。プロファイルへのアクセスを回復する唯一の方法です。書き留めて、安全な場所に保管してください。できればオフラインで、人目に触れない場所に。</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>リカバリーフレーズ</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>HEX フレーズ（ログイン名とパスワードで暗号化）</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>リカバリーフレーズを失うと、プロファイルと資金に永久にアクセスできなくなることを理解しています</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>リカバリーフレーズを誰とも共有してはならないことを理解しています</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>送信</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ you acknowledge that</source>
         <source>Language changed</source>
         <translation>言語を変更しました</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>エクスポートの確認</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>生体認証の無効化を確認</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>生体認証に失敗しました。設定は変更されていません</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>このデバイスからキーのみを削除します。プロファイル自体は残ります。確認のためログイン名とパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>ログイン名またはパスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>プロファイルを削除できませんでした</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>ログアウトしてもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>ユーザー名は 6 文字以上にしてください</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>ユーザー名は 30 文字未満にしてください</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>ユーザー名を数字で始めることはできません</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>ユーザー名に使えるのは英字、数字、アンダースコア、ピリオドのみです</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>ユーザー名の先頭と末尾にアンダースコアやピリオドは使えません</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>ユーザー名にアンダースコアやピリオドを連続して使うことはできません</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>ユーザー名には英字を 2 文字以上含めてください</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>ユーザー名をドメイン名のような形にすることはできません</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>ユーザー名に禁止されている語が含まれています</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>ユーザー名に公式名やブランド名を含めることはできません</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>このユーザー名はすでに使われています</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>このデバイスのすべてのプロファイルとユーザーデータを削除し、アプリを終了します。エクスポートしていないプロファイルは復元できません。</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>クリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>広告 ID が空です（デバッグビルド、未取得、またはユーザーにより制限）</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer ID が空です（デバッグビルドまたは SDK 未起動）</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>アトリビューションはまだありません（デバッグビルド、または SDK が未報告）</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>すべてのデータをクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>AIO データはありません</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>VPN を使うアプリ</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>VPN を経由しないサイト</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>設定</translation>
@@ -1778,411 +2247,153 @@ you acknowledge that</source>
         <source>Moved to Account</source>
         <translation>アカウントに移動しました</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Powered by Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>サインインのオプション</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>サードパーティのライセンス</translation>
+        <source>Welcome back</source>
+        <translation>おかえりなさい</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>ログイン名とパスワード</translation>
+        <source>Create your profile</source>
+        <translation>プロファイルを作成</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>コンテンツフィルター</translation>
+        <source>How this device should treat your session</source>
+        <translation>このデバイスでのセッションの扱い</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>アトリビューション</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Mirelk へようこそ</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>エクスポートの確認</translation>
+        <source>Enter your details to begin</source>
+        <translation>始めるには情報を入力してください</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>生体認証の無効化を確認</translation>
+        <source>Login</source>
+        <translation>ログイン名</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>生体認証に失敗しました。設定は変更されていません</translation>
+        <source>Password</source>
+        <translation>パスワード</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>このデバイスからキーのみを削除します。プロファイル自体は残ります。確認のためログイン名とパスワードを入力してください。</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>切断</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>ログイン名またはパスワードが正しくありません</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>プロファイルを削除できませんでした</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>ログアウトしてもよろしいですか？</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>プロファイルをエクスポート</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>このプロファイルを復元できるコピーを保存</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>ユーザー名</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>他の人があなたを見つけるための公開名</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>プロファイルを暗号化しているペアを変更</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>このデバイスでログアウト（プロファイルは残ります）</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>プロファイルの接続を解除</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>このデバイスからのみキーを削除</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>ユーザー名は 6 文字以上にしてください</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>ユーザー名は 30 文字未満にしてください</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>ユーザー名を数字で始めることはできません</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>ユーザー名に使えるのは英字、数字、アンダースコア、ピリオドのみです</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>ユーザー名の先頭と末尾にアンダースコアやピリオドは使えません</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>ユーザー名にアンダースコアやピリオドを連続して使うことはできません</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>ユーザー名には英字を 2 文字以上含めてください</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>ユーザー名をドメイン名のような形にすることはできません</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>ユーザー名に禁止されている語が含まれています</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>ユーザー名に公式名やブランド名を含めることはできません</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>このユーザー名はすでに使われています</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>ユーザー名を削除しました</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>エラー</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>ユーザー名を保存しました</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>ユーザー名を変更</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>この名前は公開されます。他の人はこの名前であなたを見つけ、ネットワーク全体で一意です。後から変更できます。</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6〜30 文字 · 英字、数字、ピリオド、アンダースコア · 英字 2 文字以上 · 数字、ピリオド、アンダースコアで始めることはできません</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>プロファイルのコピーがあれば、持っている人は誰でもあなたとしてサインインできます。自分だけがアクセスできる場所に保管してください。</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>ファイルで</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>安全な場所に保管する暗号化された .profile</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>フレーズで</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>書き留める 24 語。パスワードを変えても有効です</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>HEX で</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>現在のログイン名とパスワードに紐づく 1 行</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>現在のログイン名またはパスワードが正しくありません</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>ログイン名とパスワードを変更しました</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>これらはどこにも保存されません。プロファイルを暗号化する鍵そのものです。変更すると、このデバイス上でプロファイルが再暗号化されます。</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>現在のログイン名</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>現在のパスワード</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>新しいログイン名</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>新しいパスワード</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>新しいパスワード（確認）</translation>
+        <source>Confirm password</source>
+        <translation>パスワードの確認</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>パスワードが一致しません</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>エクスポートした HEX が変わります</translation>
+        <source>First node</source>
+        <translation>最初のノード</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>変更後にもう一度エクスポートしてください。シードフレーズは変わりません。</translation>
+        <source>Server IP: </source>
+        <translation>サーバー IP: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>変更</translation>
+        <source>Invalid IP address</source>
+        <translation>無効な IP アドレス</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>このデバイスからのみプロファイルを削除します。プロファイル自体は削除されません。ネットワーク上に存在し、シードフレーズ、ファイル、または HEX があればどのデバイスでも再びサインインできます。</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>アカウントの安全に対する自分の責任を理解し、受け入れます</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>すでにネットワークに公開された記録はそのまま残ります — 分散型台帳には、それを取り消せる所有者がいません。</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>次回から自動でサインインしますか？</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>シードフレーズ、ファイル、または HEX を保管してください。そのコピーが再びサインインする手段です。なければこのプロファイルには戻れません。</translation>
+        <source>Use only on a device you trust</source>
+        <translation>信頼できるデバイスでのみ使用してください</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>このデバイスで接続を解除</translation>
+        <source>Continue</source>
+        <translation>続ける</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>自動サインイン時とプロファイルのエクスポート前に確認します</translation>
+        <source>Log In</source>
+        <translation>サインイン</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>このデバイスに保存済みのセッションを守ります。自動サインインの前とプロファイルのコピーを渡す前に、指紋または顔の認証を求めます。</translation>
+        <source>Register</source>
+        <translation>登録</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>パスワードの代わりにはならず、それ自体で何かを暗号化することもありません。手動でのサインインはこれまでどおり使えます。</translation>
+        <source>Back</source>
+        <translation>戻る</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>このデバイスのすべてのプロファイルとユーザーデータを削除し、アプリを終了します。エクスポートしていないプロファイルは復元できません。</translation>
+        <source>Back to sign in?</source>
+        <translation>サインインに戻りますか？</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>すべて削除</translation>
+        <source>Already have an account?</source>
+        <translation>アカウントをお持ちですか？</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>クリップボードにコピーしました</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>アカウントをお持ちでないですか？</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>広告 ID が空です（デバッグビルド、未取得、またはユーザーにより制限）</translation>
+        <source>Create account</source>
+        <translation>アカウントを作成</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer ID が空です（デバッグビルドまたは SDK 未起動）</translation>
+        <source>Need another profile?</source>
+        <translation>別のプロファイルが必要ですか？</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>アトリビューションはまだありません（デバッグビルド、または SDK が未報告）</translation>
+        <source>Create</source>
+        <translation>作成</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>すべてのデータをクリップボードにコピーしました</translation>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>本当のプライバシーを
+体験しよう</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>AIO データはありません</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>従来の VPN は信頼を求めます。私たちはその必要をなくします。ログなし、中央サーバーなし、すべてのユーザーがノードです。</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>未設定</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n 件オン</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>分散型で完全に匿名</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>オフ</translation>
+        <source>No logs, no central servers</source>
+        <translation>ログなし、中央サーバーなし</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>VPN 設定</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>地域の制限なく自由に閲覧</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>マルチホップ</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>どこからでもあらゆるサイトへ</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>追加のサーバーで出口ノードから本当の IP を隠します。速度は落ちますが、よりプライベートです</translation>
+        <source>All-in-one privacy</source>
+        <translation>オールインワンのプライバシー</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>サイトのアドレスを調べるサーバー</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>広告、マルウェア、ギャンブル、アダルトサイト</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>VPN を使うアプリ</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>VPN を経由しないサイト</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>テスト用のスイッチと画面です。アプリの動作が変わるため、内容がわからない場合は触らないでください。</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>トラッカーを有効にする</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>クラッシュとバグのレポートを課題管理システムに送信</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>接続</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>このノードが現在通信しているピア</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>ログ</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>現在の実行のログをアプリ内で読む</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>ログをエクスポート</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>実行を選んでログファイルを共有</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>このインストールの報告された入手元</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>どのブロックリストがいつトンネルに届いたか</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>プロファイルとすべてのユーザーデータを削除</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>このデバイスのすべてのプロファイルを消去してアプリを終了します</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>広告 ID</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>AppsFlyer ID</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>インストール元</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>AIO コンバージョン</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN、安全なストレージ、プライベートメッセージ</translation>
     </message>
 </context>
 <context>
@@ -2194,6 +2405,25 @@ you acknowledge that</source>
     <message>
         <source>Continue</source>
         <translation>続ける</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>フォルダー </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近のファイル</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2747,10 @@ Ensure that the username is correct and try again.</source>
         <source>No logs found</source>
         <translation>ログが見つかりません</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>空き容量が足りません</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2567,6 +2801,24 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Click here</source>
         <translation>ここをクリック</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>5月20日 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>ウォレット</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2909,119 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>予期しないサーバー応答: 課題 ID がありません</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>最近の取引</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>取引はありません</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>日時</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>マイニング報酬</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>発行</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>送金の詳細</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>金額をコピーしました</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>送信元</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>送信者をコピーしました</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>送信先</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>受信者をコピーしました</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>ハッシュ</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>ハッシュをコピーしました</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>セクション</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>セクションをコピーしました</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>日付をコピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>マイニング報酬</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>発行</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>承認済み</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>
@@ -3911,30 +4276,6 @@ Ensure that the username is correct and try again.</source>
         <translation>まだ提供されているロケーションはありません。しばらくしてからもう一度お試しください。</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>接続中</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN 接続済み</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN 未接続</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>あなたの IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>受信</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>送信</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>ノード</translation>
     </message>
@@ -3953,10 +4294,6 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Mirelk の強化されたセキュリティを 40 秒で紹介！</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>国を選ぶと、その国のサーバーに接続します</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4347,59 @@ Ensure that the username is correct and try again.</source>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>未設定</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n 件オン</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>VPN 設定</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>マルチホップ</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>追加のサーバーで出口ノードから本当の IP を隠します。速度は落ちますが、よりプライベートです</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>サイトのアドレスを調べるサーバー</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>コンテンツフィルター</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>広告、マルウェア、ギャンブル、アダルトサイト</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>VPN を使うアプリ</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>VPN を経由しないサイト</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4053,26 +4443,6 @@ Only Light Mode can be enabled</source>
         <translation>取引を承認待ちに送信しました。</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>推定残高</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>現在の残高</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>マイニング中</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>マイニングを停止</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>マイニングを開始</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>マイニング</translation>
     </message>
@@ -4085,144 +4455,8 @@ Only Light Mode can be enabled</source>
         <translation>マイニングを停止しました</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>最近の取引</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>取引はありません</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>金額</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>ステータス</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>日時</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>マイニング報酬を非表示</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>通常</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>マイニング報酬</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>発行</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>送金の詳細</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>金額をコピーしました</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>送信元</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>送信者をコピーしました</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>送信先</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>受信者をコピーしました</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>ハッシュ</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>ハッシュをコピーしました</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>セクション</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>セクションをコピーしました</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>日付</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>日付をコピーしました</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>マイウォレット</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>純資産</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>新しいウォレットを追加</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>名前なし</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>ウォレット</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>出金</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>入金</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>承認済み</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>処理中</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>アドレスをコピー</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>アドレスをクリップボードにコピーしました</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>ウォレット名を変更</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4231,6 +4465,25 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Learn about Mining.</source>
         <translation>マイニングについて学ぶ。</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>マイニングを停止</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>マイニングを開始</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>出金</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>入金</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4499,28 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Rename wallet</source>
         <translation>ウォレット名を変更</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>アドレスをコピー</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>アドレスをクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>ウォレット名を変更</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>ウォレット</translation>
     </message>
 </context>
 <context>
@@ -4269,6 +4544,51 @@ Only Light Mode can be enabled</source>
     <message>
         <source>You have received %1 coins</source>
         <translation>%1 コインを受け取りました</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>本当のプライバシーを
+体験しよう</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>従来の VPN は信頼を求めます。私たちはその必要をなくします。ログなし、中央サーバーなし、すべてのユーザーがノードです。</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>分散型で完全に匿名</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>ログなし、中央サーバーなし</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>地域の制限なく自由に閲覧</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>どこからでもあらゆるサイトへ</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>オールインワンのプライバシー</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN、安全なストレージ、プライベートメッセージ</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>はじめる</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>すでにプロファイルを持っています</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Powered by Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>타사 라이선스</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>사용자 이름을 제거했습니다</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>사용자 이름을 저장했습니다</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>사용자 이름 변경</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>이 이름은 공개됩니다. 다른 사람이 이 이름으로 나를 찾으며, 전체 네트워크에서 고유합니다. 나중에 변경할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6~30자 · 라틴 문자, 숫자, 점, 밑줄 · 문자 2개 이상 · 숫자, 점, 밑줄로 시작할 수 없음</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>파일 업로드</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>파일 업로드</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>어트리뷰션</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>광고 ID</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>AppsFlyer ID</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>설치 출처</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>AIO 전환</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>내 지갑으로 돌아가기</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>예상 잔액</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>현재 잔액</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>채굴 중</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>채굴 중지</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>채굴 시작</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>자동 로그인 시와 프로필 내보내기 전에 요청</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>이 기기에 이미 저장된 세션을 보호합니다. 앱이 자동으로 로그인하기 전과 프로필 사본을 내주기 전에 지문이나 얼굴 인증을 요청합니다.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>비밀번호를 대신하지 않으며 자체적으로 아무것도 암호화하지 않습니다 — 직접 로그인은 이전처럼 작동합니다.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>로컬 필터를 시작하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>VPN 연결이 끊겼습니다: 체인이 트래픽 전달을 멈췄습니다. 다시 연결할 때까지 트래픽이 보호되지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>연결 중</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN 연결됨</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN 연결 안 됨</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>현재 로그인 이름 또는 비밀번호가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>로그인 이름과 비밀번호가 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>로그인 이름과 비밀번호</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>이 정보는 어디에도 저장되지 않습니다. 프로필을 암호화하는 키 그 자체입니다. 변경하면 이 기기에서 프로필이 다시 암호화됩니다.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>현재 로그인 이름</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>현재 비밀번호</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>새 로그인 이름</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>새 비밀번호</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>새 비밀번호 다시 입력</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>비밀번호가 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>내보낸 HEX가 바뀝니다</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>변경 후 다시 내보내세요. 시드 구문은 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>변경</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>프로필 연결 해제</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>이 기기에서만 프로필이 제거됩니다. 프로필 자체는 삭제되지 않습니다. 네트워크에 존재하며 시드 구문, 파일 또는 HEX로 어떤 기기에서든 다시 로그인할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>이미 네트워크에 게시된 기록은 그대로 남습니다 — 분산 원장에는 이를 철회할 수 있는 소유자가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>시드 구문, 파일 또는 HEX를 보관하세요. 그 사본으로 다시 로그인합니다. 사본이 없으면 이 프로필로 돌아갈 방법이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>이 기기에서 연결 해제</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>개발자 메뉴</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>테스트용 스위치와 화면입니다. 앱의 동작을 바꾸므로 무엇을 하는지 모르면 건드리지 마세요.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker 사용</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>충돌 및 버그 보고서를 이슈 트래커로 보내기</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>이 노드가 지금 통신 중인 피어</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>로그</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>현재 실행의 로그를 앱에서 읽기</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>로그 내보내기</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>실행을 골라 로그 파일 공유</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>어트리뷰션</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>이 설치가 보고된 출처</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>콘텐츠 필터</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>어떤 차단 목록이 언제 터널에 도달했는지</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>프로필과 모든 사용자 데이터 제거</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>이 기기의 모든 프로필을 지우고 앱을 닫습니다</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>개발자 메뉴</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker 사용</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>로그</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>로그 내보내기</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>폴더를 삭제했습니다</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>폴더 </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>새 폴더</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>결과가 없습니다</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>폴더가 비어 있습니다</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>저장소가 비어 있습니다</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>첫 파일을 추가하세요</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>저장소를 불러오는 중...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>열기</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>이 폴더를 삭제할까요?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>파일을 삭제하지 못했습니다</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>검색</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>최근 파일</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>비밀유지계약서 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2.1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>5월 20일 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>내보내기</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>파일 암호화됨</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>파일 복호화됨</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>이 파일을 삭제할까요?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>파일을 업로드할 여유 공간이 부족합니다</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>새 폴더</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>파일 업로드</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>갤러리</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>파일</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>안전한 저장소의 장점을 알아보세요!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>업로드할 파일을 여기에 놓으세요</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>업로드할 파일을 여기에 놓으세요</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>결과가 없습니다</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>폴더가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>저장소가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>첫 파일을 추가하세요</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>내 IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>프로필 내보내기</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>프로필 사본이 있으면 누구나 나로 로그인할 수 있습니다. 나만 접근할 수 있는 곳에 보관하세요.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>파일로</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>안전한 곳에 보관하는 암호화된 .profile 파일</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>구문으로</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>적어 둘 24개 단어. 비밀번호를 바꿔도 유효합니다</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>HEX로</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>현재 로그인 이름과 비밀번호에 연결된 한 줄</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>건너뛰기&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>프로필 내보내기</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>이 프로필을 복원할 수 있는 사본 저장</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>다른 사람이 나를 찾는 공개 이름</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>로그인 이름과 비밀번호</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>프로필을 암호화하는 조합 변경</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>이 기기에서 로그아웃, 프로필은 유지</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>프로필 연결 해제</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>이 기기에서만 키 제거</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>파일 암호화됨</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>파일 복호화됨</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>비밀유지계약서 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>5월 20일 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>프로필 파일</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>시드 구문</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>구문을 확인할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX, 로그인 이름 또는 비밀번호가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>구문이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>로그인으로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>프로필 복원</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>자격 증명 설정</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>프로필을 저장한 방법을 선택하세요</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>이 기기용 새 자격 증명입니다</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>이 파일의 로그인 이름과 비밀번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>이 프로필에서 내보낸 HEX를 붙여 넣으세요</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>내보낸 .profile 파일을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>24개 단어를 모두 순서대로 입력하세요</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>적어 둔 24개 단어</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>내보낸 텍스트, 로그인 이름과 비밀번호로 잠김</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>앱에서 내보낸 .profile 파일</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>24개 중 %1개 단어</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>HEX 입력</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>가져올 프로필 파일 선택</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>변경</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>파일 선택...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인 이름</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>비밀번호</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>비밀번호 확인</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>비밀번호가 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>프로필 복원</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>키 삭제 실패: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>타사 라이선스</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Only Light Mode can be enabled</source>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>저장소를 불러오는 중...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>구성되지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>연결할 지역 선택</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>국가를 선택하면 그 국가의 서버에 연결해 드립니다</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Only Light Mode can be enabled</source>
         <translation>로그인 확인</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>진정한 프라이버시를
-탐험하세요</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>기존 VPN은 신뢰를 요구합니다. 우리는 그럴 필요를 없앱니다. 로그도, 중앙 서버도 없고, 모든 사용자가 노드입니다.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>탈중앙화, 진정한 익명성</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>로그 없음, 중앙 서버 없음</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>지역 제한 없이 자유롭게 탐색</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>어디서나 모든 사이트에 접속</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>올인원 프라이버시</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, 안전한 저장소, 비공개 메시지</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>로그인 옵션</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>다시 오신 것을 환영합니다</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>프로필 만들기</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>이 기기가 세션을 다루는 방식</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Mirelk에 들어가 볼까요</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>시작하려면 정보를 입력하세요</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>로그인 이름</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>비밀번호</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>비밀번호 확인</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>비밀번호가 일치하지 않습니다</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>첫 번째 노드</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>서버 IP: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>잘못된 IP 주소</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>계정 보안에 대한 책임을 이해하고 받아들입니다</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>다음에 자동으로 로그인할까요?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>신뢰하는 기기에서만 사용하세요</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>계속</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>로그인</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>등록</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>로그인으로 돌아갈까요?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>이미 계정이 있나요?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>계정이 없나요?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>계정 만들기</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>다른 프로필이 필요하세요?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>만들기</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>가져오기</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>계정을 만들면
-다음 사항에 동의하게 됩니다</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>로그인 자격 증명의 보안 유지는&lt;br&gt;전적으로 본인의 책임입니다.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>자격 증명을 잃어버리면 회사는&lt;br&gt;계정 접근을 복구할 수 없습니다.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>계정으로 수행된 모든 작업은&lt;br&gt;본인이 한 것으로 간주됩니다.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>내 복구 구문</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>복구 구문을 잃어버리면 프로필과 자금에 영구적으로 접근할 수 없게 된다는 것을 이해합니다</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>복구 구문을 누구와도 공유해서는 안 된다는 것을 이해합니다</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ you acknowledge that</source>
     <message>
         <source>Error Sign-in</source>
         <translation>로그인 오류</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>개발자 메뉴</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker 사용</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>로그</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>로그 내보내기</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>복구 구문이 복사되었습니다</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX가 복사되었습니다</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>이것은 당신만의 24단어 복구 구문입니다. 프로필 접근을 복구하는 유일한 방법입니다. 적어 두고 안전한 곳에 보관하세요. 가능하면 오프라인으로, 남의 눈에 띄지 않게 보관하세요.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>복구 구문</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>HEX 구문(로그인 이름과 비밀번호로 암호화됨)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>시작하기</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>이미 프로필이 있습니다</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>다음으로 계속</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>여러 프로필이 이 자격 증명을 함께 사용합니다. 로그인할 프로필을 선택하세요.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>프로필 파일</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>시드 구문</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>구문을 확인할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX, 로그인 이름 또는 비밀번호가 올바르지 않습니다</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>구문이 올바르지 않습니다</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>프로필</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>로그인으로 돌아가기</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>프로필 복원</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>자격 증명 설정</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>프로필을 저장한 방법을 선택하세요</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>이 기기용 새 자격 증명입니다</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>이 파일의 로그인 이름과 비밀번호를 입력하세요</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>이 프로필에서 내보낸 HEX를 붙여 넣으세요</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>내보낸 .profile 파일을 선택하세요</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>24개 단어를 모두 순서대로 입력하세요</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>적어 둔 24개 단어</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>내보낸 텍스트, 로그인 이름과 비밀번호로 잠김</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>앱에서 내보낸 .profile 파일</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>라틴 문자만 사용할 수 있습니다</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>24개 중 %1개 단어</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>HEX 입력</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>가져올 프로필 파일 선택</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>변경</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>파일 선택...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>프로필 복원</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ you acknowledge that</source>
     <message>
         <source>inactive</source>
         <translation>비활성</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>내 지갑</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>순자산</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>새 지갑 추가</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>이름 없음</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>라틴 문자만 사용할 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>갤러리</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>다음으로 계속</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>여러 프로필이 이 자격 증명을 함께 사용합니다. 로그인할 프로필을 선택하세요.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ you acknowledge that</source>
     <message>
         <source>No</source>
         <translation>아니요</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>계정을 만들면
+다음 사항에 동의하게 됩니다</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>로그인 자격 증명의 보안 유지는&lt;br&gt;전적으로 본인의 책임입니다.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>자격 증명을 잃어버리면 회사는&lt;br&gt;계정 접근을 복구할 수 없습니다.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>계정으로 수행된 모든 작업은&lt;br&gt;본인이 한 것으로 간주됩니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>복구 구문이 복사되었습니다</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX가 복사되었습니다</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>내 복구 구문</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>이것은 당신만의 24단어 복구 구문입니다. 프로필 접근을 복구하는 유일한 방법입니다. 적어 두고 안전한 곳에 보관하세요. 가능하면 오프라인으로, 남의 눈에 띄지 않게 보관하세요.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>복구 구문</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>HEX 구문(로그인 이름과 비밀번호로 암호화됨)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>복구 구문을 잃어버리면 프로필과 자금에 영구적으로 접근할 수 없게 된다는 것을 이해합니다</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>복구 구문을 누구와도 공유해서는 안 된다는 것을 이해합니다</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>받음</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>보냄</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ you acknowledge that</source>
         <source>Language changed</source>
         <translation>언어가 변경되었습니다</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>내보내기 확인</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>생체 인식 끄기 확인</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>생체 인증에 실패했습니다. 설정이 변경되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>이 기기에서만 키가 제거됩니다. 프로필 자체는 남습니다. 확인하려면 로그인 이름과 비밀번호를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>로그인 이름 또는 비밀번호가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>프로필을 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>정말 로그아웃할까요?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>사용자 이름은 5자보다 길어야 합니다</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>사용자 이름은 30자보다 짧아야 합니다</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>사용자 이름은 숫자로 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>사용자 이름에는 문자, 숫자, 밑줄, 점만 사용할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>사용자 이름은 밑줄이나 점으로 시작하거나 끝날 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>사용자 이름에 밑줄이나 점을 연속으로 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>사용자 이름에는 문자가 2개 이상 있어야 합니다</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>사용자 이름은 도메인 이름처럼 보일 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>사용자 이름에 금지된 단어가 있습니다</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>사용자 이름에는 공식 명칭이나 브랜드 이름을 넣을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>이미 있는 사용자 이름입니다</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>이 기기의 모든 프로필과 사용자 데이터를 삭제한 다음 앱을 닫습니다. 내보내지 않은 프로필은 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>모두 제거</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>클립보드에 복사됨</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>광고 ID가 비어 있습니다(디버그 빌드, 아직 가져오지 않음 또는 사용자가 제한함)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer ID가 비어 있습니다(디버그 빌드 또는 SDK 미시작)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>아직 어트리뷰션이 없습니다(디버그 빌드 또는 SDK가 아직 보고하지 않음)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>전체 데이터가 클립보드에 복사됨</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>AIO 데이터 없음</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>VPN을 사용하는 앱</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>VPN을 우회하는 사이트</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>설정</translation>
@@ -1778,411 +2247,153 @@ you acknowledge that</source>
         <source>Moved to Account</source>
         <translation>계정으로 이동됨</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Powered by Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>로그인 옵션</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>타사 라이선스</translation>
+        <source>Welcome back</source>
+        <translation>다시 오신 것을 환영합니다</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>로그인 이름과 비밀번호</translation>
+        <source>Create your profile</source>
+        <translation>프로필 만들기</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>콘텐츠 필터</translation>
+        <source>How this device should treat your session</source>
+        <translation>이 기기가 세션을 다루는 방식</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>어트리뷰션</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Mirelk에 들어가 볼까요</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>내보내기 확인</translation>
+        <source>Enter your details to begin</source>
+        <translation>시작하려면 정보를 입력하세요</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>생체 인식 끄기 확인</translation>
+        <source>Login</source>
+        <translation>로그인 이름</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>생체 인증에 실패했습니다. 설정이 변경되지 않았습니다</translation>
+        <source>Password</source>
+        <translation>비밀번호</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>이 기기에서만 키가 제거됩니다. 프로필 자체는 남습니다. 확인하려면 로그인 이름과 비밀번호를 입력하세요.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>연결 해제</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>로그인 이름 또는 비밀번호가 올바르지 않습니다</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>프로필을 삭제할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>정말 로그아웃할까요?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>프로필 내보내기</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>이 프로필을 복원할 수 있는 사본 저장</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>사용자 이름</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>다른 사람이 나를 찾는 공개 이름</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>프로필을 암호화하는 조합 변경</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>이 기기에서 로그아웃, 프로필은 유지</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>프로필 연결 해제</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>이 기기에서만 키 제거</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>사용자 이름은 5자보다 길어야 합니다</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>사용자 이름은 30자보다 짧아야 합니다</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>사용자 이름은 숫자로 시작할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>사용자 이름에는 문자, 숫자, 밑줄, 점만 사용할 수 있습니다</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>사용자 이름은 밑줄이나 점으로 시작하거나 끝날 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>사용자 이름에 밑줄이나 점을 연속으로 사용할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>사용자 이름에는 문자가 2개 이상 있어야 합니다</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>사용자 이름은 도메인 이름처럼 보일 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>사용자 이름에 금지된 단어가 있습니다</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>사용자 이름에는 공식 명칭이나 브랜드 이름을 넣을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>이미 있는 사용자 이름입니다</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>사용자 이름을 제거했습니다</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>오류</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>사용자 이름을 저장했습니다</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>사용자 이름 변경</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>이 이름은 공개됩니다. 다른 사람이 이 이름으로 나를 찾으며, 전체 네트워크에서 고유합니다. 나중에 변경할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6~30자 · 라틴 문자, 숫자, 점, 밑줄 · 문자 2개 이상 · 숫자, 점, 밑줄로 시작할 수 없음</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>프로필 사본이 있으면 누구나 나로 로그인할 수 있습니다. 나만 접근할 수 있는 곳에 보관하세요.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>파일로</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>안전한 곳에 보관하는 암호화된 .profile 파일</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>구문으로</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>적어 둘 24개 단어. 비밀번호를 바꿔도 유효합니다</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>HEX로</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>현재 로그인 이름과 비밀번호에 연결된 한 줄</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>현재 로그인 이름 또는 비밀번호가 올바르지 않습니다</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>로그인 이름과 비밀번호가 변경되었습니다</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>이 정보는 어디에도 저장되지 않습니다. 프로필을 암호화하는 키 그 자체입니다. 변경하면 이 기기에서 프로필이 다시 암호화됩니다.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>현재 로그인 이름</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>현재 비밀번호</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>새 로그인 이름</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>새 비밀번호</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>새 비밀번호 다시 입력</translation>
+        <source>Confirm password</source>
+        <translation>비밀번호 확인</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>비밀번호가 일치하지 않습니다</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>내보낸 HEX가 바뀝니다</translation>
+        <source>First node</source>
+        <translation>첫 번째 노드</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>변경 후 다시 내보내세요. 시드 구문은 그대로입니다.</translation>
+        <source>Server IP: </source>
+        <translation>서버 IP: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>변경</translation>
+        <source>Invalid IP address</source>
+        <translation>잘못된 IP 주소</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>이 기기에서만 프로필이 제거됩니다. 프로필 자체는 삭제되지 않습니다. 네트워크에 존재하며 시드 구문, 파일 또는 HEX로 어떤 기기에서든 다시 로그인할 수 있습니다.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>계정 보안에 대한 책임을 이해하고 받아들입니다</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>이미 네트워크에 게시된 기록은 그대로 남습니다 — 분산 원장에는 이를 철회할 수 있는 소유자가 없습니다.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>다음에 자동으로 로그인할까요?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>시드 구문, 파일 또는 HEX를 보관하세요. 그 사본으로 다시 로그인합니다. 사본이 없으면 이 프로필로 돌아갈 방법이 없습니다.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>신뢰하는 기기에서만 사용하세요</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>이 기기에서 연결 해제</translation>
+        <source>Continue</source>
+        <translation>계속</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>자동 로그인 시와 프로필 내보내기 전에 요청</translation>
+        <source>Log In</source>
+        <translation>로그인</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>이 기기에 이미 저장된 세션을 보호합니다. 앱이 자동으로 로그인하기 전과 프로필 사본을 내주기 전에 지문이나 얼굴 인증을 요청합니다.</translation>
+        <source>Register</source>
+        <translation>등록</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>비밀번호를 대신하지 않으며 자체적으로 아무것도 암호화하지 않습니다 — 직접 로그인은 이전처럼 작동합니다.</translation>
+        <source>Back</source>
+        <translation>뒤로</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>이 기기의 모든 프로필과 사용자 데이터를 삭제한 다음 앱을 닫습니다. 내보내지 않은 프로필은 복구할 수 없습니다.</translation>
+        <source>Back to sign in?</source>
+        <translation>로그인으로 돌아갈까요?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>모두 제거</translation>
+        <source>Already have an account?</source>
+        <translation>이미 계정이 있나요?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>클립보드에 복사됨</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>계정이 없나요?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>광고 ID가 비어 있습니다(디버그 빌드, 아직 가져오지 않음 또는 사용자가 제한함)</translation>
+        <source>Create account</source>
+        <translation>계정 만들기</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer ID가 비어 있습니다(디버그 빌드 또는 SDK 미시작)</translation>
+        <source>Need another profile?</source>
+        <translation>다른 프로필이 필요하세요?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>아직 어트리뷰션이 없습니다(디버그 빌드 또는 SDK가 아직 보고하지 않음)</translation>
+        <source>Create</source>
+        <translation>만들기</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>전체 데이터가 클립보드에 복사됨</translation>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>진정한 프라이버시를
+탐험하세요</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>AIO 데이터 없음</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>기존 VPN은 신뢰를 요구합니다. 우리는 그럴 필요를 없앱니다. 로그도, 중앙 서버도 없고, 모든 사용자가 노드입니다.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>구성되지 않음</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n개 켜짐</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>탈중앙화, 진정한 익명성</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>끔</translation>
+        <source>No logs, no central servers</source>
+        <translation>로그 없음, 중앙 서버 없음</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>VPN 설정</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>지역 제한 없이 자유롭게 탐색</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>멀티홉</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>어디서나 모든 사이트에 접속</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>추가 서버가 출구 노드로부터 실제 IP를 숨깁니다. 더 느리지만 더 비공개적입니다</translation>
+        <source>All-in-one privacy</source>
+        <translation>올인원 프라이버시</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>사이트 주소를 조회하는 서버</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>광고, 악성코드, 도박, 성인 사이트</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>VPN을 사용하는 앱</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>VPN을 우회하는 사이트</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>테스트용 스위치와 화면입니다. 앱의 동작을 바꾸므로 무엇을 하는지 모르면 건드리지 마세요.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker 사용</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>충돌 및 버그 보고서를 이슈 트래커로 보내기</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>연결</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>이 노드가 지금 통신 중인 피어</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>로그</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>현재 실행의 로그를 앱에서 읽기</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>로그 내보내기</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>실행을 골라 로그 파일 공유</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>이 설치가 보고된 출처</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>어떤 차단 목록이 언제 터널에 도달했는지</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>프로필과 모든 사용자 데이터 제거</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>이 기기의 모든 프로필을 지우고 앱을 닫습니다</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>광고 ID</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>AppsFlyer ID</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>설치 출처</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>AIO 전환</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, 안전한 저장소, 비공개 메시지</translation>
     </message>
 </context>
 <context>
@@ -2194,6 +2405,25 @@ you acknowledge that</source>
     <message>
         <source>Continue</source>
         <translation>계속</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>폴더 </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>최근 파일</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2747,10 @@ Ensure that the username is correct and try again.</source>
         <source>No logs found</source>
         <translation>로그를 찾을 수 없습니다</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>여유 공간이 부족합니다</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2567,6 +2801,24 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Click here</source>
         <translation>여기를 클릭하세요</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>5월 20일 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>지갑</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2909,119 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>예상치 못한 서버 응답: 이슈 ID 없음</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>최근 거래</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>거래 없음</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>금액</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>날짜와 시간</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>채굴 보상</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>발행</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>송금 세부 정보</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>금액 복사됨</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>보낸 사람</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>보낸 사람 복사됨</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>받는 사람</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>받는 사람 복사됨</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>해시</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>해시 복사됨</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>섹션</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>섹션 복사됨</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>날짜 복사됨</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>채굴 보상</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>발행</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>승인됨</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
     </message>
 </context>
 <context>
@@ -3911,30 +4276,6 @@ Ensure that the username is correct and try again.</source>
         <translation>아직 제공되는 위치가 없습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>연결 중</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN 연결됨</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN 연결 안 됨</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>내 IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>받음</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>보냄</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>노드</translation>
     </message>
@@ -3953,10 +4294,6 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Mirelk의 강화된 보안을 40초 만에 알아보세요!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>국가를 선택하면 그 국가의 서버에 연결해 드립니다</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4347,59 @@ Ensure that the username is correct and try again.</source>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>구성되지 않음</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n개 켜짐</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>VPN 설정</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>멀티홉</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>추가 서버가 출구 노드로부터 실제 IP를 숨깁니다. 더 느리지만 더 비공개적입니다</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>사이트 주소를 조회하는 서버</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>콘텐츠 필터</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>광고, 악성코드, 도박, 성인 사이트</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>VPN을 사용하는 앱</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>VPN을 우회하는 사이트</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4053,26 +4443,6 @@ Only Light Mode can be enabled</source>
         <translation>거래를 승인 요청으로 보냈습니다.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>예상 잔액</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>현재 잔액</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>채굴 중</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>채굴 중지</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>채굴 시작</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>채굴</translation>
     </message>
@@ -4085,144 +4455,8 @@ Only Light Mode can be enabled</source>
         <translation>채굴 중지됨</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>최근 거래</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>거래 없음</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>금액</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>상태</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>날짜와 시간</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>채굴 보상 숨기기</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>일반</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>채굴 보상</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>발행</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>송금 세부 정보</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>금액 복사됨</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>보낸 사람</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>보낸 사람 복사됨</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>받는 사람</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>받는 사람 복사됨</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>해시</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>해시 복사됨</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>섹션</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>섹션 복사됨</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>날짜</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>날짜 복사됨</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>내 지갑</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>순자산</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>새 지갑 추가</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>이름 없음</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>지갑</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>출금</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>입금</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>승인됨</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>처리 중</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>실패</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>주소 복사</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>주소가 클립보드에 복사됨</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>지갑 이름 변경</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4231,6 +4465,25 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Learn about Mining.</source>
         <translation>채굴 알아보기.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>채굴 중지</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>채굴 시작</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>출금</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>입금</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4499,28 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Rename wallet</source>
         <translation>지갑 이름 변경</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>주소 복사</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>주소가 클립보드에 복사됨</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>지갑 이름 변경</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>지갑</translation>
     </message>
 </context>
 <context>
@@ -4269,6 +4544,51 @@ Only Light Mode can be enabled</source>
     <message>
         <source>You have received %1 coins</source>
         <translation>코인 %1개를 받았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>진정한 프라이버시를
+탐험하세요</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>기존 VPN은 신뢰를 요구합니다. 우리는 그럴 필요를 없앱니다. 로그도, 중앙 서버도 없고, 모든 사용자가 노드입니다.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>탈중앙화, 진정한 익명성</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>로그 없음, 중앙 서버 없음</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>지역 제한 없이 자유롭게 탐색</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>어디서나 모든 사이트에 접속</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>올인원 프라이버시</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, 안전한 저장소, 비공개 메시지</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>시작하기</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>이미 프로필이 있습니다</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Mogelijk gemaakt door Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licenties van derden</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Openbare naam verwijderd</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Openbare naam opgeslagen</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Openbare naam wijzigen</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Deze naam is openbaar: anderen vinden je erop, en hij is uniek in het hele netwerk. Je kunt hem later wijzigen.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6 tot 30 tekens · Latijnse letters, cijfers, punt en liggend streepje · minstens twee letters · mag niet met cijfer, punt of liggend streepje beginnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Bestand uploaden</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Bestand uploaden</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Attributie</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>Advertentie-ID</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>AppsFlyer-ID</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Installatiebron</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>AIO-conversies</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Terug naar mijn wallet</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Geschat saldo</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Huidig saldo</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Mining is actief</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Mining stoppen</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Mining starten</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Gevraagd bij automatisch inloggen en vóór het exporteren van het profiel</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Dit beschermt de sessie die al op dit apparaat is opgeslagen: de app vraagt om je vingerafdruk of gezicht voordat je automatisch wordt ingelogd en voordat een kopie van je profiel wordt vrijgegeven.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Het vervangt je wachtwoord niet en versleutelt zelf niets — handmatig inloggen werkt nog steeds zoals voorheen.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Het lokale filter kon niet worden gestart</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>De VPN-verbinding is verbroken: de keten vervoert geen verkeer meer. Je verkeer is niet beschermd tot je opnieuw verbindt.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>VERBINDEN</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN VERBONDEN</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NIET VERBONDEN</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Huidige gebruikersnaam of wachtwoord is onjuist</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Gebruikersnaam en wachtwoord gewijzigd</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Gebruikersnaam en wachtwoord</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Ze worden nergens opgeslagen: ze zijn de sleutel waarmee je profiel is versleuteld. Wijzigen versleutelt het opnieuw op dit apparaat.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Huidige gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Huidig wachtwoord</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Nieuwe gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nieuw wachtwoord</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Nieuw wachtwoord herhalen</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Wachtwoorden komen niet overeen</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Je geëxporteerde HEX verandert</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Exporteer hem na de wijziging opnieuw. Je seedzin blijft hetzelfde.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Wijzigen</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Profiel ontkoppelen</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Dit verwijdert het profiel alleen van dit apparaat. Het profiel zelf wordt niet verwijderd: het leeft in het netwerk en je kunt op elk apparaat weer inloggen met je seedzin, bestand of HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Gegevens die al in het netwerk zijn gepubliceerd blijven daar — een gedistribueerd grootboek heeft geen eigenaar die ze kan intrekken.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Bewaar je seedzin, bestand of HEX: met die kopie log je weer in. Zonder kopie is er geen weg terug naar dit profiel.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Ontkoppelen op dit apparaat</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Ontwikkelaarsmenu</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Schakelaars en schermen om te testen. Ze veranderen het gedrag van de app — laat ze met rust als je niet weet wat ze doen.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker inschakelen</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Crash- en bugrapporten naar de issuetracker sturen</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindingen</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Peers waarmee deze node nu praat</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Het log van de huidige sessie in de app lezen</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Logs exporteren</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Kies een sessie en deel het logbestand</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Attributie</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Waar deze installatie volgens de melding vandaan komt</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Inhoudsfilters</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Welke blokkeerlijsten de tunnel hebben bereikt, en wanneer</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Profielen en alle gebruikersgegevens verwijderen</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Wist alle profielen op dit apparaat en sluit de app</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Ontwikkelaarsmenu</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker inschakelen</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Logs exporteren</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Map verwijderd</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Mappen </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nieuwe map</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Geen resultaten gevonden</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Je map is leeg</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Je opslag is leeg</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>voeg je eerste bestand toe</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Opslag laden...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Openen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Weet je zeker dat je deze map wilt verwijderen?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Het bestand kon niet worden verwijderd</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Recente bestanden</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Geheimhoudingsovereenkomst 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 mei, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporteren</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Bestand versleuteld</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Bestand ontsleuteld</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Weet je zeker dat je dit bestand wilt verwijderen?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Niet genoeg vrije ruimte om het bestand te uploaden</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Nieuwe map</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Bestand uploaden</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galerij</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Bestand</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Hé, ontdek de voordelen van veilige opslag!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Sleep een bestand hierheen om het te uploaden</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Sleep een bestand hierheen om het te uploaden</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Geen resultaten gevonden</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Je map is leeg</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Je opslag is leeg</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>voeg je eerste bestand toe</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Je IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Profiel exporteren</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Met een kopie van je profiel kan iedereen die hem heeft als jou inloggen. Bewaar hem waar alleen jij erbij kunt.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Als bestand</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Een versleuteld .profile-bestand dat je veilig bewaart</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Als zin</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 woorden om op te schrijven. Blijft geldig na een wachtwoordwijziging</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>Als HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Eén regel, gekoppeld aan je huidige gebruikersnaam en wachtwoord</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Overslaan&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Profiel exporteren</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Bewaar een kopie waarmee je dit profiel kunt herstellen</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Openbare naam</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>De openbare naam waarop anderen je vinden</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Gebruikersnaam en wachtwoord</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Wijzig het paar waarmee je profiel is versleuteld</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Uitloggen</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Uitloggen op dit apparaat, het profiel blijft</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Profiel ontkoppelen</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>De sleutels alleen van dit apparaat verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Bestand versleuteld</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Bestand ontsleuteld</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Geheimhoudingsovereenkomst 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 mei, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Profielbestand</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Seedzin</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Zin kan niet worden gevalideerd</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>Onjuiste HEX, gebruikersnaam of wachtwoord</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Onjuiste zin</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profiel</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Terug naar inloggen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Herstel je profiel</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Stel je inloggegevens in</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Kies hoe je je profiel hebt bewaard</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Dit zijn nieuwe inloggegevens voor dit apparaat</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Voer de gebruikersnaam en het wachtwoord van dit bestand in</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Plak de HEX die je uit dit profiel hebt geëxporteerd</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Kies het .profile-bestand dat je hebt geëxporteerd</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Voer alle 24 woorden op volgorde in</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>De 24 woorden die je hebt opgeschreven</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Degene die je hebt geëxporteerd, vergrendeld met je gebruikersnaam en wachtwoord</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Een .profile-bestand dat je uit de app hebt geëxporteerd</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 van 24 woorden</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>HEX invoeren</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Kies het profielbestand om te importeren</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Bestand kiezen...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Wachtwoord bevestigen</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Wachtwoorden komen niet overeen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Profiel herstellen</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Sleutel verwijderen mislukt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licenties van derden</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Opslag laden...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
     <message>
         <source>not configured</source>
         <translation>niet ingesteld</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Kies een regio voor de verbinding</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Kies een land en we verbinden je met de servers daar</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
         <translation>Inloggen bevestigen</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>BEGIN MET ONTDEKKEN
-ECHTE PRIVACY</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Traditionele VPN’s vragen om vertrouwen. Wij maken dat overbodig: geen logs, geen centrale servers, elke gebruiker is een node.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Gedecentraliseerd en echt anoniem</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Geen logs, geen centrale servers</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Vrij surfen, zonder lokale beperkingen</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Bereik elke site vanaf elke plek</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Alles-in-één privacy</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, veilige opslag en privéberichten</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Inlogopties</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Welkom terug</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Maak je profiel</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Hoe dit apparaat met je sessie moet omgaan</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Kom binnen in Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Vul je gegevens in om te beginnen</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Gebruikersnaam</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Wachtwoord bevestigen</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Wachtwoorden komen niet overeen</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Eerste node</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>Server-IP: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Ongeldig IP-adres</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Ik begrijp en aanvaard mijn verantwoordelijkheid voor de beveiliging van mijn account</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Volgende keer automatisch inloggen?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Alleen gebruiken op een apparaat dat je vertrouwt</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Doorgaan</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Inloggen</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Registreren</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Terug naar inloggen?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Heb je al een account?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Heb je nog geen account?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Account maken</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Nog een profiel nodig?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Maken</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importeren</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Door een account te maken,
-erken je dat</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Jij alleen verantwoordelijk bent voor&lt;br&gt;de beveiliging van je inloggegevens.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Het bedrijf de toegang tot je account&lt;br&gt;niet kan herstellen als deze gegevens kwijt zijn.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Alle acties met je account&lt;br&gt;aan jou worden toegeschreven.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Je herstelzin</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Ik begrijp dat ik bij verlies van mijn herstelzin voorgoed de toegang tot mijn profiel en tegoeden verlies</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Ik begrijp dat ik mijn herstelzin nooit met iemand mag delen</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ erken je dat</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Fout bij inloggen</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Ontwikkelaarsmenu</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker inschakelen</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Logs</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Logs exporteren</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Herstelzin gekopieerd</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX gekopieerd</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Dit is je unieke herstelzin van 24 woorden. Het is de enige manier om weer toegang tot je profiel te krijgen. Schrijf hem op en bewaar hem op een veilige plek, liefst offline en uit het zicht.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Herstelzin</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>HEX-zin (versleuteld met gebruikersnaam en wachtwoord)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Aan de slag</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Ik heb al een profiel</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Doorgaan als</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Meerdere profielen delen deze inloggegevens. Kies er een om mee in te loggen.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Profielbestand</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Seedzin</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Zin kan niet worden gevalideerd</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>Onjuiste HEX, gebruikersnaam of wachtwoord</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Onjuiste zin</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profiel</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Terug naar inloggen</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Herstel je profiel</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Stel je inloggegevens in</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Kies hoe je je profiel hebt bewaard</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Dit zijn nieuwe inloggegevens voor dit apparaat</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Voer de gebruikersnaam en het wachtwoord van dit bestand in</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Plak de HEX die je uit dit profiel hebt geëxporteerd</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Kies het .profile-bestand dat je hebt geëxporteerd</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Voer alle 24 woorden op volgorde in</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>De 24 woorden die je hebt opgeschreven</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Degene die je hebt geëxporteerd, vergrendeld met je gebruikersnaam en wachtwoord</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Een .profile-bestand dat je uit de app hebt geëxporteerd</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Alleen Latijnse letters zijn toegestaan</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 van 24 woorden</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>HEX invoeren</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Kies het profielbestand om te importeren</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Wijzigen</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Bestand kiezen...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Profiel herstellen</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ erken je dat</translation>
     <message>
         <source>inactive</source>
         <translation>inactief</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Mijn wallets</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Totale waarde</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Nieuwe wallet toevoegen</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Geen naam</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ erken je dat</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Alleen Latijnse letters zijn toegestaan</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerij</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Doorgaan als</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Meerdere profielen delen deze inloggegevens. Kies er een om mee in te loggen.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ erken je dat</translation>
     <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Door een account te maken,
+erken je dat</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Jij alleen verantwoordelijk bent voor&lt;br&gt;de beveiliging van je inloggegevens.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Het bedrijf de toegang tot je account&lt;br&gt;niet kan herstellen als deze gegevens kwijt zijn.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Alle acties met je account&lt;br&gt;aan jou worden toegeschreven.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Herstelzin gekopieerd</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX gekopieerd</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Je herstelzin</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Dit is je unieke herstelzin van 24 woorden. Het is de enige manier om weer toegang tot je profiel te krijgen. Schrijf hem op en bewaar hem op een veilige plek, liefst offline en uit het zicht.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Herstelzin</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>HEX-zin (versleuteld met gebruikersnaam en wachtwoord)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Ik begrijp dat ik bij verlies van mijn herstelzin voorgoed de toegang tot mijn profiel en tegoeden verlies</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Ik begrijp dat ik mijn herstelzin nooit met iemand mag delen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ erken je dat</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Ontvangen</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Verzonden</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ erken je dat</translation>
         <source>Language changed</source>
         <translation>Taal gewijzigd</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Export bevestigen</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Uitschakelen van biometrie bevestigen</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Biometrische verificatie mislukt. De instelling is niet gewijzigd</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Dit verwijdert de sleutels alleen van dit apparaat. Het profiel zelf blijft. Voer je gebruikersnaam en wachtwoord in om te bevestigen.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Verbreken</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Gebruikersnaam of wachtwoord is onjuist</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Het profiel kon niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Weet je zeker dat je wilt uitloggen?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>De openbare naam moet langer zijn dan 5 tekens</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>De openbare naam moet korter zijn dan 30 tekens</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>De openbare naam mag niet met een cijfer beginnen</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>De openbare naam mag alleen letters, cijfers, liggend streepje en punt bevatten</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>De openbare naam mag niet beginnen of eindigen met een liggend streepje of punt</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>De openbare naam mag geen opeenvolgende liggende streepjes of punten bevatten</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>De openbare naam moet minstens 2 letters bevatten</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>De openbare naam mag niet op een domeinnaam lijken</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>De openbare naam bevat verboden woorden</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>De openbare naam mag geen officiële namen of merknamen bevatten</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Deze openbare naam bestaat al</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Dit verwijdert alle profielen op dit apparaat en alle gebruikersgegevens en sluit daarna de app. Niet-geëxporteerde profielen kunnen niet worden hersteld.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Alles verwijderen</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Gekopieerd naar klembord</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>De advertentie-ID is leeg (debugbuild, nog niet opgehaald of beperkt door de gebruiker)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>De AppsFlyer-ID is leeg (debugbuild of SDK niet gestart)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Nog geen attributie (debugbuild, of de SDK heeft die nog niet gemeld)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Alle gegevens gekopieerd naar klembord</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Geen AIO-gegevens</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Apps via VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Sites buiten de VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Instellingen</translation>
@@ -1778,412 +2247,153 @@ erken je dat</translation>
         <source>Moved to Account</source>
         <translation>Verplaatst naar Account</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Mogelijk gemaakt door Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Inlogopties</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Licenties van derden</translation>
+        <source>Welcome back</source>
+        <translation>Welkom terug</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Gebruikersnaam en wachtwoord</translation>
+        <source>Create your profile</source>
+        <translation>Maak je profiel</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Inhoudsfilters</translation>
+        <source>How this device should treat your session</source>
+        <translation>Hoe dit apparaat met je sessie moet omgaan</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Attributie</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Kom binnen in Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Export bevestigen</translation>
+        <source>Enter your details to begin</source>
+        <translation>Vul je gegevens in om te beginnen</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Uitschakelen van biometrie bevestigen</translation>
+        <source>Login</source>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Biometrische verificatie mislukt. De instelling is niet gewijzigd</translation>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Dit verwijdert de sleutels alleen van dit apparaat. Het profiel zelf blijft. Voer je gebruikersnaam en wachtwoord in om te bevestigen.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Verbreken</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Gebruikersnaam of wachtwoord is onjuist</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Het profiel kon niet worden verwijderd</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Weet je zeker dat je wilt uitloggen?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Profiel exporteren</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Bewaar een kopie waarmee je dit profiel kunt herstellen</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Openbare naam</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>De openbare naam waarop anderen je vinden</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Wijzig het paar waarmee je profiel is versleuteld</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Uitloggen op dit apparaat, het profiel blijft</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Profiel ontkoppelen</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>De sleutels alleen van dit apparaat verwijderen</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>De openbare naam moet langer zijn dan 5 tekens</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>De openbare naam moet korter zijn dan 30 tekens</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>De openbare naam mag niet met een cijfer beginnen</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>De openbare naam mag alleen letters, cijfers, liggend streepje en punt bevatten</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>De openbare naam mag niet beginnen of eindigen met een liggend streepje of punt</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>De openbare naam mag geen opeenvolgende liggende streepjes of punten bevatten</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>De openbare naam moet minstens 2 letters bevatten</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>De openbare naam mag niet op een domeinnaam lijken</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>De openbare naam bevat verboden woorden</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>De openbare naam mag geen officiële namen of merknamen bevatten</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Deze openbare naam bestaat al</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Openbare naam verwijderd</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fout</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Openbare naam opgeslagen</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Openbare naam wijzigen</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Deze naam is openbaar: anderen vinden je erop, en hij is uniek in het hele netwerk. Je kunt hem later wijzigen.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6 tot 30 tekens · Latijnse letters, cijfers, punt en liggend streepje · minstens twee letters · mag niet met cijfer, punt of liggend streepje beginnen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Met een kopie van je profiel kan iedereen die hem heeft als jou inloggen. Bewaar hem waar alleen jij erbij kunt.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Als bestand</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Een versleuteld .profile-bestand dat je veilig bewaart</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Als zin</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 woorden om op te schrijven. Blijft geldig na een wachtwoordwijziging</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>Als HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Eén regel, gekoppeld aan je huidige gebruikersnaam en wachtwoord</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Huidige gebruikersnaam of wachtwoord is onjuist</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Gebruikersnaam en wachtwoord gewijzigd</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Ze worden nergens opgeslagen: ze zijn de sleutel waarmee je profiel is versleuteld. Wijzigen versleutelt het opnieuw op dit apparaat.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Huidige gebruikersnaam</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Huidig wachtwoord</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Nieuwe gebruikersnaam</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nieuw wachtwoord</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Nieuw wachtwoord herhalen</translation>
+        <source>Confirm password</source>
+        <translation>Wachtwoord bevestigen</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Wachtwoorden komen niet overeen</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Je geëxporteerde HEX verandert</translation>
+        <source>First node</source>
+        <translation>Eerste node</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Exporteer hem na de wijziging opnieuw. Je seedzin blijft hetzelfde.</translation>
+        <source>Server IP: </source>
+        <translation>Server-IP: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Wijzigen</translation>
+        <source>Invalid IP address</source>
+        <translation>Ongeldig IP-adres</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Dit verwijdert het profiel alleen van dit apparaat. Het profiel zelf wordt niet verwijderd: het leeft in het netwerk en je kunt op elk apparaat weer inloggen met je seedzin, bestand of HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Ik begrijp en aanvaard mijn verantwoordelijkheid voor de beveiliging van mijn account</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Gegevens die al in het netwerk zijn gepubliceerd blijven daar — een gedistribueerd grootboek heeft geen eigenaar die ze kan intrekken.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Volgende keer automatisch inloggen?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Bewaar je seedzin, bestand of HEX: met die kopie log je weer in. Zonder kopie is er geen weg terug naar dit profiel.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Alleen gebruiken op een apparaat dat je vertrouwt</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Ontkoppelen op dit apparaat</translation>
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Gevraagd bij automatisch inloggen en vóór het exporteren van het profiel</translation>
+        <source>Log In</source>
+        <translation>Inloggen</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Dit beschermt de sessie die al op dit apparaat is opgeslagen: de app vraagt om je vingerafdruk of gezicht voordat je automatisch wordt ingelogd en voordat een kopie van je profiel wordt vrijgegeven.</translation>
+        <source>Register</source>
+        <translation>Registreren</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Het vervangt je wachtwoord niet en versleutelt zelf niets — handmatig inloggen werkt nog steeds zoals voorheen.</translation>
+        <source>Back</source>
+        <translation>Terug</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Dit verwijdert alle profielen op dit apparaat en alle gebruikersgegevens en sluit daarna de app. Niet-geëxporteerde profielen kunnen niet worden hersteld.</translation>
+        <source>Back to sign in?</source>
+        <translation>Terug naar inloggen?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Alles verwijderen</translation>
+        <source>Already have an account?</source>
+        <translation>Heb je al een account?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Gekopieerd naar klembord</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Heb je nog geen account?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>De advertentie-ID is leeg (debugbuild, nog niet opgehaald of beperkt door de gebruiker)</translation>
+        <source>Create account</source>
+        <translation>Account maken</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>De AppsFlyer-ID is leeg (debugbuild of SDK niet gestart)</translation>
+        <source>Need another profile?</source>
+        <translation>Nog een profiel nodig?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Nog geen attributie (debugbuild, of de SDK heeft die nog niet gemeld)</translation>
+        <source>Create</source>
+        <translation>Maken</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Alle gegevens gekopieerd naar klembord</translation>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>BEGIN MET ONTDEKKEN
+ECHTE PRIVACY</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Geen AIO-gegevens</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Traditionele VPN’s vragen om vertrouwen. Wij maken dat overbodig: geen logs, geen centrale servers, elke gebruiker is een node.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Niet ingesteld</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n aan</numerusform>
-            <numerusform>%n aan</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Gedecentraliseerd en echt anoniem</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Uit</translation>
+        <source>No logs, no central servers</source>
+        <translation>Geen logs, geen centrale servers</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>VPN-instellingen</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Vrij surfen, zonder lokale beperkingen</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Bereik elke site vanaf elke plek</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Extra servers verbergen je echte IP voor de exit-node. Trager, maar privéer</translation>
+        <source>All-in-one privacy</source>
+        <translation>Alles-in-één privacy</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Welke server siteadressen opzoekt</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Advertenties, malware, gokken, sites voor volwassenen</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Apps via VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Sites buiten de VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Schakelaars en schermen om te testen. Ze veranderen het gedrag van de app — laat ze met rust als je niet weet wat ze doen.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker inschakelen</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Crash- en bugrapporten naar de issuetracker sturen</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Verbindingen</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Peers waarmee deze node nu praat</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Logs</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Het log van de huidige sessie in de app lezen</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Logs exporteren</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Kies een sessie en deel het logbestand</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Waar deze installatie volgens de melding vandaan komt</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Welke blokkeerlijsten de tunnel hebben bereikt, en wanneer</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Profielen en alle gebruikersgegevens verwijderen</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Wist alle profielen op dit apparaat en sluit de app</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>Advertentie-ID</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>AppsFlyer-ID</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Installatiebron</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>AIO-conversies</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, veilige opslag en privéberichten</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2405,25 @@ erken je dat</translation>
     <message>
         <source>Continue</source>
         <translation>Doorgaan</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Mappen </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Recente bestanden</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2747,10 @@ Controleer of de gebruikersnaam klopt en probeer het opnieuw.</translation>
         <source>No logs found</source>
         <translation>Geen logs gevonden</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Niet genoeg vrije ruimte</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2568,6 +2801,24 @@ Controleer of de gebruikersnaam klopt en probeer het opnieuw.</translation>
     <message>
         <source>Click here</source>
         <translation>Klik hier</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 mei, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Wallets</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2909,119 @@ Controleer of de gebruikersnaam klopt en probeer het opnieuw.</translation>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Onverwacht antwoord van de server: geen issue-ID</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Recente transacties</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Geen transacties</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum en tijd</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Gewoon</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Miningbeloning</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Uitgifte</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Details van de overboeking</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Bedrag gekopieerd</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Afzender gekopieerd</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Ontvanger gekopieerd</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Hash gekopieerd</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sectie</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Sectie gekopieerd</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Datum gekopieerd</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Miningbeloning</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Uitgifte</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Goedgekeurd</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>In behandeling</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
     </message>
 </context>
 <context>
@@ -3912,30 +4276,6 @@ Controleer of de gebruikersnaam klopt en probeer het opnieuw.</translation>
         <translation>Er wordt nog geen locatie aangeboden. Probeer het zo opnieuw.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>VERBINDEN</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN VERBONDEN</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN NIET VERBONDEN</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Je IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Ontvangen</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Verzonden</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>nodes</translation>
     </message>
@@ -3954,10 +4294,6 @@ Controleer of de gebruikersnaam klopt en probeer het opnieuw.</translation>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Ontdek in 40 seconden de verbeterde beveiliging van Mirelk!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Kies een land en we verbinden je met de servers daar</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4347,60 @@ Controleer of de gebruikersnaam klopt en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n aan</numerusform>
+            <numerusform>%n aan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>VPN-instellingen</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Extra servers verbergen je echte IP voor de exit-node. Trager, maar privéer</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Welke server siteadressen opzoekt</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Inhoudsfilters</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Advertenties, malware, gokken, sites voor volwassenen</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Apps via VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Sites buiten de VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4054,26 +4444,6 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
         <translation>Transactie ter goedkeuring verzonden.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Geschat saldo</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Huidig saldo</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Mining is actief</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Mining stoppen</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Mining starten</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Mining</translation>
     </message>
@@ -4086,144 +4456,8 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
         <translation>Mining gestopt</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Recente transacties</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Geen transacties</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Waarde</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Datum en tijd</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Miningbeloningen verbergen</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Gewoon</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Miningbeloning</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Uitgifte</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Details van de overboeking</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Bedrag gekopieerd</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Van</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Afzender gekopieerd</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Aan</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Ontvanger gekopieerd</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Hash gekopieerd</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Sectie</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Sectie gekopieerd</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Datum gekopieerd</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Mijn wallets</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Totale waarde</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Nieuwe wallet toevoegen</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Geen naam</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Wallets</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Opnemen</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Storten</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Goedgekeurd</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>In behandeling</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Mislukt</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Adres kopiëren</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>ADRES GEKOPIEERD NAAR KLEMBORD</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Wallet hernoemen</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4232,6 +4466,25 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Meer over mining.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Mining stoppen</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Mining starten</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Opnemen</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Storten</translation>
     </message>
 </context>
 <context>
@@ -4247,6 +4500,28 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Wallet hernoemen</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Adres kopiëren</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>ADRES GEKOPIEERD NAAR KLEMBORD</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Wallet hernoemen</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Wallets</translation>
     </message>
 </context>
 <context>
@@ -4270,6 +4545,51 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Je hebt %1 munten ontvangen</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>BEGIN MET ONTDEKKEN
+ECHTE PRIVACY</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Traditionele VPN’s vragen om vertrouwen. Wij maken dat overbodig: geen logs, geen centrale servers, elke gebruiker is een node.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Gedecentraliseerd en echt anoniem</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Geen logs, geen centrale servers</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Vrij surfen, zonder lokale beperkingen</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Bereik elke site vanaf elke plek</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Alles-in-één privacy</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, veilige opslag en privéberichten</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Aan de slag</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Ik heb al een profiel</translation>
     </message>
 </context>
 <context>

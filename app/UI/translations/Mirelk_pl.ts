@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikacji</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Napędzane przez Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licencje stron trzecich</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Usunięto nazwę użytkownika</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Zapisano nazwę użytkownika</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Zmień nazwę użytkownika</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Ta nazwa jest publiczna: inni znajdują cię po niej i jest unikalna w całej sieci. Możesz ją później zmienić.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>Od 6 do 30 znaków · litery łacińskie, cyfry, kropka i podkreślenie · co najmniej dwie litery · nie może zaczynać się od cyfry, kropki ani podkreślenia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Prześlij plik</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Prześlij plik</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Atrybucja</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>Identyfikator reklamowy</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>Identyfikator AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Źródło instalacji</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Konwersje AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Wróć do mojego portfela</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Szacowane saldo</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Bieżące saldo</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Kopanie jest aktywne</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Zatrzymaj kopanie</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Zacznij kopać</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Wymagane przy automatycznym logowaniu i przed eksportem profilu</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Chroni sesję już zapisaną na tym urządzeniu: aplikacja prosi o odcisk palca lub twarz, zanim zaloguje cię automatycznie i zanim wyda kopię profilu.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Nie zastępuje hasła i sama niczego nie szyfruje — ręczne logowanie działa jak dotąd.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Nie udało się uruchomić lokalnego filtra</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>Utracono połączenie VPN: jego łańcuch przestał przenosić ruch. Twój ruch nie jest chroniony, dopóki nie połączysz się ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>ŁĄCZENIE</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN POŁĄCZONY</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NIEPOŁĄCZONY</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Obecny login lub hasło są nieprawidłowe</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Zmieniono login i hasło</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Login i hasło</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Nie są nigdzie przechowywane: to klucz, którym szyfrowany jest profil. Ich zmiana ponownie szyfruje go na tym urządzeniu.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Obecny login</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Obecne hasło</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Nowy login</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nowe hasło</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Powtórz nowe hasło</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Hasła nie są zgodne</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Wyeksportowany HEX się zmieni</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Po zmianie wyeksportuj go ponownie. Fraza seed pozostaje ta sama.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Odłącz profil</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>To usuwa profil tylko z tego urządzenia. Sam profil nie jest usuwany: istnieje w sieci i możesz zalogować się ponownie na dowolnym urządzeniu frazą seed, plikiem lub HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Wpisy już opublikowane w sieci tam pozostają — rozproszony rejestr nie ma właściciela, który mógłby je wycofać.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Zachowaj frazę seed, plik lub HEX: ta kopia pozwala zalogować się ponownie. Bez niej nie ma powrotu do tego profilu.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Odłącz na tym urządzeniu</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu deweloperskie</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Przełączniki i ekrany do testów. Zmieniają działanie aplikacji — nie ruszaj ich, jeśli nie wiesz, co robią.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Włącz Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Wysyłaj raporty awarii i błędów do systemu zgłoszeń</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Połączenia</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Węzły, z którymi ten węzeł teraz rozmawia</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logi</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Czytaj log bieżącego uruchomienia w aplikacji</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Eksportuj logi</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Wybierz uruchomienie i udostępnij jego plik logu</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Atrybucja</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Skąd według zgłoszenia pochodzi ta instalacja</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtry treści</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Które listy blokad dotarły do tunelu i kiedy</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Usuń profile i wszystkie dane użytkownika</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Czyści wszystkie profile na tym urządzeniu i zamyka aplikację</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu deweloperskie</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Włącz Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logi</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Eksportuj logi</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Usunięto folder</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Foldery </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nowy folder</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Brak wyników</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Folder jest pusty</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Magazyn jest pusty</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>dodaj pierwszy plik</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Wczytywanie magazynu...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Otwórz</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Czy na pewno chcesz usunąć ten folder?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Nie udało się usunąć pliku</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Szukaj</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Ostatnie pliki</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Umowa o zachowaniu poufności 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 maja, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Eksportuj</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Plik zaszyfrowany</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Plik odszyfrowany</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Czy na pewno chcesz usunąć ten plik?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Za mało wolnego miejsca, aby przesłać plik</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Nowy folder</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Prześlij plik</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galeria</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Plik</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Hej, poznaj zalety bezpiecznego magazynu!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Upuść plik tutaj, aby go przesłać</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Upuść plik tutaj, aby go przesłać</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Brak wyników</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Folder jest pusty</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Magazyn jest pusty</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>dodaj pierwszy plik</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Twoje IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Eksportuj profil</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Kopia profilu pozwala każdemu, kto ją ma, zalogować się jako ty. Przechowuj ją tam, gdzie dostęp masz tylko ty.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Jako plik</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Zaszyfrowany plik .profile do bezpiecznego przechowania</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Jako frazę</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 słowa do zapisania. Przetrwa zmianę hasła</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>Jako HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Jedna linia powiązana z obecnym loginem i hasłem</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Pomiń&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Eksportuj profil</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Zapisz kopię, z której można przywrócić ten profil</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Publiczna nazwa, po której inni cię znajdują</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Login i hasło</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Zmień parę, którą szyfrowany jest profil</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Wyloguj się</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Wyloguj na tym urządzeniu, profil zostaje</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Odłącz profil</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Usuń jego klucze tylko z tego urządzenia</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Plik zaszyfrowany</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Plik odszyfrowany</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Umowa o zachowaniu poufności 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 maja, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Plik profilu</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Fraza seed</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Nie można zweryfikować frazy</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>Nieprawidłowy HEX, login lub hasło</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Nieprawidłowa fraza</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Wróć do logowania</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Przywróć profil</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Ustaw dane logowania</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Wybierz, jak zapisano profil</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>To nowe dane logowania dla tego urządzenia</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Podaj login i hasło tego pliku</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Wklej HEX wyeksportowany z tego profilu</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Wybierz wyeksportowany plik .profile</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Wpisz wszystkie 24 słowa w kolejności</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>24 słowa, które zapisano</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Wyeksportowany tekst, zabezpieczony loginem i hasłem</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Plik .profile wyeksportowany z aplikacji</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 z 24 słów</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Wpisz HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Wybierz plik profilu do importu</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmień</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Wybierz plik...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Potwierdź hasło</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Hasła nie są zgodne</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Przywróć profil</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Nie udało się usunąć klucza: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licencje stron trzecich</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Można włączyć tylko tryb lekki</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Wczytywanie magazynu...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Można włączyć tylko tryb lekki</translation>
     <message>
         <source>not configured</source>
         <translation>nie skonfigurowano</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Wybierz region połączenia</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Wybierz kraj, a połączymy cię z jego serwerami</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Można włączyć tylko tryb lekki</translation>
         <translation>Potwierdź logowanie</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>ODKRYJ
-PRAWDZIWĄ PRYWATNOŚĆ</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Tradycyjne VPN-y wymagają zaufania. My czynimy je zbędnym — bez logów, bez centralnych serwerów, każdy użytkownik jest węzłem.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Zdecentralizowany i naprawdę anonimowy</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Bez logów, bez centralnych serwerów</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Przeglądaj swobodnie, bez lokalnych ograniczeń</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Dostęp do każdej strony z każdego miejsca</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Prywatność wszystko w jednym</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, bezpieczny magazyn i prywatne wiadomości</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Opcje logowania</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Witaj ponownie</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Utwórz profil</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Jak to urządzenie ma traktować twoją sesję</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Wejdź do Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Podaj swoje dane, aby zacząć</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Hasło</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Potwierdź hasło</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Hasła nie są zgodne</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Pierwszy węzeł</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP serwera: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Nieprawidłowy adres IP</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Rozumiem i przyjmuję odpowiedzialność za bezpieczeństwo konta</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Zezwolić na automatyczne logowanie następnym razem?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Używaj tylko na zaufanym urządzeniu</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Dalej</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Zaloguj się</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Zarejestruj się</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Wrócić do logowania?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Masz już konto?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Nie masz konta?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Utwórz konto</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Potrzebujesz innego profilu?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Utwórz</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importuj</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Tworząc konto,
-potwierdzasz, że</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Wyłącznie ty odpowiadasz&lt;br&gt;za bezpieczeństwo danych logowania.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Firma nie może przywrócić dostępu do&lt;br&gt;konta, jeśli te dane zostaną utracone.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Wszystkie działania wykonane z twojego konta&lt;br&gt;będą przypisane tobie.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Twoja fraza odzyskiwania</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Rozumiem, że jeśli stracę frazę odzyskiwania, na zawsze stracę dostęp do profilu i środków</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Rozumiem, że nigdy nie mogę nikomu udostępniać frazy odzyskiwania</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ potwierdzasz, że</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Błąd logowania</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Menu deweloperskie</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Włącz Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Logi</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Eksportuj logi</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Skopiowano frazę odzyskiwania</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>Skopiowano HEX</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>To twoja unikalna 24-wyrazowa fraza odzyskiwania. To jedyny sposób, by odzyskać dostęp do profilu. Zapisz ją i przechowuj w bezpiecznym miejscu — najlepiej offline i z dala od cudzych oczu.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Fraza odzyskiwania</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>Fraza HEX (zaszyfrowana loginem i hasłem)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Zaczynamy</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Mam już profil</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Kontynuuj jako</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Kilka profili ma te same dane logowania. Wybierz, którym chcesz się zalogować.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Plik profilu</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Fraza seed</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Nie można zweryfikować frazy</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>Nieprawidłowy HEX, login lub hasło</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Nieprawidłowa fraza</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Wróć do logowania</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Przywróć profil</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Ustaw dane logowania</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Wybierz, jak zapisano profil</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>To nowe dane logowania dla tego urządzenia</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Podaj login i hasło tego pliku</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Wklej HEX wyeksportowany z tego profilu</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Wybierz wyeksportowany plik .profile</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Wpisz wszystkie 24 słowa w kolejności</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>24 słowa, które zapisano</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Wyeksportowany tekst, zabezpieczony loginem i hasłem</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Plik .profile wyeksportowany z aplikacji</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Dozwolone są tylko litery łacińskie</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 z 24 słów</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Wpisz HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Wybierz plik profilu do importu</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Zmień</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Wybierz plik...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Przywróć profil</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ potwierdzasz, że</translation>
     <message>
         <source>inactive</source>
         <translation>nieaktywna</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Moje portfele</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Wartość netto</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Dodaj nowy portfel</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Bez nazwy</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ potwierdzasz, że</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Dozwolone są tylko litery łacińskie</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galeria</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Kontynuuj jako</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Kilka profili ma te same dane logowania. Wybierz, którym chcesz się zalogować.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ potwierdzasz, że</translation>
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Tworząc konto,
+potwierdzasz, że</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Wyłącznie ty odpowiadasz&lt;br&gt;za bezpieczeństwo danych logowania.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Firma nie może przywrócić dostępu do&lt;br&gt;konta, jeśli te dane zostaną utracone.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Wszystkie działania wykonane z twojego konta&lt;br&gt;będą przypisane tobie.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Skopiowano frazę odzyskiwania</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>Skopiowano HEX</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Twoja fraza odzyskiwania</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>To twoja unikalna 24-wyrazowa fraza odzyskiwania. To jedyny sposób, by odzyskać dostęp do profilu. Zapisz ją i przechowuj w bezpiecznym miejscu — najlepiej offline i z dala od cudzych oczu.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Fraza odzyskiwania</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>Fraza HEX (zaszyfrowana loginem i hasłem)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Rozumiem, że jeśli stracę frazę odzyskiwania, na zawsze stracę dostęp do profilu i środków</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Rozumiem, że nigdy nie mogę nikomu udostępniać frazy odzyskiwania</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ potwierdzasz, że</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Odebrano</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Wysłano</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ potwierdzasz, że</translation>
         <source>Language changed</source>
         <translation>Zmieniono język</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Potwierdź eksport</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Potwierdź wyłączenie biometrii</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Uwierzytelnianie biometryczne nie powiodło się. Ustawienie nie zostało zmienione</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>To usuwa klucze tylko z tego urządzenia. Sam profil pozostaje. Podaj login i hasło, aby potwierdzić.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Rozłącz</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Nieprawidłowy login lub hasło</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Nie udało się usunąć profilu</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Czy na pewno chcesz się wylogować?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Nazwa użytkownika musi mieć więcej niż 5 znaków</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Nazwa użytkownika musi mieć mniej niż 30 znaków</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Nazwa użytkownika nie może zaczynać się od cyfry</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Nazwa użytkownika może zawierać tylko litery, cyfry, podkreślenie i kropkę</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Nazwa użytkownika nie może zaczynać się ani kończyć podkreśleniem lub kropką</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Nazwa użytkownika nie może zawierać kolejnych podkreśleń lub kropek</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Nazwa użytkownika musi zawierać co najmniej 2 litery</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Nazwa użytkownika nie może wyglądać jak nazwa domeny</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Nazwa użytkownika zawiera zakazane słowa</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Nazwa użytkownika nie może zawierać nazw oficjalnych ani marek</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Ta nazwa użytkownika już istnieje</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>To usuwa wszystkie profile z tego urządzenia i wszystkie dane użytkownika, a następnie zamyka aplikację. Niewyeksportowanych profili nie da się odzyskać.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Usuń wszystko</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Skopiowano do schowka</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Identyfikator reklamowy jest pusty (wersja debugowa, jeszcze nie pobrany lub ograniczony przez użytkownika)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>Identyfikator AppsFlyer jest pusty (wersja debugowa lub SDK nieuruchomione)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Brak atrybucji (wersja debugowa lub SDK jeszcze jej nie zgłosiło)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Skopiowano wszystkie dane do schowka</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Brak danych AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Aplikacje przez VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Strony omijające VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Ustawienia</translation>
@@ -1778,413 +2247,153 @@ potwierdzasz, że</translation>
         <source>Moved to Account</source>
         <translation>Przeniesiono do Konta</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Napędzane przez Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Opcje logowania</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Licencje stron trzecich</translation>
+        <source>Welcome back</source>
+        <translation>Witaj ponownie</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Login i hasło</translation>
+        <source>Create your profile</source>
+        <translation>Utwórz profil</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Filtry treści</translation>
+        <source>How this device should treat your session</source>
+        <translation>Jak to urządzenie ma traktować twoją sesję</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Atrybucja</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Wejdź do Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Potwierdź eksport</translation>
+        <source>Enter your details to begin</source>
+        <translation>Podaj swoje dane, aby zacząć</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Potwierdź wyłączenie biometrii</translation>
+        <source>Login</source>
+        <translation>Login</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Uwierzytelnianie biometryczne nie powiodło się. Ustawienie nie zostało zmienione</translation>
+        <source>Password</source>
+        <translation>Hasło</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>To usuwa klucze tylko z tego urządzenia. Sam profil pozostaje. Podaj login i hasło, aby potwierdzić.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Rozłącz</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Nieprawidłowy login lub hasło</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Nie udało się usunąć profilu</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Czy na pewno chcesz się wylogować?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Eksportuj profil</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Zapisz kopię, z której można przywrócić ten profil</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nazwa użytkownika</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>Publiczna nazwa, po której inni cię znajdują</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Zmień parę, którą szyfrowany jest profil</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Wyloguj na tym urządzeniu, profil zostaje</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Odłącz profil</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Usuń jego klucze tylko z tego urządzenia</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Nazwa użytkownika musi mieć więcej niż 5 znaków</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Nazwa użytkownika musi mieć mniej niż 30 znaków</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Nazwa użytkownika nie może zaczynać się od cyfry</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Nazwa użytkownika może zawierać tylko litery, cyfry, podkreślenie i kropkę</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Nazwa użytkownika nie może zaczynać się ani kończyć podkreśleniem lub kropką</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Nazwa użytkownika nie może zawierać kolejnych podkreśleń lub kropek</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Nazwa użytkownika musi zawierać co najmniej 2 litery</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Nazwa użytkownika nie może wyglądać jak nazwa domeny</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Nazwa użytkownika zawiera zakazane słowa</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Nazwa użytkownika nie może zawierać nazw oficjalnych ani marek</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Ta nazwa użytkownika już istnieje</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Usunięto nazwę użytkownika</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Błąd</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Zapisano nazwę użytkownika</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Zmień nazwę użytkownika</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Ta nazwa jest publiczna: inni znajdują cię po niej i jest unikalna w całej sieci. Możesz ją później zmienić.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>Od 6 do 30 znaków · litery łacińskie, cyfry, kropka i podkreślenie · co najmniej dwie litery · nie może zaczynać się od cyfry, kropki ani podkreślenia</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Zapisz</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Kopia profilu pozwala każdemu, kto ją ma, zalogować się jako ty. Przechowuj ją tam, gdzie dostęp masz tylko ty.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Jako plik</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Zaszyfrowany plik .profile do bezpiecznego przechowania</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Jako frazę</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 słowa do zapisania. Przetrwa zmianę hasła</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>Jako HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Jedna linia powiązana z obecnym loginem i hasłem</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Obecny login lub hasło są nieprawidłowe</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Zmieniono login i hasło</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Nie są nigdzie przechowywane: to klucz, którym szyfrowany jest profil. Ich zmiana ponownie szyfruje go na tym urządzeniu.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Obecny login</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Obecne hasło</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Nowy login</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nowe hasło</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Powtórz nowe hasło</translation>
+        <source>Confirm password</source>
+        <translation>Potwierdź hasło</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Hasła nie są zgodne</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Wyeksportowany HEX się zmieni</translation>
+        <source>First node</source>
+        <translation>Pierwszy węzeł</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Po zmianie wyeksportuj go ponownie. Fraza seed pozostaje ta sama.</translation>
+        <source>Server IP: </source>
+        <translation>IP serwera: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Zmień</translation>
+        <source>Invalid IP address</source>
+        <translation>Nieprawidłowy adres IP</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>To usuwa profil tylko z tego urządzenia. Sam profil nie jest usuwany: istnieje w sieci i możesz zalogować się ponownie na dowolnym urządzeniu frazą seed, plikiem lub HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Rozumiem i przyjmuję odpowiedzialność za bezpieczeństwo konta</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Wpisy już opublikowane w sieci tam pozostają — rozproszony rejestr nie ma właściciela, który mógłby je wycofać.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Zezwolić na automatyczne logowanie następnym razem?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Zachowaj frazę seed, plik lub HEX: ta kopia pozwala zalogować się ponownie. Bez niej nie ma powrotu do tego profilu.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Używaj tylko na zaufanym urządzeniu</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Odłącz na tym urządzeniu</translation>
+        <source>Continue</source>
+        <translation>Dalej</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Wymagane przy automatycznym logowaniu i przed eksportem profilu</translation>
+        <source>Log In</source>
+        <translation>Zaloguj się</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Chroni sesję już zapisaną na tym urządzeniu: aplikacja prosi o odcisk palca lub twarz, zanim zaloguje cię automatycznie i zanim wyda kopię profilu.</translation>
+        <source>Register</source>
+        <translation>Zarejestruj się</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Nie zastępuje hasła i sama niczego nie szyfruje — ręczne logowanie działa jak dotąd.</translation>
+        <source>Back</source>
+        <translation>Wstecz</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>To usuwa wszystkie profile z tego urządzenia i wszystkie dane użytkownika, a następnie zamyka aplikację. Niewyeksportowanych profili nie da się odzyskać.</translation>
+        <source>Back to sign in?</source>
+        <translation>Wrócić do logowania?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Usuń wszystko</translation>
+        <source>Already have an account?</source>
+        <translation>Masz już konto?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Skopiowano do schowka</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Nie masz konta?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Identyfikator reklamowy jest pusty (wersja debugowa, jeszcze nie pobrany lub ograniczony przez użytkownika)</translation>
+        <source>Create account</source>
+        <translation>Utwórz konto</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>Identyfikator AppsFlyer jest pusty (wersja debugowa lub SDK nieuruchomione)</translation>
+        <source>Need another profile?</source>
+        <translation>Potrzebujesz innego profilu?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Brak atrybucji (wersja debugowa lub SDK jeszcze jej nie zgłosiło)</translation>
+        <source>Create</source>
+        <translation>Utwórz</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Skopiowano wszystkie dane do schowka</translation>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ODKRYJ
+PRAWDZIWĄ PRYWATNOŚĆ</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Brak danych AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Tradycyjne VPN-y wymagają zaufania. My czynimy je zbędnym — bez logów, bez centralnych serwerów, każdy użytkownik jest węzłem.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Nie skonfigurowano</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n włączony</numerusform>
-            <numerusform>%n włączone</numerusform>
-            <numerusform>%n włączonych</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Zdecentralizowany i naprawdę anonimowy</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Wył.</translation>
+        <source>No logs, no central servers</source>
+        <translation>Bez logów, bez centralnych serwerów</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Ustawienia VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Przeglądaj swobodnie, bez lokalnych ograniczeń</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Dostęp do każdej strony z każdego miejsca</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Dodatkowe serwery ukrywają twoje prawdziwe IP przed węzłem wyjściowym. Wolniej, ale prywatniej</translation>
+        <source>All-in-one privacy</source>
+        <translation>Prywatność wszystko w jednym</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Który serwer wyszukuje adresy stron</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Reklamy, złośliwe oprogramowanie, hazard, strony dla dorosłych</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Aplikacje przez VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Strony omijające VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Przełączniki i ekrany do testów. Zmieniają działanie aplikacji — nie ruszaj ich, jeśli nie wiesz, co robią.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Włącz Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Wysyłaj raporty awarii i błędów do systemu zgłoszeń</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Połączenia</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Węzły, z którymi ten węzeł teraz rozmawia</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Logi</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Czytaj log bieżącego uruchomienia w aplikacji</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Eksportuj logi</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Wybierz uruchomienie i udostępnij jego plik logu</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Skąd według zgłoszenia pochodzi ta instalacja</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Które listy blokad dotarły do tunelu i kiedy</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Usuń profile i wszystkie dane użytkownika</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Czyści wszystkie profile na tym urządzeniu i zamyka aplikację</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>Identyfikator reklamowy</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>Identyfikator AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Źródło instalacji</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Konwersje AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, bezpieczny magazyn i prywatne wiadomości</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2405,25 @@ potwierdzasz, że</translation>
     <message>
         <source>Continue</source>
         <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Foldery </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Ostatnie pliki</translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2747,10 @@ Sprawdź, czy nazwa użytkownika jest poprawna, i spróbuj ponownie.</translatio
         <source>No logs found</source>
         <translation>Nie znaleziono logów</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Za mało wolnego miejsca</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2569,6 +2801,24 @@ Sprawdź, czy nazwa użytkownika jest poprawna, i spróbuj ponownie.</translatio
     <message>
         <source>Click here</source>
         <translation>Kliknij tutaj</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 maja, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Portfele</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2909,119 @@ Sprawdź, czy nazwa użytkownika jest poprawna, i spróbuj ponownie.</translatio
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Nieoczekiwana odpowiedź serwera: brak identyfikatora zgłoszenia</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Ostatnie transakcje</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Brak transakcji</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data i godzina</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Zwykła</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Nagroda za kopanie</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emisja</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Szczegóły przelewu</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Skopiowano kwotę</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Skopiowano nadawcę</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Skopiowano odbiorcę</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Skopiowano hash</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sekcja</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Skopiowano sekcję</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Skopiowano datę</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Nagroda za kopanie</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emisja</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Zatwierdzona</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Nieudana</translation>
     </message>
 </context>
 <context>
@@ -3913,30 +4276,6 @@ Sprawdź, czy nazwa użytkownika jest poprawna, i spróbuj ponownie.</translatio
         <translation>Żadna lokalizacja nie jest jeszcze oferowana. Spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>ŁĄCZENIE</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN POŁĄCZONY</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN NIEPOŁĄCZONY</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Twoje IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Odebrano</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Wysłano</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>węzły</translation>
     </message>
@@ -3955,10 +4294,6 @@ Sprawdź, czy nazwa użytkownika jest poprawna, i spróbuj ponownie.</translatio
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Poznaj zwiększone bezpieczeństwo Mirelk w 40 sekund!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Wybierz kraj, a połączymy cię z jego serwerami</translation>
     </message>
 </context>
 <context>
@@ -4012,6 +4347,61 @@ Sprawdź, czy nazwa użytkownika jest poprawna, i spróbuj ponownie.</translatio
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Nie skonfigurowano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n włączony</numerusform>
+            <numerusform>%n włączone</numerusform>
+            <numerusform>%n włączonych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Ustawienia VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Dodatkowe serwery ukrywają twoje prawdziwe IP przed węzłem wyjściowym. Wolniej, ale prywatniej</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Który serwer wyszukuje adresy stron</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtry treści</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Reklamy, złośliwe oprogramowanie, hazard, strony dla dorosłych</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Aplikacje przez VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Strony omijające VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4055,26 +4445,6 @@ Można włączyć tylko tryb lekki</translation>
         <translation>Transakcję wysłano do zatwierdzenia.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Szacowane saldo</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Bieżące saldo</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Kopanie jest aktywne</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Zatrzymaj kopanie</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Zacznij kopać</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Kopanie</translation>
     </message>
@@ -4087,144 +4457,8 @@ Można włączyć tylko tryb lekki</translation>
         <translation>Kopanie zatrzymane</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Ostatnie transakcje</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Brak transakcji</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nazwa</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wartość</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Data i godzina</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Ukryj nagrody za kopanie</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Zwykła</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Nagroda za kopanie</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Emisja</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Szczegóły przelewu</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Skopiowano kwotę</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Od</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Skopiowano nadawcę</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Skopiowano odbiorcę</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Skopiowano hash</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Sekcja</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Skopiowano sekcję</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Skopiowano datę</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Moje portfele</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Wartość netto</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Dodaj nowy portfel</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Bez nazwy</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Portfele</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Wypłać</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Wpłać</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Zatwierdzona</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Przetwarzanie</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Nieudana</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Kopiuj adres</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>ADRES SKOPIOWANY DO SCHOWKA</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Zmień nazwę portfela</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4233,6 +4467,25 @@ Można włączyć tylko tryb lekki</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Dowiedz się więcej o kopaniu.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Zatrzymaj kopanie</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Zacznij kopać</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Wypłać</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Wpłać</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4501,28 @@ Można włączyć tylko tryb lekki</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Zmień nazwę portfela</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopiuj adres</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>ADRES SKOPIOWANY DO SCHOWKA</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Zmień nazwę portfela</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Portfele</translation>
     </message>
 </context>
 <context>
@@ -4271,6 +4546,51 @@ Można włączyć tylko tryb lekki</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Otrzymano %1 monet</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ODKRYJ
+PRAWDZIWĄ PRYWATNOŚĆ</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Tradycyjne VPN-y wymagają zaufania. My czynimy je zbędnym — bez logów, bez centralnych serwerów, każdy użytkownik jest węzłem.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Zdecentralizowany i naprawdę anonimowy</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Bez logów, bez centralnych serwerów</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Przeglądaj swobodnie, bez lokalnych ograniczeń</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Dostęp do każdej strony z każdego miejsca</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Prywatność wszystko w jednym</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, bezpieczny magazyn i prywatne wiadomości</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Zaczynamy</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Mam już profil</translation>
     </message>
 </context>
 <context>

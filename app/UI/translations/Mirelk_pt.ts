@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Com tecnologia Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licenças de terceiros</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Nome de usuário removido</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Nome de usuário salvo</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Alterar nome de usuário</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Este nome é público: outras pessoas encontram você por ele, e ele é único em toda a rede. Você pode alterá-lo depois.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>De 6 a 30 caracteres · letras latinas, dígitos, ponto e sublinhado · pelo menos duas letras · não pode começar com dígito, ponto ou sublinhado</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Enviar arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Enviar arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribuição</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>ID de publicidade</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>ID do AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Origem da instalação</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Conversões AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Voltar para minha carteira</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Saldo estimado</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Saldo atual</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>A mineração está ativa</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Parar mineração</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Iniciar mineração</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Solicitada na entrada automática e antes de exportar o perfil</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Isso protege a sessão já salva neste dispositivo: o app pede sua digital ou seu rosto antes de entrar automaticamente e antes de entregar uma cópia do seu perfil.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Não substitui sua senha e não criptografa nada por conta própria: a entrada manual continua funcionando como antes.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Não foi possível iniciar o filtro local</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>A conexão VPN foi perdida: a cadeia parou de transportar o tráfego. Seu tráfego não está protegido até você se conectar de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>CONECTANDO</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN CONECTADA</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NÃO CONECTADA</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Login ou senha atuais incorretos</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Login e senha alterados</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Login e senha</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Eles não ficam armazenados em lugar nenhum: são a chave que criptografa seu perfil. Alterá-los recriptografa o perfil neste dispositivo.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Login atual</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Senha atual</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Novo login</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nova senha</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Repita a nova senha</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>As senhas não coincidem</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Seu HEX exportado vai mudar</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Exporte-o novamente após a alteração. Sua frase semente continua a mesma.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Desvincular perfil</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Isso remove o perfil apenas deste dispositivo. O perfil em si não é excluído: ele vive na rede, e você pode entrar de novo em qualquer dispositivo com sua frase semente, arquivo ou HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Registros já publicados na rede permanecem lá: um livro-razão distribuído não tem dono que possa retirá-los.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Guarde sua frase semente, arquivo ou HEX: é com essa cópia que você entra de novo. Sem ela, não há como voltar a este perfil.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Desvincular neste dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu de desenvolvedor</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Chaves e telas destinadas a testes. Elas mudam o comportamento do app; não mexa nelas se não souber o que fazem.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Ativar Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Enviar relatórios de falhas e bugs ao rastreador de problemas</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Conexões</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Pares com que este nó está se comunicando agora</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Ler o log da execução atual dentro do app</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exportar logs</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Escolher uma execução e compartilhar o arquivo de log</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribuição</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>De onde esta instalação foi informada como vinda</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtros de conteúdo</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Quais listas de bloqueio chegaram ao túnel, e quando</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Remover perfis e todos os dados do usuário</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Apaga todos os perfis deste dispositivo e fecha o app</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu de desenvolvedor</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Ativar Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logs</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exportar logs</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Pasta excluída</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Pastas </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nova pasta</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Nenhum resultado encontrado</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Sua pasta está vazia</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Seu armazenamento está vazio</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>adicione seu primeiro arquivo</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Carregando armazenamento...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Tem certeza de que deseja excluir esta pasta?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Falha ao excluir o arquivo</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Pesquisar</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Arquivos recentes</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Acordo de confidencialidade 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 de maio, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Arquivo criptografado</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Arquivo descriptografado</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Tem certeza de que deseja excluir este arquivo?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Espaço livre insuficiente para enviar o arquivo</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Nova pasta</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Enviar arquivo</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galeria</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Arquivo</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Ei, conheça as vantagens do armazenamento seguro!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Solte o arquivo aqui para enviar</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Solte o arquivo aqui para enviar</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Nenhum resultado encontrado</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Sua pasta está vazia</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Seu armazenamento está vazio</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>adicione seu primeiro arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Seu IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Exportar perfil</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Uma cópia do seu perfil permite que qualquer pessoa que a tenha entre como você. Guarde-a onde só você tenha acesso.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Como arquivo</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Um arquivo .profile criptografado para guardar em segurança</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Como frase</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 palavras para anotar. Continua valendo após uma troca de senha</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>Como HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Uma linha vinculada ao seu login e senha atuais</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Pular&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Exportar perfil</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Salve uma cópia para restaurar este perfil</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nome de usuário</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>O nome público pelo qual os outros encontram você</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Login e senha</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Altere o par que criptografa seu perfil</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Sair neste dispositivo; o perfil continua</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Desvincular perfil</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Remover as chaves dele apenas deste dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Arquivo criptografado</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Arquivo descriptografado</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Acordo de confidencialidade 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 de maio, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Arquivo de perfil</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Frase semente</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Não foi possível validar a frase</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX, login ou senha incorretos</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Frase incorreta</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Voltar para o login</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Restaure seu perfil</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Defina suas credenciais</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Escolha como você salvou seu perfil</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Estas são credenciais novas para este dispositivo</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Informe o login e a senha deste arquivo</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Cole o HEX que você exportou deste perfil</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Escolha o arquivo .profile que você exportou</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Digite as 24 palavras em ordem</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>As 24 palavras que você anotou</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>O que você exportou, protegido pelo seu login e senha</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Um arquivo .profile exportado do app</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 de 24 palavras</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Digite o HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Selecione o arquivo de perfil para importar</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alterar</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Selecionar arquivo...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirmar senha</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>As senhas não coincidem</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Restaurar perfil</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Falha ao excluir a chave: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licenças de terceiros</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Só o modo leve pode ser ativado</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Carregando armazenamento...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Só o modo leve pode ser ativado</translation>
     <message>
         <source>not configured</source>
         <translation>não configurado</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Selecione a região para conexão</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Escolha um país e conectaremos você aos servidores dele</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Só o modo leve pode ser ativado</translation>
         <translation>Confirmar entrada</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>COMECE A EXPLORAR
-A PRIVACIDADE REAL</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>VPNs tradicionais exigem confiança. Nós a tornamos desnecessária: sem logs, sem servidores centrais, cada usuário é um nó.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Descentralizada e realmente anônima</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Sem logs, sem servidores centrais</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Navegue livremente, sem restrições locais</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Acesse qualquer site de qualquer lugar</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Privacidade tudo em um</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, armazenamento seguro e mensagens privadas</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Opções de entrada</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Bem-vindo de volta</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Crie seu perfil</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Como este dispositivo deve tratar sua sessão</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Vamos entrar no Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Informe seus dados para começar</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Senha</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Confirmar senha</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>As senhas não coincidem</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Primeiro nó</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP do servidor: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Endereço IP inválido</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Entendo e aceito minha responsabilidade pela segurança da conta</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Permitir entrada automática no próximo uso?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Use apenas em um dispositivo confiável</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Entrar</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Registrar</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Voltar para a entrada?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Já tem uma conta?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Não tem uma conta?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Criar conta</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Precisa de outro perfil?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Criar</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importar</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Ao criar uma conta,
-você reconhece que</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Você é o único responsável por manter&lt;br&gt;a segurança das suas credenciais.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>A empresa não pode recuperar o acesso à&lt;br&gt;sua conta se essas credenciais forem perdidas.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Todas as ações feitas com sua conta&lt;br&gt;serão atribuídas a você.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Sua frase de recuperação</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Entendo que, se eu perder minha frase de recuperação, perderei para sempre o acesso ao meu perfil e aos meus fundos</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Entendo que nunca devo compartilhar minha frase de recuperação com ninguém</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ você reconhece que</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Erro de entrada</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Menu de desenvolvedor</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Ativar Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Logs</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Exportar logs</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Frase de recuperação copiada</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX copiado</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Esta é sua frase de recuperação única de 24 palavras. É a única forma de recuperar o acesso ao seu perfil. Anote-a e guarde-a em um lugar seguro, de preferência offline e longe da vista.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Frase de recuperação</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>Frase HEX (criptografada pelo login e pela senha)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Começar</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Já tenho um perfil</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Continuar como</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Vários perfis compartilham estas credenciais. Escolha com qual entrar.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Arquivo de perfil</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Frase semente</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Não foi possível validar a frase</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX, login ou senha incorretos</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Frase incorreta</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Perfil</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Voltar para o login</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Restaure seu perfil</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Defina suas credenciais</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Escolha como você salvou seu perfil</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Estas são credenciais novas para este dispositivo</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Informe o login e a senha deste arquivo</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Cole o HEX que você exportou deste perfil</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Escolha o arquivo .profile que você exportou</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Digite as 24 palavras em ordem</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>As 24 palavras que você anotou</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>O que você exportou, protegido pelo seu login e senha</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Um arquivo .profile exportado do app</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Só letras latinas são permitidas</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 de 24 palavras</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Digite o HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Selecione o arquivo de perfil para importar</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Alterar</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Selecionar arquivo...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Restaurar perfil</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ você reconhece que</translation>
     <message>
         <source>inactive</source>
         <translation>inativa</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Minhas carteiras</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Patrimônio líquido</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Adicionar carteira</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Sem nome</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ você reconhece que</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Só letras latinas são permitidas</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galeria</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Continuar como</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Vários perfis compartilham estas credenciais. Escolha com qual entrar.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ você reconhece que</translation>
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Ao criar uma conta,
+você reconhece que</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Você é o único responsável por manter&lt;br&gt;a segurança das suas credenciais.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>A empresa não pode recuperar o acesso à&lt;br&gt;sua conta se essas credenciais forem perdidas.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Todas as ações feitas com sua conta&lt;br&gt;serão atribuídas a você.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Frase de recuperação copiada</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX copiado</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Sua frase de recuperação</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Esta é sua frase de recuperação única de 24 palavras. É a única forma de recuperar o acesso ao seu perfil. Anote-a e guarde-a em um lugar seguro, de preferência offline e longe da vista.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Frase de recuperação</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>Frase HEX (criptografada pelo login e pela senha)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Entendo que, se eu perder minha frase de recuperação, perderei para sempre o acesso ao meu perfil e aos meus fundos</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Entendo que nunca devo compartilhar minha frase de recuperação com ninguém</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ você reconhece que</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Recebido</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ você reconhece que</translation>
         <source>Language changed</source>
         <translation>Idioma alterado</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Confirmar exportação</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Confirmar desativação da biometria</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Falha na autenticação biométrica. A configuração não foi alterada</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Isso remove as chaves apenas deste dispositivo. O perfil continua existindo. Informe seu login e senha para confirmar.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Login ou senha incorretos</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Não foi possível excluir o perfil</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>O nome de usuário deve ter mais de 5 caracteres</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>O nome de usuário deve ter menos de 30 caracteres</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>O nome de usuário não pode começar com um dígito</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>O nome de usuário só pode conter letras, números, sublinhado e ponto</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>O nome de usuário não pode começar nem terminar com sublinhado ou ponto</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>O nome de usuário não pode ter sublinhados ou pontos seguidos</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>O nome de usuário deve ter pelo menos 2 letras</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>O nome de usuário não pode parecer um nome de domínio</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>O nome de usuário contém palavras proibidas</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>O nome de usuário não pode conter nomes oficiais ou de marcas</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Este nome de usuário já existe</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Isso remove todos os perfis deste dispositivo e todos os dados do usuário e depois fecha o app. Perfis não exportados não poderão ser recuperados.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Remover tudo</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>O ID de publicidade está vazio (build de depuração, ainda não obtido ou limitado pelo usuário)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>O ID do AppsFlyer está vazio (build de depuração ou SDK não iniciado)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Ainda sem atribuição (build de depuração, ou o SDK ainda não a informou)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Todos os dados copiados para a área de transferência</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Sem dados AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Apps usando a VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Sites fora da VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Configurações</translation>
@@ -1778,412 +2247,153 @@ você reconhece que</translation>
         <source>Moved to Account</source>
         <translation>Movido para Conta</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Com tecnologia Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Opções de entrada</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Licenças de terceiros</translation>
+        <source>Welcome back</source>
+        <translation>Bem-vindo de volta</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Login e senha</translation>
+        <source>Create your profile</source>
+        <translation>Crie seu perfil</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Filtros de conteúdo</translation>
+        <source>How this device should treat your session</source>
+        <translation>Como este dispositivo deve tratar sua sessão</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Atribuição</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Vamos entrar no Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Confirmar exportação</translation>
+        <source>Enter your details to begin</source>
+        <translation>Informe seus dados para começar</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Confirmar desativação da biometria</translation>
+        <source>Login</source>
+        <translation>Login</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Falha na autenticação biométrica. A configuração não foi alterada</translation>
+        <source>Password</source>
+        <translation>Senha</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Isso remove as chaves apenas deste dispositivo. O perfil continua existindo. Informe seu login e senha para confirmar.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Desconectar</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Login ou senha incorretos</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Não foi possível excluir o perfil</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Tem certeza de que deseja sair?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Exportar perfil</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Salve uma cópia para restaurar este perfil</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Nome de usuário</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>O nome público pelo qual os outros encontram você</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Altere o par que criptografa seu perfil</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Sair neste dispositivo; o perfil continua</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Desvincular perfil</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Remover as chaves dele apenas deste dispositivo</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>O nome de usuário deve ter mais de 5 caracteres</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>O nome de usuário deve ter menos de 30 caracteres</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>O nome de usuário não pode começar com um dígito</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>O nome de usuário só pode conter letras, números, sublinhado e ponto</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>O nome de usuário não pode começar nem terminar com sublinhado ou ponto</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>O nome de usuário não pode ter sublinhados ou pontos seguidos</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>O nome de usuário deve ter pelo menos 2 letras</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>O nome de usuário não pode parecer um nome de domínio</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>O nome de usuário contém palavras proibidas</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>O nome de usuário não pode conter nomes oficiais ou de marcas</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Este nome de usuário já existe</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Nome de usuário removido</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Nome de usuário salvo</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Alterar nome de usuário</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Este nome é público: outras pessoas encontram você por ele, e ele é único em toda a rede. Você pode alterá-lo depois.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>De 6 a 30 caracteres · letras latinas, dígitos, ponto e sublinhado · pelo menos duas letras · não pode começar com dígito, ponto ou sublinhado</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Uma cópia do seu perfil permite que qualquer pessoa que a tenha entre como você. Guarde-a onde só você tenha acesso.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Como arquivo</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Um arquivo .profile criptografado para guardar em segurança</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Como frase</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 palavras para anotar. Continua valendo após uma troca de senha</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>Como HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Uma linha vinculada ao seu login e senha atuais</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Login ou senha atuais incorretos</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Login e senha alterados</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Eles não ficam armazenados em lugar nenhum: são a chave que criptografa seu perfil. Alterá-los recriptografa o perfil neste dispositivo.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Login atual</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Senha atual</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Novo login</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nova senha</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Repita a nova senha</translation>
+        <source>Confirm password</source>
+        <translation>Confirmar senha</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>As senhas não coincidem</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Seu HEX exportado vai mudar</translation>
+        <source>First node</source>
+        <translation>Primeiro nó</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Exporte-o novamente após a alteração. Sua frase semente continua a mesma.</translation>
+        <source>Server IP: </source>
+        <translation>IP do servidor: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Alterar</translation>
+        <source>Invalid IP address</source>
+        <translation>Endereço IP inválido</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Isso remove o perfil apenas deste dispositivo. O perfil em si não é excluído: ele vive na rede, e você pode entrar de novo em qualquer dispositivo com sua frase semente, arquivo ou HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Entendo e aceito minha responsabilidade pela segurança da conta</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Registros já publicados na rede permanecem lá: um livro-razão distribuído não tem dono que possa retirá-los.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Permitir entrada automática no próximo uso?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Guarde sua frase semente, arquivo ou HEX: é com essa cópia que você entra de novo. Sem ela, não há como voltar a este perfil.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Use apenas em um dispositivo confiável</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Desvincular neste dispositivo</translation>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Solicitada na entrada automática e antes de exportar o perfil</translation>
+        <source>Log In</source>
+        <translation>Entrar</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Isso protege a sessão já salva neste dispositivo: o app pede sua digital ou seu rosto antes de entrar automaticamente e antes de entregar uma cópia do seu perfil.</translation>
+        <source>Register</source>
+        <translation>Registrar</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Não substitui sua senha e não criptografa nada por conta própria: a entrada manual continua funcionando como antes.</translation>
+        <source>Back</source>
+        <translation>Voltar</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Isso remove todos os perfis deste dispositivo e todos os dados do usuário e depois fecha o app. Perfis não exportados não poderão ser recuperados.</translation>
+        <source>Back to sign in?</source>
+        <translation>Voltar para a entrada?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Remover tudo</translation>
+        <source>Already have an account?</source>
+        <translation>Já tem uma conta?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Copiado para a área de transferência</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Não tem uma conta?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>O ID de publicidade está vazio (build de depuração, ainda não obtido ou limitado pelo usuário)</translation>
+        <source>Create account</source>
+        <translation>Criar conta</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>O ID do AppsFlyer está vazio (build de depuração ou SDK não iniciado)</translation>
+        <source>Need another profile?</source>
+        <translation>Precisa de outro perfil?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Ainda sem atribuição (build de depuração, ou o SDK ainda não a informou)</translation>
+        <source>Create</source>
+        <translation>Criar</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Todos os dados copiados para a área de transferência</translation>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>COMECE A EXPLORAR
+A PRIVACIDADE REAL</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Sem dados AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>VPNs tradicionais exigem confiança. Nós a tornamos desnecessária: sem logs, sem servidores centrais, cada usuário é um nó.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Não configurado</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n ativado</numerusform>
-            <numerusform>%n ativados</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Descentralizada e realmente anônima</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Desativado</translation>
+        <source>No logs, no central servers</source>
+        <translation>Sem logs, sem servidores centrais</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Configurações de VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Navegue livremente, sem restrições locais</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Acesse qualquer site de qualquer lugar</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Servidores extras escondem seu IP real do nó de saída. Mais lento, mais privado</translation>
+        <source>All-in-one privacy</source>
+        <translation>Privacidade tudo em um</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Qual servidor resolve os endereços dos sites</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Anúncios, malware, apostas, sites adultos</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Apps usando a VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Sites fora da VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Chaves e telas destinadas a testes. Elas mudam o comportamento do app; não mexa nelas se não souber o que fazem.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Ativar Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Enviar relatórios de falhas e bugs ao rastreador de problemas</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Conexões</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Pares com que este nó está se comunicando agora</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Logs</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Ler o log da execução atual dentro do app</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Exportar logs</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Escolher uma execução e compartilhar o arquivo de log</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>De onde esta instalação foi informada como vinda</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Quais listas de bloqueio chegaram ao túnel, e quando</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Remover perfis e todos os dados do usuário</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Apaga todos os perfis deste dispositivo e fecha o app</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>ID de publicidade</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>ID do AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Origem da instalação</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Conversões AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, armazenamento seguro e mensagens privadas</translation>
     </message>
 </context>
 <context>
@@ -2195,6 +2405,25 @@ você reconhece que</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Pastas </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Arquivos recentes</translation>
     </message>
 </context>
 <context>
@@ -2518,6 +2747,10 @@ Verifique se o nome de usuário está correto e tente novamente.</translation>
         <source>No logs found</source>
         <translation>Nenhum log encontrado</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Espaço livre insuficiente</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2568,6 +2801,24 @@ Verifique se o nome de usuário está correto e tente novamente.</translation>
     <message>
         <source>Click here</source>
         <translation>Clique aqui</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 de maio, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Carteiras</translation>
     </message>
 </context>
 <context>
@@ -2658,6 +2909,119 @@ Verifique se o nome de usuário está correto e tente novamente.</translation>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Resposta inesperada do servidor: sem ID do problema</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Transações recentes</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Nenhuma transação</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Data e hora</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Recompensa de mineração</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emissão</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Detalhes da transferência</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Valor copiado</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Remetente copiado</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Destinatário copiado</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Hash copiado</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Seção</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Seção copiada</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Data copiada</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Recompensa de mineração</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emissão</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Aprovada</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processando</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
     </message>
 </context>
 <context>
@@ -3912,30 +4276,6 @@ Verifique se o nome de usuário está correto e tente novamente.</translation>
         <translation>Nenhum local é oferecido ainda. Tente de novo em instantes.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>CONECTANDO</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN CONECTADA</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN NÃO CONECTADA</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Seu IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Recebido</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Enviado</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>nós</translation>
     </message>
@@ -3954,10 +4294,6 @@ Verifique se o nome de usuário está correto e tente novamente.</translation>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Conheça a segurança reforçada do Mirelk em 40 segundos!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Escolha um país e conectaremos você aos servidores dele</translation>
     </message>
 </context>
 <context>
@@ -4011,6 +4347,60 @@ Verifique se o nome de usuário está correto e tente novamente.</translation>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Não configurado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n ativado</numerusform>
+            <numerusform>%n ativados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Configurações de VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Servidores extras escondem seu IP real do nó de saída. Mais lento, mais privado</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Qual servidor resolve os endereços dos sites</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtros de conteúdo</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Anúncios, malware, apostas, sites adultos</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Apps usando a VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Sites fora da VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4054,26 +4444,6 @@ Só o modo leve pode ser ativado</translation>
         <translation>Transação enviada para aprovação.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Saldo estimado</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Saldo atual</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>A mineração está ativa</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Parar mineração</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Iniciar mineração</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Mineração</translation>
     </message>
@@ -4086,144 +4456,8 @@ Só o modo leve pode ser ativado</translation>
         <translation>Mineração parada</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Transações recentes</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Nenhuma transação</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Data e hora</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Ocultar recompensas de mineração</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Recompensa de mineração</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Emissão</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Detalhes da transferência</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Valor copiado</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>De</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Remetente copiado</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Para</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Destinatário copiado</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Hash copiado</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Seção</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Seção copiada</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Data copiada</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Minhas carteiras</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Patrimônio líquido</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Adicionar carteira</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Sem nome</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Carteiras</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Sacar</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Depositar</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Aprovada</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Processando</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Falhou</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Copiar endereço</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>ENDEREÇO COPIADO PARA A ÁREA DE TRANSFERÊNCIA</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Renomear carteira</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4232,6 +4466,25 @@ Só o modo leve pode ser ativado</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Saiba mais sobre mineração.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Parar mineração</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Iniciar mineração</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Sacar</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Depositar</translation>
     </message>
 </context>
 <context>
@@ -4247,6 +4500,28 @@ Só o modo leve pode ser ativado</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Renomear carteira</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar endereço</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>ENDEREÇO COPIADO PARA A ÁREA DE TRANSFERÊNCIA</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Renomear carteira</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Carteiras</translation>
     </message>
 </context>
 <context>
@@ -4270,6 +4545,51 @@ Só o modo leve pode ser ativado</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Você recebeu %1 moedas</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>COMECE A EXPLORAR
+A PRIVACIDADE REAL</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>VPNs tradicionais exigem confiança. Nós a tornamos desnecessária: sem logs, sem servidores centrais, cada usuário é um nó.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Descentralizada e realmente anônima</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Sem logs, sem servidores centrais</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Navegue livremente, sem restrições locais</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Acesse qualquer site de qualquer lugar</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Privacidade tudo em um</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, armazenamento seguro e mensagens privadas</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Já tenho um perfil</translation>
     </message>
 </context>
 <context>

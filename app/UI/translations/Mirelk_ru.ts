@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>О приложении</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>На платформе Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Сторонние лицензии</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Имя пользователя удалено</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Имя пользователя сохранено</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Сменить имя пользователя</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Это имя публичное: по нему вас находят другие, и оно уникально во всей сети. Позже его можно изменить.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>От 6 до 30 символов · латинские буквы, цифры, точка и подчёркивание · не менее двух букв · не может начинаться с цифры, точки или подчёркивания</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Загрузить файл</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Загрузить файл</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Атрибуция</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>Рекламный идентификатор</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>Идентификатор AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Источник установки</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Конверсии AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Назад к моему кошельку</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Примерный баланс</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Текущий баланс</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Майнинг активен</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Остановить майнинг</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Начать майнинг</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Запрашивается при автоматическом входе и перед экспортом профиля</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Защищает сессию, уже сохранённую на этом устройстве: приложение запрашивает отпечаток пальца или лицо перед автоматическим входом и перед выдачей копии профиля.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Это не заменяет пароль и само ничего не шифрует — ручной вход работает как прежде.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Не удалось запустить локальный фильтр</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>Соединение VPN потеряно: его цепочка перестала передавать трафик. Ваш трафик не защищён, пока вы не подключитесь снова.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>ПОДКЛЮЧЕНИЕ</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN ПОДКЛЮЧЁН</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN НЕ ПОДКЛЮЧЁН</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Текущий логин или пароль неверен</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Логин и пароль изменены</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Логин и пароль</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Они нигде не хранятся: это ключ, которым зашифрован ваш профиль. При их смене профиль заново шифруется на этом устройстве.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Текущий логин</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Текущий пароль</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Новый логин</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Новый пароль</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Повторите новый пароль</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Пароли не совпадают</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Экспортированный HEX изменится</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Экспортируйте его заново после изменения. Сид-фраза останется прежней.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Отключить профиль</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Профиль будет удалён только с этого устройства. Сам профиль не удаляется: он живёт в сети, и вы сможете снова войти на любом устройстве с помощью сид-фразы, файла или HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Записи, уже опубликованные в сети, остаются там — у распределённого реестра нет владельца, который мог бы их отозвать.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Сохраните сид-фразу, файл или HEX: по этой копии вы войдёте снова. Без неё вернуться в этот профиль невозможно.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Отключить на этом устройстве</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Меню разработчика</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Переключатели и экраны для тестирования. Они меняют поведение приложения — не трогайте их, если не знаете, что они делают.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Включить Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Отправлять отчёты о сбоях и ошибках в трекер задач</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Подключения</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Узлы, с которыми этот узел сейчас общается</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Журналы</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Читать журнал текущего запуска в приложении</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Экспорт журналов</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Выбрать запуск и поделиться его файлом журнала</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Атрибуция</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Откуда, по данным, пришла эта установка</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Фильтры контента</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Какие списки блокировки дошли до туннеля и когда</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Удалить профили и все пользовательские данные</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Стирает все профили на этом устройстве и закрывает приложение</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Меню разработчика</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Включить Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Журналы</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Экспорт журналов</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Папка удалена</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Папки </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Новая папка</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Ничего не найдено</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Папка пуста</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Хранилище пусто</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>добавьте первый файл</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Загрузка хранилища...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Удалить эту папку?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Не удалось удалить файл</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Поиск</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Недавние файлы</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Соглашение о неразглашении 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 МБ</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 мая, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Экспорт</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Файл зашифрован</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Файл расшифрован</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Удалить этот файл?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Недостаточно свободного места для загрузки файла</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Новая папка</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Загрузить файл</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Галерея</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Привет! Узнайте о преимуществах защищённого хранилища!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Перетащите файл сюда для загрузки</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Перетащите файл сюда для загрузки</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Ничего не найдено</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Папка пуста</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Хранилище пусто</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>добавьте первый файл</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Ваш IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Экспорт профиля</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Копия профиля позволяет любому, у кого она есть, войти от вашего имени. Храните её там, куда есть доступ только у вас.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Файлом</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Зашифрованный файл .profile, который вы храните в надёжном месте</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Фразой</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 слова, чтобы записать. Не меняется при смене пароля</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>В HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Одна строка, привязанная к текущим логину и паролю</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Пропустить&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Учётная запись</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Экспорт профиля</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Сохраните копию, из которой можно восстановить этот профиль</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Публичное имя, по которому вас находят</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Логин и пароль</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Смените пару, которой зашифрован профиль</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Выйти на этом устройстве, профиль сохранится</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Отключить профиль</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Удалить его ключи только с этого устройства</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Файл зашифрован</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Файл расшифрован</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Соглашение о неразглашении 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 МБ</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 мая, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Файл профиля</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Сид-фраза</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Не удаётся проверить фразу</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>Неверный HEX, логин или пароль</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Неверная фраза</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Назад ко входу</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Восстановите профиль</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Задайте учётные данные</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Выберите, как вы сохранили профиль</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Это новые учётные данные для этого устройства</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Введите логин и пароль этого файла</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Вставьте HEX, экспортированный из этого профиля</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Выберите экспортированный файл .profile</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Введите все 24 слова по порядку</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>24 слова, которые вы записали</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Экспортированная строка, защищённая логином и паролем</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Файл .profile, экспортированный из приложения</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 из 24 слов</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Введите HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Выберите файл профиля для импорта</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Выбрать файл...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Логин</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Подтвердите пароль</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Пароли не совпадают</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Восстановить профиль</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Не удалось удалить ключ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Сторонние лицензии</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Only Light Mode can be enabled</source>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Загрузка хранилища...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>не настроено</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Выберите регион для подключения</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Выберите страну, и мы подключим вас к её серверам</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Only Light Mode can be enabled</source>
         <translation>Подтвердите вход</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>ОТКРОЙТЕ
-НАСТОЯЩУЮ ПРИВАТНОСТЬ</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Обычные VPN требуют доверия. Мы делаем его ненужным: никаких журналов, никаких центральных серверов, каждый пользователь — узел.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Децентрализованно и по-настоящему анонимно</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Никаких журналов и центральных серверов</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Свободный интернет без местных ограничений</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Любой сайт из любой точки</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Приватность «всё в одном»</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, защищённое хранилище и личные сообщения</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Параметры входа</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>С возвращением</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Создайте профиль</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Как это устройство должно обращаться с вашей сессией</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Входите в Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Введите данные, чтобы начать</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Логин</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Подтвердите пароль</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Пароли не совпадают</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Первый узел</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP сервера: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Недопустимый IP-адрес</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Я понимаю и принимаю ответственность за безопасность учётной записи</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Разрешить автоматический вход в следующий раз?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Используйте только на доверенном устройстве</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Войти</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Зарегистрироваться</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Вернуться ко входу?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Уже есть учётная запись?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Нет учётной записи?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Создать учётную запись</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Нужен другой профиль?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Импорт</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Создавая учётную запись,
-вы признаёте, что</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Вы несёте единоличную ответственность&lt;br&gt;за безопасность своих учётных данных.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Компания не сможет восстановить доступ к&lt;br&gt;вашей учётной записи, если эти данные утеряны.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Все действия, выполненные с вашей учётной записи,&lt;br&gt;будут приписаны вам.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Ваша фраза восстановления</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Я понимаю, что, потеряв фразу восстановления, я навсегда потеряю доступ к профилю и средствам</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Я понимаю, что никогда и никому не должен передавать фразу восстановления</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ you acknowledge that</source>
     <message>
         <source>Error Sign-in</source>
         <translation>Ошибка входа</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Меню разработчика</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Включить Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Журналы</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Экспорт журналов</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Фраза восстановления скопирована</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX скопирован</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Это ваша уникальная фраза восстановления из 24 слов. Только с ней можно восстановить доступ к профилю. Запишите её и храните в надёжном месте — лучше офлайн и вдали от посторонних глаз.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Фраза восстановления</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>HEX-фраза (зашифрована логином и паролем)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Начать</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>У меня уже есть профиль</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Продолжить как</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Эти учётные данные подходят к нескольким профилям. Выберите, с каким войти.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Файл профиля</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Сид-фраза</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Не удаётся проверить фразу</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>Неверный HEX, логин или пароль</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Неверная фраза</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Профиль</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Назад ко входу</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Восстановите профиль</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Задайте учётные данные</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Выберите, как вы сохранили профиль</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Это новые учётные данные для этого устройства</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Введите логин и пароль этого файла</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Вставьте HEX, экспортированный из этого профиля</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Выберите экспортированный файл .profile</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Введите все 24 слова по порядку</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>24 слова, которые вы записали</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Экспортированная строка, защищённая логином и паролем</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Файл .profile, экспортированный из приложения</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Допускаются только латинские буквы</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 из 24 слов</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Введите HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Выберите файл профиля для импорта</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Изменить</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Выбрать файл...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Восстановить профиль</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ you acknowledge that</source>
     <message>
         <source>inactive</source>
         <translation>неактивна</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Мои кошельки</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Общая стоимость</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Добавить кошелёк</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Без названия</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Допускаются только латинские буквы</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Галерея</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Продолжить как</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Эти учётные данные подходят к нескольким профилям. Выберите, с каким войти.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ you acknowledge that</source>
     <message>
         <source>No</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Создавая учётную запись,
+вы признаёте, что</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Вы несёте единоличную ответственность&lt;br&gt;за безопасность своих учётных данных.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Компания не сможет восстановить доступ к&lt;br&gt;вашей учётной записи, если эти данные утеряны.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Все действия, выполненные с вашей учётной записи,&lt;br&gt;будут приписаны вам.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Фраза восстановления скопирована</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX скопирован</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Ваша фраза восстановления</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Это ваша уникальная фраза восстановления из 24 слов. Только с ней можно восстановить доступ к профилю. Запишите её и храните в надёжном месте — лучше офлайн и вдали от посторонних глаз.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Фраза восстановления</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>HEX-фраза (зашифрована логином и паролем)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Я понимаю, что, потеряв фразу восстановления, я навсегда потеряю доступ к профилю и средствам</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Я понимаю, что никогда и никому не должен передавать фразу восстановления</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Получено</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Отправлено</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ you acknowledge that</source>
         <source>Language changed</source>
         <translation>Язык изменён</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Подтвердите экспорт</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Подтвердите отключение биометрии</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Биометрическая проверка не удалась. Параметр не изменён</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Ключи будут удалены только с этого устройства. Сам профиль сохранится. Введите логин и пароль для подтверждения.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Неверный логин или пароль</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Не удалось удалить профиль</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Вы действительно хотите выйти?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Имя пользователя должно быть длиннее 5 символов</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Имя пользователя должно быть короче 30 символов</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Имя пользователя не может начинаться с цифры</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Имя пользователя может содержать только буквы, цифры, подчёркивание и точку</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Имя пользователя не может начинаться или заканчиваться подчёркиванием или точкой</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Имя пользователя не может содержать идущие подряд подчёркивания или точки</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Имя пользователя должно содержать не менее 2 букв</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Имя пользователя не может выглядеть как доменное имя</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Имя пользователя содержит запрещённые слова</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Имя пользователя не может содержать официальные названия или названия брендов</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Такое имя пользователя уже существует</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Будут удалены все профили на этом устройстве и все пользовательские данные, затем приложение закроется. Неэкспортированные профили восстановить нельзя.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Удалить всё</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Рекламный идентификатор пуст (отладочная сборка, ещё не получен или ограничен пользователем)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>Идентификатор AppsFlyer пуст (отладочная сборка или SDK не запущен)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Атрибуции пока нет (отладочная сборка, или SDK её ещё не сообщил)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Все данные скопированы в буфер обмена</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Нет данных AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Приложения через VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Сайты в обход VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Настройки</translation>
@@ -1778,413 +2247,153 @@ you acknowledge that</source>
         <source>Moved to Account</source>
         <translation>Перенесено в «Учётная запись»</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>На платформе Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Параметры входа</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Сторонние лицензии</translation>
+        <source>Welcome back</source>
+        <translation>С возвращением</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Логин и пароль</translation>
+        <source>Create your profile</source>
+        <translation>Создайте профиль</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Фильтры контента</translation>
+        <source>How this device should treat your session</source>
+        <translation>Как это устройство должно обращаться с вашей сессией</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Атрибуция</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Входите в Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Подтвердите экспорт</translation>
+        <source>Enter your details to begin</source>
+        <translation>Введите данные, чтобы начать</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Подтвердите отключение биометрии</translation>
+        <source>Login</source>
+        <translation>Логин</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Биометрическая проверка не удалась. Параметр не изменён</translation>
+        <source>Password</source>
+        <translation>Пароль</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Ключи будут удалены только с этого устройства. Сам профиль сохранится. Введите логин и пароль для подтверждения.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Отключить</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Неверный логин или пароль</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Не удалось удалить профиль</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Вы действительно хотите выйти?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Экспорт профиля</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Сохраните копию, из которой можно восстановить этот профиль</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Имя пользователя</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>Публичное имя, по которому вас находят</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Смените пару, которой зашифрован профиль</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Выйти на этом устройстве, профиль сохранится</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Отключить профиль</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Удалить его ключи только с этого устройства</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Имя пользователя должно быть длиннее 5 символов</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Имя пользователя должно быть короче 30 символов</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Имя пользователя не может начинаться с цифры</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Имя пользователя может содержать только буквы, цифры, подчёркивание и точку</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Имя пользователя не может начинаться или заканчиваться подчёркиванием или точкой</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Имя пользователя не может содержать идущие подряд подчёркивания или точки</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Имя пользователя должно содержать не менее 2 букв</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Имя пользователя не может выглядеть как доменное имя</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Имя пользователя содержит запрещённые слова</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Имя пользователя не может содержать официальные названия или названия брендов</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Такое имя пользователя уже существует</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Имя пользователя удалено</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Имя пользователя сохранено</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Сменить имя пользователя</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Это имя публичное: по нему вас находят другие, и оно уникально во всей сети. Позже его можно изменить.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>От 6 до 30 символов · латинские буквы, цифры, точка и подчёркивание · не менее двух букв · не может начинаться с цифры, точки или подчёркивания</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Копия профиля позволяет любому, у кого она есть, войти от вашего имени. Храните её там, куда есть доступ только у вас.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Файлом</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Зашифрованный файл .profile, который вы храните в надёжном месте</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Фразой</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 слова, чтобы записать. Не меняется при смене пароля</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>В HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Одна строка, привязанная к текущим логину и паролю</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Текущий логин или пароль неверен</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Логин и пароль изменены</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Они нигде не хранятся: это ключ, которым зашифрован ваш профиль. При их смене профиль заново шифруется на этом устройстве.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Текущий логин</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Текущий пароль</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Новый логин</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Новый пароль</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Повторите новый пароль</translation>
+        <source>Confirm password</source>
+        <translation>Подтвердите пароль</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Пароли не совпадают</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Экспортированный HEX изменится</translation>
+        <source>First node</source>
+        <translation>Первый узел</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Экспортируйте его заново после изменения. Сид-фраза останется прежней.</translation>
+        <source>Server IP: </source>
+        <translation>IP сервера: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Изменить</translation>
+        <source>Invalid IP address</source>
+        <translation>Недопустимый IP-адрес</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Профиль будет удалён только с этого устройства. Сам профиль не удаляется: он живёт в сети, и вы сможете снова войти на любом устройстве с помощью сид-фразы, файла или HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Я понимаю и принимаю ответственность за безопасность учётной записи</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Записи, уже опубликованные в сети, остаются там — у распределённого реестра нет владельца, который мог бы их отозвать.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Разрешить автоматический вход в следующий раз?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Сохраните сид-фразу, файл или HEX: по этой копии вы войдёте снова. Без неё вернуться в этот профиль невозможно.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Используйте только на доверенном устройстве</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Отключить на этом устройстве</translation>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Запрашивается при автоматическом входе и перед экспортом профиля</translation>
+        <source>Log In</source>
+        <translation>Войти</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Защищает сессию, уже сохранённую на этом устройстве: приложение запрашивает отпечаток пальца или лицо перед автоматическим входом и перед выдачей копии профиля.</translation>
+        <source>Register</source>
+        <translation>Зарегистрироваться</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Это не заменяет пароль и само ничего не шифрует — ручной вход работает как прежде.</translation>
+        <source>Back</source>
+        <translation>Назад</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Будут удалены все профили на этом устройстве и все пользовательские данные, затем приложение закроется. Неэкспортированные профили восстановить нельзя.</translation>
+        <source>Back to sign in?</source>
+        <translation>Вернуться ко входу?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Удалить всё</translation>
+        <source>Already have an account?</source>
+        <translation>Уже есть учётная запись?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Скопировано в буфер обмена</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Нет учётной записи?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Рекламный идентификатор пуст (отладочная сборка, ещё не получен или ограничен пользователем)</translation>
+        <source>Create account</source>
+        <translation>Создать учётную запись</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>Идентификатор AppsFlyer пуст (отладочная сборка или SDK не запущен)</translation>
+        <source>Need another profile?</source>
+        <translation>Нужен другой профиль?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Атрибуции пока нет (отладочная сборка, или SDK её ещё не сообщил)</translation>
+        <source>Create</source>
+        <translation>Создать</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Все данные скопированы в буфер обмена</translation>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ОТКРОЙТЕ
+НАСТОЯЩУЮ ПРИВАТНОСТЬ</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Нет данных AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Обычные VPN требуют доверия. Мы делаем его ненужным: никаких журналов, никаких центральных серверов, каждый пользователь — узел.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Не настроено</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n включён</numerusform>
-            <numerusform>%n включено</numerusform>
-            <numerusform>%n включено</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Децентрализованно и по-настоящему анонимно</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Выкл.</translation>
+        <source>No logs, no central servers</source>
+        <translation>Никаких журналов и центральных серверов</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Настройки VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Свободный интернет без местных ограничений</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Любой сайт из любой точки</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Дополнительные серверы скрывают ваш настоящий IP от выходного узла. Медленнее, зато приватнее</translation>
+        <source>All-in-one privacy</source>
+        <translation>Приватность «всё в одном»</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Какой сервер ищет адреса сайтов</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Реклама, вредоносное ПО, азартные игры, сайты для взрослых</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Приложения через VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Сайты в обход VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Переключатели и экраны для тестирования. Они меняют поведение приложения — не трогайте их, если не знаете, что они делают.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Включить Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Отправлять отчёты о сбоях и ошибках в трекер задач</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Подключения</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Узлы, с которыми этот узел сейчас общается</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Журналы</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Читать журнал текущего запуска в приложении</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Экспорт журналов</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Выбрать запуск и поделиться его файлом журнала</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Откуда, по данным, пришла эта установка</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Какие списки блокировки дошли до туннеля и когда</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Удалить профили и все пользовательские данные</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Стирает все профили на этом устройстве и закрывает приложение</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>Рекламный идентификатор</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>Идентификатор AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Источник установки</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Конверсии AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, защищённое хранилище и личные сообщения</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2405,25 @@ you acknowledge that</source>
     <message>
         <source>Continue</source>
         <translation>Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Папки </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Недавние файлы</translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2747,10 @@ Ensure that the username is correct and try again.</source>
         <source>No logs found</source>
         <translation>Журналы не найдены</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Недостаточно свободного места</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2569,6 +2801,24 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Click here</source>
         <translation>Щёлкните здесь</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 МБ</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 мая, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Кошельки</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2909,119 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Неожиданный ответ сервера: нет идентификатора задачи</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Последние транзакции</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Нет транзакций</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Сумма</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Награда за майнинг</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Выпуск</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Сведения о переводе</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Сумма скопирована</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Отправитель скопирован</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Кому</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Получатель скопирован</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Хеш</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Хеш скопирован</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Секция</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Секция скопирована</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Дата скопирована</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Награда за майнинг</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Выпуск</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Одобрена</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Обрабатывается</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Не выполнена</translation>
     </message>
 </context>
 <context>
@@ -3913,30 +4276,6 @@ Ensure that the username is correct and try again.</source>
         <translation>Пока не предлагается ни одной локации. Попробуйте чуть позже.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>ПОДКЛЮЧЕНИЕ</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN ПОДКЛЮЧЁН</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN НЕ ПОДКЛЮЧЁН</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Ваш IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Получено</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Отправлено</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>узлов</translation>
     </message>
@@ -3955,10 +4294,6 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Узнайте о повышенной безопасности Mirelk за 40 секунд!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Выберите страну, и мы подключим вас к её серверам</translation>
     </message>
 </context>
 <context>
@@ -4012,6 +4347,61 @@ Ensure that the username is correct and try again.</source>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Не настроено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n включён</numerusform>
+            <numerusform>%n включено</numerusform>
+            <numerusform>%n включено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Настройки VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Дополнительные серверы скрывают ваш настоящий IP от выходного узла. Медленнее, зато приватнее</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Какой сервер ищет адреса сайтов</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Фильтры контента</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Реклама, вредоносное ПО, азартные игры, сайты для взрослых</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Приложения через VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Сайты в обход VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4055,26 +4445,6 @@ Only Light Mode can be enabled</source>
         <translation>Транзакция отправлена на одобрение.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Примерный баланс</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Текущий баланс</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Майнинг активен</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Остановить майнинг</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Начать майнинг</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Майнинг</translation>
     </message>
@@ -4087,144 +4457,8 @@ Only Light Mode can be enabled</source>
         <translation>Майнинг остановлен</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Последние транзакции</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Нет транзакций</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Название</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Сумма</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Статус</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Дата и время</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Скрыть награды за майнинг</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Обычная</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Награда за майнинг</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Выпуск</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Сведения о переводе</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Сумма скопирована</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>От</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Отправитель скопирован</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Кому</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Получатель скопирован</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Хеш</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Хеш скопирован</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Секция</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Секция скопирована</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Дата</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Дата скопирована</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Мои кошельки</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Общая стоимость</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Добавить кошелёк</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Без названия</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Кошельки</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Вывести</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Пополнить</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Одобрена</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Обрабатывается</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Не выполнена</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Копировать адрес</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>АДРЕС СКОПИРОВАН В БУФЕР ОБМЕНА</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Переименовать кошелёк</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4233,6 +4467,25 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Learn about Mining.</source>
         <translation>Подробнее о майнинге.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Остановить майнинг</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Начать майнинг</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Вывести</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Пополнить</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4501,28 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Rename wallet</source>
         <translation>Переименовать кошелёк</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Копировать адрес</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>АДРЕС СКОПИРОВАН В БУФЕР ОБМЕНА</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Переименовать кошелёк</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Кошельки</translation>
     </message>
 </context>
 <context>
@@ -4271,6 +4546,51 @@ Only Light Mode can be enabled</source>
     <message>
         <source>You have received %1 coins</source>
         <translation>Вы получили %1 монет</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ОТКРОЙТЕ
+НАСТОЯЩУЮ ПРИВАТНОСТЬ</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Обычные VPN требуют доверия. Мы делаем его ненужным: никаких журналов, никаких центральных серверов, каждый пользователь — узел.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Децентрализованно и по-настоящему анонимно</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Никаких журналов и центральных серверов</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Свободный интернет без местных ограничений</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Любой сайт из любой точки</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Приватность «всё в одном»</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, защищённое хранилище и личные сообщения</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>У меня уже есть профиль</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikácii</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Beží na Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licencie tretích strán</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Používateľské meno odstránené</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Používateľské meno uložené</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Zmeniť používateľské meno</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Toto meno je verejné: ostatní vás podľa neho nájdu a v celej sieti je jedinečné. Neskôr ho môžete zmeniť.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6 až 30 znakov · latinské písmená, číslice, bodka a podčiarkovník · aspoň dve písmená · nesmie začínať číslicou, bodkou ani podčiarkovníkom</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nový priečinok</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Nahrať súbor</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nový priečinok</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Nahrať súbor</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribúcia</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>Reklamné ID</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>ID AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Zdroj inštalácie</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Konverzie AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Späť do mojej peňaženky</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Odhadovaný zostatok</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Aktuálny zostatok</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Ťažba je aktívna</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Zastaviť ťažbu</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Začať ťažbu</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Vyžaduje sa pri automatickom prihlásení a pred exportom profilu</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Chráni reláciu už uloženú na tomto zariadení: aplikácia si vyžiada odtlačok prsta alebo tvár, než vás automaticky prihlási a než vydá kópiu profilu.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Nenahrádza heslo a sama nič nešifruje — ručné prihlásenie funguje ako predtým.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Miestny filter sa nepodarilo spustiť</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>Pripojenie VPN sa stratilo: jeho reťazec prestal prenášať prenos. Váš prenos nie je chránený, kým sa znova nepripojíte.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>PRIPÁJA SA</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN PRIPOJENÁ</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NEPRIPOJENÁ</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Súčasné meno alebo heslo nie je správne</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Prihlasovacie meno a heslo zmenené</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Prihlasovacie meno a heslo</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Nikde sa neukladajú: sú kľúčom, ktorým je profil zašifrovaný. Ich zmena profil na tomto zariadení znova zašifruje.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Súčasné prihlasovacie meno</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Súčasné heslo</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Nové prihlasovacie meno</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nové heslo</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Zopakujte nové heslo</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Heslá sa nezhodujú</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Váš exportovaný HEX sa zmení</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Po zmene ho exportujte znova. Seed fráza zostáva rovnaká.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmeniť</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Odpojiť profil</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Tým sa profil odstráni len z tohto zariadenia. Samotný profil sa neodstráni: žije v sieti a na akomkoľvek zariadení sa môžete znova prihlásiť pomocou seed frázy, súboru alebo HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Záznamy už zverejnené v sieti tam zostávajú — distribuovaná účtovná kniha nemá vlastníka, ktorý by ich mohol stiahnuť.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Uschovajte seed frázu, súbor alebo HEX: pomocou tejto kópie sa prihlásite znova. Bez nej sa do tohto profilu nedostanete.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Odpojiť na tomto zariadení</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Vývojárska ponuka</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Prepínače a obrazovky na testovanie. Menia správanie aplikácie — nesiahajte na ne, ak neviete, čo robia.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Zapnúť Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Odosielať hlásenia o pádoch a chybách do systému úloh</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Pripojenia</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Uzly, s ktorými tento uzol práve komunikuje</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Záznamy</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Čítať záznam aktuálneho behu v aplikácii</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exportovať záznamy</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Vybrať beh a zdieľať jeho súbor záznamu</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribúcia</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Odkiaľ táto inštalácia podľa hlásenia pochádza</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtre obsahu</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Ktoré zoznamy blokovania dorazili do tunela a kedy</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Odstrániť profily a všetky používateľské údaje</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Vymaže všetky profily na tomto zariadení a zatvorí aplikáciu</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Vývojárska ponuka</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Zapnúť Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Záznamy</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Exportovať záznamy</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Priečinok odstránený</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Priečinky </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nový priečinok</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Nič sa nenašlo</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Priečinok je prázdny</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Úložisko je prázdne</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>pridajte svoj prvý súbor</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Načítava sa úložisko...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Otvoriť</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Odstrániť</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Naozaj chcete tento priečinok odstrániť?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Súbor sa nepodarilo odstrániť</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Hľadať</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Nedávne súbory</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Dohoda o mlčanlivosti 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20. mája, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportovať</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Súbor zašifrovaný</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Súbor dešifrovaný</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Naozaj chcete tento súbor odstrániť?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Nedostatok voľného miesta na nahratie súboru</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Nový priečinok</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Nahrať súbor</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galéria</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Súbor</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Ahoj, spoznajte výhody bezpečného úložiska!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Presuňte sem súbor na nahratie</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Presuňte sem súbor na nahratie</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Nič sa nenašlo</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Priečinok je prázdny</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Úložisko je prázdne</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>pridajte svoj prvý súbor</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Vaša IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Exportovať profil</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Kópia profilu umožní komukoľvek, kto ju má, prihlásiť sa za vás. Uložte ju tam, kam máte prístup len vy.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Ako súbor</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Zašifrovaný súbor .profile, ktorý uložíte na bezpečné miesto</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Ako frázu</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 slov na zapísanie. Vydrží aj zmenu hesla</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>Ako HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Jeden riadok viazaný na súčasné meno a heslo</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Preskočiť&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Účet</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Exportovať profil</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Uložte kópiu, z ktorej sa dá tento profil obnoviť</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Používateľské meno</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Verejné meno, podľa ktorého vás ostatní nájdu</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Prihlasovacie meno a heslo</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Zmeňte dvojicu, ktorou je profil zašifrovaný</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Odhlásiť sa</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Odhlásiť na tomto zariadení, profil zostane</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Odpojiť profil</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Odstrániť jeho kľúče len z tohto zariadenia</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportovať</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Súbor zašifrovaný</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Súbor dešifrovaný</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Dohoda o mlčanlivosti 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20. mája, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstrániť</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Súbor profilu</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Seed fráza</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Frázu nemožno overiť</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>Nesprávny HEX, meno alebo heslo</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Nesprávna fráza</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Späť na prihlásenie</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Späť</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Obnovte svoj profil</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Nastavte prihlasovacie údaje</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Vyberte, ako ste profil uložili</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Toto sú nové údaje pre toto zariadenie</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Zadajte prihlasovacie meno a heslo tohto súboru</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Vložte HEX exportovaný z tohto profilu</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Vyberte exportovaný súbor .profile</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Zadajte všetkých 24 slov v poradí</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>24 slov, ktoré ste si zapísali</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Exportovaný text zamknutý vaším menom a heslom</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Súbor .profile exportovaný z aplikácie</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 z 24 slov</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Zadajte HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Vyberte súbor profilu na import</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmeniť</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Vybrať súbor...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Prihlasovacie meno</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Potvrdiť heslo</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Heslá sa nezhodujú</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovať</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Obnoviť profil</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Odstránenie kľúča zlyhalo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licencie tretích strán</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Dá sa zapnúť len odľahčený režim</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Načítava sa úložisko...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Dá sa zapnúť len odľahčený režim</translation>
     <message>
         <source>not configured</source>
         <translation>nenastavené</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Vyberte región na pripojenie</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Vyberte krajinu a pripojíme vás k jej serverom</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Dá sa zapnúť len odľahčený režim</translation>
         <translation>Potvrdiť prihlásenie</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>OBJAVTE
-SKUTOČNÉ SÚKROMIE</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Bežné VPN vyžadujú dôveru. My ju robíme zbytočnou — žiadne záznamy, žiadne centrálne servery, každý používateľ je uzol.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Decentralizovane a skutočne anonymne</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Žiadne záznamy, žiadne centrálne servery</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Prehliadajte voľne, bez miestnych obmedzení</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Akýkoľvek web odkiaľkoľvek</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Súkromie všetko v jednom</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, bezpečné úložisko a súkromné správy</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Možnosti prihlásenia</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Vitajte späť</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Vytvorte si profil</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Ako má toto zariadenie zaobchádzať s vašou reláciou</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Vstúpte do Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Začnite zadaním svojich údajov</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Prihlasovacie meno</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Heslo</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Potvrdiť heslo</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Heslá sa nezhodujú</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Prvý uzol</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP servera: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Neplatná adresa IP</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Rozumiem a prijímam zodpovednosť za zabezpečenie účtu</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Povoliť nabudúce automatické prihlásenie?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Používajte len na dôveryhodnom zariadení</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Pokračovať</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Prihlásiť sa</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Registrovať</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Späť</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Späť na prihlásenie?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Už máte účet?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Nemáte účet?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Vytvoriť účet</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Potrebujete ďalší profil?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Vytvoriť</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importovať</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Vytvorením účtu
-beriete na vedomie, že</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Za zabezpečenie svojich prihlasovacích&lt;br&gt;údajov zodpovedáte výhradne vy.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Spoločnosť nemôže obnoviť prístup k&lt;br&gt;vášmu účtu, ak tieto údaje stratíte.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Všetky akcie vykonané pod vaším účtom&lt;br&gt;budú pripísané vám.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Vaša fráza na obnovenie</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Rozumiem, že ak stratím frázu na obnovenie, natrvalo stratím prístup k profilu a prostriedkom</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Rozumiem, že frázu na obnovenie nesmiem nikdy nikomu prezradiť</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ beriete na vedomie, že</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Chyba prihlásenia</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Vývojárska ponuka</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Zapnúť Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Záznamy</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Exportovať záznamy</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Fráza na obnovenie skopírovaná</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX skopírovaný</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Toto je vaša jedinečná fráza na obnovenie s 24 slovami. Je to jediný spôsob, ako obnoviť prístup k profilu. Zapíšte si ju a uložte na bezpečné miesto — najlepšie offline a mimo dohľadu.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Fráza na obnovenie</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>Fráza HEX (zašifrovaná menom a heslom)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Začať</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Už mám profil</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Pokračovať ako</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Tieto údaje zdieľa niekoľko profilov. Vyberte ten, ktorým sa prihlásite.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Súbor profilu</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Seed fráza</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Frázu nemožno overiť</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>Nesprávny HEX, meno alebo heslo</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Nesprávna fráza</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Späť na prihlásenie</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Obnovte svoj profil</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Nastavte prihlasovacie údaje</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Vyberte, ako ste profil uložili</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Toto sú nové údaje pre toto zariadenie</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Zadajte prihlasovacie meno a heslo tohto súboru</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Vložte HEX exportovaný z tohto profilu</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Vyberte exportovaný súbor .profile</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Zadajte všetkých 24 slov v poradí</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>24 slov, ktoré ste si zapísali</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Exportovaný text zamknutý vaším menom a heslom</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Súbor .profile exportovaný z aplikácie</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Povolené sú len latinské písmená</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 z 24 slov</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Zadajte HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Vyberte súbor profilu na import</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Zmeniť</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Vybrať súbor...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Obnoviť profil</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ beriete na vedomie, že</translation>
     <message>
         <source>inactive</source>
         <translation>neaktívna</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Moje peňaženky</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Čistá hodnota</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Pridať peňaženku</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Bez názvu</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ beriete na vedomie, že</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Povolené sú len latinské písmená</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galéria</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Súbor</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Späť</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Pokračovať ako</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Tieto údaje zdieľa niekoľko profilov. Vyberte ten, ktorým sa prihlásite.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ beriete na vedomie, že</translation>
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Vytvorením účtu
+beriete na vedomie, že</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Za zabezpečenie svojich prihlasovacích&lt;br&gt;údajov zodpovedáte výhradne vy.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Spoločnosť nemôže obnoviť prístup k&lt;br&gt;vášmu účtu, ak tieto údaje stratíte.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Všetky akcie vykonané pod vaším účtom&lt;br&gt;budú pripísané vám.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Fráza na obnovenie skopírovaná</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX skopírovaný</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Vaša fráza na obnovenie</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Toto je vaša jedinečná fráza na obnovenie s 24 slovami. Je to jediný spôsob, ako obnoviť prístup k profilu. Zapíšte si ju a uložte na bezpečné miesto — najlepšie offline a mimo dohľadu.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Fráza na obnovenie</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>Fráza HEX (zašifrovaná menom a heslom)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Rozumiem, že ak stratím frázu na obnovenie, natrvalo stratím prístup k profilu a prostriedkom</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Rozumiem, že frázu na obnovenie nesmiem nikdy nikomu prezradiť</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovať</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ beriete na vedomie, že</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Prijaté</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Odoslané</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ beriete na vedomie, že</translation>
         <source>Language changed</source>
         <translation>Jazyk zmenený</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Potvrdiť export</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Potvrdiť vypnutie biometrie</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Biometrické overenie zlyhalo. Nastavenie sa nezmenilo</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Tým sa kľúče odstránia len z tohto zariadenia. Samotný profil zostáva. Na potvrdenie zadajte prihlasovacie meno a heslo.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Odpojiť</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Nesprávne prihlasovacie meno alebo heslo</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Profil sa nepodarilo odstrániť</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Naozaj sa chcete odhlásiť?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Používateľské meno musí mať viac než 5 znakov</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Používateľské meno musí mať menej než 30 znakov</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Používateľské meno nesmie začínať číslicou</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Používateľské meno smie obsahovať len písmená, číslice, podčiarkovník a bodku</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Používateľské meno nesmie začínať ani končiť podčiarkovníkom alebo bodkou</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Používateľské meno nesmie obsahovať po sebe idúce podčiarkovníky alebo bodky</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Používateľské meno musí obsahovať aspoň 2 písmená</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Používateľské meno nesmie vyzerať ako názov domény</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Používateľské meno obsahuje zakázané slová</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Používateľské meno nesmie obsahovať oficiálne názvy ani značky</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Toto používateľské meno už existuje</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Tým sa odstránia všetky profily na tomto zariadení a všetky používateľské údaje a aplikácia sa zatvorí. Neexportované profily nemožno obnoviť.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Odstrániť všetko</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Skopírované do schránky</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Reklamné ID je prázdne (ladiaca zostava, zatiaľ nezískané alebo obmedzené používateľom)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>ID AppsFlyer je prázdne (ladiaca zostava alebo SDK nespustené)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Zatiaľ bez atribúcie (ladiaca zostava, alebo ju SDK ešte nenahlásilo)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Všetky údaje skopírované do schránky</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Žiadne údaje AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Aplikácie cez VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Weby mimo VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Nastavenia</translation>
@@ -1778,413 +2247,153 @@ beriete na vedomie, že</translation>
         <source>Moved to Account</source>
         <translation>Presunuté do Účtu</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Beží na Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Možnosti prihlásenia</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Licencie tretích strán</translation>
+        <source>Welcome back</source>
+        <translation>Vitajte späť</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Prihlasovacie meno a heslo</translation>
+        <source>Create your profile</source>
+        <translation>Vytvorte si profil</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Filtre obsahu</translation>
+        <source>How this device should treat your session</source>
+        <translation>Ako má toto zariadenie zaobchádzať s vašou reláciou</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Atribúcia</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Vstúpte do Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Potvrdiť export</translation>
+        <source>Enter your details to begin</source>
+        <translation>Začnite zadaním svojich údajov</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Potvrdiť vypnutie biometrie</translation>
+        <source>Login</source>
+        <translation>Prihlasovacie meno</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Biometrické overenie zlyhalo. Nastavenie sa nezmenilo</translation>
+        <source>Password</source>
+        <translation>Heslo</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Tým sa kľúče odstránia len z tohto zariadenia. Samotný profil zostáva. Na potvrdenie zadajte prihlasovacie meno a heslo.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Odpojiť</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Nesprávne prihlasovacie meno alebo heslo</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Profil sa nepodarilo odstrániť</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Naozaj sa chcete odhlásiť?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Exportovať profil</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Uložte kópiu, z ktorej sa dá tento profil obnoviť</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Používateľské meno</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>Verejné meno, podľa ktorého vás ostatní nájdu</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Zmeňte dvojicu, ktorou je profil zašifrovaný</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Odhlásiť na tomto zariadení, profil zostane</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Odpojiť profil</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Odstrániť jeho kľúče len z tohto zariadenia</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Používateľské meno musí mať viac než 5 znakov</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Používateľské meno musí mať menej než 30 znakov</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Používateľské meno nesmie začínať číslicou</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Používateľské meno smie obsahovať len písmená, číslice, podčiarkovník a bodku</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Používateľské meno nesmie začínať ani končiť podčiarkovníkom alebo bodkou</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Používateľské meno nesmie obsahovať po sebe idúce podčiarkovníky alebo bodky</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Používateľské meno musí obsahovať aspoň 2 písmená</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Používateľské meno nesmie vyzerať ako názov domény</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Používateľské meno obsahuje zakázané slová</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Používateľské meno nesmie obsahovať oficiálne názvy ani značky</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Toto používateľské meno už existuje</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Používateľské meno odstránené</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Chyba</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Používateľské meno uložené</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Zmeniť používateľské meno</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Toto meno je verejné: ostatní vás podľa neho nájdu a v celej sieti je jedinečné. Neskôr ho môžete zmeniť.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6 až 30 znakov · latinské písmená, číslice, bodka a podčiarkovník · aspoň dve písmená · nesmie začínať číslicou, bodkou ani podčiarkovníkom</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Uložiť</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Kópia profilu umožní komukoľvek, kto ju má, prihlásiť sa za vás. Uložte ju tam, kam máte prístup len vy.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Ako súbor</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Zašifrovaný súbor .profile, ktorý uložíte na bezpečné miesto</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Ako frázu</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 slov na zapísanie. Vydrží aj zmenu hesla</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>Ako HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Jeden riadok viazaný na súčasné meno a heslo</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Súčasné meno alebo heslo nie je správne</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Prihlasovacie meno a heslo zmenené</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Nikde sa neukladajú: sú kľúčom, ktorým je profil zašifrovaný. Ich zmena profil na tomto zariadení znova zašifruje.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Súčasné prihlasovacie meno</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Súčasné heslo</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Nové prihlasovacie meno</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Nové heslo</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Zopakujte nové heslo</translation>
+        <source>Confirm password</source>
+        <translation>Potvrdiť heslo</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Heslá sa nezhodujú</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Váš exportovaný HEX sa zmení</translation>
+        <source>First node</source>
+        <translation>Prvý uzol</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Po zmene ho exportujte znova. Seed fráza zostáva rovnaká.</translation>
+        <source>Server IP: </source>
+        <translation>IP servera: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Zmeniť</translation>
+        <source>Invalid IP address</source>
+        <translation>Neplatná adresa IP</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Tým sa profil odstráni len z tohto zariadenia. Samotný profil sa neodstráni: žije v sieti a na akomkoľvek zariadení sa môžete znova prihlásiť pomocou seed frázy, súboru alebo HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Rozumiem a prijímam zodpovednosť za zabezpečenie účtu</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Záznamy už zverejnené v sieti tam zostávajú — distribuovaná účtovná kniha nemá vlastníka, ktorý by ich mohol stiahnuť.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Povoliť nabudúce automatické prihlásenie?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Uschovajte seed frázu, súbor alebo HEX: pomocou tejto kópie sa prihlásite znova. Bez nej sa do tohto profilu nedostanete.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Používajte len na dôveryhodnom zariadení</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Odpojiť na tomto zariadení</translation>
+        <source>Continue</source>
+        <translation>Pokračovať</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Vyžaduje sa pri automatickom prihlásení a pred exportom profilu</translation>
+        <source>Log In</source>
+        <translation>Prihlásiť sa</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Chráni reláciu už uloženú na tomto zariadení: aplikácia si vyžiada odtlačok prsta alebo tvár, než vás automaticky prihlási a než vydá kópiu profilu.</translation>
+        <source>Register</source>
+        <translation>Registrovať</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Nenahrádza heslo a sama nič nešifruje — ručné prihlásenie funguje ako predtým.</translation>
+        <source>Back</source>
+        <translation>Späť</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Tým sa odstránia všetky profily na tomto zariadení a všetky používateľské údaje a aplikácia sa zatvorí. Neexportované profily nemožno obnoviť.</translation>
+        <source>Back to sign in?</source>
+        <translation>Späť na prihlásenie?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Odstrániť všetko</translation>
+        <source>Already have an account?</source>
+        <translation>Už máte účet?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Skopírované do schránky</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Nemáte účet?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Reklamné ID je prázdne (ladiaca zostava, zatiaľ nezískané alebo obmedzené používateľom)</translation>
+        <source>Create account</source>
+        <translation>Vytvoriť účet</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>ID AppsFlyer je prázdne (ladiaca zostava alebo SDK nespustené)</translation>
+        <source>Need another profile?</source>
+        <translation>Potrebujete ďalší profil?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Zatiaľ bez atribúcie (ladiaca zostava, alebo ju SDK ešte nenahlásilo)</translation>
+        <source>Create</source>
+        <translation>Vytvoriť</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Všetky údaje skopírované do schránky</translation>
+        <source>Import</source>
+        <translation>Importovať</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>OBJAVTE
+SKUTOČNÉ SÚKROMIE</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Žiadne údaje AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Bežné VPN vyžadujú dôveru. My ju robíme zbytočnou — žiadne záznamy, žiadne centrálne servery, každý používateľ je uzol.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Nenastavené</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n zapnutý</numerusform>
-            <numerusform>%n zapnuté</numerusform>
-            <numerusform>%n zapnutých</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Decentralizovane a skutočne anonymne</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Vyp.</translation>
+        <source>No logs, no central servers</source>
+        <translation>Žiadne záznamy, žiadne centrálne servery</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Nastavenia VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Prehliadajte voľne, bez miestnych obmedzení</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Akýkoľvek web odkiaľkoľvek</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Ďalšie servery skryjú vašu skutočnú IP pred výstupným uzlom. Pomalšie, ale súkromnejšie</translation>
+        <source>All-in-one privacy</source>
+        <translation>Súkromie všetko v jednom</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Ktorý server vyhľadáva adresy webov</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Reklamy, malvér, hazard, weby pre dospelých</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Aplikácie cez VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Weby mimo VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Prepínače a obrazovky na testovanie. Menia správanie aplikácie — nesiahajte na ne, ak neviete, čo robia.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Zapnúť Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Odosielať hlásenia o pádoch a chybách do systému úloh</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Pripojenia</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Uzly, s ktorými tento uzol práve komunikuje</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Záznamy</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Čítať záznam aktuálneho behu v aplikácii</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Exportovať záznamy</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Vybrať beh a zdieľať jeho súbor záznamu</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Odkiaľ táto inštalácia podľa hlásenia pochádza</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Ktoré zoznamy blokovania dorazili do tunela a kedy</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Odstrániť profily a všetky používateľské údaje</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Vymaže všetky profily na tomto zariadení a zatvorí aplikáciu</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>Reklamné ID</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>ID AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Zdroj inštalácie</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Konverzie AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, bezpečné úložisko a súkromné správy</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2405,25 @@ beriete na vedomie, že</translation>
     <message>
         <source>Continue</source>
         <translation>Pokračovať</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Priečinky </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nový priečinok</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Nedávne súbory</translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2747,10 @@ Skontrolujte používateľské meno a skúste to znova.</translation>
         <source>No logs found</source>
         <translation>Nenašli sa žiadne záznamy</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Nedostatok voľného miesta</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2569,6 +2801,24 @@ Skontrolujte používateľské meno a skúste to znova.</translation>
     <message>
         <source>Click here</source>
         <translation>Kliknite sem</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20. mája, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Peňaženky</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2909,119 @@ Skontrolujte používateľské meno a skúste to znova.</translation>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Neočakávaná odpoveď servera: chýba ID úlohy</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Nedávne transakcie</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Žiadne transakcie</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Hodnota</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Dátum a čas</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Bežná</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Odmena za ťažbu</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emisia</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Podrobnosti prevodu</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Suma skopírovaná</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Odosielateľ skopírovaný</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Komu</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Príjemca skopírovaný</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Hash skopírovaný</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sekcia</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Sekcia skopírovaná</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Dátum skopírovaný</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Odmena za ťažbu</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Emisia</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Schválené</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Spracúva sa</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Zlyhalo</translation>
     </message>
 </context>
 <context>
@@ -3913,30 +4276,6 @@ Skontrolujte používateľské meno a skúste to znova.</translation>
         <translation>Zatiaľ sa neponúka žiadne miesto. Skúste to o chvíľu.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>PRIPÁJA SA</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN PRIPOJENÁ</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN NEPRIPOJENÁ</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Vaša IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Prijaté</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Odoslané</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>uzly</translation>
     </message>
@@ -3955,10 +4294,6 @@ Skontrolujte používateľské meno a skúste to znova.</translation>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Spoznajte vylepšené zabezpečenie Mirelk za 40 sekúnd!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Vyberte krajinu a pripojíme vás k jej serverom</translation>
     </message>
 </context>
 <context>
@@ -4012,6 +4347,61 @@ Skontrolujte používateľské meno a skúste to znova.</translation>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Nenastavené</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n zapnutý</numerusform>
+            <numerusform>%n zapnuté</numerusform>
+            <numerusform>%n zapnutých</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Vyp.</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Nastavenia VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Ďalšie servery skryjú vašu skutočnú IP pred výstupným uzlom. Pomalšie, ale súkromnejšie</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Ktorý server vyhľadáva adresy webov</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtre obsahu</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Reklamy, malvér, hazard, weby pre dospelých</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Aplikácie cez VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Weby mimo VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4055,26 +4445,6 @@ Dá sa zapnúť len odľahčený režim</translation>
         <translation>Transakcia odoslaná na schválenie.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Odhadovaný zostatok</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Aktuálny zostatok</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Ťažba je aktívna</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Zastaviť ťažbu</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Začať ťažbu</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Ťažba</translation>
     </message>
@@ -4087,144 +4457,8 @@ Dá sa zapnúť len odľahčený režim</translation>
         <translation>Ťažba zastavená</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Nedávne transakcie</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Žiadne transakcie</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Názov</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Hodnota</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stav</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Dátum a čas</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Skryť odmeny za ťažbu</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Bežná</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Odmena za ťažbu</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Emisia</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Podrobnosti prevodu</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Suma skopírovaná</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Od</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Odosielateľ skopírovaný</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Komu</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Príjemca skopírovaný</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Hash skopírovaný</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Sekcia</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Sekcia skopírovaná</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Dátum</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Dátum skopírovaný</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Moje peňaženky</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Čistá hodnota</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Pridať peňaženku</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Bez názvu</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Peňaženky</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Vybrať</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Vložiť</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Schválené</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Spracúva sa</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Zlyhalo</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Kopírovať adresu</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>ADRESA SKOPÍROVANÁ DO SCHRÁNKY</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Premenovať peňaženku</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4233,6 +4467,25 @@ Dá sa zapnúť len odľahčený režim</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Viac o ťažbe.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Zastaviť ťažbu</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Začať ťažbu</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Vybrať</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Vložiť</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4501,28 @@ Dá sa zapnúť len odľahčený režim</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Premenovať peňaženku</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopírovať adresu</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>ADRESA SKOPÍROVANÁ DO SCHRÁNKY</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Premenovať peňaženku</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Peňaženky</translation>
     </message>
 </context>
 <context>
@@ -4271,6 +4546,51 @@ Dá sa zapnúť len odľahčený režim</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Dostali ste %1 mincí</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>OBJAVTE
+SKUTOČNÉ SÚKROMIE</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Bežné VPN vyžadujú dôveru. My ju robíme zbytočnou — žiadne záznamy, žiadne centrálne servery, každý používateľ je uzol.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Decentralizovane a skutočne anonymne</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Žiadne záznamy, žiadne centrálne servery</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Prehliadajte voľne, bez miestnych obmedzení</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Akýkoľvek web odkiaľkoľvek</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Súkromie všetko v jednom</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, bezpečné úložisko a súkromné správy</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Začať</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Už mám profil</translation>
     </message>
 </context>
 <context>

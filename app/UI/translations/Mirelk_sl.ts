@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>O aplikaciji</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Poganja Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licence tretjih oseb</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Javno ime odstranjeno</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Napaka</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Javno ime shranjeno</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Spremeni javno ime</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>To ime je javno: drugi vas najdejo po njem, v celotnem omrežju pa je edinstveno. Pozneje ga lahko spremenite.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6 do 30 znakov · latinske črke, števke, pika in podčrtaj · vsaj dve črki · ne sme se začeti s števko, piko ali podčrtajem</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nova mapa</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Naloži datoteko</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Nova mapa</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Naloži datoteko</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribucija</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>Oglaševalski ID</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>ID AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Vir namestitve</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Konverzije AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Nazaj v mojo denarnico</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Ocenjeno stanje</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Trenutno stanje</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Rudarjenje je aktivno</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Ustavi rudarjenje</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Začni rudariti</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Zahtevano ob samodejni prijavi in pred izvozom profila</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Ščiti sejo, ki je že shranjena v tej napravi: aplikacija zahteva prstni odtis ali obraz, preden vas samodejno prijavi in preden izda kopijo profila.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Ne nadomešča gesla in sama ničesar ne šifrira — ročna prijava deluje kot prej.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Lokalnega filtra ni bilo mogoče zagnati</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>Povezava VPN je bila izgubljena: njena veriga ne prenaša več prometa. Vaš promet ni zaščiten, dokler se znova ne povežete.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>POVEZOVANJE</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN POVEZAN</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN NI POVEZAN</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Trenutno uporabniško ime ali geslo je napačno</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Uporabniško ime in geslo spremenjena</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Uporabniško ime in geslo</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Nikjer se ne hranita: sta ključ, s katerim je profil šifriran. Sprememba ga v tej napravi znova šifrira.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Trenutno uporabniško ime</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Trenutno geslo</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Novo uporabniško ime</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Novo geslo</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Ponovite novo geslo</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Gesli se ne ujemata</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Vaš izvoženi HEX se bo spremenil</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Po spremembi ga znova izvozite. Seed fraza ostane enaka.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Spremeni</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Odklopi profil</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>S tem se profil odstrani le s te naprave. Sam profil se ne izbriše: živi v omrežju in z seed frazo, datoteko ali HEX se lahko znova prijavite v kateri koli napravi.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Zapisi, že objavljeni v omrežju, ostanejo tam — porazdeljena knjiga nima lastnika, ki bi jih lahko umaknil.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Shranite seed frazo, datoteko ali HEX: s to kopijo se znova prijavite. Brez nje v ta profil ni poti nazaj.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Odklopi v tej napravi</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Razvijalski meni</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Stikala in zasloni za testiranje. Spreminjajo delovanje aplikacije — pustite jih pri miru, če ne veste, kaj počnejo.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Vklopi Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Pošiljaj poročila o zrušitvah in napakah v sledilnik težav</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Povezave</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Vozlišča, s katerimi to vozlišče trenutno komunicira</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Dnevniki</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Berite dnevnik trenutnega zagona v aplikaciji</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Izvozi dnevnike</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Izberite zagon in delite njegovo dnevniško datoteko</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Atribucija</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Od kod naj bi prišla ta namestitev</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtri vsebine</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Kateri seznami blokiranja so dosegli tunel in kdaj</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Odstrani profile in vse uporabniške podatke</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Izbriše vse profile v tej napravi in zapre aplikacijo</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Razvijalski meni</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Vklopi Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Dnevniki</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Izvozi dnevnike</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Mapa izbrisana</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Mape </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nova mapa</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Ni rezultatov</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Mapa je prazna</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Shramba je prazna</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>dodajte prvo datoteko</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Nalaganje shrambe...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Odpri</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Izbriši</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Ali res želite izbrisati to mapo?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Datoteke ni bilo mogoče izbrisati</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Iskanje</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Nedavne datoteke</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Pogodba o nerazkrivanju 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20. maj, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Izvozi</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Datoteka je šifrirana</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Datoteka je dešifrirana</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Ali res želite izbrisati to datoteko?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Premalo prostora za nalaganje datoteke</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Nova mapa</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Naloži datoteko</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galerija</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datoteka</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Hej, spoznajte prednosti varne shrambe!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Spustite datoteko sem, da jo naložite</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Spustite datoteko sem, da jo naložite</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Ni rezultatov</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Mapa je prazna</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Shramba je prazna</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>dodajte prvo datoteko</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Vaš IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Izvozi profil</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>S kopijo profila se lahko kdor koli, ki jo ima, prijavi kot vi. Hranite jo tam, kjer imate dostop le vi.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Kot datoteko</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Šifrirana datoteka .profile, ki jo hranite na varnem</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Kot frazo</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 besed za zapis. Ostane veljavna tudi po spremembi gesla</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>Kot HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Ena vrstica, vezana na trenutno uporabniško ime in geslo</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Preskoči&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Račun</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Izvozi profil</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Shranite kopijo, iz katere lahko obnovite ta profil</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Javno ime</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Javno ime, po katerem vas najdejo drugi</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Uporabniško ime in geslo</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Spremenite par, s katerim je profil šifriran</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Odjava</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Odjava v tej napravi, profil ostane</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Odklopi profil</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Odstrani njegove ključe le s te naprave</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Izvozi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Datoteka je šifrirana</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Datoteka je dešifrirana</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Pogodba o nerazkrivanju 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20. maj, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Datoteka profila</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Seed fraza</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Fraze ni mogoče preveriti</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>Napačen HEX, uporabniško ime ali geslo</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Napačna fraza</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Nazaj na prijavo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Obnovite profil</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Nastavite poverilnice</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Izberite, kako ste shranili profil</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>To so nove poverilnice za to napravo</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Vnesite uporabniško ime in geslo te datoteke</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Prilepite HEX, ki ste ga izvozili iz tega profila</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Izberite izvoženo datoteko .profile</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Vnesite vseh 24 besed po vrsti</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>24 besed, ki ste jih zapisali</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Izvoženo besedilo, zaklenjeno z uporabniškim imenom in geslom</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Datoteka .profile, izvožena iz aplikacije</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 od 24 besed</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Vnesite HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Izberite datoteko profila za uvoz</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Spremeni</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Izberi datoteko ...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Uporabniško ime</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Geslo</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Potrdite geslo</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Gesli se ne ujemata</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Nadaljuj</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Obnovi profil</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Brisanje ključa ni uspelo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Licence tretjih oseb</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Vklopiti je mogoče le lahki način</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Nalaganje shrambe...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Vklopiti je mogoče le lahki način</translation>
     <message>
         <source>not configured</source>
         <translation>ni nastavljeno</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Izberite regijo za povezavo</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Izberite državo in povezali vas bomo z njenimi strežniki</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Vklopiti je mogoče le lahki način</translation>
         <translation>Potrdite prijavo</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>ODKRIJTE
-PRAVO ZASEBNOST</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Običajni VPN-ji zahtevajo zaupanje. Mi ga naredimo nepotrebnega — brez dnevnikov, brez osrednjih strežnikov, vsak uporabnik je vozlišče.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Decentralizirano in resnično anonimno</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Brez dnevnikov, brez osrednjih strežnikov</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Brskajte svobodno, brez lokalnih omejitev</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Vsaka stran od koder koli</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Zasebnost vse v enem</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, varna shramba in zasebna sporočila</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Možnosti prijave</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Dobrodošli nazaj</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Ustvarite profil</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Kako naj ta naprava ravna z vašo sejo</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Vstopite v Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Za začetek vnesite svoje podatke</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Uporabniško ime</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Geslo</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Potrdite geslo</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Gesli se ne ujemata</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Prvo vozlišče</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP strežnika: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Neveljaven naslov IP</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Razumem in sprejemam odgovornost za varnost računa</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Dovolim samodejno prijavo naslednjič?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Uporabljajte le na zaupanja vredni napravi</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Nadaljuj</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Prijava</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Registracija</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Nazaj</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Nazaj na prijavo?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Že imate račun?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Nimate računa?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Ustvari račun</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Potrebujete drug profil?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Ustvari</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Uvozi</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Z ustvaritvijo računa
-potrjujete, da</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>ste izključno vi odgovorni&lt;br&gt;za varnost svojih poverilnic.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>podjetje ne more obnoviti dostopa do&lt;br&gt;vašega računa, če te poverilnice izgubite.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>bodo vsa dejanja, izvedena z vašim računom,&lt;br&gt;pripisana vam.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>V redu</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Vaša obnovitvena fraza</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Razumem, da bom ob izgubi obnovitvene fraze za vedno izgubil dostop do profila in sredstev</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Razumem, da obnovitvene fraze ne smem nikoli nikomur zaupati</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ potrjujete, da</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Napaka pri prijavi</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Razvijalski meni</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Vklopi Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Dnevniki</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Izvozi dnevnike</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Obnovitvena fraza kopirana</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX kopiran</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>To je vaša edinstvena obnovitvena fraza iz 24 besed. Je edini način za obnovitev dostopa do profila. Zapišite jo in shranite na varno mesto — najbolje brez povezave in stran od oči.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Obnovitvena fraza</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>Fraza HEX (šifrirana z uporabniškim imenom in geslom)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Začni</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Profil že imam</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Nadaljuj kot</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Te poverilnice si deli več profilov. Izberite, s katerim se prijavite.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Datoteka profila</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Seed fraza</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Fraze ni mogoče preveriti</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>Napačen HEX, uporabniško ime ali geslo</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Napačna fraza</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Nazaj na prijavo</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Obnovite profil</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Nastavite poverilnice</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Izberite, kako ste shranili profil</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>To so nove poverilnice za to napravo</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Vnesite uporabniško ime in geslo te datoteke</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Prilepite HEX, ki ste ga izvozili iz tega profila</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Izberite izvoženo datoteko .profile</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Vnesite vseh 24 besed po vrsti</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>24 besed, ki ste jih zapisali</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Izvoženo besedilo, zaklenjeno z uporabniškim imenom in geslom</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Datoteka .profile, izvožena iz aplikacije</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Dovoljene so le latinske črke</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 od 24 besed</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Vnesite HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Izberite datoteko profila za uvoz</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Spremeni</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Izberi datoteko ...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Obnovi profil</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ potrjujete, da</translation>
     <message>
         <source>inactive</source>
         <translation>neaktivno</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Moje denarnice</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Neto vrednost</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Dodaj denarnico</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Brez imena</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ potrjujete, da</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Dovoljene so le latinske črke</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerija</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datoteka</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Nadaljuj kot</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Te poverilnice si deli več profilov. Izberite, s katerim se prijavite.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ potrjujete, da</translation>
     <message>
         <source>No</source>
         <translation>Ne</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Z ustvaritvijo računa
+potrjujete, da</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>ste izključno vi odgovorni&lt;br&gt;za varnost svojih poverilnic.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>podjetje ne more obnoviti dostopa do&lt;br&gt;vašega računa, če te poverilnice izgubite.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>bodo vsa dejanja, izvedena z vašim računom,&lt;br&gt;pripisana vam.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Obnovitvena fraza kopirana</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX kopiran</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Vaša obnovitvena fraza</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>To je vaša edinstvena obnovitvena fraza iz 24 besed. Je edini način za obnovitev dostopa do profila. Zapišite jo in shranite na varno mesto — najbolje brez povezave in stran od oči.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Obnovitvena fraza</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>Fraza HEX (šifrirana z uporabniškim imenom in geslom)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Razumem, da bom ob izgubi obnovitvene fraze za vedno izgubil dostop do profila in sredstev</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Razumem, da obnovitvene fraze ne smem nikoli nikomur zaupati</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Nadaljuj</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ potrjujete, da</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Prejeto</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Poslano</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ potrjujete, da</translation>
         <source>Language changed</source>
         <translation>Jezik spremenjen</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Potrdite izvoz</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Potrdite izklop biometrije</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Biometrično preverjanje ni uspelo. Nastavitev ni spremenjena</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>S tem odstranite ključe le s te naprave. Sam profil ostane. Za potrditev vnesite uporabniško ime in geslo.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Prekini</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Uporabniško ime ali geslo je napačno</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Profila ni bilo mogoče izbrisati</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Ali se res želite odjaviti?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Javno ime mora imeti več kot 5 znakov</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Javno ime mora imeti manj kot 30 znakov</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Javno ime se ne sme začeti s števko</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Javno ime lahko vsebuje le črke, števke, podčrtaj in piko</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Javno ime se ne sme začeti ali končati s podčrtajem ali piko</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Javno ime ne sme vsebovati zaporednih podčrtajev ali pik</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Javno ime mora vsebovati vsaj 2 črki</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Javno ime ne sme biti podobno imenu domene</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Javno ime vsebuje prepovedane besede</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Javno ime ne sme vsebovati uradnih imen ali blagovnih znamk</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>To javno ime že obstaja</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>S tem odstranite vse profile v tej napravi in vse uporabniške podatke, nato se aplikacija zapre. Neizvoženih profilov ni mogoče obnoviti.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Odstrani vse</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Kopirano v odložišče</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Oglaševalski ID je prazen (razhroščevalna različica, še ni pridobljen ali ga je omejil uporabnik)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>ID AppsFlyer je prazen (razhroščevalna različica ali SDK ni zagnan)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Atribucije še ni (razhroščevalna različica ali pa je SDK še ni sporočil)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Vsi podatki kopirani v odložišče</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Ni podatkov AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Aplikacije prek VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Strani mimo VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Nastavitve</translation>
@@ -1778,414 +2247,153 @@ potrjujete, da</translation>
         <source>Moved to Account</source>
         <translation>Premaknjeno v Račun</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Poganja Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Možnosti prijave</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Licence tretjih oseb</translation>
+        <source>Welcome back</source>
+        <translation>Dobrodošli nazaj</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Uporabniško ime in geslo</translation>
+        <source>Create your profile</source>
+        <translation>Ustvarite profil</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Filtri vsebine</translation>
+        <source>How this device should treat your session</source>
+        <translation>Kako naj ta naprava ravna z vašo sejo</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Atribucija</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Vstopite v Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Potrdite izvoz</translation>
+        <source>Enter your details to begin</source>
+        <translation>Za začetek vnesite svoje podatke</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Potrdite izklop biometrije</translation>
+        <source>Login</source>
+        <translation>Uporabniško ime</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Biometrično preverjanje ni uspelo. Nastavitev ni spremenjena</translation>
+        <source>Password</source>
+        <translation>Geslo</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>S tem odstranite ključe le s te naprave. Sam profil ostane. Za potrditev vnesite uporabniško ime in geslo.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Prekini</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Uporabniško ime ali geslo je napačno</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Profila ni bilo mogoče izbrisati</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Ali se res želite odjaviti?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Izvozi profil</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Shranite kopijo, iz katere lahko obnovite ta profil</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Javno ime</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>Javno ime, po katerem vas najdejo drugi</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Spremenite par, s katerim je profil šifriran</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Odjava v tej napravi, profil ostane</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Odklopi profil</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Odstrani njegove ključe le s te naprave</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Javno ime mora imeti več kot 5 znakov</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Javno ime mora imeti manj kot 30 znakov</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Javno ime se ne sme začeti s števko</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Javno ime lahko vsebuje le črke, števke, podčrtaj in piko</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Javno ime se ne sme začeti ali končati s podčrtajem ali piko</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Javno ime ne sme vsebovati zaporednih podčrtajev ali pik</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Javno ime mora vsebovati vsaj 2 črki</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Javno ime ne sme biti podobno imenu domene</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Javno ime vsebuje prepovedane besede</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Javno ime ne sme vsebovati uradnih imen ali blagovnih znamk</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>To javno ime že obstaja</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Javno ime odstranjeno</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Napaka</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Javno ime shranjeno</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Spremeni javno ime</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>To ime je javno: drugi vas najdejo po njem, v celotnem omrežju pa je edinstveno. Pozneje ga lahko spremenite.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6 do 30 znakov · latinske črke, števke, pika in podčrtaj · vsaj dve črki · ne sme se začeti s števko, piko ali podčrtajem</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Shrani</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>S kopijo profila se lahko kdor koli, ki jo ima, prijavi kot vi. Hranite jo tam, kjer imate dostop le vi.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Kot datoteko</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Šifrirana datoteka .profile, ki jo hranite na varnem</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Kot frazo</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 besed za zapis. Ostane veljavna tudi po spremembi gesla</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>Kot HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Ena vrstica, vezana na trenutno uporabniško ime in geslo</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Trenutno uporabniško ime ali geslo je napačno</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Uporabniško ime in geslo spremenjena</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Nikjer se ne hranita: sta ključ, s katerim je profil šifriran. Sprememba ga v tej napravi znova šifrira.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Trenutno uporabniško ime</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Trenutno geslo</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Novo uporabniško ime</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Novo geslo</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Ponovite novo geslo</translation>
+        <source>Confirm password</source>
+        <translation>Potrdite geslo</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Gesli se ne ujemata</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Vaš izvoženi HEX se bo spremenil</translation>
+        <source>First node</source>
+        <translation>Prvo vozlišče</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Po spremembi ga znova izvozite. Seed fraza ostane enaka.</translation>
+        <source>Server IP: </source>
+        <translation>IP strežnika: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Spremeni</translation>
+        <source>Invalid IP address</source>
+        <translation>Neveljaven naslov IP</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>S tem se profil odstrani le s te naprave. Sam profil se ne izbriše: živi v omrežju in z seed frazo, datoteko ali HEX se lahko znova prijavite v kateri koli napravi.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Razumem in sprejemam odgovornost za varnost računa</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Zapisi, že objavljeni v omrežju, ostanejo tam — porazdeljena knjiga nima lastnika, ki bi jih lahko umaknil.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Dovolim samodejno prijavo naslednjič?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Shranite seed frazo, datoteko ali HEX: s to kopijo se znova prijavite. Brez nje v ta profil ni poti nazaj.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Uporabljajte le na zaupanja vredni napravi</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Odklopi v tej napravi</translation>
+        <source>Continue</source>
+        <translation>Nadaljuj</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Zahtevano ob samodejni prijavi in pred izvozom profila</translation>
+        <source>Log In</source>
+        <translation>Prijava</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Ščiti sejo, ki je že shranjena v tej napravi: aplikacija zahteva prstni odtis ali obraz, preden vas samodejno prijavi in preden izda kopijo profila.</translation>
+        <source>Register</source>
+        <translation>Registracija</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Ne nadomešča gesla in sama ničesar ne šifrira — ročna prijava deluje kot prej.</translation>
+        <source>Back</source>
+        <translation>Nazaj</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>S tem odstranite vse profile v tej napravi in vse uporabniške podatke, nato se aplikacija zapre. Neizvoženih profilov ni mogoče obnoviti.</translation>
+        <source>Back to sign in?</source>
+        <translation>Nazaj na prijavo?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Odstrani vse</translation>
+        <source>Already have an account?</source>
+        <translation>Že imate račun?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Kopirano v odložišče</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Nimate računa?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Oglaševalski ID je prazen (razhroščevalna različica, še ni pridobljen ali ga je omejil uporabnik)</translation>
+        <source>Create account</source>
+        <translation>Ustvari račun</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>ID AppsFlyer je prazen (razhroščevalna različica ali SDK ni zagnan)</translation>
+        <source>Need another profile?</source>
+        <translation>Potrebujete drug profil?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Atribucije še ni (razhroščevalna različica ali pa je SDK še ni sporočil)</translation>
+        <source>Create</source>
+        <translation>Ustvari</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Vsi podatki kopirani v odložišče</translation>
+        <source>Import</source>
+        <translation>Uvozi</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ODKRIJTE
+PRAVO ZASEBNOST</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Ni podatkov AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Običajni VPN-ji zahtevajo zaupanje. Mi ga naredimo nepotrebnega — brez dnevnikov, brez osrednjih strežnikov, vsak uporabnik je vozlišče.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Ni nastavljeno</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n vklopljen</numerusform>
-            <numerusform>%n vklopljena</numerusform>
-            <numerusform>%n vklopljeni</numerusform>
-            <numerusform>%n vklopljenih</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Decentralizirano in resnično anonimno</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Izklopljeno</translation>
+        <source>No logs, no central servers</source>
+        <translation>Brez dnevnikov, brez osrednjih strežnikov</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Nastavitve VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Brskajte svobodno, brez lokalnih omejitev</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Vsaka stran od koder koli</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Dodatni strežniki skrijejo vaš pravi IP pred izhodnim vozliščem. Počasneje, a bolj zasebno</translation>
+        <source>All-in-one privacy</source>
+        <translation>Zasebnost vse v enem</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Kateri strežnik poišče naslove strani</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Oglasi, zlonamerno programje, igre na srečo, strani za odrasle</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Aplikacije prek VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Strani mimo VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Stikala in zasloni za testiranje. Spreminjajo delovanje aplikacije — pustite jih pri miru, če ne veste, kaj počnejo.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Vklopi Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Pošiljaj poročila o zrušitvah in napakah v sledilnik težav</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Povezave</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Vozlišča, s katerimi to vozlišče trenutno komunicira</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Dnevniki</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Berite dnevnik trenutnega zagona v aplikaciji</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Izvozi dnevnike</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Izberite zagon in delite njegovo dnevniško datoteko</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Od kod naj bi prišla ta namestitev</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Kateri seznami blokiranja so dosegli tunel in kdaj</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Odstrani profile in vse uporabniške podatke</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Izbriše vse profile v tej napravi in zapre aplikacijo</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>Oglaševalski ID</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>ID AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Vir namestitve</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Konverzije AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, varna shramba in zasebna sporočila</translation>
     </message>
 </context>
 <context>
@@ -2197,6 +2405,25 @@ potrjujete, da</translation>
     <message>
         <source>Continue</source>
         <translation>Nadaljuj</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Iskanje</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Mape </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova mapa</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Nedavne datoteke</translation>
     </message>
 </context>
 <context>
@@ -2520,6 +2747,10 @@ Preverite uporabniško ime in poskusite znova.</translation>
         <source>No logs found</source>
         <translation>Ni dnevnikov</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Premalo prostega prostora</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2570,6 +2801,24 @@ Preverite uporabniško ime in poskusite znova.</translation>
     <message>
         <source>Click here</source>
         <translation>Kliknite tukaj</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20. maj, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Denarnice</translation>
     </message>
 </context>
 <context>
@@ -2660,6 +2909,119 @@ Preverite uporabniško ime in poskusite znova.</translation>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Nepričakovan odziv strežnika: ni ID-ja težave</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Nedavne transakcije</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Ni transakcij</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Vrednost</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stanje</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum in čas</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Običajna</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Nagrada za rudarjenje</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Izdaja</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Podrobnosti prenosa</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Znesek kopiran</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Pošiljatelj kopiran</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Za</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Prejemnik kopiran</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Hash kopiran</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Razdelek</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Razdelek kopiran</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Datum kopiran</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Nagrada za rudarjenje</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Izdaja</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Odobreno</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>V obdelavi</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ni uspelo</translation>
     </message>
 </context>
 <context>
@@ -3914,30 +4276,6 @@ Preverite uporabniško ime in poskusite znova.</translation>
         <translation>Nobena lokacija še ni na voljo. Poskusite znova čez trenutek.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>POVEZOVANJE</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN POVEZAN</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN NI POVEZAN</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Vaš IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Prejeto</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Poslano</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>vozlišč</translation>
     </message>
@@ -3956,10 +4294,6 @@ Preverite uporabniško ime in poskusite znova.</translation>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Spoznajte izboljšano varnost Mirelka v 40 sekundah!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Izberite državo in povezali vas bomo z njenimi strežniki</translation>
     </message>
 </context>
 <context>
@@ -4013,6 +4347,62 @@ Preverite uporabniško ime in poskusite znova.</translation>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Ni nastavljeno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n vklopljen</numerusform>
+            <numerusform>%n vklopljena</numerusform>
+            <numerusform>%n vklopljeni</numerusform>
+            <numerusform>%n vklopljenih</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Izklopljeno</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Nastavitve VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Dodatni strežniki skrijejo vaš pravi IP pred izhodnim vozliščem. Počasneje, a bolj zasebno</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Kateri strežnik poišče naslove strani</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Filtri vsebine</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Oglasi, zlonamerno programje, igre na srečo, strani za odrasle</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Aplikacije prek VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Strani mimo VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4056,26 +4446,6 @@ Vklopiti je mogoče le lahki način</translation>
         <translation>Transakcija poslana v odobritev.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Ocenjeno stanje</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Trenutno stanje</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Rudarjenje je aktivno</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Ustavi rudarjenje</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Začni rudariti</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Rudarjenje</translation>
     </message>
@@ -4088,144 +4458,8 @@ Vklopiti je mogoče le lahki način</translation>
         <translation>Rudarjenje ustavljeno</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Nedavne transakcije</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Ni transakcij</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ime</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Vrednost</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stanje</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Datum in čas</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Skrij nagrade za rudarjenje</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Običajna</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Nagrada za rudarjenje</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Izdaja</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Podrobnosti prenosa</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Znesek kopiran</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Od</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Pošiljatelj kopiran</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Za</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Prejemnik kopiran</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Hash kopiran</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Razdelek</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Razdelek kopiran</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Datum kopiran</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Moje denarnice</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Neto vrednost</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Dodaj denarnico</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Brez imena</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Denarnice</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Dvigni</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Položi</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Odobreno</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>V obdelavi</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Ni uspelo</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Kopiraj naslov</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>NASLOV JE KOPIRAN V ODLOŽIŠČE</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Preimenuj denarnico</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4234,6 +4468,25 @@ Vklopiti je mogoče le lahki način</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Več o rudarjenju.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Ustavi rudarjenje</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Začni rudariti</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Dvigni</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Položi</translation>
     </message>
 </context>
 <context>
@@ -4249,6 +4502,28 @@ Vklopiti je mogoče le lahki način</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Preimenuj denarnico</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Kopiraj naslov</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>NASLOV JE KOPIRAN V ODLOŽIŠČE</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Preimenuj denarnico</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Denarnice</translation>
     </message>
 </context>
 <context>
@@ -4272,6 +4547,51 @@ Vklopiti je mogoče le lahki način</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Prejeli ste %1 kovancev</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ODKRIJTE
+PRAVO ZASEBNOST</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Običajni VPN-ji zahtevajo zaupanje. Mi ga naredimo nepotrebnega — brez dnevnikov, brez osrednjih strežnikov, vsak uporabnik je vozlišče.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Decentralizirano in resnično anonimno</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Brez dnevnikov, brez osrednjih strežnikov</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Brskajte svobodno, brez lokalnih omejitev</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Vsaka stran od koder koli</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Zasebnost vse v enem</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, varna shramba in zasebna sporočila</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Začni</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Profil že imam</translation>
     </message>
 </context>
 <context>

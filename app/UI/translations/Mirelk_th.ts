@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>เกี่ยวกับ</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>ขับเคลื่อนโดย Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>ใบอนุญาตของบุคคลที่สาม</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>ลบชื่อผู้ใช้แล้ว</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>บันทึกชื่อผู้ใช้แล้ว</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>เปลี่ยนชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>ชื่อนี้เป็นสาธารณะ: ผู้อื่นค้นหาคุณด้วยชื่อนี้ และเป็นชื่อที่ไม่ซ้ำกันทั้งเครือข่าย คุณเปลี่ยนได้ภายหลัง</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6 ถึง 30 ตัวอักษร · อักษรละติน ตัวเลข จุด และขีดล่าง · อย่างน้อยสองตัวอักษร · ขึ้นต้นด้วยตัวเลข จุด หรือขีดล่างไม่ได้</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>โฟลเดอร์ใหม่</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>อัปโหลดไฟล์</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>โฟลเดอร์ใหม่</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>อัปโหลดไฟล์</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>แหล่งที่มา</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>รหัสโฆษณา</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>รหัส AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>แหล่งที่มาของการติดตั้ง</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>คอนเวอร์ชัน AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>กลับไปที่กระเป๋าเงินของฉัน</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>ยอดเงินโดยประมาณ</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>ยอดเงินปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>กำลังขุด</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>หยุดขุด</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>เริ่มขุด</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>ถามเมื่อลงชื่อเข้าใช้อัตโนมัติและก่อนส่งออกโปรไฟล์</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>ช่วยปกป้องเซสชันที่บันทึกไว้ในอุปกรณ์นี้: แอปจะขอลายนิ้วมือหรือใบหน้าก่อนลงชื่อเข้าใช้ให้อัตโนมัติ และก่อนให้สำเนาโปรไฟล์ของคุณ</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>ไม่ได้แทนที่รหัสผ่าน และไม่ได้เข้ารหัสสิ่งใดด้วยตัวเอง — การลงชื่อเข้าใช้ด้วยตนเองยังทำงานเหมือนเดิม</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>เริ่มตัวกรองในเครื่องไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>การเชื่อมต่อ VPN ขาดหาย: เชนหยุดส่งทราฟฟิกแล้ว ทราฟฟิกของคุณจะไม่ได้รับการปกป้องจนกว่าจะเชื่อมต่อใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>กำลังเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>เชื่อมต่อ VPN แล้ว</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>ยังไม่ได้เชื่อมต่อ VPN</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>ชื่อผู้ใช้หรือรหัสผ่านปัจจุบันไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>เปลี่ยนชื่อผู้ใช้และรหัสผ่านแล้ว</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>ชื่อผู้ใช้และรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>ข้อมูลเหล่านี้ไม่ถูกจัดเก็บไว้ที่ใดเลย: เป็นคีย์ที่ใช้เข้ารหัสโปรไฟล์ของคุณ การเปลี่ยนจะเข้ารหัสโปรไฟล์ใหม่บนอุปกรณ์นี้</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>ชื่อผู้ใช้ปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>รหัสผ่านปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>ชื่อผู้ใช้ใหม่</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>รหัสผ่านใหม่</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>ป้อนรหัสผ่านใหม่อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>รหัสผ่านไม่ตรงกัน</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>HEX ที่คุณส่งออกจะเปลี่ยนไป</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>ส่งออกใหม่อีกครั้งหลังเปลี่ยน วลีซีดของคุณยังคงเหมือนเดิม</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>เปลี่ยน</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>ยกเลิกการเชื่อมโปรไฟล์</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>การดำเนินการนี้จะนำโปรไฟล์ออกจากอุปกรณ์นี้เท่านั้น ตัวโปรไฟล์ไม่ถูกลบ: โปรไฟล์อยู่บนเครือข่าย และคุณลงชื่อเข้าใช้ใหม่บนอุปกรณ์ใดก็ได้ด้วยวลีซีด ไฟล์ หรือ HEX</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>ข้อมูลที่เผยแพร่ไปยังเครือข่ายแล้วจะยังคงอยู่ — บัญชีแยกประเภทแบบกระจายไม่มีเจ้าของที่จะถอนข้อมูลเหล่านั้นได้</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>เก็บวลีซีด ไฟล์ หรือ HEX ไว้: สำเนานั้นคือวิธีที่คุณจะลงชื่อเข้าใช้อีกครั้ง หากไม่มี คุณจะกลับเข้าโปรไฟล์นี้ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>ยกเลิกการเชื่อมบนอุปกรณ์นี้</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>เมนูนักพัฒนา</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>สวิตช์และหน้าจอสำหรับการทดสอบ ซึ่งเปลี่ยนการทำงานของแอป — อย่าแตะต้องหากคุณไม่รู้ว่ามันทำอะไร</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>เปิดใช้ Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>ส่งรายงานข้อขัดข้องและข้อบกพร่องไปยังระบบติดตามปัญหา</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>การเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>เพียร์ที่โหนดนี้กำลังสื่อสารอยู่ตอนนี้</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>อ่านบันทึกของการทำงานครั้งปัจจุบันในแอป</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>ส่งออกบันทึก</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>เลือกการทำงานครั้งหนึ่งแล้วแชร์ไฟล์บันทึก</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>แหล่งที่มา</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>แหล่งที่มาของการติดตั้งนี้ตามที่รายงาน</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>ตัวกรองเนื้อหา</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>รายการบล็อกใดไปถึงอุโมงค์แล้ว และเมื่อใด</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>ลบโปรไฟล์และข้อมูลผู้ใช้ทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>ล้างทุกโปรไฟล์บนอุปกรณ์นี้แล้วปิดแอป</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>เมนูนักพัฒนา</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>เปิดใช้ Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>ส่งออกบันทึก</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>ลบโฟลเดอร์แล้ว</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>โฟลเดอร์ </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>โฟลเดอร์ใหม่</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>ไม่พบผลลัพธ์</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>โฟลเดอร์ของคุณว่างอยู่</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>พื้นที่จัดเก็บของคุณว่างอยู่</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>เพิ่มไฟล์แรกของคุณ</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>กำลังโหลดพื้นที่จัดเก็บ...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>เปิด</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>ลบ</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>แน่ใจหรือไม่ว่าต้องการลบโฟลเดอร์นี้</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>ลบไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>ค้นหา</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>ไฟล์ล่าสุด</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>ข้อตกลงการไม่เปิดเผยข้อมูล 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2.1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 พ.ค. 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>ส่งออก</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>เข้ารหัสไฟล์แล้ว</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>ถอดรหัสไฟล์แล้ว</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>แน่ใจหรือไม่ว่าต้องการลบไฟล์นี้</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>พื้นที่ว่างไม่พอสำหรับอัปโหลดไฟล์</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>โฟลเดอร์ใหม่</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>อัปโหลดไฟล์</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>แกลเลอรี</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ไฟล์</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>เฮ้ มาเรียนรู้ข้อดีของพื้นที่จัดเก็บที่ปลอดภัยกัน!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>วางไฟล์ที่นี่เพื่ออัปโหลด</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>วางไฟล์ที่นี่เพื่ออัปโหลด</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>ไม่พบผลลัพธ์</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>โฟลเดอร์ของคุณว่างอยู่</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>พื้นที่จัดเก็บของคุณว่างอยู่</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>เพิ่มไฟล์แรกของคุณ</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>IP ของคุณ</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>ส่งออกโปรไฟล์</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>ผู้ที่มีสำเนาโปรไฟล์ของคุณสามารถลงชื่อเข้าใช้แทนคุณได้ เก็บไว้ในที่ที่มีแค่คุณเข้าถึงได้</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>เป็นไฟล์</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>ไฟล์ .profile ที่เข้ารหัส สำหรับเก็บไว้อย่างปลอดภัย</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>เป็นวลี</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 คำสำหรับจดไว้ ใช้ได้แม้เปลี่ยนรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>เป็น HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>หนึ่งบรรทัดที่ผูกกับชื่อผู้ใช้และรหัสผ่านปัจจุบัน</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>ข้าม&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>บัญชี</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>ส่งออกโปรไฟล์</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>บันทึกสำเนาที่ใช้กู้คืนโปรไฟล์นี้ได้</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>ชื่อผู้ใช้สาธารณะ</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>ชื่อสาธารณะที่ผู้อื่นใช้ค้นหาคุณ</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>ชื่อผู้ใช้และรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>เปลี่ยนคู่ข้อมูลที่ใช้เข้ารหัสโปรไฟล์</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>ออกจากระบบ</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>ออกจากระบบบนอุปกรณ์นี้ โปรไฟล์ยังคงอยู่</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>ยกเลิกการเชื่อมโปรไฟล์</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>ลบคีย์ของโปรไฟล์ออกจากอุปกรณ์นี้เท่านั้น</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>ส่งออก</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>เข้ารหัสไฟล์แล้ว</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>ถอดรหัสไฟล์แล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>ข้อตกลงการไม่เปิดเผยข้อมูล 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 พ.ค. 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>ไฟล์โปรไฟล์</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>วลีซีด</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>ตรวจสอบวลีไม่ได้</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX ชื่อผู้ใช้ หรือรหัสผ่านไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>วลีไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>โปรไฟล์</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>กลับไปที่การเข้าสู่ระบบ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>กู้คืนโปรไฟล์ของคุณ</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>ตั้งค่าข้อมูลเข้าสู่ระบบ</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>เลือกวิธีที่คุณบันทึกโปรไฟล์ไว้</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>นี่คือข้อมูลเข้าสู่ระบบใหม่สำหรับอุปกรณ์นี้</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>ป้อนชื่อผู้ใช้และรหัสผ่านของไฟล์นี้</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>วาง HEX ที่คุณส่งออกจากโปรไฟล์นี้</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>เลือกไฟล์ .profile ที่คุณส่งออกไว้</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>ป้อนคำทั้ง 24 คำตามลำดับ</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>คำ 24 คำที่คุณจดไว้</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>ข้อความที่คุณส่งออก ล็อกด้วยชื่อผู้ใช้และรหัสผ่านของคุณ</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>ไฟล์ .profile ที่ส่งออกจากแอป</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 จาก 24 คำ</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>ป้อน HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>เลือกไฟล์โปรไฟล์เพื่อนำเข้า</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>เปลี่ยน</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>เลือกไฟล์...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ชื่อผู้ใช้สำหรับเข้าสู่ระบบ</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>ยืนยันรหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>รหัสผ่านไม่ตรงกัน</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>ดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>กู้คืนโปรไฟล์</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>ลบคีย์ไม่สำเร็จ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>ใบอนุญาตของบุคคลที่สาม</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Only Light Mode can be enabled</source>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>กำลังโหลดพื้นที่จัดเก็บ...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>ยังไม่ได้ตั้งค่า</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>เลือกภูมิภาคสำหรับเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>เลือกประเทศ แล้วเราจะเชื่อมต่อคุณกับเซิร์ฟเวอร์ของประเทศนั้น</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Only Light Mode can be enabled</source>
         <translation>ยืนยันการลงชื่อเข้าใช้</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>เริ่มสำรวจ
-ความเป็นส่วนตัวที่แท้จริง</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>VPN แบบเดิมต้องให้คุณไว้ใจ เราทำให้ไม่ต้องไว้ใจใคร — ไม่มีบันทึก ไม่มีเซิร์ฟเวอร์กลาง ผู้ใช้ทุกคนคือโหนด</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>กระจายศูนย์และไม่ระบุตัวตนอย่างแท้จริง</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>ไม่มีบันทึก ไม่มีเซิร์ฟเวอร์กลาง</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>ท่องเว็บอย่างอิสระ ไม่มีข้อจำกัดในพื้นที่</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>เข้าถึงทุกเว็บไซต์ได้จากทุกที่</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>ความเป็นส่วนตัวครบในที่เดียว</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN พื้นที่จัดเก็บที่ปลอดภัย และการส่งข้อความส่วนตัว</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>ตัวเลือกการลงชื่อเข้าใช้</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>ยินดีต้อนรับกลับมา</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>สร้างโปรไฟล์ของคุณ</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>อุปกรณ์นี้ควรจัดการเซสชันของคุณอย่างไร</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>มาเข้าสู่ Mirelk กัน</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>ป้อนข้อมูลของคุณเพื่อเริ่มต้น</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>ชื่อผู้ใช้สำหรับเข้าสู่ระบบ</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>รหัสผ่าน</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>ยืนยันรหัสผ่าน</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>รหัสผ่านไม่ตรงกัน</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>โหนดแรก</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP เซิร์ฟเวอร์: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>ฉันเข้าใจและยอมรับความรับผิดชอบต่อความปลอดภัยของบัญชี</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>อนุญาตให้ลงชื่อเข้าใช้อัตโนมัติในครั้งถัดไปไหม</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>ใช้เฉพาะบนอุปกรณ์ที่คุณไว้ใจ</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>ดำเนินการต่อ</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>เข้าสู่ระบบ</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>ลงทะเบียน</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>ย้อนกลับ</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>กลับไปที่การลงชื่อเข้าใช้ไหม</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>มีบัญชีอยู่แล้วใช่ไหม</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>ยังไม่มีบัญชีใช่ไหม</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>สร้างบัญชี</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>ต้องการโปรไฟล์อื่นไหม</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>สร้าง</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>นำเข้า</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>เมื่อสร้างบัญชี
-คุณยอมรับว่า</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>คุณรับผิดชอบแต่เพียงผู้เดียว&lt;br&gt;ต่อความปลอดภัยของข้อมูลเข้าสู่ระบบ&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>บริษัทไม่สามารถกู้คืนการเข้าถึง&lt;br&gt;บัญชีของคุณได้หากข้อมูลเหล่านี้สูญหาย&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>การกระทำทั้งหมดที่ทำผ่านบัญชีของคุณ&lt;br&gt;จะถือว่าเป็นของคุณ</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ตกลง</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>วลีกู้คืนของคุณ</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>ฉันเข้าใจว่าหากทำวลีกู้คืนหาย ฉันจะสูญเสียสิทธิ์เข้าถึงโปรไฟล์และเงินทุนอย่างถาวร</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>ฉันเข้าใจว่าห้ามแชร์วลีกู้คืนกับใครเด็ดขาด</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ you acknowledge that</source>
     <message>
         <source>Error Sign-in</source>
         <translation>ลงชื่อเข้าใช้ผิดพลาด</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>เมนูนักพัฒนา</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>เปิดใช้ Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>บันทึก</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>ส่งออกบันทึก</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>คัดลอกวลีกู้คืนแล้ว</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>คัดลอก HEX แล้ว</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>นี่คือวลีกู้คืน 24 คำเฉพาะของคุณ เป็นวิธีเดียวที่จะกู้คืนการเข้าถึงโปรไฟล์ จดไว้และเก็บในที่ปลอดภัย — ควรเก็บแบบออฟไลน์และพ้นสายตาผู้อื่น</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>วลีกู้คืน</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>วลี HEX (เข้ารหัสด้วยชื่อผู้ใช้และรหัสผ่าน)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>เริ่มต้นใช้งาน</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>ฉันมีโปรไฟล์อยู่แล้ว</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>ดำเนินการต่อในฐานะ</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>มีหลายโปรไฟล์ที่ใช้ข้อมูลเข้าสู่ระบบนี้ร่วมกัน เลือกโปรไฟล์ที่จะลงชื่อเข้าใช้</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>ไฟล์โปรไฟล์</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>วลีซีด</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>ตรวจสอบวลีไม่ได้</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX ชื่อผู้ใช้ หรือรหัสผ่านไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>วลีไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>โปรไฟล์</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>กลับไปที่การเข้าสู่ระบบ</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>กู้คืนโปรไฟล์ของคุณ</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>ตั้งค่าข้อมูลเข้าสู่ระบบ</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>เลือกวิธีที่คุณบันทึกโปรไฟล์ไว้</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>นี่คือข้อมูลเข้าสู่ระบบใหม่สำหรับอุปกรณ์นี้</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>ป้อนชื่อผู้ใช้และรหัสผ่านของไฟล์นี้</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>วาง HEX ที่คุณส่งออกจากโปรไฟล์นี้</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>เลือกไฟล์ .profile ที่คุณส่งออกไว้</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>ป้อนคำทั้ง 24 คำตามลำดับ</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>คำ 24 คำที่คุณจดไว้</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>ข้อความที่คุณส่งออก ล็อกด้วยชื่อผู้ใช้และรหัสผ่านของคุณ</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>ไฟล์ .profile ที่ส่งออกจากแอป</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>ใช้ได้เฉพาะอักษรละติน</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 จาก 24 คำ</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>ป้อน HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>เลือกไฟล์โปรไฟล์เพื่อนำเข้า</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>เปลี่ยน</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>เลือกไฟล์...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>กู้คืนโปรไฟล์</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ you acknowledge that</source>
     <message>
         <source>inactive</source>
         <translation>ไม่ทำงาน</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>กระเป๋าเงินของฉัน</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>มูลค่าสุทธิ</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>เพิ่มกระเป๋าเงินใหม่</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>ไม่มีชื่อ</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>ใช้ได้เฉพาะอักษรละติน</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>แกลเลอรี</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ไฟล์</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>ดำเนินการต่อในฐานะ</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>มีหลายโปรไฟล์ที่ใช้ข้อมูลเข้าสู่ระบบนี้ร่วมกัน เลือกโปรไฟล์ที่จะลงชื่อเข้าใช้</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ you acknowledge that</source>
     <message>
         <source>No</source>
         <translation>ไม่</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>เมื่อสร้างบัญชี
+คุณยอมรับว่า</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>คุณรับผิดชอบแต่เพียงผู้เดียว&lt;br&gt;ต่อความปลอดภัยของข้อมูลเข้าสู่ระบบ&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>บริษัทไม่สามารถกู้คืนการเข้าถึง&lt;br&gt;บัญชีของคุณได้หากข้อมูลเหล่านี้สูญหาย&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>การกระทำทั้งหมดที่ทำผ่านบัญชีของคุณ&lt;br&gt;จะถือว่าเป็นของคุณ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>คัดลอกวลีกู้คืนแล้ว</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>คัดลอก HEX แล้ว</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>วลีกู้คืนของคุณ</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>นี่คือวลีกู้คืน 24 คำเฉพาะของคุณ เป็นวิธีเดียวที่จะกู้คืนการเข้าถึงโปรไฟล์ จดไว้และเก็บในที่ปลอดภัย — ควรเก็บแบบออฟไลน์และพ้นสายตาผู้อื่น</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>วลีกู้คืน</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>วลี HEX (เข้ารหัสด้วยชื่อผู้ใช้และรหัสผ่าน)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>ฉันเข้าใจว่าหากทำวลีกู้คืนหาย ฉันจะสูญเสียสิทธิ์เข้าถึงโปรไฟล์และเงินทุนอย่างถาวร</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>ฉันเข้าใจว่าห้ามแชร์วลีกู้คืนกับใครเด็ดขาด</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>ดำเนินการต่อ</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>รับแล้ว</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>ส่งแล้ว</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ you acknowledge that</source>
         <source>Language changed</source>
         <translation>เปลี่ยนภาษาแล้ว</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>ยืนยันการส่งออก</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>ยืนยันการปิดไบโอเมตริกซ์</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>การยืนยันตัวตนด้วยไบโอเมตริกซ์ล้มเหลว การตั้งค่าไม่เปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>การดำเนินการนี้จะลบคีย์ออกจากอุปกรณ์นี้เท่านั้น โปรไฟล์ยังคงอยู่ ป้อนชื่อผู้ใช้และรหัสผ่านเพื่อยืนยัน</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>ตัดการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>ลบโปรไฟล์ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>แน่ใจหรือไม่ว่าต้องการออกจากระบบ</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>ชื่อผู้ใช้ต้องยาวกว่า 5 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>ชื่อผู้ใช้ต้องสั้นกว่า 30 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>ชื่อผู้ใช้ขึ้นต้นด้วยตัวเลขไม่ได้</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>ชื่อผู้ใช้มีได้เฉพาะตัวอักษร ตัวเลข ขีดล่าง และจุด</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>ชื่อผู้ใช้ขึ้นต้นหรือลงท้ายด้วยขีดล่างหรือจุดไม่ได้</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>ชื่อผู้ใช้มีขีดล่างหรือจุดติดกันไม่ได้</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>ชื่อผู้ใช้ต้องมีตัวอักษรอย่างน้อย 2 ตัว</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>ชื่อผู้ใช้ต้องไม่เหมือนชื่อโดเมน</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>ชื่อผู้ใช้มีคำต้องห้าม</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>ชื่อผู้ใช้ต้องไม่มีชื่อทางการหรือชื่อแบรนด์</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>มีชื่อผู้ใช้นี้อยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>การดำเนินการนี้จะลบทุกโปรไฟล์บนอุปกรณ์นี้และข้อมูลผู้ใช้ทั้งหมด แล้วปิดแอป โปรไฟล์ที่ยังไม่ได้ส่งออกจะกู้คืนไม่ได้</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>ลบทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>คัดลอกไปยังคลิปบอร์ดแล้ว</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>รหัสโฆษณาว่างเปล่า (บิลด์ดีบัก ยังไม่ได้ดึงข้อมูล หรือผู้ใช้จำกัดไว้)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>รหัส AppsFlyer ว่างเปล่า (บิลด์ดีบัก หรือ SDK ยังไม่เริ่ม)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>ยังไม่มีข้อมูลแหล่งที่มา (บิลด์ดีบัก หรือ SDK ยังไม่ได้รายงาน)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>คัดลอกข้อมูลทั้งหมดไปยังคลิปบอร์ดแล้ว</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>ไม่มีข้อมูล AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>แอปที่ใช้ VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>เว็บที่ไม่ผ่าน VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>การตั้งค่า</translation>
@@ -1778,411 +2247,153 @@ you acknowledge that</source>
         <source>Moved to Account</source>
         <translation>ย้ายไปที่บัญชีแล้ว</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>ขับเคลื่อนโดย Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>ตัวเลือกการลงชื่อเข้าใช้</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>ใบอนุญาตของบุคคลที่สาม</translation>
+        <source>Welcome back</source>
+        <translation>ยินดีต้อนรับกลับมา</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>ชื่อผู้ใช้และรหัสผ่าน</translation>
+        <source>Create your profile</source>
+        <translation>สร้างโปรไฟล์ของคุณ</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>ตัวกรองเนื้อหา</translation>
+        <source>How this device should treat your session</source>
+        <translation>อุปกรณ์นี้ควรจัดการเซสชันของคุณอย่างไร</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>แหล่งที่มา</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>มาเข้าสู่ Mirelk กัน</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>ยืนยันการส่งออก</translation>
+        <source>Enter your details to begin</source>
+        <translation>ป้อนข้อมูลของคุณเพื่อเริ่มต้น</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>ยืนยันการปิดไบโอเมตริกซ์</translation>
+        <source>Login</source>
+        <translation>ชื่อผู้ใช้สำหรับเข้าสู่ระบบ</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>การยืนยันตัวตนด้วยไบโอเมตริกซ์ล้มเหลว การตั้งค่าไม่เปลี่ยนแปลง</translation>
+        <source>Password</source>
+        <translation>รหัสผ่าน</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>การดำเนินการนี้จะลบคีย์ออกจากอุปกรณ์นี้เท่านั้น โปรไฟล์ยังคงอยู่ ป้อนชื่อผู้ใช้และรหัสผ่านเพื่อยืนยัน</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>ตัดการเชื่อมต่อ</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>ลบโปรไฟล์ไม่ได้</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>แน่ใจหรือไม่ว่าต้องการออกจากระบบ</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>ส่งออกโปรไฟล์</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>บันทึกสำเนาที่ใช้กู้คืนโปรไฟล์นี้ได้</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>ชื่อผู้ใช้สาธารณะ</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>ชื่อสาธารณะที่ผู้อื่นใช้ค้นหาคุณ</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>เปลี่ยนคู่ข้อมูลที่ใช้เข้ารหัสโปรไฟล์</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>ออกจากระบบบนอุปกรณ์นี้ โปรไฟล์ยังคงอยู่</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>ยกเลิกการเชื่อมโปรไฟล์</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>ลบคีย์ของโปรไฟล์ออกจากอุปกรณ์นี้เท่านั้น</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>ชื่อผู้ใช้ต้องยาวกว่า 5 ตัวอักษร</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>ชื่อผู้ใช้ต้องสั้นกว่า 30 ตัวอักษร</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>ชื่อผู้ใช้ขึ้นต้นด้วยตัวเลขไม่ได้</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>ชื่อผู้ใช้มีได้เฉพาะตัวอักษร ตัวเลข ขีดล่าง และจุด</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>ชื่อผู้ใช้ขึ้นต้นหรือลงท้ายด้วยขีดล่างหรือจุดไม่ได้</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>ชื่อผู้ใช้มีขีดล่างหรือจุดติดกันไม่ได้</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>ชื่อผู้ใช้ต้องมีตัวอักษรอย่างน้อย 2 ตัว</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>ชื่อผู้ใช้ต้องไม่เหมือนชื่อโดเมน</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>ชื่อผู้ใช้มีคำต้องห้าม</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>ชื่อผู้ใช้ต้องไม่มีชื่อทางการหรือชื่อแบรนด์</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>มีชื่อผู้ใช้นี้อยู่แล้ว</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>ลบชื่อผู้ใช้แล้ว</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>ข้อผิดพลาด</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>บันทึกชื่อผู้ใช้แล้ว</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>เปลี่ยนชื่อผู้ใช้</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>ชื่อนี้เป็นสาธารณะ: ผู้อื่นค้นหาคุณด้วยชื่อนี้ และเป็นชื่อที่ไม่ซ้ำกันทั้งเครือข่าย คุณเปลี่ยนได้ภายหลัง</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6 ถึง 30 ตัวอักษร · อักษรละติน ตัวเลข จุด และขีดล่าง · อย่างน้อยสองตัวอักษร · ขึ้นต้นด้วยตัวเลข จุด หรือขีดล่างไม่ได้</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>บันทึก</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>ผู้ที่มีสำเนาโปรไฟล์ของคุณสามารถลงชื่อเข้าใช้แทนคุณได้ เก็บไว้ในที่ที่มีแค่คุณเข้าถึงได้</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>เป็นไฟล์</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>ไฟล์ .profile ที่เข้ารหัส สำหรับเก็บไว้อย่างปลอดภัย</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>เป็นวลี</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 คำสำหรับจดไว้ ใช้ได้แม้เปลี่ยนรหัสผ่าน</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>เป็น HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>หนึ่งบรรทัดที่ผูกกับชื่อผู้ใช้และรหัสผ่านปัจจุบัน</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>ชื่อผู้ใช้หรือรหัสผ่านปัจจุบันไม่ถูกต้อง</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>เปลี่ยนชื่อผู้ใช้และรหัสผ่านแล้ว</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>ข้อมูลเหล่านี้ไม่ถูกจัดเก็บไว้ที่ใดเลย: เป็นคีย์ที่ใช้เข้ารหัสโปรไฟล์ของคุณ การเปลี่ยนจะเข้ารหัสโปรไฟล์ใหม่บนอุปกรณ์นี้</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>ชื่อผู้ใช้ปัจจุบัน</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>รหัสผ่านปัจจุบัน</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>ชื่อผู้ใช้ใหม่</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>รหัสผ่านใหม่</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>ป้อนรหัสผ่านใหม่อีกครั้ง</translation>
+        <source>Confirm password</source>
+        <translation>ยืนยันรหัสผ่าน</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>รหัสผ่านไม่ตรงกัน</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>HEX ที่คุณส่งออกจะเปลี่ยนไป</translation>
+        <source>First node</source>
+        <translation>โหนดแรก</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>ส่งออกใหม่อีกครั้งหลังเปลี่ยน วลีซีดของคุณยังคงเหมือนเดิม</translation>
+        <source>Server IP: </source>
+        <translation>IP เซิร์ฟเวอร์: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>เปลี่ยน</translation>
+        <source>Invalid IP address</source>
+        <translation>ที่อยู่ IP ไม่ถูกต้อง</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>การดำเนินการนี้จะนำโปรไฟล์ออกจากอุปกรณ์นี้เท่านั้น ตัวโปรไฟล์ไม่ถูกลบ: โปรไฟล์อยู่บนเครือข่าย และคุณลงชื่อเข้าใช้ใหม่บนอุปกรณ์ใดก็ได้ด้วยวลีซีด ไฟล์ หรือ HEX</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>ฉันเข้าใจและยอมรับความรับผิดชอบต่อความปลอดภัยของบัญชี</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>ข้อมูลที่เผยแพร่ไปยังเครือข่ายแล้วจะยังคงอยู่ — บัญชีแยกประเภทแบบกระจายไม่มีเจ้าของที่จะถอนข้อมูลเหล่านั้นได้</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>อนุญาตให้ลงชื่อเข้าใช้อัตโนมัติในครั้งถัดไปไหม</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>เก็บวลีซีด ไฟล์ หรือ HEX ไว้: สำเนานั้นคือวิธีที่คุณจะลงชื่อเข้าใช้อีกครั้ง หากไม่มี คุณจะกลับเข้าโปรไฟล์นี้ไม่ได้</translation>
+        <source>Use only on a device you trust</source>
+        <translation>ใช้เฉพาะบนอุปกรณ์ที่คุณไว้ใจ</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>ยกเลิกการเชื่อมบนอุปกรณ์นี้</translation>
+        <source>Continue</source>
+        <translation>ดำเนินการต่อ</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>ถามเมื่อลงชื่อเข้าใช้อัตโนมัติและก่อนส่งออกโปรไฟล์</translation>
+        <source>Log In</source>
+        <translation>เข้าสู่ระบบ</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>ช่วยปกป้องเซสชันที่บันทึกไว้ในอุปกรณ์นี้: แอปจะขอลายนิ้วมือหรือใบหน้าก่อนลงชื่อเข้าใช้ให้อัตโนมัติ และก่อนให้สำเนาโปรไฟล์ของคุณ</translation>
+        <source>Register</source>
+        <translation>ลงทะเบียน</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>ไม่ได้แทนที่รหัสผ่าน และไม่ได้เข้ารหัสสิ่งใดด้วยตัวเอง — การลงชื่อเข้าใช้ด้วยตนเองยังทำงานเหมือนเดิม</translation>
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>การดำเนินการนี้จะลบทุกโปรไฟล์บนอุปกรณ์นี้และข้อมูลผู้ใช้ทั้งหมด แล้วปิดแอป โปรไฟล์ที่ยังไม่ได้ส่งออกจะกู้คืนไม่ได้</translation>
+        <source>Back to sign in?</source>
+        <translation>กลับไปที่การลงชื่อเข้าใช้ไหม</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>ลบทั้งหมด</translation>
+        <source>Already have an account?</source>
+        <translation>มีบัญชีอยู่แล้วใช่ไหม</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>คัดลอกไปยังคลิปบอร์ดแล้ว</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>ยังไม่มีบัญชีใช่ไหม</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>รหัสโฆษณาว่างเปล่า (บิลด์ดีบัก ยังไม่ได้ดึงข้อมูล หรือผู้ใช้จำกัดไว้)</translation>
+        <source>Create account</source>
+        <translation>สร้างบัญชี</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>รหัส AppsFlyer ว่างเปล่า (บิลด์ดีบัก หรือ SDK ยังไม่เริ่ม)</translation>
+        <source>Need another profile?</source>
+        <translation>ต้องการโปรไฟล์อื่นไหม</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>ยังไม่มีข้อมูลแหล่งที่มา (บิลด์ดีบัก หรือ SDK ยังไม่ได้รายงาน)</translation>
+        <source>Create</source>
+        <translation>สร้าง</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>คัดลอกข้อมูลทั้งหมดไปยังคลิปบอร์ดแล้ว</translation>
+        <source>Import</source>
+        <translation>นำเข้า</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>เริ่มสำรวจ
+ความเป็นส่วนตัวที่แท้จริง</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>ไม่มีข้อมูล AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>VPN แบบเดิมต้องให้คุณไว้ใจ เราทำให้ไม่ต้องไว้ใจใคร — ไม่มีบันทึก ไม่มีเซิร์ฟเวอร์กลาง ผู้ใช้ทุกคนคือโหนด</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>ยังไม่ได้ตั้งค่า</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>เปิดอยู่ %n รายการ</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>กระจายศูนย์และไม่ระบุตัวตนอย่างแท้จริง</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>ปิด</translation>
+        <source>No logs, no central servers</source>
+        <translation>ไม่มีบันทึก ไม่มีเซิร์ฟเวอร์กลาง</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>การตั้งค่า VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>ท่องเว็บอย่างอิสระ ไม่มีข้อจำกัดในพื้นที่</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>มัลติฮอป</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>เข้าถึงทุกเว็บไซต์ได้จากทุกที่</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>เซิร์ฟเวอร์เพิ่มเติมช่วยซ่อน IP จริงของคุณจากโหนดขาออก ช้ากว่าแต่เป็นส่วนตัวกว่า</translation>
+        <source>All-in-one privacy</source>
+        <translation>ความเป็นส่วนตัวครบในที่เดียว</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>เซิร์ฟเวอร์ที่ใช้ค้นหาที่อยู่เว็บไซต์</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>โฆษณา มัลแวร์ การพนัน เว็บผู้ใหญ่</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>แอปที่ใช้ VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>เว็บที่ไม่ผ่าน VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>สวิตช์และหน้าจอสำหรับการทดสอบ ซึ่งเปลี่ยนการทำงานของแอป — อย่าแตะต้องหากคุณไม่รู้ว่ามันทำอะไร</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>เปิดใช้ Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>ส่งรายงานข้อขัดข้องและข้อบกพร่องไปยังระบบติดตามปัญหา</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>การเชื่อมต่อ</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>เพียร์ที่โหนดนี้กำลังสื่อสารอยู่ตอนนี้</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>บันทึก</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>อ่านบันทึกของการทำงานครั้งปัจจุบันในแอป</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>ส่งออกบันทึก</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>เลือกการทำงานครั้งหนึ่งแล้วแชร์ไฟล์บันทึก</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>แหล่งที่มาของการติดตั้งนี้ตามที่รายงาน</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>รายการบล็อกใดไปถึงอุโมงค์แล้ว และเมื่อใด</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>ลบโปรไฟล์และข้อมูลผู้ใช้ทั้งหมด</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>ล้างทุกโปรไฟล์บนอุปกรณ์นี้แล้วปิดแอป</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>รหัสโฆษณา</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>รหัส AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>แหล่งที่มาของการติดตั้ง</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>คอนเวอร์ชัน AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN พื้นที่จัดเก็บที่ปลอดภัย และการส่งข้อความส่วนตัว</translation>
     </message>
 </context>
 <context>
@@ -2194,6 +2405,25 @@ you acknowledge that</source>
     <message>
         <source>Continue</source>
         <translation>ดำเนินการต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>ค้นหา</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>โฟลเดอร์ </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>โฟลเดอร์ใหม่</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>ไฟล์ล่าสุด</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2747,10 @@ Ensure that the username is correct and try again.</source>
         <source>No logs found</source>
         <translation>ไม่พบบันทึก</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>พื้นที่ว่างไม่พอ</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2567,6 +2801,24 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Click here</source>
         <translation>คลิกที่นี่</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 พ.ค. 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>กระเป๋าเงิน</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2909,119 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>การตอบกลับจากเซิร์ฟเวอร์ผิดปกติ: ไม่มีรหัสปัญหา</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>ธุรกรรมล่าสุด</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>ไม่มีธุรกรรม</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>มูลค่า</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>วันที่และเวลา</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>ปกติ</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>รางวัลการขุด</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>การสร้างเหรียญ</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>รายละเอียดการโอน</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>คัดลอกจำนวนแล้ว</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>จาก</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>คัดลอกผู้ส่งแล้ว</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>ถึง</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>คัดลอกผู้รับแล้ว</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>แฮช</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>คัดลอกแฮชแล้ว</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>ส่วน</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>คัดลอกส่วนแล้ว</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>วันที่</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>คัดลอกวันที่แล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>รางวัลการขุด</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>การสร้างเหรียญ</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>อนุมัติแล้ว</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>กำลังดำเนินการ</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>ล้มเหลว</translation>
     </message>
 </context>
 <context>
@@ -3911,30 +4276,6 @@ Ensure that the username is correct and try again.</source>
         <translation>ยังไม่มีตำแหน่งให้เลือก โปรดลองอีกครั้งในอีกสักครู่</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>กำลังเชื่อมต่อ</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>เชื่อมต่อ VPN แล้ว</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>ยังไม่ได้เชื่อมต่อ VPN</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>IP ของคุณ</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>รับแล้ว</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>ส่งแล้ว</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>โหนด</translation>
     </message>
@@ -3953,10 +4294,6 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>เรียนรู้ความปลอดภัยขั้นสูงของ Mirelk ใน 40 วินาที!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>เลือกประเทศ แล้วเราจะเชื่อมต่อคุณกับเซิร์ฟเวอร์ของประเทศนั้น</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4347,59 @@ Ensure that the username is correct and try again.</source>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>ยังไม่ได้ตั้งค่า</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>เปิดอยู่ %n รายการ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>การตั้งค่า VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>มัลติฮอป</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>เซิร์ฟเวอร์เพิ่มเติมช่วยซ่อน IP จริงของคุณจากโหนดขาออก ช้ากว่าแต่เป็นส่วนตัวกว่า</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>เซิร์ฟเวอร์ที่ใช้ค้นหาที่อยู่เว็บไซต์</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>ตัวกรองเนื้อหา</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>โฆษณา มัลแวร์ การพนัน เว็บผู้ใหญ่</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>แอปที่ใช้ VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>เว็บที่ไม่ผ่าน VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4053,26 +4443,6 @@ Only Light Mode can be enabled</source>
         <translation>ส่งธุรกรรมเพื่อรออนุมัติแล้ว</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>ยอดเงินโดยประมาณ</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>ยอดเงินปัจจุบัน</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>กำลังขุด</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>หยุดขุด</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>เริ่มขุด</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>การขุด</translation>
     </message>
@@ -4085,144 +4455,8 @@ Only Light Mode can be enabled</source>
         <translation>หยุดขุดแล้ว</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>ธุรกรรมล่าสุด</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>ไม่มีธุรกรรม</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>ชื่อ</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>มูลค่า</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>สถานะ</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>วันที่และเวลา</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>ซ่อนรางวัลการขุด</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>ปกติ</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>รางวัลการขุด</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>การสร้างเหรียญ</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>รายละเอียดการโอน</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>คัดลอกจำนวนแล้ว</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>จาก</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>คัดลอกผู้ส่งแล้ว</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>ถึง</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>คัดลอกผู้รับแล้ว</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>แฮช</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>คัดลอกแฮชแล้ว</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>ส่วน</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>คัดลอกส่วนแล้ว</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>วันที่</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>คัดลอกวันที่แล้ว</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>กระเป๋าเงินของฉัน</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>มูลค่าสุทธิ</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>เพิ่มกระเป๋าเงินใหม่</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>ไม่มีชื่อ</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>กระเป๋าเงิน</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>ถอน</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>ฝาก</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>อนุมัติแล้ว</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>กำลังดำเนินการ</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>ล้มเหลว</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>คัดลอกที่อยู่</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>คัดลอกที่อยู่ไปยังคลิปบอร์ดแล้ว</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>เปลี่ยนชื่อกระเป๋าเงิน</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4231,6 +4465,25 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Learn about Mining.</source>
         <translation>เรียนรู้เกี่ยวกับการขุด</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>หยุดขุด</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>เริ่มขุด</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>ถอน</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>ฝาก</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4499,28 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Rename wallet</source>
         <translation>เปลี่ยนชื่อกระเป๋าเงิน</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>คัดลอกที่อยู่</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>คัดลอกที่อยู่ไปยังคลิปบอร์ดแล้ว</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>เปลี่ยนชื่อกระเป๋าเงิน</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>กระเป๋าเงิน</translation>
     </message>
 </context>
 <context>
@@ -4269,6 +4544,51 @@ Only Light Mode can be enabled</source>
     <message>
         <source>You have received %1 coins</source>
         <translation>คุณได้รับ %1 เหรียญ</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>เริ่มสำรวจ
+ความเป็นส่วนตัวที่แท้จริง</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>VPN แบบเดิมต้องให้คุณไว้ใจ เราทำให้ไม่ต้องไว้ใจใคร — ไม่มีบันทึก ไม่มีเซิร์ฟเวอร์กลาง ผู้ใช้ทุกคนคือโหนด</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>กระจายศูนย์และไม่ระบุตัวตนอย่างแท้จริง</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>ไม่มีบันทึก ไม่มีเซิร์ฟเวอร์กลาง</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>ท่องเว็บอย่างอิสระ ไม่มีข้อจำกัดในพื้นที่</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>เข้าถึงทุกเว็บไซต์ได้จากทุกที่</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>ความเป็นส่วนตัวครบในที่เดียว</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN พื้นที่จัดเก็บที่ปลอดภัย และการส่งข้อความส่วนตัว</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>เริ่มต้นใช้งาน</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>ฉันมีโปรไฟล์อยู่แล้ว</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Ostrel altyapısıyla</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Üçüncü taraf lisansları</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Kullanıcı adı kaldırıldı</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Kullanıcı adı kaydedildi</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Kullanıcı adını değiştir</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Bu ad herkese açıktır: başkaları sizi bununla bulur ve tüm ağda benzersizdir. Daha sonra değiştirebilirsiniz.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6–30 karakter · Latin harfleri, rakamlar, nokta ve alt çizgi · en az iki harf · rakam, nokta veya alt çizgiyle başlayamaz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Dosya yükle</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Dosya yükle</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Atıf</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>Reklam kimliği</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>AppsFlyer kimliği</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Kurulum kaynağı</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>AIO dönüşümleri</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Cüzdanıma dön</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Tahmini bakiye</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Güncel bakiye</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Madencilik etkin</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Madenciliği durdur</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Madenciliği başlat</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Otomatik oturum açmada ve profili dışa aktarmadan önce istenir</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Bu, cihazda zaten kayıtlı oturumu korur: uygulama sizi otomatik olarak oturum açtırmadan ve profilinizin bir kopyasını vermeden önce parmak izinizi veya yüzünüzü ister.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Parolanızın yerini almaz ve kendi başına hiçbir şeyi şifrelemez — elle oturum açma önceki gibi çalışır.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Yerel filtre başlatılamadı</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>VPN bağlantısı koptu: zinciri trafiği taşımayı bıraktı. Yeniden bağlanana kadar trafiğiniz korunmuyor.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>BAĞLANIYOR</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN BAĞLI</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN BAĞLI DEĞİL</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Mevcut kullanıcı adı veya parola hatalı</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Kullanıcı adı ve parola değiştirildi</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Kullanıcı adı ve parola</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Bunlar hiçbir yerde saklanmaz: profilinizi şifreleyen anahtardır. Değiştirmek profili bu cihazda yeniden şifreler.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Mevcut kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Mevcut parola</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Yeni kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Yeni parola</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Yeni parolayı tekrarla</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Parolalar eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Dışa aktardığınız HEX değişecek</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Değişiklikten sonra yeniden dışa aktarın. Tohum ifadeniz aynı kalır.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Değiştir</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Profili ayır</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Bu, profili yalnızca bu cihazdan kaldırır. Profilin kendisi silinmez: ağda yaşar ve tohum ifadeniz, dosyanız veya HEX ile herhangi bir cihazda yeniden oturum açabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Ağda zaten yayımlanmış kayıtlar orada kalır — dağıtık bir defterin onları geri çekebilecek bir sahibi yoktur.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Tohum ifadenizi, dosyanızı veya HEX&apos;inizi saklayın: yeniden oturum açmanın yolu o kopyadır. Onsuz bu profile geri dönüş yoktur.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Bu cihazda ayır</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Geliştirici menüsü</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Test için anahtarlar ve ekranlar. Uygulamanın davranışını değiştirir — ne yaptıklarını bilmiyorsanız dokunmayın.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker&apos;ı etkinleştir</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Çökme ve hata raporlarını sorun izleyiciye gönder</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Bağlantılar</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Bu düğümün şu anda konuştuğu eşler</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Günlükler</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Mevcut çalışmanın günlüğünü uygulama içinde okuyun</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Günlükleri dışa aktar</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Bir çalışma seçin ve günlük dosyasını paylaşın</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Atıf</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Bu kurulumun bildirilen kaynağı</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>İçerik filtreleri</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Hangi engelleme listeleri tünele ne zaman ulaştı</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Profilleri ve tüm kullanıcı verilerini kaldır</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Bu cihazdaki tüm profilleri siler ve uygulamayı kapatır</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Geliştirici menüsü</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Tracker&apos;ı etkinleştir</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Günlükler</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Günlükleri dışa aktar</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Klasör silindi</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Klasörler </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Yeni Klasör</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Sonuç bulunamadı</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Klasörünüz boş</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Depolama alanınız boş</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>ilk dosyanızı ekleyin</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Depolama yükleniyor...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Aç</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Bu klasörü silmek istediğinizden emin misiniz?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Dosya silinemedi</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Ara</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Son dosyalar</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Gizlilik Sözleşmesi 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 Mayıs, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Dışa aktar</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Dosya şifrelendi</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Dosyanın şifresi çözüldü</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Bu dosyayı silmek istediğinizden emin misiniz?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Dosyayı yüklemek için yeterli boş alan yok</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Yeni klasör</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Dosya yükle</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galeri</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Dosya</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Merhaba, güvenli depolamanın avantajlarını keşfedin!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Yüklemek için dosyayı buraya bırakın</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Yüklemek için dosyayı buraya bırakın</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Sonuç bulunamadı</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Klasörünüz boş</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Depolama alanınız boş</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>ilk dosyanızı ekleyin</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>IP&apos;niz</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Profili dışa aktar</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Profilinizin bir kopyası, ona sahip olan herkesin sizin adınıza oturum açmasını sağlar. Yalnızca sizin erişebileceğiniz bir yerde saklayın.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Dosya olarak</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Güvenli bir yerde sakladığınız şifreli bir .profile dosyası</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>İfade olarak</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>Yazılacak 24 kelime. Parola değişikliğinden etkilenmez</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>HEX olarak</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Mevcut kullanıcı adınıza ve parolanıza bağlı tek satır</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Atla&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Hesap</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Profili dışa aktar</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Bu profili geri yükleyebileceğiniz bir kopya kaydedin</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Başkalarının sizi bulduğu herkese açık ad</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Kullanıcı adı ve parola</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Profilinizi şifreleyen çifti değiştirin</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Oturumu kapat</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Bu cihazda oturumu kapatın, profil kalır</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Profili ayır</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Anahtarlarını yalnızca bu cihazdan kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Dosya şifrelendi</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Dosyanın şifresi çözüldü</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Gizlilik Sözleşmesi 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 Mayıs, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Profil dosyası</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Tohum ifadesi</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>İfade doğrulanamıyor</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>Hatalı HEX, kullanıcı adı veya parola</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Hatalı ifade</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Oturum açmaya dön</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Profilinizi geri yükleyin</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Kimlik bilgilerinizi belirleyin</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Profilinizi nasıl kaydettiğinizi seçin</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Bunlar bu cihaz için yeni kimlik bilgileri</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Bu dosyanın kullanıcı adını ve parolasını girin</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Bu profilden dışa aktardığınız HEX&apos;i yapıştırın</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Dışa aktardığınız .profile dosyasını seçin</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>24 kelimenin tümünü sırasıyla girin</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>Yazdığınız 24 kelime</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Dışa aktardığınız, kullanıcı adınız ve parolanızla kilitli metin</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Uygulamadan dışa aktardığınız bir .profile dosyası</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>24 kelimeden %1</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>HEX girin</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>İçe aktarılacak profil dosyasını seçin</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Dosya seç...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Parolayı onayla</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Parolalar eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Profili geri yükle</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Anahtar silinemedi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Üçüncü taraf lisansları</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Depolama yükleniyor...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
     <message>
         <source>not configured</source>
         <translation>yapılandırılmadı</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Bağlantı için bölge seçin</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Bir ülke seçin, sizi oradaki sunuculara bağlayalım</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
         <translation>Oturum açmayı onayla</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>GERÇEK GİZLİLİĞİ
-KEŞFETMEYE BAŞLAYIN</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Geleneksel VPN&apos;ler güven ister. Biz buna gerek bırakmıyoruz — kayıt yok, merkezi sunucu yok, her kullanıcı bir düğüm.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Merkeziyetsiz ve gerçekten anonim</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Kayıt yok, merkezi sunucu yok</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Yerel kısıtlamalar olmadan özgürce gezinin</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Her yerden her siteye erişin</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Hepsi bir arada gizlilik</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, güvenli depolama ve özel mesajlaşma</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Oturum açma seçenekleri</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Tekrar hoş geldiniz</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Profilinizi oluşturun</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Bu cihaz oturumunuzu nasıl ele almalı</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Mirelk&apos;e giriş yapın</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Başlamak için bilgilerinizi girin</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Kullanıcı adı</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Parola</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Parolayı onayla</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Parolalar eşleşmiyor</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>İlk düğüm</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>Sunucu IP: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Geçersiz IP adresi</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Hesap güvenliği sorumluluğumu anlıyor ve kabul ediyorum</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Bir dahaki sefere otomatik oturum açılsın mı?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Yalnızca güvendiğiniz bir cihazda kullanın</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Devam</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Oturum aç</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Kaydol</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Geri</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Oturum açmaya dönülsün mü?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Zaten hesabınız var mı?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Hesabınız yok mu?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Hesap oluştur</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Başka bir profil mi gerekiyor?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Oluştur</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>İçe aktar</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Hesap oluşturarak
-şunları kabul edersiniz:</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Giriş bilgilerinizin güvenliğinden&lt;br&gt;yalnızca siz sorumlusunuz.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Bu bilgiler kaybolursa şirket&lt;br&gt;hesabınıza erişimi geri getiremez.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Hesabınızla yapılan tüm işlemler&lt;br&gt;size ait sayılır.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Tamam</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Kurtarma ifadeniz</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Kurtarma ifademi kaybedersem profilime ve fonlarıma erişimimi kalıcı olarak kaybedeceğimi anlıyorum</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Kurtarma ifademi asla kimseyle paylaşmamam gerektiğini anlıyorum</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ you acknowledge that</source>
     <message>
         <source>Error Sign-in</source>
         <translation>Oturum açma hatası</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Geliştirici menüsü</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker&apos;ı etkinleştir</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Günlükler</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Günlükleri dışa aktar</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Kurtarma ifadesi kopyalandı</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX kopyalandı</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Bu, size özel 24 kelimelik kurtarma ifadenizdir. Profilinize yeniden erişmenin tek yoludur. Yazın ve güvenli bir yerde saklayın — tercihen çevrimdışı ve göz önünde olmayan bir yerde.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Kurtarma ifadesi</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>HEX ifadesi (kullanıcı adı ve parolayla şifreli)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Başlayın</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Zaten bir profilim var</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Şu olarak devam et:</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Birden fazla profil bu kimlik bilgilerini paylaşıyor. Oturum açmak için birini seçin.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Profil dosyası</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Tohum ifadesi</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>İfade doğrulanamıyor</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>Hatalı HEX, kullanıcı adı veya parola</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Hatalı ifade</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Profil</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Oturum açmaya dön</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Profilinizi geri yükleyin</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Kimlik bilgilerinizi belirleyin</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Profilinizi nasıl kaydettiğinizi seçin</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Bunlar bu cihaz için yeni kimlik bilgileri</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Bu dosyanın kullanıcı adını ve parolasını girin</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Bu profilden dışa aktardığınız HEX&apos;i yapıştırın</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Dışa aktardığınız .profile dosyasını seçin</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>24 kelimenin tümünü sırasıyla girin</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>Yazdığınız 24 kelime</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Dışa aktardığınız, kullanıcı adınız ve parolanızla kilitli metin</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Uygulamadan dışa aktardığınız bir .profile dosyası</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Yalnızca Latin harflerine izin verilir</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>24 kelimeden %1</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>HEX girin</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>İçe aktarılacak profil dosyasını seçin</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Değiştir</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Dosya seç...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Profili geri yükle</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ you acknowledge that</source>
     <message>
         <source>inactive</source>
         <translation>etkin değil</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Cüzdanlarım</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Net değer</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Yeni cüzdan ekle</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Adsız</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Yalnızca Latin harflerine izin verilir</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Galeri</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Şu olarak devam et:</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Birden fazla profil bu kimlik bilgilerini paylaşıyor. Oturum açmak için birini seçin.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ you acknowledge that</source>
     <message>
         <source>No</source>
         <translation>Hayır</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Hesap oluşturarak
+şunları kabul edersiniz:</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Giriş bilgilerinizin güvenliğinden&lt;br&gt;yalnızca siz sorumlusunuz.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Bu bilgiler kaybolursa şirket&lt;br&gt;hesabınıza erişimi geri getiremez.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Hesabınızla yapılan tüm işlemler&lt;br&gt;size ait sayılır.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Kurtarma ifadesi kopyalandı</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX kopyalandı</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Kurtarma ifadeniz</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Bu, size özel 24 kelimelik kurtarma ifadenizdir. Profilinize yeniden erişmenin tek yoludur. Yazın ve güvenli bir yerde saklayın — tercihen çevrimdışı ve göz önünde olmayan bir yerde.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Kurtarma ifadesi</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>HEX ifadesi (kullanıcı adı ve parolayla şifreli)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Kurtarma ifademi kaybedersem profilime ve fonlarıma erişimimi kalıcı olarak kaybedeceğimi anlıyorum</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Kurtarma ifademi asla kimseyle paylaşmamam gerektiğini anlıyorum</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Alınan</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gönderilen</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ you acknowledge that</source>
         <source>Language changed</source>
         <translation>Dil değiştirildi</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Dışa aktarmayı onayla</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Biyometriyi kapatmayı onayla</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Biyometrik doğrulama başarısız. Ayar değiştirilmedi</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Bu, anahtarları yalnızca bu cihazdan kaldırır. Profilin kendisi kalır. Onaylamak için kullanıcı adınızı ve parolanızı girin.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Bağlantıyı kes</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Kullanıcı adı veya parola hatalı</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Profil silinemedi</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Oturumu kapatmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Kullanıcı adı 5 karakterden uzun olmalı</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Kullanıcı adı 30 karakterden kısa olmalı</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Kullanıcı adı rakamla başlayamaz</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Kullanıcı adı yalnızca harf, rakam, alt çizgi ve nokta içerebilir</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Kullanıcı adı alt çizgi veya noktayla başlayamaz ya da bitemez</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Kullanıcı adı art arda alt çizgi veya nokta içeremez</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Kullanıcı adı en az 2 harf içermeli</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Kullanıcı adı bir alan adına benzeyemez</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Kullanıcı adı yasak kelimeler içeriyor</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Kullanıcı adı resmî adlar veya marka adları içeremez</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Bu kullanıcı adı zaten var</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Bu, bu cihazdaki tüm profilleri ve tüm kullanıcı verilerini kaldırır, ardından uygulamayı kapatır. Dışa aktarılmamış profiller kurtarılamaz.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Her şeyi kaldır</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Panoya kopyalandı</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Reklam kimliği boş (hata ayıklama derlemesi, henüz alınmadı veya kullanıcı tarafından sınırlandı)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer kimliği boş (hata ayıklama derlemesi veya SDK başlatılmadı)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Henüz atıf yok (hata ayıklama derlemesi veya SDK henüz bildirmedi)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Tüm veriler panoya kopyalandı</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>AIO verisi yok</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>VPN kullanan uygulamalar</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>VPN&apos;i atlayan siteler</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Ayarlar</translation>
@@ -1778,411 +2247,153 @@ you acknowledge that</source>
         <source>Moved to Account</source>
         <translation>Hesap&apos;a taşındı</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Ostrel altyapısıyla</translation>
+        <source>Sign-in options</source>
+        <translation>Oturum açma seçenekleri</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Üçüncü taraf lisansları</translation>
+        <source>Welcome back</source>
+        <translation>Tekrar hoş geldiniz</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Kullanıcı adı ve parola</translation>
+        <source>Create your profile</source>
+        <translation>Profilinizi oluşturun</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>İçerik filtreleri</translation>
+        <source>How this device should treat your session</source>
+        <translation>Bu cihaz oturumunuzu nasıl ele almalı</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Atıf</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Mirelk&apos;e giriş yapın</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Dışa aktarmayı onayla</translation>
+        <source>Enter your details to begin</source>
+        <translation>Başlamak için bilgilerinizi girin</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Biyometriyi kapatmayı onayla</translation>
-    </message>
-    <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Biyometrik doğrulama başarısız. Ayar değiştirilmedi</translation>
-    </message>
-    <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Bu, anahtarları yalnızca bu cihazdan kaldırır. Profilin kendisi kalır. Onaylamak için kullanıcı adınızı ve parolanızı girin.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Bağlantıyı kes</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Kullanıcı adı veya parola hatalı</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Profil silinemedi</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Oturumu kapatmak istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Profili dışa aktar</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Bu profili geri yükleyebileceğiniz bir kopya kaydedin</translation>
-    </message>
-    <message>
-        <source>Username</source>
+        <source>Login</source>
         <translation>Kullanıcı adı</translation>
     </message>
     <message>
-        <source>The public name others find you by</source>
-        <translation>Başkalarının sizi bulduğu herkese açık ad</translation>
+        <source>Password</source>
+        <translation>Parola</translation>
     </message>
     <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Profilinizi şifreleyen çifti değiştirin</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Bu cihazda oturumu kapatın, profil kalır</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Profili ayır</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Anahtarlarını yalnızca bu cihazdan kaldır</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Kullanıcı adı 5 karakterden uzun olmalı</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Kullanıcı adı 30 karakterden kısa olmalı</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Kullanıcı adı rakamla başlayamaz</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Kullanıcı adı yalnızca harf, rakam, alt çizgi ve nokta içerebilir</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Kullanıcı adı alt çizgi veya noktayla başlayamaz ya da bitemez</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Kullanıcı adı art arda alt çizgi veya nokta içeremez</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Kullanıcı adı en az 2 harf içermeli</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Kullanıcı adı bir alan adına benzeyemez</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Kullanıcı adı yasak kelimeler içeriyor</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Kullanıcı adı resmî adlar veya marka adları içeremez</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Bu kullanıcı adı zaten var</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Kullanıcı adı kaldırıldı</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Hata</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Kullanıcı adı kaydedildi</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Kullanıcı adını değiştir</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Bu ad herkese açıktır: başkaları sizi bununla bulur ve tüm ağda benzersizdir. Daha sonra değiştirebilirsiniz.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6–30 karakter · Latin harfleri, rakamlar, nokta ve alt çizgi · en az iki harf · rakam, nokta veya alt çizgiyle başlayamaz</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Kaydet</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Profilinizin bir kopyası, ona sahip olan herkesin sizin adınıza oturum açmasını sağlar. Yalnızca sizin erişebileceğiniz bir yerde saklayın.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Dosya olarak</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Güvenli bir yerde sakladığınız şifreli bir .profile dosyası</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>İfade olarak</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>Yazılacak 24 kelime. Parola değişikliğinden etkilenmez</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>HEX olarak</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Mevcut kullanıcı adınıza ve parolanıza bağlı tek satır</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Mevcut kullanıcı adı veya parola hatalı</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Kullanıcı adı ve parola değiştirildi</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Bunlar hiçbir yerde saklanmaz: profilinizi şifreleyen anahtardır. Değiştirmek profili bu cihazda yeniden şifreler.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Mevcut kullanıcı adı</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Mevcut parola</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Yeni kullanıcı adı</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Yeni parola</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Yeni parolayı tekrarla</translation>
+        <source>Confirm password</source>
+        <translation>Parolayı onayla</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Parolalar eşleşmiyor</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Dışa aktardığınız HEX değişecek</translation>
+        <source>First node</source>
+        <translation>İlk düğüm</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Değişiklikten sonra yeniden dışa aktarın. Tohum ifadeniz aynı kalır.</translation>
+        <source>Server IP: </source>
+        <translation>Sunucu IP: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Değiştir</translation>
+        <source>Invalid IP address</source>
+        <translation>Geçersiz IP adresi</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Bu, profili yalnızca bu cihazdan kaldırır. Profilin kendisi silinmez: ağda yaşar ve tohum ifadeniz, dosyanız veya HEX ile herhangi bir cihazda yeniden oturum açabilirsiniz.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Hesap güvenliği sorumluluğumu anlıyor ve kabul ediyorum</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Ağda zaten yayımlanmış kayıtlar orada kalır — dağıtık bir defterin onları geri çekebilecek bir sahibi yoktur.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Bir dahaki sefere otomatik oturum açılsın mı?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Tohum ifadenizi, dosyanızı veya HEX&apos;inizi saklayın: yeniden oturum açmanın yolu o kopyadır. Onsuz bu profile geri dönüş yoktur.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Yalnızca güvendiğiniz bir cihazda kullanın</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Bu cihazda ayır</translation>
+        <source>Continue</source>
+        <translation>Devam</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Otomatik oturum açmada ve profili dışa aktarmadan önce istenir</translation>
+        <source>Log In</source>
+        <translation>Oturum aç</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Bu, cihazda zaten kayıtlı oturumu korur: uygulama sizi otomatik olarak oturum açtırmadan ve profilinizin bir kopyasını vermeden önce parmak izinizi veya yüzünüzü ister.</translation>
+        <source>Register</source>
+        <translation>Kaydol</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Parolanızın yerini almaz ve kendi başına hiçbir şeyi şifrelemez — elle oturum açma önceki gibi çalışır.</translation>
+        <source>Back</source>
+        <translation>Geri</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Bu, bu cihazdaki tüm profilleri ve tüm kullanıcı verilerini kaldırır, ardından uygulamayı kapatır. Dışa aktarılmamış profiller kurtarılamaz.</translation>
+        <source>Back to sign in?</source>
+        <translation>Oturum açmaya dönülsün mü?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Her şeyi kaldır</translation>
+        <source>Already have an account?</source>
+        <translation>Zaten hesabınız var mı?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Panoya kopyalandı</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Hesabınız yok mu?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Reklam kimliği boş (hata ayıklama derlemesi, henüz alınmadı veya kullanıcı tarafından sınırlandı)</translation>
+        <source>Create account</source>
+        <translation>Hesap oluştur</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer kimliği boş (hata ayıklama derlemesi veya SDK başlatılmadı)</translation>
+        <source>Need another profile?</source>
+        <translation>Başka bir profil mi gerekiyor?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Henüz atıf yok (hata ayıklama derlemesi veya SDK henüz bildirmedi)</translation>
+        <source>Create</source>
+        <translation>Oluştur</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Tüm veriler panoya kopyalandı</translation>
+        <source>Import</source>
+        <translation>İçe aktar</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>GERÇEK GİZLİLİĞİ
+KEŞFETMEYE BAŞLAYIN</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>AIO verisi yok</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Geleneksel VPN&apos;ler güven ister. Biz buna gerek bırakmıyoruz — kayıt yok, merkezi sunucu yok, her kullanıcı bir düğüm.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Yapılandırılmadı</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n açık</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Merkeziyetsiz ve gerçekten anonim</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Kapalı</translation>
+        <source>No logs, no central servers</source>
+        <translation>Kayıt yok, merkezi sunucu yok</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>VPN ayarları</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Yerel kısıtlamalar olmadan özgürce gezinin</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Her yerden her siteye erişin</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Ek sunucular gerçek IP&apos;nizi çıkış düğümünden gizler. Daha yavaş, daha gizli</translation>
+        <source>All-in-one privacy</source>
+        <translation>Hepsi bir arada gizlilik</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Site adreslerini hangi sunucu arar</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Reklamlar, kötü amaçlı yazılım, kumar, yetişkin siteleri</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>VPN kullanan uygulamalar</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>VPN&apos;i atlayan siteler</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Test için anahtarlar ve ekranlar. Uygulamanın davranışını değiştirir — ne yaptıklarını bilmiyorsanız dokunmayın.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Tracker&apos;ı etkinleştir</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Çökme ve hata raporlarını sorun izleyiciye gönder</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Bağlantılar</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Bu düğümün şu anda konuştuğu eşler</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Günlükler</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Mevcut çalışmanın günlüğünü uygulama içinde okuyun</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Günlükleri dışa aktar</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Bir çalışma seçin ve günlük dosyasını paylaşın</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Bu kurulumun bildirilen kaynağı</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Hangi engelleme listeleri tünele ne zaman ulaştı</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Profilleri ve tüm kullanıcı verilerini kaldır</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Bu cihazdaki tüm profilleri siler ve uygulamayı kapatır</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>Reklam kimliği</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>AppsFlyer kimliği</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Kurulum kaynağı</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>AIO dönüşümleri</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, güvenli depolama ve özel mesajlaşma</translation>
     </message>
 </context>
 <context>
@@ -2194,6 +2405,25 @@ you acknowledge that</source>
     <message>
         <source>Continue</source>
         <translation>Devam</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Klasörler </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Yeni Klasör</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Son dosyalar</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2747,10 @@ Kullanıcı adının doğru olduğundan emin olup tekrar deneyin.</translation>
         <source>No logs found</source>
         <translation>Günlük bulunamadı</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Yeterli boş alan yok</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2567,6 +2801,24 @@ Kullanıcı adının doğru olduğundan emin olup tekrar deneyin.</translation>
     <message>
         <source>Click here</source>
         <translation>Buraya tıklayın</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 Mayıs, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Cüzdanlar</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2909,119 @@ Kullanıcı adının doğru olduğundan emin olup tekrar deneyin.</translation>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Beklenmeyen sunucu yanıtı: sorun kimliği yok</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Son işlemler</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>İşlem yok</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Tarih ve saat</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Madencilik ödülü</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Basım</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Transfer ayrıntıları</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Tutar kopyalandı</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Gönderen</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Gönderen kopyalandı</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Alıcı</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Alıcı kopyalandı</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Hash kopyalandı</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Bölüm</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Bölüm kopyalandı</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Tarih kopyalandı</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Madencilik ödülü</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Basım</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Onaylandı</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>İşleniyor</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Başarısız</translation>
     </message>
 </context>
 <context>
@@ -3911,30 +4276,6 @@ Kullanıcı adının doğru olduğundan emin olup tekrar deneyin.</translation>
         <translation>Henüz hiçbir konum sunulmuyor. Birazdan tekrar deneyin.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>BAĞLANIYOR</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN BAĞLI</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN BAĞLI DEĞİL</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>IP&apos;niz</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Alınan</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Gönderilen</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>düğüm</translation>
     </message>
@@ -3953,10 +4294,6 @@ Kullanıcı adının doğru olduğundan emin olup tekrar deneyin.</translation>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Mirelk&apos;in gelişmiş güvenliğini 40 saniyede öğrenin!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Bir ülke seçin, sizi oradaki sunuculara bağlayalım</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4347,59 @@ Kullanıcı adının doğru olduğundan emin olup tekrar deneyin.</translation>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Yapılandırılmadı</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n açık</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>VPN ayarları</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Ek sunucular gerçek IP&apos;nizi çıkış düğümünden gizler. Daha yavaş, daha gizli</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Site adreslerini hangi sunucu arar</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>İçerik filtreleri</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Reklamlar, kötü amaçlı yazılım, kumar, yetişkin siteleri</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>VPN kullanan uygulamalar</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>VPN&apos;i atlayan siteler</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4053,26 +4443,6 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
         <translation>İşlem onaya gönderildi.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Tahmini bakiye</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Güncel bakiye</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Madencilik etkin</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Madenciliği durdur</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Madenciliği başlat</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Madencilik</translation>
     </message>
@@ -4085,144 +4455,8 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
         <translation>Madencilik durduruldu</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Son işlemler</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>İşlem yok</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Ad</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Değer</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Durum</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Tarih ve saat</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Madencilik ödüllerini gizle</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Madencilik ödülü</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Basım</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Transfer ayrıntıları</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Tutar kopyalandı</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Gönderen</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Gönderen kopyalandı</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Alıcı</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Alıcı kopyalandı</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Hash kopyalandı</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Bölüm</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Bölüm kopyalandı</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Tarih</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Tarih kopyalandı</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Cüzdanlarım</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Net değer</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Yeni cüzdan ekle</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Adsız</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Cüzdanlar</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Çek</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Yatır</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Onaylandı</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>İşleniyor</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Başarısız</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Adresi kopyala</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>ADRES PANOYA KOPYALANDI</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Cüzdanı yeniden adlandır</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4231,6 +4465,25 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Madencilik hakkında bilgi edinin.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Madenciliği durdur</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Madenciliği başlat</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Çek</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Yatır</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4499,28 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Cüzdanı yeniden adlandır</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresi kopyala</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>ADRES PANOYA KOPYALANDI</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Cüzdanı yeniden adlandır</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Cüzdanlar</translation>
     </message>
 </context>
 <context>
@@ -4269,6 +4544,51 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>%1 coin aldınız</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>GERÇEK GİZLİLİĞİ
+KEŞFETMEYE BAŞLAYIN</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Geleneksel VPN&apos;ler güven ister. Biz buna gerek bırakmıyoruz — kayıt yok, merkezi sunucu yok, her kullanıcı bir düğüm.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Merkeziyetsiz ve gerçekten anonim</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Kayıt yok, merkezi sunucu yok</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Yerel kısıtlamalar olmadan özgürce gezinin</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Her yerden her siteye erişin</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Hepsi bir arada gizlilik</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, güvenli depolama ve özel mesajlaşma</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Başlayın</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Zaten bir profilim var</translation>
     </message>
 </context>
 <context>

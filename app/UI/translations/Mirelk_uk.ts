@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>Про застосунок</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>На платформі Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Сторонні ліцензії</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Ім&apos;я користувача видалено</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Ім&apos;я користувача збережено</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Змінити ім&apos;я користувача</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Це ім&apos;я публічне: за ним вас знаходять інші, і воно унікальне в усій мережі. Пізніше його можна змінити.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>Від 6 до 30 символів · латинські літери, цифри, крапка й підкреслення · щонайменше дві літери · не може починатися з цифри, крапки чи підкреслення</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Нова папка</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Вивантажити файл</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Нова папка</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Вивантажити файл</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Атрибуція</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>Рекламний ідентифікатор</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>Ідентифікатор AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Джерело встановлення</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Конверсії AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Назад до мого гаманця</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Орієнтовний баланс</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Поточний баланс</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Майнінг активний</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Зупинити майнінг</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Почати майнінг</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Запитується під час автоматичного входу та перед експортом профілю</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Захищає сеанс, уже збережений на цьому пристрої: застосунок просить відбиток пальця або обличчя перед автоматичним входом і перед видачею копії профілю.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Це не замінює пароль і саме нічого не шифрує — ручний вхід працює як раніше.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Не вдалося запустити локальний фільтр</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>З’єднання VPN втрачено: його ланцюг перестав передавати трафік. Ваш трафік не захищено, доки ви не підключитеся знову.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>ПІДКЛЮЧЕННЯ</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN ПІДКЛЮЧЕНО</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN НЕ ПІДКЛЮЧЕНО</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Поточний логін або пароль неправильний</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Логін і пароль змінено</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Логін і пароль</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Їх ніде не зберігають: це ключ, яким зашифровано ваш профіль. У разі зміни профіль знову шифрується на цьому пристрої.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Поточний логін</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Поточний пароль</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Новий логін</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Новий пароль</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Повторіть новий пароль</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Паролі не збігаються</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>Експортований HEX зміниться</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Експортуйте його знову після зміни. Сід-фраза залишиться тією самою.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Змінити</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Від&apos;єднати профіль</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Профіль буде видалено лише з цього пристрою. Сам профіль не видаляється: він живе в мережі, і ви зможете знову увійти на будь-якому пристрої за допомогою сід-фрази, файлу або HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Записи, уже опубліковані в мережі, залишаються там — розподілений реєстр не має власника, який міг би їх відкликати.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Збережіть сід-фразу, файл або HEX: за цією копією ви ввійдете знову. Без неї повернутися до цього профілю неможливо.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Від&apos;єднати на цьому пристрої</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Меню розробника</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Перемикачі й екрани для тестування. Вони змінюють поведінку застосунку — не чіпайте їх, якщо не знаєте, що вони роблять.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Увімкнути Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Надсилати звіти про збої й помилки до трекера завдань</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Підключення</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Вузли, з якими цей вузол зараз спілкується</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Журнали</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Читати журнал поточного запуску в застосунку</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Експорт журналів</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Вибрати запуск і поділитися його файлом журналу</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Атрибуція</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Звідки, за даними, прийшло це встановлення</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Фільтри вмісту</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Які списки блокування дійшли до тунелю і коли</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Видалити профілі й усі дані користувача</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Стирає всі профілі на цьому пристрої та закриває застосунок</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Меню розробника</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Увімкнути Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Журнали</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Експорт журналів</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Папку видалено</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Папки </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Нова папка</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Нічого не знайдено</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Папка порожня</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Сховище порожнє</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>додайте перший файл</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Завантаження сховища...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Відкрити</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Видалити</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Видалити цю папку?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Не вдалося видалити файл</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Пошук</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Нещодавні файли</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Угода про нерозголошення 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 МБ</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 травня, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Експорт</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Файл зашифровано</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Файл розшифровано</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Видалити цей файл?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Недостатньо вільного місця для вивантаження файлу</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Нова папка</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Вивантажити файл</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Галерея</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Привіт! Дізнайтеся про переваги захищеного сховища!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Перетягніть файл сюди, щоб вивантажити</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Перетягніть файл сюди, щоб вивантажити</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Нічого не знайдено</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Папка порожня</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Сховище порожнє</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>додайте перший файл</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>Ваш IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Експорт профілю</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Копія профілю дає змогу будь-кому, хто її має, увійти від вашого імені. Зберігайте її там, куди маєте доступ лише ви.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Файлом</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Зашифрований файл .profile, який ви зберігаєте в надійному місці</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Фразою</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 слова, щоб записати. Не змінюється зі зміною пароля</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>У HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Один рядок, прив&apos;язаний до поточних логіна й пароля</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Пропустити&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Обліковий запис</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Експорт профілю</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Збережіть копію, з якої можна відновити цей профіль</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Ім&apos;я користувача</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Публічне ім&apos;я, за яким вас знаходять</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Логін і пароль</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Змініть пару, якою зашифровано профіль</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Вийти на цьому пристрої, профіль збережеться</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Від&apos;єднати профіль</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Видалити його ключі лише з цього пристрою</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Файл зашифровано</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Файл розшифровано</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Угода про нерозголошення 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 МБ</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 травня, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Видалити</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Файл профілю</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Сід-фраза</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Не вдається перевірити фразу</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>Неправильний HEX, логін або пароль</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Неправильна фраза</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Профіль</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Назад до входу</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Відновіть профіль</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Задайте облікові дані</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Виберіть, як ви зберегли профіль</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Це нові облікові дані для цього пристрою</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Введіть логін і пароль цього файлу</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Вставте HEX, експортований із цього профілю</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Виберіть експортований файл .profile</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Введіть усі 24 слова по порядку</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>24 слова, які ви записали</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Експортований рядок, захищений логіном і паролем</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Файл .profile, експортований із застосунку</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 із 24 слів</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Введіть HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Виберіть файл профілю для імпорту</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Змінити</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Вибрати файл...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Логін</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Підтвердьте пароль</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Паролі не збігаються</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продовжити</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Відновити профіль</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Не вдалося видалити ключ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Сторонні ліцензії</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Only Light Mode can be enabled</source>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Завантаження сховища...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>не налаштовано</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Виберіть регіон для підключення</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Виберіть країну, і ми підключимо вас до її серверів</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Only Light Mode can be enabled</source>
         <translation>Підтвердьте вхід</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>ВІДКРИЙТЕ
-СПРАВЖНЮ ПРИВАТНІСТЬ</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>Звичайні VPN вимагають довіри. Ми робимо її непотрібною: жодних журналів, жодних центральних серверів, кожен користувач — вузол.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Децентралізовано й справді анонімно</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Жодних журналів і центральних серверів</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Вільний інтернет без місцевих обмежень</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Будь-який сайт із будь-якого місця</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Приватність «усе в одному»</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, захищене сховище й приватні повідомлення</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Параметри входу</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>З поверненням</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Створіть профіль</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Як цей пристрій має поводитися з вашим сеансом</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Увійдіть у Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Введіть дані, щоб почати</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Логін</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Пароль</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Підтвердьте пароль</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Паролі не збігаються</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Перший вузол</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP сервера: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Недопустима IP-адреса</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Я розумію й беру на себе відповідальність за безпеку облікового запису</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Дозволити автоматичний вхід наступного разу?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Використовуйте лише на довіреному пристрої</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Продовжити</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Увійти</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Зареєструватися</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Назад</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Повернутися до входу?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Уже маєте обліковий запис?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Не маєте облікового запису?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Створити обліковий запис</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Потрібен інший профіль?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Створити</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Імпорт</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Створюючи обліковий запис,
-ви визнаєте, що</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Ви одноосібно відповідаєте&lt;br&gt;за безпеку своїх облікових даних.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Компанія не зможе відновити доступ до&lt;br&gt;вашого облікового запису, якщо ці дані втрачено.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Усі дії, виконані з вашого облікового запису,&lt;br&gt;буде приписано вам.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Ваша фраза відновлення</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Я розумію, що, втративши фразу відновлення, я назавжди втрачу доступ до профілю й коштів</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Я розумію, що ніколи й нікому не повинен передавати фразу відновлення</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ you acknowledge that</source>
     <message>
         <source>Error Sign-in</source>
         <translation>Помилка входу</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Меню розробника</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Увімкнути Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Журнали</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Експорт журналів</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Фразу відновлення скопійовано</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>HEX скопійовано</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Це ваша унікальна фраза відновлення з 24 слів. Лише з нею можна відновити доступ до профілю. Запишіть її та зберігайте в надійному місці — краще офлайн і подалі від сторонніх очей.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Фраза відновлення</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>HEX-фраза (зашифрована логіном і паролем)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Почати</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>У мене вже є профіль</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Продовжити як</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Ці облікові дані підходять до кількох профілів. Виберіть, із яким увійти.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Файл профілю</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Сід-фраза</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Не вдається перевірити фразу</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>Неправильний HEX, логін або пароль</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Неправильна фраза</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Профіль</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Назад до входу</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Відновіть профіль</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Задайте облікові дані</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Виберіть, як ви зберегли профіль</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Це нові облікові дані для цього пристрою</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Введіть логін і пароль цього файлу</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Вставте HEX, експортований із цього профілю</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Виберіть експортований файл .profile</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Введіть усі 24 слова по порядку</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>24 слова, які ви записали</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Експортований рядок, захищений логіном і паролем</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Файл .profile, експортований із застосунку</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Дозволено лише латинські літери</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 із 24 слів</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Введіть HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Виберіть файл профілю для імпорту</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Змінити</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Вибрати файл...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Відновити профіль</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ you acknowledge that</source>
     <message>
         <source>inactive</source>
         <translation>неактивна</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Мої гаманці</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Загальна вартість</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Додати гаманець</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Без назви</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Дозволено лише латинські літери</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Галерея</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Продовжити як</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Ці облікові дані підходять до кількох профілів. Виберіть, із яким увійти.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ you acknowledge that</source>
     <message>
         <source>No</source>
         <translation>Ні</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Створюючи обліковий запис,
+ви визнаєте, що</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Ви одноосібно відповідаєте&lt;br&gt;за безпеку своїх облікових даних.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Компанія не зможе відновити доступ до&lt;br&gt;вашого облікового запису, якщо ці дані втрачено.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Усі дії, виконані з вашого облікового запису,&lt;br&gt;буде приписано вам.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Фразу відновлення скопійовано</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>HEX скопійовано</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Ваша фраза відновлення</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Це ваша унікальна фраза відновлення з 24 слів. Лише з нею можна відновити доступ до профілю. Запишіть її та зберігайте в надійному місці — краще офлайн і подалі від сторонніх очей.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Фраза відновлення</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>HEX-фраза (зашифрована логіном і паролем)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Я розумію, що, втративши фразу відновлення, я назавжди втрачу доступ до профілю й коштів</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Я розумію, що ніколи й нікому не повинен передавати фразу відновлення</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продовжити</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Отримано</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Надіслано</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ you acknowledge that</source>
         <source>Language changed</source>
         <translation>Мову змінено</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Підтвердьте експорт</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Підтвердьте вимкнення біометрії</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Біометрична перевірка не вдалася. Параметр не змінено</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Ключі буде видалено лише з цього пристрою. Сам профіль збережеться. Введіть логін і пароль для підтвердження.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Від&apos;єднати</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Неправильний логін або пароль</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Не вдалося видалити профіль</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Ви справді хочете вийти?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Ім&apos;я користувача має бути довшим за 5 символів</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Ім&apos;я користувача має бути коротшим за 30 символів</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Ім&apos;я користувача не може починатися з цифри</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Ім&apos;я користувача може містити лише літери, цифри, підкреслення й крапку</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Ім&apos;я користувача не може починатися або закінчуватися підкресленням чи крапкою</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Ім&apos;я користувача не може містити підкреслення або крапки поспіль</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Ім&apos;я користувача має містити щонайменше 2 літери</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Ім&apos;я користувача не може виглядати як доменне ім&apos;я</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Ім&apos;я користувача містить заборонені слова</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Ім&apos;я користувача не може містити офіційні назви чи назви брендів</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Таке ім&apos;я користувача вже існує</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Буде видалено всі профілі на цьому пристрої та всі дані користувача, потім застосунок закриється. Неекспортовані профілі відновити неможливо.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Видалити все</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопійовано в буфер обміну</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>Рекламний ідентифікатор порожній (налагоджувальна збірка, ще не отримано або обмежено користувачем)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>Ідентифікатор AppsFlyer порожній (налагоджувальна збірка або SDK не запущено)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Атрибуції поки немає (налагоджувальна збірка, або SDK ще її не повідомив)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Усі дані скопійовано в буфер обміну</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Немає даних AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Застосунки через VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Сайти в обхід VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Налаштування</translation>
@@ -1778,413 +2247,153 @@ you acknowledge that</source>
         <source>Moved to Account</source>
         <translation>Перенесено до «Обліковий запис»</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>На платформі Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Параметри входу</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Сторонні ліцензії</translation>
+        <source>Welcome back</source>
+        <translation>З поверненням</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Логін і пароль</translation>
+        <source>Create your profile</source>
+        <translation>Створіть профіль</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Фільтри вмісту</translation>
+        <source>How this device should treat your session</source>
+        <translation>Як цей пристрій має поводитися з вашим сеансом</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Атрибуція</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Увійдіть у Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Підтвердьте експорт</translation>
+        <source>Enter your details to begin</source>
+        <translation>Введіть дані, щоб почати</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Підтвердьте вимкнення біометрії</translation>
+        <source>Login</source>
+        <translation>Логін</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Біометрична перевірка не вдалася. Параметр не змінено</translation>
+        <source>Password</source>
+        <translation>Пароль</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Ключі буде видалено лише з цього пристрою. Сам профіль збережеться. Введіть логін і пароль для підтвердження.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Від&apos;єднати</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Неправильний логін або пароль</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Не вдалося видалити профіль</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Ви справді хочете вийти?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Експорт профілю</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Збережіть копію, з якої можна відновити цей профіль</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Ім&apos;я користувача</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>Публічне ім&apos;я, за яким вас знаходять</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Змініть пару, якою зашифровано профіль</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Вийти на цьому пристрої, профіль збережеться</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Від&apos;єднати профіль</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Видалити його ключі лише з цього пристрою</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Ім&apos;я користувача має бути довшим за 5 символів</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Ім&apos;я користувача має бути коротшим за 30 символів</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Ім&apos;я користувача не може починатися з цифри</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Ім&apos;я користувача може містити лише літери, цифри, підкреслення й крапку</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Ім&apos;я користувача не може починатися або закінчуватися підкресленням чи крапкою</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Ім&apos;я користувача не може містити підкреслення або крапки поспіль</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Ім&apos;я користувача має містити щонайменше 2 літери</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Ім&apos;я користувача не може виглядати як доменне ім&apos;я</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Ім&apos;я користувача містить заборонені слова</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Ім&apos;я користувача не може містити офіційні назви чи назви брендів</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Таке ім&apos;я користувача вже існує</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Ім&apos;я користувача видалено</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Помилка</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Ім&apos;я користувача збережено</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Змінити ім&apos;я користувача</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Це ім&apos;я публічне: за ним вас знаходять інші, і воно унікальне в усій мережі. Пізніше його можна змінити.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>Від 6 до 30 символів · латинські літери, цифри, крапка й підкреслення · щонайменше дві літери · не може починатися з цифри, крапки чи підкреслення</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Зберегти</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Копія профілю дає змогу будь-кому, хто її має, увійти від вашого імені. Зберігайте її там, куди маєте доступ лише ви.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Файлом</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Зашифрований файл .profile, який ви зберігаєте в надійному місці</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Фразою</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 слова, щоб записати. Не змінюється зі зміною пароля</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>У HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Один рядок, прив&apos;язаний до поточних логіна й пароля</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Поточний логін або пароль неправильний</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Логін і пароль змінено</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Їх ніде не зберігають: це ключ, яким зашифровано ваш профіль. У разі зміни профіль знову шифрується на цьому пристрої.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Поточний логін</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Поточний пароль</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Новий логін</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Новий пароль</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Повторіть новий пароль</translation>
+        <source>Confirm password</source>
+        <translation>Підтвердьте пароль</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Паролі не збігаються</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>Експортований HEX зміниться</translation>
+        <source>First node</source>
+        <translation>Перший вузол</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Експортуйте його знову після зміни. Сід-фраза залишиться тією самою.</translation>
+        <source>Server IP: </source>
+        <translation>IP сервера: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Змінити</translation>
+        <source>Invalid IP address</source>
+        <translation>Недопустима IP-адреса</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Профіль буде видалено лише з цього пристрою. Сам профіль не видаляється: він живе в мережі, і ви зможете знову увійти на будь-якому пристрої за допомогою сід-фрази, файлу або HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Я розумію й беру на себе відповідальність за безпеку облікового запису</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Записи, уже опубліковані в мережі, залишаються там — розподілений реєстр не має власника, який міг би їх відкликати.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Дозволити автоматичний вхід наступного разу?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Збережіть сід-фразу, файл або HEX: за цією копією ви ввійдете знову. Без неї повернутися до цього профілю неможливо.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Використовуйте лише на довіреному пристрої</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Від&apos;єднати на цьому пристрої</translation>
+        <source>Continue</source>
+        <translation>Продовжити</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Запитується під час автоматичного входу та перед експортом профілю</translation>
+        <source>Log In</source>
+        <translation>Увійти</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Захищає сеанс, уже збережений на цьому пристрої: застосунок просить відбиток пальця або обличчя перед автоматичним входом і перед видачею копії профілю.</translation>
+        <source>Register</source>
+        <translation>Зареєструватися</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Це не замінює пароль і саме нічого не шифрує — ручний вхід працює як раніше.</translation>
+        <source>Back</source>
+        <translation>Назад</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Буде видалено всі профілі на цьому пристрої та всі дані користувача, потім застосунок закриється. Неекспортовані профілі відновити неможливо.</translation>
+        <source>Back to sign in?</source>
+        <translation>Повернутися до входу?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Видалити все</translation>
+        <source>Already have an account?</source>
+        <translation>Уже маєте обліковий запис?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Скопійовано в буфер обміну</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Не маєте облікового запису?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>Рекламний ідентифікатор порожній (налагоджувальна збірка, ще не отримано або обмежено користувачем)</translation>
+        <source>Create account</source>
+        <translation>Створити обліковий запис</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>Ідентифікатор AppsFlyer порожній (налагоджувальна збірка або SDK не запущено)</translation>
+        <source>Need another profile?</source>
+        <translation>Потрібен інший профіль?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Атрибуції поки немає (налагоджувальна збірка, або SDK ще її не повідомив)</translation>
+        <source>Create</source>
+        <translation>Створити</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Усі дані скопійовано в буфер обміну</translation>
+        <source>Import</source>
+        <translation>Імпорт</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ВІДКРИЙТЕ
+СПРАВЖНЮ ПРИВАТНІСТЬ</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Немає даних AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Звичайні VPN вимагають довіри. Ми робимо її непотрібною: жодних журналів, жодних центральних серверів, кожен користувач — вузол.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Не налаштовано</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n увімкнено</numerusform>
-            <numerusform>%n увімкнено</numerusform>
-            <numerusform>%n увімкнено</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Децентралізовано й справді анонімно</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Вимк.</translation>
+        <source>No logs, no central servers</source>
+        <translation>Жодних журналів і центральних серверів</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Налаштування VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Вільний інтернет без місцевих обмежень</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Будь-який сайт із будь-якого місця</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Додаткові сервери приховують ваш справжній IP від вихідного вузла. Повільніше, зате приватніше</translation>
+        <source>All-in-one privacy</source>
+        <translation>Приватність «усе в одному»</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Який сервер шукає адреси сайтів</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Реклама, шкідливе ПЗ, азартні ігри, сайти для дорослих</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Застосунки через VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Сайти в обхід VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Перемикачі й екрани для тестування. Вони змінюють поведінку застосунку — не чіпайте їх, якщо не знаєте, що вони роблять.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Увімкнути Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Надсилати звіти про збої й помилки до трекера завдань</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Підключення</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Вузли, з якими цей вузол зараз спілкується</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Журнали</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Читати журнал поточного запуску в застосунку</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Експорт журналів</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Вибрати запуск і поділитися його файлом журналу</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Звідки, за даними, прийшло це встановлення</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Які списки блокування дійшли до тунелю і коли</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Видалити профілі й усі дані користувача</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Стирає всі профілі на цьому пристрої та закриває застосунок</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>Рекламний ідентифікатор</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>Ідентифікатор AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Джерело встановлення</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Конверсії AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, захищене сховище й приватні повідомлення</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2405,25 @@ you acknowledge that</source>
     <message>
         <source>Continue</source>
         <translation>Продовжити</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Папки </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Нова папка</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Нещодавні файли</translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2747,10 @@ Ensure that the username is correct and try again.</source>
         <source>No logs found</source>
         <translation>Журналів не знайдено</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Недостатньо вільного місця</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2569,6 +2801,24 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Click here</source>
         <translation>Клацніть тут</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 МБ</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 травня, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Гаманці</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2909,119 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Неочікувана відповідь сервера: немає ідентифікатора завдання</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Останні транзакції</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Немає транзакцій</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата й час</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Звичайна</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Винагорода за майнінг</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Випуск</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Відомості про переказ</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Суму скопійовано</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Від</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Відправника скопійовано</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Кому</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Отримувача скопійовано</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Хеш</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Хеш скопійовано</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Секція</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Секцію скопійовано</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Дату скопійовано</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Винагорода за майнінг</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Випуск</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Схвалено</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Обробляється</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Не виконано</translation>
     </message>
 </context>
 <context>
@@ -3913,30 +4276,6 @@ Ensure that the username is correct and try again.</source>
         <translation>Поки не пропонується жодної локації. Спробуйте трохи пізніше.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>ПІДКЛЮЧЕННЯ</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN ПІДКЛЮЧЕНО</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN НЕ ПІДКЛЮЧЕНО</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>Ваш IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Отримано</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Надіслано</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>вузлів</translation>
     </message>
@@ -3955,10 +4294,6 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Дізнайтеся про посилений захист Mirelk за 40 секунд!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Виберіть країну, і ми підключимо вас до її серверів</translation>
     </message>
 </context>
 <context>
@@ -4012,6 +4347,61 @@ Ensure that the username is correct and try again.</source>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Не налаштовано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n увімкнено</numerusform>
+            <numerusform>%n увімкнено</numerusform>
+            <numerusform>%n увімкнено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Вимк.</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Налаштування VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Додаткові сервери приховують ваш справжній IP від вихідного вузла. Повільніше, зате приватніше</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Який сервер шукає адреси сайтів</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Фільтри вмісту</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Реклама, шкідливе ПЗ, азартні ігри, сайти для дорослих</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Застосунки через VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Сайти в обхід VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4055,26 +4445,6 @@ Only Light Mode can be enabled</source>
         <translation>Транзакцію надіслано на схвалення.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Орієнтовний баланс</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Поточний баланс</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Майнінг активний</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Зупинити майнінг</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Почати майнінг</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Майнінг</translation>
     </message>
@@ -4087,144 +4457,8 @@ Only Light Mode can be enabled</source>
         <translation>Майнінг зупинено</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Останні транзакції</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Немає транзакцій</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Назва</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Сума</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Статус</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Дата й час</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Приховати винагороди за майнінг</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Звичайна</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Винагорода за майнінг</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Випуск</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Відомості про переказ</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Суму скопійовано</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Від</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Відправника скопійовано</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Кому</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Отримувача скопійовано</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Хеш</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Хеш скопійовано</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Секція</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Секцію скопійовано</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Дата</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Дату скопійовано</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Мої гаманці</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Загальна вартість</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Додати гаманець</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Без назви</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Гаманці</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Вивести</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Поповнити</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Схвалено</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Обробляється</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Не виконано</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Копіювати адресу</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>АДРЕСУ СКОПІЙОВАНО В БУФЕР ОБМІНУ</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Перейменувати гаманець</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4233,6 +4467,25 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Learn about Mining.</source>
         <translation>Докладніше про майнінг.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Зупинити майнінг</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Почати майнінг</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Вивести</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Поповнити</translation>
     </message>
 </context>
 <context>
@@ -4248,6 +4501,28 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Rename wallet</source>
         <translation>Перейменувати гаманець</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Копіювати адресу</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>АДРЕСУ СКОПІЙОВАНО В БУФЕР ОБМІНУ</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Перейменувати гаманець</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Гаманці</translation>
     </message>
 </context>
 <context>
@@ -4271,6 +4546,51 @@ Only Light Mode can be enabled</source>
     <message>
         <source>You have received %1 coins</source>
         <translation>Ви отримали %1 монет</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>ВІДКРИЙТЕ
+СПРАВЖНЮ ПРИВАТНІСТЬ</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>Звичайні VPN вимагають довіри. Ми робимо її непотрібною: жодних журналів, жодних центральних серверів, кожен користувач — вузол.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Децентралізовано й справді анонімно</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Жодних журналів і центральних серверів</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Вільний інтернет без місцевих обмежень</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Будь-який сайт із будь-якого місця</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Приватність «усе в одному»</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, захищене сховище й приватні повідомлення</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Почати</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>У мене вже є профіль</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>Giới thiệu</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>Vận hành bởi Ostrel</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Giấy phép bên thứ ba</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>Đã xóa tên người dùng</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>Đã lưu tên người dùng</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>Đổi tên người dùng</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>Tên này là công khai: người khác tìm thấy bạn qua tên này, và nó là duy nhất trên toàn mạng. Bạn có thể đổi sau.</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6 đến 30 ký tự · chữ Latinh, chữ số, dấu chấm và dấu gạch dưới · ít nhất hai chữ cái · không bắt đầu bằng chữ số, dấu chấm hoặc dấu gạch dưới</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>Thư mục mới</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Tải tệp lên</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>Thư mục mới</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>Tải tệp lên</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>Ghi nhận nguồn</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>ID quảng cáo</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>ID AppsFlyer</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>Nguồn cài đặt</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>Chuyển đổi AIO</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>Quay lại ví của tôi</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>Số dư ước tính</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>Số dư hiện tại</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>Đang đào</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>Dừng đào</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Bắt đầu đào</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>Được hỏi khi tự động đăng nhập và trước khi xuất hồ sơ</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>Tùy chọn này bảo vệ phiên đã lưu trên thiết bị: ứng dụng yêu cầu vân tay hoặc khuôn mặt trước khi tự động đăng nhập và trước khi đưa ra bản sao hồ sơ.</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>Nó không thay thế mật khẩu và tự nó không mã hóa gì — đăng nhập thủ công vẫn hoạt động như trước.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>Không khởi động được bộ lọc cục bộ</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>Đã mất kết nối VPN: chuỗi của nó ngừng chuyển lưu lượng. Lưu lượng của bạn không được bảo vệ cho đến khi bạn kết nối lại.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>ĐANG KẾT NỐI</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN ĐÃ KẾT NỐI</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN CHƯA KẾT NỐI</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>Tên đăng nhập hoặc mật khẩu hiện tại không đúng</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>Đã đổi tên đăng nhập và mật khẩu</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Tên đăng nhập và mật khẩu</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>Chúng không được lưu ở đâu cả: chúng là khóa mã hóa hồ sơ của bạn. Khi đổi, hồ sơ sẽ được mã hóa lại trên thiết bị này.</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>Tên đăng nhập hiện tại</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Mật khẩu hiện tại</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>Tên đăng nhập mới</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Mật khẩu mới</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Nhập lại mật khẩu mới</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Mật khẩu không khớp</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>HEX đã xuất của bạn sẽ thay đổi</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>Hãy xuất lại sau khi thay đổi. Cụm từ hạt giống của bạn vẫn như cũ.</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Thay đổi</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Ngắt hồ sơ</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>Thao tác này chỉ gỡ hồ sơ khỏi thiết bị này. Bản thân hồ sơ không bị xóa: nó tồn tại trên mạng, và bạn có thể đăng nhập lại trên bất kỳ thiết bị nào bằng cụm từ hạt giống, tệp hoặc HEX.</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>Các bản ghi đã công bố lên mạng vẫn ở đó — sổ cái phân tán không có chủ sở hữu nào có thể rút chúng lại.</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>Hãy giữ cụm từ hạt giống, tệp hoặc HEX: bản sao đó là cách để bạn đăng nhập lại. Không có nó thì không thể quay lại hồ sơ này.</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>Ngắt trên thiết bị này</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu nhà phát triển</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>Công tắc và màn hình dành cho kiểm thử. Chúng thay đổi cách ứng dụng hoạt động — đừng đụng vào nếu bạn không biết chúng làm gì.</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Bật Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>Gửi báo cáo sự cố và lỗi tới trình theo dõi lỗi</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Kết nối</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>Các nút mà nút này đang trao đổi</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Nhật ký</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>Đọc nhật ký của lần chạy hiện tại trong ứng dụng</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Xuất nhật ký</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>Chọn một lần chạy và chia sẻ tệp nhật ký</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>Ghi nhận nguồn</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>Nguồn cài đặt được báo cáo của bản cài này</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Bộ lọc nội dung</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>Danh sách chặn nào đã tới đường hầm, và khi nào</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>Xóa hồ sơ và toàn bộ dữ liệu người dùng</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>Xóa mọi hồ sơ trên thiết bị và đóng ứng dụng</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>Menu nhà phát triển</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>Bật Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Nhật ký</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>Xuất nhật ký</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>Đã xóa thư mục</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>Thư mục </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Thư mục mới</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>Không tìm thấy kết quả</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>Thư mục trống</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>Kho lưu trữ trống</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>thêm tệp đầu tiên của bạn</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>Đang tải kho lưu trữ...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Mở</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Xóa</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>Bạn có chắc muốn xóa thư mục này?</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>Không thể xóa tệp</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Tìm kiếm</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>Tệp gần đây</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>Thỏa thuận bảo mật 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2,1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>20 tháng 5, 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Xuất</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>Đã mã hóa tệp</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>Đã giải mã tệp</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>Bạn có chắc muốn xóa tệp này?</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>Không đủ dung lượng trống để tải tệp lên</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>Thư mục mới</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>Tải tệp lên</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Thư viện</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Tệp</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Này, khám phá lợi ích của kho lưu trữ an toàn nhé!</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>Thả tệp vào đây để tải lên</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>Thả tệp vào đây để tải lên</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>Không tìm thấy kết quả</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>Thư mục trống</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>Kho lưu trữ trống</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>thêm tệp đầu tiên của bạn</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>IP của bạn</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>Xuất hồ sơ</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>Bản sao hồ sơ cho phép bất kỳ ai có nó đăng nhập thay bạn. Hãy cất ở nơi chỉ bạn truy cập được.</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>Dưới dạng tệp</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>Một tệp .profile được mã hóa để bạn cất giữ an toàn</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>Dưới dạng cụm từ</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>24 từ để ghi lại. Vẫn dùng được sau khi đổi mật khẩu</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>Dưới dạng HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>Một dòng gắn với tên đăng nhập và mật khẩu hiện tại</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>Bỏ qua&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>Tài khoản</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>Xuất hồ sơ</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>Lưu một bản sao để khôi phục hồ sơ này</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Tên người dùng</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>Tên công khai để người khác tìm thấy bạn</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>Tên đăng nhập và mật khẩu</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>Đổi cặp thông tin mã hóa hồ sơ của bạn</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Đăng xuất</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>Đăng xuất trên thiết bị này, hồ sơ vẫn còn</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>Ngắt hồ sơ</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>Chỉ xóa khóa của hồ sơ khỏi thiết bị này</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>Xuất</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>Đã mã hóa tệp</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>Đã giải mã tệp</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>Thỏa thuận bảo mật 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 tháng 5, 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Tệp hồ sơ</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>Cụm từ hạt giống</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>Không thể xác thực cụm từ</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX, tên đăng nhập hoặc mật khẩu không đúng</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>Cụm từ không đúng</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Hồ sơ</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Quay lại đăng nhập</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>Khôi phục hồ sơ của bạn</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>Đặt thông tin đăng nhập</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>Chọn cách bạn đã lưu hồ sơ</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>Đây là thông tin đăng nhập mới cho thiết bị này</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>Nhập tên đăng nhập và mật khẩu của tệp này</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>Dán HEX bạn đã xuất từ hồ sơ này</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>Chọn tệp .profile bạn đã xuất</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>Nhập đủ 24 từ theo thứ tự</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>24 từ bạn đã ghi lại</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>Dòng bạn đã xuất, khóa bằng tên đăng nhập và mật khẩu</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>Tệp .profile bạn đã xuất từ ứng dụng</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1 trên 24 từ</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>Nhập HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>Chọn tệp hồ sơ để nhập</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Thay đổi</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>Chọn tệp...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Tên đăng nhập</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Xác nhận mật khẩu</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Mật khẩu không khớp</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Tiếp tục</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>Khôi phục hồ sơ</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>Xóa khóa thất bại: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>Giấy phép bên thứ ba</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Chỉ có thể bật Chế độ nhẹ</translation>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>Đang tải kho lưu trữ...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Chỉ có thể bật Chế độ nhẹ</translation>
     <message>
         <source>not configured</source>
         <translation>chưa cấu hình</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>Chọn khu vực kết nối</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>Chọn một quốc gia và chúng tôi sẽ kết nối bạn tới máy chủ ở đó</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Chỉ có thể bật Chế độ nhẹ</translation>
         <translation>Xác nhận đăng nhập</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>BẮT ĐẦU KHÁM PHÁ
-QUYỀN RIÊNG TƯ THỰC SỰ</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>VPN truyền thống đòi hỏi sự tin tưởng. Chúng tôi loại bỏ nhu cầu đó — không nhật ký, không máy chủ trung tâm, mỗi người dùng là một nút.</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>Phi tập trung và thực sự ẩn danh</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>Không nhật ký, không máy chủ trung tâm</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>Duyệt web tự do, không bị giới hạn cục bộ</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>Truy cập mọi trang từ mọi nơi</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>Quyền riêng tư tất cả trong một</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN, lưu trữ an toàn và nhắn tin riêng tư</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>Tùy chọn đăng nhập</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>Chào mừng trở lại</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>Tạo hồ sơ của bạn</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>Thiết bị này nên xử lý phiên của bạn thế nào</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>Cùng vào Mirelk nào</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>Nhập thông tin để bắt đầu</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Tên đăng nhập</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Mật khẩu</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Xác nhận mật khẩu</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>Mật khẩu không khớp</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>Nút đầu tiên</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>IP máy chủ: </translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>Địa chỉ IP không hợp lệ</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>Tôi hiểu và chấp nhận trách nhiệm về bảo mật tài khoản</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>Cho phép tự động đăng nhập lần sau?</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>Chỉ dùng trên thiết bị bạn tin tưởng</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Tiếp tục</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>Đăng nhập</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>Đăng ký</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Quay lại</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>Quay lại đăng nhập?</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>Đã có tài khoản?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>Chưa có tài khoản?</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>Tạo tài khoản</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>Cần thêm hồ sơ?</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Tạo</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Nhập</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>Khi tạo tài khoản,
-bạn xác nhận rằng</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Bạn hoàn toàn chịu trách nhiệm bảo mật&lt;br&gt;thông tin đăng nhập của mình.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>Công ty không thể khôi phục quyền truy cập&lt;br&gt;tài khoản nếu bạn mất các thông tin này.&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>Mọi hành động thực hiện bằng tài khoản của bạn&lt;br&gt;sẽ được quy cho bạn.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>Cụm từ khôi phục của bạn</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>Tôi hiểu rằng nếu làm mất cụm từ khôi phục, tôi sẽ mất vĩnh viễn quyền truy cập hồ sơ và tiền của mình</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>Tôi hiểu rằng tôi không bao giờ được chia sẻ cụm từ khôi phục với bất kỳ ai</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ bạn xác nhận rằng</translation>
     <message>
         <source>Error Sign-in</source>
         <translation>Lỗi đăng nhập</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>Menu nhà phát triển</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Bật Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Nhật ký</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Xuất nhật ký</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>Đã sao chép cụm từ khôi phục</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>Đã sao chép HEX</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>Đây là cụm từ khôi phục 24 từ duy nhất của bạn. Đó là cách duy nhất để lấy lại quyền truy cập hồ sơ. Hãy ghi lại và cất ở nơi an toàn — tốt nhất là ngoại tuyến và khuất tầm mắt.</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>Cụm từ khôi phục</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>Cụm từ HEX (mã hóa bằng tên đăng nhập và mật khẩu)</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>Bắt đầu</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>Tôi đã có hồ sơ</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>Tiếp tục với tư cách</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>Nhiều hồ sơ dùng chung thông tin đăng nhập này. Hãy chọn hồ sơ để đăng nhập.</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>Tệp hồ sơ</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>Cụm từ hạt giống</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>Không thể xác thực cụm từ</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX, tên đăng nhập hoặc mật khẩu không đúng</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>Cụm từ không đúng</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>Hồ sơ</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>Quay lại đăng nhập</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>Khôi phục hồ sơ của bạn</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>Đặt thông tin đăng nhập</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>Chọn cách bạn đã lưu hồ sơ</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>Đây là thông tin đăng nhập mới cho thiết bị này</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>Nhập tên đăng nhập và mật khẩu của tệp này</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>Dán HEX bạn đã xuất từ hồ sơ này</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>Chọn tệp .profile bạn đã xuất</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>Nhập đủ 24 từ theo thứ tự</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>24 từ bạn đã ghi lại</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>Dòng bạn đã xuất, khóa bằng tên đăng nhập và mật khẩu</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>Tệp .profile bạn đã xuất từ ứng dụng</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>Chỉ cho phép chữ cái Latinh</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1 trên 24 từ</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>Nhập HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>Chọn tệp hồ sơ để nhập</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>Thay đổi</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>Chọn tệp...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>Khôi phục hồ sơ</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ bạn xác nhận rằng</translation>
     <message>
         <source>inactive</source>
         <translation>không hoạt động</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>Ví của tôi</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Tổng tài sản</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>Thêm ví mới</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>Chưa đặt tên</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ bạn xác nhận rằng</translation>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>Chỉ cho phép chữ cái Latinh</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>Thư viện</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Tệp</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>Tiếp tục với tư cách</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>Nhiều hồ sơ dùng chung thông tin đăng nhập này. Hãy chọn hồ sơ để đăng nhập.</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ bạn xác nhận rằng</translation>
     <message>
         <source>No</source>
         <translation>Không</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>Khi tạo tài khoản,
+bạn xác nhận rằng</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Bạn hoàn toàn chịu trách nhiệm bảo mật&lt;br&gt;thông tin đăng nhập của mình.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Công ty không thể khôi phục quyền truy cập&lt;br&gt;tài khoản nếu bạn mất các thông tin này.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>Mọi hành động thực hiện bằng tài khoản của bạn&lt;br&gt;sẽ được quy cho bạn.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>Đã sao chép cụm từ khôi phục</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>Đã sao chép HEX</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>Cụm từ khôi phục của bạn</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>Đây là cụm từ khôi phục 24 từ duy nhất của bạn. Đó là cách duy nhất để lấy lại quyền truy cập hồ sơ. Hãy ghi lại và cất ở nơi an toàn — tốt nhất là ngoại tuyến và khuất tầm mắt.</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>Cụm từ khôi phục</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>Cụm từ HEX (mã hóa bằng tên đăng nhập và mật khẩu)</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>Tôi hiểu rằng nếu làm mất cụm từ khôi phục, tôi sẽ mất vĩnh viễn quyền truy cập hồ sơ và tiền của mình</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>Tôi hiểu rằng tôi không bao giờ được chia sẻ cụm từ khôi phục với bất kỳ ai</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Tiếp tục</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ bạn xác nhận rằng</translation>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>Đã nhận</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Đã gửi</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ bạn xác nhận rằng</translation>
         <source>Language changed</source>
         <translation>Đã đổi ngôn ngữ</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>Xác nhận xuất</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>Xác nhận tắt sinh trắc học</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>Xác thực sinh trắc học thất bại. Cài đặt không thay đổi</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>Thao tác này chỉ xóa khóa khỏi thiết bị này. Hồ sơ vẫn còn. Nhập tên đăng nhập và mật khẩu để xác nhận.</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Ngắt kết nối</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>Tên đăng nhập hoặc mật khẩu không đúng</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>Không thể xóa hồ sơ</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>Bạn có chắc muốn đăng xuất?</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>Tên người dùng phải dài hơn 5 ký tự</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>Tên người dùng phải ngắn hơn 30 ký tự</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>Tên người dùng không được bắt đầu bằng chữ số</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>Tên người dùng chỉ được chứa chữ cái, chữ số, dấu gạch dưới và dấu chấm</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>Tên người dùng không được bắt đầu hoặc kết thúc bằng dấu gạch dưới hay dấu chấm</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>Tên người dùng không được chứa dấu gạch dưới hoặc dấu chấm liên tiếp</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>Tên người dùng phải có ít nhất 2 chữ cái</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>Tên người dùng không được giống tên miền</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>Tên người dùng chứa từ bị cấm</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>Tên người dùng không được chứa tên chính thức hoặc tên thương hiệu</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>Tên người dùng đã tồn tại</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>Thao tác này xóa mọi hồ sơ trên thiết bị và toàn bộ dữ liệu người dùng, sau đó đóng ứng dụng. Hồ sơ chưa xuất sẽ không thể khôi phục.</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>Xóa tất cả</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Đã sao chép vào bộ nhớ tạm</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>ID quảng cáo trống (bản dựng gỡ lỗi, chưa lấy được hoặc bị người dùng giới hạn)</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>ID AppsFlyer trống (bản dựng gỡ lỗi hoặc SDK chưa khởi động)</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>Chưa có ghi nhận nguồn (bản dựng gỡ lỗi, hoặc SDK chưa báo)</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>Đã sao chép toàn bộ dữ liệu vào bộ nhớ tạm</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>Không có dữ liệu AIO</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Ứng dụng dùng VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Trang web bỏ qua VPN</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>Cài đặt</translation>
@@ -1778,411 +2247,153 @@ bạn xác nhận rằng</translation>
         <source>Moved to Account</source>
         <translation>Đã chuyển sang Tài khoản</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>Vận hành bởi Ostrel</translation>
+        <source>Sign-in options</source>
+        <translation>Tùy chọn đăng nhập</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>Giấy phép bên thứ ba</translation>
+        <source>Welcome back</source>
+        <translation>Chào mừng trở lại</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>Tên đăng nhập và mật khẩu</translation>
+        <source>Create your profile</source>
+        <translation>Tạo hồ sơ của bạn</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>Bộ lọc nội dung</translation>
+        <source>How this device should treat your session</source>
+        <translation>Thiết bị này nên xử lý phiên của bạn thế nào</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>Ghi nhận nguồn</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>Cùng vào Mirelk nào</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>Xác nhận xuất</translation>
+        <source>Enter your details to begin</source>
+        <translation>Nhập thông tin để bắt đầu</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>Xác nhận tắt sinh trắc học</translation>
+        <source>Login</source>
+        <translation>Tên đăng nhập</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>Xác thực sinh trắc học thất bại. Cài đặt không thay đổi</translation>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>Thao tác này chỉ xóa khóa khỏi thiết bị này. Hồ sơ vẫn còn. Nhập tên đăng nhập và mật khẩu để xác nhận.</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>Ngắt kết nối</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>Tên đăng nhập hoặc mật khẩu không đúng</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>Không thể xóa hồ sơ</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>Bạn có chắc muốn đăng xuất?</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>Xuất hồ sơ</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>Lưu một bản sao để khôi phục hồ sơ này</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>Tên người dùng</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>Tên công khai để người khác tìm thấy bạn</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>Đổi cặp thông tin mã hóa hồ sơ của bạn</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>Đăng xuất trên thiết bị này, hồ sơ vẫn còn</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>Ngắt hồ sơ</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>Chỉ xóa khóa của hồ sơ khỏi thiết bị này</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>Tên người dùng phải dài hơn 5 ký tự</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>Tên người dùng phải ngắn hơn 30 ký tự</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>Tên người dùng không được bắt đầu bằng chữ số</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>Tên người dùng chỉ được chứa chữ cái, chữ số, dấu gạch dưới và dấu chấm</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>Tên người dùng không được bắt đầu hoặc kết thúc bằng dấu gạch dưới hay dấu chấm</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>Tên người dùng không được chứa dấu gạch dưới hoặc dấu chấm liên tiếp</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>Tên người dùng phải có ít nhất 2 chữ cái</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>Tên người dùng không được giống tên miền</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>Tên người dùng chứa từ bị cấm</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>Tên người dùng không được chứa tên chính thức hoặc tên thương hiệu</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>Tên người dùng đã tồn tại</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>Đã xóa tên người dùng</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Lỗi</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>Đã lưu tên người dùng</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>Đổi tên người dùng</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>Tên này là công khai: người khác tìm thấy bạn qua tên này, và nó là duy nhất trên toàn mạng. Bạn có thể đổi sau.</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6 đến 30 ký tự · chữ Latinh, chữ số, dấu chấm và dấu gạch dưới · ít nhất hai chữ cái · không bắt đầu bằng chữ số, dấu chấm hoặc dấu gạch dưới</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Lưu</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>Bản sao hồ sơ cho phép bất kỳ ai có nó đăng nhập thay bạn. Hãy cất ở nơi chỉ bạn truy cập được.</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>Dưới dạng tệp</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>Một tệp .profile được mã hóa để bạn cất giữ an toàn</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>Dưới dạng cụm từ</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>24 từ để ghi lại. Vẫn dùng được sau khi đổi mật khẩu</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>Dưới dạng HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>Một dòng gắn với tên đăng nhập và mật khẩu hiện tại</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>Tên đăng nhập hoặc mật khẩu hiện tại không đúng</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>Đã đổi tên đăng nhập và mật khẩu</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>Chúng không được lưu ở đâu cả: chúng là khóa mã hóa hồ sơ của bạn. Khi đổi, hồ sơ sẽ được mã hóa lại trên thiết bị này.</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>Tên đăng nhập hiện tại</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>Mật khẩu hiện tại</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>Tên đăng nhập mới</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>Mật khẩu mới</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>Nhập lại mật khẩu mới</translation>
+        <source>Confirm password</source>
+        <translation>Xác nhận mật khẩu</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>Mật khẩu không khớp</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>HEX đã xuất của bạn sẽ thay đổi</translation>
+        <source>First node</source>
+        <translation>Nút đầu tiên</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>Hãy xuất lại sau khi thay đổi. Cụm từ hạt giống của bạn vẫn như cũ.</translation>
+        <source>Server IP: </source>
+        <translation>IP máy chủ: </translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>Thay đổi</translation>
+        <source>Invalid IP address</source>
+        <translation>Địa chỉ IP không hợp lệ</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>Thao tác này chỉ gỡ hồ sơ khỏi thiết bị này. Bản thân hồ sơ không bị xóa: nó tồn tại trên mạng, và bạn có thể đăng nhập lại trên bất kỳ thiết bị nào bằng cụm từ hạt giống, tệp hoặc HEX.</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>Tôi hiểu và chấp nhận trách nhiệm về bảo mật tài khoản</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>Các bản ghi đã công bố lên mạng vẫn ở đó — sổ cái phân tán không có chủ sở hữu nào có thể rút chúng lại.</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>Cho phép tự động đăng nhập lần sau?</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>Hãy giữ cụm từ hạt giống, tệp hoặc HEX: bản sao đó là cách để bạn đăng nhập lại. Không có nó thì không thể quay lại hồ sơ này.</translation>
+        <source>Use only on a device you trust</source>
+        <translation>Chỉ dùng trên thiết bị bạn tin tưởng</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>Ngắt trên thiết bị này</translation>
+        <source>Continue</source>
+        <translation>Tiếp tục</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>Được hỏi khi tự động đăng nhập và trước khi xuất hồ sơ</translation>
+        <source>Log In</source>
+        <translation>Đăng nhập</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>Tùy chọn này bảo vệ phiên đã lưu trên thiết bị: ứng dụng yêu cầu vân tay hoặc khuôn mặt trước khi tự động đăng nhập và trước khi đưa ra bản sao hồ sơ.</translation>
+        <source>Register</source>
+        <translation>Đăng ký</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>Nó không thay thế mật khẩu và tự nó không mã hóa gì — đăng nhập thủ công vẫn hoạt động như trước.</translation>
+        <source>Back</source>
+        <translation>Quay lại</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>Thao tác này xóa mọi hồ sơ trên thiết bị và toàn bộ dữ liệu người dùng, sau đó đóng ứng dụng. Hồ sơ chưa xuất sẽ không thể khôi phục.</translation>
+        <source>Back to sign in?</source>
+        <translation>Quay lại đăng nhập?</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>Xóa tất cả</translation>
+        <source>Already have an account?</source>
+        <translation>Đã có tài khoản?</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>Đã sao chép vào bộ nhớ tạm</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>Chưa có tài khoản?</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>ID quảng cáo trống (bản dựng gỡ lỗi, chưa lấy được hoặc bị người dùng giới hạn)</translation>
+        <source>Create account</source>
+        <translation>Tạo tài khoản</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>ID AppsFlyer trống (bản dựng gỡ lỗi hoặc SDK chưa khởi động)</translation>
+        <source>Need another profile?</source>
+        <translation>Cần thêm hồ sơ?</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>Chưa có ghi nhận nguồn (bản dựng gỡ lỗi, hoặc SDK chưa báo)</translation>
+        <source>Create</source>
+        <translation>Tạo</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>Đã sao chép toàn bộ dữ liệu vào bộ nhớ tạm</translation>
+        <source>Import</source>
+        <translation>Nhập</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>BẮT ĐẦU KHÁM PHÁ
+QUYỀN RIÊNG TƯ THỰC SỰ</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>Không có dữ liệu AIO</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>VPN truyền thống đòi hỏi sự tin tưởng. Chúng tôi loại bỏ nhu cầu đó — không nhật ký, không máy chủ trung tâm, mỗi người dùng là một nút.</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>Chưa cấu hình</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n đang bật</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Phi tập trung và thực sự ẩn danh</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>Tắt</translation>
+        <source>No logs, no central servers</source>
+        <translation>Không nhật ký, không máy chủ trung tâm</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>Cài đặt VPN</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Duyệt web tự do, không bị giới hạn cục bộ</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>Multi-hop</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>Truy cập mọi trang từ mọi nơi</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>Máy chủ bổ sung giấu IP thật của bạn khỏi nút thoát. Chậm hơn, riêng tư hơn</translation>
+        <source>All-in-one privacy</source>
+        <translation>Quyền riêng tư tất cả trong một</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>Máy chủ nào tra cứu địa chỉ trang web</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>Quảng cáo, phần mềm độc hại, cờ bạc, trang người lớn</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>Ứng dụng dùng VPN</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>Trang web bỏ qua VPN</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>Công tắc và màn hình dành cho kiểm thử. Chúng thay đổi cách ứng dụng hoạt động — đừng đụng vào nếu bạn không biết chúng làm gì.</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>Bật Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>Gửi báo cáo sự cố và lỗi tới trình theo dõi lỗi</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>Kết nối</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>Các nút mà nút này đang trao đổi</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>Nhật ký</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>Đọc nhật ký của lần chạy hiện tại trong ứng dụng</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>Xuất nhật ký</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>Chọn một lần chạy và chia sẻ tệp nhật ký</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>Nguồn cài đặt được báo cáo của bản cài này</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>Danh sách chặn nào đã tới đường hầm, và khi nào</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>Xóa hồ sơ và toàn bộ dữ liệu người dùng</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>Xóa mọi hồ sơ trên thiết bị và đóng ứng dụng</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>ID quảng cáo</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>ID AppsFlyer</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>Nguồn cài đặt</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>Chuyển đổi AIO</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, lưu trữ an toàn và nhắn tin riêng tư</translation>
     </message>
 </context>
 <context>
@@ -2194,6 +2405,25 @@ bạn xác nhận rằng</translation>
     <message>
         <source>Continue</source>
         <translation>Tiếp tục</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>Tìm kiếm</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>Thư mục </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Thư mục mới</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Tệp gần đây</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2747,10 @@ Hãy kiểm tra tên người dùng và thử lại.</translation>
         <source>No logs found</source>
         <translation>Không tìm thấy nhật ký</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Không đủ dung lượng trống</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2567,6 +2801,24 @@ Hãy kiểm tra tên người dùng và thử lại.</translation>
     <message>
         <source>Click here</source>
         <translation>Nhấn vào đây</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2,1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>20 tháng 5, 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Ví</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2909,119 @@ Hãy kiểm tra tên người dùng và thử lại.</translation>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>Phản hồi máy chủ bất thường: không có ID sự cố</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>Giao dịch gần đây</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>Không có giao dịch</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Tên</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Giá trị</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Ngày và giờ</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>Thường</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>Phần thưởng đào</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Phát hành</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>Chi tiết chuyển khoản</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>Đã sao chép số tiền</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Từ</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>Đã sao chép người gửi</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Đến</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>Đã sao chép người nhận</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>Đã sao chép hash</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Phần</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>Đã sao chép phần</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ngày</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>Đã sao chép ngày</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>Phần thưởng đào</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>Phát hành</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Đã duyệt</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Đang xử lý</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Thất bại</translation>
     </message>
 </context>
 <context>
@@ -3911,30 +4276,6 @@ Hãy kiểm tra tên người dùng và thử lại.</translation>
         <translation>Chưa có vị trí nào được cung cấp. Hãy thử lại sau giây lát.</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>ĐANG KẾT NỐI</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN ĐÃ KẾT NỐI</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN CHƯA KẾT NỐI</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>IP của bạn</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>Đã nhận</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>Đã gửi</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>nút</translation>
     </message>
@@ -3953,10 +4294,6 @@ Hãy kiểm tra tên người dùng và thử lại.</translation>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Tìm hiểu bảo mật nâng cao của Mirelk trong 40 giây!</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>Chọn một quốc gia và chúng tôi sẽ kết nối bạn tới máy chủ ở đó</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4347,59 @@ Hãy kiểm tra tên người dùng và thử lại.</translation>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>Chưa cấu hình</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n đang bật</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>Cài đặt VPN</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>Multi-hop</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>Máy chủ bổ sung giấu IP thật của bạn khỏi nút thoát. Chậm hơn, riêng tư hơn</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>Máy chủ nào tra cứu địa chỉ trang web</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>Bộ lọc nội dung</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>Quảng cáo, phần mềm độc hại, cờ bạc, trang người lớn</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>Ứng dụng dùng VPN</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>Trang web bỏ qua VPN</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4053,26 +4443,6 @@ Chỉ có thể bật Chế độ nhẹ</translation>
         <translation>Đã gửi giao dịch để duyệt.</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>Số dư ước tính</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>Số dư hiện tại</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>Đang đào</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>Dừng đào</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>Bắt đầu đào</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>Đào</translation>
     </message>
@@ -4085,144 +4455,8 @@ Chỉ có thể bật Chế độ nhẹ</translation>
         <translation>Đã dừng đào</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>Giao dịch gần đây</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>Không có giao dịch</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Tên</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Giá trị</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Trạng thái</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Ngày và giờ</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>Ẩn phần thưởng đào</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>Thường</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>Phần thưởng đào</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>Phát hành</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>Chi tiết chuyển khoản</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>Đã sao chép số tiền</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Từ</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>Đã sao chép người gửi</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Đến</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>Đã sao chép người nhận</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>Hash</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>Đã sao chép hash</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Phần</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>Đã sao chép phần</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Ngày</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>Đã sao chép ngày</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>Ví của tôi</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>Tổng tài sản</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>Thêm ví mới</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>Chưa đặt tên</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>Ví</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>Rút</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Nạp tiền</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>Đã duyệt</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>Đang xử lý</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Thất bại</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>Sao chép địa chỉ</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>ĐÃ SAO CHÉP ĐỊA CHỈ VÀO BỘ NHỚ TẠM</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>Đổi tên ví</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4231,6 +4465,25 @@ Chỉ có thể bật Chế độ nhẹ</translation>
     <message>
         <source>Learn about Mining.</source>
         <translation>Tìm hiểu về đào.</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>Dừng đào</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>Bắt đầu đào</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Rút</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Nạp tiền</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4499,28 @@ Chỉ có thể bật Chế độ nhẹ</translation>
     <message>
         <source>Rename wallet</source>
         <translation>Đổi tên ví</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>Sao chép địa chỉ</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>ĐÃ SAO CHÉP ĐỊA CHỈ VÀO BỘ NHỚ TẠM</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>Đổi tên ví</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>Ví</translation>
     </message>
 </context>
 <context>
@@ -4269,6 +4544,51 @@ Chỉ có thể bật Chế độ nhẹ</translation>
     <message>
         <source>You have received %1 coins</source>
         <translation>Bạn đã nhận %1 xu</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>BẮT ĐẦU KHÁM PHÁ
+QUYỀN RIÊNG TƯ THỰC SỰ</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>VPN truyền thống đòi hỏi sự tin tưởng. Chúng tôi loại bỏ nhu cầu đó — không nhật ký, không máy chủ trung tâm, mỗi người dùng là một nút.</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>Phi tập trung và thực sự ẩn danh</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>Không nhật ký, không máy chủ trung tâm</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>Duyệt web tự do, không bị giới hạn cục bộ</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>Truy cập mọi trang từ mọi nơi</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>Quyền riêng tư tất cả trong một</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN, lưu trữ an toàn và nhắn tin riêng tư</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>Bắt đầu</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>Tôi đã có hồ sơ</translation>
     </message>
 </context>
 <context>

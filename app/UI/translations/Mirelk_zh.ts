@@ -2,10 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh">
 <context>
+    <name>AboutSection</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Powered by Ostrel</source>
+        <translation>由 Ostrel 提供支持</translation>
+    </message>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>第三方许可证</translation>
+    </message>
+</context>
+<context>
+    <name>AccountSection</name>
+    <message>
+        <source>Username successfully removed</source>
+        <translation>用户名已删除</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Username saved successfully</source>
+        <translation>用户名已保存</translation>
+    </message>
+    <message>
+        <source>Change username</source>
+        <translation>更改用户名</translation>
+    </message>
+    <message>
+        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
+        <translation>此名称是公开的：其他人通过它找到您，并且它在整个网络中是唯一的。您以后可以更改。</translation>
+    </message>
+    <message>
+        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
+        <translation>6 到 30 个字符 · 拉丁字母、数字、点和下划线 · 至少两个字母 · 不能以数字、点或下划线开头</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>AddMenu</name>
+    <message>
+        <source>New folder</source>
+        <translation>新文件夹</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>上传文件</translation>
+    </message>
+</context>
+<context>
+    <name>AddSheet</name>
+    <message>
+        <source>New folder</source>
+        <translation>新文件夹</translation>
+    </message>
+    <message>
+        <source>Upload file</source>
+        <translation>上传文件</translation>
+    </message>
+</context>
+<context>
+    <name>AttributionSection</name>
+    <message>
+        <source>Attribution</source>
+        <translation>归因</translation>
+    </message>
+    <message>
+        <source>Advertising ID</source>
+        <translation>广告 ID</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID</source>
+        <translation>AppsFlyer ID</translation>
+    </message>
+    <message>
+        <source>Install source</source>
+        <translation>安装来源</translation>
+    </message>
+    <message>
+        <source>AIO conversions</source>
+        <translation>AIO 转化</translation>
+    </message>
+</context>
+<context>
     <name>BackButton</name>
     <message>
         <source>Back to my wallet</source>
         <translation>返回我的钱包</translation>
+    </message>
+</context>
+<context>
+    <name>BalancePanel</name>
+    <message>
+        <source>Estimated balance</source>
+        <translation>预估余额</translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation>当前余额</translation>
+    </message>
+    <message>
+        <source>Mining is active</source>
+        <translation>正在挖矿</translation>
+    </message>
+    <message>
+        <source>Stop mining</source>
+        <translation>停止挖矿</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>开始挖矿</translation>
+    </message>
+</context>
+<context>
+    <name>BiometricSection</name>
+    <message>
+        <source>Asked on automatic sign-in and before exporting the profile</source>
+        <translation>在自动登录时和导出配置文件前询问</translation>
+    </message>
+    <message>
+        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
+        <translation>这会保护已保存在此设备上的会话：应用在自动为您登录和提供配置文件副本前，会要求验证指纹或面容。</translation>
+    </message>
+    <message>
+        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
+        <translation>它不能代替密码，本身也不会加密任何内容——手动登录仍和以前一样可用。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -66,6 +199,25 @@
     <message>
         <source>Failed to start the local filter</source>
         <translation>无法启动本地过滤器</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
+        <translation>VPN 连接已中断：其链路已停止传输流量。在您重新连接之前，您的流量不受保护。</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionStatus</name>
+    <message>
+        <source>CONNECTING</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>VPN CONNECTED</source>
+        <translation>VPN 已连接</translation>
+    </message>
+    <message>
+        <source>VPN NOT CONNECTED</source>
+        <translation>VPN 未连接</translation>
     </message>
 </context>
 <context>
@@ -248,6 +400,84 @@
     </message>
 </context>
 <context>
+    <name>CredentialsSection</name>
+    <message>
+        <source>Current login or password is incorrect</source>
+        <translation>当前登录名或密码错误</translation>
+    </message>
+    <message>
+        <source>Login and password changed</source>
+        <translation>登录名和密码已更改</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>登录名和密码</translation>
+    </message>
+    <message>
+        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
+        <translation>它们不会保存在任何地方：它们就是加密您配置文件的密钥。更改后会在此设备上重新加密配置文件。</translation>
+    </message>
+    <message>
+        <source>Current login</source>
+        <translation>当前登录名</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>当前密码</translation>
+    </message>
+    <message>
+        <source>New login</source>
+        <translation>新登录名</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>再次输入新密码</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>两次输入的密码不一致</translation>
+    </message>
+    <message>
+        <source>Your exported HEX will change</source>
+        <translation>您导出的 HEX 将会改变</translation>
+    </message>
+    <message>
+        <source>Export it again after the change. Your seed phrase stays the same.</source>
+        <translation>更改后请重新导出。您的助记词保持不变。</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteProfileSection</name>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>断开配置文件</translation>
+    </message>
+    <message>
+        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
+        <translation>此操作只会从本设备移除配置文件。配置文件本身不会被删除：它存在于网络中，您可以在任何设备上使用助记词、文件或 HEX 重新登录。</translation>
+    </message>
+    <message>
+        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
+        <translation>已发布到网络的记录会一直保留——分布式账本没有可以撤回它们的所有者。</translation>
+    </message>
+    <message>
+        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
+        <translation>请保管好您的助记词、文件或 HEX：这份副本是您重新登录的方式。没有它，就无法回到此配置文件。</translation>
+    </message>
+    <message>
+        <source>Disconnect on this device</source>
+        <translation>在此设备上断开</translation>
+    </message>
+</context>
+<context>
     <name>Deposit</name>
     <message>
         <source>Back to My wallet</source>
@@ -307,6 +537,92 @@
     </message>
 </context>
 <context>
+    <name>DevMenuSection</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>开发者菜单</translation>
+    </message>
+    <message>
+        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
+        <translation>用于测试的开关和界面。它们会改变应用的行为——如果您不清楚其作用，请不要改动。</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>启用 Tracker</translation>
+    </message>
+    <message>
+        <source>Send crash and bug reports to the issue tracker</source>
+        <translation>将崩溃和错误报告发送到问题跟踪系统</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Peers this node is talking to right now</source>
+        <translation>此节点当前正在通信的对等节点</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Read the current run&apos;s log inside the app</source>
+        <translation>在应用内查看本次运行的日志</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>导出日志</translation>
+    </message>
+    <message>
+        <source>Pick a run and share its log file</source>
+        <translation>选择一次运行并分享其日志文件</translation>
+    </message>
+    <message>
+        <source>Attribution</source>
+        <translation>归因</translation>
+    </message>
+    <message>
+        <source>Where this install was reported to come from</source>
+        <translation>此安装报告的来源</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>内容过滤器</translation>
+    </message>
+    <message>
+        <source>Which block lists reached the tunnel, and when</source>
+        <translation>哪些拦截列表到达了隧道，以及何时到达</translation>
+    </message>
+    <message>
+        <source>Remove profiles and all user data</source>
+        <translation>删除配置文件和全部用户数据</translation>
+    </message>
+    <message>
+        <source>Wipes every profile on this device and closes the app</source>
+        <translation>清除此设备上的所有配置文件并关闭应用</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperPopup</name>
+    <message>
+        <source>Dev Menu</source>
+        <translation>开发者菜单</translation>
+    </message>
+    <message>
+        <source>Enable Tracker</source>
+        <translation>启用 Tracker</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Export logs</source>
+        <translation>导出日志</translation>
+    </message>
+</context>
+<context>
     <name>Dfs</name>
     <message>
         <source>Waiting for network connection</source>
@@ -341,42 +657,6 @@
         <translation>文件夹已删除</translation>
     </message>
     <message>
-        <source>Folders </source>
-        <translation>文件夹 </translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>新建文件夹</translation>
-    </message>
-    <message>
-        <source>No results found</source>
-        <translation>未找到结果</translation>
-    </message>
-    <message>
-        <source>Your folder is empty</source>
-        <translation>文件夹为空</translation>
-    </message>
-    <message>
-        <source>Your storage is empty</source>
-        <translation>存储空间为空</translation>
-    </message>
-    <message>
-        <source>add your first file</source>
-        <translation>添加您的第一个文件</translation>
-    </message>
-    <message>
-        <source>Loading storage...</source>
-        <translation>正在加载存储...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this folder?</source>
         <translation>确定要删除此文件夹吗？</translation>
     </message>
@@ -389,38 +669,6 @@
         <translation>无法删除文件</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Recent files</source>
-        <translation>最近的文件</translation>
-    </message>
-    <message>
-        <source>Non-Disclosure Agreement 2025</source>
-        <translation>保密协议 2025</translation>
-    </message>
-    <message>
-        <source>2.1 MB</source>
-        <translation>2.1 MB</translation>
-    </message>
-    <message>
-        <source>May 20, 14:44</source>
-        <translation>5月20日 14:44</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>File encrypted</source>
-        <translation>文件已加密</translation>
-    </message>
-    <message>
-        <source>File decrypted</source>
-        <translation>文件已解密</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this file?</source>
         <translation>确定要删除此文件吗？</translation>
     </message>
@@ -429,28 +677,8 @@
         <translation>可用空间不足，无法上传文件</translation>
     </message>
     <message>
-        <source>New folder</source>
-        <translation>新文件夹</translation>
-    </message>
-    <message>
-        <source>Upload file</source>
-        <translation>上传文件</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>图库</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>嘿，来了解安全存储的好处吧！</translation>
-    </message>
-    <message>
-        <source>Drop file here to upload</source>
-        <translation>将文件拖放到此处上传</translation>
     </message>
 </context>
 <context>
@@ -554,6 +782,39 @@
     </message>
 </context>
 <context>
+    <name>DropZone</name>
+    <message>
+        <source>Drop file here to upload</source>
+        <translation>将文件拖放到此处上传</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <source>No results found</source>
+        <translation>未找到结果</translation>
+    </message>
+    <message>
+        <source>Your folder is empty</source>
+        <translation>文件夹为空</translation>
+    </message>
+    <message>
+        <source>Your storage is empty</source>
+        <translation>存储空间为空</translation>
+    </message>
+    <message>
+        <source>add your first file</source>
+        <translation>添加您的第一个文件</translation>
+    </message>
+</context>
+<context>
+    <name>ExitAddress</name>
+    <message>
+        <source>Your IP</source>
+        <translation>您的 IP</translation>
+    </message>
+</context>
+<context>
     <name>ExportColumn</name>
     <message>
         <source>phrase</source>
@@ -649,6 +910,41 @@
     </message>
 </context>
 <context>
+    <name>ExportMethodsSection</name>
+    <message>
+        <source>Export profile</source>
+        <translation>导出配置文件</translation>
+    </message>
+    <message>
+        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
+        <translation>任何持有您配置文件副本的人都可以以您的身份登录。请将其保存在只有您能访问的地方。</translation>
+    </message>
+    <message>
+        <source>As a file</source>
+        <translation>作为文件</translation>
+    </message>
+    <message>
+        <source>An encrypted .profile you keep somewhere safe</source>
+        <translation>一个加密的 .profile 文件，请妥善保管</translation>
+    </message>
+    <message>
+        <source>As a phrase</source>
+        <translation>作为短语</translation>
+    </message>
+    <message>
+        <source>24 words to write down. Survives a password change</source>
+        <translation>需要写下的 24 个单词。更改密码后仍然有效</translation>
+    </message>
+    <message>
+        <source>As HEX</source>
+        <translation>作为 HEX</translation>
+    </message>
+    <message>
+        <source>One line tied to your current login and password</source>
+        <translation>与当前登录名和密码绑定的一行文本</translation>
+    </message>
+</context>
+<context>
     <name>ExportPage</name>
     <message>
         <source>Confirm export</source>
@@ -669,6 +965,87 @@
     <message>
         <source>Skip&gt;</source>
         <translation>跳过&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProfileSection</name>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Export profile</source>
+        <translation>导出配置文件</translation>
+    </message>
+    <message>
+        <source>Save a copy you can restore this profile from</source>
+        <translation>保存一份可用于恢复此配置文件的副本</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>The public name others find you by</source>
+        <translation>他人用来找到您的公开名称</translation>
+    </message>
+    <message>
+        <source>Login and password</source>
+        <translation>登录名和密码</translation>
+    </message>
+    <message>
+        <source>Change the pair your profile is encrypted with</source>
+        <translation>更改用于加密配置文件的组合</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Sign out on this device, the profile stays</source>
+        <translation>在此设备上退出登录，配置文件保留</translation>
+    </message>
+    <message>
+        <source>Disconnect profile</source>
+        <translation>断开配置文件</translation>
+    </message>
+    <message>
+        <source>Remove its keys from this device only</source>
+        <translation>仅从此设备删除其密钥</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>File encrypted</source>
+        <translation>文件已加密</translation>
+    </message>
+    <message>
+        <source>File decrypted</source>
+        <translation>文件已解密</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>Non-Disclosure Agreement 2025</source>
+        <translation>保密协议 2025</translation>
+    </message>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>5月20日 14:44</translation>
     </message>
 </context>
 <context>
@@ -719,6 +1096,17 @@
     </message>
 </context>
 <context>
+    <name>FolderMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>GeneralPages</name>
     <message>
         <source>Export as Phrase</source>
@@ -734,6 +1122,133 @@
     </message>
 </context>
 <context>
+    <name>ImportScreen</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>配置文件档案</translation>
+    </message>
+    <message>
+        <source>Seed phrase</source>
+        <translation>助记词</translation>
+    </message>
+    <message>
+        <source>Can&apos;t validate phrase</source>
+        <translation>无法验证短语</translation>
+    </message>
+    <message>
+        <source>Incorrect HEX or login or password</source>
+        <translation>HEX、登录名或密码错误</translation>
+    </message>
+    <message>
+        <source>Incorrect phrase</source>
+        <translation>短语错误</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>返回登录</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Restore your profile</source>
+        <translation>恢复您的配置文件</translation>
+    </message>
+    <message>
+        <source>Set your credentials</source>
+        <translation>设置您的凭据</translation>
+    </message>
+    <message>
+        <source>Choose how you saved your profile</source>
+        <translation>选择您保存配置文件的方式</translation>
+    </message>
+    <message>
+        <source>These are new credentials for this device</source>
+        <translation>这是此设备的新凭据</translation>
+    </message>
+    <message>
+        <source>Enter the login and password of this file</source>
+        <translation>请输入此文件的登录名和密码</translation>
+    </message>
+    <message>
+        <source>Paste the HEX you exported from this profile</source>
+        <translation>粘贴您从此配置文件导出的 HEX</translation>
+    </message>
+    <message>
+        <source>Pick the .profile file you exported</source>
+        <translation>选择您导出的 .profile 文件</translation>
+    </message>
+    <message>
+        <source>Enter all 24 words in order</source>
+        <translation>按顺序输入全部 24 个单词</translation>
+    </message>
+    <message>
+        <source>24 words you wrote down</source>
+        <translation>您记下的 24 个单词</translation>
+    </message>
+    <message>
+        <source>The one you exported, locked with your login and password</source>
+        <translation>您导出的文本，由登录名和密码保护</translation>
+    </message>
+    <message>
+        <source>A .profile you exported from the app</source>
+        <translation>从应用导出的 .profile 文件</translation>
+    </message>
+    <message>
+        <source>%1 of 24 words</source>
+        <translation>%1/24 个单词</translation>
+    </message>
+    <message>
+        <source>Enter HEX</source>
+        <translation>输入 HEX</translation>
+    </message>
+    <message>
+        <source>Select Profile File for Import</source>
+        <translation>选择要导入的配置文件</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>Select File...</source>
+        <translation>选择文件...</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>两次输入的密码不一致</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Restore Profile</source>
+        <translation>恢复配置文件</translation>
+    </message>
+</context>
+<context>
     <name>KeyChainClass</name>
     <message>
         <source>Read key failed: %1</source>
@@ -746,6 +1261,20 @@
     <message>
         <source>Delete key failed: %1</source>
         <translation>删除密钥失败：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSection</name>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+</context>
+<context>
+    <name>LicensesSection</name>
+    <message>
+        <source>Third-party licenses</source>
+        <translation>第三方许可证</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1307,13 @@ Only Light Mode can be enabled</source>
     </message>
 </context>
 <context>
+    <name>LoadingState</name>
+    <message>
+        <source>Loading storage...</source>
+        <translation>正在加载存储...</translation>
+    </message>
+</context>
+<context>
     <name>LocalFilterItem</name>
     <message>
         <source>Local ad blocker</source>
@@ -798,6 +1334,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>not configured</source>
         <translation>未配置</translation>
+    </message>
+</context>
+<context>
+    <name>LocationPopup</name>
+    <message>
+        <source>Select Region for connection</source>
+        <translation>选择连接区域</translation>
+    </message>
+    <message>
+        <source>Choose a country and we will connect you to its servers</source>
+        <translation>选择一个国家，我们将为您连接该国的服务器</translation>
     </message>
 </context>
 <context>
@@ -890,180 +1437,12 @@ Only Light Mode can be enabled</source>
         <translation>确认登录</translation>
     </message>
     <message>
-        <source>START EXPLORING
-TRUE PRIVACY</source>
-        <translation>开始探索
-真正的隐私</translation>
-    </message>
-    <message>
-        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
-        <translation>传统 VPN 要求您信任它们。我们让信任不再必要——无日志、无中央服务器，每位用户都是一个节点。</translation>
-    </message>
-    <message>
-        <source>Decentralized &amp; truly anonymous</source>
-        <translation>去中心化，真正匿名</translation>
-    </message>
-    <message>
-        <source>No logs, no central servers</source>
-        <translation>无日志，无中央服务器</translation>
-    </message>
-    <message>
-        <source>Browse freely, without local restrictions</source>
-        <translation>自由浏览，不受本地限制</translation>
-    </message>
-    <message>
-        <source>Reach any site from anywhere</source>
-        <translation>随时随地访问任何网站</translation>
-    </message>
-    <message>
-        <source>All-in-one privacy</source>
-        <translation>一站式隐私保护</translation>
-    </message>
-    <message>
-        <source>VPN, secure storage and private messaging</source>
-        <translation>VPN、安全存储和私密消息</translation>
-    </message>
-    <message>
-        <source>Sign-in options</source>
-        <translation>登录选项</translation>
-    </message>
-    <message>
-        <source>Welcome back</source>
-        <translation>欢迎回来</translation>
-    </message>
-    <message>
-        <source>Create your profile</source>
-        <translation>创建您的配置文件</translation>
-    </message>
-    <message>
-        <source>How this device should treat your session</source>
-        <translation>此设备应如何处理您的会话</translation>
-    </message>
-    <message>
-        <source>Let’s get you in Mirelk</source>
-        <translation>进入 Mirelk</translation>
-    </message>
-    <message>
-        <source>Enter your details to begin</source>
-        <translation>输入您的信息以开始</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>登录名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>确认密码</translation>
-    </message>
-    <message>
-        <source>Passwords do not match</source>
-        <translation>两次输入的密码不一致</translation>
-    </message>
-    <message>
-        <source>First node</source>
-        <translation>第一个节点</translation>
-    </message>
-    <message>
-        <source>Server IP: </source>
-        <translation>服务器 IP：</translation>
-    </message>
-    <message>
-        <source>Invalid IP address</source>
-        <translation>IP 地址无效</translation>
-    </message>
-    <message>
-        <source>I understand and accept my responsibility for account security</source>
-        <translation>我了解并承担账户安全的责任</translation>
-    </message>
-    <message>
         <source>Allow automatic sign-in on next use?</source>
         <translation>下次使用时允许自动登录？</translation>
     </message>
     <message>
-        <source>Use only on a device you trust</source>
-        <translation>仅在您信任的设备上使用</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>继续</translation>
-    </message>
-    <message>
-        <source>Log In</source>
-        <translation>登录</translation>
-    </message>
-    <message>
-        <source>Register</source>
-        <translation>注册</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Back to sign in?</source>
-        <translation>返回登录？</translation>
-    </message>
-    <message>
-        <source>Already have an account?</source>
-        <translation>已有账户？</translation>
-    </message>
-    <message>
-        <source>Don&apos;t have an account?</source>
-        <translation>没有账户？</translation>
-    </message>
-    <message>
-        <source>Create account</source>
-        <translation>创建账户</translation>
-    </message>
-    <message>
-        <source>Need another profile?</source>
-        <translation>需要另一个配置文件？</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>创建</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>By creating an account,
-you acknowledge that</source>
-        <translation>创建账户即表示
-您确认</translation>
-    </message>
-    <message>
-        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
-        <translation>您独自负责维护&lt;br&gt;登录凭据的安全。&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
-        <translation>如果这些凭据丢失，&lt;br&gt;公司无法恢复您账户的访问权限。&lt;br&gt;&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
-        <translation>使用您账户执行的所有操作&lt;br&gt;都将归属于您。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Your Recovery Phrase</source>
-        <translation>您的恢复短语</translation>
-    </message>
-    <message>
-        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
-        <translation>我了解如果丢失恢复短语，我将永久失去对配置文件和资金的访问权限</translation>
-    </message>
-    <message>
-        <source>I understand that I must never share my recovery phrase with anyone</source>
-        <translation>我了解绝不能与任何人分享我的恢复短语</translation>
     </message>
     <message>
         <source>Conversion of files in progress…</source>
@@ -1084,162 +1463,6 @@ you acknowledge that</source>
     <message>
         <source>Error Sign-in</source>
         <translation>登录错误</translation>
-    </message>
-    <message>
-        <source>Dev Menu</source>
-        <translation>开发者菜单</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>启用 Tracker</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>日志</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>导出日志</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase copied</source>
-        <translation>已复制恢复短语</translation>
-    </message>
-    <message>
-        <source>HEX copied</source>
-        <translation>已复制 HEX</translation>
-    </message>
-    <message>
-        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
-        <translation>这是您独有的 24 个单词的恢复短语，是恢复配置文件访问权限的唯一方式。请写下来并保存在安全的地方——最好离线保存，避免被他人看到。</translation>
-    </message>
-    <message>
-        <source>Recovery Phrase</source>
-        <translation>恢复短语</translation>
-    </message>
-    <message>
-        <source>Hex Phrase (encrypted by login and password)</source>
-        <translation>HEX 短语（由登录名和密码加密）</translation>
-    </message>
-    <message>
-        <source>Get started</source>
-        <translation>开始使用</translation>
-    </message>
-    <message>
-        <source>I already have a profile</source>
-        <translation>我已有配置文件</translation>
-    </message>
-    <message>
-        <source>Continue as</source>
-        <translation>继续以此身份</translation>
-    </message>
-    <message>
-        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
-        <translation>多个配置文件共用这些凭据。请选择要登录的配置文件。</translation>
-    </message>
-    <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
-        <source>Profile file</source>
-        <translation>配置文件档案</translation>
-    </message>
-    <message>
-        <source>Seed phrase</source>
-        <translation>助记词</translation>
-    </message>
-    <message>
-        <source>Can&apos;t validate phrase</source>
-        <translation>无法验证短语</translation>
-    </message>
-    <message>
-        <source>Incorrect HEX or login or password</source>
-        <translation>HEX、登录名或密码错误</translation>
-    </message>
-    <message>
-        <source>Incorrect phrase</source>
-        <translation>短语错误</translation>
-    </message>
-    <message>
-        <source>Profile</source>
-        <translation>配置文件</translation>
-    </message>
-    <message>
-        <source>Back to Login</source>
-        <translation>返回登录</translation>
-    </message>
-    <message>
-        <source>Restore your profile</source>
-        <translation>恢复您的配置文件</translation>
-    </message>
-    <message>
-        <source>Set your credentials</source>
-        <translation>设置您的凭据</translation>
-    </message>
-    <message>
-        <source>Choose how you saved your profile</source>
-        <translation>选择您保存配置文件的方式</translation>
-    </message>
-    <message>
-        <source>These are new credentials for this device</source>
-        <translation>这是此设备的新凭据</translation>
-    </message>
-    <message>
-        <source>Enter the login and password of this file</source>
-        <translation>请输入此文件的登录名和密码</translation>
-    </message>
-    <message>
-        <source>Paste the HEX you exported from this profile</source>
-        <translation>粘贴您从此配置文件导出的 HEX</translation>
-    </message>
-    <message>
-        <source>Pick the .profile file you exported</source>
-        <translation>选择您导出的 .profile 文件</translation>
-    </message>
-    <message>
-        <source>Enter all 24 words in order</source>
-        <translation>按顺序输入全部 24 个单词</translation>
-    </message>
-    <message>
-        <source>24 words you wrote down</source>
-        <translation>您记下的 24 个单词</translation>
-    </message>
-    <message>
-        <source>The one you exported, locked with your login and password</source>
-        <translation>您导出的文本，由登录名和密码保护</translation>
-    </message>
-    <message>
-        <source>A .profile you exported from the app</source>
-        <translation>从应用导出的 .profile 文件</translation>
-    </message>
-    <message>
-        <source>Only Latin letters are allowed</source>
-        <translation>只允许使用拉丁字母</translation>
-    </message>
-    <message>
-        <source>%1 of 24 words</source>
-        <translation>%1/24 个单词</translation>
-    </message>
-    <message>
-        <source>Enter HEX</source>
-        <translation>输入 HEX</translation>
-    </message>
-    <message>
-        <source>Select Profile File for Import</source>
-        <translation>选择要导入的配置文件</translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation>更改</translation>
-    </message>
-    <message>
-        <source>Select File...</source>
-        <translation>选择文件...</translation>
-    </message>
-    <message>
-        <source>Restore Profile</source>
-        <translation>恢复配置文件</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1593,25 @@ you acknowledge that</source>
     <message>
         <source>inactive</source>
         <translation>不活跃</translation>
+    </message>
+</context>
+<context>
+    <name>MyWallets</name>
+    <message>
+        <source>My wallets</source>
+        <translation>我的钱包</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>净资产</translation>
+    </message>
+    <message>
+        <source>Add new wallet</source>
+        <translation>添加新钱包</translation>
+    </message>
+    <message>
+        <source>No name</source>
+        <translation>未命名</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1799,39 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>PhraseEditor</name>
+    <message>
+        <source>Only Latin letters are allowed</source>
+        <translation>只允许使用拉丁字母</translation>
+    </message>
+</context>
+<context>
+    <name>PickerSheet</name>
+    <message>
+        <source>Gallery</source>
+        <translation>图库</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileChooser</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Continue as</source>
+        <translation>继续以此身份</translation>
+    </message>
+    <message>
+        <source>Several profiles share these credentials. Pick the one to sign in with.</source>
+        <translation>多个配置文件共用这些凭据。请选择要登录的配置文件。</translation>
+    </message>
+</context>
+<context>
     <name>QrFullscreen</name>
     <message>
         <source>Tap anywhere to close</source>
@@ -1594,6 +1869,70 @@ you acknowledge that</source>
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationNotice</name>
+    <message>
+        <source>By creating an account,
+you acknowledge that</source>
+        <translation>创建账户即表示
+您确认</translation>
+    </message>
+    <message>
+        <source>You are solely responsible for maintaining&lt;br&gt;the security of your login credentials.&lt;br&gt;&lt;br&gt;</source>
+        <translation>您独自负责维护&lt;br&gt;登录凭据的安全。&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The company cannot recover access to&lt;br&gt;your account if these credentials are lost.&lt;br&gt;&lt;br&gt;</source>
+        <translation>如果这些凭据丢失，&lt;br&gt;公司无法恢复您账户的访问权限。&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>All actions performed using your account&lt;br&gt;will be attributed to you.</source>
+        <translation>使用您账户执行的所有操作&lt;br&gt;都将归属于您。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>RegistrationScreen</name>
+    <message>
+        <source>Recovery Phrase copied</source>
+        <translation>已复制恢复短语</translation>
+    </message>
+    <message>
+        <source>HEX copied</source>
+        <translation>已复制 HEX</translation>
+    </message>
+    <message>
+        <source>Your Recovery Phrase</source>
+        <translation>您的恢复短语</translation>
+    </message>
+    <message>
+        <source>This is your unique 24-word recovery phrase. It is the only way to recover access to your profile.Write it down and store it in a secure place — preferably offline and out of sight.</source>
+        <translation>这是您独有的 24 个单词的恢复短语，是恢复配置文件访问权限的唯一方式。请写下来并保存在安全的地方——最好离线保存，避免被他人看到。</translation>
+    </message>
+    <message>
+        <source>Recovery Phrase</source>
+        <translation>恢复短语</translation>
+    </message>
+    <message>
+        <source>Hex Phrase (encrypted by login and password)</source>
+        <translation>HEX 短语（由登录名和密码加密）</translation>
+    </message>
+    <message>
+        <source>I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds</source>
+        <translation>我了解如果丢失恢复短语，我将永久失去对配置文件和资金的访问权限</translation>
+    </message>
+    <message>
+        <source>I understand that I must never share my recovery phrase with anyone</source>
+        <translation>我了解绝不能与任何人分享我的恢复短语</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
@@ -1685,6 +2024,17 @@ you acknowledge that</source>
     </message>
 </context>
 <context>
+    <name>SessionStats</name>
+    <message>
+        <source>Received</source>
+        <translation>已接收</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>已发送</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>You have less than 2 GB of free storage remaining.&lt;br&gt;To receive full rewards, more storage is required.&lt;br&gt;Otherwise, the app will switch to Light Chain Mode.</source>
@@ -1702,6 +2052,125 @@ you acknowledge that</source>
         <source>Language changed</source>
         <translation>语言已更改</translation>
     </message>
+    <message>
+        <source>Confirm export</source>
+        <translation>确认导出</translation>
+    </message>
+    <message>
+        <source>Confirm disabling biometrics</source>
+        <translation>确认关闭生物识别</translation>
+    </message>
+    <message>
+        <source>Biometric authentication failed. Setting was not changed</source>
+        <translation>生物识别验证失败，设置未更改</translation>
+    </message>
+    <message>
+        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
+        <translation>此操作只会从本设备删除密钥，配置文件本身会保留。请输入登录名和密码以确认。</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Login or password is incorrect</source>
+        <translation>登录名或密码错误</translation>
+    </message>
+    <message>
+        <source>Could not delete the profile</source>
+        <translation>无法删除配置文件</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>确定要退出登录吗？</translation>
+    </message>
+    <message>
+        <source>Username must be longer than 5 characters</source>
+        <translation>用户名必须多于 5 个字符</translation>
+    </message>
+    <message>
+        <source>Username must be under 30 characters</source>
+        <translation>用户名必须少于 30 个字符</translation>
+    </message>
+    <message>
+        <source>Username must not start with a digit</source>
+        <translation>用户名不能以数字开头</translation>
+    </message>
+    <message>
+        <source>Username can only contain letters, numbers, underscore and dot</source>
+        <translation>用户名只能包含字母、数字、下划线和点</translation>
+    </message>
+    <message>
+        <source>Username cannot start or end with underscore or dot</source>
+        <translation>用户名不能以下划线或点开头或结尾</translation>
+    </message>
+    <message>
+        <source>Username cannot contain consecutive underscores or dots</source>
+        <translation>用户名不能包含连续的下划线或点</translation>
+    </message>
+    <message>
+        <source>Username must contain at least 2 letters</source>
+        <translation>用户名必须至少包含 2 个字母</translation>
+    </message>
+    <message>
+        <source>Username cannot look like a domain name</source>
+        <translation>用户名不能像域名</translation>
+    </message>
+    <message>
+        <source>Username contains forbidden words</source>
+        <translation>用户名包含禁用词</translation>
+    </message>
+    <message>
+        <source>Username cannot contain official or brand names</source>
+        <translation>用户名不能包含官方名称或品牌名称</translation>
+    </message>
+    <message>
+        <source>Username already exists</source>
+        <translation>该用户名已存在</translation>
+    </message>
+    <message>
+        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
+        <translation>此操作会删除此设备上的所有配置文件和全部用户数据，然后关闭应用。未导出的配置文件将无法恢复。</translation>
+    </message>
+    <message>
+        <source>Remove everything</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
+        <translation>广告 ID 为空（调试版本、尚未获取或被用户限制）</translation>
+    </message>
+    <message>
+        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
+        <translation>AppsFlyer ID 为空（调试版本或 SDK 未启动）</translation>
+    </message>
+    <message>
+        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
+        <translation>暂无归因（调试版本，或 SDK 尚未上报）</translation>
+    </message>
+    <message>
+        <source>Full data copied to clipboard</source>
+        <translation>全部数据已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>No AIO data</source>
+        <translation>没有 AIO 数据</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>使用 VPN 的应用</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>绕过 VPN 的网站</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMainList</name>
     <message>
         <source>Settings</source>
         <translation>设置</translation>
@@ -1778,411 +2247,153 @@ you acknowledge that</source>
         <source>Moved to Account</source>
         <translation>已移至账户</translation>
     </message>
+</context>
+<context>
+    <name>SignInCard</name>
     <message>
-        <source>Powered by Ostrel</source>
-        <translation>由 Ostrel 提供支持</translation>
+        <source>Sign-in options</source>
+        <translation>登录选项</translation>
     </message>
     <message>
-        <source>Third-party licenses</source>
-        <translation>第三方许可证</translation>
+        <source>Welcome back</source>
+        <translation>欢迎回来</translation>
     </message>
     <message>
-        <source>Login and password</source>
-        <translation>登录名和密码</translation>
+        <source>Create your profile</source>
+        <translation>创建您的配置文件</translation>
     </message>
     <message>
-        <source>Content filters</source>
-        <translation>内容过滤器</translation>
+        <source>How this device should treat your session</source>
+        <translation>此设备应如何处理您的会话</translation>
     </message>
     <message>
-        <source>Attribution</source>
-        <translation>归因</translation>
+        <source>Let’s get you in Mirelk</source>
+        <translation>进入 Mirelk</translation>
     </message>
     <message>
-        <source>Confirm export</source>
-        <translation>确认导出</translation>
+        <source>Enter your details to begin</source>
+        <translation>输入您的信息以开始</translation>
     </message>
     <message>
-        <source>Confirm disabling biometrics</source>
-        <translation>确认关闭生物识别</translation>
+        <source>Login</source>
+        <translation>登录名</translation>
     </message>
     <message>
-        <source>Biometric authentication failed. Setting was not changed</source>
-        <translation>生物识别验证失败，设置未更改</translation>
+        <source>Password</source>
+        <translation>密码</translation>
     </message>
     <message>
-        <source>This removes the keys from this device only. The profile itself stays. Enter your login and password to confirm.</source>
-        <translation>此操作只会从本设备删除密钥，配置文件本身会保留。请输入登录名和密码以确认。</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>断开连接</translation>
-    </message>
-    <message>
-        <source>Login or password is incorrect</source>
-        <translation>登录名或密码错误</translation>
-    </message>
-    <message>
-        <source>Could not delete the profile</source>
-        <translation>无法删除配置文件</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to log out?</source>
-        <translation>确定要退出登录吗？</translation>
-    </message>
-    <message>
-        <source>Export profile</source>
-        <translation>导出配置文件</translation>
-    </message>
-    <message>
-        <source>Save a copy you can restore this profile from</source>
-        <translation>保存一份可用于恢复此配置文件的副本</translation>
-    </message>
-    <message>
-        <source>Username</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>The public name others find you by</source>
-        <translation>他人用来找到您的公开名称</translation>
-    </message>
-    <message>
-        <source>Change the pair your profile is encrypted with</source>
-        <translation>更改用于加密配置文件的组合</translation>
-    </message>
-    <message>
-        <source>Sign out on this device, the profile stays</source>
-        <translation>在此设备上退出登录，配置文件保留</translation>
-    </message>
-    <message>
-        <source>Disconnect profile</source>
-        <translation>断开配置文件</translation>
-    </message>
-    <message>
-        <source>Remove its keys from this device only</source>
-        <translation>仅从此设备删除其密钥</translation>
-    </message>
-    <message>
-        <source>Username must be longer than 5 characters</source>
-        <translation>用户名必须多于 5 个字符</translation>
-    </message>
-    <message>
-        <source>Username must be under 30 characters</source>
-        <translation>用户名必须少于 30 个字符</translation>
-    </message>
-    <message>
-        <source>Username must not start with a digit</source>
-        <translation>用户名不能以数字开头</translation>
-    </message>
-    <message>
-        <source>Username can only contain letters, numbers, underscore and dot</source>
-        <translation>用户名只能包含字母、数字、下划线和点</translation>
-    </message>
-    <message>
-        <source>Username cannot start or end with underscore or dot</source>
-        <translation>用户名不能以下划线或点开头或结尾</translation>
-    </message>
-    <message>
-        <source>Username cannot contain consecutive underscores or dots</source>
-        <translation>用户名不能包含连续的下划线或点</translation>
-    </message>
-    <message>
-        <source>Username must contain at least 2 letters</source>
-        <translation>用户名必须至少包含 2 个字母</translation>
-    </message>
-    <message>
-        <source>Username cannot look like a domain name</source>
-        <translation>用户名不能像域名</translation>
-    </message>
-    <message>
-        <source>Username contains forbidden words</source>
-        <translation>用户名包含禁用词</translation>
-    </message>
-    <message>
-        <source>Username cannot contain official or brand names</source>
-        <translation>用户名不能包含官方名称或品牌名称</translation>
-    </message>
-    <message>
-        <source>Username already exists</source>
-        <translation>该用户名已存在</translation>
-    </message>
-    <message>
-        <source>Username successfully removed</source>
-        <translation>用户名已删除</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>错误</translation>
-    </message>
-    <message>
-        <source>Username saved successfully</source>
-        <translation>用户名已保存</translation>
-    </message>
-    <message>
-        <source>Change username</source>
-        <translation>更改用户名</translation>
-    </message>
-    <message>
-        <source>This name is public: other people find you by it, and it is unique across the whole network. You can change it later.</source>
-        <translation>此名称是公开的：其他人通过它找到您，并且它在整个网络中是唯一的。您以后可以更改。</translation>
-    </message>
-    <message>
-        <source>6 to 30 characters · latin letters, digits, dot and underscore · at least two letters · cannot start with a digit, dot or underscore</source>
-        <translation>6 到 30 个字符 · 拉丁字母、数字、点和下划线 · 至少两个字母 · 不能以数字、点或下划线开头</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>A copy of your profile lets anyone who holds it sign in as you. Keep it somewhere only you can reach.</source>
-        <translation>任何持有您配置文件副本的人都可以以您的身份登录。请将其保存在只有您能访问的地方。</translation>
-    </message>
-    <message>
-        <source>As a file</source>
-        <translation>作为文件</translation>
-    </message>
-    <message>
-        <source>An encrypted .profile you keep somewhere safe</source>
-        <translation>一个加密的 .profile 文件，请妥善保管</translation>
-    </message>
-    <message>
-        <source>As a phrase</source>
-        <translation>作为短语</translation>
-    </message>
-    <message>
-        <source>24 words to write down. Survives a password change</source>
-        <translation>需要写下的 24 个单词。更改密码后仍然有效</translation>
-    </message>
-    <message>
-        <source>As HEX</source>
-        <translation>作为 HEX</translation>
-    </message>
-    <message>
-        <source>One line tied to your current login and password</source>
-        <translation>与当前登录名和密码绑定的一行文本</translation>
-    </message>
-    <message>
-        <source>Current login or password is incorrect</source>
-        <translation>当前登录名或密码错误</translation>
-    </message>
-    <message>
-        <source>Login and password changed</source>
-        <translation>登录名和密码已更改</translation>
-    </message>
-    <message>
-        <source>These are stored nowhere: they are the key your profile is encrypted with. Changing them re-encrypts it on this device.</source>
-        <translation>它们不会保存在任何地方：它们就是加密您配置文件的密钥。更改后会在此设备上重新加密配置文件。</translation>
-    </message>
-    <message>
-        <source>Current login</source>
-        <translation>当前登录名</translation>
-    </message>
-    <message>
-        <source>Current password</source>
-        <translation>当前密码</translation>
-    </message>
-    <message>
-        <source>New login</source>
-        <translation>新登录名</translation>
-    </message>
-    <message>
-        <source>New password</source>
-        <translation>新密码</translation>
-    </message>
-    <message>
-        <source>Repeat new password</source>
-        <translation>再次输入新密码</translation>
+        <source>Confirm password</source>
+        <translation>确认密码</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
         <translation>两次输入的密码不一致</translation>
     </message>
     <message>
-        <source>Your exported HEX will change</source>
-        <translation>您导出的 HEX 将会改变</translation>
+        <source>First node</source>
+        <translation>第一个节点</translation>
     </message>
     <message>
-        <source>Export it again after the change. Your seed phrase stays the same.</source>
-        <translation>更改后请重新导出。您的助记词保持不变。</translation>
+        <source>Server IP: </source>
+        <translation>服务器 IP：</translation>
     </message>
     <message>
-        <source>Change</source>
-        <translation>更改</translation>
+        <source>Invalid IP address</source>
+        <translation>IP 地址无效</translation>
     </message>
     <message>
-        <source>This removes the profile from this device only. The profile itself is not deleted: it lives on the network, and you can sign back in on any device with your seed phrase, file or HEX.</source>
-        <translation>此操作只会从本设备移除配置文件。配置文件本身不会被删除：它存在于网络中，您可以在任何设备上使用助记词、文件或 HEX 重新登录。</translation>
+        <source>I understand and accept my responsibility for account security</source>
+        <translation>我了解并承担账户安全的责任</translation>
     </message>
     <message>
-        <source>Records already published to the network stay there — a distributed ledger has no owner who could withdraw them.</source>
-        <translation>已发布到网络的记录会一直保留——分布式账本没有可以撤回它们的所有者。</translation>
+        <source>Allow automatic sign-in on next use?</source>
+        <translation>下次使用时允许自动登录？</translation>
     </message>
     <message>
-        <source>Keep your seed phrase, file or HEX: that copy is how you sign back in. Without it there is no way back into this profile.</source>
-        <translation>请保管好您的助记词、文件或 HEX：这份副本是您重新登录的方式。没有它，就无法回到此配置文件。</translation>
+        <source>Use only on a device you trust</source>
+        <translation>仅在您信任的设备上使用</translation>
     </message>
     <message>
-        <source>Disconnect on this device</source>
-        <translation>在此设备上断开</translation>
+        <source>Continue</source>
+        <translation>继续</translation>
     </message>
     <message>
-        <source>Asked on automatic sign-in and before exporting the profile</source>
-        <translation>在自动登录时和导出配置文件前询问</translation>
+        <source>Log In</source>
+        <translation>登录</translation>
     </message>
     <message>
-        <source>This guards the session already saved on this device: the app asks for your fingerprint or face before signing you in automatically, and before it hands out a copy of your profile.</source>
-        <translation>这会保护已保存在此设备上的会话：应用在自动为您登录和提供配置文件副本前，会要求验证指纹或面容。</translation>
+        <source>Register</source>
+        <translation>注册</translation>
     </message>
     <message>
-        <source>It does not replace your password, and it does not encrypt anything on its own — signing in by hand still works as before.</source>
-        <translation>它不能代替密码，本身也不会加密任何内容——手动登录仍和以前一样可用。</translation>
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
     <message>
-        <source>This removes every profile on this device and all user data, then closes the app. Profiles that were not exported cannot be recovered.</source>
-        <translation>此操作会删除此设备上的所有配置文件和全部用户数据，然后关闭应用。未导出的配置文件将无法恢复。</translation>
+        <source>Back to sign in?</source>
+        <translation>返回登录？</translation>
     </message>
     <message>
-        <source>Remove everything</source>
-        <translation>全部删除</translation>
+        <source>Already have an account?</source>
+        <translation>已有账户？</translation>
     </message>
     <message>
-        <source>Copied to clipboard</source>
-        <translation>已复制到剪贴板</translation>
+        <source>Don&apos;t have an account?</source>
+        <translation>没有账户？</translation>
     </message>
     <message>
-        <source>Advertising ID is empty (debug build, not fetched yet, or limited by user)</source>
-        <translation>广告 ID 为空（调试版本、尚未获取或被用户限制）</translation>
+        <source>Create account</source>
+        <translation>创建账户</translation>
     </message>
     <message>
-        <source>AppsFlyer ID is empty (debug build or SDK not started)</source>
-        <translation>AppsFlyer ID 为空（调试版本或 SDK 未启动）</translation>
+        <source>Need another profile?</source>
+        <translation>需要另一个配置文件？</translation>
     </message>
     <message>
-        <source>No attribution yet (debug build, or the SDK has not reported it)</source>
-        <translation>暂无归因（调试版本，或 SDK 尚未上报）</translation>
+        <source>Create</source>
+        <translation>创建</translation>
     </message>
     <message>
-        <source>Full data copied to clipboard</source>
-        <translation>全部数据已复制到剪贴板</translation>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+</context>
+<context>
+    <name>SignInFeatures</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>开始探索
+真正的隐私</translation>
     </message>
     <message>
-        <source>No AIO data</source>
-        <translation>没有 AIO 数据</translation>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>传统 VPN 要求您信任它们。我们让信任不再必要——无日志、无中央服务器，每位用户都是一个节点。</translation>
     </message>
     <message>
-        <source>Not configured</source>
-        <translation>未配置</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n on</source>
-        <translation>
-            <numerusform>%n 项已开启</numerusform>
-        </translation>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>去中心化，真正匿名</translation>
     </message>
     <message>
-        <source>Off</source>
-        <translation>关</translation>
+        <source>No logs, no central servers</source>
+        <translation>无日志，无中央服务器</translation>
     </message>
     <message>
-        <source>VPN Settings</source>
-        <translation>VPN 设置</translation>
+        <source>Browse freely, without local restrictions</source>
+        <translation>自由浏览，不受本地限制</translation>
     </message>
     <message>
-        <source>Multi-hop</source>
-        <translation>多跳</translation>
+        <source>Reach any site from anywhere</source>
+        <translation>随时随地访问任何网站</translation>
     </message>
     <message>
-        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
-        <translation>额外的服务器会向出口节点隐藏您的真实 IP。速度较慢，但更私密</translation>
+        <source>All-in-one privacy</source>
+        <translation>一站式隐私保护</translation>
     </message>
     <message>
-        <source>DNS</source>
-        <translation>DNS</translation>
-    </message>
-    <message>
-        <source>Which server looks up site addresses</source>
-        <translation>由哪台服务器查询网站地址</translation>
-    </message>
-    <message>
-        <source>Ads, malware, gambling, adult sites</source>
-        <translation>广告、恶意软件、赌博、成人网站</translation>
-    </message>
-    <message>
-        <source>Apps using VPN</source>
-        <translation>使用 VPN 的应用</translation>
-    </message>
-    <message>
-        <source>Sites bypassing VPN</source>
-        <translation>绕过 VPN 的网站</translation>
-    </message>
-    <message>
-        <source>Switches and screens meant for testing. They change how the app behaves — leave them alone unless you know what they do.</source>
-        <translation>用于测试的开关和界面。它们会改变应用的行为——如果您不清楚其作用，请不要改动。</translation>
-    </message>
-    <message>
-        <source>Enable Tracker</source>
-        <translation>启用 Tracker</translation>
-    </message>
-    <message>
-        <source>Send crash and bug reports to the issue tracker</source>
-        <translation>将崩溃和错误报告发送到问题跟踪系统</translation>
-    </message>
-    <message>
-        <source>Connections</source>
-        <translation>连接</translation>
-    </message>
-    <message>
-        <source>Peers this node is talking to right now</source>
-        <translation>此节点当前正在通信的对等节点</translation>
-    </message>
-    <message>
-        <source>Logs</source>
-        <translation>日志</translation>
-    </message>
-    <message>
-        <source>Read the current run&apos;s log inside the app</source>
-        <translation>在应用内查看本次运行的日志</translation>
-    </message>
-    <message>
-        <source>Export logs</source>
-        <translation>导出日志</translation>
-    </message>
-    <message>
-        <source>Pick a run and share its log file</source>
-        <translation>选择一次运行并分享其日志文件</translation>
-    </message>
-    <message>
-        <source>Where this install was reported to come from</source>
-        <translation>此安装报告的来源</translation>
-    </message>
-    <message>
-        <source>Which block lists reached the tunnel, and when</source>
-        <translation>哪些拦截列表到达了隧道，以及何时到达</translation>
-    </message>
-    <message>
-        <source>Remove profiles and all user data</source>
-        <translation>删除配置文件和全部用户数据</translation>
-    </message>
-    <message>
-        <source>Wipes every profile on this device and closes the app</source>
-        <translation>清除此设备上的所有配置文件并关闭应用</translation>
-    </message>
-    <message>
-        <source>Advertising ID</source>
-        <translation>广告 ID</translation>
-    </message>
-    <message>
-        <source>AppsFlyer ID</source>
-        <translation>AppsFlyer ID</translation>
-    </message>
-    <message>
-        <source>Install source</source>
-        <translation>安装来源</translation>
-    </message>
-    <message>
-        <source>AIO conversions</source>
-        <translation>AIO 转化</translation>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN、安全存储和私密消息</translation>
     </message>
 </context>
 <context>
@@ -2194,6 +2405,25 @@ you acknowledge that</source>
     <message>
         <source>Continue</source>
         <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>StorageHeader</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Folders </source>
+        <translation>文件夹 </translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近的文件</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2747,10 @@ Ensure that the username is correct and try again.</source>
         <source>No logs found</source>
         <translation>未找到日志</translation>
     </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>可用空间不足</translation>
+    </message>
 </context>
 <context>
     <name>TarvelIconButton</name>
@@ -2567,6 +2801,24 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Click here</source>
         <translation>点击此处</translation>
+    </message>
+</context>
+<context>
+    <name>TourSampleRow</name>
+    <message>
+        <source>2.1 MB</source>
+        <translation>2.1 MB</translation>
+    </message>
+    <message>
+        <source>May 20, 14:44</source>
+        <translation>5月20日 14:44</translation>
+    </message>
+</context>
+<context>
+    <name>TourWalletsChip</name>
+    <message>
+        <source>Wallets</source>
+        <translation>钱包</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2909,119 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Unexpected server response: no issue id</source>
         <translation>服务器响应异常：没有问题 ID</translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHead</name>
+    <message>
+        <source>Recent transactions</source>
+        <translation>最近交易</translation>
+    </message>
+    <message>
+        <source>No transactions</source>
+        <translation>没有交易</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>日期和时间</translation>
+    </message>
+</context>
+<context>
+    <name>TxDetailsPopup</name>
+    <message>
+        <source>Regular</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Mining reward</source>
+        <translation>挖矿奖励</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>铸造</translation>
+    </message>
+    <message>
+        <source>Transfer details</source>
+        <translation>转账详情</translation>
+    </message>
+    <message>
+        <source>Amount copied</source>
+        <translation>已复制金额</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>发送方</translation>
+    </message>
+    <message>
+        <source>Sender copied</source>
+        <translation>已复制发送方</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>接收方</translation>
+    </message>
+    <message>
+        <source>Recipient copied</source>
+        <translation>已复制接收方</translation>
+    </message>
+    <message>
+        <source>Hash</source>
+        <translation>哈希</translation>
+    </message>
+    <message>
+        <source>Hash copied</source>
+        <translation>已复制哈希</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>区段</translation>
+    </message>
+    <message>
+        <source>Section copied</source>
+        <translation>已复制区段</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Date copied</source>
+        <translation>已复制日期</translation>
+    </message>
+</context>
+<context>
+    <name>TxRow</name>
+    <message>
+        <source>Mining reward</source>
+        <translation>挖矿奖励</translation>
+    </message>
+    <message>
+        <source>Minting</source>
+        <translation>铸造</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>已批准</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -3911,30 +4276,6 @@ Ensure that the username is correct and try again.</source>
         <translation>暂时还没有可用的位置，请稍后再试。</translation>
     </message>
     <message>
-        <source>CONNECTING</source>
-        <translation>正在连接</translation>
-    </message>
-    <message>
-        <source>VPN CONNECTED</source>
-        <translation>VPN 已连接</translation>
-    </message>
-    <message>
-        <source>VPN NOT CONNECTED</source>
-        <translation>VPN 未连接</translation>
-    </message>
-    <message>
-        <source>Your IP</source>
-        <translation>您的 IP</translation>
-    </message>
-    <message>
-        <source>Received</source>
-        <translation>已接收</translation>
-    </message>
-    <message>
-        <source>Sent</source>
-        <translation>已发送</translation>
-    </message>
-    <message>
         <source>nodes</source>
         <translation>个节点</translation>
     </message>
@@ -3953,10 +4294,6 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>40 秒了解 Mirelk 的增强安全性！</translation>
-    </message>
-    <message>
-        <source>Choose a country and we will connect you to its servers</source>
-        <translation>选择一个国家，我们将为您连接该国的服务器</translation>
     </message>
 </context>
 <context>
@@ -4010,6 +4347,59 @@ Ensure that the username is correct and try again.</source>
     </message>
 </context>
 <context>
+    <name>VpnModeSection</name>
+    <message>
+        <source>Not configured</source>
+        <translation>未配置</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n on</source>
+        <translation>
+            <numerusform>%n 项已开启</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>VPN Settings</source>
+        <translation>VPN 设置</translation>
+    </message>
+    <message>
+        <source>Multi-hop</source>
+        <translation>多跳</translation>
+    </message>
+    <message>
+        <source>Extra servers hide your real IP from the exit. Slower, more private</source>
+        <translation>额外的服务器会向出口节点隐藏您的真实 IP。速度较慢，但更私密</translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Which server looks up site addresses</source>
+        <translation>由哪台服务器查询网站地址</translation>
+    </message>
+    <message>
+        <source>Content filters</source>
+        <translation>内容过滤器</translation>
+    </message>
+    <message>
+        <source>Ads, malware, gambling, adult sites</source>
+        <translation>广告、恶意软件、赌博、成人网站</translation>
+    </message>
+    <message>
+        <source>Apps using VPN</source>
+        <translation>使用 VPN 的应用</translation>
+    </message>
+    <message>
+        <source>Sites bypassing VPN</source>
+        <translation>绕过 VPN 的网站</translation>
+    </message>
+</context>
+<context>
     <name>Waiter</name>
     <message>
         <source>Optimizing storage...&lt;br&gt;Please wait...</source>
@@ -4053,26 +4443,6 @@ Only Light Mode can be enabled</source>
         <translation>交易已发送，等待批准。</translation>
     </message>
     <message>
-        <source>Estimated balance</source>
-        <translation>预估余额</translation>
-    </message>
-    <message>
-        <source>Current balance</source>
-        <translation>当前余额</translation>
-    </message>
-    <message>
-        <source>Mining is active</source>
-        <translation>正在挖矿</translation>
-    </message>
-    <message>
-        <source>Stop mining</source>
-        <translation>停止挖矿</translation>
-    </message>
-    <message>
-        <source>Start mining</source>
-        <translation>开始挖矿</translation>
-    </message>
-    <message>
         <source>Mining</source>
         <translation>挖矿</translation>
     </message>
@@ -4085,144 +4455,8 @@ Only Light Mode can be enabled</source>
         <translation>挖矿已停止</translation>
     </message>
     <message>
-        <source>Recent transactions</source>
-        <translation>最近交易</translation>
-    </message>
-    <message>
-        <source>No transactions</source>
-        <translation>没有交易</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>数值</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>日期和时间</translation>
-    </message>
-    <message>
         <source>Hide mining reward</source>
         <translation>隐藏挖矿奖励</translation>
-    </message>
-    <message>
-        <source>Regular</source>
-        <translation>普通</translation>
-    </message>
-    <message>
-        <source>Mining reward</source>
-        <translation>挖矿奖励</translation>
-    </message>
-    <message>
-        <source>Minting</source>
-        <translation>铸造</translation>
-    </message>
-    <message>
-        <source>Transfer details</source>
-        <translation>转账详情</translation>
-    </message>
-    <message>
-        <source>Amount copied</source>
-        <translation>已复制金额</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>发送方</translation>
-    </message>
-    <message>
-        <source>Sender copied</source>
-        <translation>已复制发送方</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>接收方</translation>
-    </message>
-    <message>
-        <source>Recipient copied</source>
-        <translation>已复制接收方</translation>
-    </message>
-    <message>
-        <source>Hash</source>
-        <translation>哈希</translation>
-    </message>
-    <message>
-        <source>Hash copied</source>
-        <translation>已复制哈希</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>区段</translation>
-    </message>
-    <message>
-        <source>Section copied</source>
-        <translation>已复制区段</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>日期</translation>
-    </message>
-    <message>
-        <source>Date copied</source>
-        <translation>已复制日期</translation>
-    </message>
-    <message>
-        <source>My wallets</source>
-        <translation>我的钱包</translation>
-    </message>
-    <message>
-        <source>Net worth</source>
-        <translation>净资产</translation>
-    </message>
-    <message>
-        <source>Add new wallet</source>
-        <translation>添加新钱包</translation>
-    </message>
-    <message>
-        <source>No name</source>
-        <translation>未命名</translation>
-    </message>
-    <message>
-        <source>Wallets</source>
-        <translation>钱包</translation>
-    </message>
-    <message>
-        <source>Withdraw</source>
-        <translation>提现</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>充值</translation>
-    </message>
-    <message>
-        <source>Approved</source>
-        <translation>已批准</translation>
-    </message>
-    <message>
-        <source>Processing</source>
-        <translation>处理中</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation>复制地址</translation>
-    </message>
-    <message>
-        <source>ADDRESS COPIED TO CLIPBOARD</source>
-        <translation>地址已复制到剪贴板</translation>
-    </message>
-    <message>
-        <source>Rename wallet</source>
-        <translation>重命名钱包</translation>
     </message>
     <message>
         <source>Pssst, we’ve got a Wallet guide for you.</source>
@@ -4231,6 +4465,25 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Learn about Mining.</source>
         <translation>了解挖矿。</translation>
+    </message>
+</context>
+<context>
+    <name>WalletActions</name>
+    <message>
+        <source>Stop mining</source>
+        <translation>停止挖矿</translation>
+    </message>
+    <message>
+        <source>Start mining</source>
+        <translation>开始挖矿</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>提现</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>充值</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4499,28 @@ Only Light Mode can be enabled</source>
     <message>
         <source>Rename wallet</source>
         <translation>重命名钱包</translation>
+    </message>
+</context>
+<context>
+    <name>WalletMenu</name>
+    <message>
+        <source>Copy address</source>
+        <translation>复制地址</translation>
+    </message>
+    <message>
+        <source>ADDRESS COPIED TO CLIPBOARD</source>
+        <translation>地址已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Rename wallet</source>
+        <translation>重命名钱包</translation>
+    </message>
+</context>
+<context>
+    <name>WalletSelector</name>
+    <message>
+        <source>Wallets</source>
+        <translation>钱包</translation>
     </message>
 </context>
 <context>
@@ -4269,6 +4544,51 @@ Only Light Mode can be enabled</source>
     <message>
         <source>You have received %1 coins</source>
         <translation>您收到了 %1 个币</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>START EXPLORING
+TRUE PRIVACY</source>
+        <translation>开始探索
+真正的隐私</translation>
+    </message>
+    <message>
+        <source>Traditional VPNs demand trust. We eliminate the need for it — no logs, no central servers, every user is a node.</source>
+        <translation>传统 VPN 要求您信任它们。我们让信任不再必要——无日志、无中央服务器，每位用户都是一个节点。</translation>
+    </message>
+    <message>
+        <source>Decentralized &amp; truly anonymous</source>
+        <translation>去中心化，真正匿名</translation>
+    </message>
+    <message>
+        <source>No logs, no central servers</source>
+        <translation>无日志，无中央服务器</translation>
+    </message>
+    <message>
+        <source>Browse freely, without local restrictions</source>
+        <translation>自由浏览，不受本地限制</translation>
+    </message>
+    <message>
+        <source>Reach any site from anywhere</source>
+        <translation>随时随地访问任何网站</translation>
+    </message>
+    <message>
+        <source>All-in-one privacy</source>
+        <translation>一站式隐私保护</translation>
+    </message>
+    <message>
+        <source>VPN, secure storage and private messaging</source>
+        <translation>VPN、安全存储和私密消息</translation>
+    </message>
+    <message>
+        <source>Get started</source>
+        <translation>开始使用</translation>
+    </message>
+    <message>
+        <source>I already have a profile</source>
+        <translation>我已有配置文件</translation>
     </message>
 </context>
 <context>

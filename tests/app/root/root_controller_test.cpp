@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "SRC/client/client_controller.h"
+#include "SRC/connector/geo_ip_database.h"
 #include "SRC/vpnpage/connect_controller.h"
 #include "SRC/storage/dfs_file_filter_model.h"
 #include "SRC/storage/dfs_folder_model.h"
@@ -64,7 +65,8 @@ TEST(RootController, ConstructionLinesAndContextProperties) {
     EXPECT_EQ(run.value("serverIpDefault").toString(), ""); // no seed node configured
     EXPECT_FALSE(run.value("isPlayMarket").toBool());
     EXPECT_TRUE(run.value("localModeSupported").toBool());
-    EXPECT_FALSE(run.value("hasGeoDatabase").toBool());
+    // The credit of the country data follows whether this binary carries it.
+    EXPECT_EQ(run.value("hasGeoDatabase").toBool(), GeoIpDatabase::shipped());
     for (const char* name : {"connectController", "etUtils", "logModel", "sortFilterLogModel", "trackerHelper",
                              "keyChain"})
         EXPECT_NE(run.object(name), nullptr) << name;

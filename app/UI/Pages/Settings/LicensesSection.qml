@@ -37,7 +37,7 @@ ColumnLayout {
                 if (typeof hasGeoDatabase !== "undefined" && hasGeoDatabase === true)
                     return
                 for (let i = 0; i < count; ++i) {
-                    if (get(i).name === "IPLocate IP to Country") {
+                    if (get(i).name === "ip-location-db geo-whois-asn-country") {
                         remove(i)
                         return
                     }

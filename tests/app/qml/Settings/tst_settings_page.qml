@@ -708,10 +708,10 @@ TestCase {
         mouseClick(childOf(topSection(), "licensesRow"))
         settled()
         compare(topSection().objectName, "licensesPage")
-        const expected = ["Qt", "IPLocate IP to Country", "Boost", "msgpack-c", "SQLite", "BLAKE3", "libsodium", "fmt",
+        const expected = ["Qt", "ip-location-db geo-whois-asn-country", "Boost", "msgpack-c", "SQLite", "BLAKE3", "libsodium", "fmt",
                           "QtKeychain", "zxing-cpp", "libqrencode", "BIP39 English word list (python-mnemonic)",
                           "Manrope", "Montserrat", "DM Sans", "iso-flags-svg"]
-        compare(licenseNames(), data.geo ? expected : expected.filter(name => name !== "IPLocate IP to Country"))
+        compare(licenseNames(), data.geo ? expected : expected.filter(name => name !== "ip-location-db geo-whois-asn-country"))
         harness.setWindowMember("hasGeoDatabase", undefined)
     }
 
