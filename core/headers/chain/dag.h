@@ -402,6 +402,10 @@ private:
     void sync();
     // The node whose system actor signed section 0 is Ready by itself.
     bool ready_as_founder();
+    // Whether an answer of the synchronisation weighs enough to be heard:
+    // the first node's own answers always do, others need a luminance above
+    // 1. A dropped answer is logged with the reason.
+    bool heard(const Responder& responder, const char* what) const;
     // A transaction from a peer carries its own hash and its sender's
     // signature; received sections and packages are stored only then.
     bool received_transaction_sound(const Transaction& transaction, const BigNumber& section);
