@@ -355,8 +355,6 @@ public:
     static constexpr int kSectionDistance = 15;
     // Largest amount of a Reward: the reward flow's cap.
     static constexpr int kRewardLimit = 2;
-    // Sections below a Reward searched for its sender's previous one.
-    static constexpr int kRewardSearchSections = 100;
     // How far ahead of the receiver's clock a transaction may be timed.
     static constexpr std::uint64_t kFutureLimitMs = 600000;
     // Sections with transactions searched for a duplicate, beyond the first.

@@ -12,6 +12,7 @@
 // other way round. `section_mutex_` only guards the cached section number,
 // so the Dag may read it while holding its own locks.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -141,6 +142,12 @@ public:
     // At start: each noted transaction that its still folded section holds
     // is taken in; every other note is dropped.
     void settle_take_ins(const SectionGetter& getter);
+    // The latest time of a Reward by `sender` in the folded sections, kept
+    // beside the balances and committed with them; empty when none.
+    std::optional<std::uint64_t> folded_reward_time(const ActorId& sender) const;
+    // At start: a file whose reward times were not written with its mark (an
+    // older file) has them rebuilt from the folded sections.
+    void settle_reward_times(const SectionGetter& getter);
     // The folded-section mark committed with the balances; empty for a file
     // that has none.
     std::optional<BigNumber> stored_cached_section();
@@ -155,7 +162,15 @@ public:
     static void revert_transaction(const Transaction& transaction, BalanceMap& balances);
 
 private:
+    // Reward time changes of an open SQL transaction, taken into the kept
+    // copy once it commits; an empty value removes the sender's time.
+    using RewardTimes = std::map<ActorId, std::optional<std::uint64_t>>;
     bool open_database_locked();
+    // Notes a folded Reward's time in the file and in `pending`.
+    void note_reward_time(const Transaction& transaction, RewardTimes& pending);
+    bool write_reward_time(const ActorId& sender, const std::optional<std::uint64_t>& time);
+    void keep_reward_times(const RewardTimes& committed);
+    void load_reward_times();
     void write_mark(const BigNumber& section);
     // Records or forgets the ruling address of the token an InitContract founds.
     void note_ruler(const Transaction& transaction, bool revert);
@@ -192,4 +207,8 @@ private:
     bool in_transaction_ = false; // between BEGIN and its end, under mutex_
     std::recursive_mutex mutex_;
     std::function<void(std::string_view)> step_hook_;
+    // The committed reward_times table, one entry per rewarded sender: every
+    // Reward's proof reads it. reward_mutex_ guards it and is a leaf.
+    std::map<ActorId, std::uint64_t> reward_times_;
+    mutable std::mutex reward_mutex_;
 };

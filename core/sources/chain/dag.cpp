@@ -132,6 +132,7 @@ Dag::Dag(OstrelNode* node)
     // A transaction written into a folded section just before a stop is
     // counted now, once.
     cache_.settle_take_ins([this](const BigNumber& n) { return section(n); });
+    cache_.settle_reward_times([this](const BigNumber& n) { return section(n); });
     // Received sections are written in groups, and the range file written
     // after them commits each group: files above it were never counted. A
     // section the cache has folded is counted, and stays.
@@ -1594,23 +1595,32 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
 bool Dag::reward_too_soon(const Transaction& reward, const std::set<Transaction>& stored) {
     const ActorId sender = reward.sender();
     const std::string hash = reward.hash();
-    const auto near = [&](const Transaction& e) {
-        if (e.type() != TransactionType::Reward || !(e.sender() == sender) || e.hash() == hash) return false;
-        const std::uint64_t a = e.timestamp();
-        const std::uint64_t b = reward.timestamp();
-        return (a > b ? a - b : b - a) < kRewardIntervalMs;
+    const std::uint64_t time = reward.timestamp();
+    const auto of_sender = [&](const Transaction& e) {
+        return e.type() == TransactionType::Reward && e.sender() == sender && e.hash() != hash;
     };
     // One Reward per sender in a section, whatever the times.
-    for (const Transaction& e : stored)
-        if (e.type() == TransactionType::Reward && e.sender() == sender && e.hash() != hash) return true;
-    // The window depends on the Reward's own section only, so every node
-    // holding the same sections judges alike.
+    if (std::any_of(stored.begin(), stored.end(), of_sender)) return true;
+    // Every Reward of the sender in a section below lies at least the
+    // interval before this one, every one above at least as far after it, by
+    // their own times: over the whole chain, so that a sender's Rewards grow
+    // by one per interval of time at most, whichever road they come by. The
+    // folded sections are summed up in the cache's latest time per sender;
+    // the mark is read first, so a fold meanwhile only adds sections that
+    // are walked as well.
+    const BigNumber mark = cache_.cached_section();
+    if (const auto folded = cache_.folded_reward_time(sender); folded && time < *folded + kRewardIntervalMs) return true;
     const BigNumber own = reward.section();
-    const auto holds_near = [&near](const RecentSection& recent) {
-        return std::any_of(recent.section.transactions.begin(), recent.section.transactions.end(), near);
+    const auto earlier_near = [&](const RecentSection& recent) {
+        return std::any_of(recent.section.transactions.begin(), recent.section.transactions.end(),
+                           [&](const Transaction& e) { return of_sender(e) && time < e.timestamp() + kRewardIntervalMs; });
     };
-    return any_recent(at_least_zero(own - kRewardSearchSections), own - 1, holds_near) ||
-           any_recent(at_least_zero(own + 1), own + kSectionDistance, holds_near);
+    const auto later_near = [&](const RecentSection& recent) {
+        return std::any_of(recent.section.transactions.begin(), recent.section.transactions.end(),
+                           [&](const Transaction& e) { return of_sender(e) && e.timestamp() < time + kRewardIntervalMs; });
+    };
+    const BigNumber low = mark == -1 ? at_least_zero(first_saved_section()) : mark + 1;
+    return any_recent(low, own - 1, earlier_near) || any_recent(at_least_zero(own + 1), own + kSectionDistance, later_near);
 }
 
 Dag::RecentRange Dag::recent_range(const BigNumber& low, const BigNumber& high, const std::string& hash) {
