@@ -119,9 +119,10 @@ public:
     // sections up to `top`: what the transaction may spend without leaving
     // the actor below zero at any later point of the fold. `own_section`
     // holds the stored transactions of the transaction's section.
+    // `at_top`, when given, receives the actor's balance at the top.
     BigNumberFloat spendable_balance(const Transaction& transaction, const ActorId& actor, const ActorId& token,
                                      const BigNumber& top, const BigNumber& first_saved_section,
-                                     const std::set<Transaction>& own_section);
+                                     const std::set<Transaction>& own_section, BigNumberFloat* at_top = nullptr);
     // True when a folded row of the token exists: the token has a supply.
     bool token_has_rows(const ActorId& token);
     // The sender of the token's folded InitContract, its ruling address.
@@ -156,6 +157,12 @@ public:
     // Called at each write step of a move ("rows", "commit", "range"); tests
     // end the process there to check what a restart finds.
     void set_step_hook(std::function<void(std::string_view)> hook) { step_hook_ = std::move(hook); }
+
+    // Whether a + b, worked out exactly, fits the significant digits an
+    // amount keeps: only then does what leaves one balance arrive in
+    // another digit for digit. A NaN side counts as fitting (nothing to keep).
+    static bool exact_sum(const BigNumberFloat& a, const BigNumberFloat& b);
+    static constexpr std::size_t kAmountDigits = 60;
 
     // The balance rule of every transaction type, and its exact inverse.
     static void apply_transaction(const Transaction& transaction, BalanceMap& balances);

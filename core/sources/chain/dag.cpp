@@ -1481,6 +1481,17 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
         return !(cached == -1) && t.section() <= cached;
     };
     const bool native = token.text() == chain::kNativeCoinTokenId;
+    // The amount taken from the sender's lowest and top balance, and added to
+    // the receiver's top balance, as the fold will work it out.
+    const auto leaves_exactly = [&](const BigNumberFloat& lowest, const BigNumberFloat& top, const BigNumberFloat& by) {
+        const BigNumberFloat minus = BigNumberFloat(0) - by;
+        return DagCache::exact_sum(lowest, minus) && DagCache::exact_sum(top, minus);
+    };
+    const auto arrives_exactly = [&](const ActorId& actor, const ActorId& in) {
+        BigNumberFloat top;
+        (void)cache_.spendable_balance(t, actor, in, current_section(), first_saved_section(), stored, &top);
+        return DagCache::exact_sum(top, amount);
+    };
 
     // The carried hash must be the content's: what was signed is what is judged.
     if (t.calculate_hash() != t.hash()) return E::WrongHash;
@@ -1516,9 +1527,11 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
         if (!receiver.is_empty()) return E::BurnIncorrectReceiver;
         if (!signature_valid()) return E::InvalidSignature;
         // Only what the sender holds can be destroyed.
+        BigNumberFloat top;
         const BigNumberFloat held =
-            cache_.spendable_balance(t, sender, token, current_section(), first_saved_section(), stored);
-        return held < amount ? E::SenderBalanceBelowZero : E::NoError;
+            cache_.spendable_balance(t, sender, token, current_section(), first_saved_section(), stored, &top);
+        if (held < amount) return E::SenderBalanceBelowZero;
+        return leaves_exactly(held, top, amount) ? E::NoError : E::InexactAmount;
     }
 
     if (receiver.is_empty()) return E::ReceiverZero;
@@ -1529,7 +1542,8 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
         if (authority.is_empty() || !(sender == authority)) return E::InvalidSignature;
         if (!native) return E::RewardInvalidToken;
         if (sender == receiver) return E::IdenticalSenderReceiver;
-        return signature_valid() ? E::NoError : E::InvalidSignature;
+        if (!signature_valid()) return E::InvalidSignature;
+        return arrives_exactly(receiver, token) ? E::NoError : E::InexactAmount;
     }
 
     if (type == TransactionType::Reward || type == TransactionType::Conversion) {
@@ -1543,7 +1557,8 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     if (type == TransactionType::Reward) {
         if (!native) return E::RewardInvalidToken;
         if (amount > kRewardLimit) return E::BigReward;
-        return reward_too_soon(t, stored) ? E::TooOften : E::NoError;
+        if (reward_too_soon(t, stored)) return E::TooOften;
+        return arrives_exactly(receiver, token) ? E::NoError : E::InexactAmount;
     }
     if (type == TransactionType::InitContract) {
         static const BigNumberFloat token_issue_limit("1000000000000", NumeralBase::Decimal);
@@ -1574,9 +1589,13 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     // takes in the fold order up to the top, each stored transaction counted
     // once, must cover the amount at every later point; otherwise the coins
     // could be spent twice.
+    BigNumberFloat sender_top;
     const BigNumberFloat balance =
-        cache_.spendable_balance(t, sender, spent, current_section(), first_saved_section(), stored);
+        cache_.spendable_balance(t, sender, spent, current_section(), first_saved_section(), stored, &sender_top);
     if (balance < amount) return E::SenderBalanceBelowZero;
+    // What leaves the sender arrives, digit for digit: both balances keep
+    // the change exactly.
+    if (!leaves_exactly(balance, sender_top, amount) || !arrives_exactly(receiver, token)) return E::InexactAmount;
 
     if (type == TransactionType::Regular && network_set && dictionary_) {
         // The allocated amount of the token stays locked.

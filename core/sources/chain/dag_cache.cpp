@@ -1,5 +1,6 @@
 #include "chain/dag_cache.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -919,7 +920,7 @@ SectionBalanceStep walk_section(const std::set<Transaction>& transactions, const
 
 BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const ActorId& actor, const ActorId& token,
                                            const BigNumber& top, const BigNumber& first_saved_section,
-                                           const std::set<Transaction>& own_section) {
+                                           const std::set<Transaction>& own_section, BigNumberFloat* at_top) {
     BalanceMap balances;
     BigNumber start;
     bool read = false;
@@ -1004,5 +1005,54 @@ BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const
         if (lowest && step->lowest && *step->lowest < *lowest) lowest = step->lowest;
     }
     if (!lowest) track();
+    if (at_top) *at_top = balances[key];
     return *lowest;
+}
+
+namespace {
+
+// The decimal digits of a finite number without its point, its sign and
+// how many of them lie after the point.
+struct ScaledDigits {
+    bool negative = false;
+    std::string digits;
+    std::size_t fraction = 0;
+};
+
+ScaledDigits scaled_digits(const BigNumberFloat& number) {
+    ScaledDigits scaled;
+    std::string text = number.to_string(NumeralBase::Decimal);
+    if (!text.empty() && text.front() == '-') {
+        scaled.negative = true;
+        text.erase(0, 1);
+    }
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        scaled.fraction = text.size() - point - 1;
+        text.erase(point, 1);
+    }
+    scaled.digits = text.empty() ? std::string("0") : text;
+    return scaled;
+}
+
+} // namespace
+
+bool DagCache::exact_sum(const BigNumberFloat& a, const BigNumberFloat& b) {
+    if (a.is_nan() || b.is_nan()) return true;
+    ScaledDigits x = scaled_digits(a);
+    ScaledDigits y = scaled_digits(b);
+    const std::size_t fraction = std::max(x.fraction, y.fraction);
+    x.digits.append(fraction - x.fraction, '0');
+    y.digits.append(fraction - y.fraction, '0');
+    const auto integer = [](const ScaledDigits& d) {
+        return BigNumber::create((d.negative ? "-" : "") + d.digits, NumeralBase::Decimal);
+    };
+    const auto first = integer(x);
+    const auto second = integer(y);
+    if (!first || !second) return false;
+    std::string sum = (*first + *second).abs().to_string(NumeralBase::Decimal);
+    // Significant digits: from the first non-zero one to the last.
+    const std::size_t begin = sum.find_first_not_of('0');
+    if (begin == std::string::npos) return true;
+    const std::size_t end = sum.find_last_not_of('0');
+    return end - begin + 1 <= kAmountDigits;
 }
