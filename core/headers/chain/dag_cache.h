@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -162,6 +163,18 @@ public:
     // amount keeps: only then does what leaves one balance arrive in
     // another digit for digit. A NaN side counts as fitting (nothing to keep).
     static bool exact_sum(const BigNumberFloat& a, const BigNumberFloat& b);
+    // The same for many sums with one addend, read once.
+    class Addend {
+    public:
+        explicit Addend(const BigNumberFloat& value, bool negated = false);
+        bool exact_with(const BigNumberFloat& other) const;
+
+    private:
+        bool nan_ = false;
+        bool negative_ = false;
+        std::string digits_;
+        std::size_t fraction_ = 0;
+    };
     static constexpr std::size_t kAmountDigits = 60;
 
     // The balance rule of every transaction type, and its exact inverse.

@@ -1483,14 +1483,16 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     const bool native = token.text() == chain::kNativeCoinTokenId;
     // The amount taken from the sender's lowest and top balance, and added to
     // the receiver's top balance, as the fold will work it out.
+    std::optional<DagCache::Addend> added, taken;
     const auto leaves_exactly = [&](const BigNumberFloat& lowest, const BigNumberFloat& top, const BigNumberFloat& by) {
-        const BigNumberFloat minus = BigNumberFloat(0) - by;
-        return DagCache::exact_sum(lowest, minus) && DagCache::exact_sum(top, minus);
+        if (!taken) taken.emplace(by, true);
+        return taken->exact_with(lowest) && taken->exact_with(top);
     };
     const auto arrives_exactly = [&](const ActorId& actor, const ActorId& in) {
         BigNumberFloat top;
         (void)cache_.spendable_balance(t, actor, in, current_section(), first_saved_section(), stored, &top);
-        return DagCache::exact_sum(top, amount);
+        if (!added) added.emplace(amount);
+        return added->exact_with(top);
     };
 
     // The carried hash must be the content's: what was signed is what is judged.

@@ -1036,23 +1036,30 @@ ScaledDigits scaled_digits(const BigNumberFloat& number) {
 
 } // namespace
 
-bool DagCache::exact_sum(const BigNumberFloat& a, const BigNumberFloat& b) {
-    if (a.is_nan() || b.is_nan()) return true;
-    ScaledDigits x = scaled_digits(a);
-    ScaledDigits y = scaled_digits(b);
-    const std::size_t fraction = std::max(x.fraction, y.fraction);
+DagCache::Addend::Addend(const BigNumberFloat& value, bool negated) : nan_(value.is_nan()) {
+    if (nan_) return;
+    ScaledDigits scaled = scaled_digits(value);
+    negative_ = scaled.negative != negated;
+    digits_ = std::move(scaled.digits);
+    fraction_ = scaled.fraction;
+}
+
+bool DagCache::Addend::exact_with(const BigNumberFloat& other) const {
+    if (nan_ || other.is_nan()) return true;
+    ScaledDigits x = scaled_digits(other);
+    std::string y = digits_;
+    const std::size_t fraction = std::max(x.fraction, fraction_);
     x.digits.append(fraction - x.fraction, '0');
-    y.digits.append(fraction - y.fraction, '0');
-    const auto integer = [](const ScaledDigits& d) {
-        return BigNumber::create((d.negative ? "-" : "") + d.digits, NumeralBase::Decimal);
-    };
-    const auto first = integer(x);
-    const auto second = integer(y);
+    y.append(fraction - fraction_, '0');
+    const auto first = BigNumber::create((x.negative ? "-" : "") + x.digits, NumeralBase::Decimal);
+    const auto second = BigNumber::create((negative_ ? "-" : "") + y, NumeralBase::Decimal);
     if (!first || !second) return false;
-    std::string sum = (*first + *second).abs().to_string(NumeralBase::Decimal);
+    const std::string sum = (*first + *second).abs().to_string(NumeralBase::Decimal);
     // Significant digits: from the first non-zero one to the last.
     const std::size_t begin = sum.find_first_not_of('0');
     if (begin == std::string::npos) return true;
     const std::size_t end = sum.find_last_not_of('0');
     return end - begin + 1 <= kAmountDigits;
 }
+
+bool DagCache::exact_sum(const BigNumberFloat& a, const BigNumberFloat& b) { return Addend(b).exact_with(a); }
