@@ -355,8 +355,6 @@ public:
     static constexpr int kSectionDistance = 15;
     // Largest amount of a Reward: the reward flow's cap.
     static constexpr int kRewardLimit = 2;
-    // Sections below a Reward searched for its sender's previous one.
-    static constexpr int kRewardSearchSections = 100;
     // How far ahead of the receiver's clock a transaction may be timed.
     static constexpr std::uint64_t kFutureLimitMs = 600000;
     // Sections with transactions searched for a duplicate, beyond the first.
@@ -402,6 +400,10 @@ private:
     void sync();
     // The node whose system actor signed section 0 is Ready by itself.
     bool ready_as_founder();
+    // Whether an answer of the synchronisation weighs enough to be heard:
+    // the first node's own answers always do, others need a luminance above
+    // 1. A dropped answer is logged with the reason.
+    bool heard(const Responder& responder, const char* what) const;
     // A transaction from a peer carries its own hash and its sender's
     // signature; received sections and packages are stored only then.
     bool received_transaction_sound(const Transaction& transaction, const BigNumber& section);

@@ -12,6 +12,7 @@
 // other way round. `section_mutex_` only guards the cached section number,
 // so the Dag may read it while holding its own locks.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -118,9 +120,10 @@ public:
     // sections up to `top`: what the transaction may spend without leaving
     // the actor below zero at any later point of the fold. `own_section`
     // holds the stored transactions of the transaction's section.
+    // `at_top`, when given, receives the actor's balance at the top.
     BigNumberFloat spendable_balance(const Transaction& transaction, const ActorId& actor, const ActorId& token,
                                      const BigNumber& top, const BigNumber& first_saved_section,
-                                     const std::set<Transaction>& own_section);
+                                     const std::set<Transaction>& own_section, BigNumberFloat* at_top = nullptr);
     // True when a folded row of the token exists: the token has a supply.
     bool token_has_rows(const ActorId& token);
     // The sender of the token's folded InitContract, its ruling address.
@@ -141,6 +144,12 @@ public:
     // At start: each noted transaction that its still folded section holds
     // is taken in; every other note is dropped.
     void settle_take_ins(const SectionGetter& getter);
+    // The latest time of a Reward by `sender` in the folded sections, kept
+    // beside the balances and committed with them; empty when none.
+    std::optional<std::uint64_t> folded_reward_time(const ActorId& sender) const;
+    // At start: a file whose reward times were not written with its mark (an
+    // older file) has them rebuilt from the folded sections.
+    void settle_reward_times(const SectionGetter& getter);
     // The folded-section mark committed with the balances; empty for a file
     // that has none.
     std::optional<BigNumber> stored_cached_section();
@@ -150,12 +159,38 @@ public:
     // end the process there to check what a restart finds.
     void set_step_hook(std::function<void(std::string_view)> hook) { step_hook_ = std::move(hook); }
 
+    // Whether a + b, worked out exactly, fits the significant digits an
+    // amount keeps: only then does what leaves one balance arrive in
+    // another digit for digit. A NaN side counts as fitting (nothing to keep).
+    static bool exact_sum(const BigNumberFloat& a, const BigNumberFloat& b);
+    // The same for many sums with one addend, read once.
+    class Addend {
+    public:
+        explicit Addend(const BigNumberFloat& value, bool negated = false);
+        bool exact_with(const BigNumberFloat& other) const;
+
+    private:
+        bool nan_ = false;
+        bool negative_ = false;
+        std::string digits_;
+        std::size_t fraction_ = 0;
+    };
+    static constexpr std::size_t kAmountDigits = 60;
+
     // The balance rule of every transaction type, and its exact inverse.
     static void apply_transaction(const Transaction& transaction, BalanceMap& balances);
     static void revert_transaction(const Transaction& transaction, BalanceMap& balances);
 
 private:
+    // Reward time changes of an open SQL transaction, taken into the kept
+    // copy once it commits; an empty value removes the sender's time.
+    using RewardTimes = std::map<ActorId, std::optional<std::uint64_t>>;
     bool open_database_locked();
+    // Notes a folded Reward's time in the file and in `pending`.
+    void note_reward_time(const Transaction& transaction, RewardTimes& pending);
+    bool write_reward_time(const ActorId& sender, const std::optional<std::uint64_t>& time);
+    void keep_reward_times(const RewardTimes& committed);
+    void load_reward_times();
     void write_mark(const BigNumber& section);
     // Records or forgets the ruling address of the token an InitContract founds.
     void note_ruler(const Transaction& transaction, bool revert);
@@ -192,4 +227,8 @@ private:
     bool in_transaction_ = false; // between BEGIN and its end, under mutex_
     std::recursive_mutex mutex_;
     std::function<void(std::string_view)> step_hook_;
+    // The committed reward_times table, one entry per rewarded sender: every
+    // Reward's proof reads it. reward_mutex_ guards it and is a leaf.
+    std::map<ActorId, std::uint64_t> reward_times_;
+    mutable std::mutex reward_mutex_;
 };

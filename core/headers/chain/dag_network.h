@@ -32,6 +32,11 @@ public:
     // The stored public actor, or an empty actor after the index has asked
     // its peers for it.
     virtual Actor<KeyPublic> actor_requesting(const ActorId& id) = 0;
+    // The node this one joined through: its verified system actor (empty
+    // until it has made itself known) and the address it was dialled at.
+    // The network manager's own accessors of the same names provide them.
+    virtual ActorId first_node_actor() const { return {}; }
+    virtual std::string first_node_address() const { return {}; }
     // A packed payload to the peer the responder names (its first
     // identifier, else the connection its message id came on) or, for the
     // modes that name none, to the neighbours; requests and answers of the

@@ -60,6 +60,9 @@ enum class TransactionProveError : std::int32_t {
     TimeInFuture = 30,
     // A Reward that did not come through the reward flow.
     RewardOutsideFlow = 31,
+    // An effect on a balance that the amounts' 60 significant digits cannot
+    // hold exactly: refused rather than rounded.
+    InexactAmount = 32,
 };
 OSTREL_REFLECT_ENUM(TransactionProveError, NoError, Unknown, Duplicate, WrongHash, AmountZero, AmountLessZero,
                     IdenticalSenderReceiver, NotIdenticalSenderReceiver, EmptyChain, SenderZero, ReceiverZero,
@@ -67,4 +70,4 @@ OSTREL_REFLECT_ENUM(TransactionProveError, NoError, Unknown, Duplicate, WrongHas
                     InvalidSignature, RewardInvalidToken, InvalidTokenCount, BurnIncorrectReceiver,
                     ConversionIncorrectFromToken, ConversionIncorrectBalance, ConversionEqualToken, NoSectionAdded,
                     GenesisOnlyZeroSection, SectionTooBig, BalanceOnlyFirstSection, TooSectionDiff, BigReward,
-                    TooOften, TimeInFuture, RewardOutsideFlow)
+                    TooOften, TimeInFuture, RewardOutsideFlow, InexactAmount)

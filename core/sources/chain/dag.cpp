@@ -132,6 +132,7 @@ Dag::Dag(OstrelNode* node)
     // A transaction written into a folded section just before a stop is
     // counted now, once.
     cache_.settle_take_ins([this](const BigNumber& n) { return section(n); });
+    cache_.settle_reward_times([this](const BigNumber& n) { return section(n); });
     // Received sections are written in groups, and the range file written
     // after them commits each group: files above it were never counted. A
     // section the cache has folded is counted, and stays.
@@ -1480,6 +1481,19 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
         return !(cached == -1) && t.section() <= cached;
     };
     const bool native = token.text() == chain::kNativeCoinTokenId;
+    // The amount taken from the sender's lowest and top balance, and added to
+    // the receiver's top balance, as the fold will work it out.
+    std::optional<DagCache::Addend> added, taken;
+    const auto leaves_exactly = [&](const BigNumberFloat& lowest, const BigNumberFloat& top, const BigNumberFloat& by) {
+        if (!taken) taken.emplace(by, true);
+        return taken->exact_with(lowest) && taken->exact_with(top);
+    };
+    const auto arrives_exactly = [&](const ActorId& actor, const ActorId& in) {
+        BigNumberFloat top;
+        (void)cache_.spendable_balance(t, actor, in, current_section(), first_saved_section(), stored, &top);
+        if (!added) added.emplace(amount);
+        return added->exact_with(top);
+    };
 
     // The carried hash must be the content's: what was signed is what is judged.
     if (t.calculate_hash() != t.hash()) return E::WrongHash;
@@ -1515,9 +1529,11 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
         if (!receiver.is_empty()) return E::BurnIncorrectReceiver;
         if (!signature_valid()) return E::InvalidSignature;
         // Only what the sender holds can be destroyed.
+        BigNumberFloat top;
         const BigNumberFloat held =
-            cache_.spendable_balance(t, sender, token, current_section(), first_saved_section(), stored);
-        return held < amount ? E::SenderBalanceBelowZero : E::NoError;
+            cache_.spendable_balance(t, sender, token, current_section(), first_saved_section(), stored, &top);
+        if (held < amount) return E::SenderBalanceBelowZero;
+        return leaves_exactly(held, top, amount) ? E::NoError : E::InexactAmount;
     }
 
     if (receiver.is_empty()) return E::ReceiverZero;
@@ -1528,7 +1544,8 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
         if (authority.is_empty() || !(sender == authority)) return E::InvalidSignature;
         if (!native) return E::RewardInvalidToken;
         if (sender == receiver) return E::IdenticalSenderReceiver;
-        return signature_valid() ? E::NoError : E::InvalidSignature;
+        if (!signature_valid()) return E::InvalidSignature;
+        return arrives_exactly(receiver, token) ? E::NoError : E::InexactAmount;
     }
 
     if (type == TransactionType::Reward || type == TransactionType::Conversion) {
@@ -1542,7 +1559,8 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     if (type == TransactionType::Reward) {
         if (!native) return E::RewardInvalidToken;
         if (amount > kRewardLimit) return E::BigReward;
-        return reward_too_soon(t, stored) ? E::TooOften : E::NoError;
+        if (reward_too_soon(t, stored)) return E::TooOften;
+        return arrives_exactly(receiver, token) ? E::NoError : E::InexactAmount;
     }
     if (type == TransactionType::InitContract) {
         static const BigNumberFloat token_issue_limit("1000000000000", NumeralBase::Decimal);
@@ -1573,9 +1591,13 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
     // takes in the fold order up to the top, each stored transaction counted
     // once, must cover the amount at every later point; otherwise the coins
     // could be spent twice.
+    BigNumberFloat sender_top;
     const BigNumberFloat balance =
-        cache_.spendable_balance(t, sender, spent, current_section(), first_saved_section(), stored);
+        cache_.spendable_balance(t, sender, spent, current_section(), first_saved_section(), stored, &sender_top);
     if (balance < amount) return E::SenderBalanceBelowZero;
+    // What leaves the sender arrives, digit for digit: both balances keep
+    // the change exactly.
+    if (!leaves_exactly(balance, sender_top, amount) || !arrives_exactly(receiver, token)) return E::InexactAmount;
 
     if (type == TransactionType::Regular && network_set && dictionary_) {
         // The allocated amount of the token stays locked.
@@ -1594,23 +1616,32 @@ TransactionProveError Dag::prove(const Transaction& t, const std::set<Transactio
 bool Dag::reward_too_soon(const Transaction& reward, const std::set<Transaction>& stored) {
     const ActorId sender = reward.sender();
     const std::string hash = reward.hash();
-    const auto near = [&](const Transaction& e) {
-        if (e.type() != TransactionType::Reward || !(e.sender() == sender) || e.hash() == hash) return false;
-        const std::uint64_t a = e.timestamp();
-        const std::uint64_t b = reward.timestamp();
-        return (a > b ? a - b : b - a) < kRewardIntervalMs;
+    const std::uint64_t time = reward.timestamp();
+    const auto of_sender = [&](const Transaction& e) {
+        return e.type() == TransactionType::Reward && e.sender() == sender && e.hash() != hash;
     };
     // One Reward per sender in a section, whatever the times.
-    for (const Transaction& e : stored)
-        if (e.type() == TransactionType::Reward && e.sender() == sender && e.hash() != hash) return true;
-    // The window depends on the Reward's own section only, so every node
-    // holding the same sections judges alike.
+    if (std::any_of(stored.begin(), stored.end(), of_sender)) return true;
+    // Every Reward of the sender in a section below lies at least the
+    // interval before this one, every one above at least as far after it, by
+    // their own times: over the whole chain, so that a sender's Rewards grow
+    // by one per interval of time at most, whichever road they come by. The
+    // folded sections are summed up in the cache's latest time per sender;
+    // the mark is read first, so a fold meanwhile only adds sections that
+    // are walked as well.
+    const BigNumber mark = cache_.cached_section();
+    if (const auto folded = cache_.folded_reward_time(sender); folded && time < *folded + kRewardIntervalMs) return true;
     const BigNumber own = reward.section();
-    const auto holds_near = [&near](const RecentSection& recent) {
-        return std::any_of(recent.section.transactions.begin(), recent.section.transactions.end(), near);
+    const auto earlier_near = [&](const RecentSection& recent) {
+        return std::any_of(recent.section.transactions.begin(), recent.section.transactions.end(),
+                           [&](const Transaction& e) { return of_sender(e) && time < e.timestamp() + kRewardIntervalMs; });
     };
-    return any_recent(at_least_zero(own - kRewardSearchSections), own - 1, holds_near) ||
-           any_recent(at_least_zero(own + 1), own + kSectionDistance, holds_near);
+    const auto later_near = [&](const RecentSection& recent) {
+        return std::any_of(recent.section.transactions.begin(), recent.section.transactions.end(),
+                           [&](const Transaction& e) { return of_sender(e) && e.timestamp() < time + kRewardIntervalMs; });
+    };
+    const BigNumber low = mark == -1 ? at_least_zero(first_saved_section()) : mark + 1;
+    return any_recent(low, own - 1, earlier_near) || any_recent(at_least_zero(own + 1), own + kSectionDistance, later_near);
 }
 
 Dag::RecentRange Dag::recent_range(const BigNumber& low, const BigNumber& high, const std::string& hash) {

@@ -1,5 +1,7 @@
 #include "chain/dag_cache.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 #include <unordered_set>
@@ -53,6 +55,13 @@ constexpr const char* kCreateTokenRulers = "CREATE TABLE IF NOT EXISTS token_rul
 constexpr std::string_view kPendingTable = "pending_take_in";
 constexpr const char* kCreatePending = "CREATE TABLE IF NOT EXISTS pending_take_in (hash TEXT PRIMARY KEY NOT NULL, "
                                        "section TEXT NOT NULL)";
+
+// The latest time of a Reward per sender over the folded sections, and the
+// mark it was written with (an older file lacks it, or holds another).
+constexpr std::string_view kRewardTimesTable = "reward_times";
+constexpr const char* kCreateRewardTimes = "CREATE TABLE IF NOT EXISTS reward_times (sender TEXT PRIMARY KEY NOT NULL, "
+                                           "time TEXT NOT NULL)";
+constexpr std::string_view kRewardTimesKey = "reward_times_section";
 
 BigNumber minus_one() { return BigNumber() - 1; }
 
@@ -117,10 +126,12 @@ bool DagCache::open_database_locked() {
         return false;
     }
     if (!connection_->query(kCreateBalanceCache) || !connection_->query(kCreateCacheState) ||
-        !connection_->query(kCreateTokenRulers) || !connection_->query(kCreatePending)) {
+        !connection_->query(kCreateTokenRulers) || !connection_->query(kCreatePending) ||
+        !connection_->query(kCreateRewardTimes)) {
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to create cache table");
         return false;
     }
+    load_reward_times();
     LOG_MESSAGE(LogLevel::None, "[DagCache] Cache database initialized");
     initialised_ = true;
     return true;
@@ -131,6 +142,8 @@ void DagCache::close_database() {
     initialised_ = false;
     connection_.reset();
     forget_actor_rows();
+    std::lock_guard times(reward_mutex_);
+    reward_times_.clear();
 }
 
 void DagCache::forget_actor_rows() {
@@ -506,12 +519,14 @@ std::pair<bool, BigNumber> DagCache::update_to_genesis_section(const BigNumber& 
     const CachedBalances all = read_cached_balances();
     remove_overdrawn_transactions(all.section + 1, all.balances);
 
+    RewardTimes rewards;
     for (BigNumber s = start; s <= safe_genesis_section; ++s) {
         const auto section = getter(s);
         if (!section || section->transactions.empty()) continue;
         for (const Transaction& transaction : section->transactions) {
             apply_transaction(transaction, current->balances);
             note_ruler(transaction, false);
+            note_reward_time(transaction, rewards);
         }
     }
     for (const auto& key : keys) {
@@ -522,7 +537,7 @@ std::pair<bool, BigNumber> DagCache::update_to_genesis_section(const BigNumber& 
     // must not fold these sections a second time on the next start.
     write_mark(safe_genesis_section);
     step("rows");
-    transaction_statement("COMMIT");
+    if (transaction_statement("COMMIT")) keep_reward_times(rewards);
     step("commit");
 
     set_cached_section(safe_genesis_section, false);
@@ -566,8 +581,104 @@ std::set<ActorId> DagCache::remove_overdrawn_transactions(const BigNumber& start
 // What the proof of a transaction asks.
 
 void DagCache::write_mark(const BigNumber& section) {
-    connection_->replace(std::string(kStateTable),
-                         DbRow{{"key", std::string(kMarkKey)}, {"value", section.to_string(NumeralBase::Hexadecimal)}});
+    const std::string value = section.to_string(NumeralBase::Hexadecimal);
+    connection_->replace(std::string(kStateTable), DbRow{{"key", std::string(kMarkKey)}, {"value", value}});
+    // The reward times are those of the same sections.
+    connection_->replace(std::string(kStateTable), DbRow{{"key", std::string(kRewardTimesKey)}, {"value", value}});
+}
+
+void DagCache::note_reward_time(const Transaction& transaction, RewardTimes& pending) {
+    if (transaction.type() != TransactionType::Reward) return;
+    const ActorId& sender = transaction.sender();
+    std::optional<std::uint64_t> latest;
+    if (const auto it = pending.find(sender); it != pending.end()) {
+        latest = it->second;
+    } else {
+        latest = folded_reward_time(sender);
+    }
+    if (latest && transaction.timestamp() <= *latest) return;
+    pending[sender] = transaction.timestamp();
+    (void)write_reward_time(sender, transaction.timestamp());
+}
+
+bool DagCache::write_reward_time(const ActorId& sender, const std::optional<std::uint64_t>& time) {
+    if (!time) {
+        connection_->select("DELETE FROM reward_times WHERE sender = ?1", std::string(kRewardTimesTable),
+                            DbRow{{"sender", sender.text()}});
+        return true;
+    }
+    return connection_->replace(std::string(kRewardTimesTable),
+                                DbRow{{"sender", sender.text()}, {"time", std::to_string(*time)}});
+}
+
+void DagCache::keep_reward_times(const RewardTimes& committed) {
+    std::lock_guard lock(reward_mutex_);
+    for (const auto& [sender, time] : committed) {
+        if (time) {
+            reward_times_.insert_or_assign(sender, *time);
+        } else {
+            reward_times_.erase(sender);
+        }
+    }
+}
+
+void DagCache::load_reward_times() {
+    const auto rows = connection_->select_checked("SELECT sender, time FROM reward_times", std::string(kRewardTimesTable));
+    std::map<ActorId, std::uint64_t> loaded;
+    if (rows) {
+        for (const DbRow& row : *rows) {
+            const auto sender = row.find("sender");
+            const auto time = row.find("time");
+            if (sender == row.end() || time == row.end()) continue;
+            auto id = ActorId::from_string(sender->second);
+            std::uint64_t value = 0;
+            const char* end = time->second.data() + time->second.size();
+            if (!id || std::from_chars(time->second.data(), end, value).ptr != end) continue;
+            loaded.insert_or_assign(std::move(*id), value);
+        }
+    }
+    std::lock_guard lock(reward_mutex_);
+    reward_times_ = std::move(loaded);
+}
+
+std::optional<std::uint64_t> DagCache::folded_reward_time(const ActorId& sender) const {
+    std::lock_guard lock(reward_mutex_);
+    const auto it = reward_times_.find(sender);
+    if (it == reward_times_.end()) return std::nullopt;
+    return it->second;
+}
+
+void DagCache::settle_reward_times(const SectionGetter& getter) {
+    std::lock_guard lock(mutex_);
+    if (!open_database_locked()) return;
+    const BigNumber mark = cached_section();
+    const auto rows = connection_->select("SELECT value FROM cache_state WHERE key = ?1", std::string(kStateTable),
+                                          DbRow{{"key", std::string(kRewardTimesKey)}});
+    const std::string wanted = mark.to_string(NumeralBase::Hexadecimal);
+    if (!rows.empty()) {
+        const auto value = rows.front().find("value");
+        if (value != rows.front().end() && value->second == wanted) return;
+    }
+    if (!(mark == -1))
+        LOG_MESSAGE(LogLevel::Warning, "[DagCache] Rebuilding the reward times of the sections up to {}", mark);
+    if (!transaction_statement("BEGIN TRANSACTION")) return;
+    connection_->select("DELETE FROM reward_times", std::string(kRewardTimesTable));
+    {
+        std::lock_guard times(reward_mutex_);
+        reward_times_.clear();
+    }
+    RewardTimes rewards;
+    for (BigNumber s; !(mark < s); ++s) {
+        const auto section = getter(s);
+        if (!section) continue;
+        for (const Transaction& transaction : section->transactions) note_reward_time(transaction, rewards);
+    }
+    connection_->replace(std::string(kStateTable), DbRow{{"key", std::string(kRewardTimesKey)}, {"value", wanted}});
+    if (transaction_statement("COMMIT")) {
+        keep_reward_times(rewards);
+    } else {
+        transaction_statement("ROLLBACK");
+    }
 }
 
 std::optional<BigNumber> DagCache::stored_cached_section() {
@@ -610,6 +721,8 @@ void DagCache::take_in(const Transaction& transaction) {
     }
     apply_transaction(transaction, current->balances);
     note_ruler(transaction, false);
+    RewardTimes rewards;
+    note_reward_time(transaction, rewards);
     for (const auto& key : keys) {
         const auto it = current->balances.find(key);
         if (it != current->balances.end() && !key.first.is_empty() && !key.second.is_empty())
@@ -617,7 +730,7 @@ void DagCache::take_in(const Transaction& transaction) {
     }
     connection_->select("DELETE FROM pending_take_in WHERE hash = ?1", std::string(kPendingTable),
                         DbRow{{"hash", transaction.hash()}});
-    transaction_statement("COMMIT");
+    if (transaction_statement("COMMIT")) keep_reward_times(rewards);
 }
 
 bool DagCache::note_take_in(const BigNumber& section, const std::vector<std::string>& hashes) {
@@ -745,12 +858,35 @@ bool DagCache::fold_back(const BigNumber& mark, const SectionGetter& getter) {
     }
     for (const Section& section : sections)
         for (const Transaction& transaction : section.transactions) note_ruler(transaction, true);
+    // The latest Reward of each sender rewarded in the sections taken back is
+    // found again below the new mark: its Rewards' times grow with their
+    // sections, so the highest section holding one gives it.
+    RewardTimes rewards;
+    for (const Section& section : sections)
+        for (const Transaction& transaction : section.transactions)
+            if (transaction.type() == TransactionType::Reward) rewards[transaction.sender()] = std::nullopt;
+    std::set<ActorId> open;
+    for (const auto& entry : rewards) open.insert(entry.first);
+    for (BigNumber s = mark; !open.empty() && s >= 0; --s) {
+        const auto section = getter(s);
+        if (!section) continue;
+        std::set<ActorId> found;
+        for (const Transaction& transaction : section->transactions) {
+            if (transaction.type() != TransactionType::Reward || !open.contains(transaction.sender())) continue;
+            auto& latest = rewards[transaction.sender()];
+            if (!latest || *latest < transaction.timestamp()) latest = transaction.timestamp();
+            found.insert(transaction.sender());
+        }
+        for (const ActorId& sender : found) open.erase(sender);
+    }
+    for (const auto& [sender, time] : rewards) ok = write_reward_time(sender, time) && ok;
     write_mark(mark);
     step("fold back rows");
     if (!ok || !transaction_statement("COMMIT")) {
         transaction_statement("ROLLBACK");
         return false;
     }
+    keep_reward_times(rewards);
     step("fold back commit");
     set_cached_section(mark, true);
     return true;
@@ -784,7 +920,7 @@ SectionBalanceStep walk_section(const std::set<Transaction>& transactions, const
 
 BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const ActorId& actor, const ActorId& token,
                                            const BigNumber& top, const BigNumber& first_saved_section,
-                                           const std::set<Transaction>& own_section) {
+                                           const std::set<Transaction>& own_section, BigNumberFloat* at_top) {
     BalanceMap balances;
     BigNumber start;
     bool read = false;
@@ -869,5 +1005,61 @@ BigNumberFloat DagCache::spendable_balance(const Transaction& transaction, const
         if (lowest && step->lowest && *step->lowest < *lowest) lowest = step->lowest;
     }
     if (!lowest) track();
+    if (at_top) *at_top = balances[key];
     return *lowest;
 }
+
+namespace {
+
+// The decimal digits of a finite number without its point, its sign and
+// how many of them lie after the point.
+struct ScaledDigits {
+    bool negative = false;
+    std::string digits;
+    std::size_t fraction = 0;
+};
+
+ScaledDigits scaled_digits(const BigNumberFloat& number) {
+    ScaledDigits scaled;
+    std::string text = number.to_string(NumeralBase::Decimal);
+    if (!text.empty() && text.front() == '-') {
+        scaled.negative = true;
+        text.erase(0, 1);
+    }
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        scaled.fraction = text.size() - point - 1;
+        text.erase(point, 1);
+    }
+    scaled.digits = text.empty() ? std::string("0") : text;
+    return scaled;
+}
+
+} // namespace
+
+DagCache::Addend::Addend(const BigNumberFloat& value, bool negated) : nan_(value.is_nan()) {
+    if (nan_) return;
+    ScaledDigits scaled = scaled_digits(value);
+    negative_ = scaled.negative != negated;
+    digits_ = std::move(scaled.digits);
+    fraction_ = scaled.fraction;
+}
+
+bool DagCache::Addend::exact_with(const BigNumberFloat& other) const {
+    if (nan_ || other.is_nan()) return true;
+    ScaledDigits x = scaled_digits(other);
+    std::string y = digits_;
+    const std::size_t fraction = std::max(x.fraction, fraction_);
+    x.digits.append(fraction - x.fraction, '0');
+    y.append(fraction - fraction_, '0');
+    const auto first = BigNumber::create((x.negative ? "-" : "") + x.digits, NumeralBase::Decimal);
+    const auto second = BigNumber::create((negative_ ? "-" : "") + y, NumeralBase::Decimal);
+    if (!first || !second) return false;
+    const std::string sum = (*first + *second).abs().to_string(NumeralBase::Decimal);
+    // Significant digits: from the first non-zero one to the last.
+    const std::size_t begin = sum.find_first_not_of('0');
+    if (begin == std::string::npos) return true;
+    const std::size_t end = sum.find_last_not_of('0');
+    return end - begin + 1 <= kAmountDigits;
+}
+
+bool DagCache::exact_sum(const BigNumberFloat& a, const BigNumberFloat& b) { return Addend(b).exact_with(a); }

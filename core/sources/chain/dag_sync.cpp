@@ -126,6 +126,22 @@ bool Dag::ready_as_founder() {
     return true;
 }
 
+bool Dag::heard(const Responder& responder, const char* what) const {
+    if (responder.luminance > 1) return true;
+    // A joiner's first node is itself a joiner more often than not, and its
+    // luminance grows only with its broadcasts: its own answers (made by it,
+    // on the connection this node dialled) are what the joiner waits for.
+    if (network_) {
+        const ActorId first = network_->first_node_actor();
+        if (!first.is_empty() && responder.init_sender == first && !responder.ip.empty() &&
+            responder.ip == network_->first_node_address())
+            return true;
+    }
+    LOG_MESSAGE(LogLevel::Warning, "[Dag] Dropped {} from {} via {}: luminance {} is at most 1 and it is not the first node",
+                what, responder.init_sender, responder.ip, responder.luminance);
+    return false;
+}
+
 bool Dag::received_transaction_sound(const Transaction& transaction, const BigNumber& section) {
     if (!(transaction.section() == section)) return false;
     // The hash it carries, not one recomputed into it.
@@ -307,7 +323,7 @@ void Dag::start_sync_check() {
 }
 
 void Dag::network_sync_last_info(const DagLastInfo& info, const Responder& responder) {
-    if (responder.luminance <= 1) return;
+    if (!heard(responder, "a last info answer")) return;
     std::lock_guard cycle(sync_mutex_);
     if (sync_phase_ != 1 && check_phase_ != 1) {
         LOG_MESSAGE(LogLevel::Warning, "[Dag] Sync responce: not last info status");
@@ -544,10 +560,7 @@ void Dag::network_control_range_response(const DagControlRangeResponse& response
         stop_control_search();
         return;
     }
-    if (responder.luminance <= 1) {
-        LOG_MESSAGE(LogLevel::None, "[Dag] Control response discarded, luminance: {}", responder.luminance);
-        return;
-    }
+    if (!heard(responder, "a control answer")) return;
 
     BigNumber s = number(-1);
     bool first_bad = false;
@@ -608,7 +621,7 @@ void Dag::network_interval_hash(const HashInterval& interval, const Responder& r
         LOG_MESSAGE(LogLevel::None, "[Dag] Hash interval check: ignore {}", struct_to_string(interval));
         return;
     }
-    if (responder.luminance <= 1) return;
+    if (!heard(responder, "an interval hash")) return;
     auto lc = last_control(interval.to, false);
     if (!lc) {
         LOG_MESSAGE(LogLevel::Warning, "[Dag] Hash interval check: no last control");
@@ -1009,20 +1022,28 @@ void Dag::light_data_job(const DagLightPackage& package, const Responder& respon
         }
     }
 
-    // The package replaces the folded balances: what intake holds is
-    // written and counted first.
     flush_intake();
     const BigNumber c = package.light_section;
-    cache_.close_database();
-    cache_.open_database();
-    cache_.write_cached_balances(package.light_balances, c);
-    // The balances count the transactions up to the package's section
-    // already: those are stored without being taken into the cache again.
+    const bool light = mode() == DagMode::Light;
+    // A Full node's balances are what the sections it proved give, and the
+    // package's transactions are judged as any received section's: a lying
+    // peer can neither set a balance nor slip a row past the proof. A Light
+    // node holds no sections below the package's: it takes the package's
+    // balances from its first node, the node it trusts.
     std::map<BigNumber, std::vector<const Transaction*>> counted;
     std::set<Transaction> later;
-    for (const Transaction& t : package.light_transactions) {
-        if (t.section() <= c) counted[t.section()].push_back(&t);
-        else later.insert(t);
+    if (light) {
+        cache_.close_database();
+        cache_.open_database();
+        cache_.write_cached_balances(package.light_balances, c);
+        // The balances count the transactions up to the package's section
+        // already: those are stored without being taken into the cache again.
+        for (const Transaction& t : package.light_transactions) {
+            if (t.section() <= c) counted[t.section()].push_back(&t);
+            else later.insert(t);
+        }
+    } else {
+        later.insert(package.light_transactions.begin(), package.light_transactions.end());
     }
     for (const auto& [n, transactions] : counted) {
         {
@@ -1039,8 +1060,8 @@ void Dag::light_data_job(const DagLightPackage& package, const Responder& respon
         }
         apply_first_saved_rule(n);
     }
-    // Above the package's section the transactions are judged as the intake
-    // judges them.
+    // Above the package's section (a Full node: all of them) the
+    // transactions are judged as the intake judges them.
     std::vector<ReceivedSection> above;
     for (auto run = later.begin(); run != later.end();) {
         ReceivedSection received{run->section(), {}, true};
@@ -1052,11 +1073,11 @@ void Dag::light_data_job(const DagLightPackage& package, const Responder& respon
         std::lock_guard lock(state_mutex_);
         first_saved_section_ = number(0);
     }
-    if (mode() == DagMode::Light) {
+    if (light) {
         for (const auto& [n, control] : package.light_controls) (void)set_control(n, control);
     }
     update_range();
-    if (mode() == DagMode::Light) {
+    if (light) {
         LOG_MESSAGE(LogLevel::None, "[Dag] Light sync completed: cache section {}, saved sections from {} to {}", c,
                     first_saved_section(), current_section());
     } else {

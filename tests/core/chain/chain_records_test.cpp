@@ -282,13 +282,14 @@ TEST(DagEnums, PrintedNames) {
     EXPECT_EQ(fmt::format("{}", TransactionProveError::SelfPleasure), "TransactionProveError::SelfPleasure");
     EXPECT_EQ(fmt::format("{}", TransactionProveError::TimeInFuture), "TransactionProveError::TimeInFuture");
     EXPECT_EQ(fmt::format("{}", TransactionProveError::RewardOutsideFlow), "TransactionProveError::RewardOutsideFlow");
-    EXPECT_EQ(fmt::format("{}", static_cast<TransactionProveError>(32)), "TransactionProveError::");
+    EXPECT_EQ(fmt::format("{}", TransactionProveError::InexactAmount), "TransactionProveError::InexactAmount");
+    EXPECT_EQ(fmt::format("{}", static_cast<TransactionProveError>(33)), "TransactionProveError::");
     EXPECT_EQ(fmt::format("{:>16}", DagMode::Full), "   DagMode::Full");
     EXPECT_EQ(fmt::format("{:-<16}", DagMode::Full), "DagMode::Full---");
-    // Every value from 0 to 31 has its own name.
+    // Every value from 0 to 32 has its own name.
     std::set<std::string> names;
-    for (int value = 0; value < 32; ++value) names.insert(enum_to_string(static_cast<TransactionProveError>(value)));
-    EXPECT_EQ(names.size(), 32U);
+    for (int value = 0; value < 33; ++value) names.insert(enum_to_string(static_cast<TransactionProveError>(value)));
+    EXPECT_EQ(names.size(), 33U);
     EXPECT_EQ(names.count("TransactionProveError::"), 0U);
 }
 

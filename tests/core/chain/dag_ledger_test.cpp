@@ -21,6 +21,8 @@
 #include "dag_test_support.h"
 #include "managers/ostrel_node.h"
 #include "support/isolated.h"
+#include "chain/chain_constants.h"
+#include "utils/db_connector.h"
 
 using namespace dag_test;
 
@@ -531,4 +533,73 @@ TEST(DagLedger, ClearingBelowATokensFoundingForgetsTheToken) {
     // Founded anew by whoever comes first.
     EXPECT_EQ(prove(*rig.dag, tx(TransactionType::InitContract, w.a, w.b.id_, "5", kIssued, 2)),
               TransactionProveError::NoError);
+}
+
+// A sender's Rewards lie an interval apart by their own times over the
+// whole chain: the previous one may be folded long ago, hundreds of
+// sections below. The latest time per sender is kept with the folded
+// balances, read the same after a restart, rebuilt from the sections for a
+// file that kept none, and lowered when the sections holding it are cleared.
+TEST(DagLedger, ARewardIsJudgedAgainstItsSendersPreviousOneAnywhereInTheChain) {
+    using E = TransactionProveError;
+    DagRig rig;
+    const auto a = new_actor();
+    const auto b = new_actor();
+    rig.network.know(a);
+    rig.network.know(b);
+    const auto time_of = [](long long s) { return kTime + static_cast<std::uint64_t>(s) * Dag::kRewardIntervalMs; };
+    constexpr long long kOwn = 30;
+    constexpr long long kTop = 160;
+    for (long long s = 0; s <= kTop; ++s) {
+        rig.dag->add_transaction(make_transaction(TransactionType::Reward, b.id_, b.id_, "1", kToken, s, time_of(s)));
+        if (s == kOwn)
+            rig.dag->add_transaction(make_transaction(TransactionType::Reward, a.id_, a.id_, "1", kToken, s, time_of(s)));
+    }
+    ASSERT_GE(rig.dag->cache().cached_section(), num(kOwn + 100)) << "a's Reward must lie far below the fold";
+    const std::uint64_t previous = time_of(kOwn);
+    struct Case {
+        const char* name;
+        std::uint64_t time;
+        E expected;
+    };
+    const std::vector<Case> cases = {
+        {"1 s after the previous one, 131 sections below", previous + 1000, E::TooOften},
+        {"49 999 ms after it", previous + 49999, E::TooOften},
+        {"timed before it", previous - 10 * Dag::kRewardIntervalMs, E::TooOften},
+        {"50 000 ms after it", previous + 50000, E::NoError},
+    };
+    const auto judge = [&](const char* phase) {
+        for (const Case& c : cases)
+            EXPECT_EQ(prove(*rig.dag, tx(TransactionType::Reward, a, a.id_, "1", kToken, kTop + 1, c.time)), c.expected)
+                << phase << ": " << c.name;
+    };
+    judge("running");
+    // Through the reward flow, as a peer's request would bring it.
+    rig.make_ready();
+    const auto flowed = rig.dag->network_transaction(
+        tx(TransactionType::Reward, a, a.id_, "1", kToken, kTop + 1, previous + 1000), Dag::Origin::RewardFlow);
+    ASSERT_FALSE(flowed);
+    EXPECT_EQ(flowed.error(), E::TooOften);
+
+    rig.restart();
+    judge("after a restart");
+
+    // A file of an older node kept no reward times: they are rebuilt.
+    rig.dag.reset();
+    {
+        DbConnector db{std::string(chain::kBalanceCacheDb)};
+        ASSERT_TRUE(db.open());
+        ASSERT_TRUE(db.query("DELETE FROM reward_times"));
+        ASSERT_TRUE(db.query("DELETE FROM cache_state WHERE key = 'reward_times_section'"));
+    }
+    rig.restart();
+    judge("after a restart on a file without reward times");
+
+    // Cleared with the sections above 20, a's Reward is gone and with it its time.
+    rig.dag->clear_from(num(20));
+    ASSERT_LE(rig.dag->cache().cached_section(), num(0));
+    EXPECT_EQ(prove(*rig.dag, tx(TransactionType::Reward, a, a.id_, "1", kToken, 20, previous + 1000)), E::NoError);
+    rig.restart();
+    EXPECT_EQ(prove(*rig.dag, tx(TransactionType::Reward, a, a.id_, "1", kToken, 20, previous + 1000)), E::NoError)
+        << "after a restart";
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -398,4 +399,53 @@ TEST(DagSyncNodes, AControlSearchFindsWhereAJoinerPartedAndHearsOnlyTheFounder) 
     EXPECT_GE(after[1], before[1]);
     EXPECT_EQ(wait_same_sections(founder, joiner, 10000), "");
     for (SyncNode* node : {&founder, &joiner, &other}) node->process().send("quit");
+}
+
+// Three nodes in a line: the founder, a joiner of the founder, and a joiner
+// of that joiner. The second joiner's first node has sent no broadcast yet
+// (its luminance there is 1, and its first reward is a minute away): its own
+// answers are heard all the same, so the second joiner is Ready about as
+// soon after its start as the first was after its own.
+TEST(DagSyncNodes, AJoinerOfAJoinerIsReadyAsSoonAsAJoinerOfTheFounder) {
+    NetnsLab lab(3);
+    std::string a_to_b, b_to_a, b_to_c, c_to_b;
+    if (lab.available()) std::tie(a_to_b, b_to_a) = lab.link(0, 1);
+    if (lab.available()) std::tie(b_to_c, c_to_b) = lab.link(1, 2);
+    if (!lab.available()) GTEST_SKIP() << "multi-node test skipped: " << lab.error();
+
+    constexpr long long kTop = 600;
+    SyncNode founder(lab.ns(0), SyncNode::Options{"", kTop, "full", true, false});
+    ASSERT_TRUE(founder.process().wait_line("FOUNDED " + std::to_string(kTop) + " ", 240000));
+    ASSERT_TRUE(founder.process().wait_line("READY ", 30000));
+
+    using Clock = std::chrono::steady_clock;
+    const auto ms_since = [](Clock::time_point start) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    };
+    const auto b_start = Clock::now();
+    SyncNode b(lab.ns(1), SyncNode::Options{a_to_b, -1, "full", false, true});
+    const auto b_ready_line = b.process().wait_line("READY ", 30000);
+    ASSERT_TRUE(b_ready_line);
+    ASSERT_TRUE(b.wait_ready_from(kTop, 180000)) << "the founder's joiner never became Ready at the top";
+    const long long b_ms = ms_since(b_start);
+
+    const auto c_start = Clock::now();
+    SyncNode c(lab.ns(2), SyncNode::Options{b_to_c, -1, "full", false, true});
+    ASSERT_TRUE(c.process().wait_line("READY ", 30000));
+    ASSERT_TRUE(c.wait_ready_from(kTop, 180000)) << "the joiner's joiner never became Ready at the top";
+    const long long c_ms = ms_since(c_start);
+    std::cout << "joiner of the founder Ready after " << b_ms << " ms, joiner of that joiner after " << c_ms
+              << " ms\n";
+    RecordProperty("founders_joiner_ms", std::to_string(b_ms));
+    RecordProperty("joiners_joiner_ms", std::to_string(c_ms));
+
+    // Held back by the first node's luminance, it would wait for that node's
+    // first reward broadcast, a minute after its start.
+    EXPECT_LT(c_ms, b_ms + 20000) << "the joiner's joiner took " << c_ms << " ms, the founder's joiner " << b_ms
+                                  << " ms";
+    const std::string b_actor = ready_words(*b_ready_line).first;
+    EXPECT_EQ(c.log_text().find("Dropped a last info answer from " + b_actor), std::string::npos)
+        << "the first node's own last info answer was dropped";
+    EXPECT_EQ(wait_same_sections(b, c, 60000), "");
+    for (SyncNode* node : {&founder, &b, &c}) node->process().send("quit");
 }

@@ -24,6 +24,7 @@
 #include <QByteArray>
 
 #include "support/file_text.h"
+#include "support/log_capture.h"
 
 using namespace dag_test;
 
@@ -39,6 +40,8 @@ Responder peer(const std::string& identifier, int luminance = 10, const ActorId&
     responder.init_sender = sender;
     return responder;
 }
+
+std::string decimal_of(const BigNumber& n) { return n.to_string(NumeralBase::Decimal); }
 
 DagLastInfo info(long long last, long long control, const std::string& hash, DagStatus status = DagStatus::Ready) {
     return DagLastInfo{num(last), num(control), hash, 0, status};
@@ -168,6 +171,47 @@ TEST(DagSync, AnswersThatCannotDecideAreNotHeard) {
     }
 }
 
+// A joiner whose first node joined late itself: that node's luminance is
+// still 1, and its own answer is what the joiner waits for. Answers of
+// others at that weight stay unheard, each said so once in the log.
+TEST(DagSync, TheFirstNodesOwnAnswerIsHeardAtAnyLuminanceOthersBelowTwoAreNot) {
+    const ActorId first = new_actor().id_;
+    const ActorId other = new_actor().id_;
+    struct Case {
+        const char* name;
+        ActorId known_first; // what the network manager names as first node
+        ActorId from;
+        std::string ip;
+        int luminance;
+        bool heard;
+    };
+    const std::vector<Case> cases = {
+        {"the first node's own answer", first, first, "10.0.0.1", 1, true},
+        {"the first node's own answer at luminance 0", first, first, "10.0.0.1", 0, true},
+        {"another node at luminance 1", first, other, "10.0.0.1", 1, false},
+        {"the first node's answer forwarded by another connection", first, first, "10.0.0.9", 1, false},
+        {"no first node known yet", ActorId(), first, "10.0.0.1", 1, false},
+        {"another node at luminance 2", first, other, "10.0.0.7", 2, true},
+    };
+    for (const Case& c : cases) {
+        DagRig rig;
+        rig.network.first_actor = c.known_first;
+        rig.network.first_address = "10.0.0.1";
+        rig.dag->request_sync();
+        Responder answer = peer("p1", c.luminance, c.from);
+        answer.ip = c.ip;
+        test_support::LogCapture log;
+        rig.dag->network_sync_last_info(info(57, 40, "h"), answer);
+        const std::string text = log.text();
+        EXPECT_EQ(rig.network.sent_of(MessageType::DagFileSections).size(), c.heard ? 1u : 0u) << c.name;
+        EXPECT_EQ(rig.dag->network_section(), num(c.heard ? 57 : 0)) << c.name;
+        const std::string dropped = "Dropped a last info answer from " + c.from.text() + " via " + c.ip;
+        std::size_t lines = 0;
+        for (auto at = text.find(dropped); at != std::string::npos; at = text.find(dropped, at + 1)) ++lines;
+        EXPECT_EQ(lines, c.heard ? 0u : 1u) << c.name << ": expected the drop logged once, the log was:\n" << text;
+    }
+}
+
 TEST(DagSync, ADagThatAgreesWithItsPeerOrHasNobodyToFollowBecomesReady) {
     const Actor<KeyPrivate> actor = new_actor();
     {
@@ -261,6 +305,19 @@ TEST(DagSync, ControlRangeAnswersEndTheSearchSearchLowerOrClearAndDownload) {
     later[4].control = "changed"; // section 80
     rig.dag->network_control_range_response(DagControlRangeResponse{num(0), num(100), later}, peer("p1", 1));
     EXPECT_EQ(rig.dag->current_section(), top) << "a low-luminance answer changes nothing";
+    {
+        // The first node's own answer at that weight is heard.
+        DagRig joiner;
+        store_signed(joiner, actor, 0, 130);
+        const ActorId first = new_actor().id_;
+        joiner.network.first_actor = first;
+        joiner.network.first_address = "10.0.0.1";
+        Responder own = peer("p1", 1, first);
+        own.ip = "10.0.0.1";
+        joiner.dag->control_search(num(100), peer("p1"));
+        joiner.dag->network_control_range_response(DagControlRangeResponse{num(0), num(100), later}, own);
+        EXPECT_EQ(joiner.dag->current_section(), num(30)) << "the first node's own control answer was not heard";
+    }
     rig.dag->network_control_range_response(DagControlRangeResponse{num(0), num(100), later}, peer("p1"));
     EXPECT_EQ(rig.dag->current_section(), num(30));
     EXPECT_FALSE(rig.dag->section(num(31)));
@@ -765,4 +822,143 @@ TEST(DagSync, ALightPackageNobodyAskedForChangesNoBalance) {
     light.dag->wait_jobs();
     EXPECT_NE(light.dag->status(), DagStatus::Ready);
     EXPECT_TRUE(light.dag->calculate_balances({founder.id_}, std::nullopt).empty());
+}
+
+// A Full node that downloaded and proved sections 0 .. 30 asks its first
+// node for light data, as every joiner does, and that node lies: it gives
+// a forger coins no section gives it, cuts the founder's balance, and
+// slips in a Minting signed by the forger below the package's section and
+// a spend of the invented coins above it. The balances stay what the
+// proven sections give and none of the forged rows reaches a section file.
+TEST(DagSync, AFullNodeTakesNoBalanceAndNoUnprovenRowFromALyingLightPackage) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const Actor<KeyPrivate> forger = new_actor();
+    const Served served = serve_files(founder, 30, {{0, 30}});
+    std::string packed;
+    {
+        DagRig source;
+        store_signed(source, founder, 0, 30);
+        source.dag->network_request_light_data(peer("p1"));
+        source.dag->wait_jobs();
+        const auto light = source.network.sent_of(MessageType::DagLightData);
+        ASSERT_EQ(light.size(), 1u);
+        packed = light[0].packed;
+    }
+    const DagLightPackage honest = unpack<DagLightPackage>(packed);
+    ASSERT_GE(honest.light_section, num(0));
+
+    const Transaction minting = signed_transaction(TransactionType::Minting, forger, forger.id_, "1000000000", kToken,
+                                                   std::min<long long>(10, std::stoll(decimal_of(honest.light_section))),
+                                                   1700000000000 + 10 * Dag::kRewardIntervalMs + 1);
+    const Transaction spend = signed_transaction(TransactionType::Regular, forger, founder.id_, "1000", kToken, 30,
+                                                 1700000000000 + 30 * Dag::kRewardIntervalMs + 1);
+    struct Case {
+        const char* name;
+        std::function<void(DagLightPackage&)> lie;
+    };
+    const std::vector<Case> cases = {
+        {"the honest package", [](DagLightPackage&) {}},
+        {"invented and cut balances",
+         [&](DagLightPackage& p) {
+             p.light_balances[{forger.id_, kToken}] = amount("1000000000");
+             p.light_balances[{founder.id_, kToken}] = amount("20");
+         }},
+        {"a forged Minting at or below the package's section",
+         [&](DagLightPackage& p) { p.light_transactions.insert(minting); }},
+        {"a spend of invented coins above it",
+         [&](DagLightPackage& p) {
+             p.light_balances[{forger.id_, kToken}] = amount("1000000000");
+             p.light_transactions.insert(spend);
+         }},
+    };
+    for (const Case& c : cases) {
+        DagRig rig;
+        rig.network.know(founder);
+        rig.network.know(forger);
+        rig.dag->request_sync();
+        rig.dag->network_sync_last_info(info(30, 20, "h"), peer("p1", 10, founder.id_));
+        const auto files = rig.network.sent_of(MessageType::DagFileSections);
+        ASSERT_EQ(files.size(), 1u) << c.name;
+        rig.dag->network_file_sections(served.payloads.at(0), answer_to(files[0], founder.id_));
+        rig.dag->wait_jobs();
+        ASSERT_EQ(rig.dag->current_section(), num(30)) << c.name;
+        const auto asked = rig.network.sent_of(MessageType::DagLightData);
+        ASSERT_EQ(asked.size(), 1u) << c.name;
+
+        DagLightPackage package = honest;
+        c.lie(package);
+        rig.dag->network_light_data(package, answer_to(asked[0], founder.id_));
+        rig.dag->wait_jobs();
+
+        const auto balances = rig.dag->calculate_balances({founder.id_, forger.id_}, std::nullopt);
+        const auto of = [&](const ActorId& id) {
+            const auto it = balances.find({id, kToken});
+            return it == balances.end() ? amount("0") : it->second;
+        };
+        EXPECT_EQ(of(founder.id_), amount("31")) << c.name;
+        EXPECT_EQ(of(forger.id_), amount("0")) << c.name;
+        for (long long s = 0; s <= 31; ++s) {
+            const auto stored = rig.dag->section(num(s));
+            if (!stored) continue;
+            for (const Transaction& t : stored->transactions)
+                EXPECT_EQ(t.sender(), founder.id_) << c.name << ": section " << s << " holds " << t.hash();
+        }
+        // The invented coins cannot be spent.
+        const Transaction later = signed_transaction(TransactionType::Regular, forger, founder.id_, "1000", kToken, 31,
+                                                     1700000000000 + 31 * Dag::kRewardIntervalMs);
+        EXPECT_NE(rig.dag->prove_transaction(later, {}), TransactionProveError::NoError) << c.name;
+    }
+}
+
+// A Light node takes the balances of its first node's package; every
+// transaction above the package's section is proved against them, so a
+// spend beyond what the package gives its sender is refused with the
+// sections above it.
+TEST(DagSync, ALightNodeProvesThePackagesTransactionsAboveItsSection) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const Actor<KeyPrivate> other = new_actor();
+    std::string packed;
+    {
+        DagRig source;
+        store_signed(source, founder, 0, 70);
+        source.dag->network_request_light_data(peer("p1"));
+        source.dag->wait_jobs();
+        const auto light = source.network.sent_of(MessageType::DagLightData);
+        ASSERT_EQ(light.size(), 1u);
+        packed = light[0].packed;
+    }
+    const DagLightPackage honest = unpack<DagLightPackage>(packed);
+    const long long c = std::stoll(decimal_of(honest.light_section));
+    ASSERT_GT(c, 0);
+    ASSERT_LT(c, 69);
+    for (const bool overspent : {false, true}) {
+        DagLightPackage package = honest;
+        // The founder holds c + 1 coins at the package's section.
+        const std::string value = overspent ? std::to_string(c + 100) : "1";
+        package.light_transactions.insert(signed_transaction(TransactionType::Regular, founder, other.id_, value, kToken,
+                                                             c + 1, 1700000000000 + (c + 1) * Dag::kRewardIntervalMs + 7));
+        DagRig rig(DagMode::Light);
+        rig.network.know(founder);
+        rig.network.know(other);
+        rig.dag->request_sync();
+        rig.dag->network_sync_last_info(info(70, 60, "h"), peer("p1", 10, founder.id_));
+        const auto asked = rig.network.sent_of(MessageType::DagLightData);
+        ASSERT_EQ(asked.size(), 1u);
+        rig.dag->network_light_data(package, answer_to(asked[0], founder.id_));
+        rig.dag->wait_jobs();
+        EXPECT_EQ(rig.dag->cache().cached_section(), honest.light_section);
+        const auto balances = rig.dag->calculate_balances({founder.id_, other.id_}, std::nullopt);
+        const auto of = [&](const ActorId& id) {
+            const auto it = balances.find({id, kToken});
+            return it == balances.end() ? amount("0") : it->second;
+        };
+        if (overspent) {
+            EXPECT_EQ(rig.dag->current_section(), num(c)) << "the overspending section or one above it was stored";
+            EXPECT_EQ(of(other.id_), amount("0"));
+        } else {
+            EXPECT_EQ(rig.dag->current_section(), num(70));
+            EXPECT_EQ(of(other.id_), amount("1"));
+            EXPECT_EQ(of(founder.id_), amount("70"));
+        }
+    }
 }

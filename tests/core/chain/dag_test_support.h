@@ -80,6 +80,15 @@ public:
         return {};
     }
 
+    ActorId first_node_actor() const override {
+        std::lock_guard lock(mutex);
+        return first_actor;
+    }
+    std::string first_node_address() const override {
+        std::lock_guard lock(mutex);
+        return first_address;
+    }
+
     std::string send_packed(const std::string& packed, MessageType type, SendMode mode, MessageStatus status,
                             const Responder& responder) override {
         std::lock_guard lock(mutex);
@@ -102,8 +111,11 @@ public:
         actors[actor.id_] = actor.public_actor();
     }
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::map<ActorId, Actor<KeyPublic>> actors;
+    // The node this one joined through, as the network manager names it.
+    ActorId first_actor;
+    std::string first_address;
     std::vector<ActorId> requested;
     std::vector<Transaction> transactions;
     std::vector<TransactionResult> results;

@@ -25,6 +25,9 @@ const ActorId kOtherToken(std::string("00000000000000000000000000000000000000bb"
 // A token founded by `a`, and one an actor without coins issued itself.
 const ActorId kUserToken(std::string("00000000000000000000000000000000000000cc"));
 const ActorId kIssuedToken(std::string("00000000000000000000000000000000000000dd"));
+// 2^128 and 1e-60, the ends of what amounts carry.
+const std::string kTwoTo128 = "340282366920938463463374607431768211456";
+const std::string kOneE60 = "0." + std::string(59, '0') + "1";
 // The clock of the verdicts.
 constexpr std::uint64_t kNow = 1800000000000;
 const ActorId kZero;
@@ -51,17 +54,22 @@ struct World {
     Actor<KeyPrivate> blank = new_actor();    // 100 coins, an empty allocation value
     Actor<KeyPrivate> stranger = new_actor(); // unknown to the actor index
     Actor<KeyPrivate> issuer = new_actor();   // no coins, a token of its own
+    Actor<KeyPrivate> rich = new_actor();     // 2^128 coins
+    Actor<KeyPrivate> tiny = new_actor();     // 1e-60 coins
     Transaction stored_transfer;
     MemoryDictionary dictionary;
 
     // Sections 0 (genesis), 1 (mints), 5 (a transfer), 6 and 7 (two user
     // tokens founded) and 20 (the top).
     void build(Dag& dag, RecordingNetwork& net) {
-        for (const auto* actor : {&network, &authority, &a, &b, &locked, &unlocked, &blank, &issuer}) net.know(*actor);
+        for (const auto* actor : {&network, &authority, &a, &b, &locked, &unlocked, &blank, &issuer, &rich, &tiny})
+            net.know(*actor);
         dag.set_minting_authority(authority.id_);
         dag.add_transaction(signed_transaction(TransactionType::Genesis, network, network.id_, "0", kToken, 0));
         for (const auto* owner : {&a, &locked, &unlocked, &blank, &network})
             dag.add_transaction(signed_transaction(TransactionType::Minting, authority, owner->id_, "100", kToken, 1));
+        dag.add_transaction(signed_transaction(TransactionType::Minting, authority, rich.id_, kTwoTo128, kToken, 1));
+        dag.add_transaction(signed_transaction(TransactionType::Minting, authority, tiny.id_, kOneE60, kToken, 1));
         stored_transfer = signed_transaction(TransactionType::Regular, a, b.id_, "1", kToken, 5);
         dag.add_transaction(stored_transfer);
         dag.add_transaction(signed_transaction(TransactionType::InitContract, a, a.id_, "50", kUserToken, 6));
@@ -156,6 +164,24 @@ std::vector<Case> verdict_cases(World& w) {
          E::TooOften},
         {"a reward 50000 ms after the sender's previous one", tx(T::Reward, w.b, w.b.id_, "1", kToken, 21,
                                                                  1700000000000 + 50000),
+         E::NoError},
+        // Judged against the previous Reward, not a window of times around it.
+        {"a reward timed before the sender's previous one", tx(T::Reward, w.b, w.b.id_, "1", kToken, 21,
+                                                               1700000000000 - 100000),
+         E::TooOften},
+        // Exact amounts: what leaves a balance arrives digit for digit.
+        {"1e-60 out of a balance of 2^128", tx(T::Regular, w.rich, w.b.id_, kOneE60, kToken, 21), E::InexactAmount},
+        {"1e-21 out of a balance of 2^128 (60 digits)",
+         tx(T::Regular, w.rich, w.b.id_, "0." + std::string(20, '0') + "1", kToken, 21), E::NoError},
+        {"1e-22 out of a balance of 2^128 (61 digits)",
+         tx(T::Regular, w.rich, w.b.id_, "0." + std::string(21, '0') + "1", kToken, 21), E::InexactAmount},
+        {"1 out of a balance of 2^128", tx(T::Regular, w.rich, w.b.id_, "1", kToken, 21), E::NoError},
+        {"1 to a balance of 1e-60", tx(T::Regular, w.a, w.tiny.id_, "1", kToken, 21), E::InexactAmount},
+        {"1e-60 to a balance of 100", tx(T::Regular, w.tiny, w.a.id_, kOneE60, kToken, 21), E::InexactAmount},
+        {"1e-60 burnt from a balance of 2^128", tx(T::Burn, w.rich, kZero, kOneE60, kToken, 21), E::InexactAmount},
+        {"1e-60 minted to a balance of 2^128", tx(T::Minting, w.authority, w.rich.id_, kOneE60, kToken, 21),
+         E::InexactAmount},
+        {"all of 1e-60 paid to an empty balance", tx(T::Regular, w.tiny, w.issuer.id_, kOneE60, kToken, 21),
          E::NoError},
         {"token issue at the limit", tx(T::InitContract, w.a, w.b.id_, "1000000000000", kOtherToken, 21),
          E::InvalidTokenCount},
@@ -259,7 +285,7 @@ TEST(DagVerification, EveryVerdictInTheOrderOfTheChecks) {
         seen.insert(often.error());
 
         for (TransactionProveError e : kNeverProduced) seen.insert(e);
-        EXPECT_EQ(seen.size(), 32u);
+        EXPECT_EQ(seen.size(), 33u);
         dag.set_network(nullptr);
     });
 }

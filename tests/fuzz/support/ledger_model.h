@@ -273,10 +273,12 @@ private:
             return true;
         const auto held = m_rewards.find(i.sender);
         if (held == m_rewards.end()) return false;
+        // Over the whole chain: one per section, each at least 50 s of its
+        // own time after every one below it and before every one above.
         for (const auto& [section, time] : held->second) {
             if (section == i.section) return true;
-            const std::uint64_t gap = time > i.time ? time - i.time : i.time - time;
-            if (section >= i.section - 100 && section <= i.section + 15 && gap < 50000) return true;
+            if (section < i.section && i.time < time + 50000) return true;
+            if (section > i.section && time < i.time + 50000) return true;
         }
         return false;
     }
