@@ -158,16 +158,28 @@ TestCase {
         compare(subtitles.getSubtitles("wallet")[1].text, "That's what makes it secure.")
     }
 
-    // The program's own translations carry no captions yet: every list is
-    // English in every language.
-    function test_theProgramsTranslationsLeaveTheCuesEnglish() {
+    // The program's own translations carry every caption: in each language
+    // every cue of every list reads in that language, at the English cue's
+    // times, and the first storage cue is the German catalogue's own text.
+    function test_theProgramsTranslationsCarryEveryCue() {
         for (const code of ["de", "ja", "fr"]) {
             verify(harness.useTranslation(":/translations/Mirelk_" + code + ".qm"), code)
             for (const key of ["storage", "vpn", "wallet", "mining"]) {
                 const list = subtitles.getSubtitles(key)
-                for (let i = 0; i < list.length; ++i)
-                    compare(list[i].text, expected[key][i].text, code + " " + key + " " + i)
+                compare(list.length, expected[key].length, code + " " + key)
+                for (let i = 0; i < list.length; ++i) {
+                    verify(list[i].text.length > 0, code + " " + key + " " + i)
+                    verify(list[i].text !== expected[key][i].text,
+                           code + " " + key + " " + i + " is still English: " + list[i].text)
+                    compare(list[i].start, expected[key][i].start, code + " " + key + " " + i)
+                    compare(list[i].end, expected[key][i].end, code + " " + key + " " + i)
+                }
             }
+            if (code === "de")
+                compare(subtitles.getSubtitles("storage")[0].text,
+                        "Hallo! Hier können Sie Ihre persönlichen Dateien sicher aufbewahren.")
         }
+        harness.useTranslation("")
+        compare(subtitles.getSubtitles("storage")[0].text, expected.storage[0].text)
     }
 }
