@@ -11,7 +11,9 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,7 +75,15 @@ public:
 
     // The received rows of one owner that carry the owner's valid signature
     // and stay within the store's bounds (a known type, a size within the cap).
-    std::vector<Dfs::DirRow> verified_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows);
+    // `owner_unknown`, when given, tells whether they were all refused because
+    // the owner's key is not here yet.
+    std::vector<Dfs::DirRow> verified_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows,
+                                           bool* owner_unknown = nullptr);
+
+    // Rows whose owner's key is asked of the network wait for it here, at
+    // most this many in all; they merge when the key is stored.
+    static constexpr std::size_t max_waiting_rows = 20000;
+    std::size_t waiting_rows() const;
 
     // Refuses new pool jobs and waits for those queued or running.
     void stop_jobs() { m_jobs.stop(); }
@@ -86,7 +96,19 @@ signals:
     void convertion_finished();
 
 private:
+    struct WaitingRows {
+        std::vector<Dfs::DirRow> rows;
+        std::string peer;
+    };
+    // Keeps rows of an owner not known yet, within max_waiting_rows.
+    void hold_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows, const std::string& peer_identifier);
+    // Merges the rows held for an owner whose key has just been stored.
+    void release_rows(const ActorId& owner);
+
     std::shared_ptr<DbConnector> m_dirs_db;
+    mutable std::mutex m_waiting_mutex;
+    std::map<ActorId, WaitingRows> m_waiting;
+    std::size_t m_waiting_count = 0;
     OstrelNode* m_node;
     std::atomic<std::uint64_t> m_merged_rows{0};
     JobCounter m_jobs; // the manager's jobs on the store's pool

@@ -37,6 +37,10 @@ DirsManager::DirsManager(OstrelNode* node) : QObject(nullptr), m_node(node) {
     if (!db) LOG_FATAL("[DirsManager] Can't create basic .dirs file");
     m_dirs_db = *db;
     old_dfs_to_new_dfs_converter();
+    if (ActorIndex* actors = m_node ? m_node->actor_index() : nullptr) {
+        connect(actors, &ActorIndex::actorSaved, this, [this](ActorId id) { release_rows(id); }, Qt::DirectConnection);
+        connect(actors, &ActorIndex::newActorSaved, this, [this](ActorId id) { release_rows(id); }, Qt::DirectConnection);
+    }
 }
 
 DirsManager::~DirsManager() {
@@ -136,16 +140,55 @@ void DirsManager::network_sync_dir_rows(const std::vector<OwnerRows>& rows, cons
     Dfs::post_job(m_jobs, [this, rows, peer = Dfs::first_receiver(responder)] { merge_rows(rows, peer); });
 }
 
+void DirsManager::hold_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows,
+                            const std::string& peer_identifier) {
+    std::lock_guard lock(m_waiting_mutex);
+    const std::size_t room = max_waiting_rows - m_waiting_count;
+    const std::size_t taken = std::min(room, rows.size());
+    if (taken < rows.size())
+        LOG_MESSAGE(LogLevel::Warning, "[DirsManager] {} rows of {} not kept: too many rows wait for their owners",
+                    rows.size() - taken, owner);
+    if (taken == 0) return;
+    WaitingRows& waiting = m_waiting[owner];
+    waiting.rows.insert(waiting.rows.end(), rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(taken));
+    waiting.peer = peer_identifier;
+    m_waiting_count += taken;
+}
+
+
+void DirsManager::release_rows(const ActorId& owner) {
+    WaitingRows waiting;
+    {
+        std::lock_guard lock(m_waiting_mutex);
+        const auto found = m_waiting.find(owner);
+        if (found == m_waiting.end()) return;
+        waiting = std::move(found->second);
+        m_waiting.erase(found);
+        m_waiting_count -= waiting.rows.size();
+    }
+    Dfs::post_job(m_jobs, [this, owner, waiting = std::move(waiting)] {
+        merge_rows({OwnerRows{owner, waiting.rows}}, waiting.peer);
+    });
+}
+
+std::size_t DirsManager::waiting_rows() const {
+    std::lock_guard lock(m_waiting_mutex);
+    return m_waiting_count;
+}
+
 bool DirsManager::is_signed_by_owner(const ActorId& owner, const Dfs::DirRow& row) {
     return !verified_rows(owner, {row}).empty();
 }
 
-std::vector<Dfs::DirRow> DirsManager::verified_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows) {
+std::vector<Dfs::DirRow> DirsManager::verified_rows(const ActorId& owner, const std::vector<Dfs::DirRow>& rows,
+                                                    bool* owner_unknown) {
+    if (owner_unknown) *owner_unknown = false;
     ActorIndex* actors = m_node ? m_node->actor_index() : nullptr;
     if (!actors) return {};
     const auto key = actors->get_actor(owner, true);
     if (!key) {
-        LOG_MESSAGE(LogLevel::Warning, "[DirsManager] {} rows of {} dropped: owner not known ({})", rows.size(), owner,
+        if (owner_unknown) *owner_unknown = key.error() == ActorIndexError::NoActor;
+        LOG_MESSAGE(LogLevel::Warning, "[DirsManager] {} rows of {} wait: owner not known ({})", rows.size(), owner,
                     Dfs::actor_index_error_text(key.error()));
         return {};
     }
@@ -172,7 +215,14 @@ void DirsManager::merge_rows(const std::vector<OwnerRows>& received, const std::
     DfsController* dfs = m_node ? m_node->dfs_controller() : nullptr;
     const ActorId network_id = m_node ? m_node->network_id() : ActorId();
     for (const auto& [owner, owner_rows] : received) {
-        const std::vector<Dfs::DirRow> rows = verified_rows(owner, owner_rows);
+        bool owner_unknown = false;
+        const std::vector<Dfs::DirRow> rows = verified_rows(owner, owner_rows, &owner_unknown);
+        if (owner_unknown) {
+            hold_rows(owner, owner_rows, peer_identifier);
+            // The key may have been stored between the lookup and the hold.
+            ActorIndex* actors = m_node ? m_node->actor_index() : nullptr;
+            if (actors && actors->get_actor(owner, false)) release_rows(owner);
+        }
         if (rows.empty()) continue;
         try {
             Dfs::create_actor_dir(owner);

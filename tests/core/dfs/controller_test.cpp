@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chain/actor_index.h"
@@ -197,7 +198,7 @@ TEST(DirsManager, MergeStoresOnlyRowsSignedByTheirOwner) {
         const std::string text = log.text();
         EXPECT_NE(text.find("[DirsManager] 2 rows of " + owner.id_.text() + " dropped: not signed by the owner"),
                   std::string::npos);
-        EXPECT_NE(text.find("rows of " + stranger.id_.text() + " dropped: owner not known"), std::string::npos);
+        EXPECT_NE(text.find("rows of " + stranger.id_.text() + " wait: owner not known"), std::string::npos);
         EXPECT_EQ(dfs.dirs_db()->count("ActorsFiles"), 2);
         EXPECT_EQ(raw_row(*dfs.dirs_db(), ready.file_id).at("state"), "1"); // Known: content not here
         EXPECT_TRUE(raw_row(*dfs.dirs_db(), forged.file_id).empty());
@@ -229,6 +230,33 @@ TEST(DirsManager, MergeStoresOnlyRowsSignedByTheirOwner) {
         EXPECT_EQ(held_entry->peers.front().identifier, "peer-2");
         EXPECT_EQ(dfs.load_manager().entry({owner.id_, ready.file_id})->peers.front().identifier, "peer-1");
         EXPECT_EQ(*DirsSpace::read_max_last_modified(dfs.dirs_db()), 5000u);
+
+        // The stranger's row waited for its key and merges once the key is
+        // stored; a forged row that waited for a second owner is still refused.
+        const Actor<KeyPrivate> late = make_actor();
+        Dfs::DirRow late_forged = signed_row(late, "late", Dfs::FileType::File, Dfs::FileState::Ready, 1);
+        late_forged.sign = *forger.key_.sign(late_forged.signing_hash(late.id_));
+        dirs.merge_rows({{late.id_, {late_forged}}}, "peer-3");
+        EXPECT_EQ(dirs.waiting_rows(), 2u);
+        const auto stored_within = [&](const std::string& file_id, int tries) {
+            for (int i = 0; i < tries; ++i) {
+                if (!raw_row(*dfs.dirs_db(), file_id).empty()) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return false;
+        };
+        ASSERT_TRUE(started.node().actor_index()->add_actor(stranger.public_actor()));
+        ASSERT_TRUE(started.node().actor_index()->add_actor(late.public_actor()));
+        EXPECT_TRUE(stored_within(unknown_owner.file_id, 1000));
+        EXPECT_EQ(dirs.waiting_rows(), 0u);
+        EXPECT_FALSE(stored_within(late_forged.file_id, 100));
+
+        // What waits is bounded, however many rows a peer sends.
+        const Actor<KeyPrivate> flood = make_actor();
+        const Dfs::DirRow flood_row = signed_row(flood, "f", Dfs::FileType::File, Dfs::FileState::Ready, 1);
+        dirs.merge_rows({{flood.id_, std::vector<Dfs::DirRow>(DirsManager::max_waiting_rows + 10, flood_row)}}, "p");
+        dirs.merge_rows({{make_actor().id_, {flood_row}}}, "p");
+        EXPECT_EQ(dirs.waiting_rows(), DirsManager::max_waiting_rows);
     });
 }
 
