@@ -484,6 +484,14 @@ ApplicationWindow {
         function onCloseRequested() { root.close() }
         function onBiometricAvailableChanged() { root.biometricAvailable = tarvelController.isBiometricAvailable() }
         function onWipeData(type, title, message) { root.versionRefused(type, title, message) }
+        // The login page shows its own; once signed in the window does.
+        function onShowMessageErrorBox(title, message) {
+            if (loginPage.visible)
+                return
+            warningMessageBox.title = title
+            warningMessageBox.info_text = message
+            warningMessageBox.open()
+        }
     }
 
     Connections {

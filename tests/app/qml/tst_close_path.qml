@@ -216,6 +216,25 @@ MainWindowCase {
         compare(dialog.opened, true)
     }
 
+    // --- Error notices after sign-in --------------------------------------------------------------
+
+    function test_errorNoticeAfterSignInIsShownByTheWindow() {
+        open(onboarded)
+        const warning = box("warningMessageBox")
+        tarvel.showMessageErrorBox("Import error", "shown by the login page")
+        verify(harness.elapse(300))
+        compare(warning.visible, false, "the login page shows its own")
+        signIn()
+        tarvel.showMessageErrorBox("Not enough free space",
+                                   "Not enough free space on the disk of the data folder: 10 bytes needed, 2 bytes free")
+        opened(warning)
+        compare(warning.title, "Not enough free space")
+        compare(warning.info_text,
+                "Not enough free space on the disk of the data folder: 10 bytes needed, 2 bytes free")
+        press(warning, "agreeButton")
+        tryCompare(warning, "visible", false, 3000)
+    }
+
     // --- The phone branch (built, inert on the desktop) -------------------------------------------
 
     function test_exitConfirmationOnThePhone() {
