@@ -265,9 +265,28 @@ TEST_P(TextsFitReal, EveryPageAndSectionInBothThemesWideAndNarrow) {
     QQuickItem* login = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (login = gui_test::shownItem(m_window, "loginField")) != nullptr; }, 30000));
     ASSERT_TRUE(spinUntil([&] { return !gui_test::shownItem(m_window, "loginWaiter"); }, 30000));
+    // The login page's screens: the card, the import's first step and the
+    // phone's welcome, each as the page itself shows them.
+    QQuickItem* loginPage = m_window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
+    ASSERT_NE(loginPage, nullptr);
+    // An item the page's document declares, so its ids are in scope.
+    QQuickItem* loader = loginPage->findChild<QQuickItem*>(QStringLiteral("loginLoader"));
+    ASSERT_NE(loader, nullptr);
+    const auto showScreen = [&](const char* component) {
+        QQmlExpression show(m_engine->contextForObject(loader), loader,
+                            QStringLiteral("loginPage.showComponent(%1) !== null").arg(QString::fromLatin1(component)));
+        const QVariant shown = show.evaluate();
+        EXPECT_FALSE(show.hasError()) << component << ": " << show.error().toString().toStdString();
+        return shown.toBool();
+    };
     for (const Look& look : kLooks) {
         ASSERT_NO_FATAL_FAILURE(take(look));
         check(QStringLiteral("login_%1").arg(look.name));
+        for (const char* screen : {"component_importKeystore", "component_mobileWelcome"}) {
+            ASSERT_TRUE(showScreen(screen)) << screen;
+            check(QStringLiteral("login_%1_%2").arg(QString::fromLatin1(screen).mid(10), look.name));
+        }
+        ASSERT_TRUE(showScreen("component_Rectangle"));
     }
     ASSERT_NO_FATAL_FAILURE(take(kLooks[0]));
 
@@ -286,8 +305,6 @@ TEST_P(TextsFitReal, EveryPageAndSectionInBothThemesWideAndNarrow) {
     ASSERT_TRUE(gui_test::phraseScreenTakesKeys(m_window)) << "the recovery phrase's screen";
     check(QStringLiteral("recovery_phrase"));
     ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
-    QQuickItem* loginPage = m_window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
-    ASSERT_NE(loginPage, nullptr);
     ASSERT_TRUE(spinUntil([&] { return !loginPage->isVisible() && gui_test::shownItem(m_window, "menuSettings"); },
                           60000))
         << "signed in: the menu shows";
