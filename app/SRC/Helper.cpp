@@ -29,6 +29,7 @@
 #include "SRC/consolecommandprocessor.h"
 #include "SRC/console/console_reports.h"
 #include "SRC/data_path_config.h"
+#include "SRC/shell/first_node_argument.h"
 #include "SRC/shell/node_outside_settings.h"
 #include "SRC/console/simple_console.h"
 #include "SRC/shell/single_instance_lock.h"
@@ -230,7 +231,8 @@ bool wantsGui(int argc, char** argv) {
             if (std::tolower(static_cast<unsigned char>(first[i])) != prefix[i]) return false;
         return true;
     };
-    return first.rfind("-qmljsdebugger", 0) == 0 || linkScheme("kelt:") || linkScheme("mirelk:");
+    return first.rfind("-qmljsdebugger", 0) == 0 || linkScheme("kelt:") || linkScheme("mirelk:") ||
+           FirstNodeArgument::isWindowCommandLine(argc, argv);
 }
 
 QString startupSubject(int argc, char** argv) {

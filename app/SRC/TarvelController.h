@@ -100,6 +100,9 @@ public:
     static std::vector<std::string> excludedApps();
     // The VPN role asked for before the VPN connector existed.
     std::optional<int> pendingVpnMode() const { return m_pendingVpnMode; }
+    // The first node the window was started with (--connect-to-node): the
+    // node stores it once it is set up, as the console does.
+    void setFirstNodeAtStart(const QString& address) { m_firstNodeAtStart = address; }
 
     // The objects behind the context properties (null where not made yet).
     OstrelNodeWrapper* nodeWrapper() const { return m_nodeWrapper.get(); }
@@ -233,6 +236,7 @@ private:
     void emitImportError(int code);
 
     void connectNodeSignals();
+    void storeFirstNodeAtStart();
     void setContextObject(ContextName name, QObject* object);
     void relayOwnTransaction(const std::string& hash, bool notApproved, void (TarvelController::*relay)(QString));
     // The node drops a transaction from its sent ones when the verdict comes,
@@ -267,6 +271,7 @@ private:
     // clearData asked for a wipe; it runs once the node has stopped.
     bool m_wipeOnExit = false;
     std::optional<int> m_pendingVpnMode;
+    QString m_firstNodeAtStart;
     std::unique_ptr<ShellOpener> m_shell;
     std::unique_ptr<FilterListDownloads> m_filterDownloads;
     QString m_filterUpdatedAt;

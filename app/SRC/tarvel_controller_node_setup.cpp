@@ -26,6 +26,7 @@
 #include "managers/ostrel_node.h"
 #include "managers/token_manager.h"
 #include "network/network_manager.h"
+#include "utils/logs_manager.h"
 
 void TarvelController::onNodeInitialised() {
     if (m_nodeInitialised || !node()) return;
@@ -33,6 +34,7 @@ void TarvelController::onNodeInitialised() {
     OstrelNode* n = node();
 
     availableFullModeInit();
+    storeFirstNodeAtStart();
 
     // A role chosen before the set-up is the connector's before its thread
     // starts (as the console gives its own), so Init hands it to the VPN
@@ -77,6 +79,17 @@ void TarvelController::onNodeInitialised() {
     m_placeholderUiController.release()->deleteLater();
     m_placeholderWalletUIController.release()->deleteLater();
     m_placeholderDfsModel.release()->deleteLater();
+}
+
+// Stored in the node's settings, where the login's reconnection reads it;
+// an address the node refuses is logged there and leaves the stored one.
+void TarvelController::storeFirstNodeAtStart() {
+    if (m_firstNodeAtStart.isEmpty()) return;
+    NetworkManager* network = node() ? node()->network_manager() : nullptr;
+    if (!network) return;
+    const std::string address = std::exchange(m_firstNodeAtStart, QString()).toStdString();
+    LOG_MESSAGE(LogLevel::Info, "[Network] First node from the command line: {}", address);
+    QMetaObject::invokeMethod(network, [network, address] { network->set_first_node(address); }, Qt::QueuedConnection);
 }
 
 void TarvelController::connectNodeSignals() {

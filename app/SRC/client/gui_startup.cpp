@@ -21,6 +21,7 @@
 #include "SRC/client/client_controller.h"
 #include "SRC/client/client_registration.h"
 #include "SRC/data_path_config.h"
+#include "SRC/shell/first_node_argument.h"
 #include "SRC/shell/node_outside_settings.h"
 #include "SRC/client/payment_link_channel.h"
 #include "SRC/shell/portal_folder_prompt.h"
@@ -118,11 +119,12 @@ void GuiStartup::prepare() {
     m_holder = std::make_unique<RootControllerHolder>(m_engine.get());
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1 && PaymentLinkChannel::isLinkArgument(arguments.at(1))) m_link = arguments.at(1);
+    m_firstNode = FirstNodeArgument::address(arguments);
     takeDataDirectory();
     if (m_linkHandedOver) return;
 
     if (m_firstWindow != FirstWindow::Message) {
-        if (m_firstWindow == FirstWindow::Main) m_holder->create(m_dataDirApplied);
+        if (m_firstWindow == FirstWindow::Main) createController();
         ContextProperties::set(*m_engine, ContextName::FilePicker, TarvelFilePicker::instance());
     }
 
@@ -191,10 +193,15 @@ void GuiStartup::deferredStart(const QString& folder) {
         return;
     }
     receiveLinks(QDir::currentPath());
-    m_holder->create(m_dataDirApplied);
+    createController();
     m_firstWindow = FirstWindow::Main;
     m_document = QUrl(QString::fromLatin1(kMainDocument));
     m_engine->load(m_document);
+}
+
+void GuiStartup::createController() {
+    TarvelController* made = m_holder->create(m_dataDirApplied);
+    if (made && !m_firstNode.isEmpty()) made->setFirstNodeAtStart(std::exchange(m_firstNode, QString()));
 }
 
 void GuiStartup::handOverLink(const QString& dataDir) {

@@ -68,6 +68,8 @@ private:
     void deferredStart(const QString& folder);
     // Where another instance is running: hands it the link, if any.
     void handOverLink(const QString& dataDir);
+    // The root controller, given the command line's first node.
+    void createController();
     // Where this instance holds `dataDir`: links from later starts come here.
     void receiveLinks(const QString& dataDir);
 
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<PaymentLinkChannel> m_linkChannel;
     WalletUriParser* m_uriParser = nullptr; // the engine's
     QString m_link;                         // of the first argument
+    QString m_firstNode;                    // of --connect-to-node
     bool m_linkHandedOver = false;
     FirstWindow m_firstWindow = FirstWindow::Main;
     QUrl m_document;

@@ -109,8 +109,12 @@ void VPNConnectorManager::runStartupRecovery() {
     int version = 0;
     QString roleName, workersText, pairsText;
     bool isClient = false;
+    bool nothingSaved = false;
     {
         auto store = settings->lock();
+        // A new data root, or one whose last run ended with no chain up.
+        nothingSaved = !store->contains(key("version")) && !store->contains(key("workers")) &&
+                       !store->contains(key("reality_key_pairs")) && !store->contains(QStringLiteral("vpn/vpn_workers"));
         version = store->value(key("version"), 0).toInt();
         roleName = store->value(key("role")).toString();
         workersText = store->value(key("workers")).toString();
@@ -121,6 +125,10 @@ void VPNConnectorManager::runStartupRecovery() {
         LOG_MESSAGE(LogLevel::Warning, "{}", message);
         clearRecoveryState();
     };
+    if (nothingSaved) {
+        LOG_MESSAGE(LogLevel::None, "[VPN][RECOVERY] No saved state to recover.");
+        return;
+    }
     if (version != 2) return abort("[VPN][RECOVERY] Startup recovery aborted due to invalid recovery version.");
     const std::optional<NodeRole> savedRole = nodeRoleFromName(roleName.toStdString());
     if (!savedRole)

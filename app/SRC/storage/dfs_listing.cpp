@@ -1,6 +1,8 @@
 #include "SRC/storage/dfs_listing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -13,6 +15,8 @@
 #include "dfs/dfs_controller.h"
 #include "dfs/dfs_utils.h"
 #include "dfs/dirs_file.h"
+#include "encryption/encryption_tools.h"
+#include "encryption/sealed_file_size.h"
 
 namespace {
 
@@ -99,7 +103,11 @@ void DfsListing::readCopies() {
 QVariantMap DfsListing::fileRow(const Dfs::DirRow& row, int progress) {
     const QString name =
         m_actor ? DfsRowNames::shownName(m_accounts, *m_actor, row) : QString::fromStdString(row.name);
-    return makeRow(0, name, QString::fromStdString(row.file_id), static_cast<qlonglong>(row.size), progress,
+    // The catalogue keeps the stored (sealed) size; the user knows the file's own.
+    const std::uint64_t shown =
+        row.encryption ? Cryptography::plain_file_size(row.size, Cryptography::kFileChunkSize) : row.size;
+    return makeRow(0, name, QString::fromStdString(row.file_id),
+                   static_cast<qlonglong>(std::min<std::uint64_t>(shown, std::numeric_limits<qint64>::max())), progress,
                    row.encryption, row.created, row.size);
 }
 

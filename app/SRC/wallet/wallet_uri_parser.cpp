@@ -19,7 +19,12 @@ const QString kTokenKey = QStringLiteral("token");
 WalletUriParser::WalletUriParser(QObject* parent, std::unique_ptr<CameraPermission> camera)
     : QObject(parent), m_camera(std::move(camera)) {}
 
-WalletUriParser::~WalletUriParser() = default;
+WalletUriParser::~WalletUriParser() {
+    // Qt warns of every handler object destroyed while it is still registered.
+    if (!m_handlersInstalled) return;
+    QDesktopServices::unsetUrlHandler(QStringLiteral("kelt"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mirelk"));
+}
 
 const QRegularExpression& WalletUriParser::addressRegex() {
     static const QRegularExpression pattern(QStringLiteral("^[0-9a-fA-F]{40}$"));
@@ -131,4 +136,5 @@ bool WalletUriParser::requestCameraPermission() {
 void WalletUriParser::installUrlHandlers() {
     QDesktopServices::setUrlHandler(QStringLiteral("kelt"), this, "handleUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("mirelk"), this, "handleUrl");
+    m_handlersInstalled = true;
 }

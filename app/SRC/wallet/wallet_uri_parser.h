@@ -56,5 +56,6 @@ private:
     static const QStringList& acceptedPrefixes();
 
     std::unique_ptr<CameraPermission> m_camera;
+    bool m_handlersInstalled = false;
     WalletUri m_pending;
 };

@@ -111,7 +111,10 @@ TarvelPage {
 
     function checkNetworkReady() {
         if (uiController && uiController.networkSockets === 0) {
-            notificationToolTip.showMessage(qsTr("Waiting for network connection"), Tooltip.Message)
+            // Nothing was done: the error look, and where the way to join is.
+            notificationToolTip.showMessage(qsTr("Waiting for network connection") + "\n"
+                + qsTr("No peer yet. The Locations page says how to join a network."),
+                Tooltip.ErrorMessage)
             return false
         }
         return true

@@ -113,6 +113,14 @@ Item {
                 text: { void appSettings.lang; return qsTr("Select Region for connection") }
             }
 
+            // While no country is offered: why, and how to join a network.
+            NetworkWaitNote {
+                objectName: "locationsWaitNote"
+                Layout.fillWidth: true
+                visible: countrySelect.count === 0 && countrySelect.searchField.text === ""
+                busyText: { void appSettings.lang; return qsTr("No VPN node offers a country yet.") }
+            }
+
             CountrySelectList {
                 id: countrySelect
                 objectName: "locationsCountryList"

@@ -202,7 +202,7 @@ TarvelPage {
             return
         }
         const newProfile = _client ? _client.isNewProfile() : false
-        console.log("--- Auth end", "new profile:", newProfile)
+        console.log("--- Auth end", "profile holds a seed:", newProfile)
         root.isNewProfile = newProfile
         root.logined = true
         const welcome = _welcome()

@@ -1,4 +1,5 @@
 #include "encryption/encryption_tools.h"
+#include "encryption/sealed_file_size.h"
 
 #include <algorithm>
 #include <fstream>
@@ -349,6 +350,15 @@ FileResult<bool> box_file(const fs::path& input, const fs::path& output, const S
 }
 
 } // namespace
+
+std::uint64_t plain_file_size(std::uint64_t sealed_size, std::size_t chunk_size) {
+    const std::uint64_t overhead = kNonceSize + kMacSize;
+    const std::uint64_t sealed_piece = plain_piece_size(chunk_size) + overhead;
+    const std::uint64_t pieces = sealed_size / sealed_piece + (sealed_size % sealed_piece != 0 ? 1 : 0);
+    // A last piece too short to hold its nonce and tag is no encryption.
+    if (sealed_size % sealed_piece != 0 && sealed_size % sealed_piece <= overhead) return 0;
+    return sealed_size - pieces * overhead;
+}
 
 FileResult<bool> encrypt_file_symmetric(const fs::path& input, const fs::path& output, const SymmetricKey& key,
                                         std::size_t chunk_size) {

@@ -11,6 +11,7 @@
 #include "SRC/qr/qr_code_generator.h"
 #include "SRC/wallet/wallet_uri_parser.h"
 #include "support/qr_decode.h"
+#include "support/qt_message_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -141,6 +142,16 @@ TEST(WalletUriParser, LinkThroughQrCodeAndBack) {
     EXPECT_EQ(map.value("address").toString(), kAddress);
     EXPECT_EQ(map.value("amount").toString(), QLatin1String("250.5"));
     EXPECT_EQ(map.value("token").toString(), QLatin1String("KELT"));
+}
+
+TEST(WalletUriParser, LeavingTakesItsHandlersAlongWithoutAWarning) {
+    test_support::QtMessageCapture capture;
+    {
+        WalletUriParser parser;
+        parser.installUrlHandlers();
+    }
+    for (const auto& message : capture.messages())
+        EXPECT_EQ(message.text.find("UrlHandler"), std::string::npos) << message.text;
 }
 
 TEST(WalletUriParser, OpenedUrlsArePendingUntilTaken) {

@@ -266,8 +266,9 @@ TEST(ConnectorRecovery, BrokenStoresAreClearedWithTheirWarnings) {
     const std::vector<Case> cases = {
         {"version 1", 1, [] { return workersJson({serverWorker()}); }, [&] { return goodPairs; },
          {"[VPN][RECOVERY] Startup recovery aborted due to invalid recovery version."}},
+        // Nothing saved (a new data root): said once, without a warning.
         {"no store", 0, [] { return QString(); }, [] { return QString(); },
-         {"[VPN][RECOVERY] Startup recovery aborted due to invalid recovery version."}},
+         {"[VPN][RECOVERY] No saved state to recover."}},
         {"no workers", 2, [] { return QString(); }, [&] { return goodPairs; },
          {"[VPN][RECOVERY] Startup recovery aborted because no saved workers were found."}},
         {"workers not an array", 2, [] { return QString("{}"); }, [&] { return goodPairs; },
@@ -295,6 +296,9 @@ TEST(ConnectorRecovery, BrokenStoresAreClearedWithTheirWarnings) {
             for (auto at = text.find("Skipping worker"); at != std::string::npos; at = text.find("Skipping worker", at + 1))
                 ++skips;
             EXPECT_EQ(skips, 3u);
+        }
+        if (std::string(c.name) == "no store") {
+            EXPECT_EQ(text.find("invalid recovery version"), std::string::npos) << text;
         }
         if (std::string(c.name) == "empty private key") {
             EXPECT_EQ(connector.vpnManager()->realityKeyPairs(), poolBefore);

@@ -21,9 +21,12 @@ namespace gui_test {
 
 class Program {
 public:
-    explicit Program(const std::vector<std::string>& environment, const std::vector<std::string>& arguments = {}) {
+    // `executable` runs with `arguments`; by default the program itself (a
+    // case may put a launcher before it, such as `ip netns exec`).
+    explicit Program(const std::vector<std::string>& environment, const std::vector<std::string>& arguments = {},
+                     const char* executable = MIRELK_PROGRAM) {
         // Resolved before the fork: the child only runs it.
-        std::vector<char*> argv{const_cast<char*>(MIRELK_PROGRAM)};
+        std::vector<char*> argv{const_cast<char*>(executable)};
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         m_pid = ::fork();

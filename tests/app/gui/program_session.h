@@ -106,6 +106,11 @@ class ProgramSession {
 public:
     ProgramSession(const std::vector<std::string>& environment, const std::filesystem::path& logs)
         : m_logs(logs), m_before(logSizes(logs)), m_program(environment) {}
+    // A command line of its own: the executable first, then its arguments.
+    ProgramSession(const std::vector<std::string>& environment, const std::filesystem::path& logs,
+                   const std::vector<std::string>& command)
+        : m_logs(logs), m_before(logSizes(logs)), m_command(command),
+          m_program(environment, {m_command.begin() + 1, m_command.end()}, m_command.front().c_str()) {}
 
     Program& program() { return m_program; }
     // The log written since this run began.
@@ -132,6 +137,7 @@ public:
 private:
     std::filesystem::path m_logs;
     std::map<std::string, std::size_t> m_before;
+    std::vector<std::string> m_command;
     Program m_program;
 };
 

@@ -530,7 +530,8 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     gui_test::keepPicture(window, "storage_real_uploaded", window->contentItem()->boundingRect().toAlignedRect());
 
     // A client node in a third namespace, beside the founder, finds the
-    // row when it opens the user's files (sealed: no name, 40 bytes more).
+    // row when it opens the user's files (sealed: no name; the size shown
+    // is the file's own, not the sealed copy's 40 bytes more).
     test_support::TempDir clientHome;
     const std::filesystem::path clientData = clientHome.path() / "root" / "public-data";
     std::filesystem::create_directories(clientData);
@@ -541,7 +542,7 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     client.send("storage full");
     ASSERT_TRUE(client.wait_line("STORAGE full", 30000).has_value()) << linesOf(client);
     const auto holdsUpload = [](const std::string& line) {
-        return line.rfind("ROW files ", 0) == 0 && line.find("size=4136;") != std::string::npos;
+        return line.rfind("ROW files ", 0) == 0 && line.find("size=4096;") != std::string::npos;
     };
     bool listed = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);

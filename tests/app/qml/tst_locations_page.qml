@@ -71,6 +71,35 @@ MainWindowCase {
         tarvel.clear()
     }
 
+    // No country yet: the page and the pop-up say why, and how a node
+    // with no peer joins a network.
+    function test_theWaitSaysWhyAndHowToJoin_data() {
+        return [
+            { tag: "no peer", sockets: 0, countries: 0,
+              text: "No peer yet. To join a network, start Mirelk with a node's address:" },
+            { tag: "peers, no exit", sockets: 3, countries: 0, text: "No VPN node offers a country yet." },
+            { tag: "a country", sockets: 3, countries: 1, text: "" },
+        ]
+    }
+
+    function test_theWaitSaysWhyAndHowToJoin(data) {
+        ui.networkSockets = data.sockets
+        for (let i = 0; i < data.countries; ++i)
+            model.append({ nameCountry: "Germany", count: 2, type: 2 })
+        open({ onboard_finished: true })
+        signIn()
+        window.sellected_window = Mirelk.MenuSelector.Locations
+        tryVerify(() => page().visible, 5000)
+        const note = childOf(page(), "locationsWaitNote")
+        verify(note)
+        compare(note.visible, data.text !== "")
+        if (data.text !== "") {
+            compare(note.text, data.text)
+            verify(note.height > 0)
+        }
+        ui.networkSockets = 0
+    }
+
     function test_layout() {
         const locations = openLocations()
         const title = childOf(locations, "locationsTitle")

@@ -21,6 +21,7 @@
 #include "SRC/app_identity.h"
 #include "SRC/consolecommandprocessor.h"
 #include "SRC/data_path_config.h"
+#include "SRC/shell/first_node_argument.h"
 #include "SRC/shell/single_instance_lock.h"
 #include "support/temp_dir.h"
 #include "utils/system_info.h"
@@ -278,11 +279,38 @@ TEST(ModeChoice, DebuggerPrefixOrNothingIsTheGui) {
                           Case{{"mirelk", "kelt://0123456789abcdef0123456789abcdef01234567"}, true},
                           Case{{"mirelk", "KELT:0123"}, true}, Case{{"mirelk", "mirelk:x"}, true},
                           Case{{"mirelk", "MiReLk://x"}, true}, Case{{"mirelk", "kelt"}, false},
-                          Case{{"mirelk", "kel:"}, false}, Case{{"mirelk", "--kelt:"}, false}}) {
+                          Case{{"mirelk", "kel:"}, false}, Case{{"mirelk", "--kelt:"}, false},
+                          // The first node alone starts the window; with any
+                          // other option it is the console's.
+                          Case{{"mirelk", "--connect-to-node", "10.77.0.1"}, true},
+                          Case{{"mirelk", "--connect-to-node=node.example.org"}, true},
+                          Case{{"mirelk", "--connect-to-node"}, false},
+                          Case{{"mirelk", "--connect-to-node", "--logs"}, false},
+                          Case{{"mirelk", "--connect-to-node", "10.77.0.1", "--login", "bob"}, false},
+                          Case{{"mirelk", "--login", "bob", "--connect-to-node", "10.77.0.1"}, false}}) {
         std::vector<std::string> copy = c.args;
         std::vector<char*> argv;
         for (std::string& arg : copy) argv.push_back(arg.data());
         EXPECT_EQ(wantsGui(static_cast<int>(argv.size()), argv.data()), c.gui) << c.args.back();
+    }
+}
+
+TEST(FirstNodeArgument, TheWindowTakesOneAddressAfterTheOption) {
+    struct Case {
+        QStringList arguments;
+        QString address;
+    };
+    for (const Case& c : {Case{{"mirelk", "--connect-to-node", "10.77.0.1"}, "10.77.0.1"},
+                          Case{{"mirelk", "--connect-to-node", " node.example.org "}, "node.example.org"},
+                          Case{{"mirelk", "--connect-to-node=::1"}, "::1"},
+                          Case{{"mirelk", "--connect-to-node="}, ""},
+                          Case{{"mirelk", "--connect-to-node", ""}, ""},
+                          Case{{"mirelk", "--connect-to-node", "-x"}, ""},
+                          Case{{"mirelk", "--connect-to-node", "a b"}, ""},
+                          Case{{"mirelk", "--connect-to-node", "10.77.0.1", "10.77.0.2"}, ""},
+                          Case{{"mirelk", "--connect-to", "10.77.0.1"}, ""},
+                          Case{{"mirelk"}, ""}}) {
+        EXPECT_EQ(FirstNodeArgument::address(c.arguments), c.address) << c.arguments.join(' ').toStdString();
     }
 }
 

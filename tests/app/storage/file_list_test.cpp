@@ -96,6 +96,8 @@ TEST(DfsFileList, ListingsFolderFilterAndHiddenServiceFolders) {
     EXPECT_EQ(top.value("progress").toInt(), 100);
     EXPECT_TRUE(top.value("encrypted").toBool());
     EXPECT_EQ(top.value("size").toLongLong() > 0, true);
+    // The file's own three bytes, not the sealed copy's 43.
+    EXPECT_EQ(top.value("size").toLongLong(), 3);
     EXPECT_EQ(top.value("path").toString(), QDir::currentPath() + "/dfs/" + n.mainText() + "/top.txt");
     EXPECT_EQ(top.value("type").toString(), "txt");
     EXPECT_TRUE(files.inFolder());

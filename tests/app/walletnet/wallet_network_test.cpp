@@ -176,8 +176,8 @@ TEST_F(WalletNetwork, AnUploadIsStoredAndListed) {
 // A peer's file: the founder's console stores one (`dfs add`, sealed for its
 // own main actor); the client, a full storage node, learns the row, fetches
 // the copy and lists it when the storage page opens that owner, with the
-// catalogue's size (the sealed copy's) and the name as stored, since only the
-// owner can open it.
+// file's own size (read back from the sealed copy's) and the name as stored,
+// since only the owner can open it.
 TEST_F(WalletNetwork, APeersFileIsListedWhenItsOwnerIsOpened) {
     client->send("storage full");
     ASSERT_TRUE(client->wait_line("STORAGE full", 30000).has_value()) << linesOf(*client);
@@ -191,7 +191,7 @@ TEST_F(WalletNetwork, APeersFileIsListedWhenItsOwnerIsOpened) {
     ASSERT_TRUE(network.node(0).wait_for("File: peer.txt added successfully", std::chrono::seconds(60)))
         << network.node(0).output();
 
-    const std::vector<std::string> parts{"isDir=0;", "encrypted=true;", "progress=100;", "size=4136;"};
+    const std::vector<std::string> parts{"isDir=0;", "encrypted=true;", "progress=100;", "size=4096;"};
     bool listed = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
     while (!listed && std::chrono::steady_clock::now() < deadline) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "encryption/encryption_tools.h"
+#include "encryption/sealed_file_size.h"
 #include "support/temp_dir.h"
 #include "test_helpers.h"
 
@@ -71,6 +72,21 @@ TEST_F(FileCrypto, PieceSizesFollowTheChunkRule) {
         ASSERT_TRUE(decrypt_file_symmetric(sealed, out, key, C).value()) << c.plain_size;
         EXPECT_EQ(read_bytes(out), data) << c.plain_size;
     }
+}
+
+TEST_F(FileCrypto, TheFilesOwnSizeIsReadBackFromTheSealedSize) {
+    const Pair pair = new_pair();
+    for (const std::size_t size : {std::size_t{1}, kPiece - 1, kPiece, kPiece + 1, 3 * kPiece + 5}) {
+        write_bytes(in, random_bytes(size));
+        ASSERT_TRUE(encrypt_file(in, sealed, pair.secret, pair.public_key, C).value()) << size;
+        EXPECT_EQ(plain_file_size(fs::file_size(sealed), C), size) << size;
+        ASSERT_TRUE(encrypt_file_symmetric(in, sealed, key, C).value()) << size;
+        EXPECT_EQ(plain_file_size(fs::file_size(sealed), C), size) << size;
+    }
+    // Sizes no encryption gives: nothing, or a last piece without room for
+    // its nonce and tag.
+    for (const std::uint64_t sealed_size : {std::uint64_t{0}, std::uint64_t{40}, std::uint64_t{kStoredPiece + 40}})
+        EXPECT_EQ(plain_file_size(sealed_size, C), 0u) << sealed_size;
 }
 
 TEST_F(FileCrypto, OtherChunkSizesRoundDownToEightPlusEight) {

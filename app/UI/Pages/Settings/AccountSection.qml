@@ -92,6 +92,13 @@ ColumnLayout {
             visible: running
         }
     }
+    // The names come with the network's catalogue: why the field waits.
+    NetworkWaitNote {
+        objectName: "usernameWaitNote"
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        visible: !uiController.usernameActive
+    }
     ManropeText {
         Layout.fillWidth: true
         Layout.topMargin: 8

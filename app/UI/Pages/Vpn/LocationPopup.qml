@@ -117,6 +117,17 @@ Popup {
                              : selectLocationPopup.processAddCountry
                     running: visible && selectLocationPopup.visible && selectLocationPopup.pageVisible
                 }
+                // No country offered yet: why, and how to join a network.
+                NetworkWaitNote {
+                    objectName: "popupWaitNote"
+                    anchors.top: popupSpinner.bottom
+                    anchors.topMargin: 24
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.margins: 16
+                    visible: selectLocationPopup.countrySelect.count === 0 && !selectLocationPopup.countrySelect.searching
+                    busyText: { void appSettings.lang; return qsTr("No VPN node offers a country yet.") }
+                }
             }
         }
     }

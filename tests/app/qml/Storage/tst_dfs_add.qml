@@ -154,7 +154,7 @@ MainWindowCase {
         const opened = byId(data.opens)
         ui.networkSockets = 0
         choose(data)
-        compare(banner().message, "Waiting for network connection")
+        compare(banner().message, "Waiting for network connection\nNo peer yet. The Locations page says how to join a network.")
         compare(events(data.event), [])
         compare(opened.visible, false)
         ui.networkSockets = 3
@@ -284,7 +284,7 @@ MainWindowCase {
             { tag: "one too big stops all", hasUrls: true, urls: [a, b], listed: [], big: b, uploads: [],
               message: "Not enough free space to upload file" },
             { tag: "no network", hasUrls: true, urls: [a], listed: [], sockets: 0, uploads: [],
-              message: "Waiting for network connection" },
+              message: "Waiting for network connection\nNo peer yet. The Locations page says how to join a network." },
         ]
     }
 

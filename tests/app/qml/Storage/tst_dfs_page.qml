@@ -304,8 +304,8 @@ MainWindowCase {
         if (data.ready) {
             compare(banner().message, "Mining")
         } else {
-            compare(banner().message, "Waiting for network connection")
-            compare(banner().currentType, Tooltip.Message)
+            compare(banner().message, "Waiting for network connection\nNo peer yet. The Locations page says how to join a network.")
+            compare(banner().currentType, Tooltip.ErrorMessage)
             compare(banner().description, "")
         }
     }
@@ -466,7 +466,7 @@ MainWindowCase {
         mouseClick(part("newFolderMouse"))
         compare(dialog.visible, false)
         compare(tarvel.callsOf("logEvent2").filter(c => c.args[0] === "dfs_new_folder_click"), [])
-        compare(banner().message, "Waiting for network connection")
+        compare(banner().message, "Waiting for network connection\nNo peer yet. The Locations page says how to join a network.")
         ui.networkSockets = 2
         mouseClick(part("newFolderMouse"))
         tryVerify(() => dialog.opened)
