@@ -330,6 +330,9 @@ TarvelPage {
         exportFolderDialog.filesize = Math.max(0, parseInt(blurredItem.size, 10) || 0)
         exportFolderDialog.currentFolder = "file:///"
         exportFolderDialog.currentFolder = StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
+        // The folder shown is the answer until another is picked: a home
+        // without subfolders can be chosen too.
+        exportFolderDialog.selectedFolder = exportFolderDialog.currentFolder
         if (root.ios_platform) {
             const row = dfsRoot.fileRowOf(blurredItem.fileId)
             if (row < 0) {
@@ -691,7 +694,9 @@ TarvelPage {
         id: tempFileDialog
         objectName: "tempFileDialog"
         fileMode: FileDialog.OpenFile
-        onAccepted: dfsRoot.fileDialogAccepted([tempFileDialog.selectedFile])
+        currentFolder: FileChooser.startFolder(StandardPaths.HomeLocation)
+        onAccepted: dfsRoot.fileDialogAccepted([FileChooser.typedFile(tempFileDialog.selectedFile,
+                                                                      tempFileDialog.currentFolder)])
     }
 
     PickerSheet {

@@ -164,6 +164,9 @@ ColumnLayout {
 
         function choose(startFolder) {
             folderDialog.currentFolder = startFolder
+            // The folder shown is the answer until another is picked: a
+            // home without subfolders can be chosen too.
+            folderDialog.selectedFolder = startFolder
             show()
             folderDialog.open()
         }

@@ -472,9 +472,11 @@ WalletSubPage {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("PNG image (*.png)")]
         defaultSuffix: "png"
-        currentFolder: StandardPaths.writableLocation(StandardPaths.PicturesLocation)
+        // The pictures folder, the home folder where there is none.
+        currentFolder: FileChooser.startFolder(StandardPaths.PicturesLocation)
         onAccepted: {
-            if (!qrShare.saveImageAs(qrShare.tempCardPath(), selectedFile))
+            // A full path typed as the name is taken as that path.
+            if (!qrShare.saveImageAs(qrShare.tempCardPath(), FileChooser.typedFile(selectedFile, currentFolder)))
                 deposit._toast(qsTr("Could not save the image"))
             deposit._discardPicture()
         }
