@@ -116,8 +116,6 @@ Window {
     function openChooser() {
         const typed = tfPath.text.trim()
         folderDialog.currentFolder = wnd.pathToUrl(isAbsolutePath(typed) ? typed : wnd.defaultFolder())
-        // The folder shown is the answer until another is picked, so that a
-        // folder without subfolders can be chosen.
         folderDialog.selectedFolder = folderDialog.currentFolder
         const place = Utils.centredIn(Utils.screenArea(wnd.screen, Qt.application.screens.length),
                                       chooserWindow.width, chooserWindow.height)
@@ -149,7 +147,7 @@ Window {
         }
     }
 
-    FolderDialog {
+    TarvelFolderDialog {
         id: folderDialog
         objectName: "folderDialog"
         parentWindow: chooserWindow

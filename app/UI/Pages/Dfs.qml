@@ -330,8 +330,6 @@ TarvelPage {
         exportFolderDialog.filesize = Math.max(0, parseInt(blurredItem.size, 10) || 0)
         exportFolderDialog.currentFolder = "file:///"
         exportFolderDialog.currentFolder = StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
-        // The folder shown is the answer until another is picked: a home
-        // without subfolders can be chosen too.
         exportFolderDialog.selectedFolder = exportFolderDialog.currentFolder
         if (root.ios_platform) {
             const row = dfsRoot.fileRowOf(blurredItem.fileId)
@@ -607,7 +605,7 @@ TarvelPage {
 
     // The menu's row may move before a folder is chosen: the dialog keeps
     // the file's id.
-    FolderDialog {
+    TarvelFolderDialog {
         id: exportFolderDialog
         objectName: "exportFolderDialog"
 

@@ -164,8 +164,6 @@ ColumnLayout {
 
         function choose(startFolder) {
             folderDialog.currentFolder = startFolder
-            // The folder shown is the answer until another is picked: a
-            // home without subfolders can be chosen too.
             folderDialog.selectedFolder = startFolder
             show()
             folderDialog.open()
@@ -184,7 +182,7 @@ ColumnLayout {
                 folderDialog.reject()
         }
 
-        FolderDialog {
+        TarvelFolderDialog {
             id: folderDialog
             objectName: "exportFolderDialog"
             parentWindow: chooser

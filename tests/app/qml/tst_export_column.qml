@@ -299,6 +299,11 @@ TestCase {
         let save = null
         tryVerify(() => (save = Controls.find(top, "", item => item.text === "Save here" && item.clicked !== undefined)) !== null,
                   5000, "the chooser's accept button")
+        // The chooser lists the folder in the background: the answer must
+        // hold once the (empty) list has come.
+        const list = Controls.find(top, "folderDialogListView")
+        verify(list)
+        wait(500)
         verify(save.enabled, "Save here is enabled in a folder without subfolders")
         compare(String(chooser.dialog.selectedFolder), bare)
         chooser.dialog.reject()
