@@ -111,7 +111,8 @@ TarvelPage {
 
     function checkNetworkReady() {
         if (uiController && uiController.networkSockets === 0) {
-            notificationToolTip.showMessage(qsTr("Waiting for network connection"), Tooltip.Message)
+            // A refusal: the error look, not the check mark of a success.
+            notificationToolTip.showMessage(qsTr("Waiting for network connection"), Tooltip.ErrorMessage)
             return false
         }
         return true

@@ -54,7 +54,7 @@ WalletSubPage {
 
     function _shareFailed() {
         shareCardLoader.active = false
-        _toast(qsTr("Could not prepare the image"))
+        _toast(qsTr("Could not prepare the image"), Tooltip.ErrorMessage)
     }
 
     function grabShareCard() {
@@ -74,7 +74,7 @@ WalletSubPage {
             shareCardLoader.active = false
             if (!saved) {
                 qrShare.discardTempCard()
-                deposit._toast(qsTr("Could not prepare the image"))
+                deposit._toast(qsTr("Could not prepare the image"), Tooltip.ErrorMessage)
                 return
             }
             if (root.canScanQr) {
@@ -477,7 +477,7 @@ WalletSubPage {
         onAccepted: {
             // A full path typed as the name is taken as that path.
             if (!qrShare.saveImageAs(qrShare.tempCardPath(), FileChooser.typedFile(selectedFile, currentFolder)))
-                deposit._toast(qsTr("Could not save the image"))
+                deposit._toast(qsTr("Could not save the image"), Tooltip.ErrorMessage)
             deposit._discardPicture()
         }
         onRejected: deposit._discardPicture()

@@ -155,6 +155,7 @@ MainWindowCase {
         ui.networkSockets = 0
         choose(data)
         compare(banner().message, "Waiting for network connection")
+        compare(banner().currentType, Tooltip.ErrorMessage, "a refusal shows the error look")
         compare(events(data.event), [])
         compare(opened.visible, false)
         ui.networkSockets = 3

@@ -305,7 +305,7 @@ MainWindowCase {
             compare(banner().message, "Mining")
         } else {
             compare(banner().message, "Waiting for network connection")
-            compare(banner().currentType, Tooltip.Message)
+            compare(banner().currentType, Tooltip.ErrorMessage, "a refusal shows the error look")
             compare(banner().description, "")
         }
     }
