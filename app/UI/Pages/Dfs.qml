@@ -738,6 +738,8 @@ TarvelPage {
         parent: dfsRoot
         visible: root.visibleTutorial
         pageName: "dfs_page"
+        // Above the add button, which it would otherwise cover.
+        bottomClearance: newButton.visible ? newButton.height + 8 : 0
         tooltipText: qsTr("Hey, learn the benefits of secured storage!")
         onClose: root.visibleTutorial = false
         onTapped: {

@@ -373,6 +373,12 @@ MainWindowCase {
         verify(hint.visible)
         compare(hint.pageName, "dfs_page")
         compare(hint.tooltipText, "Hey, learn the benefits of secured storage!")
+        // The hint ends above the add button, not over it.
+        const add = part("newButton")
+        verify(add.visible)
+        tryVerify(() => hint.opacity === 1, 3000)
+        verify(hint.y + hint.height <= add.y,
+               "the hint ends at " + (hint.y + hint.height) + ", the add button starts at " + add.y)
         hint.close()
         compare(window.visibleTutorial, false)
         window.visibleTutorial = true
