@@ -47,6 +47,8 @@ QtObject {
     readonly property color top_header: "#99FFFFFF"
     readonly property string connect_zone_old: colors.isDarkTheme ? "#071B30" : "#FFFFFF"
     readonly property color red: "#D95458"
+    // The ring around the control that has the keyboard focus.
+    readonly property color focus_ring: colors.isDarkTheme ? "#70C8FF" : "#1F6FB2"
     // Two typed passwords that differ.
     readonly property color mismatch_text: "#CC5555"
     readonly property color green: colors.isDarkTheme ? "#42FFA0" : "#086623"

@@ -839,14 +839,13 @@ ApplicationWindow {
 
     // --- Layers, bottom to top ---------------------------------------------------------
     // Drags the window by any spot no page control takes (desktop only).
-    MouseArea {
+    WindowMoveArea {
         id: windowDragArea
         objectName: "windowDragArea"
         anchors.fill: parent
         enabled: root.isDesktop
         visible: root.isDesktop
         acceptedButtons: Qt.LeftButton
-        onPressed: root.startSystemMove()
     }
 
     Loader {
@@ -956,10 +955,13 @@ ApplicationWindow {
     }
 
     // Floats over every page while bug reports are on; hidden while the
-    // picture is taken and while a secret is on screen.
+    // picture is taken and while a secret is on screen. Out of the Tab
+    // chain: from a page's last field Tab goes on to that page's controls,
+    // never to a report (a mouse click reaches it).
     Button {
         id: bugReportButton
         objectName: "bugReportButton"
+        focusPolicy: Qt.NoFocus
         z: 9999
         width: 56
         height: 56

@@ -116,6 +116,7 @@ Window {
     function openChooser() {
         const typed = tfPath.text.trim()
         folderDialog.currentFolder = wnd.pathToUrl(isAbsolutePath(typed) ? typed : wnd.defaultFolder())
+        folderDialog.selectedFolder = folderDialog.currentFolder
         const place = Utils.centredIn(Utils.screenArea(wnd.screen, Qt.application.screens.length),
                                       chooserWindow.width, chooserWindow.height)
         chooserWindow.x = place.x
@@ -146,7 +147,7 @@ Window {
         }
     }
 
-    FolderDialog {
+    TarvelFolderDialog {
         id: folderDialog
         objectName: "folderDialog"
         parentWindow: chooserWindow

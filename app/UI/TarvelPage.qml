@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Mirelk 1.0
+import App 254.0
 
 // The base of every full-window page: the background colour, a faint square
 // grid, fades at the top and bottom edges, an optional drifting blue glow and
@@ -29,17 +30,12 @@ Rectangle {
     // Lowest of all, so it only gets the presses the page's content leaves.
     // Only the left button moves the window: other buttons open menus or do
     // nothing.
-    MouseArea {
+    WindowMoveArea {
         id: windowDragArea
         objectName: "pageDragArea"
         anchors.fill: parent
         enabled: page._desktop
         acceptedButtons: Qt.LeftButton
-        onPressed: {
-            const window = page.Window.window
-            if (window)
-                window.startSystemMove()
-        }
     }
 
     // One small tile shared by every page, loaded at once so that the grid is

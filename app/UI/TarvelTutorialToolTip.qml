@@ -14,6 +14,8 @@ Item {
     required property string pageName
     property string secondTooltipText: ""
     property string seconPageName: ""
+    // Room the page keeps free under the card (its add button, say).
+    property real bottomClearance: 0
 
     // The user pressed the close button, or the window switched pages while
     // the card was shown.
@@ -47,7 +49,7 @@ Item {
     width: mobileLayout ? _pageWidth - 32 : 330
     height: content.implicitHeight + 28 + 18
     x: mobileLayout ? (_pageWidth - width) / 2 : _pageWidth - 30 - width
-    y: _pageHeight - height - (mobileLayout ? 5 : 14)
+    y: _pageHeight - height - (mobileLayout ? 5 : 14) - bottomClearance
     z: 9000
 
     opacity: 0

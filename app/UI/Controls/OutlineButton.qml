@@ -4,7 +4,8 @@ import App 254.0
 
 // A faint blue pill with a one-pixel outline that lights under the cursor
 // (on phones: while pressed). Disabled is told by colours only; the press
-// shrinks and fades the whole button.
+// shrinks and fades the whole button. Tab reaches it and Space presses it,
+// as the style's buttons; a ring marks it while it has the keyboard focus.
 Rectangle {
     id: button
 
@@ -26,6 +27,7 @@ Rectangle {
                                                               label: Colors.outline_button.label }
 
     implicitHeight: 48
+    activeFocusOnTab: button.enabled
     radius: height / 2
     border.width: 1
     border.color: button.look.border
@@ -51,6 +53,18 @@ Rectangle {
         color: button.look.label
 
         Behavior on color { ColorAnimation { id: labelFade; duration: 160; easing.type: Easing.Linear } }
+    }
+
+    Keys.onSpacePressed: event => {
+        event.accepted = true
+        if (button.enabled && !event.isAutoRepeat)
+            button.clicked()
+    }
+
+    FocusRing {
+        objectName: "focusRing"
+        shown: button.activeFocus && button.enabled
+        cornerRadius: button.radius
     }
 
     MouseArea {

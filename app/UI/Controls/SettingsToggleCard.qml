@@ -13,8 +13,9 @@ Item {
     signal toggled()
 
     Layout.fillWidth: true
-    Layout.preferredHeight: 68
-    implicitHeight: 68
+    // Taller when the subtitle needs its second line.
+    Layout.preferredHeight: toggleCard.implicitHeight
+    implicitHeight: Math.max(68, Math.ceil(texts.implicitHeight) + 24)
 
     CardFill {
         anchors.fill: parent
@@ -34,6 +35,7 @@ Item {
             color: Colors.mining_text_color
         }
         ColumnLayout {
+            id: texts
             Layout.fillWidth: true
             // The room left, not the texts' own width: a subtitle that
             // wraps would otherwise change the width it wraps in.
@@ -57,8 +59,10 @@ Item {
                 text: toggleCard.subtitle
                 font.pixelSize: 11
                 color: Colors.grape_gray_color
-                // One line in the card's fixed height: wrapping would change the
-                // height the row lays out in, round and round.
+                // Up to two lines. The width is the room the row leaves, never
+                // the text's own, so the wrap settles the height once.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
         }

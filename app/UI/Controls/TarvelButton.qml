@@ -52,5 +52,12 @@ Button {
         border.width: control.border_width
         border.color: control.border_color
         opacity: control.dimmed ? control.opacity_text_pressed : 1.0
+
+        // Only a focus the keyboard gave shows the ring.
+        FocusRing {
+            objectName: "focusRing"
+            shown: control.visualFocus
+            cornerRadius: face.radius
+        }
     }
 }

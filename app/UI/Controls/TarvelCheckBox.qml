@@ -69,6 +69,12 @@ CheckBox {
                     anchors.fill: parent
                     onClicked: control.flip()
                 }
+                // Only a focus the keyboard gave shows the ring.
+                FocusRing {
+                    objectName: "focusRing"
+                    shown: control.visualFocus
+                    cornerRadius: 4
+                }
             }
 
             ManropeText {

@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -283,6 +284,7 @@ Popup {
         id: galleryFileDialog
         fileMode: FileDialog.OpenFiles
         nameFilters: [qsTr("Images") + " (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"]
+        currentFolder: FileChooser.startFolder(StandardPaths.PicturesLocation)
         onAccepted: {
             for (const url of selectedFiles)
                 dialog.addImage(dialog._localPath(url))
@@ -350,7 +352,9 @@ Popup {
                 Layout.fillWidth: true
                 visible: dialog._configured && trackerHelper.profileUrl !== ""
                 readonly property string shown: String(trackerHelper.profileUrl).replace(/^[a-z]+:\/\//i, "")
-                textFormat: Text.RichText
+                // Styled text: rich text ignores linkColor and draws links
+                // in a dark blue that the dark dialog swallows.
+                textFormat: Text.StyledText
                 wrapMode: Text.Wrap
                 font.pixelSize: 13
                 color: Colors.grape_gray_color

@@ -333,6 +333,7 @@ TarvelPage {
         exportFolderDialog.filesize = Math.max(0, parseInt(blurredItem.size, 10) || 0)
         exportFolderDialog.currentFolder = "file:///"
         exportFolderDialog.currentFolder = StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
+        exportFolderDialog.selectedFolder = exportFolderDialog.currentFolder
         if (root.ios_platform) {
             const row = dfsRoot.fileRowOf(blurredItem.fileId)
             if (row < 0) {
@@ -607,7 +608,7 @@ TarvelPage {
 
     // The menu's row may move before a folder is chosen: the dialog keeps
     // the file's id.
-    FolderDialog {
+    TarvelFolderDialog {
         id: exportFolderDialog
         objectName: "exportFolderDialog"
 
@@ -694,7 +695,9 @@ TarvelPage {
         id: tempFileDialog
         objectName: "tempFileDialog"
         fileMode: FileDialog.OpenFile
-        onAccepted: dfsRoot.fileDialogAccepted([tempFileDialog.selectedFile])
+        currentFolder: FileChooser.startFolder(StandardPaths.HomeLocation)
+        onAccepted: dfsRoot.fileDialogAccepted([FileChooser.typedFile(tempFileDialog.selectedFile,
+                                                                      tempFileDialog.currentFolder)])
     }
 
     PickerSheet {
@@ -737,6 +740,8 @@ TarvelPage {
         parent: dfsRoot
         visible: root.visibleTutorial
         pageName: "dfs_page"
+        // Above the add button, which it would otherwise cover.
+        bottomClearance: newButton.visible ? newButton.height + 8 : 0
         tooltipText: qsTr("Hey, learn the benefits of secured storage!")
         onClose: root.visibleTutorial = false
         onTapped: {

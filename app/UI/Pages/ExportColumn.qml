@@ -164,6 +164,7 @@ ColumnLayout {
 
         function choose(startFolder) {
             folderDialog.currentFolder = startFolder
+            folderDialog.selectedFolder = startFolder
             show()
             folderDialog.open()
         }
@@ -181,7 +182,7 @@ ColumnLayout {
                 folderDialog.reject()
         }
 
-        FolderDialog {
+        TarvelFolderDialog {
             id: folderDialog
             objectName: "exportFolderDialog"
             parentWindow: chooser

@@ -453,14 +453,11 @@ TarvelPage {
     }
 
     // Clicks go no further than the page.
-    MouseArea {
+    WindowMoveArea {
         objectName: "loginInputBlocker"
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
-        onPressed: mouse => {
-            if (root.isDesktop && mouse.button === Qt.LeftButton)
-                root.startSystemMove()
-        }
+        moveEnabled: root.isDesktop
         onWheel: wheel => wheel.accepted = true
     }
 
@@ -593,13 +590,10 @@ TarvelPage {
         activeAnimation: true
         anchors.topMargin: -root.drawnCaptionHeight
 
-        MouseArea {
+        WindowMoveArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
-            onPressed: mouse => {
-                if (root.isDesktop && mouse.button === Qt.LeftButton)
-                    root.startSystemMove()
-            }
+            moveEnabled: root.isDesktop
             onWheel: wheel => wheel.accepted = true
         }
 

@@ -98,8 +98,11 @@ Item {
                     const connected = uiController && uiController.networkStatus
                     const count = connected ? String(uiController.networkSockets) : qsTr("no")
                     const first = typeof etUtils !== "undefined" && etUtils ? etUtils.serverIp() : ""
-                    return qsTr("Connections:") + " <b>" + Colors.richTextEscaped(count) + "</b>, "
-                            + qsTr("first:") + " <b>" + Colors.richTextEscaped(first) + "</b>"
+                    const summary = qsTr("Connections:") + " <b>" + Colors.richTextEscaped(count) + "</b>"
+                    // Without a first node there is no address to name.
+                    if (first === "")
+                        return summary
+                    return summary + ", " + qsTr("first:") + " <b>" + Colors.richTextEscaped(first) + "</b>"
                 }
             }
         }

@@ -408,14 +408,11 @@ TarvelPage {
     }
 
     // A click anywhere else closes the pop-up; a press moves the window.
-    MouseArea {
+    WindowMoveArea {
         id: pageMouse
         objectName: "pageMouse"
         anchors.fill: parent
-        onPressed: {
-            if (isDesktop)
-                startSystemMove()
-        }
+        moveEnabled: isDesktop
         onClicked: {
             if (selectLocationPopup.visible)
                 selectLocationPopup.close()

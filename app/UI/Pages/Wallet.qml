@@ -401,14 +401,11 @@ TarvelPage {
     }
 
     // --- Elements ----------------------------------------------------------------
-    MouseArea {
+    WindowMoveArea {
         objectName: "walletPageMouseArea"
         anchors.fill: parent
         visible: hideMenu.visible
-        onPressed: {
-            if (isDesktop)
-                root.startSystemMove()
-        }
+        moveEnabled: isDesktop
         onClicked: hideMenu.visible = false
     }
 

@@ -1,7 +1,7 @@
 // The login page's looks under the tests' X server: the waiter, the card in
-// registration and sign-in mode at both steps, and the acknowledgement before
-// a registration, in the dark and the light theme at 1280 x 800 and in the
-// phone layout at 420 x 800. The pictures are kept in gui_output for a person
+// registration and sign-in mode at both steps, the sign-in button with the
+// keyboard focus, and the acknowledgement before a registration, in the dark
+// and the light theme at 1280 x 800 and in the phone layout at 420 x 800. The pictures are kept in gui_output for a person
 // to look at.
 
 #include <memory>
@@ -32,7 +32,7 @@ TEST(LoginSheet, WaiterCardAndAcknowledgementInBothThemesAndThePhoneLayout) {
         const char* name;
         int width;
         bool dark;
-    } looks[] = {{"dark", 1280, true}, {"light", 1280, false}, {"phone", 420, true}};
+    } looks[] = {{"dark", 1280, true}, {"light", 1280, false}, {"phone", 420, true}, {"phoneLight", 420, false}};
     const char* states[] = {"waiter", "registration", "registrationOptions", "signIn", "signInOptions",
                             "acknowledgement"};
     for (const Look& look : looks) {
@@ -55,6 +55,22 @@ TEST(LoginSheet, WaiterCardAndAcknowledgementInBothThemesAndThePhoneLayout) {
             const QRect area = item->mapRectToScene(item->boundingRect()).toAlignedRect();
             const QString name = QStringLiteral("login_%1_%2").arg(QString::fromLatin1(state), QString::fromLatin1(look.name));
             gui_test::keepPicture(window, name.toLatin1().constData(), area);
+            if (QString::fromLatin1(state) != "signIn") continue;
+            // The card's button with the keyboard focus, as Tab from the
+            // password gives it: its ring shows.
+            QQuickItem* button = nullptr;
+            for (QQuickItem* candidate : item->findChildren<QQuickItem*>(QStringLiteral("actionButton")))
+                if (candidate->isVisible()) button = candidate;
+            ASSERT_NE(button, nullptr);
+            button->forceActiveFocus(Qt::TabFocusReason);
+            QQuickItem* ring = button->findChild<QQuickItem*>(QStringLiteral("focusRing"));
+            ASSERT_NE(ring, nullptr);
+            ASSERT_TRUE(gui_test::spinUntil([&] { return ring->isVisible(); })) << "the focused button shows its ring";
+            ASSERT_TRUE(gui_test::drawFrame(window));
+            ASSERT_TRUE(gui_test::drawFrame(window));
+            const QString focused = QStringLiteral("login_signInFocus_%1").arg(QString::fromLatin1(look.name));
+            gui_test::keepPicture(window, focused.toLatin1().constData(), area);
+            button->setFocus(false);
         }
     }
     QMetaObject::invokeMethod(window, "setDarkTheme", Q_ARG(QVariant, true));

@@ -363,14 +363,6 @@ QQuickItem* buttonWithText(QQuickItem* under, const QString& text) {
     return nullptr;
 }
 
-QQuickItem* findInherits(QQuickItem* under, const char* className) {
-    for (QQuickItem* child : under->childItems()) {
-        if (child->inherits(className)) return child;
-        if (QQuickItem* found = findInherits(child, className)) return found;
-    }
-    return nullptr;
-}
-
 // HOME set for the case (where the folder chooser starts), the previous one
 // back after it.
 class HomeFolder {
@@ -470,16 +462,11 @@ TEST_F(SettingsAccountReal, ExportTheProfileAsAFileIntoTheFolderChosenAtHome) {
     ASSERT_TRUE(spinUntil([&] { return (accept = buttonWithText(scene, QStringLiteral("Save here"))) != nullptr; }));
     spinUntil([] { return false; }, 500);
     gui_test::keepPicture(chooser, "export_real_chooser", sceneRect(accept));
-    // Qt's chooser takes a folder picked in its list: HOME is empty, so the
-    // user goes up one level, where HOME is the one folder, picked.
-    EXPECT_FALSE(accept->isEnabled()) << "nothing to pick in an empty folder";
-    QQuickItem* bar = findInherits(scene, "QQuickFolderBreadcrumbBar");
-    ASSERT_NE(bar, nullptr);
-    auto* up = bar->property("upButton").value<QQuickItem*>();
-    ASSERT_NE(up, nullptr);
-    ASSERT_TRUE(clickOn(chooser, up));
-    ASSERT_TRUE(spinUntil([&] { return accept->isEnabled(); }, 10000)) << "HOME picked in its parent";
+    // HOME is empty: the folder shown is the answer, so "Save here" is
+    // enabled there, and stays so once the chooser has listed it.
+    ASSERT_TRUE(spinUntil([&] { return accept->isEnabled(); }, 10000)) << "the empty HOME itself can be chosen";
     spinUntil([] { return false; }, 500);
+    EXPECT_TRUE(accept->isEnabled()) << "still enabled after the listing";
     gui_test::keepPicture(chooser, "export_real_chooser_home_picked", sceneRect(accept));
     ASSERT_TRUE(clickOn(chooser, accept));
 

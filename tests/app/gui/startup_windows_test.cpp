@@ -150,4 +150,17 @@ TEST_F(StartupWindows, APressOnAnEmptyPartOfAPageMovesTheWindow) {
         }
     }
     EXPECT_EQ(sheet->property("clicks").toInt(), 0) << "a drag off the button is no click";
+
+    // A press and release with no pause on an empty part, then the pointer
+    // travels with no button down: the window stays where it was (a move
+    // handed over at the press would follow the pointer until the next click).
+    const QPoint before = sheet->position();
+    const QPoint from = sheet->mapToGlobal(QPoint(400, 300));
+    auto at = [](QPoint p) { return QStringList{"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())}; };
+    QStringList arguments = at(from);
+    arguments << "click" << "1" << "sleep" << "0.3";
+    for (int step = 1; step <= 4; ++step) arguments << at(from + QPoint(30, 20) * step) << "sleep" << "0.15";
+    ASSERT_TRUE(gui_test::xdotool(arguments));
+    spinUntil([] { return false; }, 500);
+    EXPECT_EQ(sheet->position() - before, QPoint(0, 0)) << "a quick click moved the window";
 }

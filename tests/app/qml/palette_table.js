@@ -30,6 +30,7 @@ var rows = [
     ["top_header", "color", "#99FFFFFF", "#99FFFFFF"],
     ["connect_zone_old", "string", "#071B30", "#FFFFFF"],
     ["red", "color", "#D95458", "#D95458"],
+    ["focus_ring", "color", "#70C8FF", "#1F6FB2"],
     ["mismatch_text", "color", "#CC5555", "#CC5555"],
     ["green", "color", "#42FFA0", "#086623"],
     ["deep_indigo_text_color", "color", "#FFFFFF", "#212121"],

@@ -22,6 +22,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QUrl>
@@ -304,6 +305,14 @@ QString QmlHarness::outputFolder() const {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/qml_output");
     QDir().mkpath(folder);
     return folder;
+}
+
+QString QmlHarness::freshFolder(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]+$"));
+    if (!m_shareFolder || !m_shareFolder->isValid() || !plain.match(name).hasMatch()) return {};
+    const QString folder = m_shareFolder->filePath(QStringLiteral("fresh/") + name);
+    QDir(folder).removeRecursively();
+    return QDir().mkpath(folder) ? folder : QString();
 }
 
 QString QmlHarness::environment(const QString& name) const { return qEnvironmentVariable(qPrintable(name)); }

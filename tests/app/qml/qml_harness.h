@@ -76,6 +76,9 @@ public:
     // The folder beside the test program where cases keep their pictures
     // (made on the first call).
     Q_INVOKABLE QString outputFolder() const;
+    // A new empty folder of the run, removed with the harness; a name of
+    // letters and digits makes it below the share folder's temporary folder.
+    Q_INVOKABLE QString freshFolder(const QString& name);
     // A variable of the test program's environment.
     Q_INVOKABLE QString environment(const QString& name) const;
     // The application settings store the program's settings objects share:

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Mirelk 1.0
 import App 254.0
@@ -284,6 +285,30 @@ TestCase {
     }
 
     // --- Export as a file ---------------------------------------------------------------
+
+    // A folder with no subfolders can be chosen: the folder shown is the
+    // answer until another is picked, so "Save here" is enabled at once.
+    function test_aFolderWithoutSubfoldersCanBeChosen() {
+        open(0)
+        const chooser = folderChooser()
+        verify(chooser)
+        const bare = "file://" + harness.freshFolder("bare")
+        chooser.choose(bare)
+        tryVerify(() => chooser.dialog.visible)
+        const top = chooser.contentItem.Overlay.overlay
+        let save = null
+        tryVerify(() => (save = Controls.find(top, "", item => item.text === "Save here" && item.clicked !== undefined)) !== null,
+                  5000, "the chooser's accept button")
+        // The chooser lists the folder in the background: the answer must
+        // hold once the (empty) list has come.
+        const list = Controls.find(top, "folderDialogListView")
+        verify(list)
+        wait(500)
+        verify(save.enabled, "Save here is enabled in a folder without subfolders")
+        compare(String(chooser.dialog.selectedFolder), bare)
+        chooser.dialog.reject()
+        tryVerify(() => !chooser.visible)
+    }
 
     function test_exportOpensTheChooserAtHomeAndCancelKeepsTheColumn() {
         open(0)

@@ -144,6 +144,10 @@ TestCase {
         const link = named("tokenLink")
         verify(link.text.indexOf("tracker.test/profile") >= 0)
         compare(named("notConfiguredText").visible, false)
+        // The link takes the theme's light blue: rich text would ignore
+        // linkColor and draw it in a dark blue, unreadable on the dialog.
+        compare(link.textFormat, Text.StyledText)
+        compare(link.linkColor, Colors.blue_button.filled_color)
     }
 
     function test_notConfiguredShowsItAndSendIsDisabled() {

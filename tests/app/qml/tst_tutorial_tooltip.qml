@@ -150,6 +150,9 @@ TestCase {
         page.width = 600
         compare(tip.x, 600 - 30 - 330)
         compare(tip.y + tip.height, 600 - 14)
+        // A page with a button in that corner keeps room free under the card.
+        tip.bottomClearance = 66
+        compare(tip.y + tip.height, 600 - 14 - 66)
     }
 
     // Up to four lines at 14 px: 14 px; five and more: 12 px. The count is

@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
@@ -298,7 +299,8 @@ TarvelPage {
         objectName: "profileFileDialog"
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Profile") + " (*.profile)"]
-        onAccepted: importPage.fileChosen(selectedFile)
+        currentFolder: FileChooser.startFolder(StandardPaths.HomeLocation)
+        onAccepted: importPage.fileChosen(FileChooser.typedFile(selectedFile, currentFolder))
     }
 
     // Presses on the background are passed on (the window moves).

@@ -127,7 +127,7 @@ TarvelPage {
             anchors.leftMargin: 24
             anchors.rightMargin: 24
             contentWidth: width
-            contentHeight: panes.height
+            contentHeight: panes.y + panes.height
             clip: true
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
@@ -137,6 +137,8 @@ TarvelPage {
                 id: panes
                 objectName: "panes"
                 anchors.horizontalCenter: parent.horizontalCenter
+                // Centred in a tall window; from the top where it scrolls.
+                y: Math.max(0, Math.floor((flick.height - height) / 2))
                 spacing: page.width < 880 ? 36 : 64
 
                 SignInFeatures {
@@ -553,10 +555,21 @@ TarvelPage {
     }
 
     // The card blurred behind the acknowledgement where the renderer
-    // can draw a blur.
-    FastBlur {
+    // can draw a blur. The card itself is hidden meanwhile: its ground is
+    // clear, so its sharp texts would show through the blurred copy.
+    ShaderEffectSource {
+        id: cardPicture
+        objectName: "cardPicture"
         anchors.fill: cardContent
-        source: cardContent
+        sourceItem: cardContent
+        hideSource: cardBlur.visible
+        visible: false
+    }
+    FastBlur {
+        id: cardBlur
+        objectName: "cardBlur"
+        anchors.fill: cardContent
+        source: cardPicture
         radius: 22
         visible: page.visibleRegistationNotification
                  && GraphicsInfo.api !== GraphicsInfo.Software

@@ -51,7 +51,8 @@ ColumnLayout {
             text: qsTr("Powered by Ostrel")
             font.pixelSize: 16
             font.weight: Font.Medium
-            color: Colors.mining_text_color
+            // A link's colour only when there is a site to open.
+            color: page.platformUrl !== "" ? Colors.mining_text_color : Colors.settings_page.text
         }
         // Only the painted text, and only when the site is set.
         MouseArea {

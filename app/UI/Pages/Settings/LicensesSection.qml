@@ -27,6 +27,9 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         spacing: 16
+        // The stack fades its bottom edge out: the last row can be scrolled
+        // clear of the fade.
+        bottomMargin: 48
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {}
         model: ThirdPartyLicenses {

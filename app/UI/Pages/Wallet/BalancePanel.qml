@@ -20,17 +20,13 @@ Item {
     // The figure the page writes the chosen wallet's balance into.
     readonly property alias balanceFigure: visibleBalanceText
 
-    MouseArea {
+    // Off the desktop presses pass through to what lies beneath.
+    WindowMoveArea {
         x: walletCl.x
         y: walletCl.y
         width: walletCl.width
         height: walletCl.height
-        onPressed: mouse => {
-            if (isDesktop)
-                root.startSystemMove()
-            else
-                mouse.accepted = false
-        }
+        enabled: isDesktop
     }
 
     ColumnLayout {

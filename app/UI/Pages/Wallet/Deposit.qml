@@ -54,7 +54,7 @@ WalletSubPage {
 
     function _shareFailed() {
         shareCardLoader.active = false
-        _toast(qsTr("Could not prepare the image"))
+        _toast(qsTr("Could not prepare the image"), Tooltip.ErrorMessage)
     }
 
     function grabShareCard() {
@@ -74,7 +74,7 @@ WalletSubPage {
             shareCardLoader.active = false
             if (!saved) {
                 qrShare.discardTempCard()
-                deposit._toast(qsTr("Could not prepare the image"))
+                deposit._toast(qsTr("Could not prepare the image"), Tooltip.ErrorMessage)
                 return
             }
             if (root.canScanQr) {
@@ -472,10 +472,12 @@ WalletSubPage {
         fileMode: FileDialog.SaveFile
         nameFilters: [qsTr("PNG image (*.png)")]
         defaultSuffix: "png"
-        currentFolder: StandardPaths.writableLocation(StandardPaths.PicturesLocation)
+        // The pictures folder, the home folder where there is none.
+        currentFolder: FileChooser.startFolder(StandardPaths.PicturesLocation)
         onAccepted: {
-            if (!qrShare.saveImageAs(qrShare.tempCardPath(), selectedFile))
-                deposit._toast(qsTr("Could not save the image"))
+            // A full path typed as the name is taken as that path.
+            if (!qrShare.saveImageAs(qrShare.tempCardPath(), FileChooser.typedFile(selectedFile, currentFolder)))
+                deposit._toast(qsTr("Could not save the image"), Tooltip.ErrorMessage)
             deposit._discardPicture()
         }
         onRejected: deposit._discardPicture()

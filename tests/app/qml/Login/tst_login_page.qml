@@ -462,6 +462,29 @@ TestCase {
         compare(field("confirmPasswordField").hasError, data.differ === true)
     }
 
+    // Tab walks the card: login, password, then its button (no other
+    // control of the window in between); the button shows it has the focus
+    // and Space presses it.
+    function test_tabFromThePasswordReachesTheButton() {
+        ready()
+        typeInto("loginField", "alice")
+        typeInto("passwordField", "secret")
+        field("loginField").focusTf = true
+        tryVerify(() => field("loginField").activeFocusTf, 2000, "the login field takes the focus")
+        keyClick(Qt.Key_Tab)
+        verify(field("passwordField").activeFocusTf, "Tab from the login reaches the password")
+        const button = child("actionButton")
+        const ring = Controls.find(button, "focusRing")
+        verify(!ring.visible, "no ring before the button has the focus")
+        keyClick(Qt.Key_Tab)
+        verify(button.activeFocus, "Tab from the password reaches " + button.text)
+        verify(ring.visible, "the focused button shows its ring")
+        compare(card().step, 0)
+        keyClick(Qt.Key_Space)
+        compare(card().step, 1, "Space pressed the button")
+        verify(!ring.visible, "the ring goes with the focus")
+    }
+
     function test_optionBoxesStartUnticked() {
         ready()
         card().act()

@@ -273,6 +273,7 @@ TestCase {
             { tag: "off", status: false, sockets: 3, first: "10.0.0.1", count: "no" },
             { tag: "on", status: true, sockets: 3, first: "10.0.0.1", count: "3" },
             { tag: "on, no first node", status: true, sockets: 0, first: "", count: "0" },
+            { tag: "off, no first node", status: false, sockets: 0, first: "", count: "no" },
             { tag: "markup in the address", status: true, sockets: 1, first: "<i>x</i>", count: "1",
               shown: "&lt;i&gt;x&lt;/i&gt;" },
         ]
@@ -285,11 +286,13 @@ TestCase {
         open()
         const section = openConnections()
         const summary = childOf(section, "connectionsSummary")
-        compare(summary.text, "Connections: <b>" + data.count + "</b>, first: <b>" + (data.shown || data.first) + "</b>")
+        // Without a first node the line names none (no empty "first:").
+        const first = data.first === "" ? "" : ", first: <b>" + (data.shown || data.first) + "</b>"
+        compare(summary.text, "Connections: <b>" + data.count + "</b>" + first)
         // It follows the count.
         ui.networkStatus = true
         ui.networkSockets = 7
-        compare(summary.text, "Connections: <b>7</b>, first: <b>" + (data.shown || data.first) + "</b>")
+        compare(summary.text, "Connections: <b>7</b>" + first)
     }
 
     function test_connectionRows_data() {

@@ -664,6 +664,7 @@ TestCase {
         compare(childOf(topSection(), "versionLine").text, "version 0.5.2.5 x86_64")
         const area = childOf(topSection(), "poweredByArea")
         verify(!area.enabled, "no site set: no link")
+        compare(childOf(topSection(), "poweredBy").color, Colors.settings_page.text, "nor a link's colour")
         mouseClick(childOf(topSection(), "poweredBy"))
         compare(harness.openedUrls(), [])
     }
@@ -673,6 +674,7 @@ TestCase {
         open()
         pick("aboutCard")
         const text = childOf(topSection(), "poweredBy")
+        compare(text.color, Colors.mining_text_color, "a link's colour")
         const line = text.parent
         mouseClick(line, 2, line.height / 2)
         compare(harness.openedUrls(), [], "the blank left of the text")
@@ -728,5 +730,25 @@ TestCase {
         compare(harness.openedUrls(), [])
         mouseClick(childOf(row, "licenseLink"))
         compare(harness.openedUrls(), ["https://www.qt.io/"])
+    }
+
+    // The stack fades out its bottom edge: scrolled to the end, the last
+    // link stands clear of the fade (4 % of the stack's height).
+    function test_theLastLicenceLinkScrollsClearOfTheFade() {
+        open()
+        pick("aboutCard")
+        mouseClick(childOf(topSection(), "licensesRow"))
+        settled()
+        const list = childOf(topSection(), "licensesList")
+        tryVerify(() => list.count > 0)
+        // As far as a flick goes.
+        list.positionViewAtEnd()
+        list.contentY = list.originY + list.contentHeight + list.bottomMargin - list.height
+        let row = null
+        tryVerify(() => (row = list.itemAtIndex(list.count - 1)) !== null)
+        const link = childOf(row, "licenseLink")
+        const linkBottom = link.mapToItem(stack(), 0, link.height).y
+        verify(linkBottom <= stack().height * 0.96,
+               "the last link ends at " + linkBottom + ", the fade starts at " + stack().height * 0.96)
     }
 }

@@ -160,6 +160,25 @@ TestCase {
         compare(connect.callsOf("setUseProxy").map(call => call.args[0]), [false, true])
     }
 
+    // The column is 420 px wide on the desktop at any window size: the
+    // multi-hop subtitle takes a second line and the card grows to hold it.
+    function test_multiHopSubtitleIsShownWhole_data() {
+        return [ { tag: "desktop", mobile: false }, { tag: "phone", mobile: true } ]
+    }
+
+    function test_multiHopSubtitleIsShownWhole(data) {
+        harness.setWindowMember("isMobile", data.mobile)
+        const vpn = openVpn()
+        const card = childOf(vpn, "multiHopCard")
+        const subtitle = childOf(card, "cardSubtitle")
+        tryVerify(() => subtitle.width > 0)
+        verify(!subtitle.truncated, "the subtitle is cut: " + subtitle.text + " in " + subtitle.width + " px")
+        verify(subtitle.lineCount <= 2, "at most two lines: " + subtitle.lineCount)
+        const bottom = subtitle.mapToItem(card, 0, subtitle.height).y
+        verify(bottom <= card.height, "the subtitle ends inside the card: " + bottom + " of " + card.height)
+        verify(card.height >= 68)
+    }
+
     function test_dnsRowNamesTheChoice_data() {
         return [
             { tag: "default", index: 0, custom: "", text: "Automatic" },

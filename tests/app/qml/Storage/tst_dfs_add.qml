@@ -155,6 +155,7 @@ MainWindowCase {
         ui.networkSockets = 0
         choose(data)
         compare(banner().message, "Waiting for network connection\nNo peer yet. The Locations page says how to join a network.")
+        compare(banner().currentType, Tooltip.ErrorMessage, "a refusal shows the error look")
         compare(events(data.event), [])
         compare(opened.visible, false)
         ui.networkSockets = 3
@@ -372,6 +373,12 @@ MainWindowCase {
         verify(hint.visible)
         compare(hint.pageName, "dfs_page")
         compare(hint.tooltipText, "Hey, learn the benefits of secured storage!")
+        // The hint ends above the add button, not over it.
+        const add = part("newButton")
+        verify(add.visible)
+        tryVerify(() => hint.opacity === 1, 3000)
+        verify(hint.y + hint.height <= add.y,
+               "the hint ends at " + (hint.y + hint.height) + ", the add button starts at " + add.y)
         hint.close()
         compare(window.visibleTutorial, false)
         window.visibleTutorial = true

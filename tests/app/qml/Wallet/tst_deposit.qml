@@ -484,6 +484,7 @@ MainWindowCase {
         tryCompare(deposit, "shareCardTries", 41, 10000)
         compare(part("shareCardLoader").active, false)
         compare(banner().message, "Could not prepare the image")
+        compare(banner().currentType, Tooltip.ErrorMessage, "a failure shows the error look")
         wait(200)
         compare(deposit.shareCardTries, 41, "it stopped")
         compare(harness.qrShareFiles(), [])
@@ -549,6 +550,7 @@ MainWindowCase {
         saveDialog.accepted()
         saveDialog.close()
         tryCompare(banner(), "message", "Could not save the image", 3000)
+        compare(banner().currentType, Tooltip.ErrorMessage, "a failure shows the error look")
         tryVerify(() => harness.qrShareFiles().length === 0, 3000)
     }
 
