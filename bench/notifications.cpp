@@ -28,6 +28,7 @@
 
 #include "SRC/wallet/notification_controller.h"
 #include "SRC/wallet/wallet_uri_parser.h"
+#include "frame_times.h"
 #include "quick_frame.h"
 #include "utils/variant_model.h"
 
@@ -174,11 +175,13 @@ void BM_PassOverTheList(benchmark::State& state) {
         return;
     }
     main.fill();
-    if (!main.setOpen(true) || !main.list()) {
+    // The pop-up may show its list a few frames after it opens.
+    if (!main.setOpen(true) || !bench_support::spinUntil([&] { return main.list() != nullptr; })) {
         state.SkipWithError("the pop-up's list did not show");
         return;
     }
     QQuickItem* list = main.list();
+    waitForFrame(main.window);
     std::vector<double> frames;
     for (auto _ : state) {
         list->setProperty("contentY", 0);
@@ -218,6 +221,7 @@ void BM_FrontInsertionToFrame(benchmark::State& state) {
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     int next = 0;
+    bench_support::FrameTimes times;
     for (auto _ : state) {
         const auto start = Clock::now();
         FrameCount frame(main.window);
@@ -227,7 +231,9 @@ void BM_FrontInsertionToFrame(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        times.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
+    times.report(state);
 }
 
 } // namespace

@@ -179,6 +179,25 @@ def main():
     table.append(("VPN status report while the scan probes", missing if report is None else f"{report * 1e3:.3f} ms",
                   "below 1 ms", "-", "-", "MISSING" if report is None else ("ok" if report < 1e-3 else "ABOVE")))
 
+    # Frames while the interface moves: the 95th percentile within one frame
+    # at 60 Hz, none above 50 ms; a settings section settled within 300 ms.
+    for what, pattern in (("wallet list wheel scroll", r"BM_TenThousandRowsWheelScroll/0/.*"),
+                          ("wallet list row inserted at the top", r"BM_RowInsertedAtTheTop/0/.*"),
+                          ("sync progress", r"BM_SyncProgressToFrame.*"),
+                          ("VPN page connecting", r"BM_ConnectingFrame.*"),
+                          ("connect glow", r"BM_GlowFrame.*"),
+                          ("notifications pass", r"BM_PassOverTheList.*"),
+                          ("notification at the front", r"BM_FrontInsertionToFrame.*"),
+                          ("settings section transition", r"BM_SectionPushedToSettled.*")):
+        for field, limit, label in (("p95_frame_ms", 16.7, "p95"), ("slowest_frame_ms", 50.0, "slowest")):
+            value = find(runs, pattern, field)
+            table.append((f"{what}, {label} frame", missing if value is None else f"{value:.1f} ms",
+                          f"at most {limit:g} ms", "-", "-",
+                          "MISSING" if value is None else ("ok" if value <= limit else "ABOVE")))
+    settle = seconds_per_item(runs, r"BM_SectionPushedToSettled.*")
+    table.append(("settings section pushed to settled", missing if settle is None else f"{settle * 1e3:.0f} ms",
+                  "at most 300 ms", "-", "-", "MISSING" if settle is None else ("ok" if settle <= 0.3 else "ABOVE")))
+
     widths = [max(len(row[i]) for row in table) for i in range(len(header))]
     for index, row in enumerate(table):
         print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())

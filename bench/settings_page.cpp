@@ -25,6 +25,7 @@
 #include <QVariantMap>
 
 #include "SRC/wallet/wallet_uri_parser.h"
+#include "frame_times.h"
 #include "quick_frame.h"
 
 namespace {
@@ -187,6 +188,51 @@ void BM_SectionPushedToFirstFrame(benchmark::State& state) {
     }
 }
 
+// A section pushed until it has settled: the stack's transition over (the
+// stack no longer busy) and the frame after it drawn, as the user sees the
+// section at rest after the click. Target: 300 ms or less. The frames of
+// the transition are timed too (counters).
+void BM_SectionPushedToSettled(benchmark::State& state) {
+    SettingsWindow main;
+    if (!main.window || !main.page) {
+        state.SkipWithError("the main window did not load");
+        return;
+    }
+    main.window->setProperty("sellected_window", 3);
+    waitForFrame(main.window);
+    QQuickItem* stack = main.page->findChild<QQuickItem*>(QStringLiteral("stackview"));
+    if (!stack) {
+        state.SkipWithError("no stack on the settings page");
+        return;
+    }
+    bench_support::FrameTimes times;
+    auto last = Clock::now();
+    for (auto _ : state) {
+        if (!main.run("unwind()") || !bench_support::spinUntil([&] { return !stack->property("busy").toBool(); })) {
+            state.SkipWithError("the stack did not unwind");
+            return;
+        }
+        waitForFrame(main.window);
+        const auto start = Clock::now();
+        last = start;
+        const auto frameConnection = QObject::connect(main.window, &QQuickWindow::frameSwapped, main.window, [&] {
+            const auto now = Clock::now();
+            times.add(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        });
+        const bool pushed = main.run("stackview.push(languageComponent)");
+        const bool settled = pushed && bench_support::spinUntil([&] { return !stack->property("busy").toBool(); });
+        const bool drawn = settled && waitForFrame(main.window);
+        QObject::disconnect(frameConnection);
+        if (!drawn) {
+            state.SkipWithError("the pushed section did not settle");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    times.report(state);
+}
+
 // The connections page's 5 s refresh with 500 peers: the controller's list
 // converted, the new model and its rows made, to the next frame; the call
 // itself (the GUI thread's stall before the frame) kept as a counter.
@@ -238,6 +284,7 @@ void BM_ConnectionsRefresh500ToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_ConnectionsRefresh500ToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SettingsPageShownToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SectionPushedToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SectionPushedToSettled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
     return bench_support::runQuickBenchmarks(argc, argv, bench_support::Store::OwnSettings,

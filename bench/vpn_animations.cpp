@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include "SRC/client/gui_startup.h"
+#include "frame_times.h"
 #include "quick_frame.h"
 
 namespace {
@@ -87,6 +88,7 @@ bool open(benchmark::State& state, Page& page) {
 // Times the next frames of an animating page.
 void nextFrames(benchmark::State& state, Page& page, bool replayGlow) {
     const bench_support::FrameCount drawn(page.window);
+    bench_support::FrameTimes times;
     for (auto _ : state) {
         if (replayGlow && !page.window->property("glowShowing").toBool())
             QMetaObject::invokeMethod(page.window, "playGlow");
@@ -97,7 +99,9 @@ void nextFrames(benchmark::State& state, Page& page, bool replayGlow) {
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        times.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
+    times.report(state);
 }
 
 void BM_ConnectingFrame(benchmark::State& state) {

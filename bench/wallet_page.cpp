@@ -35,6 +35,7 @@
 #include <QVariantMap>
 
 #include "SRC/wallet/wallet_uri_parser.h"
+#include "frame_times.h"
 #include "quick_frame.h"
 #include "utils/variant_model.h"
 
@@ -178,7 +179,7 @@ void BM_SyncProgressToFrame(benchmark::State& state) {
         state.SkipWithError("no frame with the sync strip");
         return;
     }
-    double slowest = 0;
+    bench_support::FrameTimes times;
     int section = 120000;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -190,11 +191,11 @@ void BM_SyncProgressToFrame(benchmark::State& state) {
                 state.SkipWithError("no frame after a progress report");
                 return;
             }
-            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - report).count());
+            times.add(std::chrono::duration<double, std::milli>(Clock::now() - report).count());
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() / 100);
     }
-    state.counters["slowest_frame_ms"] = slowest;
+    times.report(state);
 }
 
 // The resident memory of the process (kB).
@@ -575,7 +576,7 @@ void BM_TenThousandRowsWheelScroll(benchmark::State& state) {
         return;
     }
     const QPointF at = flick->mapToScene(QPointF(flick->width() / 2, flick->height() / 2));
-    double slowest = 0;
+    bench_support::FrameTimes times;
     int made = 0;
     int events = 0;
     int pixels = 0;
@@ -601,13 +602,13 @@ void BM_TenThousandRowsWheelScroll(benchmark::State& state) {
                 state.SkipWithError("no frame after a wheel event");
                 return;
             }
-            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - step).count());
+            times.add(std::chrono::duration<double, std::milli>(Clock::now() - step).count());
             made = std::max(made, rowsMade(rows.list));
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() / std::max(events, 1));
         sendWheel(rows.main.window, at, 0, Qt::ScrollEnd);
     }
-    state.counters["slowest_frame_ms"] = slowest;
+    times.report(state);
     state.counters["most_rows_made"] = made;
     state.counters["wheel_events"] = events;
     state.counters["pixels_per_event"] = pixels;
@@ -621,6 +622,7 @@ void BM_RowInsertedAtTheTop(benchmark::State& state) {
     }
     int i = 0;
     double calls = 0;
+    bench_support::FrameTimes times;
     for (auto _ : state) {
         const auto start = Clock::now();
         FrameCount frames(rows.main.window);
@@ -634,7 +636,9 @@ void BM_RowInsertedAtTheTop(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        times.add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
+    times.report(state);
     // The insertion itself, the view's work on it done at the next frame.
     state.counters["insert_call_ms"] = calls / std::max<double>(1, static_cast<double>(state.iterations()));
 }

@@ -236,7 +236,30 @@ Item {
         period: 7600
     }
 
-    // Clouds, lines and dots as one blurred mist.
+    // The clouds, dimmed as the mist. They billow on every frame: inside the
+    // blurred layer they would make it draw and blur itself again each
+    // frame, and a blur adds nothing to gradients this soft.
+    Cloud {
+        objectName: "cloud1"
+        opacity: routeLayer.opacity
+        tint: Colors.connect_glow.violet
+        centreX: glow.compact ? 0.76 : 0.84
+        centreY: 0.42
+        period: 6000
+    }
+    Cloud {
+        objectName: "cloud2"
+        opacity: routeLayer.opacity
+        tint: Colors.mining_text_color
+        centreX: glow.compact ? 0.74 : 0.82
+        centreY: 0.60
+        width: 0.58 * glow.width
+        height: 0.66 * glow.height
+        period: 7400
+    }
+
+    // Lines and dots as one blurred mist. Nothing in it moves, so it is drawn
+    // and blurred once per show.
     Item {
         id: routeLayer
         objectName: "routeLayer"
@@ -246,23 +269,6 @@ Item {
         layer.smooth: true
         layer.effect: FastBlur {
             radius: 10
-        }
-
-        Cloud {
-            objectName: "cloud1"
-            tint: Colors.connect_glow.violet
-            centreX: glow.compact ? 0.76 : 0.84
-            centreY: 0.42
-            period: 6000
-        }
-        Cloud {
-            objectName: "cloud2"
-            tint: Colors.mining_text_color
-            centreX: glow.compact ? 0.74 : 0.82
-            centreY: 0.60
-            width: 0.58 * glow.width
-            height: 0.66 * glow.height
-            period: 7400
         }
 
         Repeater {

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QObject>
@@ -113,6 +114,11 @@ public:
     QByteArray prepareReceiveMessage(const QByteArray& frame);
     // prepareReceiveMessage into a string, as the dispatcher takes it.
     std::string prepareReceiveText(const QByteArray& frame);
+    // prepareSendMessage of each message of a run, in order; a run of many
+    // bytes is sealed on idle pool threads beside this one.
+    std::vector<QByteArray> prepareSendMessages(const std::vector<QByteArray>& plains);
+    // The frame opened as by prepareReceiveText, not yet counted as received.
+    std::string openFrameText(const QByteArray& frame) const;
 
 public slots:
     virtual void closeSocket();

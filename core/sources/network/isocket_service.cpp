@@ -13,6 +13,7 @@
 #include "chain/actor_id.h"
 #include "network/log_throttle.h"
 #include "network/socket_host.h"
+#include "network/split_work.h"
 #include "utils/encoding.h"
 #include "utils/json_convert.h"
 #include "utils/logs_manager.h"
@@ -202,6 +203,19 @@ std::string SocketService::prepareReceiveText(const QByteArray& frame) {
     if (plain.empty()) return {};
     m_incoming_bytes.fetch_add(static_cast<std::uint64_t>(frame.size()), std::memory_order_relaxed);
     return plain;
+}
+
+std::vector<QByteArray> SocketService::prepareSendMessages(const std::vector<QByteArray>& plains) {
+    std::vector<QByteArray> bodies(plains.size());
+    std::size_t bytes = 0;
+    for (const QByteArray& plain : plains) bytes += static_cast<std::size_t>(plain.size());
+    Network::split_work(plains.size(), Network::crypto_helpers(bytes),
+                        [&](std::size_t i) { bodies[i] = prepareSendMessage(plains[i]); });
+    return bodies;
+}
+
+std::string SocketService::openFrameText(const QByteArray& frame) const {
+    return open_frame<std::string>(frame, m_box_key);
 }
 
 // ---------------------------------------------------------------------------

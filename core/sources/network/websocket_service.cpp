@@ -15,6 +15,7 @@
 #include "managers/ostrel_node.h"
 #include "network/log_throttle.h"
 #include "network/socket_host.h"
+#include "network/split_work.h"
 #include "utils/encoding.h"
 #include "utils/json_convert.h"
 #include "utils/logs_manager.h"
@@ -312,19 +313,50 @@ void WebSocketService::onBinaryMessage(const QByteArray& message) {
 
 void WebSocketService::enqueueFrame(QString text, QByteArray binary, bool is_text) {
     if (m_closed) return;
-    m_inbox.push_back(InboxFrame{std::move(text), std::move(binary), is_text});
+    std::shared_ptr<Opening> opening;
+    if (!is_text && m_activated && binary.size() >= open_ahead_bytes) {
+        auto job = std::make_shared<Opening>();
+        // The socket outlives the job (m_jobs waits for it).
+        const bool started = m_jobs.try_start([this, job, frame = binary] {
+            std::string plain = openFrameText(frame);
+            {
+                const std::lock_guard lock(job->mutex);
+                job->plain = std::move(plain);
+                job->done = true;
+            }
+            QMetaObject::invokeMethod(this, &WebSocketService::onOpeningFinished, Qt::QueuedConnection);
+        });
+        if (started) opening = std::move(job);
+    }
+    m_inbox.push_back(InboxFrame{std::move(text), std::move(binary), is_text, std::move(opening)});
     if (m_inbox_scheduled) return;
     m_inbox_scheduled = true;
     QMetaObject::invokeMethod(this, &WebSocketService::processInbox, Qt::QueuedConnection);
 }
 
+void WebSocketService::onOpeningFinished() {
+    if (!m_waiting_for_opening) return;
+    m_waiting_for_opening = false;
+    processInbox();
+}
+
 void WebSocketService::processInbox() {
     m_inbox_scheduled = false;
     std::size_t handled = 0;
+    const auto still_opening = [this] {
+        if (m_inbox.empty() || !m_inbox.front().opening) return false;
+        const std::lock_guard lock(m_inbox.front().opening->mutex);
+        return !m_inbox.front().opening->done;
+    };
     while (!m_inbox.empty() && handled < max_frames_per_turn) {
         // Frames that arrived before the socket closed are not looked at.
         if (m_closed) {
             m_inbox.clear();
+            return;
+        }
+        if (still_opening()) {
+            // The end of that opening resumes the inbox, in order.
+            m_waiting_for_opening = true;
             return;
         }
         if (m_inbox.front().is_text) {
@@ -334,9 +366,9 @@ void WebSocketService::processInbox() {
             onTextMessage(text);
             continue;
         }
-        std::vector<QByteArray> run;
-        while (!m_inbox.empty() && !m_inbox.front().is_text && handled < max_frames_per_turn) {
-            run.push_back(std::move(m_inbox.front().binary));
+        std::vector<InboxFrame> run;
+        while (!m_inbox.empty() && !m_inbox.front().is_text && handled < max_frames_per_turn && !still_opening()) {
+            run.push_back(std::move(m_inbox.front()));
             m_inbox.pop_front();
             ++handled;
         }
@@ -352,29 +384,46 @@ void WebSocketService::processInbox() {
     }
 }
 
-void WebSocketService::processBinaryRun(std::vector<QByteArray>& frames) {
-    if (!m_activated || frames.size() == 1) {
-        for (const QByteArray& frame : frames) {
+void WebSocketService::processBinaryRun(std::vector<InboxFrame>& frames) {
+    if (!m_activated) {
+        for (const InboxFrame& frame : frames) {
             if (m_closed) return;
-            onBinaryMessage(frame);
+            onBinaryMessage(frame.binary);
         }
         return;
     }
-    // Opened all at once, so that the host can start on all of them; a frame
-    // that does not open ends the run after the ones before it were handed in.
-    std::vector<std::string> plains;
-    plains.reserve(frames.size());
-    bool failed = false;
-    for (const QByteArray& frame : frames) {
-        std::string plain = prepareReceiveText(frame);
-        if (!node_enabled) continue;
-        if (plain.empty()) {
-            failed = true;
-            break;
+    // Opened all at once (those whose opening did not start as they arrived
+    // spread over idle threads), so that the host can start on all of them;
+    // a frame that does not open ends the run after the ones before it were
+    // handed in. Frames after it do not count as received.
+    std::vector<std::string> plains(frames.size());
+    std::vector<std::size_t> in_turn;
+    std::size_t in_turn_bytes = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].opening) {
+            // Done: the inbox hands in no frame still being opened.
+            const std::lock_guard lock(frames[i].opening->mutex);
+            plains[i] = std::move(frames[i].opening->plain);
+        } else {
+            in_turn.push_back(i);
+            in_turn_bytes += static_cast<std::size_t>(frames[i].binary.size());
         }
-        plains.push_back(std::move(plain));
     }
-    if (!plains.empty()) {
+    Network::split_work(in_turn.size(), Network::crypto_helpers(in_turn_bytes), [&](std::size_t k) {
+        plains[in_turn[k]] = openFrameText(frames[in_turn[k]].binary);
+    });
+    std::size_t opened = 0;
+    while (opened < plains.size() && !plains[opened].empty()) {
+        m_incoming_bytes.fetch_add(static_cast<std::uint64_t>(frames[opened].binary.size()), std::memory_order_relaxed);
+        ++opened;
+    }
+    // A disabled node opens and counts frames but hands none on.
+    if (!node_enabled) return;
+    const bool failed = opened < plains.size();
+    plains.resize(opened);
+    if (plains.size() == 1) {
+        m_host->message_received(plains.front(), to_std(m_ip), to_std(m_identifier));
+    } else if (!plains.empty()) {
         const std::string ip = to_std(m_ip);
         const std::string identifier = to_std(m_identifier);
         m_host->messages_arriving(plains);
@@ -498,50 +547,118 @@ bool WebSocketService::transport_has_room() const {
            m_ws->bytesToWrite() < max_unsent_bytes;
 }
 
+std::size_t WebSocketService::sendRoom() const {
+    const qint64 used = m_ws->bytesToWrite() + static_cast<qint64>(m_sealed_bytes);
+    return used >= max_unsent_bytes ? 0 : static_cast<std::size_t>(max_unsent_bytes - used);
+}
+
 void WebSocketService::tryDequeueMessage() {
     m_dequeue_requested = false;
     if (m_closed) return;
-    if (!transport_has_room()) {
+    // The end of a run's sealing goes on with the queues.
+    if (m_sealed_runs.size() >= max_sealing_runs) return;
+    if (!transport_has_room() || sendRoom() == 0) {
         // The web socket's next bytesWritten resumes the queues.
         m_waiting_for_transport = true;
         return;
     }
     m_waiting_for_transport = false;
-    // A turn sends a bounded run of messages, each the oldest of the first
-    // non-empty queue at that moment, while the web socket has room; then
+    // A turn takes a bounded run of messages, in the order of the queues'
+    // priorities (a message queued meanwhile waits for the next run); then
     // other events get their turn. Small messages would otherwise pay a full
-    // event-loop turn each.
-    std::size_t sent_bytes = 0;
-    for (std::size_t sent = 0; sent < max_messages_per_turn && sent_bytes < max_bytes_per_turn; ++sent) {
-        QByteArray message;
-        bool more = false;
-        {
-            const std::lock_guard lock(m_queue_mutex);
-            for (std::deque<QByteArray>* queue : {&m_high_queue, &m_normal_queue, &m_low_queue}) {
-                if (queue->empty()) continue;
-                message = std::move(queue->front());
+    // event-loop turn each. As when each left alone, the web socket's fill
+    // passes its mark by one frame at most.
+    const std::size_t run_limit = std::min(sendRoom(), max_bytes_per_turn);
+    std::vector<QByteArray> run;
+    std::size_t run_bytes = 0;
+    {
+        const std::lock_guard lock(m_queue_mutex);
+        for (std::deque<QByteArray>* queue : {&m_high_queue, &m_normal_queue, &m_low_queue}) {
+            while (!queue->empty() && run.size() < max_messages_per_turn && run_bytes < run_limit) {
+                run.push_back(std::move(queue->front()));
                 queue->pop_front();
-                m_queued_bytes -= static_cast<std::size_t>(message.size());
-                break;
+                const auto size = static_cast<std::size_t>(run.back().size());
+                m_queued_bytes -= size;
+                run_bytes += size + frame_overhead;
             }
-            more = !m_high_queue.empty() || !m_normal_queue.empty() || !m_low_queue.empty();
         }
-        if (message.isEmpty()) return;
-        sent_bytes += static_cast<std::size_t>(message.size());
-        sendMessageInternalSlot(message);
-        if (!more || m_closed) return;
-        if (!transport_has_room()) {
-            m_waiting_for_transport = true;
+    }
+    if (run.empty()) return;
+    sealRun(std::move(run), run_bytes);
+}
+
+void WebSocketService::sealRun(std::vector<QByteArray> run, std::size_t bytes) {
+    auto sealed = std::make_shared<SealedRun>();
+    sealed->bytes = bytes;
+    m_sealed_runs.push_back(sealed);
+    m_sealed_bytes += bytes;
+    if (bytes >= seal_ahead_bytes) {
+        // Sealed beside this thread, which meanwhile reads and writes other
+        // frames; the socket outlives the job (m_jobs waits for it).
+        auto plains = std::make_shared<std::vector<QByteArray>>(std::move(run));
+        const bool started = m_jobs.try_start([this, sealed, plains] {
+            std::vector<QByteArray> bodies = prepareSendMessages(*plains);
+            {
+                const std::lock_guard lock(sealed->mutex);
+                sealed->bodies = std::move(bodies);
+                sealed->done = true;
+            }
+            QMetaObject::invokeMethod(this, &WebSocketService::writeSealedRuns, Qt::QueuedConnection);
+        });
+        if (started) {
+            // The next run is sealed while this one is.
+            continueSending();
             return;
         }
+        run = std::move(*plains);
+    }
+    sealed->bodies = prepareSendMessages(run);
+    sealed->done = true;
+    writeSealedRuns();
+}
+
+void WebSocketService::writeSealedRuns() {
+    while (!m_sealed_runs.empty() && !m_closed) {
+        const std::shared_ptr<SealedRun> head = m_sealed_runs.front();
+        std::vector<QByteArray> bodies;
+        {
+            const std::lock_guard lock(head->mutex);
+            if (!head->done) return; // its end calls here again
+            bodies = std::move(head->bodies);
+        }
+        m_sealed_runs.pop_front();
+        m_sealed_bytes -= head->bytes;
+        for (const QByteArray& body : bodies) {
+            if (m_closed) return;
+            sendSealed(body);
+        }
+    }
+    continueSending();
+}
+
+void WebSocketService::continueSending() {
+    if (m_closed || m_sealed_runs.size() >= max_sealing_runs) return;
+    bool more = false;
+    {
+        const std::lock_guard lock(m_queue_mutex);
+        more = !m_high_queue.empty() || !m_normal_queue.empty() || !m_low_queue.empty();
+    }
+    if (!more) return;
+    if (!transport_has_room() || sendRoom() == 0) {
+        // The web socket's next bytesWritten resumes the queues.
+        m_waiting_for_transport = true;
+        return;
     }
     request_dequeue();
 }
 
 void WebSocketService::sendMessageInternalSlot(const QByteArray& wire) {
     if (wire.isEmpty() || m_closed) return;
-    const QByteArray body = prepareSendMessage(wire);
-    if (body.isEmpty()) return;
+    sendSealed(prepareSendMessage(wire));
+}
+
+void WebSocketService::sendSealed(const QByteArray& body) {
+    if (body.isEmpty() || m_closed) return;
     if (!transport_connected() || !m_activated) return;
     if (m_ws->sendBinaryMessage(body) < 0) {
         LOG_MESSAGE(LogLevel::Critical, "[WS] Failed to send message");
@@ -569,6 +686,8 @@ void WebSocketService::closeSocket() {
     }
 
     m_inbox.clear();
+    m_sealed_runs.clear();
+    m_sealed_bytes = 0;
 
     // Taken out first: closing the web socket may report its disconnection
     // at once, which comes back here.

@@ -507,6 +507,52 @@ TEST_F(WebSocketTest, AFrameThatDoesNotOpenEndsWithEmptyMessage) {
     EXPECT_TRUE(server.host.received().empty());
 }
 
+// Large frames are sealed and opened on pool threads beside the sockets' own:
+// they still arrive whole, each once, in the order they were sent.
+TEST_F(WebSocketTest, LargeMessagesArriveWholeAndInOrder) {
+    ActivePair pair;
+    ASSERT_TRUE(pair.connect());
+    constexpr int kMessages = 40;
+    std::vector<std::string> sent;
+    for (int i = 0; i < kMessages; ++i) {
+        std::string message(static_cast<std::size_t>(70000 + 7919 * i), static_cast<char>('a' + i % 26));
+        message += std::to_string(i);
+        sent.push_back(message);
+        pair.a().sendMessage(QByteArray::fromStdString(message), 1);
+    }
+    ASSERT_TRUE(wait_until([&] { return pair.server.host.received().size() >= kMessages; }, 120000));
+    net_test::settle();
+    const auto received = pair.server.host.received();
+    ASSERT_EQ(received.size(), static_cast<std::size_t>(kMessages));
+    for (int i = 0; i < kMessages; ++i)
+        EXPECT_TRUE(received[static_cast<std::size_t>(i)].message == sent[static_cast<std::size_t>(i)])
+            << "message " << i << " of " << sent[static_cast<std::size_t>(i)].size() << " bytes, seen one of "
+            << received[static_cast<std::size_t>(i)].message.size();
+    EXPECT_TRUE(pair.client.host.errors().empty());
+    EXPECT_TRUE(pair.server.host.errors().empty());
+}
+
+// A large frame that does not open ends the connection after the frames
+// before it were handed in; the one after it is not.
+TEST_F(WebSocketTest, ALargeFrameThatDoesNotOpenEndsTheConnectionInItsPlace) {
+    NodeServer server("node-b");
+    RawPeer peer;
+    ASSERT_TRUE(peer.join(server.port(), handshake_for("peer")));
+    ASSERT_TRUE(wait_until([&] { return server.socket() != nullptr && server.sock().isActive(); }));
+    const std::uint64_t before = server.sock().incomingCount();
+    for (char fill : {'x', 'y', 'z'}) peer.send_sealed_binary(QByteArray(200000, fill));
+    peer.send_binary(QByteArray(200040, 'q'));
+    peer.send_sealed_binary(QByteArray(200000, 'w'));
+    ASSERT_TRUE(peer.wait_closed());
+    EXPECT_EQ(peer.opened_texts().back(), error_frame(SocketServiceError::EmptyMessage));
+    const auto received = server.host.received();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].message, std::string(200000, 'x'));
+    EXPECT_EQ(received[2].message, std::string(200000, 'z'));
+    // Only the frames handed in count as received.
+    EXPECT_EQ(server.sock().incomingCount() - before, 3u * (200000 + Cryptography::BoxKey::overhead));
+}
+
 TEST_F(WebSocketTest, FramesBeforeActivationAreProcessedInOrderAfterIt) {
     NodeServer server("node-b");
     RawPeer peer;

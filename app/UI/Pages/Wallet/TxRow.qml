@@ -73,11 +73,21 @@ Item {
             })
         }
 
+        // Only the layout in use is made: a row is made again for every
+        // step of a scroll, and the other layout would double its cost.
+        Loader {
+            anchors.fill: parent
+            sourceComponent: isMobile ? mobileLayout : desktopLayout
+        }
+    }
+
+    Component {
+        id: mobileLayout
+
         RowLayout {
             objectName: "mobileTxRow"
             anchors.fill: parent
             spacing: 5
-            visible: isMobile
 
             Image {
                 Layout.preferredWidth: 32
@@ -135,12 +145,15 @@ Item {
                 text: txRow.statusText
             }
         }
+    }
+
+    Component {
+        id: desktopLayout
 
         RowLayout {
             objectName: "desktopTxRow"
             anchors.fill: parent
             spacing: 5
-            visible: !isMobile
 
             Image {
                 Layout.preferredWidth: 28
