@@ -106,6 +106,9 @@ ColumnLayout {
         clip: true
         model: countries
         currentIndex: -1
+        // Rows that scroll out are kept for the rows that scroll in: a long
+        // scroll makes a screenful of rows, not one per country passed.
+        reuseItems: true
 
         // True from the user's first drag or flick on.
         property bool userScrolled: false

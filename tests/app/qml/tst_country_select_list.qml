@@ -323,6 +323,8 @@ TestCase {
         const view = list(picker)
         for (let i = 0; i < 12; ++i) {
             model.announce("Country " + i, 1)
+            // An arrival is an insertion: the list lays it out at its next layout.
+            settle(picker)
             tryVerify(() => view.contentY === view.originY, 2000, "pinned after arrival " + i)
         }
         verify(randomRow(picker).visible)
