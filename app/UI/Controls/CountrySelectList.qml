@@ -227,6 +227,9 @@ ColumnLayout {
         delegate: Rectangle {
             id: row
             objectName: "countryRow"
+            // A row kept for reuse is no row of the list until it is reused.
+            ListView.onPooled: visible = false
+            ListView.onReused: visible = true
             // Bound to the row's roles, not taken once at creation: rows
             // that arrive and leave before the list lays itself out again
             // keep their own data.
