@@ -510,6 +510,7 @@ TarvelPage {
         StorageHeader {
             width: filesView.width
             page: dfsRoot
+            view: filesView
         }
     }
 
