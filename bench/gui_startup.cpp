@@ -133,6 +133,8 @@ void startups(benchmark::State& state, bool withSections) {
         bench_support::writeDagSections(stored.path() / "root" / "public-data", kSections);
     }
     double frame = 0, initialised = 0, stall = 0, stallAfterFrame = 0;
+    double frameSum = 0, frameLeast = 0;
+    int runs = 0;
     for (auto _ : state) {
         test_support::TempDir empty;
         StartupTimes times;
@@ -142,11 +144,16 @@ void startups(benchmark::State& state, bool withSections) {
         }
         state.SetIterationTime(times.initialisedMs / 1e3);
         frame = std::max(frame, times.firstFrameMs);
+        frameLeast = runs == 0 ? times.firstFrameMs : std::min(frameLeast, times.firstFrameMs);
+        frameSum += times.firstFrameMs;
+        ++runs;
         initialised = std::max(initialised, times.initialisedMs);
         stall = std::max(stall, times.stallMs);
         stallAfterFrame = std::max(stallAfterFrame, times.stallAfterFrameMs);
     }
     state.counters["first_frame_ms_max"] = frame;
+    state.counters["first_frame_ms_min"] = frameLeast;
+    state.counters["first_frame_ms_mean"] = runs > 0 ? frameSum / runs : 0;
     state.counters["initialised_ms_max"] = initialised;
     state.counters["longest_stall_ms"] = stall;
     state.counters["longest_stall_after_frame_ms"] = stallAfterFrame;

@@ -15,7 +15,8 @@
 // its top-level files, its top-level folders) does, seen by a 10 ms
 // heartbeat timer on that thread: the listings as the model runs them (on its
 // pool, the rows taken in one insertion) beside the former path, the same
-// listing built on the GUI thread.
+// listing built on the GUI thread. And the folder list's refresh of its
+// 10 000 folders: the same stall, the folders read on the model's pool.
 
 #include <algorithm>
 #include <chrono>
@@ -201,7 +202,7 @@ void BM_PageRefreshStall100000Rows(benchmark::State& state) {
                 files.filterByFolder(QString());
                 folders.refresh(c.node.mainText(), QString());
             },
-            [&] { return !files.loading(); });
+            [&] { return !files.loading() && !folders.loading(); });
         worst.longestMs = std::max(worst.longestMs, stall.longestMs);
         worst.totalMs = std::max(worst.totalMs, stall.totalMs);
     }
@@ -254,11 +255,32 @@ void BM_FolderRefreshOneCountQuery(benchmark::State& state) {
     DfsFolderModel folders(&c.node.node());
     for (auto _ : state) {
         folders.refresh(c.node.mainText());
+        folders.waitForRefresh();
         benchmark::DoNotOptimize(folders.rowCount());
     }
     state.counters["folders"] = folders.rowCount();
 }
 BENCHMARK(BM_FolderRefreshOneCountQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The folder list's refresh of its 10 000 folders as the page asks for it:
+// the GUI thread's longest stall until the rows are in, into an empty list
+// (the first) and over the same rows again (the later ones).
+void BM_FolderRefreshStall10000Folders(benchmark::State& state) {
+    Catalogue& c = catalogue();
+    DfsFolderModel folders(&c.node.node());
+    Stall worst;
+    double intoEmpty = -1;
+    for (auto _ : state) {
+        const Stall stall = heartbeatStall([&] { folders.refresh(c.node.mainText()); },
+                                           [&] { return !folders.loading(); });
+        if (intoEmpty < 0) intoEmpty = stall.longestMs;
+        worst.longestMs = std::max(worst.longestMs, stall.longestMs);
+        worst.totalMs = std::max(worst.totalMs, stall.totalMs);
+    }
+    reportStall(state, worst, folders.rowCount());
+    state.counters["into_empty_stall_ms"] = intoEmpty;
+}
+BENCHMARK(BM_FolderRefreshStall10000Folders)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The Part's form: the folders, then one count query per folder.
 void BM_FolderRefreshOneQueryPerFolder(benchmark::State& state) {

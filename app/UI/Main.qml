@@ -854,9 +854,9 @@ ApplicationWindow {
         anchors.fill: parent
         anchors.topMargin: root.contentTopInset
         active: !loginPage.visible && !updater.visible
-        sourceComponent: Component {
-            GeneralPages {}
-        }
+        // By URL: the pages' documents are read when the pages are first
+        // shown, not before the window's first frame.
+        source: "qrc:/UI/Pages/GeneralPages.qml"
         onLoaded: item.forceActiveFocus()
     }
 
@@ -978,7 +978,9 @@ ApplicationWindow {
         font.pixelSize: 22
         contentItem: Text {
             objectName: "bugReportGlyph"
-            text: bugReportButton.text
+            // Laid out only when shown: finding a face for the emoji asks
+            // the font configuration about every installed family.
+            text: bugReportButton.visible ? bugReportButton.text : ""
             font: bugReportButton.font
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -53,11 +53,13 @@ void CountryModel::addOffer(const QString& country, const std::string& actorId, 
     // A country is listed only once someone offers a tunnel type the page
     // can use.
     if (type == 0) return;
+    // One row in: the views keep the rows they made (a reset would have
+    // them make every row again at each arrival).
     const int at = rowCount();
     beginInsertRows(QModelIndex(), at, at);
     m_rows.push_back({country, 1, {actorId}, type});
     endInsertRows();
-    relayout();
+    emit runBusyIndicator();
 }
 
 void CountryModel::removeOffer(const QString& country, const std::string& actorId) {
@@ -77,8 +79,3 @@ void CountryModel::removeOffer(const QString& country, const std::string& actorI
     emit dataChanged(changed, changed);
 }
 
-void CountryModel::relayout() {
-    beginResetModel();
-    emit runBusyIndicator();
-    endResetModel();
-}

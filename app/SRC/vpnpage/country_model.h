@@ -1,7 +1,9 @@
 #pragma once
 
 // The exit countries that peers offer, one row per country in the order the
-// countries first arrived, each with the distinct peers offering it.
+// countries first arrived, each with the distinct peers offering it. A new
+// country is one inserted row, a new or withdrawn offer a change of its row;
+// runBusyIndicator follows each new country.
 
 #include <set>
 #include <string>
@@ -35,7 +37,6 @@ public:
 
     void addOffer(const QString& country, const std::string& actorId, int type);
     void removeOffer(const QString& country, const std::string& actorId);
-    void relayout();
 
 signals:
     void runBusyIndicator();

@@ -106,6 +106,9 @@ ColumnLayout {
         clip: true
         model: countries
         currentIndex: -1
+        // Rows that scroll out are kept for the rows that scroll in: a long
+        // scroll makes a screenful of rows, not one per country passed.
+        reuseItems: true
 
         // True from the user's first drag or flick on.
         property bool userScrolled: false
@@ -224,6 +227,9 @@ ColumnLayout {
         delegate: Rectangle {
             id: row
             objectName: "countryRow"
+            // A row kept for reuse is no row of the list until it is reused.
+            ListView.onPooled: visible = false
+            ListView.onReused: visible = true
             // Bound to the row's roles, not taken once at creation: rows
             // that arrive and leave before the list lays itself out again
             // keep their own data.

@@ -92,6 +92,9 @@ Dialog {
             fillMode: Image.PreserveAspectFit
             sourceSize.height: height * Screen.devicePixelRatio
             source: "qrc:/new_design/UI/Images/new_design/tarvel_quit.webp"
+            // Decoded off the GUI thread: the dialog is made with the window,
+            // long before it is first shown.
+            asynchronous: true
             smooth: true
         }
 

@@ -514,6 +514,7 @@ TarvelPage {
         StorageHeader {
             width: filesView.width
             page: dfsRoot
+            view: filesView
         }
     }
 

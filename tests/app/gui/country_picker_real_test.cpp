@@ -203,7 +203,8 @@ TEST_F(CountryPickerReal, TourThenSearchPickGearAndLocalFilteringOnTheLocationsP
         countries->addOffer(name, std::string(39, 'p') + static_cast<char>('a' + peer++), 1);
     countries->addOffer(QStringLiteral("Japan"), std::string(40, 'z'), 1);
     ASSERT_TRUE(spinUntil([&] { return picker->property("count").toInt() == kCountries.size(); }));
-    EXPECT_EQ(shownItem(picker, "countrySpinner"), nullptr);
+    // Each arrival is an insertion, which the list lays out at its next layout.
+    EXPECT_TRUE(spinUntil([&] { return shownItem(picker, "countrySpinner") == nullptr; }));
     QQuickItem* random = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (random = shownItem(picker, "randomRow")) != nullptr; }));
     QQuickItem* localRow = shownItem(picker, "localFilterRow");

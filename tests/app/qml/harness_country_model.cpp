@@ -6,7 +6,5 @@ HarnessCountryModel::HarnessCountryModel(QObject* parent) : VariantModel(parent,
 
 void HarnessCountryModel::announce(const QString& name, int count) {
     append(QVariantMap{{"nameCountry", name}, {"count", count}, {"type", 2}});
-    beginResetModel();
     emit runBusyIndicator();
-    endResetModel();
 }

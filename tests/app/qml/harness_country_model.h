@@ -3,8 +3,7 @@
 // The QML tests' country model under connectController: the controller's
 // roles (nameCountry, count, type) on a VariantModel that tests fill, with
 // the controller model's busy signal and its way of announcing a country:
-// the row is appended, then the whole model is reset with the signal sent
-// inside the reset.
+// the row is appended, then the signal is sent.
 
 #include <QString>
 

@@ -179,7 +179,7 @@ TestCase {
         model.set(0, "count", 1)
         compare(spy.count, 1, "Germany's count stays 1")
         model.announce("Peru", 3)
-        compare(spy.count, 1, "an arrival with its reset")
+        compare(spy.count, 1, "an arrival")
         // Rows out of view report too; rows the search hides do not.
         model.set(2, "count", 4)
         compare(spy.count, 2)
@@ -292,7 +292,7 @@ TestCase {
         verify(rowItem(first, 1).highlighted)
         type(first, "")
         tryCompare(first.listView, "currentIndex", 2)
-        // Arrivals with their resets, and rows leaving before it.
+        // Arrivals, and rows leaving before it.
         model.announce("Chile", 2)
         compare(first.currentCountry, "Jamaica")
         tryCompare(first.listView, "currentIndex", 2)
@@ -323,6 +323,8 @@ TestCase {
         const view = list(picker)
         for (let i = 0; i < 12; ++i) {
             model.announce("Country " + i, 1)
+            // An arrival is an insertion: the list lays it out at its next layout.
+            settle(picker)
             tryVerify(() => view.contentY === view.originY, 2000, "pinned after arrival " + i)
         }
         verify(randomRow(picker).visible)
@@ -339,7 +341,7 @@ TestCase {
         compare(view.contentY, scrolled)
     }
 
-    // Countries arriving in a burst, one reset each, before the list lays
+    // Countries arriving in a burst, one insertion each, before the list lays
     // itself out once.
     function test_aBurstOfArrivalsEndsAtTheTop() {
         const picker = makePicker({ height: 300 })

@@ -115,8 +115,8 @@ TestCase {
         compare(connectController.getCountryByIndex(5), "")
     }
 
-    // As the controller's model announces a country: appended, then reset
-    // with the busy signal sent inside the reset.
+    // As the controller's model announces a country: appended, then the
+    // busy signal; no reset.
     function test_countryModelAnnouncesAsTheControllersDoes() {
         const model = harness.countryModel()
         model.append({ nameCountry: "Mexico", count: 2, type: 2 })
@@ -131,7 +131,7 @@ TestCase {
         model.runBusyIndicator.disconnect(busy)
         model.modelReset.disconnect(reset)
         model.rowsInserted.disconnect(inserted)
-        compare(events, ["inserted 2", "busy 2", "reset 2"])
+        compare(events, ["inserted 2", "busy 2"])
         compare(model.get(1).nameCountry, "Chile")
         compare(model.get(1).count, 3)
     }

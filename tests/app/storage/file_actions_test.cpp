@@ -109,6 +109,7 @@ TEST(ClientUploads, AddFilesTable) {
     EXPECT_EQ(results.at(7).at(0).toString(), "Error: DfsError::DirDuplicate");
     DfsFolderModel folders(&n.node());
     folders.refresh(n.mainText());
+    folders.waitForRefresh();
     EXPECT_EQ(folders.getFileCount(QString::fromStdString(folder->file_id)), 1);
     const auto chat = n.dfs().file_by_name(n.main, "c.txt");
     ASSERT_TRUE(chat);

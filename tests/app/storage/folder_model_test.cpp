@@ -34,6 +34,7 @@ TEST(DfsFolders, TopLevelNamesCountsAndOwners) {
     DfsFolderModel folders(&n.node());
     ModelWatch watch(&folders);
     folders.refresh(n.mainText());
+    folders.waitForRefresh();
     // Names were stored sealed for the owner; the list shows them opened.
     EXPECT_EQ(names(folders), (QStringList{"Alpha", "Beta"}));
     const int alpha = folders.findIndexByField("name", "Alpha");
@@ -44,15 +45,19 @@ TEST(DfsFolders, TopLevelNamesCountsAndOwners) {
               QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(a->created)).toString("MMM dd, hh:mm"));
 
     folders.refresh(n.mainText(), QString::fromStdString(a->file_id));
+
+    folders.waitForRefresh();
     EXPECT_EQ(names(folders), QStringList{"Inner"});
 
     // 39 digits are the same owner, left-padded; other text lists nothing.
     QString padded = n.mainText();
     if (padded.startsWith('0')) {
         folders.refresh(padded.mid(1));
+        folders.waitForRefresh();
         EXPECT_EQ(folders.rowCount(), 2);
     }
     folders.refresh("not hex");
+    folders.waitForRefresh();
     EXPECT_EQ(folders.rowCount(), 0);
     EXPECT_EQ(folders.getFileCount(QString::fromStdString(a->file_id)), 0);
     EXPECT_EQ(watch.complaints(), 0u);
@@ -70,6 +75,7 @@ TEST(DfsFolders, CreationInTheOpenFolderAndItsErrors) {
     EXPECT_EQ(created.last().at(1).toString(), "Top");
     // The page reloads the folder on show on the signal.
     folders.refresh(n.mainText());
+    folders.waitForRefresh();
     EXPECT_EQ(names(folders), QStringList{"Top"});
 
     folders.openFolder(0);
@@ -77,6 +83,7 @@ TEST(DfsFolders, CreationInTheOpenFolderAndItsErrors) {
     folders.createFolder(n.mainText(), "Child");
     ASSERT_EQ(created.count(), 2);
     folders.refresh(n.mainText(), top);
+    folders.waitForRefresh();
     EXPECT_EQ(names(folders), QStringList{"Child"});
 
     folders.createFolder("zz", "X");
@@ -110,6 +117,7 @@ TEST(DfsFolders, Navigation) {
     ASSERT_TRUE(n.folderRow("Top"));
     DfsFolderModel folders(&n.node());
     folders.refresh(n.mainText());
+    folders.waitForRefresh();
     QSignalSpy back(&folders, &DfsFolderModel::navigatedBack);
     QSignalSpy opened(&folders, &DfsFolderModel::folderOpened);
     QSignalSpy canGoBack(&folders, &DfsFolderModel::canGoBackChanged);
@@ -152,6 +160,7 @@ TEST(DfsFolders, AddedRowsOfOtherOwnersAndFoldersAreIgnored) {
     DfsFolderModel folders(&n.node());
     ModelWatch watch(&folders);
     folders.refresh(n.mainText());
+    folders.waitForRefresh();
     const auto top = n.folderRow("Shown");
     ASSERT_TRUE(top);
     node_test::spin_for(50);
@@ -192,6 +201,7 @@ TEST(DfsFolders, ANonEmptyFolderIsNotDeleted) {
     ASSERT_TRUE(n.upload("kept.txt", "kept", full->file_id));
     DfsFolderModel folders(&n.node());
     folders.refresh(n.mainText());
+    folders.waitForRefresh();
     QSignalSpy deleted(&folders, &DfsFolderModel::folderDeleted);
     QSignalSpy errors(&folders, &DfsFolderModel::error);
     {
@@ -209,6 +219,7 @@ TEST(DfsFolders, ANonEmptyFolderIsNotDeleted) {
     EXPECT_EQ(deleted.last().at(0).toString(), QString::fromStdString(empty->file_id));
     // The page reloads the folder on show on the signal.
     folders.refresh(n.mainText());
+    folders.waitForRefresh();
     EXPECT_EQ(names(folders), QStringList{"Full"});
     folders.deleteFolder(5);
     EXPECT_EQ(deleted.count(), 1);
@@ -222,8 +233,10 @@ TEST(DfsFolders, AFolderMadeInAnOpenFolderKeepsThatFoldersRows) {
     ASSERT_TRUE(n.folderRow("Summer", top->file_id));
     DfsFolderModel folders(&n.node());
     folders.refresh(n.mainText());
+    folders.waitForRefresh();
     folders.openFolder(folders.findIndexByField("name", "Trips"));
     folders.refresh(n.mainText(), QString::fromStdString(top->file_id));
+    folders.waitForRefresh();
     ASSERT_EQ(names(folders), QStringList{"Summer"});
     QSignalSpy created(&folders, &DfsFolderModel::folderCreated);
     folders.createFolder(n.mainText(), "Winter");
@@ -238,6 +251,7 @@ TEST(DfsFolders, AFolderMadeInAnOpenFolderKeepsThatFoldersRows) {
     ASSERT_EQ(deleted.count(), 1);
     EXPECT_EQ(names(folders), (QStringList{"Summer", "Winter"})) << "the page reloads, not the model";
     folders.refresh(n.mainText(), folders.currentFolderId());
+    folders.waitForRefresh();
     EXPECT_EQ(names(folders), QStringList{"Winter"});
 }
 
@@ -263,6 +277,7 @@ TEST(DfsFolders, OneNameTwiceInOnePlaceIsRefused) {
     // Inside a folder: the same name as at the top level is its own; twice
     // there is refused; a file of that folder takes its name.
     folders.refresh(n.mainText());
+    folders.waitForRefresh();
     folders.openFolder(folders.findIndexByField("name", "Untitled folder"));
     const std::string open = folders.currentFolderId().toStdString();
     ASSERT_TRUE(n.upload("inside.txt", "i", open));
@@ -279,5 +294,113 @@ TEST(DfsFolders, OneNameTwiceInOnePlaceIsRefused) {
         EXPECT_EQ(lastError(errors), c.made ? QString() : QString("Failed to create folder")) << c.name;
     }
     folders.refresh(n.mainText(), QString::fromStdString(open));
+    folders.waitForRefresh();
     EXPECT_EQ(names(folders), (QStringList{"Untitled folder", "notes.txt"}));
+}
+
+// The catalogue is read on the model's pool: the call returns before the
+// rows are in, and `loading` says so until they are.
+TEST(DfsFolders, ARefreshReadsOffTheCallingThread) {
+    StorageNode n;
+    ASSERT_TRUE(n.folderRow("Alpha"));
+    ASSERT_TRUE(n.folderRow("Beta"));
+    DfsFolderModel folders(&n.node());
+    ModelWatch watch(&folders);
+    QSignalSpy loading(&folders, &DfsFolderModel::loadingChanged);
+    folders.refresh(n.mainText());
+    EXPECT_TRUE(folders.loading());
+    EXPECT_EQ(folders.rowCount(), 0) << "rows taken in on the calling thread, within the call";
+    ASSERT_TRUE(node_test::spin_until([&] { return !folders.loading(); }, 20000));
+    EXPECT_EQ(names(folders), (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(loading.count(), 2);
+    EXPECT_EQ(watch.complaints(), 0u);
+}
+
+// A refresh of the place shown changes only what changed: the views keep
+// the rows that stay.
+TEST(DfsFolders, ARefreshOfThePlaceShownSignalsItsChangesNotAReset) {
+    StorageNode n;
+    const auto a = n.folderRow("Alpha");
+    const auto b = n.folderRow("Beta");
+    const auto c = n.folderRow("Gamma");
+    ASSERT_TRUE(a && b && c);
+    DfsFolderModel folders(&n.node());
+    ModelWatch watch(&folders);
+    folders.refresh(n.mainText());
+    folders.waitForRefresh();
+    ASSERT_EQ(folders.rowCount(), 3);
+    const QList<QVariantMap> listed = folders.rows();
+    // What the model does not hear of: a file into Alpha (its count), Beta
+    // gone from the store; and the rows shown out of order, Gamma's missing.
+    ASSERT_TRUE(n.upload("one.txt", "1", a->file_id));
+    ASSERT_TRUE(n.dfs().remove_file(n.main, b->file_id));
+    folders.remove(folders.findIndexByField("name", "Gamma"), 1);
+    const int beta = folders.findIndexByField("name", "Beta");
+    if (beta != 0) folders.move(beta, 0, 1);
+    QSignalSpy reset(&folders, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&folders, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&folders, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&folders, &QAbstractItemModel::dataChanged);
+    folders.refresh(n.mainText());
+    EXPECT_EQ(folders.rowCount(), 2) << "the rows stay while the place is read again";
+    folders.waitForRefresh();
+    EXPECT_EQ(reset.count(), 0);
+    // One row each way: Gamma's back, Beta's gone; the others stay.
+    const auto rowsOf = [](const QSignalSpy& spy) {
+        return spy.isEmpty() ? -1 : spy.first().at(2).toInt() - spy.first().at(1).toInt() + 1;
+    };
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(rowsOf(inserted), 1);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(rowsOf(removed), 1);
+    EXPECT_GE(changed.count(), 1);
+    QStringList order;
+    for (const QVariantMap& row : folders.rows()) order << row.value("name").toString();
+    QStringList expected;
+    for (const QVariantMap& row : listed)
+        if (row.value("fileId").toString() != QString::fromStdString(b->file_id)) expected << row.value("name").toString();
+    EXPECT_EQ(order, expected) << "the catalogue's order";
+    EXPECT_EQ(folders.get(folders.findIndexByField("name", "Alpha")).value("fileCount").toInt(), 1);
+    EXPECT_EQ(watch.complaints(), 0u);
+}
+
+// A refresh of another place empties the list at once; of two refreshes
+// under way only the last one's rows come in.
+TEST(DfsFolders, OnlyTheLastRefreshsRowsComeIn) {
+    StorageNode n;
+    const auto top = n.folderRow("Top");
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(n.folderRow("Other"));
+    ASSERT_TRUE(n.folderRow("Inner", top->file_id));
+    DfsFolderModel folders(&n.node());
+    ModelWatch watch(&folders);
+    folders.refresh(n.mainText());
+    folders.waitForRefresh();
+    ASSERT_EQ(folders.rowCount(), 2);
+    QSignalSpy inserted(&folders, &QAbstractItemModel::rowsInserted);
+    folders.refresh(n.mainText(), QString::fromStdString(top->file_id));
+    EXPECT_EQ(folders.rowCount(), 0) << "another place's rows under this one's name";
+    folders.refresh(n.mainText());
+    folders.refresh(n.mainText(), QString::fromStdString(top->file_id));
+    folders.waitForRefresh();
+    ASSERT_TRUE(node_test::spin_until([&] { return !folders.loading(); }, 20000));
+    node_test::spin_for(50);
+    EXPECT_EQ(names(folders), QStringList{"Inner"});
+    EXPECT_EQ(inserted.count(), 1) << "the superseded refreshes' rows came in too";
+    EXPECT_EQ(watch.complaints(), 0u);
+}
+
+// A folder announced while the refresh reads is kept, once.
+TEST(DfsFolders, AFolderAddedDuringARefreshIsKept) {
+    StorageNode n;
+    ASSERT_TRUE(n.folderRow("Old"));
+    DfsFolderModel folders(&n.node());
+    ModelWatch watch(&folders);
+    folders.refresh(n.mainText());
+    const auto fresh = n.folderRow("Fresh");
+    ASSERT_TRUE(fresh);
+    ASSERT_TRUE(node_test::spin_until([&] { return !folders.loading(); }, 20000));
+    node_test::spin_for(50);
+    EXPECT_EQ(names(folders), (QStringList{"Fresh", "Old"}));
+    EXPECT_EQ(watch.complaints(), 0u);
 }

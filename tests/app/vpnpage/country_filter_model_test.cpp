@@ -136,12 +136,15 @@ TEST(CountryFilterModel, ArrivalsDeparturesResetsAndCountChangesComeThroughInThe
     picker.search(QStringLiteral("a"));
     ASSERT_EQ(shown(picker.proxy), (QStringList{"Germany", "Japan"}));
 
-    // An arrival is filtered with the search as it is: each with its reset.
+    // An arrival is filtered with the search as it is: an insertion of
+    // its row when the search lets it through, never a reset.
     QSignalSpy resets(&picker.proxy, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&picker.proxy, &QAbstractItemModel::rowsInserted);
     picker.countries.addOffer("Peru", peer(7), 1);
     picker.countries.addOffer("Canada", peer(8), 1);
     picker.countries.addOffer("France", peer(9), 1);
-    EXPECT_EQ(resets.count(), 3);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(inserted.count(), 2);
     EXPECT_EQ(shown(picker.proxy), (QStringList{"Germany", "Japan", "Canada", "France"}));
 
     // A second peer of a shown country changes its count in place.
@@ -221,7 +224,7 @@ TEST(CountryFilterModel, AShownCountrysNewNodeCountIsAnnouncedOnce) {
     picker.countries.removeOffer("Japan", peer(5));
     ASSERT_EQ(counts.count(), 2);
     EXPECT_EQ(counts.at(1).at(1).toInt(), 1);
-    // Arrivals and their resets are taken in silently.
+    // Arrivals are taken in silently.
     picker.countries.addOffer("Peru", peer(6), 1);
     EXPECT_EQ(counts.count(), 2);
     // A row the search hides announces nothing; shown again, it is read anew.

@@ -8,8 +8,11 @@
 #include "SRC/vpnpage/connect_controller.h"
 #include "SRC/vpnpage/country_model.h"
 #include "SRC/vpnpage/vpn_connection_chain_list.h"
+#include "support/model_watch.h"
 
 namespace {
+
+using test_support::ModelWatch;
 
 const std::string kPeerA(40, 'a');
 const std::string kPeerB(40, 'b');
@@ -79,8 +82,9 @@ TEST(CountryModel, TheLastOfferRemovesTheRowAndAnUnknownPeerChangesNothing) {
     EXPECT_EQ(model.get(0).value("nameCountry").toString(), "Spain");
 }
 
-TEST(CountryModel, ANewCountryIsInsertedLastThenTheModelIsResetWithTheBusyIndicator) {
+TEST(CountryModel, ANewCountryIsInsertedLastThenTheBusyIndicatorWithoutAReset) {
     CountryModel model;
+    ModelWatch watch(&model);
     model.addOffer("Germany", kPeerA, 1);
     QStringList order;
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&] { order << "inserted"; });
@@ -88,11 +92,16 @@ TEST(CountryModel, ANewCountryIsInsertedLastThenTheModelIsResetWithTheBusyIndica
     QObject::connect(&model, &CountryModel::runBusyIndicator, [&] { order << "busy"; });
     QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { order << "reset"; });
     model.addOffer("Brazil", kPeerB, 2);
-    EXPECT_EQ(order, (QStringList{"inserted", "aboutToReset", "busy", "reset"}));
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&] { order << "changed"; });
+    model.addOffer("Brazil", kPeerB, 2);
+    EXPECT_EQ(order, (QStringList{"inserted", "busy"}));
     EXPECT_EQ(model.get(1).value("nameCountry").toString(), "Brazil");
     order.clear();
+    // A further peer's offer changes the row only.
     model.addOffer("Brazil", kPeerA, 2);
-    EXPECT_TRUE(order.isEmpty());
+    EXPECT_EQ(order, QStringList{"changed"});
+    EXPECT_EQ(model.get(1).value("count").toInt(), 2);
+    EXPECT_EQ(watch.complaints(), 0u);
 }
 
 TEST(VpnConnectionChainList, StructureRolesAndClearHopsLeavesTheFirstRow) {

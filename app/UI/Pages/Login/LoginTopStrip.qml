@@ -99,7 +99,9 @@ Item {
         border.color: Colors.login_card.border
         Text {
             anchors.centerIn: parent
-            text: "🐛"
+            // Laid out only when shown (the emoji's face is looked for
+            // among every installed family).
+            text: parent.visible ? "🐛" : ""
             font.pixelSize: 16
         }
         MouseArea {

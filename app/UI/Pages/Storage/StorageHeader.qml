@@ -15,6 +15,8 @@ ColumnLayout {
 
     // The storage page: its state, folder actions and search.
     required property Item page
+    // The list this header heads: the folder grid follows its scroll.
+    property Flickable view: null
 
     readonly property Item searchSlot: searchTFItem
 
@@ -276,119 +278,139 @@ ColumnLayout {
         }
     }
 
-    GridView {
-        id: foldersGridView
-        objectName: "foldersGridView"
+    // The folder grid's place, as tall as all its rows. The grid covers
+    // only the part of it in the page list's view and follows the scroll,
+    // so that it makes the cells that come into view, not every folder's.
+    Item {
+        id: folderArea
+        objectName: "folderArea"
         Layout.fillWidth: true
         Layout.leftMargin: 10
         Layout.rightMargin: 10
         Layout.topMargin: 8
-        Layout.preferredHeight: headerColumn.page.folderGridHeight(visible, width, cellWidth,
+        Layout.preferredHeight: headerColumn.page.folderGridHeight(visible, width, foldersGridView.cellWidth,
                                                          headerColumn.page.folderModel ? headerColumn.page.folderModel.count : 0)
         visible: appSettings.onboard_dfs_finished && headerColumn.page.folderModel !== null
                  && headerColumn.page.folderModel.count > 0
-        model: headerColumn.page.folderModel
-        interactive: false
-        clip: true
-        cellWidth: headerColumn.page.mobileLayout ? width / 2 : 160
-        cellHeight: 106
 
-        delegate: Item {
-            id: folderCell
-            objectName: "folderCell"
-            width: foldersGridView.cellWidth
-            height: foldersGridView.cellHeight
+        // The part in view, in this item's coordinates (all of it without
+        // a list).
+        readonly property real viewTop: headerColumn.view
+                                        ? headerColumn.view.contentY - (headerColumn.y + y) : 0
+        readonly property real windowHeight: headerColumn.view
+                                             ? Math.min(height, Math.max(0, headerColumn.view.height)) : height
+        readonly property real windowTop: Math.max(0, Math.min(viewTop, height - windowHeight))
 
-            required property int index
-            required property string name
-            required property string fileId
-            required property int fileCount
+        GridView {
+            id: foldersGridView
+            objectName: "foldersGridView"
+            width: parent.width
+            y: folderArea.windowTop
+            height: folderArea.windowHeight
+            contentY: originY + folderArea.windowTop
+            model: headerColumn.page.folderModel
+            interactive: false
+            clip: true
+            cellWidth: headerColumn.page.mobileLayout ? width / 2 : 160
+            cellHeight: 106
 
-            MouseArea {
-                id: folderCardMouse
-                objectName: "folderCardMouse"
-                anchors.fill: parent
-                z: -1
-                onClicked: headerColumn.page.folderModel.openFolder(folderCell.index)
-            }
+            delegate: Item {
+                id: folderCell
+                objectName: "folderCell"
+                width: foldersGridView.cellWidth
+                height: foldersGridView.cellHeight
 
-            Rectangle {
-                id: folderCard
-                objectName: "folderCard"
-                anchors.fill: parent
-                anchors.margins: 4
-                radius: 16
-                color: Colors.storage.folder_card
-                opacity: folderCardMouse.pressed ? 0.7 : 1.0
-            }
+                required property int index
+                required property string name
+                required property string fileId
+                required property int fileCount
 
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.margins: 12
-                spacing: 4
+                MouseArea {
+                    id: folderCardMouse
+                    objectName: "folderCardMouse"
+                    anchors.fill: parent
+                    z: -1
+                    onClicked: headerColumn.page.folderModel.openFolder(folderCell.index)
+                }
 
-                RowLayout {
-                    Layout.fillWidth: true
+                Rectangle {
+                    id: folderCard
+                    objectName: "folderCard"
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    radius: 16
+                    color: Colors.storage.folder_card
+                    opacity: folderCardMouse.pressed ? 0.7 : 1.0
+                }
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    anchors.margins: 12
                     spacing: 4
 
-                    Image {
-                        Layout.preferredWidth: 24
-                        Layout.preferredHeight: 24
-                        source: "qrc:/new_design/UI/Images/new_design/folder.png"
-                        antialiasing: true
-                        smooth: true
-                        sourceSize: Qt.size(48, 48)
-                    }
-                    Item {
+                    RowLayout {
                         Layout.fillWidth: true
-                    }
-                    Image {
-                        objectName: "folderOptions"
-                        Layout.preferredWidth: 24
-                        Layout.preferredHeight: 24
-                        source: "qrc:/new_design/UI/Images/new_design/folder_options.png"
-                        antialiasing: true
-                        smooth: true
-                        sourceSize: Qt.size(48, 48)
-                        opacity: mouseFolderOptions.pressed ? 0.7 : 1.0
+                        spacing: 4
 
-                        MouseArea {
-                            id: mouseFolderOptions
-                            objectName: "mouseFolderOptions"
-                            anchors.fill: parent
-                            anchors.margins: -8
-                            onClicked: headerColumn.page.openFolderMenu(folderCell.index, folderCell.name,
-                                                              folderCell.fileId)
+                        Image {
+                            Layout.preferredWidth: 24
+                            Layout.preferredHeight: 24
+                            source: "qrc:/new_design/UI/Images/new_design/folder.png"
+                            antialiasing: true
+                            smooth: true
+                            sourceSize: Qt.size(48, 48)
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        Image {
+                            objectName: "folderOptions"
+                            Layout.preferredWidth: 24
+                            Layout.preferredHeight: 24
+                            source: "qrc:/new_design/UI/Images/new_design/folder_options.png"
+                            antialiasing: true
+                            smooth: true
+                            sourceSize: Qt.size(48, 48)
+                            opacity: mouseFolderOptions.pressed ? 0.7 : 1.0
+
+                            MouseArea {
+                                id: mouseFolderOptions
+                                objectName: "mouseFolderOptions"
+                                anchors.fill: parent
+                                anchors.margins: -8
+                                onClicked: headerColumn.page.openFolderMenu(folderCell.index, folderCell.name,
+                                                                  folderCell.fileId)
+                            }
                         }
                     }
-                }
 
-                Item {
-                    Layout.fillHeight: true
-                }
+                    Item {
+                        Layout.fillHeight: true
+                    }
 
-                ManropeText {
-                    objectName: "folderName"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 22
-                    // A name the user typed: never markup.
-                    textFormat: Text.PlainText
-                    text: folderCell.name
-                    font.pixelSize: 14
-                    font.weight: 600
-                    color: Colors.dfs_page.folder_text
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                }
+                    ManropeText {
+                        objectName: "folderName"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 22
+                        // A name the user typed: never markup.
+                        textFormat: Text.PlainText
+                        text: folderCell.name
+                        font.pixelSize: 14
+                        font.weight: 600
+                        color: Colors.dfs_page.folder_text
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                    }
 
-                ManropeText {
-                    objectName: "folderFileCount"
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: headerColumn.page.fileCountText(folderCell.fileCount)
-                    font.pixelSize: 12
-                    font.weight: 500
-                    color: Colors.storage.folder_count
+                    ManropeText {
+                        objectName: "folderFileCount"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: headerColumn.page.fileCountText(folderCell.fileCount)
+                        font.pixelSize: 12
+                        font.weight: 500
+                        color: Colors.storage.folder_count
+                    }
                 }
             }
         }
@@ -396,8 +418,8 @@ ColumnLayout {
 
     Item {
         Layout.fillWidth: true
-        Layout.preferredHeight: foldersGridView.visible ? 16 : 0
-        visible: foldersGridView.visible
+        Layout.preferredHeight: folderArea.visible ? 16 : 0
+        visible: folderArea.visible
     }
 
     ManropeText {

@@ -368,6 +368,34 @@ MainWindowCase {
         compare(part("recentFilesHeader").visible, false)
     }
 
+    // Many folders: the grid makes the cells in the list's view, and the
+    // ones further down as the list scrolls to them.
+    function test_theGridMakesTheCellsInView() {
+        const dfs = openPage()
+        const rows = []
+        for (let i = 0; i < 1000; ++i)
+            rows.push(folderRow("Folder " + i, "f" + i, i % 5))
+        folders.fill(rows)
+        const grid = part("foldersGridView")
+        const view = part("filesView")
+        tryVerify(() => grid.visible && grid.count === 1000 && grid.width > 0)
+        waitForRendering(grid)
+        const columns = Math.max(1, Math.floor(grid.width / 160))
+        const area = part("folderArea")
+        compare(area.height, Math.ceil(1000 / columns) * 106, "the place holds every row")
+        verify(grid.height <= view.height, "grid " + grid.height + ", view " + view.height)
+        verify(grid.itemAtIndex(0) !== null)
+        verify(grid.itemAtIndex(999) === null, "the last folder's cell made while out of view")
+        // The list scrolled to the end of the folders: their last cells come.
+        view.contentY = view.originY + area.mapToItem(view.contentItem, 0, area.height).y - view.originY - view.height
+        tryVerify(() => grid.itemAtIndex(999) !== null, 5000, "the last cell once in view")
+        const last = grid.itemAtIndex(999)
+        compare(childOf(last, "folderName").text, "Folder 999")
+        const inView = last.mapToItem(view, 0, 0).y
+        verify(inView >= 0 && inView + last.height <= view.height + 1, "the last cell at " + inView + " in the view")
+        verify(grid.itemAtIndex(0) === null, "the first cell kept while out of view")
+    }
+
     function test_theOptionsPictureOpensTheMenuNotTheFolder() {
         const dfs = openPage()
         folders.fill([folderRow("Photos", "f1", 1), folderRow("Music", "f2", 0)])
