@@ -297,15 +297,51 @@ bool ConnectController::stopVpnConnection() {
 
 void ConnectController::disconnectVpnServer() { endSession(true); }
 
-void ConnectController::chainEndedWithoutUser() {
+namespace {
+
+QString chainEndText(VpnChainEnd why) {
+    switch (why) {
+    case VpnChainEnd::Broken:
+        return ConnectController::tr("The VPN connection was lost: its chain no longer reaches the internet.");
+    case VpnChainEnd::InstanceGone:
+        return ConnectController::tr("The VPN connection was lost: the VPN service ended its tunnel.");
+    case VpnChainEnd::Offline:
+        return ConnectController::tr("The VPN connection was lost: no internet through its chain.");
+    case VpnChainEnd::Idle:
+        return ConnectController::tr("The VPN connection ended: no traffic passed for too long.");
+    case VpnChainEnd::RestoredOffline:
+        return ConnectController::tr("The VPN connection could not be restored: no internet through its chain.");
+    }
+    return {};
+}
+
+} // namespace
+
+void ConnectController::chainEndedWithoutUser(VpnChainEnd why) {
     const bool wasConnected = connectStatus_ != ConnectStatus::NotConnected;
     endSession(false);
-    if (wasConnected)
-        emit vpnError(tr("The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not "
-                         "protected until you connect again."));
+    refreshTrafficHeld();
+    if (!wasConnected) return;
+    // The connector's worker kept the chain's device, unless it was gone.
+    const QString held = trafficHeld_ ? tr("Your traffic stays blocked until you connect again or disconnect.")
+                                      : tr("Your traffic is not protected until you connect again.");
+    emit vpnError(chainEndText(why) + QLatin1Char(' ') + held);
+}
+
+void ConnectController::refreshTrafficHeld() {
+    const auto manager = connector_ ? connector_->vpnManager() : nullptr;
+    const bool held = manager && manager->holdsClient();
+    if (held == trafficHeld_) return;
+    trafficHeld_ = held;
+    emit trafficHeldChanged();
 }
 
 void ConnectController::endSession(bool byUser) {
+    if (byUser && connector_) {
+        // The user's disconnect lets go of a chain's device kept after its end.
+        if (const auto manager = connector_->vpnManager()) manager->releaseHeldClient();
+        refreshTrafficHeld();
+    }
     if (startingConnect) startAborted = true;
     handshakeHeld = false;
     localModeGeneration += 1;
