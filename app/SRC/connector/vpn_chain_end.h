@@ -5,7 +5,6 @@
 // Why the connector's worker thread ended a client chain the user did not end.
 enum class VpnChainEnd {
     Broken,          // a hop or the exit no longer opens connections
-    InstanceGone,    // the chain's instance is gone (its service restarted)
     Offline,         // no usable internet for too long
     Idle,            // no traffic for too long
     RestoredOffline, // a restored chain found no internet

@@ -303,8 +303,6 @@ QString chainEndText(VpnChainEnd why) {
     switch (why) {
     case VpnChainEnd::Broken:
         return ConnectController::tr("The VPN connection was lost: its chain no longer reaches the internet.");
-    case VpnChainEnd::InstanceGone:
-        return ConnectController::tr("The VPN connection was lost: the VPN service ended its tunnel.");
     case VpnChainEnd::Offline:
         return ConnectController::tr("The VPN connection was lost: no internet through its chain.");
     case VpnChainEnd::Idle:
@@ -322,7 +320,8 @@ void ConnectController::chainEndedWithoutUser(VpnChainEnd why) {
     endSession(false);
     refreshTrafficHeld();
     if (!wasConnected) return;
-    // The connector's worker kept the chain's device, unless it was gone.
+    // The connector's worker kept the chain's device, unless it was gone
+    // already.
     const QString held = trafficHeld_ ? tr("Your traffic stays blocked until you connect again or disconnect.")
                                       : tr("Your traffic is not protected until you connect again.");
     emit vpnError(chainEndText(why) + QLatin1Char(' ') + held);

@@ -146,7 +146,18 @@ TEST_F(TunChain, WithTheChainDownNothingLeaksAndAKilledServiceTakesItsRoutes) {
 
     // Without a page the connector's checks end the session themselves,
     // keeping the device.
-    EXPECT_TRUE(chain->clientNode->out().holds("no longer carries traffic", 15000)) << chain->clientNode->out().text();
+    auto& client = chain->clientNode->out();
+    ASSERT_TRUE(client.holds("no longer carries traffic", 15000)) << client.text();
+    chain->clientNode->send("status");
+    EXPECT_TRUE(client.wait("HELD 1", 5000)) << client.text();
+    EXPECT_NE(tunDevices(), "");
+    bool leaked = true;
+    ASSERT_TRUE(test_support::run_in_netns(clientNs(), [&] {
+        const test_support::Socket socket = test_support::tcp_connect(chain->sinkAddress, test_support::vpn_chain::kSinkPort);
+        leaked = socket.valid() && test_support::echo_round_trip(socket, 1000);
+    }));
+    EXPECT_FALSE(leaked);
+    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0);
 
     chain->homes[0]->killService();
     EXPECT_TRUE(eventually([&] { return routes() == before; }, 15000)) << before << "\n---\n" << routes();
