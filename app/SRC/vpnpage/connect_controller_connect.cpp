@@ -317,6 +317,7 @@ QString chainEndText(VpnChainEnd why) {
 
 void ConnectController::chainEndedWithoutUser(VpnChainEnd why) {
     const bool wasConnected = connectStatus_ != ConnectStatus::NotConnected;
+    if (why == VpnChainEnd::Broken && connector_) forgetDeadExit();
     endSession(false);
     refreshTrafficHeld();
     if (!wasConnected) return;
@@ -325,6 +326,19 @@ void ConnectController::chainEndedWithoutUser(VpnChainEnd why) {
     const QString held = trafficHeld_ ? tr("Your traffic stays blocked until you connect again or disconnect.")
                                       : tr("Your traffic is not protected until you connect again.");
     emit vpnError(chainEndText(why) + QLatin1Char(' ') + held);
+}
+
+void ConnectController::forgetDeadExit() {
+    std::string exit;
+    {
+        auto workers = connector_->workers().lock();
+        for (const auto& [uuid, worker] : *workers)
+            if (worker.role == NodeRole::CLIENT && worker.nextNodeType == NodeRole::SERVER) exit = worker.nextNodeID;
+    }
+    // Through a proxy the exit is not known here; the proxy may be fine.
+    if (exit.empty() || !countryModel_ || !countryModel_->removeActor(exit)) return;
+    LOG_MESSAGE(LogLevel::None, "[Vpn] Country: remove the offers of the exit that stopped carrying traffic: {}", exit);
+    applyConnectButtonRule();
 }
 
 void ConnectController::refreshTrafficHeld() {

@@ -2,6 +2,8 @@
 // real node and the real connector (recording VPN manager), with the
 // service's ping answered by a responder the test stops and starts.
 
+#include <map>
+
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -537,6 +539,50 @@ TEST(VpnPageDisconnect, TheNoticeSaysWhyAndWhetherTrafficIsHeldAndTheDisconnectL
         EXPECT_FALSE(rig.page->trafficHeld());
         EXPECT_FALSE(manager.holdsClient());
         // The chain's own end (its fallback timer) runs out before the next case.
+        spinFor(100);
+    }
+}
+
+// An exit that no longer carries a direct chain is offered no more; through
+// a proxy the next node is not the exit, and an idle end says nothing of it.
+TEST(VpnPageDisconnect, ADeadDirectExitIsOfferedNoMoreWhileOtherEndsKeepTheOffers) {
+    PageRig rig;
+    ASSERT_TRUE(rig.ready());
+    const std::string exit(40, 'e'), other(40, 'f'), proxy(40, 'b');
+    rig.page->addCountry("Germany", exit, 1);
+    rig.page->addCountry("Germany", other, 1);
+    rig.page->addCountry("France", proxy, 1);
+    const auto offers = [&] {
+        std::map<std::string, int> counts;
+        for (int i = 0; i < rig.page->countryModel()->rowCount(); ++i)
+            counts[rig.page->getCountryByIndex(i).toStdString()] = rig.page->getCountByIndex(i);
+        return counts;
+    };
+    struct Case {
+        const char* name;
+        NodeRole next;
+        std::string nextId;
+        VpnChainEnd why;
+        std::map<std::string, int> left;
+    };
+    const std::vector<Case> cases{
+        {"idle direct chain", NodeRole::SERVER, other, VpnChainEnd::Idle, {{"Germany", 2}, {"France", 1}}},
+        {"broken chain through a proxy", NodeRole::PROXY, proxy, VpnChainEnd::Broken, {{"Germany", 2}, {"France", 1}}},
+        {"broken direct chain", NodeRole::SERVER, exit, VpnChainEnd::Broken, {{"Germany", 1}, {"France", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.page->setConnectStatus(ConnectStatus::InProcess);
+        rig.page->connectedToVpnServer({"203.0.113.2", "Germany"}, false);
+        VPNConfigStorage::VPNWorkers worker;
+        worker.uuid = "b0922a7a-d3df-4dc7-918b-b39c650ffcd2";
+        worker.role = NodeRole::CLIENT;
+        worker.nextNodeType = c.next;
+        worker.nextNodeID = c.nextId;
+        rig.connector->workers().lock()->insert_or_assign(worker.uuid, worker);
+        emit rig.connector->disconnectVpn(c.why);
+        EXPECT_EQ(rig.page->connectStatus(), ConnectStatus::NotConnected);
+        EXPECT_EQ(offers(), c.left);
         spinFor(100);
     }
 }
