@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -185,6 +186,8 @@ TEST_F(TunChainWithPage, ADeadExitShowsNotConnectedWithItsReasonWithinTenSeconds
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed);
     ASSERT_TRUE(shown.has_value()) << "expected \"not connected\" within 10 s of the exit's death\n" << client.text();
     EXPECT_LE(took.count(), 10000);
+    RecordProperty("not_connected_after_ms", static_cast<int>(took.count()));
+    std::cout << "[ NOTE     ] shown as not connected " << took.count() << " ms after the exit's death\n";
     EXPECT_TRUE(client.holds("PAGE_ERROR The VPN connection was lost: its chain no longer reaches the internet. Your "
                              "traffic stays blocked until you connect again or disconnect.",
                              2000))
