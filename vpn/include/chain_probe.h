@@ -14,6 +14,9 @@ enum class ChainProbeResult {
     Refused,   // the instance answered, but the chain did not open it
     TimedOut,  // no answer within the limit
     NoInbound, // nothing listens on the inbound
+    // Nothing listens, and the service that ran the instance does not
+    // answer either (told by the manager, not the probe).
+    ServiceGone,
 };
 
 // A SOCKS5 CONNECT to host:port (an IPv4 literal or a name) through

@@ -44,6 +44,7 @@ public:
     // chain probe opens on a camouflage host (the one the exit checks).
     static constexpr std::uint16_t kClientMixedPort = 2080;
     static constexpr std::uint16_t kProbeTargetPort = 80;
+    static constexpr int kServicePingMs = 1000;
 
     // Chooses the backend from TARVEL_VPN_INPROCESS; throws when it, the
     // random source or the key pool cannot be made.
@@ -73,7 +74,8 @@ public:
     std::optional<SingBoxActiveData> getSignBoxActiveData(const int chainIndex) override;
     std::optional<std::pair<int, std::string>> trafficEndpoint(int chainIndex) override;
     // Through the client document's mixed inbound to the first configured
-    // camouflage host, port 80.
+    // camouflage host, port 80; with nothing on the inbound, the backend's
+    // service is asked whether it still runs.
     std::optional<ChainProbeResult> probeClientChain(int chainIndex, int limitMs) override;
     bool holdClient(int chainIndex) override;
     bool releaseHeldClient() override;

@@ -140,6 +140,7 @@ const char* chainProbeResultName(ChainProbeResult result) {
     case ChainProbeResult::Refused: return "refused";
     case ChainProbeResult::TimedOut: return "timed out";
     case ChainProbeResult::NoInbound: return "no inbound";
+    case ChainProbeResult::ServiceGone: return "service gone";
     }
     return "?";
 }

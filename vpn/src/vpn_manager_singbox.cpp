@@ -340,7 +340,10 @@ std::optional<ChainProbeResult> VPNManagerSingBox::probeClientChain(int chainInd
     const TunnelEndpoints endpoints = tunnelEndpoints();
     const std::string& host = !endpoints.camouflageHost1.empty() ? endpoints.camouflageHost1 : endpoints.camouflageHost2;
     if (host.empty()) return std::nullopt;
-    return probeThroughSocks(kClientMixedPort, host, kProbeTargetPort, limitMs);
+    const ChainProbeResult result = probeThroughSocks(kClientMixedPort, host, kProbeTargetPort, limitMs);
+    if (result == ChainProbeResult::NoInbound && m_backend && m_backend->serviceAnswers(kServicePingMs) == false)
+        return ChainProbeResult::ServiceGone;
+    return result;
 }
 
 bool VPNManagerSingBox::holdClient(int chainIndex) {

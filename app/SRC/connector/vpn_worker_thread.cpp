@@ -115,7 +115,7 @@ VPNWorkerThread::Next VPNWorkerThread::checkServingWorker(const VPNWorkers& work
     return Next::EndScan;
 }
 
-std::optional<bool> VPNWorkerThread::chainCarries(const VPNWorkers& worker) {
+std::optional<bool> VPNWorkerThread::chainCarries(const VPNWorkers& worker, VpnChainEnd& why) {
     const std::shared_ptr<VPNManager> manager = connector->vpnManager();
     if (!manager) return std::nullopt;
     const int limit = connector->timings().chainProbeMs;
@@ -125,11 +125,11 @@ std::optional<bool> VPNWorkerThread::chainCarries(const VPNWorkers& worker) {
         if (connector->checksStopped()) return std::nullopt;
         result = manager->probeClientChain(worker.chainIndex, limit);
     }
-    // Nothing on the instance's inbound tells nothing: a backend that runs
-    // no real instance, or one that went with its service (and took its
-    // device along).
+    // Nothing on the inbound of a service that still answers tells nothing
+    // (a backend that runs no real instance).
     if (!result || *result == ChainProbeResult::NoInbound) return std::nullopt;
     if (*result == ChainProbeResult::Carried) return true;
+    why = *result == ChainProbeResult::ServiceGone ? VpnChainEnd::ServiceGone : VpnChainEnd::Broken;
     LOG_MESSAGE(LogLevel::None, "[Vpn] Checker: the client chain {} no longer carries traffic (probe: {}). Shutdown...",
                 worker.chainIndex, tarvel::vpn::chainProbeResultName(*result));
     return false;
@@ -141,10 +141,11 @@ VPNWorkerThread::Next VPNWorkerThread::checkClientWorker(VPNWorkers& worker, Clo
     if (worker.restoredTS == -1) {
         // Every pass: the chain's end shows within seconds, not at the idle
         // or offline limits.
-        const std::optional<bool> carried = chainCarries(worker);
+        VpnChainEnd why = VpnChainEnd::Broken;
+        const std::optional<bool> carried = chainCarries(worker, why);
         if (connector->checksStopped()) return Next::EndScan;
         if (carried == false) {
-            endClientSession(worker, VpnChainEnd::Broken);
+            endClientSession(worker, why);
             return Next::EndScan;
         }
         const bool recentTraffic = worker.lastUpdateRequesterTS == -1 ||
@@ -203,7 +204,7 @@ void VPNWorkerThread::endClientSession(const VPNWorkers& worker, VpnChainEnd why
     if (!m_signalled.insert(worker.uuid).second) return;
     // Nothing may leave by the routes the machine had before the chain.
     const std::shared_ptr<VPNManager> manager = connector->vpnManager();
-    if (manager) manager->holdClient(worker.chainIndex);
+    if (manager && why != VpnChainEnd::ServiceGone) manager->holdClient(worker.chainIndex);
     if (connector->hasDisconnectListener()) {
         emit connector->disconnectVpn(why);
         return;

@@ -72,8 +72,8 @@ private:
     Next checkClientWorker(VPNConfigStorage::VPNWorkers& worker, Clocks& clocks);
     // Whether a connected client's chain still carries traffic: its probe,
     // and a failed one again at once (a single lost probe ends nothing);
-    // empty when the manager cannot tell.
-    std::optional<bool> chainCarries(const VPNConfigStorage::VPNWorkers& worker);
+    // empty when the manager cannot tell. `why` says what failed.
+    std::optional<bool> chainCarries(const VPNConfigStorage::VPNWorkers& worker, VpnChainEnd& why);
     // A client the checks gave up on: its instance keeps the device and
     // routes (dropping what the chain cannot carry) until the user acts; the
     // page is told once, with why; without a page the connector ends the

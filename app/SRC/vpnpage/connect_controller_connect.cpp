@@ -303,6 +303,8 @@ QString chainEndText(VpnChainEnd why) {
     switch (why) {
     case VpnChainEnd::Broken:
         return ConnectController::tr("The VPN connection was lost: its chain no longer reaches the internet.");
+    case VpnChainEnd::ServiceGone:
+        return ConnectController::tr("The VPN connection was lost: the VPN service stopped.");
     case VpnChainEnd::Offline:
         return ConnectController::tr("The VPN connection was lost: no internet through its chain.");
     case VpnChainEnd::Idle:

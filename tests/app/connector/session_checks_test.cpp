@@ -295,7 +295,8 @@ TEST(SessionChecks, UnconfiguredCamouflageHostsCountAsUsableInternetAndOnlyIdlen
 
 // The chain's probe, each pass: a lost probe is asked again at once; two
 // failures in a row end the session (its device kept first) with the reason,
-// once; a probe that cannot tell ends nothing.
+// once; a gone service ends it too (its device went with it); a probe that
+// cannot tell ends nothing.
 TEST(SessionChecks, AClientChainThatNoLongerCarriesTrafficIsEndedInThePassThatSeesItWithItsDeviceKept) {
     using tarvel::vpn::ChainProbeResult;
     struct Case {
@@ -303,6 +304,7 @@ TEST(SessionChecks, AClientChainThatNoLongerCarriesTrafficIsEndedInThePassThatSe
         std::vector<ChainProbeResult> probes;
         bool ends;
         int probesMade;
+        VpnChainEnd reason = VpnChainEnd::Broken;
     };
     const std::vector<Case> cases{
         {"carried", {ChainProbeResult::Carried}, false, 1},
@@ -312,6 +314,7 @@ TEST(SessionChecks, AClientChainThatNoLongerCarriesTrafficIsEndedInThePassThatSe
         {"refused, then nothing listens", {ChainProbeResult::Refused, ChainProbeResult::NoInbound}, false, 2},
         {"nothing listens", {ChainProbeResult::NoInbound}, false, 1},
         {"cannot tell", {}, false, 1},
+        {"service gone", {ChainProbeResult::ServiceGone}, true, 1, VpnChainEnd::ServiceGone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -334,16 +337,19 @@ TEST(SessionChecks, AClientChainThatNoLongerCarriesTrafficIsEndedInThePassThatSe
         EXPECT_EQ(rig.manager->count("probe 4"), c.probesMade);
         EXPECT_EQ(log.find("no longer carries traffic") != std::string::npos, c.ends) << log;
         ASSERT_EQ(reasons.size(), c.ends ? 1u : 0u);
-        EXPECT_EQ(rig.manager->count("hold 4"), c.ends ? 1 : 0);
+        const bool kept = c.ends && c.reason != VpnChainEnd::ServiceGone;
+        EXPECT_EQ(rig.manager->count("hold 4"), kept ? 1 : 0);
         if (!c.ends) continue;
-        EXPECT_EQ(reasons[0], VpnChainEnd::Broken);
-        EXPECT_NE(std::find(callsAtSignal.begin(), callsAtSignal.end(), "hold 4"), callsAtSignal.end())
-            << "the device is kept before the page hears of the end";
+        EXPECT_EQ(reasons[0], c.reason);
+        if (kept) {
+            EXPECT_NE(std::find(callsAtSignal.begin(), callsAtSignal.end(), "hold 4"), callsAtSignal.end())
+                << "the device is kept before the page hears of the end";
+        }
         // Told once; the page ends the chain.
         rig.advance(2000);
         rig.pass();
         EXPECT_EQ(reasons.size(), 1u);
-        EXPECT_EQ(rig.manager->count("hold 4"), 1);
+        EXPECT_EQ(rig.manager->count("hold 4"), kept ? 1 : 0);
     }
 }
 

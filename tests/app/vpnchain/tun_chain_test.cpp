@@ -218,4 +218,25 @@ TEST_F(TunChainWithPage, ADeadExitShowsNotConnectedWithItsReasonWithinTenSeconds
     EXPECT_TRUE(client.wait("HELD 0", 5000)) << client.text();
 }
 
+// The client's own service dies: its device goes with it (the kernel's
+// doing), and within 10 s the page says the protection is off.
+TEST_F(TunChainWithPage, AServiceThatDiesShowsNotConnectedWithItsReasonWithinTenSeconds) {
+    auto& client = chain->clientNode->out();
+    client.markEnd();
+    const auto killed = std::chrono::steady_clock::now();
+    chain->homes[0]->killService();
+    const auto shown = client.wait("PAGE NotConnected ", 10000);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed);
+    ASSERT_TRUE(shown.has_value()) << "expected \"not connected\" within 10 s of the service's death\n" << client.text();
+    EXPECT_LE(took.count(), 10000);
+    std::cout << "[ NOTE     ] shown as not connected " << took.count() << " ms after the service's death\n";
+    EXPECT_TRUE(client.holds("PAGE_ERROR The VPN connection was lost: the VPN service stopped. Your traffic is not "
+                             "protected until you connect again.",
+                             2000))
+        << client.text();
+    EXPECT_TRUE(eventually([&] { return routes() == before; }, 15000)) << before << "\n---\n" << routes();
+    chain->clientNode->send("status");
+    EXPECT_TRUE(client.wait("HELD 0", 5000)) << client.text();
+}
+
 } // namespace

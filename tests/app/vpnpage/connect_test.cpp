@@ -503,6 +503,9 @@ TEST(VpnPageDisconnect, TheNoticeSaysWhyAndWhetherTrafficIsHeldAndTheDisconnectL
         {VpnChainEnd::Idle, true,
          "The VPN connection ended: no traffic passed for too long. Your traffic stays blocked until you connect "
          "again or disconnect."},
+        {VpnChainEnd::ServiceGone, false,
+         "The VPN connection was lost: the VPN service stopped. Your traffic is not protected until you connect "
+         "again."},
         {VpnChainEnd::Offline, false,
          "The VPN connection was lost: no internet through its chain. Your traffic is not protected until you "
          "connect again."},
