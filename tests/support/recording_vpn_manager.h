@@ -2,15 +2,18 @@
 
 // A VPN manager that starts nothing: it records the chains it is asked to
 // run and stop, and answers traffic totals from figures the test sets per
-// chain (none: no answer). The test can hold traffic queries at a gate, as a
-// slow instance would, and see which are waiting. Safe on several threads.
+// chain (none: no answer), and chain probes from results the test queues per
+// chain (none: cannot tell). The test can hold traffic queries at a gate, as
+// a slow instance would, and see which are waiting. Safe on several threads.
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vpn_manager.h"
@@ -47,6 +50,42 @@ public:
         return found->second;
     }
 
+    std::optional<std::pair<int, std::string>> trafficEndpoint(int chainIndex) override {
+        std::lock_guard lock(m_mutex);
+        const auto found = m_endpoints.find(chainIndex);
+        if (found == m_endpoints.end()) return std::nullopt;
+        return found->second;
+    }
+    std::optional<tarvel::vpn::ChainProbeResult> probeClientChain(int chainIndex, int) override {
+        std::lock_guard lock(m_mutex);
+        m_calls.push_back("probe " + std::to_string(chainIndex));
+        std::deque<tarvel::vpn::ChainProbeResult>& queued = m_probes[chainIndex];
+        if (queued.empty()) return std::nullopt;
+        const tarvel::vpn::ChainProbeResult result = queued.front();
+        queued.pop_front();
+        return result;
+    }
+    bool holdClient(int chainIndex) override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_calls.push_back("hold " + std::to_string(chainIndex));
+            m_holds = true;
+        }
+        std::lock_guard lock(m_chainsMutex);
+        m_chainConfigs.erase(chainIndex);
+        if (m_chainConfigs.empty()) m_workingType.store(WorkingType::OFF);
+        return true;
+    }
+    bool releaseHeldClient() override {
+        std::lock_guard lock(m_mutex);
+        m_calls.push_back("release");
+        return std::exchange(m_holds, false);
+    }
+    bool holdsClient() override {
+        std::lock_guard lock(m_mutex);
+        return m_holds;
+    }
+
     void disconnect(std::optional<int> chainIndex = std::nullopt) override {
         {
             std::lock_guard lock(m_mutex);
@@ -64,6 +103,16 @@ public:
     void setTotals(int chainIndex, std::int64_t download, std::int64_t upload, std::int64_t memory = 0) {
         std::lock_guard lock(m_mutex);
         m_totals[chainIndex] = {download, memory, upload};
+    }
+    // Where the chain's instance answers traffic requests.
+    void setTrafficEndpoint(int chainIndex, int port, const std::string& secret) {
+        std::lock_guard lock(m_mutex);
+        m_endpoints[chainIndex] = {port, secret};
+    }
+    // What the chain's next probes answer, in order.
+    void queueProbes(int chainIndex, const std::vector<tarvel::vpn::ChainProbeResult>& results) {
+        std::lock_guard lock(m_mutex);
+        m_probes[chainIndex].insert(m_probes[chainIndex].end(), results.begin(), results.end());
     }
     void dropTotals(int chainIndex) {
         std::lock_guard lock(m_mutex);
@@ -110,6 +159,9 @@ private:
     std::condition_variable m_changed;
     std::vector<std::string> m_calls;
     std::map<int, SingBoxActiveData> m_totals;
+    std::map<int, std::deque<tarvel::vpn::ChainProbeResult>> m_probes;
+    std::map<int, std::pair<int, std::string>> m_endpoints;
+    bool m_holds = false;
     bool m_held = false;
     int m_waiting = 0;
 };

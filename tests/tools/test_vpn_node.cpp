@@ -12,6 +12,7 @@
 //   DISCONNECT_SENT <uuid> <next ip>  | DISCONNECT_NONE
 //   SHUTDOWN                          (every tunnel ends)
 //   STATUS <role or -> <workers> <active chain indexes, comma separated or ->
+//   HELD <1|0>                        (a chain's device kept after its end)
 //   OFFER <country> <actor> <1|0>     (the connector's country_update)
 //
 // Commands: "connect <country> direct|proxy" (the handshake the VPN page
@@ -247,6 +248,8 @@ private:
             [connector] {
                 VPNConnectorManager* const self = connector.data();
                 if (!self) return;
+                // The user's disconnect lets go of a device kept after a chain's end.
+                if (const auto manager = self->vpnManager(); manager && manager->releaseHeldClient()) say("RELEASED");
                 auto once = std::make_shared<std::atomic<bool>>(false);
                 auto shutdown = [connector, once] {
                     if (!connector || once->exchange(true)) return;
@@ -291,6 +294,8 @@ private:
             }
         say(fmt::format("STATUS {} {} {}", role ? std::to_string(static_cast<int>(*role)) : std::string("-"), workers,
                         indexes.empty() ? std::string("-") : indexes));
+        const auto manager = connector->vpnManager();
+        say(std::string("HELD ") + (manager && manager->holdsClient() ? "1" : "0"));
         if (m_page) reportPage(*m_page);
     }
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include <QByteArray>
+
 #include "vpn_manager.h"
 
 namespace tarvel::vpn {
@@ -19,5 +21,8 @@ constexpr qint64 kMaxTrafficAnswerBytes = 4 * 1024 * 1024;
 
 // `secret` empty: no Authorization header is sent.
 std::optional<VPNManager::SingBoxActiveData> fetchTrafficTotals(int port, const std::string& secret);
+
+// The totals of an answer's body; throws when it does not hold them.
+VPNManager::SingBoxActiveData parseTrafficTotals(const QByteArray& body);
 
 } // namespace tarvel::vpn

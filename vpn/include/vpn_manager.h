@@ -21,6 +21,7 @@
 #include <QMetaType>
 #include <QObject>
 
+#include "chain_probe.h"
 #include "ip_local_interface.h"
 #include "tunnel_endpoints.h"
 #include "utils/ostrel_magic.h"
@@ -122,8 +123,28 @@ public:
     virtual std::optional<SingBoxConfig> newInboundAccess() = 0;
     virtual std::optional<SingBoxActiveData> getSignBoxActiveData(const int chainIndex) = 0;
 
+    // Where the chain's instance answers traffic requests: its port and
+    // secret, for a reader of this process; empty when not known.
+    virtual std::optional<std::pair<int, std::string>> trafficEndpoint(int chainIndex);
+    // Whether a client chain still carries traffic end to end (see
+    // chain_probe.h); empty when this manager cannot tell, or the chain has
+    // no client instance here.
+    virtual std::optional<ChainProbeResult> probeClientChain(int chainIndex, int limitMs);
+    // A client chain that ended without the user's disconnect keeps its
+    // instance, and with it its device and routes, so that nothing leaves by
+    // the old routes; it drops what its dead hop cannot carry. The chain is
+    // forgotten (the working type follows); the instance stays until
+    // releaseHeldClient, the next client or local start, or the end of every
+    // instance at once (not disconnect()). False when the chain has no client
+    // instance.
+    virtual bool holdClient(int chainIndex);
+    // Stops the held instance; false when none was held.
+    virtual bool releaseHeldClient();
+    virtual bool holdsClient();
+
 public slots:
-    // Stops one chain, or every chain when empty.
+    // Stops one chain, or every chain when empty (a held client instance
+    // stays).
     virtual void disconnect(std::optional<int> proxyChainIndex = std::nullopt) = 0;
 
 public:

@@ -40,6 +40,11 @@ public:
     static constexpr int kLocalApiPort = 52999;
     static constexpr int kPortWaitMs = 3000;
     static constexpr int kServiceConnectTimeoutMs = 5000;
+    // The client document's local SOCKS5 and HTTP inbound, and the port its
+    // chain probe opens on a camouflage host (the one the exit checks).
+    static constexpr std::uint16_t kClientMixedPort = 2080;
+    static constexpr std::uint16_t kProbeTargetPort = 80;
+    static constexpr int kServicePingMs = 1000;
 
     // Chooses the backend from TARVEL_VPN_INPROCESS; throws when it, the
     // random source or the key pool cannot be made.
@@ -67,6 +72,14 @@ public:
     // chains sharing an exit instance: that instance's totals); a chain
     // without an instance is asked at 52900 + index, without a secret.
     std::optional<SingBoxActiveData> getSignBoxActiveData(const int chainIndex) override;
+    std::optional<std::pair<int, std::string>> trafficEndpoint(int chainIndex) override;
+    // Through the client document's mixed inbound to the first configured
+    // camouflage host, port 80; with nothing on the inbound, the backend's
+    // service is asked whether it still runs.
+    std::optional<ChainProbeResult> probeClientChain(int chainIndex, int limitMs) override;
+    bool holdClient(int chainIndex) override;
+    bool releaseHeldClient() override;
+    bool holdsClient() override;
     void disconnect(std::optional<int> proxyChainIndex = std::nullopt) override;
     bool createKeys() override;
 
@@ -106,6 +119,8 @@ private:
     std::map<int, SingBoxConfig> m_chainInstances;
     std::map<int, WorkingType> m_chainRoles;
     std::map<int, StatisticsApi> m_chainApis;
+    // The instance of a client chain that ended without the user.
+    std::optional<int> m_heldClientInstance;
     std::unique_ptr<SingBoxTemplates> m_templates;
 };
 

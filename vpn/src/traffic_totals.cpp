@@ -68,16 +68,19 @@ QByteArray getConnections(int port, const std::string& secret) {
 
 } // namespace
 
+VPNManager::SingBoxActiveData parseTrafficTotals(const QByteArray& body) {
+    const boost::json::value answer = boost::json::parse(std::string_view(body.constData(), body.size()));
+    const boost::json::object& totals = answer.as_object();
+    VPNManager::SingBoxActiveData data;
+    data.downloadTotal = totals.at("downloadTotal").as_int64();
+    data.memory = totals.at("memory").as_int64();
+    data.uploadTotal = totals.at("uploadTotal").as_int64();
+    return data;
+}
+
 std::optional<VPNManager::SingBoxActiveData> fetchTrafficTotals(int port, const std::string& secret) {
     try {
-        const QByteArray body = getConnections(port, secret);
-        const boost::json::value answer = boost::json::parse(std::string_view(body.constData(), body.size()));
-        const boost::json::object& totals = answer.as_object();
-        VPNManager::SingBoxActiveData data;
-        data.downloadTotal = totals.at("downloadTotal").as_int64();
-        data.memory = totals.at("memory").as_int64();
-        data.uploadTotal = totals.at("uploadTotal").as_int64();
-        return data;
+        return parseTrafficTotals(getConnections(port, secret));
     } catch (const std::exception& error) {
         std::cerr << "Fetch connections error: " << error.what() << std::endl;
     } catch (...) {

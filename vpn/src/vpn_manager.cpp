@@ -16,6 +16,16 @@ VPNManager::~VPNManager() = default;
 
 bool VPNManager::connectLocal(AccessHost) { return false; }
 
+std::optional<std::pair<int, std::string>> VPNManager::trafficEndpoint(int) { return std::nullopt; }
+
+std::optional<ChainProbeResult> VPNManager::probeClientChain(int, int) { return std::nullopt; }
+
+bool VPNManager::holdClient(int) { return false; }
+
+bool VPNManager::releaseHeldClient() { return false; }
+
+bool VPNManager::holdsClient() { return false; }
+
 std::set<int> VPNManager::activeChainIndexes() {
     qDebug() << "MUTEX 3";
     std::lock_guard lock(m_chainsMutex);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <set>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -232,6 +233,7 @@ bool VPNManagerSingBox::disconnectAll() {
         m_chainInstances.clear();
         m_chainRoles.clear();
         m_chainApis.clear();
+        m_heldClientInstance.reset();
     }
     m_workingType.store(WorkingType::OFF);
     logRoles("disconnectAll");
@@ -320,10 +322,76 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
     }
 }
 
+// --- a client chain ended without the user ----------------------------------
+
+std::optional<std::pair<int, std::string>> VPNManagerSingBox::trafficEndpoint(int chainIndex) {
+    const std::optional<StatisticsApi> api = statisticsApi(chainIndex);
+    if (!api) return std::nullopt;
+    return std::pair<int, std::string>(api->port, api->secret);
+}
+
+std::optional<ChainProbeResult> VPNManagerSingBox::probeClientChain(int chainIndex, int limitMs) {
+    {
+        std::lock_guard lock(m_instancesMutex);
+        const auto role = m_chainRoles.find(chainIndex);
+        if (role == m_chainRoles.end() || role->second != WorkingType::CLIENT || chainIndex == kLocalChainIndex)
+            return std::nullopt;
+    }
+    const TunnelEndpoints endpoints = tunnelEndpoints();
+    const std::string& host = !endpoints.camouflageHost1.empty() ? endpoints.camouflageHost1 : endpoints.camouflageHost2;
+    if (host.empty()) return std::nullopt;
+    const ChainProbeResult result = probeThroughSocks(kClientMixedPort, host, kProbeTargetPort, limitMs);
+    if (result == ChainProbeResult::NoInbound && m_backend && m_backend->serviceAnswers(kServicePingMs) == false)
+        return ChainProbeResult::ServiceGone;
+    return result;
+}
+
+bool VPNManagerSingBox::holdClient(int chainIndex) {
+    std::optional<int> previous;
+    int held = 0;
+    {
+        std::lock_guard lock(m_instancesMutex);
+        const auto role = m_chainRoles.find(chainIndex);
+        const auto instance = m_chainInstances.find(chainIndex);
+        if (role == m_chainRoles.end() || role->second != WorkingType::CLIENT || instance == m_chainInstances.end())
+            return false;
+        held = instance->second.instanceId;
+        previous = std::exchange(m_heldClientInstance, held);
+        m_chainInstances.erase(chainIndex);
+        m_chainRoles.erase(chainIndex);
+        m_chainApis.erase(chainIndex);
+    }
+    eraseChainConfig(chainIndex);
+    if (previous && *previous != held) disconnectInstance(*previous);
+    recomputeWorkingType();
+    qDebug() << "VPNManagerSingBox::holdClient, chain" << chainIndex << "ended; its instance"
+             << held << "keeps the device and drops what it cannot carry";
+    return true;
+}
+
+bool VPNManagerSingBox::releaseHeldClient() {
+    std::optional<int> held;
+    {
+        std::lock_guard lock(m_instancesMutex);
+        held = std::exchange(m_heldClientInstance, std::nullopt);
+    }
+    if (!held) return false;
+    qDebug() << "VPNManagerSingBox::releaseHeldClient, stopping the held instance" << *held;
+    disconnectInstance(*held);
+    return true;
+}
+
+bool VPNManagerSingBox::holdsClient() {
+    std::lock_guard lock(m_instancesMutex);
+    return m_heldClientInstance.has_value();
+}
+
 // --- starting --------------------------------------------------------------
 
 void VPNManagerSingBox::connectAsClient(const Config& config, AccessHost access) {
     if (m_workingType.load() != WorkingType::OFF) return;
+    // The new chain's instance takes the held one's device, ports and routes.
+    releaseHeldClient();
     if (connect(config, WorkingType::CLIENT, AccessHost{true, false}, access)) m_workingType.store(WorkingType::CLIENT);
 }
 
@@ -605,6 +673,7 @@ bool VPNManagerSingBox::buildExit(Build& build) {
 
 bool VPNManagerSingBox::connectLocal(AccessHost access) {
     if (m_workingType.load() != WorkingType::OFF) return false;
+    releaseHeldClient();
     const auto port = static_cast<std::uint16_t>(kLocalApiPort);
     if (!waitForFreePort(port, kPortWaitMs)) {
         qDebug() << "VPNManagerSingBox::connectLocal, clash api port still busy:" << kLocalApiPort;

@@ -37,6 +37,7 @@
 #include "SRC/connector/vpn_recovery_store.h"
 #include "network/custom_message.h"
 #include "network/message_body.h"
+#include "SRC/connector/vpn_chain_end.h"
 #include "vpn_manager.h"
 
 class OstrelNode;
@@ -71,7 +72,9 @@ public:
         int internetProbeMs = 5000;    // each camouflage host's TCP probe
         int leakRestartGapMs = 15000;  // leaking peer sockets are restarted at most this often
         int maxLeakRestarts = 3;       // and at most this many times per tunnel
+        int chainProbeMs = 3000;       // a client chain's probe through its instance, each pass
     };
+
     // Milliseconds on the wall clock (since the epoch) and on a monotonic one.
     using ClockMs = std::function<std::int64_t()>;
     // Makes the VPN manager in Init; the program's makes the sing-box one.
@@ -331,7 +334,7 @@ signals:
     void vpnRecoveryStarted();
     void vpnConnected(std::pair<QString, QString> addressAndCountry, bool proxy);
     void addressSeenByPeersChanged(QString address, QString country, bool tunnelled);
-    void disconnectVpn();
+    void disconnectVpn(VpnChainEnd reason = VpnChainEnd::Offline);
     void closeApp();
 
 private:

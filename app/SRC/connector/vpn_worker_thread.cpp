@@ -115,13 +115,43 @@ VPNWorkerThread::Next VPNWorkerThread::checkServingWorker(const VPNWorkers& work
     return Next::EndScan;
 }
 
+std::optional<bool> VPNWorkerThread::chainCarries(const VPNWorkers& worker, VpnChainEnd& why) {
+    const std::shared_ptr<VPNManager> manager = connector->vpnManager();
+    if (!manager) return std::nullopt;
+    const int limit = connector->timings().chainProbeMs;
+    std::optional<tarvel::vpn::ChainProbeResult> result = manager->probeClientChain(worker.chainIndex, limit);
+    using tarvel::vpn::ChainProbeResult;
+    if (result == ChainProbeResult::Refused || result == ChainProbeResult::TimedOut) {
+        if (connector->checksStopped()) return std::nullopt;
+        result = manager->probeClientChain(worker.chainIndex, limit);
+    }
+    // Nothing on the inbound of a service that still answers tells nothing
+    // (a backend that runs no real instance).
+    if (!result || *result == ChainProbeResult::NoInbound) return std::nullopt;
+    if (*result == ChainProbeResult::Carried) return true;
+    why = *result == ChainProbeResult::ServiceGone ? VpnChainEnd::ServiceGone : VpnChainEnd::Broken;
+    LOG_MESSAGE(LogLevel::None, "[Vpn] Checker: the client chain {} no longer carries traffic (probe: {}). Shutdown...",
+                worker.chainIndex, tarvel::vpn::chainProbeResultName(*result));
+    return false;
+}
+
 VPNWorkerThread::Next VPNWorkerThread::checkClientWorker(VPNWorkers& worker, Clocks& clocks) {
     const VPNConnectorManager::Timings& t = connector->timings();
     connector->restartLeakingPeerSockets();
     if (worker.restoredTS == -1) {
+        // Every pass: the chain's end shows within seconds, not at the idle
+        // or offline limits.
+        VpnChainEnd why = VpnChainEnd::Broken;
+        const std::optional<bool> carried = chainCarries(worker, why);
+        if (connector->checksStopped()) return Next::EndScan;
+        if (carried == false) {
+            endClientSession(worker, why);
+            return Next::EndScan;
+        }
         const bool recentTraffic = worker.lastUpdateRequesterTS == -1 ||
                                    elapsed(clocks.traffic, worker.lastUpdateRequesterTS) < t.recentTrafficMs;
-        const bool online = recentTraffic || connector->hasUsableInternet();
+        // A chain that opened a camouflage host is usable internet already.
+        const bool online = recentTraffic || carried == true || connector->hasUsableInternet();
         if (connector->checksStopped()) return Next::EndScan;
         if (online) {
             touch(clocks.reachable, worker.lastInternetReachableTS);
@@ -136,7 +166,7 @@ VPNWorkerThread::Next VPNWorkerThread::checkClientWorker(VPNWorkers& worker, Clo
             if (elapsed(clocks.reachable, worker.lastInternetReachableTS) >= t.offlineLimitMs) {
                 writeBack(worker);
                 LOG_MESSAGE(LogLevel::None, "[Vpn] Checker: client internet is unavailable for too long. Shutdown...");
-                endClientSession(worker);
+                endClientSession(worker, VpnChainEnd::Offline);
                 return Next::EndScan;
             }
         }
@@ -158,21 +188,25 @@ VPNWorkerThread::Next VPNWorkerThread::checkClientWorker(VPNWorkers& worker, Clo
             emit connector->vpnConnected(own, false);
         } else if (elapsed(clocks.restored, worker.restoredTS) >= t.restoredWaitMs) {
             LOG_MESSAGE(LogLevel::None, "[Vpn] Checker: restored client has no internet after startup. Shutdown...");
-            endClientSession(worker);
+            endClientSession(worker, VpnChainEnd::RestoredOffline);
             return Next::EndScan;
         }
     }
     if (worker.lastUpdateRequesterTS != -1 && elapsed(clocks.traffic, worker.lastUpdateRequesterTS) >= t.idleLimitMs) {
         LOG_MESSAGE(LogLevel::None, "[Vpn] Checker: vpn shutdown. VPN index: {}. it->second.lastUpdateRequsterTS: {}",
                     worker.chainIndex, worker.lastUpdateRequesterTS);
-        endClientSession(worker);
+        endClientSession(worker, VpnChainEnd::Idle);
     }
     return Next::Continue;
 }
 
-void VPNWorkerThread::endClientSession(const VPNWorkers& worker) {
+void VPNWorkerThread::endClientSession(const VPNWorkers& worker, VpnChainEnd why) {
+    if (!m_signalled.insert(worker.uuid).second) return;
+    // Nothing may leave by the routes the machine had before the chain.
+    const std::shared_ptr<VPNManager> manager = connector->vpnManager();
+    if (manager && why != VpnChainEnd::ServiceGone) manager->holdClient(worker.chainIndex);
     if (connector->hasDisconnectListener()) {
-        if (m_signalled.insert(worker.uuid).second) emit connector->disconnectVpn();
+        emit connector->disconnectVpn(why);
         return;
     }
     // No page (the console node restored this client): nobody else would end it.

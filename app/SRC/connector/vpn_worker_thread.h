@@ -19,11 +19,13 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
 #include <QThread>
 
+#include "SRC/connector/vpn_chain_end.h"
 #include "SRC/connector/vpn_config_storage.h"
 
 class OstrelNode;
@@ -68,9 +70,15 @@ private:
     Poll pollTraffic(VPNConfigStorage::VPNWorkers& worker, Clocks& clocks);
     Next checkServingWorker(const VPNConfigStorage::VPNWorkers& worker, Clocks& clocks);
     Next checkClientWorker(VPNConfigStorage::VPNWorkers& worker, Clocks& clocks);
-    // A client the checks gave up on: the page is told once; without a page
-    // the connector ends the session itself.
-    void endClientSession(const VPNConfigStorage::VPNWorkers& worker);
+    // Whether a connected client's chain still carries traffic: its probe,
+    // and a failed one again at once (a single lost probe ends nothing);
+    // empty when the manager cannot tell. `why` says what failed.
+    std::optional<bool> chainCarries(const VPNConfigStorage::VPNWorkers& worker, VpnChainEnd& why);
+    // A client the checks gave up on: its instance keeps the device and
+    // routes (dropping what the chain cannot carry) until the user acts; the
+    // page is told once, with why; without a page the connector ends the
+    // session itself.
+    void endClientSession(const VPNConfigStorage::VPNWorkers& worker, VpnChainEnd why);
     // The checks' members onto the worker as it now stands; false when it
     // is gone.
     bool writeBack(const VPNConfigStorage::VPNWorkers& worker);

@@ -4,7 +4,9 @@
 
 #include "SRC/vpnpage/connect_controller.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,6 +16,7 @@
 #include <QTimer>
 
 #include "SRC/connector/vpn_connector_manager.h"
+#include "traffic_totals_reader.h"
 #include "utils/logs_manager.h"
 
 ConnectController::ConnectController(QObject* parent) : ConnectController(parent, Options{}) {}
@@ -57,6 +60,8 @@ void ConnectController::setConnectStatus(ConnectStatus::StatusConnect status) {
             emit localModeActiveChanged();
         }
     }
+    // A new chain's instance took over the device of one kept after its end.
+    if (status == ConnectStatus::Connected) refreshTrafficHeld();
     if (status == ConnectStatus::Connected) {
         if (sessionStartMs <= 0) sessionStartMs = QDateTime::currentMSecsSinceEpoch();
         if (!sessionClock) {
@@ -184,6 +189,7 @@ void ConnectController::refreshSessionStats() {
     const QJsonArray workers = connector_->statusReport().value(QStringLiteral("workers")).toArray();
     std::int64_t download = -1;
     std::int64_t upload = -1;
+    std::optional<int> clientChain;
     const auto add = [](std::int64_t& total, const QJsonValue& value) {
         const auto figure = static_cast<std::int64_t>(value.toDouble(-1));
         if (figure < 0) return;
@@ -193,9 +199,32 @@ void ConnectController::refreshSessionStats() {
         const QJsonObject worker = entry.toObject();
         add(download, worker.value(QStringLiteral("downloadedBytes")));
         add(upload, worker.value(QStringLiteral("uploadedBytes")));
+        if (worker.value(QStringLiteral("role")).toString() == QStringLiteral("client"))
+            clientChain = worker.value(QStringLiteral("chainIndex")).toInt();
     }
-    sessionDownloadBytes = download;
-    sessionUploadBytes = upload;
+    // A session's totals only grow; a newer figure read below stays.
+    showSessionTotals(download, upload);
+
+    // The worker thread asks the tunnel every 10 s; the page reads it each
+    // second itself, without waiting for the answer.
+    const auto manager = connector_->vpnManager();
+    const auto endpoint = clientChain && manager ? manager->trafficEndpoint(*clientChain) : std::nullopt;
+    if (!endpoint) return;
+    if (!trafficReader_) trafficReader_ = std::make_unique<tarvel::vpn::TrafficTotalsReader>();
+    const std::int64_t session = sessionStartMs;
+    QPointer<ConnectController> self(this);
+    trafficReader_->read(endpoint->first, endpoint->second,
+                         [self, session](std::optional<tarvel::vpn::VPNManager::SingBoxActiveData> totals) {
+                             if (!self || !totals || self->sessionStartMs != session ||
+                                 self->connectStatus_ != ConnectStatus::Connected)
+                                 return;
+                             self->showSessionTotals(totals->downloadTotal, totals->uploadTotal);
+                         });
+}
+
+void ConnectController::showSessionTotals(std::int64_t download, std::int64_t upload) {
+    sessionDownloadBytes = std::max(sessionDownloadBytes, download);
+    sessionUploadBytes = std::max(sessionUploadBytes, upload);
     emit sessionStatsChanged();
 }
 

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "SRC/connector/vpn_chain_end.h"
 #include "SRC/vpnpage/connect_status.h"
 #include "SRC/vpnpage/country_model.h"
 #include "SRC/vpnpage/vpn_connection_chain_list.h"
@@ -29,6 +30,9 @@
 class OstrelNode;
 class QTimer;
 class VPNConnectorManager;
+namespace tarvel::vpn {
+class TrafficTotalsReader;
+}
 
 class ConnectController : public QObject {
     Q_OBJECT
@@ -43,6 +47,9 @@ class ConnectController : public QObject {
     Q_PROPERTY(QString sessionUpload READ sessionUpload NOTIFY sessionStatsChanged)
     Q_PROPERTY(QString sessionUptime READ sessionUptime NOTIFY sessionStatsChanged)
     Q_PROPERTY(bool localModeActive READ localModeActive NOTIFY localModeActiveChanged)
+    // A chain ended without the user: its device still holds the machine's
+    // traffic (dropping it) until the user connects again or disconnects.
+    Q_PROPERTY(bool trafficHeld READ trafficHeld NOTIFY trafficHeldChanged)
     Q_PROPERTY(QString localModeLabel READ localModeLabel NOTIFY localModeActiveChanged)
     Q_PROPERTY(VpnConnectionChainList* chainList READ chainList WRITE setChainList NOTIFY chainListChanged)
     Q_PROPERTY(bool enableConnectButton READ enableConnectButton WRITE setEnableConnectButton NOTIFY
@@ -108,6 +115,7 @@ public:
     QString sessionUpload() const { return formatTraffic(sessionUploadBytes); }
     QString sessionUptime() const;
     bool localModeActive() const { return localModeActive_; }
+    bool trafficHeld() const { return trafficHeld_; }
     QString localModeLabel() const { return tr("Ad blocking active"); }
     VpnConnectionChainList* chainList() const { return chainList_; }
     void setChainList(VpnConnectionChainList* list);
@@ -157,8 +165,9 @@ public slots:
     bool stopVpnConnection();
     void disconnectVpnServer();
     // The chain ended without the user's disconnect (the connector's
-    // watcher): the same end, logged as such, and a notice saying why.
-    void chainEndedWithoutUser();
+    // watcher): the same end, logged as such, and a notice saying why and
+    // whether the traffic is held back or unprotected.
+    void chainEndedWithoutUser(VpnChainEnd why);
     void disconnectVpnOnlyUI();
     void vpnRecoveryStarted();
     void connectedToVpnServer(std::pair<QString, QString> publicIPAndCountry, bool proxy);
@@ -194,6 +203,7 @@ signals:
     void sortFilterCountryModelChanged();
     void closeApp();
     void localModeActiveChanged();
+    void trafficHeldChanged();
     void devCountryResolved(QString ip, QString country);
 
 private:
@@ -232,12 +242,22 @@ private:
     Endpoints endpoints() const;
     static bool tcpProbe(const QString& host, quint16 port, int limitMs);
     void refreshSessionStats();
+    // Shows the larger of each figure and the one shown.
+    void showSessionTotals(std::int64_t download, std::int64_t upload);
+    // A direct chain's exit that no longer carries traffic is offered no more
+    // (until it offers itself again).
+    void forgetDeadExit();
+    // trafficHeld as the VPN manager now has it.
+    void refreshTrafficHeld();
 
     Options options_;
     bool localModeActive_ = false;
+    bool trafficHeld_ = false;
     OstrelNode* node_ = nullptr;
     std::int64_t sessionDownloadBytes = -1;
     std::int64_t sessionUploadBytes = -1;
+    // Reads the client chain's totals each second, made at the first read.
+    std::unique_ptr<tarvel::vpn::TrafficTotalsReader> trafficReader_;
     std::int64_t sessionStartMs = -1;
     QTimer* sessionClock = nullptr;
     ConnectStatus::StatusConnect connectStatus_ = ConnectStatus::NotConnected;

@@ -297,15 +297,66 @@ bool ConnectController::stopVpnConnection() {
 
 void ConnectController::disconnectVpnServer() { endSession(true); }
 
-void ConnectController::chainEndedWithoutUser() {
+namespace {
+
+QString chainEndText(VpnChainEnd why) {
+    switch (why) {
+    case VpnChainEnd::Broken:
+        return ConnectController::tr("The VPN connection was lost: its chain no longer reaches the internet.");
+    case VpnChainEnd::ServiceGone:
+        return ConnectController::tr("The VPN connection was lost: the VPN service stopped.");
+    case VpnChainEnd::Offline:
+        return ConnectController::tr("The VPN connection was lost: no internet through its chain.");
+    case VpnChainEnd::Idle:
+        return ConnectController::tr("The VPN connection ended: no traffic passed for too long.");
+    case VpnChainEnd::RestoredOffline:
+        return ConnectController::tr("The VPN connection could not be restored: no internet through its chain.");
+    }
+    return {};
+}
+
+} // namespace
+
+void ConnectController::chainEndedWithoutUser(VpnChainEnd why) {
     const bool wasConnected = connectStatus_ != ConnectStatus::NotConnected;
+    if (why == VpnChainEnd::Broken && connector_) forgetDeadExit();
     endSession(false);
-    if (wasConnected)
-        emit vpnError(tr("The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not "
-                         "protected until you connect again."));
+    refreshTrafficHeld();
+    if (!wasConnected) return;
+    // The connector's worker kept the chain's device, unless it was gone
+    // already.
+    const QString held = trafficHeld_ ? tr("Your traffic stays blocked until you connect again or disconnect.")
+                                      : tr("Your traffic is not protected until you connect again.");
+    emit vpnError(chainEndText(why) + QLatin1Char(' ') + held);
+}
+
+void ConnectController::forgetDeadExit() {
+    std::string exit;
+    {
+        auto workers = connector_->workers().lock();
+        for (const auto& [uuid, worker] : *workers)
+            if (worker.role == NodeRole::CLIENT && worker.nextNodeType == NodeRole::SERVER) exit = worker.nextNodeID;
+    }
+    // Through a proxy the exit is not known here; the proxy may be fine.
+    if (exit.empty() || !countryModel_ || !countryModel_->removeActor(exit)) return;
+    LOG_MESSAGE(LogLevel::None, "[Vpn] Country: remove the offers of the exit that stopped carrying traffic: {}", exit);
+    applyConnectButtonRule();
+}
+
+void ConnectController::refreshTrafficHeld() {
+    const auto manager = connector_ ? connector_->vpnManager() : nullptr;
+    const bool held = manager && manager->holdsClient();
+    if (held == trafficHeld_) return;
+    trafficHeld_ = held;
+    emit trafficHeldChanged();
 }
 
 void ConnectController::endSession(bool byUser) {
+    if (byUser && connector_) {
+        // The user's disconnect lets go of a chain's device kept after its end.
+        if (const auto manager = connector_->vpnManager()) manager->releaseHeldClient();
+        refreshTrafficHeld();
+    }
     if (startingConnect) startAborted = true;
     handshakeHeld = false;
     localModeGeneration += 1;

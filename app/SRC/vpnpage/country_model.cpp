@@ -79,3 +79,10 @@ void CountryModel::removeOffer(const QString& country, const std::string& actorI
     emit dataChanged(changed, changed);
 }
 
+bool CountryModel::removeActor(const std::string& actorId) {
+    std::vector<QString> holding;
+    for (const CountryRow& entry : m_rows)
+        if (entry.actors.contains(actorId)) holding.push_back(entry.name);
+    for (const QString& country : holding) removeOffer(country, actorId);
+    return !holding.empty();
+}

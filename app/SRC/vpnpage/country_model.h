@@ -37,6 +37,9 @@ public:
 
     void addOffer(const QString& country, const std::string& actorId, int type);
     void removeOffer(const QString& country, const std::string& actorId);
+    // The actor's offers in every country (an exit found dead); true when
+    // it had one.
+    bool removeActor(const std::string& actorId);
 
 signals:
     void runBusyIndicator();

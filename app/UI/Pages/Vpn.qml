@@ -607,6 +607,41 @@ TarvelPage {
         connected: vpnPage.state === ConnectStatus.Connected
     }
 
+    // A chain ended without the user: its device still holds the traffic
+    // back until a new connect or this disconnect.
+    Column {
+        objectName: "heldTraffic"
+        anchors.top: ipBlock.visible ? ipBlock.bottom : sphere.bottom
+        anchors.topMargin: ipBlock.visible ? 8 : 12
+        anchors.horizontalCenter: sphere.horizontalCenter
+        z: 11002
+        spacing: 4
+        visible: connectController.trafficHeld && vpnPage.state === ConnectStatus.NotConnected
+
+        ManropeText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: 13
+            color: Colors.red
+            textFormat: Text.PlainText
+            text: { void appSettings.lang; return qsTr("Traffic blocked: the VPN connection was lost") }
+        }
+        ManropeText {
+            objectName: "heldTrafficDisconnect"
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: 13
+            font.underline: true
+            color: Colors.grape_gray_color
+            textFormat: Text.PlainText
+            text: { void appSettings.lang; return qsTr("Disconnect") }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: connectController.disconnectVpnServer()
+            }
+        }
+    }
+
     // The node serves the VPN instead of using it: the page is dimmed, and
     // still works beneath.
     BlackRectangle {

@@ -293,6 +293,66 @@ TEST(SessionChecks, UnconfiguredCamouflageHostsCountAsUsableInternetAndOnlyIdlen
     EXPECT_EQ(page.disconnects, 1) << "once per worker";
 }
 
+// The chain's probe, each pass: a lost probe is asked again at once; two
+// failures in a row end the session (its device kept first) with the reason,
+// once; a gone service ends it too (its device went with it); a probe that
+// cannot tell ends nothing.
+TEST(SessionChecks, AClientChainThatNoLongerCarriesTrafficIsEndedInThePassThatSeesItWithItsDeviceKept) {
+    using tarvel::vpn::ChainProbeResult;
+    struct Case {
+        const char* name;
+        std::vector<ChainProbeResult> probes;
+        bool ends;
+        int probesMade;
+        VpnChainEnd reason = VpnChainEnd::Broken;
+    };
+    const std::vector<Case> cases{
+        {"carried", {ChainProbeResult::Carried}, false, 1},
+        {"one lost probe", {ChainProbeResult::Refused, ChainProbeResult::Carried}, false, 2},
+        {"refused twice", {ChainProbeResult::Refused, ChainProbeResult::Refused}, true, 2},
+        {"silent twice", {ChainProbeResult::TimedOut, ChainProbeResult::TimedOut}, true, 2},
+        {"refused, then nothing listens", {ChainProbeResult::Refused, ChainProbeResult::NoInbound}, false, 2},
+        {"nothing listens", {ChainProbeResult::NoInbound}, false, 1},
+        {"cannot tell", {}, false, 1},
+        {"service gone", {ChainProbeResult::ServiceGone}, true, 1, VpnChainEnd::ServiceGone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScanRig rig(tarvel::vpn::TunnelEndpoints{"", "", "", "9.9.9.9", "1.1.1.1"});
+        VPNConnectorManager& connector = rig.start();
+        std::vector<VpnChainEnd> reasons;
+        std::vector<std::string> callsAtSignal;
+        QObject context;
+        QObject::connect(
+            &connector, &VPNConnectorManager::disconnectVpn, &context,
+            [&](VpnChainEnd why) {
+                reasons.push_back(why);
+                callsAtSignal = rig.manager->calls();
+            },
+            Qt::DirectConnection);
+        rig.add(rig.worker(kUuid1, 4, NodeRole::CLIENT));
+        rig.manager->setTotals(4, 7, 7);
+        rig.manager->queueProbes(4, c.probes);
+        const std::string log = rig.loggedPass();
+        EXPECT_EQ(rig.manager->count("probe 4"), c.probesMade);
+        EXPECT_EQ(log.find("no longer carries traffic") != std::string::npos, c.ends) << log;
+        ASSERT_EQ(reasons.size(), c.ends ? 1u : 0u);
+        const bool kept = c.ends && c.reason != VpnChainEnd::ServiceGone;
+        EXPECT_EQ(rig.manager->count("hold 4"), kept ? 1 : 0);
+        if (!c.ends) continue;
+        EXPECT_EQ(reasons[0], c.reason);
+        if (kept) {
+            EXPECT_NE(std::find(callsAtSignal.begin(), callsAtSignal.end(), "hold 4"), callsAtSignal.end())
+                << "the device is kept before the page hears of the end";
+        }
+        // Told once; the page ends the chain.
+        rig.advance(2000);
+        rig.pass();
+        EXPECT_EQ(reasons.size(), 1u);
+        EXPECT_EQ(rig.manager->count("hold 4"), kept ? 1 : 0);
+    }
+}
+
 TEST(SessionChecks, WithoutAPageTheConnectorEndsAClientItself) {
     ScanRig rig(tarvel::vpn::TunnelEndpoints{"", "", "", "9.9.9.9", "1.1.1.1"});
     VPNConnectorManager& connector = rig.start();
@@ -308,6 +368,7 @@ TEST(SessionChecks, WithoutAPageTheConnectorEndsAClientItself) {
     EXPECT_NE(text.find("[VPN][STATE] CLIENT disconnected. uuid=" + kUuid1), std::string::npos);
     EXPECT_EQ(rig.workerCount(), 0u);
     EXPECT_EQ(rig.manager->count("disconnect 2"), 1);
+    EXPECT_EQ(rig.manager->count("hold 2"), 1) << "its device stays until the user acts";
     EXPECT_FALSE(connector.currentRole());
     EXPECT_FALSE(connector.isVpnClient());
     EXPECT_TRUE(storeIsEmpty(rig.options.recoveryFile));

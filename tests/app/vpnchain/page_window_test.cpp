@@ -8,8 +8,9 @@
 // disconnected colour and no tunnel instance is left on any node. The card
 // then names Germany with its flag; on the locations page a click on Germany
 // only picks it (the VPN stays off), a double click shows the VPN page and
-// connects again. States are read from the window's pixels and the
-// program's log.
+// connects again. When its exit dies, the page shows the chain lost within
+// 10 s and the traffic held back until the user's Disconnect. States are
+// read from the window's pixels and the program's log.
 
 #include <algorithm>
 #include <chrono>
@@ -250,6 +251,7 @@ const QRect kPage(90, 16, 895, 668);
 const QPoint kButton = kPage.topLeft() + QPoint(kPage.width() / 2, kPage.height() / 2);
 const QRect kStatusLine(kButton.x() - 110, kPage.top() + kPage.height() / 4 - 4, 220, 28);
 const QRect kUnderTheGlobe(kButton.x() - 40, kButton.y() + 150, 80, 100);
+const QRect kUnderTheGlobeWide(kButton.x() - 200, kButton.y() + 120, 400, 160);
 const QRect kPopup(kPage.right() + 1 - 423, kPage.bottom() + 1 - 572, 423, 572);
 // The location card's flag, the card's text and bars, at the page's bottom.
 const QRect kCardFlag(kPage.left() + 18 + 12, kPage.bottom() + 1 - 48, 36, 36);
@@ -263,6 +265,8 @@ constexpr Rgb kDisconnected{0xFF, 0x5D, 0x6E};
 constexpr Rgb kConnected{0x70, 0xFF, 0xD4};
 // The clock's grey in the dark theme.
 constexpr Rgb kClock{0x7B, 0x78, 0x91};
+// The held-traffic line's red.
+constexpr Rgb kHeldText{0xD9, 0x54, 0x58};
 // The gold stripe of Germany's flag.
 constexpr Rgb kGold{0xFF, 0xCE, 0x00};
 
@@ -496,5 +500,29 @@ TEST(VpnPageWindow, TheUserConnectsToGermanyFromThePowerButtonAndDisconnects) {
     ASSERT_TRUE(waitUntil([&] { return countNear(window.picture(), kStatusLine, kConnected, 24) > 10; }, 150000))
         << (window.keep("vpn_window_not_reconnected"), "\n") << tail(log()) << tail(chain.outputs());
     window.keep("vpn_window_reconnected");
+
+    // The exit dies under the connected chain: within 10 s the dot has the
+    // disconnected colour and the log says why; the line under the globe
+    // says the traffic is held back, and its Disconnect lets go of it.
+    mark = markLog();
+    chain.exitNode->kill();
+    const bool lost = waitUntil([&] { return countNear(window.picture(), kStatusLine, kDisconnected, 24) > 10; }, 10000);
+    const QImage exitLost = window.keep("vpn_window_exit_lost");
+    ASSERT_TRUE(lost) << "not shown as disconnected within 10 s of the exit's death\n" << tail(log());
+    EXPECT_NE(logSince(mark).find("no longer carries traffic"), std::string::npos) << tail(log());
+    QPoint held;
+    EXPECT_TRUE(waitUntil([&] {
+        held = centreOf(window.picture(), kUnderTheGlobeWide, kHeldText, 16);
+        return !held.isNull();
+    }, 5000)) << "no line about the held traffic under the globe";
+    if (!held.isNull()) {
+        ASSERT_TRUE(window.click(held + QPoint(0, 21)));
+        EXPECT_TRUE(waitUntil([&] { return logSince(mark).find("releaseHeldClient, stopping") != std::string::npos; },
+                              10000))
+            << windowUnderPointer() << tail(log());
+        EXPECT_TRUE(waitUntil([&] { return centreOf(window.picture(), kUnderTheGlobeWide, kHeldText, 16).isNull(); },
+                              5000));
+        window.keep("vpn_window_held_released");
+    }
     program.kill_now();
 }

@@ -6,11 +6,14 @@
 // chain, and names resolve through the chain at a DNS-over-HTTPS responder
 // on the exit's loopback. With the chain gone, nothing leaves by the old
 // road; after a disconnect, and after the client's service is killed, the
-// namespace's routes are what they were.
+// namespace's routes are what they were. With the real VPN page, an exit
+// that dies shows as "not connected" with its reason within 10 s, while the
+// chain's device keeps dropping what it cannot carry until the disconnect.
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +53,9 @@ bool eventually(const std::function<bool()>& condition, int limitMs) {
 
 class TunChain : public ::testing::Test {
 protected:
+    // The real VPN page drives the client.
+    virtual bool withPage() const { return false; }
+
     void SetUp() override {
         chain = std::make_unique<VpnChainLab>(false);
         if (!chain->available()) GTEST_SKIP() << chain->unavailable();
@@ -58,6 +64,10 @@ protected:
         chain->clientResolvers = "127.0.0.1,127.0.0.2";
         const std::string failure = chain->prepare();
         ASSERT_TRUE(failure.empty()) << failure;
+        if (withPage())
+            chain->clientNode = std::make_unique<test_support::vpn_chain::NodeRun>(
+                *chain->homes[0], test_support::vpn_chain::clientProgram(*chain->homes[0], chain->clientPeer, true,
+                                                                         chain->clientResolvers));
         const std::string tls = std::string(MIRELK_SOURCE_DIR) + "/tests/support/tls/";
         doh = std::make_unique<LineProcess>(std::vector<std::string>{
             "ip", "netns", "exec", chain->exitHome->ns(), MIRELK_TEST_PYTHON,
@@ -69,8 +79,9 @@ protected:
         const std::string started = chain->startAll();
         ASSERT_TRUE(started.empty()) << started;
         ASSERT_TRUE(chain->sinkUnreachableFromClient());
-        const std::string connected = chain->connect("direct");
-        ASSERT_TRUE(connected.empty()) << connected;
+        const std::string connected = withPage() ? test_support::vpn_chain::askThroughPage(*chain->clientNode, "direct")
+                                                 : chain->connect("direct");
+        ASSERT_TRUE(connected.empty()) << connected << "\n" << chain->outputs();
     }
 
     const std::string& clientNs() const { return chain->homes[0]->ns(); }
@@ -134,8 +145,98 @@ TEST_F(TunChain, WithTheChainDownNothingLeaksAndAKilledServiceTakesItsRoutes) {
     EXPECT_EQ(oldRoad->sentTo("198.51.100.250"), 0);
     EXPECT_GT(oldRoad->sent(), 0); // the client still tries its hop
 
+    // Without a page the connector's checks end the session themselves,
+    // keeping the device.
+    auto& client = chain->clientNode->out();
+    ASSERT_TRUE(client.holds("no longer carries traffic", 15000)) << client.text();
+    chain->clientNode->send("status");
+    EXPECT_TRUE(client.wait("HELD 1", 5000)) << client.text();
+    EXPECT_NE(tunDevices(), "");
+    bool leaked = true;
+    ASSERT_TRUE(test_support::run_in_netns(clientNs(), [&] {
+        const test_support::Socket socket = test_support::tcp_connect(chain->sinkAddress, test_support::vpn_chain::kSinkPort);
+        leaked = socket.valid() && test_support::echo_round_trip(socket, 1000);
+    }));
+    EXPECT_FALSE(leaked);
+    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0);
+
     chain->homes[0]->killService();
     EXPECT_TRUE(eventually([&] { return routes() == before; }, 15000)) << before << "\n---\n" << routes();
+}
+
+class TunChainWithPage : public TunChain {
+protected:
+    bool withPage() const override { return true; }
+};
+
+TEST_F(TunChainWithPage, ADeadExitShowsNotConnectedWithItsReasonWithinTenSecondsAndNothingLeaksUntilTheDisconnect) {
+    auto& client = chain->clientNode->out();
+    const std::string plain = chain->plainClientThroughChain(1 << 16);
+    ASSERT_TRUE(plain.empty()) << plain << "\n" << chain->outputs();
+    std::unique_ptr<test_support::PacketCapture> oldRoad;
+    ASSERT_TRUE(test_support::run_in_netns(clientNs(), [&] {
+        oldRoad = std::make_unique<test_support::PacketCapture>("eth0");
+    }));
+    ASSERT_TRUE(oldRoad->bound());
+
+    client.markEnd();
+    const auto killed = std::chrono::steady_clock::now();
+    chain->exitNode->kill();
+    const auto shown = client.wait("PAGE NotConnected ", 10000);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed);
+    ASSERT_TRUE(shown.has_value()) << "expected \"not connected\" within 10 s of the exit's death\n" << client.text();
+    EXPECT_LE(took.count(), 10000);
+    RecordProperty("not_connected_after_ms", static_cast<int>(took.count()));
+    std::cout << "[ NOTE     ] shown as not connected " << took.count() << " ms after the exit's death\n";
+    EXPECT_TRUE(client.holds("PAGE_ERROR The VPN connection was lost: its chain no longer reaches the internet. Your "
+                             "traffic stays blocked until you connect again or disconnect.",
+                             2000))
+        << client.text();
+
+    // The device stays and drops what it cannot carry: nothing to the sink
+    // or the resolver by the old road.
+    EXPECT_NE(tunDevices(), "");
+    EXPECT_NE(routes(), before);
+    bool answered = true;
+    std::optional<test_support::DnsReply> reply;
+    ASSERT_TRUE(test_support::run_in_netns(clientNs(), [&] {
+        const test_support::Socket socket = test_support::tcp_connect(chain->sinkAddress, test_support::vpn_chain::kSinkPort);
+        answered = socket.valid() && test_support::echo_round_trip(socket, 1000);
+        reply = test_support::dns_ask("198.51.100.250", kName, 1);
+    }));
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(reply.has_value());
+    EXPECT_EQ(oldRoad->sentTo(chain->sinkAddress), 0);
+    EXPECT_EQ(oldRoad->sentTo("198.51.100.250"), 0);
+    chain->clientNode->send("status");
+    EXPECT_TRUE(client.wait("HELD 1", 5000)) << client.text();
+
+    // The user's disconnect gives the routes back.
+    chain->clientNode->send("disconnect");
+    EXPECT_TRUE(eventually([&] { return routes() == before; }, 15000)) << before << "\n---\n" << routes();
+    chain->clientNode->send("status");
+    EXPECT_TRUE(client.wait("HELD 0", 5000)) << client.text();
+}
+
+// The client's own service dies: its device goes with it (the kernel's
+// doing), and within 10 s the page says the protection is off.
+TEST_F(TunChainWithPage, AServiceThatDiesShowsNotConnectedWithItsReasonWithinTenSeconds) {
+    auto& client = chain->clientNode->out();
+    client.markEnd();
+    const auto killed = std::chrono::steady_clock::now();
+    chain->homes[0]->killService();
+    const auto shown = client.wait("PAGE NotConnected ", 10000);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - killed);
+    ASSERT_TRUE(shown.has_value()) << "expected \"not connected\" within 10 s of the service's death\n" << client.text();
+    EXPECT_LE(took.count(), 10000);
+    std::cout << "[ NOTE     ] shown as not connected " << took.count() << " ms after the service's death\n";
+    EXPECT_TRUE(client.holds("PAGE_ERROR The VPN connection was lost: the VPN service stopped. Your traffic is not "
+                             "protected until you connect again.",
+                             2000))
+        << client.text();
+    EXPECT_TRUE(eventually([&] { return routes() == before; }, 15000)) << before << "\n---\n" << routes();
+    chain->clientNode->send("status");
+    EXPECT_TRUE(client.wait("HELD 0", 5000)) << client.text();
 }
 
 } // namespace

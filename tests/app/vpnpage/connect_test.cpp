@@ -2,6 +2,8 @@
 // real node and the real connector (recording VPN manager), with the
 // service's ping answered by a responder the test stops and starts.
 
+#include <map>
+
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -484,6 +486,148 @@ TEST(VpnPageDisconnect, TheConnectorsDisconnectRunsTheUserDisconnectThenThePageR
     ASSERT_NE(reset, std::string::npos);
     EXPECT_LT(user, reset);
     EXPECT_TRUE(spinUntil([&] { return shutdowns.count() == 1; }));
+}
+
+// The notice names why the chain ended and whether its device still holds
+// the traffic back; the user's disconnect lets go of the device.
+TEST(VpnPageDisconnect, TheNoticeSaysWhyAndWhetherTrafficIsHeldAndTheDisconnectLetsGoOfIt) {
+    struct Case {
+        VpnChainEnd why;
+        bool held;
+        const char* notice;
+    };
+    const std::vector<Case> cases{
+        {VpnChainEnd::Broken, true,
+         "The VPN connection was lost: its chain no longer reaches the internet. Your traffic stays blocked until you "
+         "connect again or disconnect."},
+        {VpnChainEnd::Idle, true,
+         "The VPN connection ended: no traffic passed for too long. Your traffic stays blocked until you connect "
+         "again or disconnect."},
+        {VpnChainEnd::ServiceGone, false,
+         "The VPN connection was lost: the VPN service stopped. Your traffic is not protected until you connect "
+         "again."},
+        {VpnChainEnd::Offline, false,
+         "The VPN connection was lost: no internet through its chain. Your traffic is not protected until you "
+         "connect again."},
+        {VpnChainEnd::RestoredOffline, true,
+         "The VPN connection could not be restored: no internet through its chain. Your traffic stays blocked until "
+         "you connect again or disconnect."},
+    };
+    // One rig (one node per process): each case starts from a connected page.
+    PageRig rig;
+    ASSERT_TRUE(rig.ready());
+    auto& manager = static_cast<test_support::RecordingVpnManager&>(*rig.manager);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        rig.page->setConnectStatus(ConnectStatus::InProcess);
+        rig.page->connectedToVpnServer({"203.0.113.2", "Germany"}, false);
+        ASSERT_EQ(rig.page->connectStatus(), ConnectStatus::Connected);
+        VPNConfigStorage::VPNWorkers worker;
+        worker.uuid = "b0922a7a-d3df-4dc7-918b-b39c650ffcd2";
+        worker.role = NodeRole::CLIENT;
+        worker.chainIndex = 3;
+        rig.connector->workers().lock()->insert_or_assign(worker.uuid, worker);
+        QSignalSpy notices(rig.page.get(), &ConnectController::vpnError);
+        QSignalSpy heldChanges(rig.page.get(), &ConnectController::trafficHeldChanged);
+        if (c.held) manager.holdClient(3);
+        emit rig.connector->disconnectVpn(c.why);
+        ASSERT_EQ(notices.count(), 1);
+        EXPECT_EQ(notices.at(0).at(0).toString().toStdString(), c.notice);
+        EXPECT_EQ(rig.page->connectStatus(), ConnectStatus::NotConnected);
+        EXPECT_EQ(rig.page->trafficHeld(), c.held);
+        EXPECT_EQ(heldChanges.count(), c.held ? 1 : 0);
+        manager.clearCalls();
+        rig.page->disconnectVpnServer();
+        EXPECT_EQ(manager.count("release"), 1);
+        EXPECT_FALSE(rig.page->trafficHeld());
+        EXPECT_FALSE(manager.holdsClient());
+        // The chain's own end (its fallback timer) runs out before the next case.
+        spinFor(100);
+    }
+}
+
+// An exit that no longer carries a direct chain is offered no more; through
+// a proxy the next node is not the exit, and an idle end says nothing of it.
+TEST(VpnPageDisconnect, ADeadDirectExitIsOfferedNoMoreWhileOtherEndsKeepTheOffers) {
+    PageRig rig;
+    ASSERT_TRUE(rig.ready());
+    const std::string exit(40, 'e'), other(40, 'f'), proxy(40, 'b');
+    rig.page->addCountry("Germany", exit, 1);
+    rig.page->addCountry("Germany", other, 1);
+    rig.page->addCountry("France", proxy, 1);
+    const auto offers = [&] {
+        std::map<std::string, int> counts;
+        for (int i = 0; i < rig.page->countryModel()->rowCount(); ++i)
+            counts[rig.page->getCountryByIndex(i).toStdString()] = rig.page->getCountByIndex(i);
+        return counts;
+    };
+    struct Case {
+        const char* name;
+        NodeRole next;
+        std::string nextId;
+        VpnChainEnd why;
+        std::map<std::string, int> left;
+    };
+    const std::vector<Case> cases{
+        {"idle direct chain", NodeRole::SERVER, other, VpnChainEnd::Idle, {{"Germany", 2}, {"France", 1}}},
+        {"broken chain through a proxy", NodeRole::PROXY, proxy, VpnChainEnd::Broken, {{"Germany", 2}, {"France", 1}}},
+        {"broken direct chain", NodeRole::SERVER, exit, VpnChainEnd::Broken, {{"Germany", 1}, {"France", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.page->setConnectStatus(ConnectStatus::InProcess);
+        rig.page->connectedToVpnServer({"203.0.113.2", "Germany"}, false);
+        VPNConfigStorage::VPNWorkers worker;
+        worker.uuid = "b0922a7a-d3df-4dc7-918b-b39c650ffcd2";
+        worker.role = NodeRole::CLIENT;
+        worker.nextNodeType = c.next;
+        worker.nextNodeID = c.nextId;
+        rig.connector->workers().lock()->insert_or_assign(worker.uuid, worker);
+        emit rig.connector->disconnectVpn(c.why);
+        EXPECT_EQ(rig.page->connectStatus(), ConnectStatus::NotConnected);
+        EXPECT_EQ(offers(), c.left);
+        spinFor(100);
+    }
+}
+
+// The session's totals come from the tunnel itself each second, not from
+// the worker thread's poll every ten seconds.
+TEST(VpnPageSession, TheTotalsComeFromTheTunnelEachSecondNotFromTheWatchersTenSecondPoll) {
+    PageRig rig;
+    ASSERT_TRUE(rig.ready());
+    auto& manager = static_cast<test_support::RecordingVpnManager&>(*rig.manager);
+    http_test::Server api;
+    std::int64_t download = 4096;
+    std::vector<QByteArray> authorizations;
+    api.handler = [&](const http_test::Request& request) {
+        authorizations.push_back(request.header("authorization"));
+        return http_test::Response::of(200,
+                                       R"({"downloadTotal":)" + QByteArray::number(static_cast<qint64>(download)) +
+                                           R"(,"uploadTotal":2048,"memory":0,"connections":[]})",
+                                       "application/json");
+    };
+    manager.setTrafficEndpoint(3, api.port(), "00112233445566778899aabbccddeeff");
+    VPNConfigStorage::VPNWorkers worker;
+    worker.uuid = "b0922a7a-d3df-4dc7-918b-b39c650ffcd2";
+    worker.role = NodeRole::CLIENT;
+    worker.chainIndex = 3;
+    // The worker thread's last poll, older than the tunnel's figures.
+    worker.downloadedBytes = 10;
+    worker.uploadedBytes = 10;
+    rig.connector->workers().lock()->emplace(worker.uuid, worker);
+
+    rig.page->setConnectStatus(ConnectStatus::Connected);
+    ASSERT_TRUE(spinUntil([&] { return rig.page->sessionDownload() == "4 KB"; }, 3000))
+        << "shown: " << rig.page->sessionDownload().toStdString();
+    EXPECT_EQ(rig.page->sessionUpload(), "2 KB");
+    ASSERT_FALSE(authorizations.empty());
+    EXPECT_EQ(authorizations.front(), "Bearer 00112233445566778899aabbccddeeff");
+    download = 1048576;
+    EXPECT_TRUE(spinUntil([&] { return rig.page->sessionDownload() == "1.0 MB"; }, 3000))
+        << "shown: " << rig.page->sessionDownload().toStdString();
+    // The watcher's older figure does not take the shown one back.
+    spinFor(1200);
+    EXPECT_EQ(rig.page->sessionDownload(), "1.0 MB");
 }
 
 TEST(VpnPageDisconnect, StopAsksTheConnectorAndARecoveryShowsTheChainAsConnecting) {

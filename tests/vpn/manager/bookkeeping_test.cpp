@@ -177,3 +177,47 @@ TEST_F(ManagerTest, StopEverythingHoldsNoLockOverTheBackend) {
 }
 
 } // namespace
+
+// A client chain that ended without the user keeps its instance (its device
+// and routes) while the node's roles forget it: the end of every chain
+// leaves it; the next client start stops it just before its own start, the
+// release stops it, the end of every instance at once forgets it.
+TEST_F(ManagerTest, AnEndedClientChainKeepsItsInstanceUntilTheNextClientOrTheRelease) {
+    EXPECT_FALSE(manager->holdClient(3)) << "nothing runs";
+    manager->connectAsServer(exitConfig(2), {true, true}); // 1
+    EXPECT_FALSE(manager->holdClient(2)) << "only a client chain is kept";
+    manager->disconnect();
+    manager->connectAsClient(clientConfig(3, nextHop.publicKey), {true, false}); // 2
+    ASSERT_EQ(manager->workingType(), WorkingType::CLIENT);
+    EXPECT_TRUE(manager->trafficEndpoint(3).has_value());
+
+    ASSERT_TRUE(manager->holdClient(3));
+    EXPECT_TRUE(manager->holdsClient());
+    EXPECT_EQ(manager->workingType(), WorkingType::OFF);
+    EXPECT_TRUE(manager->activeChainIndexes().empty());
+    EXPECT_FALSE(manager->trafficEndpoint(3).has_value());
+    EXPECT_FALSE(manager->probeClientChain(3, 100).has_value()) << "a kept chain is no chain to probe";
+    manager->disconnect();
+    manager->disconnect(3);
+    EXPECT_EQ(stopped(), (std::vector<int>{1})) << "the ends of chains leave the kept instance";
+    EXPECT_TRUE(manager->holdsClient());
+
+    // The next client takes the device: the kept instance stops first.
+    manager->connectAsClient(clientConfig(4, nextHop.publicKey), {true, false}); // 3
+    EXPECT_EQ(stopped(), (std::vector<int>{1, 2}));
+    const std::vector<std::string> calls = record->calls();
+    EXPECT_EQ(calls.back(), "start");
+    EXPECT_EQ(calls[calls.size() - 2], "stop 2");
+    EXPECT_FALSE(manager->holdsClient());
+    EXPECT_EQ(manager->workingType(), WorkingType::CLIENT);
+
+    ASSERT_TRUE(manager->holdClient(4));
+    EXPECT_TRUE(manager->releaseHeldClient());
+    EXPECT_EQ(stopped(), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(manager->releaseHeldClient());
+
+    manager->connectAsClient(clientConfig(5, nextHop.publicKey), {true, false}); // 4
+    ASSERT_TRUE(manager->holdClient(5));
+    EXPECT_TRUE(manager->disconnectAll());
+    EXPECT_FALSE(manager->holdsClient());
+}

@@ -7,6 +7,7 @@
 // from several threads at once.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tarvel::vpn {
@@ -41,6 +42,12 @@ public:
     }
     virtual Result stop(int instanceId) = 0;
     virtual Result stopAll() = 0;
+    // Whether the process that runs the instances still answers within
+    // timeoutMs; empty when this backend cannot tell.
+    virtual std::optional<bool> serviceAnswers(int timeoutMs) {
+        (void)timeoutMs;
+        return std::nullopt;
+    }
 };
 
 } // namespace tarvel::vpn

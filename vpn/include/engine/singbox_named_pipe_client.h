@@ -47,6 +47,8 @@ public:
     StartResult start(const std::string& config) override;
     Result stop(int instanceId) override;
     Result stopAll() override;
+    // A ping of the service on this client's socket.
+    std::optional<bool> serviceAnswers(int timeoutMs) override;
 
     // What one exchange does while no service listens on the socket (no
     // socket file, or nobody accepting on it).

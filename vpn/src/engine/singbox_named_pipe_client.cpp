@@ -200,6 +200,10 @@ bool SingBoxNamedPipeClient::ping(std::string pipeName, std::int64_t timeoutMs, 
     return false;
 }
 
+std::optional<bool> SingBoxNamedPipeClient::serviceAnswers(int timeoutMs) {
+    return ping(m_pipeName, timeoutMs, nullptr);
+}
+
 std::unique_ptr<SingBoxNamedPipeClient> makeNamedPipeClient(std::string pipeName) {
     return std::make_unique<SingBoxNamedPipeClient>(std::move(pipeName),
                                                     SingBoxNamedPipeClient::kDefaultConnectTimeoutMs);
