@@ -28,6 +28,22 @@ TEST(WalletBalances, ALightDagShowsUnknownBalances) {
     EXPECT_EQ(watch.complaints(), 0U);
 }
 
+// A refresh (a payment arriving, the chain turning ready) leaves a light
+// chain's figures unknown, as the login showed them.
+TEST(WalletBalances, ALightDagKeepsItsBalancesUnknownOnARefresh) {
+    WalletNode w(false, DagMode::Light);
+    ASSERT_TRUE(w.makeReady({makeTx(TransactionType::Regular, w.network, w.mainActor.id_, "1.5", 1, 1700000001000)}));
+    WalletUIController& c = w.makeController();
+    c.startControl();
+    QSignalSpy estimated(&c, &WalletUIController::estimatedBalanceChanged);
+    c.updateBalances();
+    EXPECT_EQ(estimated.size(), 1);
+    EXPECT_EQ(c.estimatedBalance(), "~");
+    ASSERT_GT(c.wallets()->rowCount(), 0);
+    for (int row = 0; row < c.wallets()->rowCount(); ++row)
+        EXPECT_EQ(c.wallets()->get(row).value("balance").toString(), "~") << row;
+}
+
 TEST(WalletBalances, ADagThatIsNotReadyKnowsNoBalance) {
     WalletNode w;
     WalletUIController& c = w.makeController();
@@ -203,6 +219,22 @@ TEST(WalletNames, RenamesAreRecordedShownAndLoaded) {
     again.wallets()->set(row, "name", QString());
     again.renamesLoad();
     EXPECT_EQ(again.wallets()->get(row).value("name").toString(), "Holidays");
+}
+
+// Without the network's names file (no peer reached) the node keeps no
+// name: the row stays as it was and the user reads why.
+TEST(WalletNames, ARenameTheNodeCannotKeepIsToldAndLeavesTheRow) {
+    WalletNode w;
+    const Actor<KeyPrivate> wallet = w.accounts().create_wallet(ActorId(), "");
+    WalletUIController& c = w.makeController();
+    c.startControl();
+    const int row = c.wallets()->findIndexByField("wallet_id", id(wallet.id_));
+    ASSERT_GE(row, 0);
+    QSignalSpy messages(&c, &WalletUIController::message);
+    c.renameWallet(id(wallet.id_), "Holidays", row);
+    EXPECT_EQ(c.wallets()->get(row).value("name").toString(), "");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).at(0).toString(), "The wallet name was not saved: the network is not reached yet.");
 }
 
 } // namespace
