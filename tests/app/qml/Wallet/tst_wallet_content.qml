@@ -456,7 +456,7 @@ MainWindowCase {
             { tag: "walk-through, synced", rows: 2, syncing: false, flow: false, walkThrough: true,
               titleShown: false, listRows: 10, card: true, headers: true },
             { tag: "walk-through, syncing", rows: 2, syncing: true, flow: false, walkThrough: true,
-              titleShown: false, listRows: 0, card: false, headers: false },
+              titleShown: false, listRows: 10, card: true, headers: true },
         ]
     }
 
