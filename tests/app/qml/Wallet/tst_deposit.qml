@@ -442,7 +442,6 @@ MainWindowCase {
         tryVerify(() => box.popup.opened, 3000)
         const list = harness.findInWindow(window, "selectWalletList")
         tryVerify(() => list.itemAtIndex(1) !== null, 3000)
-        box.highlightedIndex = 0
         for (let i = 0; i < 2; ++i) {
             const row = list.itemAtIndex(i)
             const back = row.background
