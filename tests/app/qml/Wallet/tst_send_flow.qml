@@ -142,9 +142,13 @@ MainWindowCase {
     function test_addressInput(data) {
         openForm()
         tarvel.answerSendTx = "hash1"
+        const amountAt = field("amountTF").mapToItem(null, 0, 0).y
         typeInto("withdrawalToTF", data.typed)
         compare(field("withdrawalToTF").text, data.shown)
         compare(shown("addressRefused") !== null, data.refused)
+        // The refusal's line takes no room: the next field stays in place.
+        waitForRendering(flow())
+        compare(field("amountTF").mapToItem(null, 0, 0).y, amountAt)
         if (data.refused)
             compare(shown("addressRefused").text, "Not a wallet address")
         field("amountTF").text = "1"
