@@ -158,9 +158,10 @@ bool WalletUIController::hasSufficientBalance(QString walletId, QString amount) 
 }
 
 void WalletUIController::updateBalances() {
-    // A light chain holds no balances of its own to count: its figures stay
-    // unknown, as the list shows them after the login, whatever arrives.
-    const bool light = lightChain();
+    // A light chain's figures are unknown ("~", as the login lists them)
+    // until its synchronisation has brought them; then they count as a full
+    // chain's, whichever of the login or a refresh comes first.
+    const bool light = lightChain() && !dagReady();
     const QVariantMap balances = light ? QVariantMap() : calcBalance();
     for (const auto& [id, row] : m_walletRows)
         m_wallets->set(row, "balance",
@@ -188,7 +189,7 @@ void WalletUIController::startControl() {
         LOG_MESSAGE(LogLevel::Warning, "[Wallet] No wallet list without a current profile");
         return;
     }
-    const bool light = lightChain();
+    const bool light = lightChain() && !dagReady();
     const QVariantMap balances = calcBalance();
 
     m_wallets->clear();
@@ -297,6 +298,13 @@ void WalletUIController::syncProgress(BigNumber progress) {
 
 void WalletUIController::syncStatus(DagStatus status) {
     const bool syncing = status != DagStatus::Ready;
+    // Ready with the figures still unknown (a chain ready before its first
+    // synchronisation was seen to start): they are counted now, not at the
+    // first payment.
+    if (!syncing && !m_syncing && m_estimatedBalance == QStringLiteral("~") && !m_walletRows.empty()) {
+        updateBalances();
+        return;
+    }
     if (syncing == m_syncing) return;
     m_syncing = syncing;
     emit syncingChanged();

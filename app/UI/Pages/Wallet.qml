@@ -28,8 +28,6 @@ TarvelPage {
     readonly property string waitReason: {
         if (!_is_syncing && Utils.formatAmount(estimateBalance) !== "")
             return ""
-        if (estimateBalance === "~" && uiController && uiController.isBlockchainLight())
-            return qsTr("Balances are not counted in light mode.")
         if (uiController && uiController.networkSockets === 0)
             return qsTr("No peer connected: balances wait for the network.")
         return qsTr("The chain is being synchronised: balances follow.")

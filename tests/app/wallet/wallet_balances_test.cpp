@@ -28,20 +28,26 @@ TEST(WalletBalances, ALightDagShowsUnknownBalances) {
     EXPECT_EQ(watch.complaints(), 0U);
 }
 
-// A refresh (a payment arriving, the chain turning ready) leaves a light
-// chain's figures unknown, as the login showed them.
-TEST(WalletBalances, ALightDagKeepsItsBalancesUnknownOnARefresh) {
+// A light chain's figures are unknown until it is ready, at the login and
+// on a refresh alike; once it is, the login and every refresh count them.
+TEST(WalletBalances, ALightDagCountsItsBalancesOnceReady) {
     WalletNode w(false, DagMode::Light);
-    ASSERT_TRUE(w.makeReady({makeTx(TransactionType::Regular, w.network, w.mainActor.id_, "1.5", 1, 1700000001000)}));
     WalletUIController& c = w.makeController();
     c.startControl();
-    QSignalSpy estimated(&c, &WalletUIController::estimatedBalanceChanged);
     c.updateBalances();
-    EXPECT_EQ(estimated.size(), 1);
-    EXPECT_EQ(c.estimatedBalance(), "~");
+    EXPECT_EQ(c.estimatedBalance(), "~") << "not ready: unknown on a refresh too";
     ASSERT_GT(c.wallets()->rowCount(), 0);
-    for (int row = 0; row < c.wallets()->rowCount(); ++row)
-        EXPECT_EQ(c.wallets()->get(row).value("balance").toString(), "~") << row;
+    EXPECT_EQ(c.wallets()->get(0).value("balance").toString(), "~");
+    ASSERT_TRUE(w.makeReady({makeTx(TransactionType::Regular, w.network, w.mainActor.id_, "1.5", 1, 1700000001000)}));
+    ASSERT_EQ(w.dag().status(), DagStatus::Ready);
+    // Ready while nothing was seen syncing: the figures come at once.
+    c.syncStatus(DagStatus::Ready);
+    EXPECT_EQ(c.estimatedBalance(), "1.5");
+    c.startControl();
+    EXPECT_EQ(c.estimatedBalance(), "1.5") << "the login counts them as the refresh does";
+    const int row = c.wallets()->findIndexByField("wallet_id", id(w.mainActor.id_));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(c.wallets()->get(row).value("balance").toString(), "1.5");
 }
 
 TEST(WalletBalances, ADagThatIsNotReadyKnowsNoBalance) {

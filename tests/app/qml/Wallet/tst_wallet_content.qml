@@ -874,8 +874,8 @@ MainWindowCase {
     // selector repeats why; known figures need no word.
     function test_theWaitIsExplained_data() {
         return [
-            { tag: "light mode", estimate: "~", light: true, sockets: 1,
-              why: "Balances are not counted in light mode." },
+            { tag: "light chain, no peer", estimate: "~", light: true, sockets: 0,
+              why: "No peer connected: balances wait for the network." },
             { tag: "no peer", estimate: "", light: false, sockets: 0,
               why: "No peer connected: balances wait for the network." },
             { tag: "synchronising", estimate: "", light: false, sockets: 2, syncing: true,
