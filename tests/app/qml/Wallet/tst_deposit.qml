@@ -494,12 +494,20 @@ MainWindowCase {
             const generator = pageObject("qrGenerator")
             tryVerify(() => code.status === Image.Ready && String(code.source) === generator.imageSource
                       && generator.text === data.link, 5000)
-            waitForRendering(code)
-            let image = null
-            verify(code.grabToImage(result => image = result.image))
-            tryVerify(() => image !== null, 5000)
-            harness.writeImage(image, harness.outputFolder() + "/deposit_page_code.png")
-            compare(harness.decodeQrImage(image), data.link)
+            // The picture before the amount may still show a moment: the
+            // code is read until it is the new one.
+            let decoded = ""
+            for (let attempt = 0; attempt < 20 && decoded !== data.link; ++attempt) {
+                waitForRendering(code)
+                let image = null
+                verify(code.grabToImage(result => image = result.image))
+                tryVerify(() => image !== null, 5000)
+                harness.writeImage(image, harness.outputFolder() + "/deposit_page_code.png")
+                decoded = harness.decodeQrImage(image)
+                if (decoded !== data.link)
+                    wait(100)
+            }
+            compare(decoded, data.link)
         }
         // Clearing the amount takes its item out at once; the token stays.
         part("requestAmountTF").text = ""
