@@ -177,6 +177,7 @@ void WalletUIController::signOut() {
     m_walletRows.clear();
     m_txs->clear();
     m_currentWallet = ActorId();
+    m_sentHere.clear();
     m_estimatedBalance = QStringLiteral("~");
     emit estimatedBalanceChanged();
 }
