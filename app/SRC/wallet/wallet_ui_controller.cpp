@@ -117,6 +117,10 @@ bool WalletUIController::dagReady() const {
     return m_node && m_node->dag() && m_node->dag()->status() == DagStatus::Ready;
 }
 
+bool WalletUIController::lightChain() const {
+    return m_node && m_node->dag() && m_node->dag()->mode() == DagMode::Light;
+}
+
 // --- Balances -------------------------------------------------------------------
 
 QVariantMap WalletUIController::calcBalance() {
@@ -154,10 +158,15 @@ bool WalletUIController::hasSufficientBalance(QString walletId, QString amount) 
 }
 
 void WalletUIController::updateBalances() {
-    const QVariantMap balances = calcBalance();
+    // A light chain's figures are unknown ("~", as the login lists them)
+    // until its synchronisation has brought them; then they count as a full
+    // chain's, whichever of the login or a refresh comes first.
+    const bool light = lightChain() && !dagReady();
+    const QVariantMap balances = light ? QVariantMap() : calcBalance();
     for (const auto& [id, row] : m_walletRows)
-        m_wallets->set(row, "balance", balances.value(QString::fromStdString(id)).toString());
-    m_estimatedBalance = balances.value(QStringLiteral("all")).toString();
+        m_wallets->set(row, "balance",
+                       light ? QStringLiteral("~") : balances.value(QString::fromStdString(id)).toString());
+    m_estimatedBalance = light ? QStringLiteral("~") : balances.value(QStringLiteral("all")).toString();
     emit estimatedBalanceChanged();
 }
 
@@ -168,6 +177,7 @@ void WalletUIController::signOut() {
     m_walletRows.clear();
     m_txs->clear();
     m_currentWallet = ActorId();
+    m_sentHere.clear();
     m_estimatedBalance = QStringLiteral("~");
     emit estimatedBalanceChanged();
 }
@@ -180,7 +190,7 @@ void WalletUIController::startControl() {
         LOG_MESSAGE(LogLevel::Warning, "[Wallet] No wallet list without a current profile");
         return;
     }
-    const bool light = m_node->dag() && m_node->dag()->mode() == DagMode::Light;
+    const bool light = lightChain() && !dagReady();
     const QVariantMap balances = calcBalance();
 
     m_wallets->clear();
@@ -240,7 +250,13 @@ void WalletUIController::renameWallet(QString walletId, QString nameWallet, int 
     OstrelNode* node = m_node;
     const std::optional<bool> accepted =
         Utils::call_on_owner_thread(node, [node, id = *id, name] { return node->rename_wallet(id, name); });
-    if (accepted.value_or(false)) m_wallets->set(index, "name", nameWallet);
+    if (accepted.value_or(false)) {
+        m_wallets->set(index, "name", nameWallet);
+        return;
+    }
+    // The names are kept in a file of the network's making: without it (no
+    // peer reached yet) the name cannot be kept, and the user is told so.
+    emit message(tr("The wallet name was not saved: the network is not reached yet."));
 }
 
 void WalletUIController::renamedWallet(ActorId actorId, std::string name) {
@@ -283,6 +299,13 @@ void WalletUIController::syncProgress(BigNumber progress) {
 
 void WalletUIController::syncStatus(DagStatus status) {
     const bool syncing = status != DagStatus::Ready;
+    // Ready with the figures still unknown (a chain ready before its first
+    // synchronisation was seen to start): they are counted now, not at the
+    // first payment.
+    if (!syncing && !m_syncing && m_estimatedBalance == QStringLiteral("~") && !m_walletRows.empty()) {
+        updateBalances();
+        return;
+    }
     if (syncing == m_syncing) return;
     m_syncing = syncing;
     emit syncingChanged();
@@ -403,29 +426,33 @@ void WalletUIController::announce(const Transaction& tx, const QString& amount) 
         const bool full = m_node->dag()->mode() == DagMode::Full;
         if (full && m_walletRows.count(tx.receiver().text())) {
             emit notificationTx(tx, 2);
-            emit miningMessage(tr("You have received %1 mining reward coins").arg(amount));
+            emit miningMessage(tr("You have received %1 KELT in mining rewards").arg(amount));
         }
         return;
     }
     const ActorId zero;
+    const bool sentHere = m_sentHere.count(tx.hash()) != 0;
     for (const auto& entry : m_walletRows) {
         const std::string& wallet = entry.first;
         QString line;
         int kind = 0;
+        // The amounts are decimal: the coin's ticker reads right for any.
         if (type == TransactionType::Minting && tx.receiver().text() == wallet) {
-            line = tr("You have received %1 minted coins").arg(amount);
+            line = tr("You have received %1 minted KELT").arg(amount);
         } else if (tx.receiver().text() == wallet) {
-            line = tr("You have received %1 coins from user %2").arg(amount, text(tx.sender()));
+            line = tr("You have received %1 KELT from user %2").arg(amount, text(tx.sender()));
         } else if (tx.sender().text() == wallet) {
-            line = tr("You have sent %1 coins to user %2").arg(amount, text(tx.receiver()));
+            // A send of this window is told by its own form ("sent for
+            // approval", then the verdict); a second line would cover those.
+            if (!sentHere) line = tr("You have sent %1 KELT to user %2").arg(amount, text(tx.receiver()));
             kind = 1;
         } else if (tx.receiver() == zero) {
-            line = tr("You have received %1 coins").arg(amount);
+            line = tr("You have received %1 KELT").arg(amount);
         } else {
             continue;
         }
         emit notificationTx(tx, kind);
-        emit message(line);
+        if (!line.isEmpty()) emit message(line);
     }
 }
 
@@ -433,6 +460,7 @@ void WalletUIController::newTx(Transaction tx, StatusTrx::StatusTrxType status) 
     if (!dagReady()) return;
     m_balanceTimer->start();
     announce(tx, shortAmount(tx.amount()));
+    if (status == 0) m_sentHere.erase(tx.hash());
 
     const TransactionType type = tx.type();
     if (m_hideRewards && isRewardLike(type)) return;
@@ -454,7 +482,11 @@ void WalletUIController::onTxSended(SectionId section_id, std::string hash) {
         LOG_MESSAGE(LogLevel::None, "[Ttt] No tx {} {}", section_id, hash);
         return;
     }
-    if (!sent->is_empty() && sent->type() != TransactionType::Reward) newTx(*sent, 1);
+    if (sent->is_empty() || sent->type() == TransactionType::Reward) return;
+    // Bounded: a hash leaves once its stored copy is announced.
+    if (m_sentHere.size() >= kSentHereLimit) m_sentHere.clear();
+    m_sentHere.insert(hash);
+    newTx(*sent, 1);
 }
 
 void WalletUIController::onTxApproved(SectionId, std::string hash) {
@@ -496,6 +528,7 @@ void WalletUIController::onTxNotApproved(SectionId, std::string hash) {
     // newTx writes its row only for a Ready DAG and the wallet shown; the
     // state belongs to the hash in any case.
     if (refused->type() != TransactionType::Reward) m_cache->store(hash, 2);
+    m_sentHere.erase(hash);
     emit txRejected(key);
 }
 

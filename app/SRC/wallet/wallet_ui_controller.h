@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,7 @@ private:
     // Per wallet of the index: the text and notification of an own transfer.
     void announce(const Transaction& tx, const QString& amount);
     bool dagReady() const;
+    bool lightChain() const;
 
     OstrelNode* m_node = nullptr;
     bool m_transactionState = false;
@@ -155,4 +157,8 @@ private:
     int m_answersToDrop = 0;
     std::unique_ptr<TrxStatusCache> m_cache;
     Clock m_clock;
+    // Hashes this node sent, until their stored copy comes: the send form
+    // tells of those itself.
+    static constexpr std::size_t kSentHereLimit = 1000;
+    std::set<std::string> m_sentHere;
 };

@@ -24,6 +24,14 @@ TarvelPage {
     readonly property bool _is_syncing: estimateBalance === "~"
                                         || (walletUIController ? walletUIController.syncing === true : false)
     readonly property string securityModeText: qsTr("Secure mode is active.")
+    // Why the figures are unknown and the sends wait; "" once they are known.
+    readonly property string waitReason: {
+        if (!_is_syncing && Utils.formatAmount(estimateBalance) !== "")
+            return ""
+        if (uiController && uiController.networkSockets === 0)
+            return qsTr("No peer connected: balances wait for the network.")
+        return qsTr("The chain is being synchronised: balances follow.")
+    }
     property bool miningActive: false
     // Sample amounts for the walk-through's list, drawn once.
     readonly property var onboardingTransactionList: {
@@ -33,12 +41,12 @@ TarvelPage {
         return amounts
     }
 
-    // The transactions card: shown once the walk-through is done, before
-    // that only while the page is not syncing; its rows while there are
-    // any and no flow covers them (the walk-through's samples always).
+    // The transactions card: always shown; its rows while there are any
+    // and no flow covers them (the walk-through's samples always: its
+    // second step points at them, whatever the chain does).
     readonly property bool _hasTxs: appSettings.onboard_wallet_finished && walletTxsModel !== null
                                     && walletTxsModel !== undefined && walletTxsModel.count > 0 && !_is_syncing
-    readonly property bool _cardShown: appSettings.onboard_wallet_finished || !_is_syncing
+    readonly property bool _cardShown: true
     readonly property bool _rowsShown: !appSettings.onboard_wallet_finished
                                        || (_hasTxs && !loaderWithdrawal.visible)
     // What the rows show. Switched after the change that asks for it has
@@ -604,6 +612,7 @@ TarvelPage {
         syncing: walletPage._is_syncing
         flowShown: loaderWithdrawal.visible
         onListRequested: walletPage.selectWalletState = true
+        onWaitExplained: if (walletPage.waitReason !== "") notificationToolTip.showMessage(walletPage.waitReason)
     }
 
     // The wallet's actions, moved between the panel's two holders.
@@ -656,6 +665,7 @@ TarvelPage {
     Component {
         id: componentWithdraw
         Withdraw {
+            waitReason: walletPage.waitReason
             onScanRequested: walletPage.openFlow(componentScanQr)
         }
     }

@@ -73,7 +73,8 @@ public:
     // one makes the node signal ready 10 ms later, which starts the network.
     // Each one starts the file-store jobs on Qt's global pool: the system
     // actor's files move to the main actor, the main actor's plain files are
-    // sealed, and the folder "blocks" goes.
+    // sealed, and the folder "blocks" goes. The network's founder has its
+    // chain ready at once: no peer has sections it lacks.
     void post_login();
     // Returns when the file-store jobs started so far have ended.
     void wait_for_file_jobs();

@@ -270,6 +270,10 @@ void OstrelNode::first_sync_ended() {
 }
 
 void OstrelNode::post_login() {
+    // The chain turns ready on a peer's arrival or the actors' first
+    // synchronisation; a founder alone has neither, and its own coins would
+    // stay unknown. Its sections need no catching up: the check says so.
+    if (m_dag && m_dag_events && m_dag_events->founding_node()) m_dag->start_sync_check();
     if (!m_network_started.exchange(true)) {
         // The timer must belong to the node's thread, whoever logs in.
         QMetaObject::invokeMethod(this, [this] { QTimer::singleShot(kReadyDelayMs, this, [this] { emit ready(); }); });

@@ -2,8 +2,8 @@
 // root controller with its node on a fresh data root (a profile with a
 // second wallet, "Savings"), the real payment-link parser and the real
 // sharing service, under the tests' X server with a window manager, driven
-// through xdotool: Deposit on the wallet page opens the page with no wallet
-// chosen; the user picks Savings in the selector, types "2,5" (kept as
+// through xdotool: Deposit on the wallet page opens the page on the first
+// wallet; the user picks Savings in the selector, types "2,5" (kept as
 // 2.5), and the code on screen reads back as the wallet's payment link;
 // the copy square puts the address on the clipboard; "Share Address" then
 // "Copy image" puts the card there, whose code reads back as the same link,
@@ -177,12 +177,13 @@ TEST_F(DepositReal, AWalletIsChosenItsCodeCopiedSharedAndShownFullScreen) {
     ASSERT_TRUE(clickOn(window, menuWallet));
     ASSERT_TRUE(spinUntil([&] { return shownItem(window, "walletPage") != nullptr; }));
 
-    // Deposit: no wallet chosen yet.
+    // Deposit: the first wallet at once.
     ASSERT_TRUE(clickOn(window, shownItem(window, "depositButton")));
     QQuickItem* deposit = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (deposit = shownItem(window, "depositPage")) != nullptr; }));
-    EXPECT_EQ(shownChild(deposit, "qrFrame"), nullptr);
-    EXPECT_FALSE(shownChild(deposit, "depositBtn")->isEnabled());
+    EXPECT_EQ(deposit->property("selected_wallet_id").toString(), wallets->get(0).value("wallet_id").toString());
+    EXPECT_NE(shownChild(deposit, "qrFrame"), nullptr);
+    EXPECT_TRUE(shownChild(deposit, "depositBtn")->isEnabled());
 
     // Savings picked in the selector.
     QQuickItem* selector = shownChild(deposit, "selectWalletCB");

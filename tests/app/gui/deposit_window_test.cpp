@@ -161,8 +161,10 @@ TEST_F(DepositWindowTest, ThePageTheSharedPictureAndTheFullScreenCode) {
     ASSERT_NE(deposit, nullptr);
     QQuickItem* selector = shownIn(deposit, "selectWalletCB");
     ASSERT_NE(selector, nullptr);
+    // The first visit shows the first wallet at once.
     const QImage first = flows.keep("deposit_page_first_visit", shownIn(deposit, "depositBack"));
-    EXPECT_EQ(shownIn(deposit, "qrFrame"), nullptr);
+    EXPECT_NE(shownIn(deposit, "qrFrame"), nullptr);
+    EXPECT_EQ(deposit->property("selected_wallet_id").toString(), kDaily);
 
     // A wallet and an amount: the code, its link read back.
     selector->setProperty("currentIndex", 0);
@@ -179,7 +181,7 @@ TEST_F(DepositWindowTest, ThePageTheSharedPictureAndTheFullScreenCode) {
         return decoded(chosen.copy(sceneRect(frame))) == link;
     }, 15000)) << decoded(chosen.copy(sceneRect(frame)));
     chosen = flows.keep("deposit_page_wallet_and_amount", shownIn(deposit, "selectWalletText"));
-    EXPECT_NE(first.copy(sceneRect(selector)), chosen.copy(sceneRect(selector)));
+    EXPECT_NE(first.copy(sceneRect(amount)), chosen.copy(sceneRect(amount))) << "the amount shows";
 
     // The shared picture as it was written, at the card's design width.
     const QString card = flows.share()->tempCardPath();

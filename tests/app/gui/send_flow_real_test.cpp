@@ -324,6 +324,10 @@ TEST_F(SendFlowReal, TheFounderPaysTheUserWithdrawsOneBackAndAnUnknownReceiverFa
     ASSERT_TRUE(spinUntil([&] { return shownMessages().contains(QStringLiteral("Transaction ") + hash + QStringLiteral(" approved.")); }, 10000))
         << shownMessages().join(" | ").toStdString();
     gui_test::keepPicture(window, "send_flow_real_approved", window->contentItem()->boundingRect().toAlignedRect());
+    // No later line covers the verdict while it is read.
+    spinUntil([] { return false; }, 1500);
+    EXPECT_EQ(shownMessages().last(), QStringLiteral("Transaction ") + hash + QStringLiteral(" approved."))
+        << shownMessages().join(" | ").toStdString();
     EXPECT_EQ(network.wait_balance(0, founder, "999"), "999") << network.node(0).output();
 
     // A receiver no actor holds: the failure page, no success banner.

@@ -28,6 +28,28 @@ TEST(WalletBalances, ALightDagShowsUnknownBalances) {
     EXPECT_EQ(watch.complaints(), 0U);
 }
 
+// A light chain's figures are unknown until it is ready, at the login and
+// on a refresh alike; once it is, the login and every refresh count them.
+TEST(WalletBalances, ALightDagCountsItsBalancesOnceReady) {
+    WalletNode w(false, DagMode::Light);
+    WalletUIController& c = w.makeController();
+    c.startControl();
+    c.updateBalances();
+    EXPECT_EQ(c.estimatedBalance(), "~") << "not ready: unknown on a refresh too";
+    ASSERT_GT(c.wallets()->rowCount(), 0);
+    EXPECT_EQ(c.wallets()->get(0).value("balance").toString(), "~");
+    ASSERT_TRUE(w.makeReady({makeTx(TransactionType::Regular, w.network, w.mainActor.id_, "1.5", 1, 1700000001000)}));
+    ASSERT_EQ(w.dag().status(), DagStatus::Ready);
+    // Ready while nothing was seen syncing: the figures come at once.
+    c.syncStatus(DagStatus::Ready);
+    EXPECT_EQ(c.estimatedBalance(), "1.5");
+    c.startControl();
+    EXPECT_EQ(c.estimatedBalance(), "1.5") << "the login counts them as the refresh does";
+    const int row = c.wallets()->findIndexByField("wallet_id", id(w.mainActor.id_));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(c.wallets()->get(row).value("balance").toString(), "1.5");
+}
+
 TEST(WalletBalances, ADagThatIsNotReadyKnowsNoBalance) {
     WalletNode w;
     WalletUIController& c = w.makeController();
@@ -203,6 +225,22 @@ TEST(WalletNames, RenamesAreRecordedShownAndLoaded) {
     again.wallets()->set(row, "name", QString());
     again.renamesLoad();
     EXPECT_EQ(again.wallets()->get(row).value("name").toString(), "Holidays");
+}
+
+// Without the network's names file (no peer reached) the node keeps no
+// name: the row stays as it was and the user reads why.
+TEST(WalletNames, ARenameTheNodeCannotKeepIsToldAndLeavesTheRow) {
+    WalletNode w;
+    const Actor<KeyPrivate> wallet = w.accounts().create_wallet(ActorId(), "");
+    WalletUIController& c = w.makeController();
+    c.startControl();
+    const int row = c.wallets()->findIndexByField("wallet_id", id(wallet.id_));
+    ASSERT_GE(row, 0);
+    QSignalSpy messages(&c, &WalletUIController::message);
+    c.renameWallet(id(wallet.id_), "Holidays", row);
+    EXPECT_EQ(c.wallets()->get(row).value("name").toString(), "");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0).at(0).toString(), "The wallet name was not saved: the network is not reached yet.");
 }
 
 } // namespace

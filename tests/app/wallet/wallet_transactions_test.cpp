@@ -68,6 +68,8 @@ TEST(WalletStates, AnOwnTransferGoesThroughItsStates) {
     c.setClock([&] { return now; });
     QSignalSpy approved(&c, &WalletUIController::txApproved);
     QSignalSpy rejected(&c, &WalletUIController::txRejected);
+    QSignalSpy lines(&c, &WalletUIController::message);
+    QSignalSpy notes(&c, &WalletUIController::notificationTx);
     const auto send = [&](const char* amount, std::uint64_t at) {
         const Transaction t = makeTx(TransactionType::Regular, w.mainActor, w.network.id_, amount, 1, at);
         w.dag().add_sent_transaction(t);
@@ -90,6 +92,11 @@ TEST(WalletStates, AnOwnTransferGoesThroughItsStates) {
     EXPECT_EQ(approved.at(0).at(0).toString(), QString::fromStdString(paid.hash()));
     EXPECT_EQ(statusOf(list, paid.hash()), "Approved");
     EXPECT_EQ(cacheRows(paid.hash()), std::vector<std::string>{"0"});
+    // This node's own send is told by the send form: the alerts list has it
+    // (type 1), no banner line covers the form's lines.
+    EXPECT_EQ(lines.size(), 0) << (lines.isEmpty() ? "" : lines.at(0).at(0).toString().toStdString());
+    ASSERT_FALSE(notes.isEmpty());
+    EXPECT_EQ(notes.at(0).at(1).toInt(), 1);
 
     // Rejected while its row is shown: the row fails in place.
     const Transaction refused = send("3", now);
@@ -270,12 +277,12 @@ TEST(WalletTexts, OwnTransactionsAreAnnouncedPerWallet) {
     c.newTx(makeTx(TransactionType::Regular, w.network, w.mainActor.id_, "0.1234567", 1, 1700000001000), 0);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.at(0).at(0).toString(),
-              "You have received 0.123 coins from user " + id(w.network.id_));
+              "You have received 0.123 KELT from user " + id(w.network.id_));
     EXPECT_EQ(notes.at(0).at(1).toInt(), 0);
     reset();
     c.newTx(makeTx(TransactionType::Regular, w.mainActor, w.network.id_, "5", 1, 1700000001001), 0);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).at(0).toString(), "You have sent 5 coins to user " + id(w.network.id_));
+    EXPECT_EQ(messages.at(0).at(0).toString(), "You have sent 5 KELT to user " + id(w.network.id_));
     EXPECT_EQ(notes.at(0).at(1).toInt(), 1);
     reset();
 
@@ -283,8 +290,8 @@ TEST(WalletTexts, OwnTransactionsAreAnnouncedPerWallet) {
     // the two ids.
     c.newTx(makeTx(TransactionType::Regular, w.mainActor, second.id_, "1.5", 1, 1700000001002), 0);
     ASSERT_EQ(messages.size(), 2);
-    const QString sent = "You have sent 1.5 coins to user " + id(second.id_);
-    const QString received = "You have received 1.5 coins from user " + id(w.mainActor.id_);
+    const QString sent = "You have sent 1.5 KELT to user " + id(second.id_);
+    const QString received = "You have received 1.5 KELT from user " + id(w.mainActor.id_);
     const bool mainFirst = w.mainActor.id_.text() < second.id_.text();
     EXPECT_EQ(messages.at(0).at(0).toString(), mainFirst ? sent : received);
     EXPECT_EQ(messages.at(1).at(0).toString(), mainFirst ? received : sent);
@@ -294,14 +301,14 @@ TEST(WalletTexts, OwnTransactionsAreAnnouncedPerWallet) {
     // Minted coins, and coins to the zero actor.
     c.newTx(makeTx(TransactionType::Minting, w.network, second.id_, "3", 1, 1700000001003), 0);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.at(0).at(0).toString(), "You have received 3 minted coins");
+    EXPECT_EQ(messages.at(0).at(0).toString(), "You have received 3 minted KELT");
     reset();
 
     // A reward: once, for the receiver, however many wallets (3 here).
     const Transaction reward = makeTx(TransactionType::Reward, w.network, w.mainActor.id_, "2", 1, 1700000001004);
     c.newTx(reward, 0);
     ASSERT_EQ(mining.size(), 1);
-    EXPECT_EQ(mining.at(0).at(0).toString(), "You have received 2 mining reward coins");
+    EXPECT_EQ(mining.at(0).at(0).toString(), "You have received 2 KELT in mining rewards");
     ASSERT_EQ(notes.size(), 1);
     EXPECT_EQ(notes.at(0).at(1).toInt(), 2);
     EXPECT_TRUE(cacheRows(reward.hash()).empty());

@@ -92,7 +92,7 @@ TEST_F(WalletNetwork, AReceivedTransferIsApprovedAnnouncedAndKeptAcrossARestart)
     network.node(0).command("wallet transfer " + founder + " " + wallet + " 2");
     ASSERT_TRUE(network.node(0).wait_for("Transaction sent", std::chrono::seconds(30))) << network.node(0).output();
 
-    const std::string said = "MESSAGE You have received 2 coins from user " + founder;
+    const std::string said = "MESSAGE You have received 2 KELT from user " + founder;
     EXPECT_TRUE(client->wait_line(said, 120000).has_value()) << linesOf(*client);
     EXPECT_TRUE(client->wait_line("NOTIFY 0 ", 1000).has_value());
     EXPECT_TRUE(rowsHold(*client, "txs", "statusTx=Approved;", 30000)) << linesOf(*client);
@@ -120,7 +120,7 @@ TEST_F(WalletNetwork, AnOwnTransferIsApprovedListedAndCountedOnBothSides) {
     EXPECT_TRUE(client->wait_line("NETWORK 1", 1000).has_value()) << linesOf(*client);
     EXPECT_TRUE(client->wait_line("SOCKETS 1", 1000).has_value()) << linesOf(*client);
     network.node(0).command("wallet transfer " + founder + " " + wallet + " 2");
-    ASSERT_TRUE(client->wait_line("MESSAGE You have received 2 coins from user " + founder, 120000).has_value())
+    ASSERT_TRUE(client->wait_line("MESSAGE You have received 2 KELT from user " + founder, 120000).has_value())
         << linesOf(*client);
     ASSERT_TRUE(rowsHold(*client, "wallets", {"wallet_id=" + wallet + ";", "balance=2;"}, 30000)) << linesOf(*client);
 
@@ -141,7 +141,8 @@ TEST_F(WalletNetwork, AnOwnTransferIsApprovedListedAndCountedOnBothSides) {
     EXPECT_TRUE(rowsHold(*client, "txs", {"hash=" + hash + ";", "statusTx=Approved;"}, 30000)) << linesOf(*client);
     EXPECT_TRUE(rowsHold(*client, "wallets", {"wallet_id=" + wallet + ";", "balance=1;"}, 30000)) << linesOf(*client);
     EXPECT_EQ(network.wait_balance(0, founder, "999"), "999") << network.node(0).output();
-    EXPECT_TRUE(client->wait_line("MESSAGE You have sent 1 coins to user " + founder, 1000).has_value());
+    // The send form tells of its own send: no second line covers it.
+    EXPECT_FALSE(client->wait_line("MESSAGE You have sent", 1000).has_value()) << linesOf(*client);
     EXPECT_TRUE(client->wait_line("NOTIFY 1 " + hash, 1000).has_value()) << linesOf(*client);
     EXPECT_TRUE(rowsHold(*client, "notifications", {"receiver=" + founder + ";", "amount=1;"}, 10000));
 

@@ -24,7 +24,9 @@
 #include "node_harness.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
+#include "tools/founding.h"
 #include "utils/encoding.h"
+#include "utils/hash.h"
 #include "utils/ostrel_settings.h"
 #include "utils/thread_pool_boost.h"
 
@@ -236,6 +238,35 @@ TEST(OstrelNode, ReadyComesOnce10msAfterTheFirstLogin) {
         EXPECT_EQ(started.ready_count, 1);
         EXPECT_FALSE(fs::exists("blocks"));
     });
+}
+
+// Signed in with no peer at all, the founder's chain is ready (its coins
+// can be counted); anyone else's waits for a peer to catch up with.
+TEST(OstrelNode, AFoundersChainIsReadyAtLoginWithoutPeers) {
+    for (const bool founder : {true, false}) {
+        SCOPED_TRACE(founder ? "the founder" : "a joiner");
+        node_test::run_isolated([&] {
+            TempDir dir;
+            ConsoleNode started(dir.path());
+            OstrelNode& node = started.node();
+            node.account_controller()->create_profile(Utils::calculate_hash(std::string("founder-login")),
+                                                      ActorType::User);
+            if (founder) {
+                ASSERT_TRUE(test_tools::found_chain(node, 2, false));
+            }
+            spin_for(100);
+            ASSERT_NE(node.dag()->status(), DagStatus::Ready) << "ready before the login";
+            node.post_login();
+            if (founder) {
+                EXPECT_TRUE(spin_until([&] { return node.dag()->status() == DagStatus::Ready; }))
+                    << "status " << static_cast<int>(node.dag()->status());
+            } else {
+                spin_for(300);
+                EXPECT_NE(node.dag()->status(), DagStatus::Ready);
+            }
+            QThreadPool::globalInstance()->waitForDone();
+        });
+    }
 }
 
 TEST(OstrelNode, ReadyIsEmittedOnTheNodeThreadWhoeverLogsIn) {

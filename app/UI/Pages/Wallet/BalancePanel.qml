@@ -157,6 +157,18 @@ Item {
                 Item {
                     Layout.preferredHeight: 50
                     Layout.fillWidth: true
+
+                    ManropeText {
+                        objectName: "mobileWaitNotice"
+                        anchors.fill: parent
+                        visible: text !== "" && appSettings.onboard_wallet_finished
+                        text: balancePanel.page.waitReason
+                        font.pixelSize: 12
+                        color: Colors.grape_gray_color
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.WordWrap
+                    }
                 }
             }
 
@@ -255,7 +267,10 @@ Item {
                             anchors.right: parent.right
                             height: 16
                             spacing: 6
+                            // The walk-through's last leader runs down from the chip above
+                            // it: the label would lie under its dots.
                             visible: !loaderWithdrawal.visible
+                                     && !(balancePanel.page._touring && balancePanel.page._tourStep === 3)
 
                             ManropeText {
                                 height: 16
@@ -303,7 +318,22 @@ Item {
                     }
                 }
 
-                Item { Layout.preferredHeight: 40 }
+                // The spacer says why the figures above are unknown.
+                Item {
+                    Layout.preferredHeight: 40
+                    Layout.fillWidth: true
+
+                    ManropeText {
+                        objectName: "desktopWaitNotice"
+                        anchors.fill: parent
+                        visible: text !== "" && appSettings.onboard_wallet_finished
+                        text: balancePanel.page.waitReason
+                        font.pixelSize: 13
+                        color: Colors.grape_gray_color
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                }
 
                 Item {
                     id: desktopDepositAndWithdrawItem

@@ -106,9 +106,20 @@ WalletSubPage {
         })
     }
 
+    // The wallet last chosen here, else the first: the page is where a new
+    // user finds their own address, so it never opens without one.
+    function _chooseWallet() {
+        if (!walletModel || walletModel.count <= 0)
+            return
+        const stored = appSettings.depositSelectedWalletIndex
+        if (stored >= 0 && walletModel.count > stored)
+            selectWalletCB.currentIndex = stored
+        else if (selectWalletCB.currentIndex < 0)
+            selectWalletCB.currentIndex = 0
+    }
+
     function _shown() {
-        if (walletModel && walletModel.count > appSettings.depositSelectedWalletIndex)
-            selectWalletCB.currentIndex = appSettings.depositSelectedWalletIndex
+        _chooseWallet()
         _discardPicture()
     }
 
@@ -120,6 +131,15 @@ WalletSubPage {
     }
     onWindowPageChanged: deposit.dropAmountFocus()
     Component.onCompleted: if (visible) _shown()
+    // Wallets listed after the page opened (the login's list comes late).
+    Connections {
+        target: walletModel
+        ignoreUnknownSignals: true
+        function onCountChanged() {
+            if (deposit.visible && selectWalletCB.currentIndex < 0)
+                deposit._chooseWallet()
+        }
+    }
     // Sign-out or another flow takes the page: a picture waiting for a
     // choice goes with it.
     Component.onDestruction: if (_pictureWaiting) qrShare.discardTempCard()
@@ -332,6 +352,12 @@ WalletSubPage {
                         width: selectWalletCB.width
                         height: selectWalletCB.height
                         highlighted: selectWalletCB.highlightedIndex === index
+                        // The style's own row fill is light in every theme.
+                        background: Rectangle {
+                            color: walletDelegate.highlighted || walletDelegate.down
+                                   ? Colors.menuPopup.background : "transparent"
+                            radius: 8
+                        }
                         contentItem: ManropeText {
                             leftPadding: 12 - walletDelegate.leftPadding
                             rightPadding: 15 + 12 + 8 - walletDelegate.rightPadding

@@ -19,6 +19,8 @@ RowLayout {
     readonly property bool selectorEnabled: !syncing && appSettings.onboard_wallet_finished
 
     signal listRequested()
+    // A click while the selector waits: the page says what it waits for.
+    signal waitExplained()
     spacing: 0
 
     Rectangle {
@@ -62,6 +64,14 @@ RowLayout {
                 color: Colors.def_color_text
                 text: IcoMoon.down
             }
+        }
+
+        MouseArea {
+            objectName: "selectWalletWait"
+            anchors.fill: parent
+            anchors.margins: -30
+            enabled: !rlWallets.selectorEnabled && appSettings.onboard_wallet_finished
+            onClicked: rlWallets.waitExplained()
         }
 
         MouseArea {

@@ -45,8 +45,10 @@ WalletSubPage {
     property var _pressedValues: null
     property bool _sending: false
 
+    // Whatever is typed shows; what cannot be an address says so.
     readonly property bool _addressRefused: withdrawalToTF.text !== ""
-                                            && !/^[0-9a-fA-F]*$/.test(withdrawalToTF.text.trim())
+                                            && (!/^[0-9a-fA-F]*$/.test(withdrawalToTF.text.trim())
+                                                || withdrawalToTF.text.trim().length > 40)
     readonly property bool _balanceKnown: Utils.formatAmount(availableBalance) !== ""
     // The outcome of the send checks, run again on every change they read.
     property bool _checksPass: false
@@ -54,6 +56,11 @@ WalletSubPage {
     on_BalanceRevisionChanged: _recheck()
     on_Wallet_addressChanged: _recheck()
     readonly property bool sendEnabled: _checksPass && !syncing && !_biometricPending
+    // Why the wallet page's figures are unknown, from the page ("" when known).
+    property string waitReason: ""
+    readonly property string _syncNote: qsTr("Syncing the wallet — sending will be available once the balance is up to date")
+    // Shown under Send while the balance it needs is not known.
+    readonly property string _waitNote: syncing ? _syncNote : (_balanceKnown ? "" : (waitReason || _syncNote))
 
     signal next()
     signal scanRequested()
@@ -127,8 +134,29 @@ WalletSubPage {
         _locked = false
     }
 
+    // A press on Send that cannot send says why, in the order of the checks.
+    function _explainRefusal() {
+        const failed = _checksOf(_wallet_address, withdrawalToTF.text, amountTF.text).indexOf(false)
+        let reason = _waitNote
+        if (failed === 0)
+            reason = qsTr("You're trying to send funds to the same wallet")
+        else if (failed === 1 || failed === 4 || failed === 7)
+            reason = qsTr("Choose the wallet to send from")
+        else if (failed === 2 || failed === 3)
+            reason = qsTr("Not a wallet address")
+        else if ((failed === 5 || failed === 6) && reason === "")
+            reason = qsTr("Enter an amount the wallet holds")
+        if (reason !== "")
+            notificationToolTip.showMessage(reason)
+    }
+
     function _pressSend() {
-        if (!sendEnabled || _sending)
+        if (!sendEnabled) {
+            if (!_sending && !_biometricPending)
+                _explainRefusal()
+            return
+        }
+        if (_sending)
             return
         console.debug("withdraw to", _receive_address, "amount", _amount)
         const values = { from: _wallet_address, to: _receive_address, amount: _amount }
@@ -253,22 +281,29 @@ WalletSubPage {
                 placeholderText: qsTr("Withdraw to")
                 useScanButton: root.canScanQr
                 hasError: withdrawRoot._addressRefused
-                validator: RegularExpressionValidator { regularExpression: /^[a-zA-Z0-9]{40}$/ }
+                // Bounded only: a key that shows nothing would be lost unseen.
+                validator: RegularExpressionValidator { regularExpression: /^.{0,64}$/ }
                 onScan: withdrawRoot.scanRequested()
                 onTextChanged: {
                     if (text.length === 40)
                         withdrawRoot.calcReceive()
                     withdrawRoot._recheck()
                 }
-            }
 
-            ManropeText {
-                objectName: "addressRefused"
-                Layout.fillWidth: true
-                visible: withdrawRoot._addressRefused
-                text: qsTr("Not a wallet address")
-                font.pixelSize: 13
-                color: Colors.red
+                // In the gap under the field, out of the column: the field
+                // typed into next stays where the pointer is.
+                ManropeText {
+                    objectName: "addressRefused"
+                    anchors.top: parent.bottom
+                    anchors.topMargin: 1
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    visible: withdrawRoot._addressRefused
+                    text: qsTr("Not a wallet address")
+                    font.pixelSize: 13
+                    elide: Text.ElideRight
+                    color: Colors.red
+                }
             }
 
             TarvelTextField {
@@ -474,7 +509,8 @@ WalletSubPage {
                 MouseArea {
                     objectName: "withdrawSendArea"
                     anchors.fill: parent
-                    enabled: sendButton.sendable
+                    // Also while it cannot send: the press then says why.
+                    cursorShape: sendButton.sendable ? Qt.PointingHandCursor : Qt.ArrowCursor
                     onClicked: withdrawRoot._pressSend()
                 }
             }
@@ -484,8 +520,8 @@ WalletSubPage {
                 Layout.preferredWidth: Math.min(364, column.width)
                 Layout.alignment: isMobile ? Qt.AlignHCenter : Qt.AlignRight
                 Layout.topMargin: -2
-                visible: withdrawRoot.syncing
-                text: qsTr("Syncing the wallet — sending will be available once the balance is up to date")
+                visible: withdrawRoot._waitNote !== ""
+                text: withdrawRoot._waitNote
                 font.pixelSize: 13
                 color: Colors.grape_gray_color
                 horizontalAlignment: Text.AlignHCenter

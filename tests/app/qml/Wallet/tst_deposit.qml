@@ -338,18 +338,32 @@ MainWindowCase {
 
     // --- The deposit page -------------------------------------------------------------
 
+    // The first visit shows the first wallet: a new user's address is here.
     function test_firstVisit() {
         const deposit = openDeposit()
+        compare(part("selectWalletCB").currentIndex, 0)
+        compare(part("selectWalletCB").displayText, "Daily")
+        compare(deposit.selected_wallet_id, own)
+        compare(part("qrFrame").visible, true)
+        compare(part("showFullScreen").visible, true)
+        compare(part("requestAmountTF").visible, true)
+        compare(part("copySquare").opacity, 1)
+        compare(part("copyArea").enabled, true)
+        compare(part("depositBtn").enabled, true)
+        compare(part("depositAddressLabel").text, "Deposit Address")
+        compare(deposit.paymentLink, "kelt://" + own + "?token=KELT")
+        compare(window.appSettings.depositSelectedWalletIndex, 0, "the row stored")
+    }
+
+    // Without a wallet nothing is chosen, and nothing can be copied or shared.
+    function test_noWalletYet() {
+        const deposit = openDeposit([])
         compare(part("selectWalletCB").currentIndex, -1)
-        compare(part("selectWalletCB").displayText, "")
         compare(deposit.selected_wallet_id, "")
         compare(part("qrFrame").visible, false)
-        compare(part("showFullScreen").visible, false)
-        compare(part("requestAmountTF").visible, false)
         compare(part("copySquare").opacity, 0.5)
         compare(part("copyArea").enabled, false)
         compare(part("depositBtn").enabled, false)
-        compare(part("depositAddressLabel").text, "Deposit Address")
         mouseClick(part("copySquare"))
         compare(walletUIController.callsOf("copyWalletAddress").length, 0)
         compare(deposit.paymentLink, "")
@@ -359,8 +373,8 @@ MainWindowCase {
         return [
             { tag: "below the count", stored: 1, index: 1, id: other },
             { tag: "the first", stored: 0, index: 0, id: own },
-            { tag: "at the count", stored: 2, index: -1, id: "" },
-            { tag: "beyond", stored: 7, index: -1, id: "" },
+            { tag: "at the count", stored: 2, index: 0, id: own },
+            { tag: "beyond", stored: 7, index: 0, id: own },
         ]
     }
 
@@ -409,6 +423,36 @@ MainWindowCase {
         tryCompare(list, "count", 0, 3000, "the list holds rows only while open")
     }
 
+    function luminance(c) {
+        const f = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * f(c.r) + 0.7152 * f(c.g) + 0.0722 * f(c.b)
+    }
+
+    // Every row of the open list, the one under the pointer or not, reads:
+    // its text against what shows behind it.
+    function test_listReadsInBothThemes_data() {
+        return [{ tag: "dark", dark: true }, { tag: "light", dark: false }]
+    }
+
+    function test_listReadsInBothThemes(data) {
+        Colors.isDarkTheme = data.dark
+        openDeposit()
+        const box = part("selectWalletCB")
+        box.popup.open()
+        tryVerify(() => box.popup.opened, 3000)
+        const list = harness.findInWindow(window, "selectWalletList")
+        tryVerify(() => list.itemAtIndex(1) !== null, 3000)
+        for (let i = 0; i < 2; ++i) {
+            const row = list.itemAtIndex(i)
+            const back = row.background
+            const fill = back && back.visible && back.color.a > 0 ? back.color : box.popup.background.color
+            const a = luminance(fill), b = luminance(row.contentItem.color)
+            const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)
+            verify(ratio >= 3, "row " + i + ": text " + row.contentItem.color + " on " + fill + ", contrast " + ratio)
+        }
+        box.popup.close()
+    }
+
     function test_amountInput_data() {
         return [
             { tag: "a comma", typed: "12,", shown: "12.", caret: 3 },
@@ -450,12 +494,20 @@ MainWindowCase {
             const generator = pageObject("qrGenerator")
             tryVerify(() => code.status === Image.Ready && String(code.source) === generator.imageSource
                       && generator.text === data.link, 5000)
-            waitForRendering(code)
-            let image = null
-            verify(code.grabToImage(result => image = result.image))
-            tryVerify(() => image !== null, 5000)
-            harness.writeImage(image, harness.outputFolder() + "/deposit_page_code.png")
-            compare(harness.decodeQrImage(image), data.link)
+            // The picture before the amount may still show a moment: the
+            // code is read until it is the new one.
+            let decoded = ""
+            for (let attempt = 0; attempt < 20 && decoded !== data.link; ++attempt) {
+                waitForRendering(code)
+                let image = null
+                verify(code.grabToImage(result => image = result.image))
+                tryVerify(() => image !== null, 5000)
+                harness.writeImage(image, harness.outputFolder() + "/deposit_page_code.png")
+                decoded = harness.decodeQrImage(image)
+                if (decoded !== data.link)
+                    wait(100)
+            }
+            compare(decoded, data.link)
         }
         // Clearing the amount takes its item out at once; the token stays.
         part("requestAmountTF").text = ""

@@ -133,8 +133,8 @@ MainWindowCase {
         return [
             { tag: "lower-case hex", typed: payee, shown: payee, sent: payee, refused: false },
             { tag: "upper-case hex", typed: payee.toUpperCase(), shown: payee.toUpperCase(), sent: payee, refused: false },
-            { tag: "a 41st character", typed: payee + "9", shown: payee, sent: payee, refused: false },
-            { tag: "a character no letter or digit", typed: "01234-5", shown: "012345", refused: false },
+            { tag: "a 41st character", typed: payee + "9", shown: payee + "9", refused: true },
+            { tag: "a character no letter or digit", typed: "01234-5", shown: "01234-5", refused: true },
             { tag: "letters beyond hex", typed: "zz" + payee.substring(2), shown: "zz" + payee.substring(2), refused: true },
         ]
     }
@@ -142,9 +142,13 @@ MainWindowCase {
     function test_addressInput(data) {
         openForm()
         tarvel.answerSendTx = "hash1"
+        const amountAt = field("amountTF").mapToItem(null, 0, 0).y
         typeInto("withdrawalToTF", data.typed)
         compare(field("withdrawalToTF").text, data.shown)
         compare(shown("addressRefused") !== null, data.refused)
+        // The refusal's line takes no room: the next field stays in place.
+        waitForRendering(flow())
+        compare(field("amountTF").mapToItem(null, 0, 0).y, amountAt)
         if (data.refused)
             compare(shown("addressRefused").text, "Not a wallet address")
         field("amountTF").text = "1"
@@ -185,15 +189,23 @@ MainWindowCase {
     function test_sendChecks_data() {
         return [
             { tag: "all pass", rows: [[own, "10"], [other, "3"]], to: payee, amount: "2", enabled: true },
-            { tag: "the own address", rows: [[own, "10"]], to: own, amount: "2", enabled: false },
-            { tag: "no sending wallet", rows: [], to: payee, amount: "2", enabled: false },
-            { tag: "no address", rows: [[own, "10"]], to: "", amount: "2", enabled: false },
-            { tag: "39 characters", rows: [[own, "10"]], to: payee.substring(1), amount: "2", enabled: false },
-            { tag: "no amount", rows: [[own, "10"]], to: payee, amount: "", enabled: false },
-            { tag: "too little", rows: [[own, "1"]], to: payee, amount: "2", enabled: false },
-            { tag: "balance unknown", rows: [[own, "~"]], to: payee, amount: "2", enabled: false },
-            { tag: "no wallet chosen", rows: [[own, "10"]], to: payee, amount: "2", index: -1, enabled: false },
-            { tag: "syncing", rows: [[own, "10"]], to: payee, amount: "2", syncing: true, enabled: false, note: true },
+            { tag: "the own address", rows: [[own, "10"]], to: own, amount: "2", enabled: false,
+              why: "You're trying to send funds to the same wallet" },
+            { tag: "no sending wallet", rows: [], to: payee, amount: "2", enabled: false,
+              why: "Choose the wallet to send from" },
+            { tag: "no address", rows: [[own, "10"]], to: "", amount: "2", enabled: false, why: "Not a wallet address" },
+            { tag: "39 characters", rows: [[own, "10"]], to: payee.substring(1), amount: "2", enabled: false,
+              why: "Not a wallet address" },
+            { tag: "no amount", rows: [[own, "10"]], to: payee, amount: "", enabled: false,
+              why: "Enter an amount the wallet holds" },
+            { tag: "too little", rows: [[own, "1"]], to: payee, amount: "2", enabled: false,
+              why: "Enter an amount the wallet holds" },
+            { tag: "balance unknown", rows: [[own, "~"]], to: payee, amount: "2", enabled: false, note: true,
+              why: "Syncing the wallet — sending will be available once the balance is up to date" },
+            { tag: "no wallet chosen", rows: [[own, "10"]], to: payee, amount: "2", index: -1, enabled: false,
+              why: "Choose the wallet to send from" },
+            { tag: "syncing", rows: [[own, "10"]], to: payee, amount: "2", syncing: true, enabled: false, note: true,
+              why: "Syncing the wallet — sending will be available once the balance is up to date" },
         ]
     }
 
@@ -209,8 +221,14 @@ MainWindowCase {
         compare(Qt.colorEqual(childOf(flow(), "withdrawSend").color,
                               data.enabled ? Colors.withdraw.enabled_button : Colors.withdraw.disabled_button), true)
         compare(shown("syncingNote") !== null, data.note === true)
+        banner().hide()
         clickSend()
         compare(tarvel.callsOf("sendTx").length, 0 + (data.enabled ? 1 : 0))
+        // A press that cannot send says why.
+        if (data.why !== undefined) {
+            compare(banner().visible, true)
+            compare(banner().message, data.why)
+        }
     }
 
     // Send follows every input, and the sender's balance on its own.

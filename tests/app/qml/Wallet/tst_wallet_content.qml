@@ -456,7 +456,7 @@ MainWindowCase {
             { tag: "walk-through, synced", rows: 2, syncing: false, flow: false, walkThrough: true,
               titleShown: false, listRows: 10, card: true, headers: true },
             { tag: "walk-through, syncing", rows: 2, syncing: true, flow: false, walkThrough: true,
-              titleShown: false, listRows: 0, card: false, headers: false },
+              titleShown: false, listRows: 10, card: true, headers: true },
         ]
     }
 
@@ -868,6 +868,39 @@ MainWindowCase {
         window.securityState = true
         compare(part("selectWallet").enabled, selectorEnabled)
         compare(part("selectedText").text, "Wallets")
+    }
+
+    // Unknown figures are explained on the page, and a click on the waiting
+    // selector repeats why; known figures need no word.
+    function test_theWaitIsExplained_data() {
+        return [
+            { tag: "light chain, no peer", estimate: "~", light: true, sockets: 0,
+              why: "No peer connected: balances wait for the network." },
+            { tag: "no peer", estimate: "", light: false, sockets: 0,
+              why: "No peer connected: balances wait for the network." },
+            { tag: "synchronising", estimate: "", light: false, sockets: 2, syncing: true,
+              why: "The chain is being synchronised: balances follow." },
+            { tag: "known", estimate: "12.5", light: false, sockets: 0, why: "" },
+        ]
+    }
+
+    function test_theWaitIsExplained(data) {
+        ui.blockchainLight = data.light
+        ui.networkSockets = data.sockets
+        walletUIController.estimatedBalance = data.estimate
+        walletUIController.syncing = data.syncing === true
+        const wallet = openWallet(1000)
+        compare(wallet.waitReason, data.why)
+        compare(part("desktopWaitNotice") !== null && part("desktopWaitNotice").visible, data.why !== "")
+        if (data.why === "")
+            return
+        compare(part("desktopWaitNotice").text, data.why)
+        if (part("selectWallet").enabled)
+            return
+        child("notificationToolTip").hide()
+        mouseClick(part("selectWalletRect"))
+        compare(child("notificationToolTip").message, data.why)
+        compare(wallet.selectWalletState, false, "the list waits")
     }
 
     function test_miningButtonWhileSyncingWithMiningOn() {
