@@ -201,8 +201,32 @@
         <translation>تعذّر تشغيل المرشّح المحلي</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>انقطع اتصال VPN: توقفت سلسلته عن نقل حركة البيانات. حركة بياناتك غير محمية حتى تتصل مجددًا.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>فُقد اتصال VPN: لم تعد سلسلته تصل إلى الإنترنت.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>فُقد اتصال VPN: توقفت خدمة VPN.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>فُقد اتصال VPN: لا يوجد إنترنت عبر سلسلته.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>انتهى اتصال VPN: لم تمر أي بيانات لمدة طويلة جدًا.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>تعذّرت استعادة اتصال VPN: لا يوجد إنترنت عبر سلسلته.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>تبقى حركة بياناتك محظورة حتى تتصل مجددًا أو تقطع الاتصال.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>حركة بياناتك غير محمية حتى تتصل مجددًا.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>مرحبًا، تعرّف على مزايا التخزين الآمن!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>لا يوجد نظير بعد. تشرح صفحة المواقع كيفية الانضمام إلى شبكة.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Only Light Mode can be enabled</source>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>اختر دولة وسنوصلك بخوادمها</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>لا توجد عقدة VPN تعرض دولة بعد.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>اختر منطقة للاتصال</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>لا توجد عقدة VPN تعرض دولة بعد.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>No name</source>
         <translation>بلا اسم</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>لا يوجد نظير بعد. للانضمام إلى شبكة، شغّل Mirelk مع عنوان عقدة:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>جارٍ المزامنة مع الشبكة…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Ensure that the username is correct and try again.</source>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>تعرّف على الأمان المعزّز في Mirelk خلال 40 ثانية!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>حركة البيانات محظورة: فُقد اتصال VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>قطع الاتصال</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4471,6 +4526,14 @@ Only Light Mode can be enabled</source>
         <source>Learn about Mining.</source>
         <translation>تعرّف على التعدين.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>لا يوجد نظير متصل: الأرصدة بانتظار الشبكة.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>تجري مزامنة السلسلة: ستظهر الأرصدة بعد ذلك.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4531,24 +4594,28 @@ Only Light Mode can be enabled</source>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>لقد استلمت %1 من عملات مكافأة التعدين</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>لم يُحفظ اسم المحفظة: لم يتم الوصول إلى الشبكة بعد.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>لقد استلمت %1 من العملات المسكوكة</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>لقد تلقيت %1 KELT من مكافآت التعدين</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>لقد استلمت %1 عملة من المستخدم %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>لقد تلقيت %1 KELT مسكوكة</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>لقد أرسلت %1 عملة إلى المستخدم %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>لقد تلقيت %1 KELT من المستخدم %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>لقد استلمت %1 عملة</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>لقد أرسلت %1 KELT إلى المستخدم %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>لقد تلقيت %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4641,6 +4708,14 @@ TRUE PRIVACY</source>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>جارٍ مزامنة المحفظة — سيصبح الإرسال متاحًا عندما يُحدَّث الرصيد</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>اختر المحفظة التي ترسل منها</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>أدخل مبلغًا تملكه المحفظة</translation>
     </message>
 </context>
 </TS>

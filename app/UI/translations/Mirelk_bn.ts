@@ -201,8 +201,32 @@
         <translation>স্থানীয় ফিল্টার চালু করা যায়নি</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>VPN সংযোগ বিচ্ছিন্ন হয়েছে: এর চেইন ট্রাফিক বহন করা বন্ধ করেছে। আবার সংযোগ না করা পর্যন্ত আপনার ট্রাফিক সুরক্ষিত নয়।</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>VPN সংযোগ বিচ্ছিন্ন হয়েছে: এর চেইন আর ইন্টারনেটে পৌঁছায় না।</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>VPN সংযোগ বিচ্ছিন্ন হয়েছে: VPN পরিষেবা বন্ধ হয়ে গেছে।</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>VPN সংযোগ বিচ্ছিন্ন হয়েছে: এর চেইনের মাধ্যমে ইন্টারনেট নেই।</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>VPN সংযোগ শেষ হয়েছে: অনেকক্ষণ কোনো ট্রাফিক যায়নি।</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>VPN সংযোগ পুনরুদ্ধার করা যায়নি: এর চেইনের মাধ্যমে ইন্টারনেট নেই।</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>আপনি আবার সংযোগ বা সংযোগ বিচ্ছিন্ন না করা পর্যন্ত আপনার ট্রাফিক অবরুদ্ধ থাকবে।</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>আপনি আবার সংযোগ না করা পর্যন্ত আপনার ট্রাফিক সুরক্ষিত নয়।</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>এই যে, নিরাপদ স্টোরেজের সুবিধাগুলো জেনে নিন!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>এখনও কোনো পিয়ার নেই। অবস্থান পৃষ্ঠায় নেটওয়ার্কে যোগ দেওয়ার উপায় বলা আছে।</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Only Light Mode can be enabled</source>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>একটি দেশ বেছে নিন, আমরা আপনাকে সেখানকার সার্ভারে সংযুক্ত করব</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>এখনও কোনো VPN নোড কোনো দেশ দিচ্ছে না।</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>সংযোগের জন্য অঞ্চল বেছে নিন</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>এখনও কোনো VPN নোড কোনো দেশ দিচ্ছে না।</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>No name</source>
         <translation>নাম নেই</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>এখনও কোনো পিয়ার নেই। একটি নেটওয়ার্কে যোগ দিতে, একটি নোডের ঠিকানা দিয়ে Mirelk চালু করুন:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>নেটওয়ার্কের সাথে সিঙ্ক হচ্ছে…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Ensure that the username is correct and try again.</source>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>40 সেকেন্ডে Mirelk-এর উন্নত নিরাপত্তা সম্পর্কে জানুন!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>ট্রাফিক অবরুদ্ধ: VPN সংযোগ বিচ্ছিন্ন হয়েছে</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>সংযোগ বিচ্ছিন্ন করুন</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4467,6 +4522,14 @@ Only Light Mode can be enabled</source>
         <source>Learn about Mining.</source>
         <translation>মাইনিং সম্পর্কে জানুন।</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>কোনো পিয়ার সংযুক্ত নেই: ব্যালেন্স নেটওয়ার্কের অপেক্ষায়।</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>চেইন সিঙ্ক্রোনাইজ হচ্ছে: ব্যালেন্স পরে আসবে।</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4527,24 +4590,28 @@ Only Light Mode can be enabled</source>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>আপনি মাইনিং পুরস্কার হিসেবে %1টি কয়েন পেয়েছেন</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>ওয়ালেটের নাম সংরক্ষিত হয়নি: নেটওয়ার্কে এখনও পৌঁছানো যায়নি।</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>আপনি %1টি মিন্ট করা কয়েন পেয়েছেন</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>আপনি মাইনিং পুরস্কার হিসেবে %1 KELT পেয়েছেন</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>আপনি ব্যবহারকারী %2-এর কাছ থেকে %1টি কয়েন পেয়েছেন</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>আপনি %1 মিন্ট করা KELT পেয়েছেন</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>আপনি ব্যবহারকারী %2-কে %1টি কয়েন পাঠিয়েছেন</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>আপনি ব্যবহারকারী %2 থেকে %1 KELT পেয়েছেন</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>আপনি %1টি কয়েন পেয়েছেন</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>আপনি ব্যবহারকারী %2-কে %1 KELT পাঠিয়েছেন</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>আপনি %1 KELT পেয়েছেন</translation>
     </message>
 </context>
 <context>
@@ -4637,6 +4704,14 @@ TRUE PRIVACY</source>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>ওয়ালেট সিঙ্ক হচ্ছে — ব্যালেন্স হালনাগাদ হলে পাঠানো যাবে</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>যে ওয়ালেট থেকে পাঠাবেন সেটি বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>ওয়ালেটে থাকা পরিমাণ লিখুন</translation>
     </message>
 </context>
 </TS>

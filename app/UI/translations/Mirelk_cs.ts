@@ -201,8 +201,32 @@
         <translation>Místní filtr se nepodařilo spustit</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>Připojení VPN bylo ztraceno: jeho řetězec přestal přenášet provoz. Váš provoz není chráněn, dokud se znovu nepřipojíte.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>Připojení VPN bylo ztraceno: jeho řetězec už nedosáhne internetu.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>Připojení VPN bylo ztraceno: služba VPN se zastavila.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>Připojení VPN bylo ztraceno: přes jeho řetězec není internet.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>Připojení VPN skončilo: příliš dlouho neprošel žádný provoz.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>Připojení VPN se nepodařilo obnovit: přes jeho řetězec není internet.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Váš provoz zůstane blokován, dokud se znovu nepřipojíte nebo neodpojíte.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Váš provoz není chráněn, dokud se znovu nepřipojíte.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Ahoj, poznejte výhody bezpečného úložiště!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Zatím žádný protějšek. Stránka Místa říká, jak se připojit k síti.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Lze zapnout jen odlehčený režim</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Vyberte zemi a připojíme vás k jejím serverům</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Zatím žádný uzel VPN nenabízí zemi.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Vyberte region pro připojení</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Zatím žádný uzel VPN nenabízí zemi.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Lze zapnout jen odlehčený režim</translation>
     <message>
         <source>No name</source>
         <translation>Bez názvu</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Zatím žádný protějšek. Chcete-li se připojit k síti, spusťte Mirelk s adresou uzlu:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Synchronizace se sítí…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Zkontrolujte uživatelské jméno a zkuste to znovu.</translation>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Poznejte vylepšené zabezpečení Mirelk za 40 sekund!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Provoz zablokován: připojení VPN bylo ztraceno</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Odpojit</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4468,6 +4523,14 @@ Lze zapnout jen odlehčený režim</translation>
         <source>Learn about Mining.</source>
         <translation>Více o těžbě.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Žádný připojený uzel: zůstatky čekají na síť.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>Řetězec se synchronizuje: zůstatky budou následovat.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4528,24 +4591,28 @@ Lze zapnout jen odlehčený režim</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Obdrželi jste %1 mincí jako odměnu za těžbu</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Název peněženky nebyl uložen: síť zatím není dostupná.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Obdrželi jste %1 nově vydaných mincí</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Obdrželi jste %1 KELT jako odměny za těžbu</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Obdrželi jste %1 mincí od uživatele %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Obdrželi jste %1 vyražených KELT</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Odeslali jste %1 mincí uživateli %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Obdrželi jste %1 KELT od uživatele %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Obdrželi jste %1 mincí</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Odeslali jste %1 KELT uživateli %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Obdrželi jste %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4638,6 +4705,14 @@ SKUTEČNÉ SOUKROMÍ</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Peněženka se synchronizuje — odesílání bude možné, jakmile bude zůstatek aktuální</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Vyberte peněženku, ze které posíláte</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Zadejte částku, kterou peněženka obsahuje</translation>
     </message>
 </context>
 </TS>

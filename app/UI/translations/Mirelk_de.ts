@@ -201,8 +201,32 @@
         <translation>Der lokale Filter konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>Die VPN-Verbindung wurde unterbrochen: Ihre Kette leitet keinen Datenverkehr mehr weiter. Ihr Datenverkehr ist nicht geschützt, bis Sie sich erneut verbinden.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>Die VPN-Verbindung wurde unterbrochen: ihre Kette erreicht das Internet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>Die VPN-Verbindung wurde unterbrochen: Der VPN-Dienst wurde beendet.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>Die VPN-Verbindung wurde unterbrochen: kein Internet über ihre Kette.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>Die VPN-Verbindung wurde beendet: zu lange wurde kein Datenverkehr übertragen.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>Die VPN-Verbindung konnte nicht wiederhergestellt werden: kein Internet über ihre Kette.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Ihr Datenverkehr bleibt gesperrt, bis Sie sich erneut verbinden oder trennen.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Ihr Datenverkehr ist nicht geschützt, bis Sie sich erneut verbinden.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Hallo! Entdecken Sie die Vorteile des sicheren Speichers!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Noch kein Peer. Die Seite „Standorte“ sagt, wie Sie einem Netzwerk beitreten.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Nur der Light-Modus kann aktiviert werden</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Wählen Sie ein Land, und wir verbinden Sie mit seinen Servern</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Noch bietet kein VPN-Knoten ein Land an.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Region für die Verbindung wählen</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Noch bietet kein VPN-Knoten ein Land an.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Nur der Light-Modus kann aktiviert werden</translation>
     <message>
         <source>No name</source>
         <translation>Kein Name</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Noch kein Peer. Um einem Netzwerk beizutreten, starten Sie Mirelk mit der Adresse eines Knotens:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Synchronisierung mit dem Netzwerk…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Prüfen Sie, ob der Nutzername stimmt, und versuchen Sie es erneut.</translation
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Erfahren Sie in 40 Sekunden mehr über die erweiterte Sicherheit von Mirelk!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Datenverkehr gesperrt: Die VPN-Verbindung wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4467,6 +4522,14 @@ Nur der Light-Modus kann aktiviert werden</translation>
         <source>Learn about Mining.</source>
         <translation>Mehr über Mining erfahren.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Kein Peer verbunden: Die Guthaben warten auf das Netzwerk.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>Die Chain wird synchronisiert: Die Guthaben folgen.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4527,24 +4590,28 @@ Nur der Light-Modus kann aktiviert werden</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Sie haben %1 Coins als Mining-Belohnung erhalten</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Der Wallet-Name wurde nicht gespeichert: Das Netzwerk ist noch nicht erreicht.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Sie haben %1 neu geprägte Coins erhalten</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Du hast %1 KELT als Mining-Belohnung erhalten</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Sie haben %1 Coins von Nutzer %2 erhalten</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Du hast %1 geprägte KELT erhalten</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Sie haben %1 Coins an Nutzer %2 gesendet</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Du hast %1 KELT von Benutzer %2 erhalten</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Sie haben %1 Coins erhalten</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Du hast %1 KELT an Benutzer %2 gesendet</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Du hast %1 KELT erhalten</translation>
     </message>
 </context>
 <context>
@@ -4637,6 +4704,14 @@ ECHTE PRIVATSPHÄRE</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Wallet wird synchronisiert – Senden ist möglich, sobald das Guthaben aktuell ist</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Wähle die Wallet, von der gesendet wird</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Gib einen Betrag ein, den die Wallet hat</translation>
     </message>
 </context>
 </TS>

@@ -201,8 +201,32 @@
         <translation>No se pudo iniciar el filtro local</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>Se perdió la conexión VPN: su cadena dejó de transportar tráfico. Tu tráfico no está protegido hasta que vuelvas a conectarte.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>Se perdió la conexión VPN: su cadena ya no llega a internet.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>Se perdió la conexión VPN: el servicio VPN se detuvo.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>Se perdió la conexión VPN: no hay internet a través de su cadena.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>La conexión VPN terminó: no pasó tráfico durante demasiado tiempo.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>No se pudo restaurar la conexión VPN: no hay internet a través de su cadena.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Tu tráfico sigue bloqueado hasta que vuelvas a conectarte o te desconectes.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Tu tráfico no está protegido hasta que vuelvas a conectarte.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>¡Hola! ¡Descubre las ventajas del almacenamiento seguro!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Aún no hay ningún par. La página Ubicaciones explica cómo unirse a una red.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Solo se puede activar el modo ligero</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Elige un país y te conectaremos a sus servidores</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Ningún nodo VPN ofrece todavía un país.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Selecciona la región de conexión</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Ningún nodo VPN ofrece todavía un país.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Solo se puede activar el modo ligero</translation>
     <message>
         <source>No name</source>
         <translation>Sin nombre</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Aún no hay ningún par. Para unirte a una red, inicia Mirelk con la dirección de un nodo:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Sincronizando con la red…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Comprueba que el nombre de usuario sea correcto e inténtalo de nuevo.</translat
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>¡Descubre la seguridad mejorada de Mirelk en 40 segundos!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Tráfico bloqueado: se perdió la conexión VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4467,6 +4522,14 @@ Solo se puede activar el modo ligero</translation>
         <source>Learn about Mining.</source>
         <translation>Más información sobre la minería.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Ningún par conectado: los saldos esperan a la red.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>La cadena se está sincronizando: los saldos llegarán después.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4527,24 +4590,28 @@ Solo se puede activar el modo ligero</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Has recibido %1 monedas de recompensa de minería</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>El nombre del monedero no se guardó: aún no se ha alcanzado la red.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Has recibido %1 monedas emitidas</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Has recibido %1 KELT en recompensas de minería</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Has recibido %1 monedas del usuario %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Has recibido %1 KELT acuñados</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Has enviado %1 monedas al usuario %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Has recibido %1 KELT del usuario %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Has recibido %1 monedas</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Has enviado %1 KELT al usuario %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Has recibido %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4637,6 +4704,14 @@ LA PRIVACIDAD REAL</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Sincronizando la billetera: podrás enviar cuando el saldo esté actualizado</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Elige el monedero desde el que envías</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Introduce una cantidad que tenga el monedero</translation>
     </message>
 </context>
 </TS>

@@ -201,8 +201,32 @@
         <translation>Impossible de démarrer le filtre local</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>La connexion VPN a été perdue : sa chaîne ne transporte plus le trafic. Votre trafic n’est pas protégé tant que vous ne vous reconnectez pas.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>La connexion VPN a été perdue : sa chaîne n’atteint plus Internet.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>La connexion VPN a été perdue : le service VPN s’est arrêté.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>La connexion VPN a été perdue : pas d’Internet via sa chaîne.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>La connexion VPN s’est terminée : aucun trafic pendant trop longtemps.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>La connexion VPN n’a pas pu être rétablie : pas d’Internet via sa chaîne.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Votre trafic reste bloqué jusqu’à ce que vous vous reconnectiez ou vous déconnectiez.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Votre trafic n’est pas protégé tant que vous ne vous reconnectez pas.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Découvrez les avantages du stockage sécurisé !</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Aucun pair pour l&apos;instant. La page Lieux indique comment rejoindre un réseau.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Seul le mode léger peut être activé</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Choisissez un pays et nous vous connecterons à ses serveurs</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Aucun nœud VPN ne propose encore de pays.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Choisir une région de connexion</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Aucun nœud VPN ne propose encore de pays.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Seul le mode léger peut être activé</translation>
     <message>
         <source>No name</source>
         <translation>Sans nom</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Aucun pair pour l&apos;instant. Pour rejoindre un réseau, lancez Mirelk avec l&apos;adresse d&apos;un nœud :</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Synchronisation avec le réseau…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Vérifiez le nom d’utilisateur et réessayez.</translation>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Découvrez la sécurité renforcée de Mirelk en 40 secondes !</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Trafic bloqué : la connexion VPN a été perdue</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4467,6 +4522,14 @@ Seul le mode léger peut être activé</translation>
         <source>Learn about Mining.</source>
         <translation>En savoir plus sur le minage.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Aucun pair connecté : les soldes attendent le réseau.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>La chaîne est en cours de synchronisation : les soldes suivront.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4527,24 +4590,28 @@ Seul le mode léger peut être activé</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Vous avez reçu %1 coins de récompense de minage</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Le nom du portefeuille n’a pas été enregistré : le réseau n’est pas encore atteint.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Vous avez reçu %1 coins émis</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Vous avez reçu %1 KELT en récompenses de minage</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Vous avez reçu %1 coins de l’utilisateur %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Vous avez reçu %1 KELT frappés</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Vous avez envoyé %1 coins à l’utilisateur %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Vous avez reçu %1 KELT de l’utilisateur %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Vous avez reçu %1 coins</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Vous avez envoyé %1 KELT à l’utilisateur %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Vous avez reçu %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4637,6 +4704,14 @@ LA VRAIE CONFIDENTIALITÉ</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Synchronisation du portefeuille : l’envoi sera possible dès que le solde sera à jour</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Choisissez le portefeuille d’envoi</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Saisissez un montant que le portefeuille détient</translation>
     </message>
 </context>
 </TS>

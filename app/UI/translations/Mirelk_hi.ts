@@ -201,8 +201,32 @@
         <translation>स्थानीय फ़िल्टर शुरू नहीं हो सका</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>VPN कनेक्शन टूट गया: इसकी चेन ने ट्रैफ़िक ले जाना बंद कर दिया। दोबारा कनेक्ट करने तक आपका ट्रैफ़िक सुरक्षित नहीं है।</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>VPN कनेक्शन टूट गया: इसकी श्रृंखला अब इंटरनेट तक नहीं पहुँचती।</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>VPN कनेक्शन टूट गया: VPN सेवा बंद हो गई।</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>VPN कनेक्शन टूट गया: इसकी श्रृंखला से इंटरनेट नहीं है।</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>VPN कनेक्शन समाप्त हुआ: बहुत देर तक कोई ट्रैफ़िक नहीं गुज़रा।</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>VPN कनेक्शन बहाल नहीं हो सका: इसकी श्रृंखला से इंटरनेट नहीं है।</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>जब तक आप फिर से कनेक्ट या डिस्कनेक्ट नहीं करते, आपका ट्रैफ़िक अवरुद्ध रहेगा।</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>जब तक आप फिर से कनेक्ट नहीं करते, आपका ट्रैफ़िक सुरक्षित नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>अरे, सुरक्षित स्टोरेज के फ़ायदे जानिए!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>अभी कोई पीयर नहीं। लोकेशन पृष्ठ बताता है कि नेटवर्क से कैसे जुड़ें।</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Only Light Mode can be enabled</source>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>कोई देश चुनें, हम आपको उसके सर्वर से कनेक्ट कर देंगे</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>अभी कोई VPN नोड कोई देश नहीं दे रहा है।</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>कनेक्शन के लिए क्षेत्र चुनें</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>अभी कोई VPN नोड कोई देश नहीं दे रहा है।</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>No name</source>
         <translation>कोई नाम नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>अभी कोई पीयर नहीं। किसी नेटवर्क से जुड़ने के लिए Mirelk को किसी नोड के पते के साथ शुरू करें:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>नेटवर्क के साथ सिंक हो रहा है…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Ensure that the username is correct and try again.</source>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>40 सेकंड में Mirelk की बेहतर सुरक्षा के बारे में जानें!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>ट्रैफ़िक अवरुद्ध: VPN कनेक्शन टूट गया</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>डिस्कनेक्ट करें</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4467,6 +4522,14 @@ Only Light Mode can be enabled</source>
         <source>Learn about Mining.</source>
         <translation>माइनिंग के बारे में जानें।</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>कोई पीयर जुड़ा नहीं है: बैलेंस नेटवर्क की प्रतीक्षा में हैं।</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>चेन सिंक हो रही है: बैलेंस बाद में दिखेंगे।</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4527,24 +4590,28 @@ Only Light Mode can be enabled</source>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>आपको माइनिंग इनाम के %1 कॉइन मिले</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>वॉलेट का नाम सहेजा नहीं गया: नेटवर्क तक अभी पहुँचा नहीं गया है।</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>आपको %1 मिंट किए गए कॉइन मिले</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>आपको माइनिंग पुरस्कार के रूप में %1 KELT मिले</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>आपको यूज़र %2 से %1 कॉइन मिले</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>आपको %1 मिंट किए गए KELT मिले</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>आपने यूज़र %2 को %1 कॉइन भेजे</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>आपको उपयोगकर्ता %2 से %1 KELT मिले</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>आपको %1 कॉइन मिले</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>आपने उपयोगकर्ता %2 को %1 KELT भेजे</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>आपको %1 KELT मिले</translation>
     </message>
 </context>
 <context>
@@ -4637,6 +4704,14 @@ TRUE PRIVACY</source>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>वॉलेट सिंक हो रहा है — बैलेंस अपडेट होते ही भेज सकेंगे</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>वह वॉलेट चुनें जिससे भेजना है</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>वॉलेट में मौजूद राशि दर्ज करें</translation>
     </message>
 </context>
 </TS>

@@ -201,8 +201,32 @@
         <translation>Gagal memulai filter lokal</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>Koneksi VPN terputus: rantainya berhenti mengalirkan lalu lintas. Lalu lintas Anda tidak terlindungi sampai Anda tersambung lagi.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>Koneksi VPN terputus: rantainya tidak lagi menjangkau internet.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>Koneksi VPN terputus: layanan VPN berhenti.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>Koneksi VPN terputus: tidak ada internet melalui rantainya.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>Koneksi VPN berakhir: tidak ada lalu lintas terlalu lama.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>Koneksi VPN tidak dapat dipulihkan: tidak ada internet melalui rantainya.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Lalu lintas Anda tetap diblokir sampai Anda terhubung kembali atau memutuskan sambungan.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Lalu lintas Anda tidak terlindungi sampai Anda terhubung kembali.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Hai, pelajari manfaat penyimpanan aman!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Belum ada peer. Halaman Lokasi menjelaskan cara bergabung ke jaringan.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Pilih negara dan kami akan menyambungkan Anda ke servernya</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Belum ada node VPN yang menawarkan negara.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Pilih Wilayah untuk koneksi</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Belum ada node VPN yang menawarkan negara.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
     <message>
         <source>No name</source>
         <translation>Tanpa nama</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Belum ada peer. Untuk bergabung ke jaringan, jalankan Mirelk dengan alamat sebuah node:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Menyinkronkan dengan jaringan…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Pastikan nama pengguna benar lalu coba lagi.</translation>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Pelajari keamanan Mirelk yang lebih baik dalam 40 detik!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Lalu lintas diblokir: koneksi VPN terputus</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Putuskan</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4466,6 +4521,14 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
         <source>Learn about Mining.</source>
         <translation>Pelajari tentang Penambangan.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Tidak ada peer yang terhubung: saldo menunggu jaringan.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>Rantai sedang disinkronkan: saldo akan menyusul.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4526,24 +4589,28 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Anda menerima %1 koin hadiah penambangan</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Nama dompet tidak disimpan: jaringan belum terjangkau.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Anda menerima %1 koin hasil pencetakan</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Anda menerima %1 KELT sebagai hadiah penambangan</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Anda menerima %1 koin dari pengguna %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Anda menerima %1 KELT hasil cetak</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Anda mengirim %1 koin ke pengguna %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Anda menerima %1 KELT dari pengguna %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Anda menerima %1 koin</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Anda mengirim %1 KELT ke pengguna %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Anda menerima %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4636,6 +4703,14 @@ PRIVASI SEJATI</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Menyinkronkan dompet — pengiriman tersedia setelah saldo diperbarui</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Pilih dompet untuk mengirim</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Masukkan jumlah yang dimiliki dompet</translation>
     </message>
 </context>
 </TS>

@@ -201,8 +201,32 @@
         <translation>Impossibile avviare il filtro locale</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>La connessione VPN è stata persa: la sua catena ha smesso di trasportare il traffico. Il tuo traffico non è protetto finché non ti riconnetti.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>La connessione VPN è stata persa: la sua catena non raggiunge più Internet.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>La connessione VPN è stata persa: il servizio VPN si è arrestato.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>La connessione VPN è stata persa: nessuna connessione Internet attraverso la sua catena.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>La connessione VPN è terminata: nessun traffico per troppo tempo.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>Impossibile ripristinare la connessione VPN: nessuna connessione Internet attraverso la sua catena.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Il tuo traffico resta bloccato finché non ti riconnetti o ti disconnetti.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Il tuo traffico non è protetto finché non ti riconnetti.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Ehi, scopri i vantaggi dell’archiviazione sicura!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Ancora nessun peer. La pagina Località spiega come unirsi a una rete.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Si può attivare solo la modalità leggera</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Scegli un paese e ti collegheremo ai suoi server</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Nessun nodo VPN offre ancora un paese.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Seleziona la regione per la connessione</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Nessun nodo VPN offre ancora un paese.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Si può attivare solo la modalità leggera</translation>
     <message>
         <source>No name</source>
         <translation>Senza nome</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Ancora nessun peer. Per unirti a una rete, avvia Mirelk con l&apos;indirizzo di un nodo:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Sincronizzazione con la rete…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Verifica che il nome utente sia corretto e riprova.</translation>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Scopri la sicurezza avanzata di Mirelk in 40 secondi!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Traffico bloccato: la connessione VPN è stata persa</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4467,6 +4522,14 @@ Si può attivare solo la modalità leggera</translation>
         <source>Learn about Mining.</source>
         <translation>Scopri di più sul mining.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Nessun peer connesso: i saldi attendono la rete.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>La catena è in sincronizzazione: i saldi seguiranno.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4527,24 +4590,28 @@ Si può attivare solo la modalità leggera</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Hai ricevuto %1 monete come ricompensa di mining</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Il nome del portafoglio non è stato salvato: la rete non è ancora raggiunta.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Hai ricevuto %1 monete emesse</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Hai ricevuto %1 KELT come ricompense di mining</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Hai ricevuto %1 monete dall’utente %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Hai ricevuto %1 KELT coniati</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Hai inviato %1 monete all’utente %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Hai ricevuto %1 KELT dall’utente %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Hai ricevuto %1 monete</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Hai inviato %1 KELT all’utente %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Hai ricevuto %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4637,6 +4704,14 @@ LA VERA PRIVACY</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Sincronizzazione del wallet in corso: potrai inviare appena il saldo sarà aggiornato</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Scegli il portafoglio da cui inviare</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Inserisci un importo che il portafoglio possiede</translation>
     </message>
 </context>
 </TS>

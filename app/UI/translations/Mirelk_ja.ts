@@ -201,8 +201,32 @@
         <translation>ローカルフィルターを開始できませんでした</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>VPN 接続が切れました。チェーンが通信を運ばなくなりました。再接続するまで通信は保護されていません。</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>VPN 接続が切れました：チェーンがインターネットに届かなくなりました。</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>VPN 接続が切れました：VPN サービスが停止しました。</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>VPN 接続が切れました：チェーン経由のインターネットがありません。</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>VPN 接続が終了しました：長時間トラフィックがありませんでした。</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>VPN 接続を復元できませんでした：チェーン経由のインターネットがありません。</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>再接続するか切断するまで、通信はブロックされたままです。</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>再接続するまで、通信は保護されていません。</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>安全なストレージのメリットを知りましょう！</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>まだピアがありません。ネットワークへの参加方法はロケーションページにあります。</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Only Light Mode can be enabled</source>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>国を選ぶと、その国のサーバーに接続します</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>国を提供している VPN ノードはまだありません。</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>接続するリージョンを選択</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>国を提供している VPN ノードはまだありません。</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>No name</source>
         <translation>名前なし</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>まだピアがありません。ネットワークに参加するには、ノードのアドレスを指定して Mirelk を起動してください：</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>ネットワークと同期しています…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Ensure that the username is correct and try again.</source>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Mirelk の強化されたセキュリティを 40 秒で紹介！</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>通信をブロック中：VPN 接続が切れました</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4466,6 +4521,14 @@ Only Light Mode can be enabled</source>
         <source>Learn about Mining.</source>
         <translation>マイニングについて学ぶ。</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>接続中のピアがありません：残高はネットワークを待っています。</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>チェーンを同期中です：残高はその後に表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4526,24 +4589,28 @@ Only Light Mode can be enabled</source>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>マイニング報酬として %1 コインを受け取りました</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>ウォレット名は保存されませんでした：まだネットワークに接続していません。</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>発行された %1 コインを受け取りました</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>マイニング報酬として %1 KELT を受け取りました</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>ユーザー %2 から %1 コインを受け取りました</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>ミントされた %1 KELT を受け取りました</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>ユーザー %2 に %1 コインを送金しました</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>ユーザー %2 から %1 KELT を受け取りました</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>%1 コインを受け取りました</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>ユーザー %2 に %1 KELT を送りました</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>%1 KELT を受け取りました</translation>
     </message>
 </context>
 <context>
@@ -4636,6 +4703,14 @@ TRUE PRIVACY</source>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>ウォレットを同期しています — 残高が最新になると送金できます</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>送金元のウォレットを選んでください</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>ウォレットにある金額を入力してください</translation>
     </message>
 </context>
 </TS>

@@ -201,8 +201,32 @@
         <translation>로컬 필터를 시작하지 못했습니다</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>VPN 연결이 끊겼습니다: 체인이 트래픽 전달을 멈췄습니다. 다시 연결할 때까지 트래픽이 보호되지 않습니다.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>VPN 연결이 끊겼습니다: 체인이 더 이상 인터넷에 닿지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>VPN 연결이 끊겼습니다: VPN 서비스가 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>VPN 연결이 끊겼습니다: 체인을 통한 인터넷이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>VPN 연결이 종료되었습니다: 너무 오랫동안 트래픽이 없었습니다.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>VPN 연결을 복원할 수 없습니다: 체인을 통한 인터넷이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>다시 연결하거나 연결을 끊을 때까지 트래픽이 차단된 상태로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>다시 연결할 때까지 트래픽이 보호되지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>안전한 저장소의 장점을 알아보세요!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>아직 피어가 없습니다. 네트워크 참여 방법은 위치 페이지에 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Only Light Mode can be enabled</source>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>국가를 선택하면 그 국가의 서버에 연결해 드립니다</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>아직 국가를 제공하는 VPN 노드가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>연결할 지역 선택</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>아직 국가를 제공하는 VPN 노드가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>No name</source>
         <translation>이름 없음</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>아직 피어가 없습니다. 네트워크에 참여하려면 노드 주소를 지정해 Mirelk를 시작하세요:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>네트워크와 동기화하는 중…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Ensure that the username is correct and try again.</source>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Mirelk의 강화된 보안을 40초 만에 알아보세요!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>트래픽 차단됨: VPN 연결이 끊겼습니다</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>연결 끊기</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4466,6 +4521,14 @@ Only Light Mode can be enabled</source>
         <source>Learn about Mining.</source>
         <translation>채굴 알아보기.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>연결된 피어가 없습니다: 잔액이 네트워크를 기다립니다.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>체인을 동기화하는 중입니다: 잔액은 곧 표시됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4526,24 +4589,28 @@ Only Light Mode can be enabled</source>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>채굴 보상으로 코인 %1개를 받았습니다</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>지갑 이름이 저장되지 않았습니다: 아직 네트워크에 연결되지 않았습니다.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>발행된 코인 %1개를 받았습니다</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>채굴 보상으로 %1 KELT를 받았습니다</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>사용자 %2에게서 코인 %1개를 받았습니다</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>발행된 %1 KELT를 받았습니다</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>사용자 %2에게 코인 %1개를 보냈습니다</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>사용자 %2에게서 %1 KELT를 받았습니다</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>코인 %1개를 받았습니다</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>사용자 %2에게 %1 KELT를 보냈습니다</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>%1 KELT를 받았습니다</translation>
     </message>
 </context>
 <context>
@@ -4636,6 +4703,14 @@ TRUE PRIVACY</source>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>지갑을 동기화하는 중 — 잔액이 최신이 되면 보낼 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>보낼 지갑을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>지갑에 있는 금액을 입력하세요</translation>
     </message>
 </context>
 </TS>

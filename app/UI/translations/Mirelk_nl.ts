@@ -201,8 +201,32 @@
         <translation>Het lokale filter kon niet worden gestart</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>De VPN-verbinding is verbroken: de keten vervoert geen verkeer meer. Je verkeer is niet beschermd tot je opnieuw verbindt.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>De VPN-verbinding is verbroken: de keten bereikt het internet niet meer.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>De VPN-verbinding is verbroken: de VPN-service is gestopt.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>De VPN-verbinding is verbroken: geen internet via de keten.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>De VPN-verbinding is beëindigd: te lang geen verkeer.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>De VPN-verbinding kon niet worden hersteld: geen internet via de keten.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Uw verkeer blijft geblokkeerd totdat u opnieuw verbinding maakt of de verbinding verbreekt.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Uw verkeer is niet beschermd totdat u opnieuw verbinding maakt.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Hé, ontdek de voordelen van veilige opslag!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Nog geen peer. De pagina Locaties vertelt hoe u lid wordt van een netwerk.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Kies een land en we verbinden je met de servers daar</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Nog geen VPN-node biedt een land aan.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Kies een regio voor de verbinding</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Nog geen VPN-node biedt een land aan.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
     <message>
         <source>No name</source>
         <translation>Geen naam</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Nog geen peer. Start Mirelk met het adres van een node om lid te worden van een netwerk:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Synchroniseren met het netwerk…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Controleer of de gebruikersnaam klopt en probeer het opnieuw.</translation>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Ontdek in 40 seconden de verbeterde beveiliging van Mirelk!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Verkeer geblokkeerd: de VPN-verbinding is verbroken</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Verbinding verbreken</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4467,6 +4522,14 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
         <source>Learn about Mining.</source>
         <translation>Meer over mining.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Geen peer verbonden: de saldi wachten op het netwerk.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>De chain wordt gesynchroniseerd: de saldi volgen.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4527,24 +4590,28 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Je hebt %1 munten als miningbeloning ontvangen</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>De walletnaam is niet opgeslagen: het netwerk is nog niet bereikt.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Je hebt %1 uitgegeven munten ontvangen</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Je hebt %1 KELT aan miningbeloningen ontvangen</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Je hebt %1 munten ontvangen van gebruiker %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Je hebt %1 geslagen KELT ontvangen</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Je hebt %1 munten verstuurd naar gebruiker %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Je hebt %1 KELT ontvangen van gebruiker %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Je hebt %1 munten ontvangen</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Je hebt %1 KELT verzonden naar gebruiker %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Je hebt %1 KELT ontvangen</translation>
     </message>
 </context>
 <context>
@@ -4637,6 +4704,14 @@ ECHTE PRIVACY</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>De wallet wordt gesynchroniseerd — versturen kan zodra het saldo bijgewerkt is</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Kies de wallet waarvan je verzendt</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Voer een bedrag in dat de wallet bevat</translation>
     </message>
 </context>
 </TS>

@@ -201,8 +201,32 @@
         <translation>Nie udało się uruchomić lokalnego filtra</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>Utracono połączenie VPN: jego łańcuch przestał przenosić ruch. Twój ruch nie jest chroniony, dopóki nie połączysz się ponownie.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>Połączenie VPN zostało utracone: jego łańcuch nie dociera już do internetu.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>Połączenie VPN zostało utracone: usługa VPN została zatrzymana.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>Połączenie VPN zostało utracone: brak internetu przez jego łańcuch.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>Połączenie VPN zostało zakończone: zbyt długo nie było ruchu.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>Nie udało się przywrócić połączenia VPN: brak internetu przez jego łańcuch.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Twój ruch pozostaje zablokowany, dopóki nie połączysz się ponownie lub nie rozłączysz.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Twój ruch nie jest chroniony, dopóki nie połączysz się ponownie.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Hej, poznaj zalety bezpiecznego magazynu!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Brak jeszcze węzła równorzędnego. Strona Lokalizacje mówi, jak dołączyć do sieci.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Można włączyć tylko tryb lekki</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Wybierz kraj, a połączymy cię z jego serwerami</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Żaden węzeł VPN nie oferuje jeszcze kraju.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Wybierz region połączenia</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Żaden węzeł VPN nie oferuje jeszcze kraju.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Można włączyć tylko tryb lekki</translation>
     <message>
         <source>No name</source>
         <translation>Bez nazwy</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Brak jeszcze węzła równorzędnego. Aby dołączyć do sieci, uruchom Mirelk z adresem węzła:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Synchronizacja z siecią…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Sprawdź, czy nazwa użytkownika jest poprawna, i spróbuj ponownie.</translatio
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Poznaj zwiększone bezpieczeństwo Mirelk w 40 sekund!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Ruch zablokowany: połączenie VPN zostało utracone</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Rozłącz</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4468,6 +4523,14 @@ Można włączyć tylko tryb lekki</translation>
         <source>Learn about Mining.</source>
         <translation>Dowiedz się więcej o kopaniu.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Brak połączonego węzła: salda czekają na sieć.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>Łańcuch jest synchronizowany: salda pojawią się później.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4528,24 +4591,28 @@ Można włączyć tylko tryb lekki</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Otrzymano %1 monet nagrody za kopanie</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Nazwa portfela nie została zapisana: sieć nie jest jeszcze osiągalna.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Otrzymano %1 nowo wyemitowanych monet</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Otrzymano %1 KELT jako nagrody za kopanie</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Otrzymano %1 monet od użytkownika %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Otrzymano %1 wybitych KELT</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Wysłano %1 monet do użytkownika %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Otrzymano %1 KELT od użytkownika %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Otrzymano %1 monet</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Wysłano %1 KELT do użytkownika %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Otrzymano %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4638,6 +4705,14 @@ PRAWDZIWĄ PRYWATNOŚĆ</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Synchronizacja portfela — wysyłanie będzie możliwe, gdy saldo będzie aktualne</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Wybierz portfel, z którego wysyłasz</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Wpisz kwotę, którą ma portfel</translation>
     </message>
 </context>
 </TS>

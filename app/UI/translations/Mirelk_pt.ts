@@ -201,8 +201,32 @@
         <translation>Não foi possível iniciar o filtro local</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>A conexão VPN foi perdida: a cadeia parou de transportar o tráfego. Seu tráfego não está protegido até você se conectar de novo.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>A conexão VPN foi perdida: a sua cadeia já não alcança a internet.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>A conexão VPN foi perdida: o serviço VPN parou.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>A conexão VPN foi perdida: sem internet através da sua cadeia.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>A conexão VPN terminou: nenhum tráfego passou durante muito tempo.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>Não foi possível restaurar a conexão VPN: sem internet através da sua cadeia.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>O seu tráfego continua bloqueado até que se conecte novamente ou se desconecte.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>O seu tráfego não está protegido até que se conecte novamente.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Ei, conheça as vantagens do armazenamento seguro!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Ainda não há nenhum par. A página Locais explica como entrar numa rede.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Só o modo leve pode ser ativado</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Escolha um país e conectaremos você aos servidores dele</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Nenhum nó VPN oferece ainda um país.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Selecione a região para conexão</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Nenhum nó VPN oferece ainda um país.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Só o modo leve pode ser ativado</translation>
     <message>
         <source>No name</source>
         <translation>Sem nome</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Ainda não há nenhum par. Para entrar numa rede, inicie o Mirelk com o endereço de um nó:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>A sincronizar com a rede…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Verifique se o nome de usuário está correto e tente novamente.</translation>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Conheça a segurança reforçada do Mirelk em 40 segundos!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Tráfego bloqueado: a conexão VPN foi perdida</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4467,6 +4522,14 @@ Só o modo leve pode ser ativado</translation>
         <source>Learn about Mining.</source>
         <translation>Saiba mais sobre mineração.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Nenhum par ligado: os saldos aguardam a rede.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>A cadeia está a ser sincronizada: os saldos virão a seguir.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4527,24 +4590,28 @@ Só o modo leve pode ser ativado</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Você recebeu %1 moedas de recompensa de mineração</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>O nome da carteira não foi guardado: a rede ainda não foi alcançada.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Você recebeu %1 moedas emitidas</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Recebeu %1 KELT em recompensas de mineração</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Você recebeu %1 moedas do usuário %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Recebeu %1 KELT cunhados</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Você enviou %1 moedas ao usuário %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Recebeu %1 KELT do utilizador %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Você recebeu %1 moedas</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Enviou %1 KELT ao utilizador %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Recebeu %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4637,6 +4704,14 @@ A PRIVACIDADE REAL</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Sincronizando a carteira: o envio ficará disponível quando o saldo estiver atualizado</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Escolha a carteira de onde envia</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Introduza um montante que a carteira tenha</translation>
     </message>
 </context>
 </TS>

@@ -201,8 +201,32 @@
         <translation>Не удалось запустить локальный фильтр</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>Соединение VPN потеряно: его цепочка перестала передавать трафик. Ваш трафик не защищён, пока вы не подключитесь снова.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>VPN-соединение потеряно: его цепочка больше не выходит в интернет.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>VPN-соединение потеряно: служба VPN остановилась.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>VPN-соединение потеряно: нет интернета через его цепочку.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>VPN-соединение завершено: слишком долго не было трафика.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>Не удалось восстановить VPN-соединение: нет интернета через его цепочку.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Ваш трафик остаётся заблокированным, пока вы не подключитесь снова или не отключитесь.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Ваш трафик не защищён, пока вы не подключитесь снова.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Привет! Узнайте о преимуществах защищённого хранилища!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Пока нет ни одного узла-партнёра. Как подключиться к сети, сказано на странице «Локации».</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Only Light Mode can be enabled</source>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Выберите страну, и мы подключим вас к её серверам</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Пока ни один узел VPN не предлагает страну.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Выберите регион для подключения</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Пока ни один узел VPN не предлагает страну.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>No name</source>
         <translation>Без названия</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Пока нет ни одного узла-партнёра. Чтобы подключиться к сети, запустите Mirelk с адресом узла:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Синхронизация с сетью…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Ensure that the username is correct and try again.</source>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Узнайте о повышенной безопасности Mirelk за 40 секунд!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Трафик заблокирован: VPN-соединение потеряно</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключиться</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4468,6 +4523,14 @@ Only Light Mode can be enabled</source>
         <source>Learn about Mining.</source>
         <translation>Подробнее о майнинге.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Нет подключённых узлов: балансы ждут сеть.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>Идёт синхронизация цепочки: балансы появятся позже.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4528,24 +4591,28 @@ Only Light Mode can be enabled</source>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Вы получили %1 монет награды за майнинг</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Имя кошелька не сохранено: сеть пока недоступна.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Вы получили %1 выпущенных монет</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Вы получили %1 KELT в виде наград за майнинг</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Вы получили %1 монет от пользователя %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Вы получили %1 KELT при эмиссии</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Вы отправили %1 монет пользователю %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Вы получили %1 KELT от пользователя %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Вы получили %1 монет</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Вы отправили %1 KELT пользователю %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Вы получили %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4638,6 +4705,14 @@ TRUE PRIVACY</source>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Кошелёк синхронизируется — отправка станет доступна, когда баланс обновится</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Выберите кошелёк для отправки</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Введите сумму, которая есть на кошельке</translation>
     </message>
 </context>
 </TS>

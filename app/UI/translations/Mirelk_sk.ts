@@ -201,8 +201,32 @@
         <translation>Miestny filter sa nepodarilo spustiť</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>Pripojenie VPN sa stratilo: jeho reťazec prestal prenášať prenos. Váš prenos nie je chránený, kým sa znova nepripojíte.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>Pripojenie VPN sa stratilo: jeho reťazec sa už nedostane na internet.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>Pripojenie VPN sa stratilo: služba VPN sa zastavila.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>Pripojenie VPN sa stratilo: cez jeho reťazec nie je internet.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>Pripojenie VPN sa skončilo: príliš dlho neprešla žiadna prevádzka.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>Pripojenie VPN sa nepodarilo obnoviť: cez jeho reťazec nie je internet.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Vaša prevádzka zostane zablokovaná, kým sa znova nepripojíte alebo neodpojíte.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Vaša prevádzka nie je chránená, kým sa znova nepripojíte.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Ahoj, spoznajte výhody bezpečného úložiska!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Zatiaľ žiadny partnerský uzol. Stránka Miesta hovorí, ako sa pripojiť k sieti.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Dá sa zapnúť len odľahčený režim</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Vyberte krajinu a pripojíme vás k jej serverom</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Zatiaľ žiadny uzol VPN neponúka krajinu.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Vyberte región na pripojenie</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Zatiaľ žiadny uzol VPN neponúka krajinu.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Dá sa zapnúť len odľahčený režim</translation>
     <message>
         <source>No name</source>
         <translation>Bez názvu</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Zatiaľ žiadny partnerský uzol. Ak sa chcete pripojiť k sieti, spustite Mirelk s adresou uzla:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Synchronizácia so sieťou…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Skontrolujte používateľské meno a skúste to znova.</translation>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Spoznajte vylepšené zabezpečenie Mirelk za 40 sekúnd!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Prevádzka zablokovaná: pripojenie VPN sa stratilo</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Odpojiť</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4468,6 +4523,14 @@ Dá sa zapnúť len odľahčený režim</translation>
         <source>Learn about Mining.</source>
         <translation>Viac o ťažbe.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Žiadny pripojený uzol: zostatky čakajú na sieť.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>Reťazec sa synchronizuje: zostatky budú nasledovať.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4528,24 +4591,28 @@ Dá sa zapnúť len odľahčený režim</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Dostali ste %1 mincí ako odmenu za ťažbu</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Názov peňaženky sa neuložil: sieť zatiaľ nie je dostupná.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Dostali ste %1 novo vydaných mincí</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Dostali ste %1 KELT ako odmeny za ťažbu</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Dostali ste %1 mincí od používateľa %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Dostali ste %1 vyrazených KELT</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Odoslali ste %1 mincí používateľovi %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Dostali ste %1 KELT od používateľa %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Dostali ste %1 mincí</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Odoslali ste %1 KELT používateľovi %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Dostali ste %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4638,6 +4705,14 @@ SKUTOČNÉ SÚKROMIE</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Peňaženka sa synchronizuje — odosielanie bude možné, keď bude zostatok aktuálny</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Vyberte peňaženku, z ktorej posielate</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Zadajte sumu, ktorú peňaženka obsahuje</translation>
     </message>
 </context>
 </TS>

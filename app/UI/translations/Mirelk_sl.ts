@@ -201,8 +201,32 @@
         <translation>Lokalnega filtra ni bilo mogoče zagnati</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>Povezava VPN je bila izgubljena: njena veriga ne prenaša več prometa. Vaš promet ni zaščiten, dokler se znova ne povežete.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>Povezava VPN je bila izgubljena: njena veriga ne doseže več interneta.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>Povezava VPN je bila izgubljena: storitev VPN se je ustavila.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>Povezava VPN je bila izgubljena: prek njene verige ni interneta.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>Povezava VPN se je končala: predolgo ni bilo prometa.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>Povezave VPN ni bilo mogoče obnoviti: prek njene verige ni interneta.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Vaš promet ostane blokiran, dokler se znova ne povežete ali prekinete povezave.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Vaš promet ni zaščiten, dokler se znova ne povežete.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Hej, spoznajte prednosti varne shrambe!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Še ni nobenega soležnika. Stran Lokacije pove, kako se pridružiti omrežju.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Vklopiti je mogoče le lahki način</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Izberite državo in povezali vas bomo z njenimi strežniki</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Nobeno vozlišče VPN še ne ponuja države.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Izberite regijo za povezavo</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Nobeno vozlišče VPN še ne ponuja države.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Vklopiti je mogoče le lahki način</translation>
     <message>
         <source>No name</source>
         <translation>Brez imena</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Še ni nobenega soležnika. Če se želite pridružiti omrežju, zaženite Mirelk z naslovom vozlišča:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Usklajevanje z omrežjem …</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Preverite uporabniško ime in poskusite znova.</translation>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Spoznajte izboljšano varnost Mirelka v 40 sekundah!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Promet blokiran: povezava VPN je bila izgubljena</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Prekini povezavo</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4469,6 +4524,14 @@ Vklopiti je mogoče le lahki način</translation>
         <source>Learn about Mining.</source>
         <translation>Več o rudarjenju.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Ni povezanega vrstnika: stanja čakajo na omrežje.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>Veriga se sinhronizira: stanja bodo sledila.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4529,24 +4592,28 @@ Vklopiti je mogoče le lahki način</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Prejeli ste %1 kovancev nagrade za rudarjenje</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Ime denarnice ni bilo shranjeno: omrežje še ni doseženo.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Prejeli ste %1 novo izdanih kovancev</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Prejeli ste %1 KELT kot nagrade za rudarjenje</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Prejeli ste %1 kovancev od uporabnika %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Prejeli ste %1 skovanih KELT</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Poslali ste %1 kovancev uporabniku %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Prejeli ste %1 KELT od uporabnika %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Prejeli ste %1 kovancev</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Poslali ste %1 KELT uporabniku %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Prejeli ste %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4639,6 +4706,14 @@ PRAVO ZASEBNOST</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Denarnica se sinhronizira — pošiljanje bo mogoče, ko bo stanje posodobljeno</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Izberite denarnico, iz katere pošiljate</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Vnesite znesek, ki ga denarnica ima</translation>
     </message>
 </context>
 </TS>

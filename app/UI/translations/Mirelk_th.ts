@@ -201,8 +201,32 @@
         <translation>เริ่มตัวกรองในเครื่องไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>การเชื่อมต่อ VPN ขาดหาย: เชนหยุดส่งทราฟฟิกแล้ว ทราฟฟิกของคุณจะไม่ได้รับการปกป้องจนกว่าจะเชื่อมต่อใหม่</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>การเชื่อมต่อ VPN ขาดหาย: เชนของมันเข้าถึงอินเทอร์เน็ตไม่ได้อีกแล้ว</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>การเชื่อมต่อ VPN ขาดหาย: บริการ VPN หยุดทำงาน</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>การเชื่อมต่อ VPN ขาดหาย: ไม่มีอินเทอร์เน็ตผ่านเชนของมัน</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>การเชื่อมต่อ VPN สิ้นสุดลง: ไม่มีทราฟฟิกผ่านนานเกินไป</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>ไม่สามารถกู้คืนการเชื่อมต่อ VPN: ไม่มีอินเทอร์เน็ตผ่านเชนของมัน</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>ทราฟฟิกของคุณจะยังถูกบล็อกจนกว่าคุณจะเชื่อมต่อใหม่หรือยกเลิกการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>ทราฟฟิกของคุณไม่ได้รับการป้องกันจนกว่าคุณจะเชื่อมต่อใหม่</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>เฮ้ มาเรียนรู้ข้อดีของพื้นที่จัดเก็บที่ปลอดภัยกัน!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>ยังไม่มีเพียร์ หน้าตำแหน่งบอกวิธีเข้าร่วมเครือข่าย</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Only Light Mode can be enabled</source>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>เลือกประเทศ แล้วเราจะเชื่อมต่อคุณกับเซิร์ฟเวอร์ของประเทศนั้น</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>ยังไม่มีโหนด VPN ใดเสนอประเทศ</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>เลือกภูมิภาคสำหรับเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>ยังไม่มีโหนด VPN ใดเสนอประเทศ</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>No name</source>
         <translation>ไม่มีชื่อ</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>ยังไม่มีเพียร์ หากต้องการเข้าร่วมเครือข่าย ให้เริ่ม Mirelk พร้อมที่อยู่ของโหนด:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>กำลังซิงค์กับเครือข่าย…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Ensure that the username is correct and try again.</source>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>เรียนรู้ความปลอดภัยขั้นสูงของ Mirelk ใน 40 วินาที!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>ทราฟฟิกถูกบล็อก: การเชื่อมต่อ VPN ขาดหาย</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>ยกเลิกการเชื่อมต่อ</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4466,6 +4521,14 @@ Only Light Mode can be enabled</source>
         <source>Learn about Mining.</source>
         <translation>เรียนรู้เกี่ยวกับการขุด</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>ไม่มีเพียร์ที่เชื่อมต่อ: ยอดคงเหลือรอเครือข่าย</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>กำลังซิงค์เชน: ยอดคงเหลือจะตามมา</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4526,24 +4589,28 @@ Only Light Mode can be enabled</source>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>คุณได้รับ %1 เหรียญจากรางวัลการขุด</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>ไม่ได้บันทึกชื่อกระเป๋า: ยังเชื่อมต่อเครือข่ายไม่ได้</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>คุณได้รับ %1 เหรียญที่สร้างใหม่</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>คุณได้รับ %1 KELT เป็นรางวัลการขุด</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>คุณได้รับ %1 เหรียญจากผู้ใช้ %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>คุณได้รับ %1 KELT ที่สร้างใหม่</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>คุณส่ง %1 เหรียญให้ผู้ใช้ %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>คุณได้รับ %1 KELT จากผู้ใช้ %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>คุณได้รับ %1 เหรียญ</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>คุณส่ง %1 KELT ให้ผู้ใช้ %2 แล้ว</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>คุณได้รับ %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4636,6 +4703,14 @@ TRUE PRIVACY</source>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>กำลังซิงค์กระเป๋าเงิน — จะส่งได้เมื่อยอดเงินเป็นปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>เลือกกระเป๋าที่จะส่งออก</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>ใส่จำนวนที่กระเป๋ามีอยู่</translation>
     </message>
 </context>
 </TS>

@@ -201,8 +201,32 @@
         <translation>Yerel filtre başlatılamadı</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>VPN bağlantısı koptu: zinciri trafiği taşımayı bıraktı. Yeniden bağlanana kadar trafiğiniz korunmuyor.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>VPN bağlantısı kesildi: zinciri artık internete ulaşmıyor.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>VPN bağlantısı kesildi: VPN hizmeti durdu.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>VPN bağlantısı kesildi: zinciri üzerinden internet yok.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>VPN bağlantısı sona erdi: çok uzun süre trafik geçmedi.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>VPN bağlantısı geri yüklenemedi: zinciri üzerinden internet yok.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Yeniden bağlanana veya bağlantıyı kesene kadar trafiğiniz engelli kalır.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Yeniden bağlanana kadar trafiğiniz korunmuyor.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Merhaba, güvenli depolamanın avantajlarını keşfedin!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Henüz eş yok. Bir ağa nasıl katılacağınızı Konumlar sayfası anlatır.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Bir ülke seçin, sizi oradaki sunuculara bağlayalım</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Henüz hiçbir VPN düğümü ülke sunmuyor.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Bağlantı için bölge seçin</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Henüz hiçbir VPN düğümü ülke sunmuyor.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
     <message>
         <source>No name</source>
         <translation>Adsız</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Henüz eş yok. Bir ağa katılmak için Mirelk&apos;i bir düğümün adresiyle başlatın:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Ağ ile eşitleniyor…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Kullanıcı adının doğru olduğundan emin olup tekrar deneyin.</translation>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Mirelk&apos;in gelişmiş güvenliğini 40 saniyede öğrenin!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Trafik engellendi: VPN bağlantısı kesildi</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Bağlantıyı kes</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4466,6 +4521,14 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
         <source>Learn about Mining.</source>
         <translation>Madencilik hakkında bilgi edinin.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Bağlı eş yok: bakiyeler ağı bekliyor.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>Zincir eşitleniyor: bakiyeler ardından gelecek.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4526,24 +4589,28 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>%1 madencilik ödülü coin aldınız</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Cüzdan adı kaydedilmedi: ağa henüz ulaşılamadı.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>%1 basılmış coin aldınız</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Madencilik ödülü olarak %1 KELT aldınız</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>%2 kullanıcısından %1 coin aldınız</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Basılmış %1 KELT aldınız</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>%2 kullanıcısına %1 coin gönderdiniz</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>%2 kullanıcısından %1 KELT aldınız</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>%1 coin aldınız</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>%2 kullanıcısına %1 KELT gönderdiniz</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>%1 KELT aldınız</translation>
     </message>
 </context>
 <context>
@@ -4636,6 +4703,14 @@ KEŞFETMEYE BAŞLAYIN</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Cüzdan eşitleniyor — bakiye güncellendiğinde gönderim kullanılabilir olacak</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Gönderilecek cüzdanı seçin</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Cüzdanda bulunan bir tutar girin</translation>
     </message>
 </context>
 </TS>

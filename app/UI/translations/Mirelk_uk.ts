@@ -201,8 +201,32 @@
         <translation>Не вдалося запустити локальний фільтр</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>З’єднання VPN втрачено: його ланцюг перестав передавати трафік. Ваш трафік не захищено, доки ви не підключитеся знову.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>VPN-з’єднання втрачено: його ланцюжок більше не виходить в інтернет.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>VPN-з’єднання втрачено: служба VPN зупинилася.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>VPN-з’єднання втрачено: немає інтернету через його ланцюжок.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>VPN-з’єднання завершено: надто довго не було трафіку.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>Не вдалося відновити VPN-з’єднання: немає інтернету через його ланцюжок.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Ваш трафік залишається заблокованим, доки ви знову не підключитеся або не відключитеся.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Ваш трафік не захищений, доки ви знову не підключитеся.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Привіт! Дізнайтеся про переваги захищеного сховища!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Поки що немає жодного вузла-партнера. Як приєднатися до мережі, сказано на сторінці «Локації».</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Only Light Mode can be enabled</source>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Виберіть країну, і ми підключимо вас до її серверів</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Поки жоден вузол VPN не пропонує країну.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Виберіть регіон для підключення</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Поки жоден вузол VPN не пропонує країну.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>No name</source>
         <translation>Без назви</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Поки що немає жодного вузла-партнера. Щоб приєднатися до мережі, запустіть Mirelk з адресою вузла:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Синхронізація з мережею…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Ensure that the username is correct and try again.</source>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Дізнайтеся про посилений захист Mirelk за 40 секунд!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Трафік заблоковано: VPN-з’єднання втрачено</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Відключитися</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4468,6 +4523,14 @@ Only Light Mode can be enabled</source>
         <source>Learn about Mining.</source>
         <translation>Докладніше про майнінг.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Немає підключених вузлів: баланси чекають на мережу.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>Триває синхронізація ланцюга: баланси з’являться згодом.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4528,24 +4591,28 @@ Only Light Mode can be enabled</source>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Ви отримали %1 монет винагороди за майнінг</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Назву гаманця не збережено: мережа ще недоступна.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Ви отримали %1 випущених монет</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Ви отримали %1 KELT як винагороди за майнінг</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Ви отримали %1 монет від користувача %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Ви отримали %1 KELT під час емісії</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Ви надіслали %1 монет користувачу %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Ви отримали %1 KELT від користувача %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Ви отримали %1 монет</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Ви надіслали %1 KELT користувачу %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Ви отримали %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4638,6 +4705,14 @@ TRUE PRIVACY</source>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Гаманець синхронізується — надсилання стане доступним, коли баланс оновиться</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Виберіть гаманець для надсилання</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Введіть суму, яка є на гаманці</translation>
     </message>
 </context>
 </TS>

@@ -201,8 +201,32 @@
         <translation>Không khởi động được bộ lọc cục bộ</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>Đã mất kết nối VPN: chuỗi của nó ngừng chuyển lưu lượng. Lưu lượng của bạn không được bảo vệ cho đến khi bạn kết nối lại.</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>Mất kết nối VPN: chuỗi của nó không còn ra được internet.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>Mất kết nối VPN: dịch vụ VPN đã dừng.</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>Mất kết nối VPN: không có internet qua chuỗi của nó.</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>Kết nối VPN đã kết thúc: không có lưu lượng quá lâu.</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>Không thể khôi phục kết nối VPN: không có internet qua chuỗi của nó.</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>Lưu lượng của bạn vẫn bị chặn cho đến khi bạn kết nối lại hoặc ngắt kết nối.</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>Lưu lượng của bạn không được bảo vệ cho đến khi bạn kết nối lại.</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>Này, khám phá lợi ích của kho lưu trữ an toàn nhé!</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>Chưa có nút ngang hàng nào. Trang Vị trí cho biết cách tham gia một mạng.</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Chỉ có thể bật Chế độ nhẹ</translation>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>Chọn một quốc gia và chúng tôi sẽ kết nối bạn tới máy chủ ở đó</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Chưa có nút VPN nào cung cấp quốc gia.</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>Chọn khu vực kết nối</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>Chưa có nút VPN nào cung cấp quốc gia.</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Chỉ có thể bật Chế độ nhẹ</translation>
     <message>
         <source>No name</source>
         <translation>Chưa đặt tên</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>Chưa có nút ngang hàng nào. Để tham gia một mạng, hãy khởi động Mirelk với địa chỉ của một nút:</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>Đang đồng bộ với mạng…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Hãy kiểm tra tên người dùng và thử lại.</translation>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>Tìm hiểu bảo mật nâng cao của Mirelk trong 40 giây!</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>Lưu lượng bị chặn: mất kết nối VPN</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Ngắt kết nối</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4466,6 +4521,14 @@ Chỉ có thể bật Chế độ nhẹ</translation>
         <source>Learn about Mining.</source>
         <translation>Tìm hiểu về đào.</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>Không có nút ngang hàng nào được kết nối: số dư đang chờ mạng.</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>Chuỗi đang được đồng bộ: số dư sẽ có sau.</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4526,24 +4589,28 @@ Chỉ có thể bật Chế độ nhẹ</translation>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>Bạn đã nhận %1 xu thưởng đào</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>Tên ví chưa được lưu: chưa kết nối được mạng.</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>Bạn đã nhận %1 xu được phát hành</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>Bạn đã nhận %1 KELT tiền thưởng đào</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>Bạn đã nhận %1 xu từ người dùng %2</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>Bạn đã nhận %1 KELT được đúc</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>Bạn đã gửi %1 xu cho người dùng %2</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>Bạn đã nhận %1 KELT từ người dùng %2</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>Bạn đã nhận %1 xu</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>Bạn đã gửi %1 KELT cho người dùng %2</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>Bạn đã nhận %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4636,6 +4703,14 @@ QUYỀN RIÊNG TƯ THỰC SỰ</translation>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>Đang đồng bộ ví — có thể gửi khi số dư được cập nhật</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>Chọn ví để gửi</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>Nhập số tiền mà ví đang có</translation>
     </message>
 </context>
 </TS>

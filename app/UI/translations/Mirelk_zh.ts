@@ -201,8 +201,32 @@
         <translation>无法启动本地过滤器</translation>
     </message>
     <message>
-        <source>The VPN connection was lost: its chain stopped carrying traffic. Your traffic is not protected until you connect again.</source>
-        <translation>VPN 连接已中断：其链路已停止传输流量。在您重新连接之前，您的流量不受保护。</translation>
+        <source>The VPN connection was lost: its chain no longer reaches the internet.</source>
+        <translation>VPN 连接已断开：其链路已无法访问互联网。</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: the VPN service stopped.</source>
+        <translation>VPN 连接已断开：VPN 服务已停止。</translation>
+    </message>
+    <message>
+        <source>The VPN connection was lost: no internet through its chain.</source>
+        <translation>VPN 连接已断开：其链路没有互联网。</translation>
+    </message>
+    <message>
+        <source>The VPN connection ended: no traffic passed for too long.</source>
+        <translation>VPN 连接已结束：太长时间没有流量。</translation>
+    </message>
+    <message>
+        <source>The VPN connection could not be restored: no internet through its chain.</source>
+        <translation>无法恢复 VPN 连接：其链路没有互联网。</translation>
+    </message>
+    <message>
+        <source>Your traffic stays blocked until you connect again or disconnect.</source>
+        <translation>在您重新连接或断开连接之前，您的流量将保持阻止。</translation>
+    </message>
+    <message>
+        <source>Your traffic is not protected until you connect again.</source>
+        <translation>在您重新连接之前，您的流量不受保护。</translation>
     </message>
 </context>
 <context>
@@ -679,6 +703,10 @@
     <message>
         <source>Hey, learn the benefits of secured storage!</source>
         <translation>嘿，来了解安全存储的好处吧！</translation>
+    </message>
+    <message>
+        <source>No peer yet. The Locations page says how to join a network.</source>
+        <translation>尚无对等节点。“位置”页面说明了如何加入网络。</translation>
     </message>
 </context>
 <context>
@@ -1346,12 +1374,20 @@ Only Light Mode can be enabled</source>
         <source>Choose a country and we will connect you to its servers</source>
         <translation>选择一个国家，我们将为您连接该国的服务器</translation>
     </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>尚无 VPN 节点提供国家。</translation>
+    </message>
 </context>
 <context>
     <name>Locations</name>
     <message>
         <source>Select Region for connection</source>
         <translation>选择连接区域</translation>
+    </message>
+    <message>
+        <source>No VPN node offers a country yet.</source>
+        <translation>尚无 VPN 节点提供国家。</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,17 @@ Only Light Mode can be enabled</source>
     <message>
         <source>No name</source>
         <translation>未命名</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaitNote</name>
+    <message>
+        <source>No peer yet. To join a network, start Mirelk with a node&apos;s address:</source>
+        <translation>尚无对等节点。要加入网络，请使用一个节点的地址启动 Mirelk：</translation>
+    </message>
+    <message>
+        <source>Synchronising with the network…</source>
+        <translation>正在与网络同步…</translation>
     </message>
 </context>
 <context>
@@ -4295,6 +4342,14 @@ Ensure that the username is correct and try again.</source>
         <source>Learn about Mirelk&apos;s enhanced security in 40 seconds!</source>
         <translation>40 秒了解 Mirelk 的增强安全性！</translation>
     </message>
+    <message>
+        <source>Traffic blocked: the VPN connection was lost</source>
+        <translation>流量已阻止：VPN 连接已断开</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
 </context>
 <context>
     <name>VpnAppsPage</name>
@@ -4466,6 +4521,14 @@ Only Light Mode can be enabled</source>
         <source>Learn about Mining.</source>
         <translation>了解挖矿。</translation>
     </message>
+    <message>
+        <source>No peer connected: balances wait for the network.</source>
+        <translation>没有已连接的节点：余额正在等待网络。</translation>
+    </message>
+    <message>
+        <source>The chain is being synchronised: balances follow.</source>
+        <translation>正在同步链：余额稍后显示。</translation>
+    </message>
 </context>
 <context>
     <name>WalletActions</name>
@@ -4526,24 +4589,28 @@ Only Light Mode can be enabled</source>
 <context>
     <name>WalletUIController</name>
     <message>
-        <source>You have received %1 mining reward coins</source>
-        <translation>您收到了 %1 个挖矿奖励币</translation>
+        <source>The wallet name was not saved: the network is not reached yet.</source>
+        <translation>钱包名称未保存：尚未连接到网络。</translation>
     </message>
     <message>
-        <source>You have received %1 minted coins</source>
-        <translation>您收到了 %1 个铸造币</translation>
+        <source>You have received %1 KELT in mining rewards</source>
+        <translation>您已收到 %1 KELT 挖矿奖励</translation>
     </message>
     <message>
-        <source>You have received %1 coins from user %2</source>
-        <translation>您收到了用户 %2 发来的 %1 个币</translation>
+        <source>You have received %1 minted KELT</source>
+        <translation>您已收到 %1 个铸造的 KELT</translation>
     </message>
     <message>
-        <source>You have sent %1 coins to user %2</source>
-        <translation>您向用户 %2 发送了 %1 个币</translation>
+        <source>You have received %1 KELT from user %2</source>
+        <translation>您已收到用户 %2 发送的 %1 KELT</translation>
     </message>
     <message>
-        <source>You have received %1 coins</source>
-        <translation>您收到了 %1 个币</translation>
+        <source>You have sent %1 KELT to user %2</source>
+        <translation>您已向用户 %2 发送 %1 KELT</translation>
+    </message>
+    <message>
+        <source>You have received %1 KELT</source>
+        <translation>您已收到 %1 KELT</translation>
     </message>
 </context>
 <context>
@@ -4636,6 +4703,14 @@ TRUE PRIVACY</source>
     <message>
         <source>Syncing the wallet — sending will be available once the balance is up to date</source>
         <translation>正在同步钱包——余额更新后即可发送</translation>
+    </message>
+    <message>
+        <source>Choose the wallet to send from</source>
+        <translation>选择要从中发送的钱包</translation>
+    </message>
+    <message>
+        <source>Enter an amount the wallet holds</source>
+        <translation>请输入钱包中持有的金额</translation>
     </message>
 </context>
 </TS>
