@@ -4595,23 +4595,23 @@ Nur der Light-Modus kann aktiviert werden</translation>
     </message>
     <message>
         <source>You have received %1 KELT in mining rewards</source>
-        <translation>Du hast %1 KELT als Mining-Belohnung erhalten</translation>
+        <translation>Sie haben %1 KELT als Mining-Belohnung erhalten</translation>
     </message>
     <message>
         <source>You have received %1 minted KELT</source>
-        <translation>Du hast %1 geprägte KELT erhalten</translation>
+        <translation>Sie haben %1 geprägte KELT erhalten</translation>
     </message>
     <message>
         <source>You have received %1 KELT from user %2</source>
-        <translation>Du hast %1 KELT von Benutzer %2 erhalten</translation>
+        <translation>Sie haben %1 KELT von Benutzer %2 erhalten</translation>
     </message>
     <message>
         <source>You have sent %1 KELT to user %2</source>
-        <translation>Du hast %1 KELT an Benutzer %2 gesendet</translation>
+        <translation>Sie haben %1 KELT an Benutzer %2 gesendet</translation>
     </message>
     <message>
         <source>You have received %1 KELT</source>
-        <translation>Du hast %1 KELT erhalten</translation>
+        <translation>Sie haben %1 KELT erhalten</translation>
     </message>
 </context>
 <context>
@@ -4707,11 +4707,11 @@ ECHTE PRIVATSPHÄRE</translation>
     </message>
     <message>
         <source>Choose the wallet to send from</source>
-        <translation>Wähle die Wallet, von der gesendet wird</translation>
+        <translation>Wählen Sie die Wallet, von der gesendet wird</translation>
     </message>
     <message>
         <source>Enter an amount the wallet holds</source>
-        <translation>Gib einen Betrag ein, den die Wallet hat</translation>
+        <translation>Geben Sie einen Betrag ein, den die Wallet hält</translation>
     </message>
 </context>
 </TS>
