@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <boost/json/object.hpp>
 
@@ -90,8 +91,20 @@ private:
     bool buildClient(Build& build);
     bool buildProxy(Build& build);
     bool buildExit(Build& build);
-    // The exit instance already serving other chains, if any.
-    bool joinRunningExit(Build& build);
+    // The exit instance already serving other chains: joins it (true),
+    // replacing it first when the new chain comes from an address it does
+    // not admit; false when that replacement failed; none when no exit runs.
+    std::optional<bool> joinRunningExit(Build& build);
+    // The sources the exit's chains reach it from, `left` out and `added`
+    // in; none when one of them is unknown (the exit then admits any).
+    std::optional<std::vector<std::string>> exitSources(std::optional<int> left, const std::string* added);
+    // Starts the exit document admitting `sources` in place of the running
+    // exit instance, keeping its keys, users and statistics API, and moves
+    // its chains to the new instance. False when it could not be started
+    // (the old document is then started again).
+    bool replaceExit(const std::optional<std::vector<std::string>>& sources);
+    // Route rules admitting the exit's user ids only from `sources`.
+    static void admitExitSources(boost::json::object& document, const std::optional<std::vector<std::string>>& sources);
     // A camouflage host of the endpoints, or empty when `access` allows
     // none that is configured.
     std::string reachableHost(const AccessHost& access) const;
@@ -107,6 +120,12 @@ private:
     std::map<int, WorkingType> m_chainRoles;
     std::map<int, StatisticsApi> m_chainApis;
     std::unique_ptr<SingBoxTemplates> m_templates;
+    // The shared exit's document without its admission rules (it holds the
+    // private key: memory only) and the sources it admits (none: any).
+    // m_exitMutex orders the exit's joins, leaves and replacements.
+    std::mutex m_exitMutex;
+    boost::json::object m_exitDocument;
+    std::optional<std::vector<std::string>> m_exitAdmitted;
 };
 
 } // namespace tarvel::vpn

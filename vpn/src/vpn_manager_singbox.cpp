@@ -240,6 +240,11 @@ bool VPNManagerSingBox::disconnectAll() {
 
 void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
     if (!proxyChainIndex) {
+        {
+            std::lock_guard exitLock(m_exitMutex);
+            m_exitDocument = {};
+            m_exitAdmitted.reset();
+        }
         // Stop each instance once, without holding the lock over the backend.
         std::vector<int> instances;
         {
@@ -299,6 +304,7 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
         recomputeWorkingType();
         logRoles("disconnect(chain)");
     } else if (role == WorkingType::SERVER) {
+        std::lock_guard exitLock(m_exitMutex);
         bool serverLeft = false;
         {
             std::lock_guard lock(m_instancesMutex);
@@ -311,9 +317,16 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
         eraseChainConfig(chain);
         if (!serverLeft) {
             disconnectInstance(running.instanceId);
+            m_exitDocument = {};
+            m_exitAdmitted.reset();
         } else {
             qDebug() << "VPNManagerSingBox::disconnect, Server not stopped, active server connections: "
                      << countRole(WorkingType::SERVER);
+            // The chain's address is admitted no longer, unless another
+            // chain comes from it too.
+            const std::optional<std::vector<std::string>> sources = exitSources(std::nullopt, nullptr);
+            if (sources != m_exitAdmitted && !replaceExit(sources))
+                qDebug() << "VPNManagerSingBox::disconnect, the server's remaining chains lost their instance";
         }
         recomputeWorkingType();
         logRoles("disconnect(chain)");
@@ -388,7 +401,12 @@ bool VPNManagerSingBox::connect(const Config& config, WorkingType type, const Ac
     }
     build.writeFirstPair = build.keysSupplied && (type == WorkingType::PROXY || exit);
 
-    if (exit && joinRunningExit(build)) return true;
+    // Exits join, leave and replace the shared instance one at a time.
+    std::unique_lock exitLock(m_exitMutex, std::defer_lock);
+    if (exit) {
+        exitLock.lock();
+        if (const std::optional<bool> joined = joinRunningExit(build)) return *joined || fail(build);
+    }
 
     build.api.port = exit ? static_cast<std::uint16_t>(kExitApiPort) : chainPort;
     build.api.secret = m_generator->randomHex(16);
@@ -407,6 +425,16 @@ bool VPNManagerSingBox::connect(const Config& config, WorkingType type, const Ac
     }
     if (!built) return fail(build);
 
+    // The exit takes its chain's user id only from the address the chain
+    // reaches it from; the shared document is kept to admit later chains.
+    std::optional<std::vector<std::string>> admitted;
+    json::object exitDocument;
+    if (exit) {
+        if (!build.config.singBox.inboundSource.empty())
+            admitted = std::vector<std::string>{build.config.singBox.inboundSource};
+        exitDocument = build.document;
+        admitExitSources(build.document, admitted);
+    }
     const std::string text = json::serialize(build.document);
     build.document = {}; // holds a private key
     if (!m_backend) {
@@ -428,21 +456,40 @@ bool VPNManagerSingBox::connect(const Config& config, WorkingType type, const Ac
         m_chainRoles.emplace(chain, type);
         m_chainApis.emplace(chain, build.api);
     }
+    if (exit) {
+        m_exitDocument = std::move(exitDocument);
+        m_exitAdmitted = std::move(admitted);
+    }
     writePendingKeys(build);
     logRoles("connect");
     return true;
 }
 
-bool VPNManagerSingBox::joinRunningExit(Build& build) {
+std::optional<bool> VPNManagerSingBox::joinRunningExit(Build& build) {
     const int chain = build.config.chainIndex;
-    {
-        std::lock_guard lock(m_instancesMutex);
+    const auto sharedChain = [this]() -> std::optional<int> {
         const auto shared = std::find_if(m_chainRoles.begin(), m_chainRoles.end(), [this](const auto& entry) {
             return entry.second == WorkingType::SERVER && m_chainInstances.count(entry.first) != 0;
         });
-        if (shared == m_chainRoles.end()) return false;
-        const SingBoxConfig running = m_chainInstances.at(shared->first);
-        const auto api = m_chainApis.find(shared->first);
+        return shared == m_chainRoles.end() ? std::nullopt : std::optional<int>(shared->first);
+    };
+    {
+        std::lock_guard lock(m_instancesMutex);
+        if (!sharedChain()) return std::nullopt;
+    }
+    // A chain from an address the running instance does not admit needs an
+    // instance that does.
+    const std::optional<std::vector<std::string>> sources = exitSources(std::nullopt, &build.config.singBox.inboundSource);
+    if (sources != m_exitAdmitted && !replaceExit(sources)) {
+        qDebug() << "VPNManagerSingBox::connect, the shared server could not admit the new chain's address";
+        return false;
+    }
+    {
+        std::lock_guard lock(m_instancesMutex);
+        const std::optional<int> shared = sharedChain();
+        if (!shared) return false;
+        const SingBoxConfig running = m_chainInstances.at(*shared);
+        const auto api = m_chainApis.find(*shared);
         m_chainInstances.emplace(chain, running);
         m_chainRoles.emplace(chain, WorkingType::SERVER);
         if (api != m_chainApis.end()) m_chainApis.emplace(chain, api->second);
@@ -453,6 +500,79 @@ bool VPNManagerSingBox::joinRunningExit(Build& build) {
              << build.singBox.instanceId;
     logRoles("connect(reuse-server)");
     return true;
+}
+
+std::optional<std::vector<std::string>> VPNManagerSingBox::exitSources(std::optional<int> left,
+                                                                      const std::string* added) {
+    std::vector<int> chains;
+    {
+        std::lock_guard lock(m_instancesMutex);
+        for (const auto& [index, role] : m_chainRoles)
+            if (role == WorkingType::SERVER && index != left) chains.push_back(index);
+    }
+    std::vector<std::string> sources;
+    {
+        std::lock_guard lock(m_chainsMutex);
+        for (const int index : chains) {
+            const auto found = m_chainConfigs.find(index);
+            if (found == m_chainConfigs.end() || found->second.singBox.inboundSource.empty()) return std::nullopt;
+            sources.push_back(found->second.singBox.inboundSource);
+        }
+    }
+    if (added != nullptr) {
+        if (added->empty()) return std::nullopt;
+        sources.push_back(*added);
+    }
+    std::sort(sources.begin(), sources.end());
+    sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
+    return sources;
+}
+
+bool VPNManagerSingBox::replaceExit(const std::optional<std::vector<std::string>>& sources) {
+    if (!m_backend || m_exitDocument.empty()) return false;
+    int oldId = -1;
+    {
+        std::lock_guard lock(m_instancesMutex);
+        for (const auto& [index, role] : m_chainRoles)
+            if (role == WorkingType::SERVER && m_chainInstances.count(index) != 0) oldId = m_chainInstances.at(index).instanceId;
+    }
+    if (oldId < 0) return false;
+    const auto startAdmitting = [this](const std::optional<std::vector<std::string>>& admitted) {
+        json::object document = m_exitDocument;
+        admitExitSources(document, admitted);
+        const SingBoxBackend::StartResult started = m_backend->start(json::serialize(document));
+        if (!started.ok) qDebug() << "VPNManagerSingBox::connect, the server's new instance failed:" << started.error.c_str();
+        return started;
+    };
+    // The ports are the old instance's until it stops.
+    disconnectInstance(oldId);
+    waitForFreePort(static_cast<std::uint16_t>(kExitApiPort), kPortWaitMs);
+    SingBoxBackend::StartResult started = startAdmitting(sources);
+    const bool replaced = started.ok;
+    if (!replaced) started = startAdmitting(m_exitAdmitted);
+    {
+        std::lock_guard lock(m_instancesMutex);
+        for (auto entry = m_chainRoles.begin(); entry != m_chainRoles.end();) {
+            if (entry->second != WorkingType::SERVER) {
+                ++entry;
+                continue;
+            }
+            const auto instance = m_chainInstances.find(entry->first);
+            if (started.ok && instance != m_chainInstances.end()) {
+                instance->second.instanceId = started.instanceId;
+                ++entry;
+                continue;
+            }
+            // Nothing serves these chains any more.
+            m_chainInstances.erase(entry->first);
+            m_chainApis.erase(entry->first);
+            entry = m_chainRoles.erase(entry);
+        }
+    }
+    if (replaced) m_exitAdmitted = sources;
+    qDebug() << "VPNManagerSingBox::connect, server instance" << oldId << "replaced by" << started.instanceId
+             << "admitting" << (sources ? static_cast<int>(sources->size()) : -1) << "addresses";
+    return replaced;
 }
 
 namespace {
@@ -487,6 +607,21 @@ void setInbound(json::object& inbound, int port, const std::string& uuid, const 
 }
 
 } // namespace
+
+void VPNManagerSingBox::admitExitSources(json::object& document, const std::optional<std::vector<std::string>>& sources) {
+    if (!sources) return; // an unknown source: any address
+    json::array tags;
+    for (const json::value& inbound : document.at("inbounds").as_array()) tags.push_back(inbound.at("tag"));
+    json::array cidrs;
+    for (const std::string& source : *sources) cidrs.emplace_back(source + "/32");
+    json::object& route = document["route"].as_object();
+    json::array& rules = route["rules"].as_array();
+    rules.push_back(json::object{{"inbound", tags},
+                                 {"source_ip_cidr", std::move(cidrs)},
+                                 {"action", "route"},
+                                 {"outbound", first(document, "outbounds").at("tag")}});
+    rules.push_back(json::object{{"inbound", std::move(tags)}, {"action", "reject"}});
+}
 
 bool VPNManagerSingBox::buildClient(Build& build) {
     build.document = m_templates->client();

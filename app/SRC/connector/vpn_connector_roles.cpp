@@ -146,6 +146,10 @@ std::optional<VPNManager::Config> VPNConnectorManager::buildServerConfig(const V
     config.peers.push_back({w.requesterPublicKey, toList(ranges), "", 0});
     config.singBox.inboundUuid = w.inboundSingUuid;
     config.singBox.inboundShortIds = w.inboundShortIds;
+    // The requester (the client, or the proxy before this exit) reaches the
+    // exit from the address it announced in its signed request.
+    if (VpnPeerChecks::isPublicIPv4(w.requesterIP)) config.singBox.inboundSource = w.requesterIP;
+    else LOG_MESSAGE(LogLevel::Warning, "[VPN] Exit set-up: the requester's address is unknown; the exit takes any address");
     return config;
 }
 
@@ -365,6 +369,7 @@ VPNWorkers VPNConnectorManager::serverWorkerFor(const VPNMessage& request) {
     worker.chainIndex = request.resultChainIndex;
     worker.requesterNodeID = request.senderID;
     worker.requesterPublicKey = request.publicKey;
+    worker.requesterIP = request.publicIP;
     worker.allIPsToSet = request.allIPsToSet;
     worker.isClientIOS = request.is_client_ios;
     worker.role = NodeRole::SERVER;

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include "manager_fixture.h"
@@ -57,6 +58,101 @@ TEST_F(ManagerTest, TwoExitChainsShareInstanceSeven) {
     EXPECT_EQ(manager->workingType(), WorkingType::OFF);
     EXPECT_TRUE(manager->activeChainIndexes().empty());
     EXPECT_FALSE(manager->statisticsApi(2));
+}
+
+// The admission rules of an exit document: the sources its user ids are
+// taken from (empty: no rules, any address).
+std::vector<std::string> admittedSources(const std::string& text) {
+    const boost::json::object document = boost::json::parse(text).as_object();
+    std::vector<std::string> sources;
+    const boost::json::array& rules = document.at("route").at("rules").as_array();
+    for (const boost::json::value& rule : rules) {
+        if (!rule.as_object().contains("source_ip_cidr")) continue;
+        for (const boost::json::value& cidr : rule.at("source_ip_cidr").as_array())
+            sources.emplace_back(cidr.as_string());
+    }
+    // Whatever the sources, the last rule refuses everyone else.
+    if (!sources.empty()) {
+        EXPECT_EQ(rules.back().at("action"), "reject") << text;
+    }
+    return sources;
+}
+
+// The shared exit takes its user id only from the addresses its chains come
+// from: a chain from a new address replaces the instance with one that
+// admits it too (same keys, users and API), a chain that leaves takes its
+// address with it unless another chain still comes from there.
+TEST_F(ManagerTest, TheSharedExitAdmitsExactlyTheAddressesOfItsChains) {
+    const auto fromAddress = [](int chain, const std::string& source) {
+        VPNManager::Config config = exitConfig(chain);
+        config.singBox.inboundSource = source;
+        return config;
+    };
+    manager->connectAsServer(fromAddress(1, "198.51.100.2"), {true, true});
+    ASSERT_EQ(documents().size(), 1u);
+    EXPECT_EQ(admittedSources(documents().back()), std::vector<std::string>{"198.51.100.2/32"});
+    const auto api = manager->statisticsApi(1);
+    ASSERT_TRUE(api);
+    const auto inbounds = boost::json::parse(documents().back()).at("inbounds");
+
+    // Another chain through the same proxy: nothing changes.
+    manager->connectAsServer(fromAddress(2, "198.51.100.2"), {true, true});
+    EXPECT_EQ(documents().size(), 1u);
+    EXPECT_TRUE(stopped().empty());
+
+    // A chain from a new address: the instance is replaced.
+    manager->connectAsServer(fromAddress(3, "203.0.113.9"), {true, true});
+    ASSERT_EQ(documents().size(), 2u);
+    EXPECT_EQ(stopped(), std::vector<int>{1});
+    EXPECT_EQ(admittedSources(documents().back()),
+              (std::vector<std::string>{"198.51.100.2/32", "203.0.113.9/32"}));
+    EXPECT_EQ(boost::json::parse(documents().back()).at("inbounds"), inbounds);
+    for (const int chain : {1, 2, 3}) {
+        ASSERT_TRUE(manager->chainSingBoxConfig(chain)) << chain;
+        EXPECT_EQ(manager->chainSingBoxConfig(chain)->instanceId, 2) << chain;
+        EXPECT_EQ(manager->statisticsApi(chain)->secret, api->secret) << chain;
+        EXPECT_EQ(manager->statisticsApi(chain)->port, api->port) << chain;
+    }
+
+    // Its chain ends: its address goes.
+    manager->disconnect(3);
+    ASSERT_EQ(documents().size(), 3u);
+    EXPECT_EQ(stopped(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(admittedSources(documents().back()), std::vector<std::string>{"198.51.100.2/32"});
+    EXPECT_EQ(manager->chainSingBoxConfig(2)->instanceId, 3);
+    // One of two chains from that address ends: it stays.
+    manager->disconnect(1);
+    EXPECT_EQ(documents().size(), 3u);
+    manager->disconnect(2);
+    EXPECT_EQ(stopped(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(manager->workingType(), WorkingType::OFF);
+
+    // A chain whose requester's address is unknown: any address, as before.
+    manager->connectAsServer(exitConfig(4), {true, true});
+    EXPECT_TRUE(admittedSources(documents().back()).empty());
+}
+
+TEST_F(ManagerTest, AnExitThatCannotAdmitANewAddressKeepsItsChainsAndRefusesTheNewOne) {
+    VPNManager::Config first = exitConfig(1);
+    first.singBox.inboundSource = "198.51.100.2";
+    manager->connectAsServer(first, {true, true});
+    VPNManager::Config second = exitConfig(2);
+    second.singBox.inboundSource = "203.0.113.9";
+    record->queueStart({false, -1, "refused by the test"});
+    manager->connectAsServer(second, {true, true});
+    ASSERT_EQ(documents().size(), 3u);
+    // The old document came back, admitting the old address only.
+    EXPECT_EQ(admittedSources(documents().back()), std::vector<std::string>{"198.51.100.2/32"});
+    EXPECT_FALSE(manager->chainSingBoxConfig(2));
+    ASSERT_TRUE(manager->chainSingBoxConfig(1));
+    EXPECT_EQ(manager->chainSingBoxConfig(1)->instanceId, 2);
+    EXPECT_EQ(manager->countRole(WorkingType::SERVER), 1);
+    // A later chain from that address gets in once the instance can start.
+    second.chainIndex = 3;
+    manager->connectAsServer(second, {true, true});
+    ASSERT_TRUE(manager->chainSingBoxConfig(3));
+    EXPECT_EQ(admittedSources(documents().back()),
+              (std::vector<std::string>{"198.51.100.2/32", "203.0.113.9/32"}));
 }
 
 TEST_F(ManagerTest, FailedProxyStopStopsEverything) {
