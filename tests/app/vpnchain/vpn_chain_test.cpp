@@ -263,6 +263,34 @@ TEST_F(ProxyChain, TheProxysCredentialsOpenNothingFromAnotherAddress) {
     carriesBytes();
 }
 
+// The same for an exit: given what its CONNECTION answer held (the client's
+// copy), a host on its other side is refused; the client, whose address the
+// chain reaches the exit from, is answered, and its chain carries bytes.
+TEST_F(DirectChain, TheExitsCredentialsOpenNothingFromAnotherAddress) {
+    ASSERT_NO_FATAL_FAILURE(connect("direct"));
+    test_support::HopTarget hop{chain->clientPeer, 0,
+                                storeField(home(0), R"(nextSingUuid\\?":\\?"([0-9a-f-]{36}))"),
+                                storeField(home(0), R"(nextShortIds\\?":\[\\?"([0-9a-f]+))"), "",
+                                storeField(home(0), R"(nextPublicKey\\?":\\?"([A-Za-z0-9_-]{43}))")};
+    ASSERT_FALSE(hop.uuid.empty() || hop.shortId.empty() || hop.publicKey.empty())
+        << readAll(home(0).config() / "mirelk" / "vpnnet.conf");
+    // The exit's port and server name follow the camouflage host it took.
+    bool fromClient = false;
+    for (const int port : {51900, 51901}) {
+        for (const char* name : {"127.0.0.1", "127.0.0.2"}) {
+            hop.port = static_cast<std::uint16_t>(port);
+            hop.serverName = name;
+            if ((fromClient = hopAnswers(home(0).ns(), chain->clientPeer, port, hop, chain->sinkAddress))) break;
+        }
+        if (fromClient) break;
+    }
+    ASSERT_TRUE(fromClient) << chain->outputs();
+    // The sink's namespace, the exit's other neighbour, reaches its port too.
+    EXPECT_FALSE(hopAnswers(chain->lab->ns(2), chain->exitToInternet, hop.port, hop, chain->sinkAddress))
+        << chain->outputs();
+    carriesBytes();
+}
+
 TEST_F(ProxyChain, ProxyAndExitKilledMidTransferComeBackWithTheirWorkers) {
     ASSERT_NO_FATAL_FAILURE(connect("proxy"));
     ASSERT_TRUE(chain->bytesPass(1 << 16));
