@@ -157,8 +157,9 @@ TEST(StandinRuleSet, AnythingButAWholeRuleSetIsRefused) {
 TEST(StandinRuleSet, AChildBitmapThatEndsEarlyOrLabelsLeftOverAreRefused) {
     const auto trie = [](const std::vector<std::uint64_t>& children, const std::string& labels) {
         std::string item("\x02\x01\x00", 3);
-        SrsWriter::uvarint(item, 1);
-        SrsWriter::big(item, ~std::uint64_t{0}, 8);
+        // Every node a leaf.
+        SrsWriter::uvarint(item, children.size());
+        for (std::size_t i = 0; i < children.size(); ++i) SrsWriter::big(item, ~std::uint64_t{0}, 8);
         SrsWriter::uvarint(item, children.size());
         for (const std::uint64_t word : children) SrsWriter::big(item, word, 8);
         SrsWriter::uvarint(item, labels.size());
@@ -176,6 +177,16 @@ TEST(StandinRuleSet, AChildBitmapThatEndsEarlyOrLabelsLeftOverAreRefused) {
     std::string labels(300, 'a');
     for (std::size_t i = 0; i < 300; ++i) chain[(2 * i + 1) / 64] |= std::uint64_t{1} << ((2 * i + 1) % 64);
     EXPECT_FALSE(decode(trie(chain, labels)));
+    // More names than a set may hold: a root with that many leaves.
+    const auto wide = [&](std::size_t leaves) {
+        std::vector<std::uint64_t> bits((2 * leaves + 1) / 64 + 1, 0);
+        for (std::size_t i = leaves; i <= 2 * leaves; ++i) bits[i / 64] |= std::uint64_t{1} << (i % 64);
+        return trie(bits, std::string(leaves, 'a'));
+    };
+    const auto few = decode(wide(1000));
+    ASSERT_TRUE(few);
+    EXPECT_TRUE(few->matches("a", {}));
+    EXPECT_FALSE(decode(wide(RuleSet::kMaxNames + 1)));
 }
 
 class StandinRuleSetRules : public ::testing::Test {

@@ -129,7 +129,7 @@ std::string lowered(std::string_view text) {
 }
 
 // The names of a level-order trie of reversed names.
-std::unique_ptr<RuleSet::Names> readNames(Reader& reader, std::size_t& nameBytes) {
+std::unique_ptr<RuleSet::Names> readNames(Reader& reader, std::size_t& nameBytes, std::size_t& nameCount) {
     reader.byte(); // the matcher's version
     reader.byte(); // the set's version
     const std::vector<std::uint64_t> leaves = reader.words();
@@ -162,7 +162,7 @@ std::unique_ptr<RuleSet::Names> readNames(Reader& reader, std::size_t& nameBytes
     for (std::size_t i = 1; i < nodes.size(); ++i) {
         if (!bit(leaves, i)) continue;
         nameBytes += nodes[i].depth;
-        if (nameBytes > RuleSet::kMaxNameBytes) malformed();
+        if (nameBytes > RuleSet::kMaxNameBytes || ++nameCount > RuleSet::kMaxNames) malformed();
         // The key from the root is the reversed name: walking up from the
         // leaf gives the name itself.
         std::string name;
@@ -213,6 +213,7 @@ void readRanges(Reader& reader, std::vector<RuleSet::Range>* into) {
 struct Budget {
     std::size_t rules = 0;
     std::size_t nameBytes = 0;
+    std::size_t names = 0;
 };
 
 RuleSet::Rule readRule(Reader& reader, int depth, Budget& budget) {
@@ -237,7 +238,7 @@ RuleSet::Rule readRule(Reader& reader, int depth, Budget& budget) {
             if (item == kFinal) break;
             switch (item) {
             case kDomain:
-                rule.names.push_back(readNames(reader, budget.nameBytes));
+                rule.names.push_back(readNames(reader, budget.nameBytes, budget.names));
                 destination = true;
                 break;
             case kDomainKeyword:

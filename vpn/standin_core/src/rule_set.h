@@ -47,6 +47,7 @@ public:
     static constexpr std::size_t kMaxRules = 1u << 16;
     static constexpr std::size_t kMaxTrieNodes = 1u << 23;
     static constexpr std::size_t kMaxNameBytes = 64u << 20;
+    static constexpr std::size_t kMaxNames = 1u << 21; // of all the set's rules
     static constexpr int kMaxDepth = 8;
 
     // Reads a whole file's bytes; null when they are not a rule set.
