@@ -290,7 +290,7 @@ bool VPNConnectorManager::setProxy(const VPNMessage& answer, const std::string& 
 }
 
 bool VPNConnectorManager::setServer(const VPNMessage& request, const std::string& id, VPNManager::VPNType type,
-                                    VPNManager::SingBoxConfig& singBoxConfig) {
+                                    VPNManager::SingBoxConfig& singBoxConfig, const std::string& requesterAddress) {
     LOG_MESSAGE(LogLevel::None, "[VPN] SET_SERVER:  {} {} {}", request.vpnType, request.localIP, id);
     LOG_MESSAGE(LogLevel::None, "[VPN] VPN PublicKey for server: {}", request.publicKey);
     try {
@@ -302,7 +302,7 @@ bool VPNConnectorManager::setServer(const VPNMessage& request, const std::string
             LOG_MESSAGE(LogLevel::Critical, "[VPN] VPNConnectorManager::setServer: refused the peer's values");
             return false;
         }
-        const VPNWorkers w = serverWorkerFor(request);
+        const VPNWorkers w = serverWorkerFor(request, requesterAddress);
         const auto config = buildServerConfig(w);
         if (!config) {
             LOG_MESSAGE(LogLevel::None, "[VPN] VPN SERVER setup error, some crucial value is EMPTY!");
@@ -363,13 +363,13 @@ std::string VPNConnectorManager::chainIndexText(int index) {
 
 std::string VPNConnectorManager::clientLocalAddress(int index) { return "100.1" + chainIndexText(index) + ".0.1"; }
 
-VPNWorkers VPNConnectorManager::serverWorkerFor(const VPNMessage& request) {
+VPNWorkers VPNConnectorManager::serverWorkerFor(const VPNMessage& request, const std::string& requesterAddress) {
     VPNWorkers worker;
     worker.uuid = request.uuid;
     worker.chainIndex = request.resultChainIndex;
     worker.requesterNodeID = request.senderID;
     worker.requesterPublicKey = request.publicKey;
-    worker.requesterIP = request.publicIP;
+    worker.requesterIP = requesterAddress.empty() ? request.publicIP : requesterAddress;
     worker.allIPsToSet = request.allIPsToSet;
     worker.isClientIOS = request.is_client_ios;
     worker.role = NodeRole::SERVER;
