@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <set>
 
@@ -290,26 +289,17 @@ Outbound readOutbound(const json::object& object, Tags& tags) {
 
 // A rule set must be a local binary file that reads whole as one: "SRS", a
 // version of at least 1 and rules the stand-in can decode.
-std::shared_ptr<const RuleSet> loadRuleSet(const std::string& path) {
-    if (path.empty() || path.front() != '/') refuse(TARVEL_CORE_BAD_RULE_SET);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) refuse(TARVEL_CORE_BAD_RULE_SET);
-    std::vector<std::uint8_t> bytes;
-    std::array<char, 64 * 1024> chunk{};
-    while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + file.gcount());
-        if (bytes.size() > RuleSet::kMaxFileSize) refuse(TARVEL_CORE_BAD_RULE_SET);
-    }
-    std::shared_ptr<const RuleSet> set = RuleSet::decode(bytes);
+std::shared_ptr<LocalRuleSet> loadRuleSet(const std::string& path) {
+    std::shared_ptr<LocalRuleSet> set = LocalRuleSet::open(path);
     if (!set) refuse(TARVEL_CORE_BAD_RULE_SET);
     return set;
 }
 
 // The rule sets a rule names, as far as they are defined (an undefined tag
 // is refused once the whole document is read).
-std::vector<std::shared_ptr<const RuleSet>> namedRuleSets(const json::object& rule, const CoreConfig& config,
-                                                          int code) {
-    std::vector<std::shared_ptr<const RuleSet>> sets;
+std::vector<std::shared_ptr<LocalRuleSet>> namedRuleSets(const json::object& rule, const CoreConfig& config,
+                                                         int code) {
+    std::vector<std::shared_ptr<LocalRuleSet>> sets;
     const json::value* value = rule.if_contains("rule_set");
     if (value == nullptr) return sets;
     std::vector<std::string> tags;
@@ -489,15 +479,21 @@ bool underAnySuffix(std::string_view host, const std::vector<std::string>& suffi
                        [host](const std::string& suffix) { return underSuffix(host, suffix); });
 }
 
+// What a failed rule set means to a rule: a reject rule refuses, any
+// other rule is not taken.
+bool failedSetMatches(PacketRule::Action action) { return action == PacketRule::Action::Reject; }
+
 // A names rule meets a connection (never a bare packet) by its name or,
-// for its rule sets, its address.
+// for its rule sets, its address or source.
 bool namesMatch(const PacketRule& rule, const PacketFacts& facts) {
     if (!facts.connection) return false;
     if (!facts.name.empty() && underAnySuffix(facts.name, rule.suffixes)) return true;
     const std::span<const std::uint8_t> address =
         facts.hasDestination ? std::span<const std::uint8_t>(facts.destination) : std::span<const std::uint8_t>();
-    return std::any_of(rule.ruleSets.begin(), rule.ruleSets.end(),
-                       [&](const auto& set) { return set->matches(facts.name, address); });
+    return std::any_of(rule.ruleSets.begin(), rule.ruleSets.end(), [&](const auto& local) {
+        const std::shared_ptr<const RuleSet> set = local->current();
+        return set ? set->matches(facts.name, address, facts.source) : failedSetMatches(rule.action);
+    });
 }
 
 } // namespace
@@ -508,8 +504,10 @@ bool CoreConfig::dnsRefused(std::string_view name) const {
     for (const DnsRule& rule : dnsRules) {
         const bool any = rule.suffixes.empty() && rule.ruleSets.empty();
         if (any || underAnySuffix(host, rule.suffixes) ||
-            std::any_of(rule.ruleSets.begin(), rule.ruleSets.end(),
-                        [&](const auto& set) { return set->matches(host, {}); }))
+            std::any_of(rule.ruleSets.begin(), rule.ruleSets.end(), [&](const auto& local) {
+                const std::shared_ptr<const RuleSet> set = local->current();
+                return set ? set->matches(host, {}) : rule.reject;
+            }))
             return rule.reject;
     }
     return false;
@@ -571,12 +569,17 @@ const PacketRule* CoreConfig::hopRule(std::string_view inbound, std::span<const 
     for (const PacketRule& rule : packetRules) {
         if (rule.action != PacketRule::Action::Route && rule.action != PacketRule::Action::Reject) continue;
         if (std::find(rule.inbounds.begin(), rule.inbounds.end(), inbound) == rule.inbounds.end()) continue;
-        if (rule.namesOnly || !rule.network.empty() || !rule.protocol.empty() || !rule.ports.empty() ||
+        if ((rule.namesOnly && (rule.ruleSets.empty() || !rule.suffixes.empty())) || !rule.network.empty() || !rule.protocol.empty() || !rule.ports.empty() ||
             !rule.ipCidr.empty())
             continue;
         if (!rule.sourceIpCidr.empty() &&
             std::none_of(rule.sourceIpCidr.begin(), rule.sourceIpCidr.end(),
                          [&](const Cidr& cidr) { return cidr.contains(source); }))
+            continue;
+        if (!rule.ruleSets.empty() && std::none_of(rule.ruleSets.begin(), rule.ruleSets.end(), [&](const auto& local) {
+                const std::shared_ptr<const RuleSet> set = local->current();
+                return set ? set->matches({}, {}, source) : failedSetMatches(rule.action);
+            }))
             continue;
         return &rule;
     }

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rule_set.h"
+#include "local_rule_set.h"
 
 namespace tarvel::standin {
 
@@ -74,7 +74,9 @@ struct DomainRule {
 // document order. A rule that names domains or rule sets never matches a
 // bare packet, only a connection: by its name (sniffed from a TUN flow, or
 // the one a mixed inbound was asked for) ending in one of the suffixes, or
-// by its name or address being one that a rule set lists.
+// by its name, address or source being one that a rule set lists. A rule
+// set that fails to read again fails closed: a reject rule naming it
+// matches everything, a route rule nothing.
 struct PacketRule {
     enum class Action { Route, Sniff, HijackDns, Reject };
     Action action = Action::Route;
@@ -86,7 +88,7 @@ struct PacketRule {
     std::vector<Cidr> sourceIpCidr;
     std::vector<std::string> inbounds;
     std::vector<std::string> suffixes;
-    std::vector<std::shared_ptr<const RuleSet>> ruleSets;
+    std::vector<std::shared_ptr<LocalRuleSet>> ruleSets;
     bool namesOnly = false;
 };
 
@@ -95,7 +97,7 @@ struct PacketRule {
 // A rule without suffixes or rule sets matches every name.
 struct DnsRule {
     std::vector<std::string> suffixes;
-    std::vector<std::shared_ptr<const RuleSet>> ruleSets;
+    std::vector<std::shared_ptr<LocalRuleSet>> ruleSets;
     bool reject = false;
 };
 
@@ -129,7 +131,7 @@ struct CoreConfig {
     std::string finalOutbound; // empty: the first outbound
     std::vector<PacketRule> packetRules;
     std::vector<DnsRule> dnsRules;
-    std::map<std::string, std::shared_ptr<const RuleSet>, std::less<>> ruleSets;
+    std::map<std::string, std::shared_ptr<LocalRuleSet>, std::less<>> ruleSets;
     std::vector<DnsServer> dnsServers;
     std::string dnsFinal; // empty: the first server
     bool ipv4Only = false;
@@ -144,9 +146,10 @@ struct CoreConfig {
     // mark, they do not decide), or null: the final outbound.
     const PacketRule* packetRule(const PacketFacts& facts) const;
     // The first route or reject rule naming `inbound` that a hop connection
-    // from `source` (4 or 16 bytes) meets, deciding by inbound and
-    // source_ip_cidr alone (a rule with other matchers is passed over), or
-    // null: the hop's user ids are taken from every address.
+    // from `source` (4 or 16 bytes) meets, deciding by inbound,
+    // source_ip_cidr and the source ranges of its rule sets alone (a rule
+    // with other matchers is passed over), or null: the hop's user ids are
+    // taken from every address.
     const PacketRule* hopRule(std::string_view inbound, std::span<const std::uint8_t> source) const;
     // The first DNS rule a question for `name` matches says reject.
     bool dnsRefused(std::string_view name) const;

@@ -233,6 +233,8 @@ RuleSet::Rule readRule(Reader& reader, int depth, Budget& budget) {
         if (rule.rules.empty()) rule.usable = false;
     } else if (type == 0) {
         bool destination = false;
+        bool source = false;
+        bool regex = false;
         for (;;) {
             const std::uint8_t item = reader.byte();
             if (item == kFinal) break;
@@ -246,14 +248,17 @@ RuleSet::Rule readRule(Reader& reader, int depth, Budget& budget) {
                     if (!keyword.empty()) rule.keywords.push_back(lowered(keyword));
                 destination = true;
                 break;
-            case kDomainRegex: reader.strings(); break;
+            case kDomainRegex:
+                reader.strings();
+                regex = true;
+                break;
             case kIpCidr:
                 readRanges(reader, &rule.ranges);
                 destination = true;
                 break;
             case kSourceIpCidr:
-                readRanges(reader, nullptr);
-                rule.usable = false;
+                readRanges(reader, &rule.sourceRanges);
+                source = true;
                 break;
             case kQueryType:
             case kSourcePort:
@@ -276,7 +281,9 @@ RuleSet::Rule readRule(Reader& reader, int depth, Budget& budget) {
             default: malformed();
             }
         }
-        if (!destination) rule.usable = false;
+        // Source ranges match alone: with names or destination ranges
+        // beside them the rule is one the stand-in does not match.
+        if (destination == source || (source && regex)) rule.usable = false;
     } else {
         malformed();
     }
@@ -303,13 +310,14 @@ bool namesMatch(const RuleSet::Names& names, std::string_view name) {
     return false;
 }
 
-bool ruleMatches(const RuleSet::Rule& rule, std::string_view name, std::span<const std::uint8_t> address) {
+bool ruleMatches(const RuleSet::Rule& rule, std::string_view name, std::span<const std::uint8_t> address,
+                 std::span<const std::uint8_t> source) {
     if (!rule.usable) return false;
     bool matched = false;
     if (rule.logical) {
         matched = !rule.any;
         for (const RuleSet::Rule& inner : rule.rules) {
-            const bool one = ruleMatches(inner, name, address);
+            const bool one = ruleMatches(inner, name, address, source);
             if (rule.any && one) {
                 matched = true;
                 break;
@@ -319,6 +327,9 @@ bool ruleMatches(const RuleSet::Rule& rule, std::string_view name, std::span<con
                 break;
             }
         }
+    } else if (!rule.sourceRanges.empty()) {
+        matched = !source.empty() && std::any_of(rule.sourceRanges.begin(), rule.sourceRanges.end(),
+                                                 [source](const RuleSet::Range& range) { return inRange(range, source); });
     } else {
         if (!name.empty()) {
             matched = std::any_of(rule.names.begin(), rule.names.end(),
@@ -356,11 +367,12 @@ std::shared_ptr<const RuleSet> RuleSet::decode(std::span<const std::uint8_t> byt
     }
 }
 
-bool RuleSet::matches(std::string_view name, std::span<const std::uint8_t> address) const {
+bool RuleSet::matches(std::string_view name, std::span<const std::uint8_t> address,
+                      std::span<const std::uint8_t> source) const {
     std::string host = lowered(name);
     while (!host.empty() && host.back() == '.') host.pop_back();
     return std::any_of(m_rules.begin(), m_rules.end(),
-                       [&](const Rule& rule) { return ruleMatches(rule, host, address); });
+                       [&](const Rule& rule) { return ruleMatches(rule, host, address, source); });
 }
 
 } // namespace tarvel::standin

@@ -21,12 +21,12 @@
 // big-endian count and, per range, its first and last address (each a
 // uvarint length, 4 or 16, and the bytes).
 //
-// A set is read whole when the document is checked; a file that does not
-// read so is refused. Only rules whose items are all names, keywords,
-// regular expressions and destination ranges can match; regular
-// expressions themselves never do (their cost has no bound), and rules
-// with any other item (ports, networks, processes...) match nothing, so a
-// set never refuses more than its names and addresses say.
+// A set is read whole; a file that does not read so is refused. Only rules
+// whose items are all names, keywords, regular expressions and destination
+// ranges, or all source ranges, can match; regular expressions themselves
+// never do (their cost has no bound), and rules with any other item
+// (ports, networks, processes...) or with source ranges beside other items
+// match nothing, so a set never matches more than its lists say.
 
 #include <array>
 #include <cstddef>
@@ -54,8 +54,10 @@ public:
     static std::shared_ptr<const RuleSet> decode(std::span<const std::uint8_t> bytes);
 
     // `name` (any case, a trailing dot ignored) or `address` (4 or 16
-    // bytes; empty for none) is one the set's rules name.
-    bool matches(std::string_view name, std::span<const std::uint8_t> address) const;
+    // bytes; empty for none) is one the set's rules name, or, for rules of
+    // source ranges, `source` (the connection's peer; empty for none) is.
+    bool matches(std::string_view name, std::span<const std::uint8_t> address,
+                 std::span<const std::uint8_t> source = {}) const;
 
     std::size_t ruleCount() const { return m_rules.size(); }
 
@@ -77,6 +79,7 @@ public:
         std::vector<std::unique_ptr<Names>> names;
         std::vector<std::string> keywords;
         std::vector<Range> ranges;
+        std::vector<Range> sourceRanges;
         std::vector<Rule> rules; // logical
     };
 
