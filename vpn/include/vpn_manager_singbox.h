@@ -18,6 +18,7 @@
 
 #include "engine/singbox_backend.h"
 #include "engine/singbox_templates.h"
+#include "exit_admission_file.h"
 #include "vpn_manager.h"
 
 namespace tarvel::vpn {
@@ -92,19 +93,18 @@ private:
     bool buildProxy(Build& build);
     bool buildExit(Build& build);
     // The exit instance already serving other chains: joins it (true),
-    // replacing it first when the new chain comes from an address it does
-    // not admit; false when that replacement failed; none when no exit runs.
+    // admitting the new chain's address first; false when its admission
+    // list could not be written; none when no exit runs.
     std::optional<bool> joinRunningExit(Build& build);
     // The sources the exit's chains reach it from, `left` out and `added`
     // in; none when one of them is unknown (the exit then admits any).
     std::optional<std::vector<std::string>> exitSources(std::optional<int> left, const std::string* added);
-    // Starts the exit document admitting `sources` in place of the running
-    // exit instance, keeping its keys, users and statistics API, and moves
-    // its chains to the new instance. False when it could not be started
-    // (the old document is then started again).
-    bool replaceExit(const std::optional<std::vector<std::string>>& sources);
-    // Route rules admitting the exit's user ids only from `sources`.
-    static void admitExitSources(boost::json::object& document, const std::optional<std::vector<std::string>>& sources);
+    // Rewrites the running exit's admission list when `sources` differ
+    // from what it holds; false when it could not be written.
+    bool admitExit(const std::optional<std::vector<std::string>>& sources);
+    // Route rules taking the exit's user ids only from the addresses of its
+    // admission list at `path`.
+    static void admitExitSources(boost::json::object& document, const std::string& path);
     // A camouflage host of the endpoints, or empty when `access` allows
     // none that is configured.
     std::string reachableHost(const AccessHost& access) const;
@@ -120,11 +120,10 @@ private:
     std::map<int, WorkingType> m_chainRoles;
     std::map<int, StatisticsApi> m_chainApis;
     std::unique_ptr<SingBoxTemplates> m_templates;
-    // The shared exit's document without its admission rules (it holds the
-    // private key: memory only) and the sources it admits (none: any).
-    // m_exitMutex orders the exit's joins, leaves and replacements.
+    // The shared exit's admission list and the sources it holds (none:
+    // any). m_exitMutex orders the exit's joins, leaves and rewrites.
     std::mutex m_exitMutex;
-    boost::json::object m_exitDocument;
+    ExitAdmissionFile m_exitAdmission{ExitAdmissionFile::defaultFolder()};
     std::optional<std::vector<std::string>> m_exitAdmitted;
 };
 

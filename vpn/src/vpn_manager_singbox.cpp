@@ -242,7 +242,6 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
     if (!proxyChainIndex) {
         {
             std::lock_guard exitLock(m_exitMutex);
-            m_exitDocument = {};
             m_exitAdmitted.reset();
         }
         // Stop each instance once, without holding the lock over the backend.
@@ -317,16 +316,14 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
         eraseChainConfig(chain);
         if (!serverLeft) {
             disconnectInstance(running.instanceId);
-            m_exitDocument = {};
             m_exitAdmitted.reset();
         } else {
             qDebug() << "VPNManagerSingBox::disconnect, Server not stopped, active server connections: "
                      << countRole(WorkingType::SERVER);
             // The chain's address is admitted no longer, unless another
             // chain comes from it too.
-            const std::optional<std::vector<std::string>> sources = exitSources(std::nullopt, nullptr);
-            if (sources != m_exitAdmitted && !replaceExit(sources))
-                qDebug() << "VPNManagerSingBox::disconnect, the server's remaining chains lost their instance";
+            if (!admitExit(exitSources(std::nullopt, nullptr)))
+                qDebug() << "VPNManagerSingBox::disconnect, the server still admits the ended chain's address";
         }
         recomputeWorkingType();
         logRoles("disconnect(chain)");
@@ -425,15 +422,14 @@ bool VPNManagerSingBox::connect(const Config& config, WorkingType type, const Ac
     }
     if (!built) return fail(build);
 
-    // The exit takes its chain's user id only from the address the chain
-    // reaches it from; the shared document is kept to admit later chains.
+    // The exit takes its chains' user ids only from the addresses its
+    // admission list names, rewritten as chains come and go.
     std::optional<std::vector<std::string>> admitted;
-    json::object exitDocument;
     if (exit) {
         if (!build.config.singBox.inboundSource.empty())
             admitted = std::vector<std::string>{build.config.singBox.inboundSource};
-        exitDocument = build.document;
-        admitExitSources(build.document, admitted);
+        if (!m_exitAdmission.write(admitted)) return fail(build);
+        admitExitSources(build.document, m_exitAdmission.path());
     }
     const std::string text = json::serialize(build.document);
     build.document = {}; // holds a private key
@@ -456,10 +452,7 @@ bool VPNManagerSingBox::connect(const Config& config, WorkingType type, const Ac
         m_chainRoles.emplace(chain, type);
         m_chainApis.emplace(chain, build.api);
     }
-    if (exit) {
-        m_exitDocument = std::move(exitDocument);
-        m_exitAdmitted = std::move(admitted);
-    }
+    if (exit) m_exitAdmitted = std::move(admitted);
     writePendingKeys(build);
     logRoles("connect");
     return true;
@@ -477,10 +470,9 @@ std::optional<bool> VPNManagerSingBox::joinRunningExit(Build& build) {
         std::lock_guard lock(m_instancesMutex);
         if (!sharedChain()) return std::nullopt;
     }
-    // A chain from an address the running instance does not admit needs an
-    // instance that does.
-    const std::optional<std::vector<std::string>> sources = exitSources(std::nullopt, &build.config.singBox.inboundSource);
-    if (sources != m_exitAdmitted && !replaceExit(sources)) {
+    // The running instance reads its admission list again at its next
+    // hello: the other chains' connections stay open.
+    if (!admitExit(exitSources(std::nullopt, &build.config.singBox.inboundSource))) {
         qDebug() << "VPNManagerSingBox::connect, the shared server could not admit the new chain's address";
         return false;
     }
@@ -528,51 +520,13 @@ std::optional<std::vector<std::string>> VPNManagerSingBox::exitSources(std::opti
     return sources;
 }
 
-bool VPNManagerSingBox::replaceExit(const std::optional<std::vector<std::string>>& sources) {
-    if (!m_backend || m_exitDocument.empty()) return false;
-    int oldId = -1;
-    {
-        std::lock_guard lock(m_instancesMutex);
-        for (const auto& [index, role] : m_chainRoles)
-            if (role == WorkingType::SERVER && m_chainInstances.count(index) != 0) oldId = m_chainInstances.at(index).instanceId;
-    }
-    if (oldId < 0) return false;
-    const auto startAdmitting = [this](const std::optional<std::vector<std::string>>& admitted) {
-        json::object document = m_exitDocument;
-        admitExitSources(document, admitted);
-        const SingBoxBackend::StartResult started = m_backend->start(json::serialize(document));
-        if (!started.ok) qDebug() << "VPNManagerSingBox::connect, the server's new instance failed:" << started.error.c_str();
-        return started;
-    };
-    // The ports are the old instance's until it stops.
-    disconnectInstance(oldId);
-    waitForFreePort(static_cast<std::uint16_t>(kExitApiPort), kPortWaitMs);
-    SingBoxBackend::StartResult started = startAdmitting(sources);
-    const bool replaced = started.ok;
-    if (!replaced) started = startAdmitting(m_exitAdmitted);
-    {
-        std::lock_guard lock(m_instancesMutex);
-        for (auto entry = m_chainRoles.begin(); entry != m_chainRoles.end();) {
-            if (entry->second != WorkingType::SERVER) {
-                ++entry;
-                continue;
-            }
-            const auto instance = m_chainInstances.find(entry->first);
-            if (started.ok && instance != m_chainInstances.end()) {
-                instance->second.instanceId = started.instanceId;
-                ++entry;
-                continue;
-            }
-            // Nothing serves these chains any more.
-            m_chainInstances.erase(entry->first);
-            m_chainApis.erase(entry->first);
-            entry = m_chainRoles.erase(entry);
-        }
-    }
-    if (replaced) m_exitAdmitted = sources;
-    qDebug() << "VPNManagerSingBox::connect, server instance" << oldId << "replaced by" << started.instanceId
-             << "admitting" << (sources ? static_cast<int>(sources->size()) : -1) << "addresses";
-    return replaced;
+bool VPNManagerSingBox::admitExit(const std::optional<std::vector<std::string>>& sources) {
+    if (sources == m_exitAdmitted) return true;
+    if (!m_exitAdmission.write(sources)) return false;
+    m_exitAdmitted = sources;
+    qDebug() << "VPNManagerSingBox, the server admits" << (sources ? static_cast<int>(sources->size()) : -1)
+             << "addresses";
+    return true;
 }
 
 namespace {
@@ -608,16 +562,17 @@ void setInbound(json::object& inbound, int port, const std::string& uuid, const 
 
 } // namespace
 
-void VPNManagerSingBox::admitExitSources(json::object& document, const std::optional<std::vector<std::string>>& sources) {
-    if (!sources) return; // an unknown source: any address
+void VPNManagerSingBox::admitExitSources(json::object& document, const std::string& path) {
+    constexpr std::string_view tag = "exit-admitted";
     json::array tags;
     for (const json::value& inbound : document.at("inbounds").as_array()) tags.push_back(inbound.at("tag"));
-    json::array cidrs;
-    for (const std::string& source : *sources) cidrs.emplace_back(source + "/32");
     json::object& route = document["route"].as_object();
+    json::value& sets = route["rule_set"];
+    if (!sets.is_array()) sets = json::array();
+    sets.as_array().push_back(json::object{{"tag", tag}, {"type", "local"}, {"format", "binary"}, {"path", path}});
     json::array& rules = route["rules"].as_array();
     rules.push_back(json::object{{"inbound", tags},
-                                 {"source_ip_cidr", std::move(cidrs)},
+                                 {"rule_set", tag},
                                  {"action", "route"},
                                  {"outbound", first(document, "outbounds").at("tag")}});
     rules.push_back(json::object{{"inbound", std::move(tags)}, {"action", "reject"}});

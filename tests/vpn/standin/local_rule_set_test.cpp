@@ -89,7 +89,7 @@ protected:
     long stamps = 1000;
 };
 
-TEST_F(StandinLocalRuleSet, AChangedFileIsReadAgainAtMostOnceASecond) {
+TEST_F(StandinLocalRuleSet, AChangedFileIsReadAgainAtItsNextUse) {
     write(sources({"198.51.100.2/32"}));
     const std::shared_ptr<LocalRuleSet> local = LocalRuleSet::open(path);
     ASSERT_TRUE(local);
@@ -98,12 +98,11 @@ TEST_F(StandinLocalRuleSet, AChangedFileIsReadAgainAtMostOnceASecond) {
     EXPECT_FALSE(admits(local->currentAt(start), 3));
 
     write(sources({"198.51.100.2/32", "198.51.100.3/32"}));
-    EXPECT_FALSE(admits(local->currentAt(start), 3)) << "looked at again within the second";
-    EXPECT_TRUE(admits(local->currentAt(start + LocalRuleSet::kCheckEvery), 3));
+    EXPECT_TRUE(admits(local->currentAt(start), 3));
 
     // A removed address is refused once the change is seen.
     write(sources({"198.51.100.3/32"}));
-    const std::shared_ptr<const RuleSet> now = local->currentAt(start + 2 * LocalRuleSet::kCheckEvery);
+    const std::shared_ptr<const RuleSet> now = local->currentAt(start);
     EXPECT_FALSE(admits(now, 2));
     EXPECT_TRUE(admits(now, 3));
 }
@@ -116,10 +115,9 @@ TEST_F(StandinLocalRuleSet, AFileThatNoLongerReadsAdmitsNobodyUntilItReadsAgain)
     const std::string good = sources({"198.51.100.2/32"});
     for (const std::string& bad : {std::string("SRS\x01rules"), good.substr(0, good.size() - 3), std::string()}) {
         write(bad);
-        at += LocalRuleSet::kCheckEvery;
         EXPECT_FALSE(local->currentAt(at)) << "a file of " << bad.size() << " bytes";
+        EXPECT_FALSE(local->currentAt(at += LocalRuleSet::kCheckEvery)) << "read again, still " << bad.size();
         write(good);
-        at += LocalRuleSet::kCheckEvery;
         EXPECT_TRUE(admits(local->currentAt(at), 2)) << "after a file of " << bad.size() << " bytes";
     }
     // A file that cannot be read when the document is checked is refused.
@@ -156,14 +154,10 @@ TEST_F(StandinLocalRuleSet, TheExitAdmitsItsUsersFromTheListAsItStands) {
     EXPECT_EQ(verdict(3), "reject");
 
     write(sources({"198.51.100.3/32"}));
-    const std::shared_ptr<LocalRuleSet> local = config.ruleSets.at("exit-admitted");
-    // The document's set looks at its file again once its second is up.
-    local->currentAt(LocalRuleSet::Clock::now() + LocalRuleSet::kCheckEvery);
     EXPECT_EQ(verdict(3), "direct");
     EXPECT_EQ(verdict(2), "reject") << "a removed address";
 
     write("SRS\x01rules");
-    local->currentAt(LocalRuleSet::Clock::now() + 2 * LocalRuleSet::kCheckEvery);
     EXPECT_EQ(verdict(3), "reject") << "a list that does not read admits nobody";
     EXPECT_EQ(verdict(2), "reject");
 }

@@ -64,32 +64,23 @@ bool LocalRuleSet::stamp(Stamp& out) const {
 
 std::shared_ptr<const RuleSet> LocalRuleSet::currentAt(Clock::time_point now) {
     std::lock_guard lock(m_mutex);
-    if (now - m_checked >= kCheckEvery) reload(now);
-    return m_set;
-}
-
-void LocalRuleSet::reload(Clock::time_point now) {
     Stamp before;
-    if (!stamp(before)) return; // the descriptor stays; nothing new to read
-    // A set that failed is read again each time, in case it was caught
-    // half written.
-    if (before == m_stamp && m_set) {
-        m_checked = now;
-        return;
-    }
+    if (!stamp(before)) return m_set; // the descriptor stays; nothing new to read
+    // An unchanged file is not read again; one that failed is, once a
+    // second, in case it was caught half written.
+    if (before == m_stamp && (m_set || now - m_checked < kCheckEvery)) return m_set;
     std::vector<std::uint8_t> bytes;
     Stamp after;
     const bool read = readWhole(m_fd, bytes);
-    if (!stamp(after)) return;
     // Changed while read: read again at the next use.
-    if (!(before == after)) return;
+    if (!stamp(after) || !(before == after)) return m_set;
     m_checked = now;
     m_stamp = after;
     std::shared_ptr<const RuleSet> set = read ? RuleSet::decode(bytes) : nullptr;
     if (set) {
         m_set = std::move(set);
         m_failureLogged = false;
-        return;
+        return m_set;
     }
     // Keeping the old set could still admit an address taken out of it.
     m_set.reset();
@@ -97,6 +88,7 @@ void LocalRuleSet::reload(Clock::time_point now) {
         std::fprintf(stderr, "rule set %s: the file no longer reads as a rule set; its rules fail closed\n",
                      m_path.c_str());
     m_failureLogged = true;
+    return m_set;
 }
 
 } // namespace tarvel::standin

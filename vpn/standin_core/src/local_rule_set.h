@@ -5,8 +5,9 @@
 // admitted addresses) without a restart. The file is read through the
 // descriptor opened when the document was checked: a path naming a
 // descriptor the starter passed stays valid once the starter closes it.
-// The file's status is looked at, at most once a second, when the set is
-// used; a file that no longer decodes leaves the set failed (logged once)
+// The file's status is looked at each time the set is used, and the file
+// read again when its size or times moved; a file that no longer decodes
+// leaves the set failed (logged once, tried again at most once a second)
 // until it decodes again, and rules naming a failed set fail closed.
 
 #include <chrono>
@@ -46,8 +47,6 @@ private:
     explicit LocalRuleSet(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
     // The file's status; false when it cannot be read.
     bool stamp(Stamp& out) const;
-    // Reads the file again when its stamp moved; m_mutex held.
-    void reload(Clock::time_point now);
 
     const int m_fd;
     const std::string m_path; // for the log only
