@@ -393,12 +393,16 @@ private:
 // with what failed (and the nodes' output where it helps).
 class VpnChainLab {
 public:
-    explicit VpnChainLab(bool viaProxy) : m_viaProxy(viaProxy) {
+    // With `secondClient`, another client node beside the first, linked to
+    // the exit by a link of its own (so it reaches the exit from another
+    // address), its node not started.
+    explicit VpnChainLab(bool viaProxy, bool secondClient = false) : m_viaProxy(viaProxy) {
         const int exit = viaProxy ? 2 : 1;
-        lab = std::make_unique<NetnsLab>(exit + 2, NetnsLab::AddressPlan::Public);
+        lab = std::make_unique<NetnsLab>(exit + (secondClient ? 3 : 2), NetnsLab::AddressPlan::Public);
         if (lab->available()) std::tie(clientAddress, clientPeer) = lab->link(0, 1);
         if (lab->available() && viaProxy) std::tie(proxyToExit, exitFromProxy) = lab->link(1, 2);
         if (lab->available()) std::tie(exitToInternet, sinkAddress) = lab->link(exit, exit + 1);
+        if (lab->available() && secondClient) std::tie(secondClientAddress, secondClientPeer) = lab->link(exit + 2, exit);
     }
 
     bool available() const { return lab->available(); }
@@ -434,6 +438,17 @@ public:
             proxyNode = std::make_unique<NodeRun>(
                 *homes[1], consoleProgram({"--vpn-mode", "proxy", "--connect-to-node", exitFromProxy}));
         clientNode = std::make_unique<NodeRun>(*homes[0], clientProgram(*homes[0], clientPeer, false, clientResolvers));
+        if (!secondClientAddress.empty()) {
+            // The exit's address is the one the first client reports: a
+            // host route leads the second client there too.
+            const std::string ns = lab->ns(exit + 2);
+            if (!run_quietly("ip -n " + ns + " route add " + clientPeer + "/32 via " + secondClientPeer))
+                return "a host route to the exit could not be added";
+            homes.push_back(std::make_unique<VpnHome>(ns, "client2"));
+            if (std::string failure = homes.back()->start(); !failure.empty()) return failure;
+            secondClientNode =
+                std::make_unique<NodeRun>(*homes.back(), clientProgram(*homes.back(), clientPeer, false, clientResolvers));
+        }
         return {};
     }
 
@@ -513,11 +528,13 @@ public:
     std::string outputs() const {
         std::string text = "client:\n" + clientNode->out().text();
         if (proxyNode) text += "\nproxy:\n" + proxyNode->out().text();
+        if (secondClientNode) text += "\nsecond client:\n" + secondClientNode->out().text();
         return text + "\nexit:\n" + exitNode->out().text();
     }
 
     std::unique_ptr<NetnsLab> lab;
     std::string clientAddress, clientPeer, proxyToExit, exitFromProxy, exitToInternet, sinkAddress;
+    std::string secondClientAddress, secondClientPeer;
     std::unique_ptr<LineProcess> sink;
     // Beside the echo: answers each connection with the address it came from.
     std::unique_ptr<LineProcess> peer;
@@ -527,7 +544,7 @@ public:
     std::vector<std::unique_ptr<VpnHome>> homes;
     VpnHome* exitHome = nullptr;
     // Nodes end before their homes (declared after them).
-    std::unique_ptr<NodeRun> exitNode, proxyNode, clientNode;
+    std::unique_ptr<NodeRun> exitNode, proxyNode, clientNode, secondClientNode;
 
 private:
     bool m_viaProxy;

@@ -12,11 +12,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <boost/json/object.hpp>
 
 #include "engine/singbox_backend.h"
 #include "engine/singbox_templates.h"
+#include "exit_admission_file.h"
 #include "vpn_manager.h"
 
 namespace tarvel::vpn {
@@ -103,8 +105,19 @@ private:
     bool buildClient(Build& build);
     bool buildProxy(Build& build);
     bool buildExit(Build& build);
-    // The exit instance already serving other chains, if any.
-    bool joinRunningExit(Build& build);
+    // The exit instance already serving other chains: joins it (true),
+    // admitting the new chain's address first; false when its admission
+    // list could not be written; none when no exit runs.
+    std::optional<bool> joinRunningExit(Build& build);
+    // The sources the exit's chains reach it from, `left` out and `added`
+    // in; none when one of them is unknown (the exit then admits any).
+    std::optional<std::vector<std::string>> exitSources(std::optional<int> left, const std::string* added);
+    // Rewrites the running exit's admission list when `sources` differ
+    // from what it holds; false when it could not be written.
+    bool admitExit(const std::optional<std::vector<std::string>>& sources);
+    // Route rules taking the exit's user ids only from the addresses of its
+    // admission list at `path`.
+    static void admitExitSources(boost::json::object& document, const std::string& path);
     // A camouflage host of the endpoints, or empty when `access` allows
     // none that is configured.
     std::string reachableHost(const AccessHost& access) const;
@@ -122,6 +135,11 @@ private:
     // The instance of a client chain that ended without the user.
     std::optional<int> m_heldClientInstance;
     std::unique_ptr<SingBoxTemplates> m_templates;
+    // The shared exit's admission list and the sources it holds (none:
+    // any). m_exitMutex orders the exit's joins, leaves and rewrites.
+    std::mutex m_exitMutex;
+    ExitAdmissionFile m_exitAdmission{ExitAdmissionFile::defaultFolder()};
+    std::optional<std::vector<std::string>> m_exitAdmitted;
 };
 
 } // namespace tarvel::vpn

@@ -242,6 +242,10 @@ bool VPNManagerSingBox::disconnectAll() {
 
 void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
     if (!proxyChainIndex) {
+        {
+            std::lock_guard exitLock(m_exitMutex);
+            m_exitAdmitted.reset();
+        }
         // Stop each instance once, without holding the lock over the backend.
         std::vector<int> instances;
         {
@@ -301,6 +305,7 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
         recomputeWorkingType();
         logRoles("disconnect(chain)");
     } else if (role == WorkingType::SERVER) {
+        std::lock_guard exitLock(m_exitMutex);
         bool serverLeft = false;
         {
             std::lock_guard lock(m_instancesMutex);
@@ -313,9 +318,14 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
         eraseChainConfig(chain);
         if (!serverLeft) {
             disconnectInstance(running.instanceId);
+            m_exitAdmitted.reset();
         } else {
             qDebug() << "VPNManagerSingBox::disconnect, Server not stopped, active server connections: "
                      << countRole(WorkingType::SERVER);
+            // The chain's address is admitted no longer, unless another
+            // chain comes from it too.
+            if (!admitExit(exitSources(std::nullopt, nullptr)))
+                qDebug() << "VPNManagerSingBox::disconnect, the server still admits the ended chain's address";
         }
         recomputeWorkingType();
         logRoles("disconnect(chain)");
@@ -456,7 +466,12 @@ bool VPNManagerSingBox::connect(const Config& config, WorkingType type, const Ac
     }
     build.writeFirstPair = build.keysSupplied && (type == WorkingType::PROXY || exit);
 
-    if (exit && joinRunningExit(build)) return true;
+    // Exits join, leave and replace the shared instance one at a time.
+    std::unique_lock exitLock(m_exitMutex, std::defer_lock);
+    if (exit) {
+        exitLock.lock();
+        if (const std::optional<bool> joined = joinRunningExit(build)) return *joined || fail(build);
+    }
 
     build.api.port = exit ? static_cast<std::uint16_t>(kExitApiPort) : chainPort;
     build.api.secret = m_generator->randomHex(16);
@@ -475,6 +490,15 @@ bool VPNManagerSingBox::connect(const Config& config, WorkingType type, const Ac
     }
     if (!built) return fail(build);
 
+    // The exit takes its chains' user ids only from the addresses its
+    // admission list names, rewritten as chains come and go.
+    std::optional<std::vector<std::string>> admitted;
+    if (exit) {
+        if (!build.config.singBox.inboundSource.empty())
+            admitted = std::vector<std::string>{build.config.singBox.inboundSource};
+        if (!m_exitAdmission.write(admitted)) return fail(build);
+        admitExitSources(build.document, m_exitAdmission.path());
+    }
     const std::string text = json::serialize(build.document);
     build.document = {}; // holds a private key
     if (!m_backend) {
@@ -496,21 +520,36 @@ bool VPNManagerSingBox::connect(const Config& config, WorkingType type, const Ac
         m_chainRoles.emplace(chain, type);
         m_chainApis.emplace(chain, build.api);
     }
+    if (exit) m_exitAdmitted = std::move(admitted);
     writePendingKeys(build);
     logRoles("connect");
     return true;
 }
 
-bool VPNManagerSingBox::joinRunningExit(Build& build) {
+std::optional<bool> VPNManagerSingBox::joinRunningExit(Build& build) {
     const int chain = build.config.chainIndex;
-    {
-        std::lock_guard lock(m_instancesMutex);
+    const auto sharedChain = [this]() -> std::optional<int> {
         const auto shared = std::find_if(m_chainRoles.begin(), m_chainRoles.end(), [this](const auto& entry) {
             return entry.second == WorkingType::SERVER && m_chainInstances.count(entry.first) != 0;
         });
-        if (shared == m_chainRoles.end()) return false;
-        const SingBoxConfig running = m_chainInstances.at(shared->first);
-        const auto api = m_chainApis.find(shared->first);
+        return shared == m_chainRoles.end() ? std::nullopt : std::optional<int>(shared->first);
+    };
+    {
+        std::lock_guard lock(m_instancesMutex);
+        if (!sharedChain()) return std::nullopt;
+    }
+    // The running instance reads its admission list again at its next
+    // hello: the other chains' connections stay open.
+    if (!admitExit(exitSources(std::nullopt, &build.config.singBox.inboundSource))) {
+        qDebug() << "VPNManagerSingBox::connect, the shared server could not admit the new chain's address";
+        return false;
+    }
+    {
+        std::lock_guard lock(m_instancesMutex);
+        const std::optional<int> shared = sharedChain();
+        if (!shared) return false;
+        const SingBoxConfig running = m_chainInstances.at(*shared);
+        const auto api = m_chainApis.find(*shared);
         m_chainInstances.emplace(chain, running);
         m_chainRoles.emplace(chain, WorkingType::SERVER);
         if (api != m_chainApis.end()) m_chainApis.emplace(chain, api->second);
@@ -520,6 +559,41 @@ bool VPNManagerSingBox::joinRunningExit(Build& build) {
     qDebug() << "VPNManagerSingBox::connect, server already exist. Proceed with instanceID: "
              << build.singBox.instanceId;
     logRoles("connect(reuse-server)");
+    return true;
+}
+
+std::optional<std::vector<std::string>> VPNManagerSingBox::exitSources(std::optional<int> left,
+                                                                      const std::string* added) {
+    std::vector<int> chains;
+    {
+        std::lock_guard lock(m_instancesMutex);
+        for (const auto& [index, role] : m_chainRoles)
+            if (role == WorkingType::SERVER && index != left) chains.push_back(index);
+    }
+    std::vector<std::string> sources;
+    {
+        std::lock_guard lock(m_chainsMutex);
+        for (const int index : chains) {
+            const auto found = m_chainConfigs.find(index);
+            if (found == m_chainConfigs.end() || found->second.singBox.inboundSource.empty()) return std::nullopt;
+            sources.push_back(found->second.singBox.inboundSource);
+        }
+    }
+    if (added != nullptr) {
+        if (added->empty()) return std::nullopt;
+        sources.push_back(*added);
+    }
+    std::sort(sources.begin(), sources.end());
+    sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
+    return sources;
+}
+
+bool VPNManagerSingBox::admitExit(const std::optional<std::vector<std::string>>& sources) {
+    if (sources == m_exitAdmitted) return true;
+    if (!m_exitAdmission.write(sources)) return false;
+    m_exitAdmitted = sources;
+    qDebug() << "VPNManagerSingBox, the server admits" << (sources ? static_cast<int>(sources->size()) : -1)
+             << "addresses";
     return true;
 }
 
@@ -555,6 +629,22 @@ void setInbound(json::object& inbound, int port, const std::string& uuid, const 
 }
 
 } // namespace
+
+void VPNManagerSingBox::admitExitSources(json::object& document, const std::string& path) {
+    constexpr std::string_view tag = "exit-admitted";
+    json::array tags;
+    for (const json::value& inbound : document.at("inbounds").as_array()) tags.push_back(inbound.at("tag"));
+    json::object& route = document["route"].as_object();
+    json::value& sets = route["rule_set"];
+    if (!sets.is_array()) sets = json::array();
+    sets.as_array().push_back(json::object{{"tag", tag}, {"type", "local"}, {"format", "binary"}, {"path", path}});
+    json::array& rules = route["rules"].as_array();
+    rules.push_back(json::object{{"inbound", tags},
+                                 {"rule_set", tag},
+                                 {"action", "route"},
+                                 {"outbound", first(document, "outbounds").at("tag")}});
+    rules.push_back(json::object{{"inbound", std::move(tags)}, {"action", "reject"}});
+}
 
 bool VPNManagerSingBox::buildClient(Build& build) {
     build.document = m_templates->client();

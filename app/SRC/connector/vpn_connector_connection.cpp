@@ -249,7 +249,7 @@ TcpRestHandler::HandlerResult VPNConnectorManager::handleRestRequest(const QJson
     if (command == QLatin1String("CONNECTION")) {
         if (const auto read = readRestCommand(request, "CONNECTION");
             read && verifiedCommandSender(request, read->second, peer))
-            processConnection(read->second, read->first, requestId, result);
+            processConnection(read->second, read->first, requestId, result, peer);
         return result;
     }
 
@@ -320,9 +320,10 @@ void VPNConnectorManager::handleRestResponse(const QJsonObject& response, bool o
 // --- CONNECTION and DISCONNECT ----------------------------------------------------
 
 void VPNConnectorManager::processConnection(const VPNMessage& message, const MessageStatus& status,
-                                            std::optional<QString> requestId, TcpRestHandler::HandlerResult& result) {
+                                            std::optional<QString> requestId, TcpRestHandler::HandlerResult& result,
+                                            const std::optional<QHostAddress>& peer) {
     if (status == MessageStatus::Request) {
-        if (message.role() == NodeRole::SERVER) connectionRequestAtServer(message, result);
+        if (message.role() == NodeRole::SERVER) connectionRequestAtServer(message, result, peer);
         else if (message.role() == NodeRole::PROXY) connectionRequestAtProxy(message, requestId, result);
         return;
     }
@@ -353,7 +354,8 @@ void VPNConnectorManager::processConnection(const VPNMessage& message, const Mes
     connectionAnswerAtProxy(message);
 }
 
-void VPNConnectorManager::connectionRequestAtServer(const VPNMessage& message, TcpRestHandler::HandlerResult& result) {
+void VPNConnectorManager::connectionRequestAtServer(const VPNMessage& message, TcpRestHandler::HandlerResult& result,
+                                                    const std::optional<QHostAddress>& peer) {
     LOG_MESSAGE(LogLevel::None, "[VPN] Achieved VPNConnection(Request)");
     LOG_MESSAGE(LogLevel::None, "[VPN] Request server 1");
     LOG_MESSAGE(LogLevel::None, "[VPN] MUTEX 11 {} {} {}", message.resultChainIndex, message.uuid, message.senderID);
@@ -386,8 +388,12 @@ void VPNConnectorManager::connectionRequestAtServer(const VPNMessage& message, T
     // The requester's earlier chain under this uuid ends before the new one
     // starts: its index goes back with it.
     releaseReplacedChain(message.uuid);
+    // The requester's hop connections come from where its request came.
+    bool v4 = false;
+    const quint32 from = peer ? peer->toIPv4Address(&v4) : 0;
+    const std::string requesterAddress = v4 ? QHostAddress(from).toString().toStdString() : std::string();
     VPNManager::SingBoxConfig access;
-    if (!setServer(message, message.senderID, VPNManager::VPNType::SINGBOX, access)) return end();
+    if (!setServer(message, message.senderID, VPNManager::VPNType::SINGBOX, access, requesterAddress)) return end();
     LOG_MESSAGE(LogLevel::None, "[VPN] Request server 2 1 1");
     const std::string ownId = m_link->ownId();
     VPNMessage answer;
@@ -411,7 +417,7 @@ void VPNConnectorManager::connectionRequestAtServer(const VPNMessage& message, T
     int servers = 0;
     {
         auto workers = vpnWorkers.lock();
-        VPNWorkers worker = serverWorkerFor(message);
+        VPNWorkers worker = serverWorkerFor(message, requesterAddress);
         worker.inboundSingUuid = access.inboundUuid;
         worker.inboundShortIds = access.inboundShortIds;
         worker.lastUpdateRequesterTS = now;

@@ -175,8 +175,10 @@ public:
                           const NetworkPackageStorage& packageData);
     std::pair<QString, QString> countryFromLocalDatabase(const QString& address);
     std::string nodeCountry();
+    // `peer`: the address a REST request came from, where the requester's
+    // hop connections come from too.
     void processConnection(const VPNMessage& message, const MessageStatus& status, std::optional<QString> requestId,
-                           TcpRestHandler::HandlerResult& result);
+                           TcpRestHandler::HandlerResult& result, const std::optional<QHostAddress>& peer = std::nullopt);
     void processDisconnect(const VPNMessage& message);
     // The REST command object, signed by this node's system actor. One that
     // expects its answer carries its request id and "expects_response",
@@ -274,8 +276,10 @@ public:
     bool setProxy(const VPNMessage& answer, const std::string& id, tarvel::vpn::VPNManager::VPNType type,
                   tarvel::vpn::VPNManager::AccessHost requesterAccess, tarvel::vpn::VPNManager::AccessHost nextAccess,
                   tarvel::vpn::VPNManager::SingBoxConfig& singBoxConfig, VPNConfigStorage::VPNWorkers& worker);
+    // `requesterAddress`: where the requester reaches this exit from (empty:
+    // the address its request announced).
     bool setServer(const VPNMessage& request, const std::string& id, tarvel::vpn::VPNManager::VPNType type,
-                   tarvel::vpn::VPNManager::SingBoxConfig& singBoxConfig);
+                   tarvel::vpn::VPNManager::SingBoxConfig& singBoxConfig, const std::string& requesterAddress = {});
     std::optional<tarvel::vpn::VPNManager::Config> buildProxyConfig(const VPNConfigStorage::VPNWorkers& worker);
     std::optional<tarvel::vpn::VPNManager::Config> buildServerConfig(const VPNConfigStorage::VPNWorkers& worker);
     // Each well-formed IPv4 address as "/32" and as its IPv4-mapped IPv6
@@ -363,7 +367,7 @@ private:
     std::vector<std::string> dropReplacedOffers(QList<VPNConfigStorage::VPNHandhakeCache>& cache,
                                                 const VPNMessage& message);
     // The exit's worker of a chain, as its request describes it.
-    static VPNConfigStorage::VPNWorkers serverWorkerFor(const VPNMessage& request);
+    static VPNConfigStorage::VPNWorkers serverWorkerFor(const VPNMessage& request, const std::string& requesterAddress = {});
     // A worker of a proxy or exit takes this node's first REALITY pair.
     void adoptInboundKeyPair(VPNConfigStorage::VPNWorkers& worker);
     // The status, the node check and the message of a received command, each
@@ -381,7 +385,8 @@ private:
     void handshakeRequestAsProxy(const VPNMessage& message, const NetworkPackageStorage& packageData);
     void handshakeAnswerAtClient(const VPNMessage& message);
     void handshakeAnswerAtProxy(const VPNMessage& message);
-    void connectionRequestAtServer(const VPNMessage& message, TcpRestHandler::HandlerResult& result);
+    void connectionRequestAtServer(const VPNMessage& message, TcpRestHandler::HandlerResult& result,
+                                   const std::optional<QHostAddress>& peer);
     void connectionRequestAtProxy(const VPNMessage& message, const std::optional<QString>& requestId,
                                   TcpRestHandler::HandlerResult& result);
     void connectionAnswerAtProxy(const VPNMessage& message);

@@ -146,6 +146,10 @@ std::optional<VPNManager::Config> VPNConnectorManager::buildServerConfig(const V
     config.peers.push_back({w.requesterPublicKey, toList(ranges), "", 0});
     config.singBox.inboundUuid = w.inboundSingUuid;
     config.singBox.inboundShortIds = w.inboundShortIds;
+    // The requester (the client, or the proxy before this exit) reaches the
+    // exit from the address it announced in its signed request.
+    if (VpnPeerChecks::isPublicIPv4(w.requesterIP)) config.singBox.inboundSource = w.requesterIP;
+    else LOG_MESSAGE(LogLevel::Warning, "[VPN] Exit set-up: the requester's address is unknown; the exit takes any address");
     return config;
 }
 
@@ -286,7 +290,7 @@ bool VPNConnectorManager::setProxy(const VPNMessage& answer, const std::string& 
 }
 
 bool VPNConnectorManager::setServer(const VPNMessage& request, const std::string& id, VPNManager::VPNType type,
-                                    VPNManager::SingBoxConfig& singBoxConfig) {
+                                    VPNManager::SingBoxConfig& singBoxConfig, const std::string& requesterAddress) {
     LOG_MESSAGE(LogLevel::None, "[VPN] SET_SERVER:  {} {} {}", request.vpnType, request.localIP, id);
     LOG_MESSAGE(LogLevel::None, "[VPN] VPN PublicKey for server: {}", request.publicKey);
     try {
@@ -298,7 +302,7 @@ bool VPNConnectorManager::setServer(const VPNMessage& request, const std::string
             LOG_MESSAGE(LogLevel::Critical, "[VPN] VPNConnectorManager::setServer: refused the peer's values");
             return false;
         }
-        const VPNWorkers w = serverWorkerFor(request);
+        const VPNWorkers w = serverWorkerFor(request, requesterAddress);
         const auto config = buildServerConfig(w);
         if (!config) {
             LOG_MESSAGE(LogLevel::None, "[VPN] VPN SERVER setup error, some crucial value is EMPTY!");
@@ -359,12 +363,13 @@ std::string VPNConnectorManager::chainIndexText(int index) {
 
 std::string VPNConnectorManager::clientLocalAddress(int index) { return "100.1" + chainIndexText(index) + ".0.1"; }
 
-VPNWorkers VPNConnectorManager::serverWorkerFor(const VPNMessage& request) {
+VPNWorkers VPNConnectorManager::serverWorkerFor(const VPNMessage& request, const std::string& requesterAddress) {
     VPNWorkers worker;
     worker.uuid = request.uuid;
     worker.chainIndex = request.resultChainIndex;
     worker.requesterNodeID = request.senderID;
     worker.requesterPublicKey = request.publicKey;
+    worker.requesterIP = requesterAddress.empty() ? request.publicIP : requesterAddress;
     worker.allIPsToSet = request.allIPsToSet;
     worker.isClientIOS = request.is_client_ios;
     worker.role = NodeRole::SERVER;

@@ -184,6 +184,13 @@ TEST(ConnectorRoles, ProxyAndServerConfigurationsFollowTheTable) {
     EXPECT_EQ(server->localInterface.toString(), "102.100.0.1");
     EXPECT_EQ(server->upCommands.size(), 5u);
     EXPECT_TRUE(server->routingTable.empty());
+    // The exit admits its user id from the requester's announced address,
+    // when it is a public one; else from any.
+    EXPECT_TRUE(server->singBox.inboundSource.empty());
+    s.requesterIP = "198.51.100.6";
+    EXPECT_EQ(connector.buildServerConfig(s)->singBox.inboundSource, "198.51.100.6");
+    s.requesterIP = "10.0.0.6";
+    EXPECT_TRUE(connector.buildServerConfig(s)->singBox.inboundSource.empty());
     s.requesterPublicKey.clear();
     EXPECT_FALSE(connector.buildServerConfig(s));
 }

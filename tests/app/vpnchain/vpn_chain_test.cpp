@@ -39,8 +39,8 @@ using test_support::vpn_chain::VpnHome;
 
 class VpnChain : public ::testing::Test {
 protected:
-    void build(bool viaProxy) {
-        chain = std::make_unique<VpnChainLab>(viaProxy);
+    void build(bool viaProxy, bool secondClient = false) {
+        chain = std::make_unique<VpnChainLab>(viaProxy, secondClient);
         if (!chain->available()) GTEST_SKIP() << chain->unavailable();
         const std::string failure = chain->prepare();
         ASSERT_TRUE(failure.empty()) << failure;
@@ -157,6 +157,11 @@ protected:
     void SetUp() override { build(true); }
 };
 
+class TwoClientsDirectChain : public VpnChain {
+protected:
+    void SetUp() override { build(false, true); }
+};
+
 } // namespace
 
 TEST_F(DirectChain, FormsCarriesBytesAndEndsOnTheClientsDisconnect) {
@@ -260,6 +265,75 @@ TEST_F(ProxyChain, TheProxysCredentialsOpenNothingFromAnotherAddress) {
     // The exit's namespace reaches the proxy by a host route, from another
     // address.
     EXPECT_FALSE(hopAnswers(chain->exitHome->ns(), chain->clientPeer, port, hop, chain->sinkAddress)) << chain->outputs();
+    carriesBytes();
+}
+
+// The same for an exit: given what its CONNECTION answer held (the client's
+// copy), a host on its other side is refused; the client, whose address the
+// chain reaches the exit from, is answered, and its chain carries bytes.
+TEST_F(DirectChain, TheExitsCredentialsOpenNothingFromAnotherAddress) {
+    ASSERT_NO_FATAL_FAILURE(connect("direct"));
+    test_support::HopTarget hop{chain->clientPeer, 0,
+                                storeField(home(0), R"(nextSingUuid\\?":\\?"([0-9a-f-]{36}))"),
+                                storeField(home(0), R"(nextShortIds\\?":\[\\?"([0-9a-f]+))"), "",
+                                storeField(home(0), R"(nextPublicKey\\?":\\?"([A-Za-z0-9_-]{43}))")};
+    ASSERT_FALSE(hop.uuid.empty() || hop.shortId.empty() || hop.publicKey.empty())
+        << readAll(home(0).config() / "mirelk" / "vpnnet.conf");
+    // The exit's port and server name follow the camouflage host it took.
+    bool fromClient = false;
+    for (const int port : {51900, 51901}) {
+        for (const char* name : {"127.0.0.1", "127.0.0.2"}) {
+            hop.port = static_cast<std::uint16_t>(port);
+            hop.serverName = name;
+            if ((fromClient = hopAnswers(home(0).ns(), chain->clientPeer, port, hop, chain->sinkAddress))) break;
+        }
+        if (fromClient) break;
+    }
+    ASSERT_TRUE(fromClient) << chain->outputs();
+    // The sink's namespace, the exit's other neighbour, reaches its port too.
+    EXPECT_FALSE(hopAnswers(chain->lab->ns(2), chain->exitToInternet, hop.port, hop, chain->sinkAddress))
+        << chain->outputs();
+    carriesBytes();
+}
+
+// A second client joining the shared exit from another address, and
+// leaving it, leaves the first chain's open connection flowing: the exit
+// admits the new address without starting anew, and the newcomer's chain
+// carries bytes at once.
+TEST_F(TwoClientsDirectChain, AnotherChainJoiningAndLeavingTheExitCutsNoOpenConnection) {
+    ASSERT_NO_FATAL_FAILURE(connect("direct"));
+    test_support::Socket stream;
+    const auto flows = [&] {
+        bool passed = false;
+        const bool entered = test_support::run_in_netns(home(0).ns(), [&] {
+            if (!stream.valid()) {
+                auto [code, socket] = test_support::socks5_connect(2080, chain->sinkAddress, test_support::vpn_chain::kSinkPort);
+                if (code != 0) return;
+                stream = std::move(socket);
+            }
+            passed = test_support::echo_round_trip(stream, 1 << 14);
+        });
+        return entered && passed;
+    };
+    ASSERT_TRUE(flows()) << chain->outputs();
+
+    chain->exitNode->out().markEnd();
+    chain->secondClientNode->start();
+    const std::string up = test_support::vpn_chain::clientUp(*chain->secondClientNode, chain->clientPeer);
+    ASSERT_TRUE(up.empty()) << up;
+    const std::string joined = test_support::vpn_chain::askForChain(*chain->secondClientNode, "direct");
+    ASSERT_TRUE(joined.empty()) << joined << "\n" << chain->outputs();
+    EXPECT_TRUE(chain->exitNode->out().wait("the server admits 2 addresses", 10000).has_value()) << chain->outputs();
+    EXPECT_TRUE(flows()) << "the first chain's connection after the join\n" << chain->outputs();
+    // The newcomer's address is admitted without waiting for anything.
+    EXPECT_TRUE(test_support::vpn_chain::echoThroughChain(home(2).ns(), chain->sinkAddress, 1 << 14))
+        << chain->outputs();
+
+    chain->exitNode->out().markEnd();
+    chain->secondClientNode->send("disconnect");
+    ASSERT_TRUE(chain->secondClientNode->out().wait("SHUTDOWN", 10000)) << chain->outputs();
+    EXPECT_TRUE(chain->exitNode->out().wait("the server admits 1 addresses", 15000).has_value()) << chain->outputs();
+    EXPECT_TRUE(flows()) << "the first chain's connection after the leave\n" << chain->outputs();
     carriesBytes();
 }
 

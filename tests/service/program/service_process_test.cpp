@@ -32,6 +32,7 @@
 #include "engine/service_pipe_protocol.h"
 #include "engine/singbox_named_pipe_client.h"
 #include "support/temp_dir.h"
+#include "support/srs_writer.h"
 #include "support/vpn_documents.h"
 
 namespace {
@@ -560,7 +561,7 @@ TEST_F(ServiceTest, AUsersRuleSetsTravelAsOpenFilesFromItsClient) {
     const std::string home = (dir / "home").string();
     ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
     const std::string ruleSet = home + "/geo.srs", fifo = home + "/fifo.srs";
-    std::ofstream(ruleSet) << "SRS\x01rules";
+    std::ofstream(ruleSet) << test_support::SrsWriter::list({"geo.test"}, {});
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {home, ruleSet, fifo}) ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
 

@@ -25,15 +25,25 @@
 #include <thread>
 #include <tuple>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include "SRC/vpnpage/filter_list_downloads.h"
+#include "singbox_filter_rules.h"
+
 #include "support/build_paths.h"
 #include "support/dns_query.h"
+#include "support/http_test_server.h"
 #include "support/netns.h"
 #include "support/packet_capture.h"
 #include "support/netns_thread.h"
 #include "support/node_process.h"
+#include "support/srs_writer.h"
 #include "support/tcp_client.h"
 #include "support/temp_dir.h"
 #include "support/tls_client_hello.h"
@@ -361,6 +371,109 @@ TEST_F(TunInbound, SniffedNamesChooseTheOutboundOfTheDomainRules) {
         });
     }
     EXPECT_TRUE(stop(0, id));
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A filter list the client downloads from the tests' HTTPS filter host, as
+// the application does, and the engine puts into the client's document: what
+// the list names is refused through the device (by address, by sniffed name,
+// and its DNS answers come back empty) and at the mixed inbound, while the
+// rest goes through the chain.
+TEST_F(TunInbound, ADownloadedFilterListIsRefusedThroughTheDeviceAndTheMixedInbound) {
+    constexpr const char* kListed = "10.77.0.1"; // the exit's, a server there
+    ASSERT_EQ(std::system(("ip -n " + lab->ns(1) + " addr add " + kListed + "/32 dev lo").c_str()), 0);
+    const auto listedServer = driver(1, {"--peer", std::to_string(kPeerPort)});
+    ASSERT_TRUE(listedServer->wait_line("LISTENING", 10000));
+
+    ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    int argc = 1;
+    char name[] = "test_vpn_chain";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    const QString tls = QString(MIRELK_SOURCE_DIR) + "/tests/support/tls/";
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    trusted.addCaCertificates(QSslCertificate::fromData(fileBytes(tls + "test_ca.pem")));
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    QSslConfiguration serving = QSslConfiguration::defaultConfiguration();
+    serving.setLocalCertificate(QSslCertificate(fileBytes(tls + "server.pem")));
+    serving.setPrivateKey(QSslKey(fileBytes(tls + "server.key"), QSsl::Rsa));
+    http_test::Server host(serving);
+    ASSERT_TRUE(host.listening());
+    const std::string list = test_support::SrsWriter::list({}, {"ads.test"}, {std::string(kListed) + "/32"});
+    host.handler = [&list](const http_test::Request& request) {
+        if (request.path != "/ads.srs") return http_test::Response::of(404, "none");
+        return http_test::Response::of(200, QByteArray::fromStdString(list), "application/octet-stream");
+    };
+    const QString url = host.base() + "/ads.srs";
+    FilterListDownloads downloads;
+    bool finished = false, saved = false;
+    downloads.download({url}, true, [&](bool changed) {
+        finished = true;
+        saved = changed;
+    });
+    for (int i = 0; i < 1000 && !finished; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(finished && saved) << "the list was not downloaded";
+    const std::string folderPath = FilterListDownloads::folder().toStdString();
+    ASSERT_EQ(fileBytes(FilterListDownloads::ruleSetPath(url)).toStdString(), list);
+
+    json::object document = clientDocument();
+    tarvel::vpn::injectFilterRuleSets(document, {url.toStdString()}, folderPath, {});
+    ASSERT_TRUE(document.at("route").as_object().contains("rule_set")) << json::serialize(document);
+    const std::string id = start(0, document);
+    ASSERT_FALSE(id.empty());
+
+    const std::string listedHost = "GET / HTTP/1.1\r\nHost: www.ads.test\r\n\r\n";
+    const std::string otherHost = "GET / HTTP/1.1\r\nHost: news.test\r\n\r\n";
+    const struct Case {
+        const char* what;
+        std::string address;
+        std::string first;
+        std::string seen; // what the server says back: empty when refused
+    } cases[] = {
+        {"a listed address", kListed, otherHost, ""},
+        {"a listed name, sniffed", target, listedHost, ""},
+        {"neither", target, otherHost, exitToInternet},
+    };
+    for (const Case& c : cases) {
+        at(0, [&] {
+            const test_support::Socket socket = test_support::tcp_connect(c.address, kPeerPort);
+            // The device takes every connection; a refused one is reset.
+            if (!socket.valid()) {
+                EXPECT_TRUE(c.seen.empty()) << c.what;
+                return;
+            }
+            test_support::send_all(socket, c.first.data(), c.first.size());
+            EXPECT_EQ(test_support::recv_rest(socket), c.seen) << c.what;
+        });
+    }
+    at(0, [&] {
+        const auto refused = test_support::dns_ask(kResolver, "www.ads.test", 1);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->rcode, 0);
+        EXPECT_EQ(refused->answers, 0);
+        const auto answered = test_support::dns_ask(kResolver, "sink.test", 1);
+        ASSERT_TRUE(answered.has_value());
+        ASSERT_EQ(answered->addresses.size(), 1u);
+        EXPECT_EQ(answered->addresses[0], target);
+
+        EXPECT_EQ(test_support::socks5_connect(2080, "www.ads.test", kEchoPort).first, 2);
+        EXPECT_EQ(test_support::socks5_connect(2080, kListed, kPeerPort).first, 2);
+        auto [code, socket] = test_support::socks5_connect(2080, target, kEchoPort);
+        ASSERT_EQ(code, 0);
+        EXPECT_TRUE(test_support::echo_round_trip(socket, 100000));
+    });
+    EXPECT_TRUE(doh->wait_line("QUERY sink.test 1", 5000).has_value());
+    // The refused name never left the machine.
+    EXPECT_FALSE(doh->wait_for([](const std::string& line) { return line.find("ads.test") != std::string::npos; }, 0));
+    EXPECT_TRUE(stop(0, id));
+    ::unsetenv("XDG_DATA_HOME");
 }
 
 // Other UDP, what the route rejects and IPv6 go nowhere, each counted.

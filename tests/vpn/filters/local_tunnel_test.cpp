@@ -20,6 +20,7 @@
 #include "engine/singbox_inprocess_backend.h"
 #include "singbox_filter_rules.h"
 #include "support/echo_server.h"
+#include "support/srs_writer.h"
 #include "support/tcp_client.h"
 #include "support/temp_dir.h"
 #include "vpn/manager/manager_fixture.h"
@@ -58,7 +59,7 @@ private:
 
 std::string srsFile(const std::string& folder, const std::string& address) {
     const std::string path = tarvel::vpn::filterRuleSetPath(folder, address);
-    std::ofstream(path, std::ios::binary) << "SRS\x01rules";
+    std::ofstream(path, std::ios::binary) << test_support::SrsWriter::list({}, {"ads.test"});
     return path;
 }
 

@@ -24,6 +24,7 @@
 #include "support/netns.h"
 #include "support/netns_thread.h"
 #include "support/route_get.h"
+#include "support/srs_writer.h"
 #include "support/node_process.h"
 #include "support/tcp_client.h"
 #include "support/temp_dir.h"
@@ -115,7 +116,8 @@ protected:
         EXPECT_EQ(folder, (nodes[0].dir / "data" / "Velmor Group" / "MirelkVpn" / "vpn" / "filters").string());
         std::filesystem::create_directories(folder);
         for (const std::string& list : lists)
-            std::ofstream(tarvel::vpn::filterRuleSetPath(folder, list), std::ios::binary) << "SRS\x03rules";
+            std::ofstream(tarvel::vpn::filterRuleSetPath(folder, list), std::ios::binary)
+                << test_support::SrsWriter::list({}, {"ads.test"}, {}, 3);
     }
 
     bool portOpen(int node, const std::string& address, std::uint16_t port) {

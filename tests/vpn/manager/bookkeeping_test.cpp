@@ -1,14 +1,24 @@
 // Which chain runs which instance in which role, the capacity questions and
 // the three ways of stopping, on a backend that only records.
 
+#include <arpa/inet.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include "manager_fixture.h"
+#include "rule_set.h"
 
 namespace {
 
@@ -57,6 +67,123 @@ TEST_F(ManagerTest, TwoExitChainsShareInstanceSeven) {
     EXPECT_EQ(manager->workingType(), WorkingType::OFF);
     EXPECT_TRUE(manager->activeChainIndexes().empty());
     EXPECT_FALSE(manager->statisticsApi(2));
+}
+
+// The exit document's admission list: the file its route names for the
+// inbounds' user ids, followed by a rule refusing everyone else.
+std::string admissionPath(const std::string& text) {
+    const boost::json::object document = boost::json::parse(text).as_object();
+    const boost::json::object& route = document.at("route").as_object();
+    const boost::json::array& rules = route.at("rules").as_array();
+    EXPECT_GE(rules.size(), 2u) << text;
+    if (rules.size() < 2) return {};
+    EXPECT_EQ(rules[rules.size() - 2].at("rule_set"), "exit-admitted") << text;
+    EXPECT_EQ(rules.back().at("action"), "reject") << text;
+    for (const boost::json::value& set : route.at("rule_set").as_array())
+        if (set.at("tag") == "exit-admitted") return std::string(set.at("path").as_string());
+    ADD_FAILURE() << "no admission list in " << text;
+    return {};
+}
+
+// Which of `addresses` the list at `path` admits, as the core reads it.
+std::vector<std::string> admittedOf(const std::string& path, const std::vector<std::string>& addresses) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto set =
+        tarvel::standin::RuleSet::decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    EXPECT_TRUE(set) << path << " does not read as a rule set";
+    std::vector<std::string> admitted;
+    for (const std::string& address : addresses) {
+        std::array<std::uint8_t, 16> raw{};
+        const bool v4 = ::inet_pton(AF_INET, address.c_str(), raw.data()) == 1;
+        if (!v4) ::inet_pton(AF_INET6, address.c_str(), raw.data());
+        if (set && set->matches({}, {}, std::span<const std::uint8_t>(raw.data(), v4 ? 4 : 16)))
+            admitted.push_back(address);
+    }
+    return admitted;
+}
+
+// The shared exit takes its user id only from the addresses its chains come
+// from: a chain from a new address is added to the running instance's
+// admission list (no new instance, no restart), a chain that leaves takes
+// its address with it unless another chain still comes from there.
+TEST_F(ManagerTest, TheSharedExitAdmitsExactlyTheAddressesOfItsChains) {
+    const std::vector<std::string> probes{"198.51.100.2", "203.0.113.9", "2001:db8::7", "198.51.100.3"};
+    const auto fromAddress = [](int chain, const std::string& source) {
+        VPNManager::Config config = exitConfig(chain);
+        config.singBox.inboundSource = source;
+        return config;
+    };
+    manager->connectAsServer(fromAddress(1, "198.51.100.2"), {true, true});
+    ASSERT_EQ(documents().size(), 1u);
+    const std::string path = admissionPath(documents().back());
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(admittedOf(path, probes), std::vector<std::string>{"198.51.100.2"});
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // Another chain through the same proxy: nothing changes.
+    manager->connectAsServer(fromAddress(2, "198.51.100.2"), {true, true});
+    // Chains from new addresses: the running instance's list grows.
+    manager->connectAsServer(fromAddress(3, "203.0.113.9"), {true, true});
+    manager->connectAsServer(fromAddress(4, "2001:db8::7"), {true, true});
+    EXPECT_EQ(documents().size(), 1u);
+    EXPECT_TRUE(stopped().empty());
+    EXPECT_EQ(admittedOf(path, probes), (std::vector<std::string>{"198.51.100.2", "203.0.113.9", "2001:db8::7"}));
+    for (const int chain : {1, 2, 3, 4}) {
+        ASSERT_TRUE(manager->chainSingBoxConfig(chain)) << chain;
+        EXPECT_EQ(manager->chainSingBoxConfig(chain)->instanceId, 1) << chain;
+    }
+
+    // Its chain ends: its address goes, the instance stays.
+    manager->disconnect(3);
+    manager->disconnect(4);
+    EXPECT_EQ(admittedOf(path, probes), std::vector<std::string>{"198.51.100.2"});
+    EXPECT_TRUE(stopped().empty());
+    // One of two chains from that address ends: it stays.
+    manager->disconnect(1);
+    EXPECT_EQ(admittedOf(path, probes), std::vector<std::string>{"198.51.100.2"});
+    manager->disconnect(2);
+    EXPECT_EQ(stopped(), std::vector<int>{1});
+    EXPECT_EQ(manager->workingType(), WorkingType::OFF);
+
+    // A chain whose requester's address is unknown: any address, as before.
+    manager->connectAsServer(exitConfig(5), {true, true});
+    EXPECT_EQ(admittedOf(admissionPath(documents().back()), probes), probes);
+}
+
+TEST_F(ManagerTest, AnExitThatCannotAdmitANewAddressKeepsItsChainsAndRefusesTheNewOne) {
+    VPNManager::Config first = exitConfig(1);
+    first.singBox.inboundSource = "198.51.100.2";
+    manager->connectAsServer(first, {true, true});
+    const std::string path = admissionPath(documents().back());
+    ASSERT_FALSE(path.empty());
+    // Another user could write into the folder now: the list is not written there.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    VPNManager::Config second = exitConfig(2);
+    second.singBox.inboundSource = "203.0.113.9";
+    manager->connectAsServer(second, {true, true});
+    EXPECT_FALSE(manager->chainSingBoxConfig(2));
+    ASSERT_TRUE(manager->chainSingBoxConfig(1));
+    EXPECT_EQ(manager->countRole(WorkingType::SERVER), 1);
+    EXPECT_EQ(admittedOf(path, {"198.51.100.2", "203.0.113.9"}), std::vector<std::string>{"198.51.100.2"});
+    // Nor through a link put in the list's place.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::rename(path, path + ".kept");
+    std::filesystem::create_symlink(path + ".kept", path);
+    second.chainIndex = 3;
+    manager->connectAsServer(second, {true, true});
+    EXPECT_FALSE(manager->chainSingBoxConfig(3));
+    EXPECT_EQ(admittedOf(path + ".kept", {"198.51.100.2", "203.0.113.9"}), std::vector<std::string>{"198.51.100.2"});
+    // A later chain from that address gets in once the list can be written.
+    std::filesystem::remove(path);
+    second.chainIndex = 4;
+    manager->connectAsServer(second, {true, true});
+    ASSERT_TRUE(manager->chainSingBoxConfig(4));
+    EXPECT_EQ(documents().size(), 1u);
+    EXPECT_EQ(admittedOf(path, {"198.51.100.2", "203.0.113.9"}), (std::vector<std::string>{"198.51.100.2", "203.0.113.9"}));
 }
 
 TEST_F(ManagerTest, FailedProxyStopStopsEverything) {

@@ -3,6 +3,7 @@
 // A sing-box manager on a recording backend, with endpoints of the test's
 // own, and the chain configurations the connector would hand it.
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "support/qt_message_capture.h"
 #include "support/recording_backend.h"
 #include "support/shared_backend.h"
+#include "support/temp_dir.h"
 #include "support/vpn_documents.h"
 #include "vpn_manager_singbox.h"
 
@@ -64,6 +66,8 @@ using test_support::share;
 class ManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The manager's state folder (the exit's admission list) is the test's.
+        ::setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1);
         record = std::make_shared<test_support::RecordingBackend>();
         manager = std::make_unique<VPNManagerSingBox>(share(record));
         manager->setTunnelEndpoints(testEndpoints());
@@ -95,6 +99,7 @@ protected:
         return boost::json::parse(documents.back()).as_object();
     }
 
+    test_support::TempDir dataHome;
     std::shared_ptr<test_support::RecordingBackend> record;
     std::unique_ptr<VPNManagerSingBox> manager;
     std::unique_ptr<test_support::QtMessageCapture> capture;

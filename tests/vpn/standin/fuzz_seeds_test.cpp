@@ -8,11 +8,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 #include <sodium.h>
 
 #include "core_config.h"
 #include "dns_message.h"
 #include "hello.h"
+#include "rule_set.h"
 #include "sniff.h"
 #include "tarvel_vpn_core.h"
 
@@ -61,6 +63,38 @@ TEST(StandinFuzzSeeds, HellosReadAsNamed) {
     ASSERT_TRUE(decodeHelloFields(bytesOf(seed("vpn_core_hello", "fields.bin")), fields));
     EXPECT_EQ(fields.serverName, "relay.test");
     EXPECT_EQ(fields.shortId, (ShortId{0x7c, 0x5d}));
+}
+
+TEST(StandinFuzzSeeds, RuleSetsReadAsNamed) {
+    const auto decode = [](const std::string& bytes) {
+        return RuleSet::decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    };
+    const auto list = decode(seed("vpn_core_rule_set", "list.srs"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->matches("exact.test", {}));
+    EXPECT_TRUE(list->matches("www.ads.test", {}));
+    EXPECT_FALSE(list->matches("www.exact.test", {}));
+    const std::uint8_t listed[4] = {203, 0, 113, 9};
+    EXPECT_TRUE(list->matches("", listed));
+    EXPECT_FALSE(decode(seed("vpn_core_rule_set", "truncated.srs")));
+    // The bodies, behind the head and compression the fuzz target adds.
+    const auto wrapped = [&](const std::string& body) {
+        uLongf size = ::compressBound(static_cast<uLong>(body.size()));
+        std::string out(size, '\0');
+        ::compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(body.data()),
+                   static_cast<uLong>(body.size()));
+        out.resize(size);
+        return decode("SRS\x01" + out);
+    };
+    const auto body = wrapped(seed("vpn_core_rule_set", "list_body.bin"));
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->matches("ads.test", {}));
+    const auto logical = wrapped(seed("vpn_core_rule_set", "logical_body.bin"));
+    ASSERT_TRUE(logical);
+    EXPECT_EQ(logical->ruleCount(), 2u);
+    EXPECT_TRUE(logical->matches("tracker.example", {}));
+    EXPECT_TRUE(logical->matches("c.test", {})) << "the inverted rule";
+    EXPECT_FALSE(logical->matches("b.test", {}));
 }
 
 TEST(StandinFuzzSeeds, FirstBytesReadAsNamed) {

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,8 @@
 
 #include "engine/singbox_inprocess_backend.h"
 #include "support/run_in_own_netns.h"
+#include "support/srs_writer.h"
+#include "support/temp_dir.h"
 #include "support/tcp_client.h"
 #include "support/vpn_documents.h"
 
@@ -144,6 +147,45 @@ TEST(StandinCore, RelaysThroughTwoHopsAndHoldsExactlyTheDeclaredPorts) {
         EXPECT_TRUE(backend.stop(client.instanceId).ok);
         EXPECT_TRUE(backend.stopAll().ok);
         for (const std::uint16_t port : {52900, 2080, 52901, 51800, 53000, 51900}) EXPECT_TRUE(portFree(port)) << port;
+    });
+}
+
+TEST(StandinCore, AFilterListRefusesTheNamesAndAddressesItListsAtTheMixedInbound) {
+    RUN_IN_OWN_NETNS({
+        const LoopbackChain chain;
+        EchoServer echo(7000);
+        test_support::TempDir folder;
+        const std::string list = (folder / "filter-ads.srs").string();
+        std::ofstream(list, std::ios::binary)
+            << test_support::SrsWriter::list({}, {"ads.test", "localhost"}, {"127.0.0.2/32"});
+        json::object client = test_support::client_document(52900, chain.secret, 2080, chain.toRelay);
+        json::object& route = client["route"].as_object();
+        json::array& rules = route["rules"].as_array();
+        // As the engine injects a list behind an allowed domain.
+        rules.emplace(rules.begin() + 1, json::object{{"domain_suffix", json::array{"localhost"}}, {"outbound", "direct"}});
+        rules.emplace(rules.begin() + 2, json::object{{"rule_set", json::array{"filter-ads"}}, {"action", "reject"}});
+        route["rule_set"] =
+            json::array{json::object{{"tag", "filter-ads"}, {"type", "local"}, {"format", "binary"}, {"path", list}}};
+
+        SingBoxInProcessBackend backend(MIRELK_VPN_CORE);
+        ASSERT_TRUE(backend.start(chain.exit()).ok);
+        ASSERT_TRUE(backend.start(chain.relay()).ok);
+        const auto started = backend.start(json::serialize(client));
+        ASSERT_TRUE(started.ok) << started.error;
+
+        // Refused before any hop is dialled: SOCKS "not allowed", HTTP 403.
+        EXPECT_EQ(test_support::socks5_connect(2080, "www.ads.test", 7000).first, 2);
+        EXPECT_EQ(test_support::socks5_connect(2080, "ADS.test", 7000).first, 2);
+        EXPECT_EQ(test_support::socks5_connect(2080, "127.0.0.2", 7000).first, 2);
+        EXPECT_EQ(test_support::http_connect(2080, "www.ads.test", 7000).first, "HTTP/1.1 403 Forbidden");
+        // What the list does not name passes; so does a listed name that an
+        // earlier rule (the allowed domain's) sends direct.
+        for (const std::string host : {"127.0.0.1", "localhost"}) {
+            auto [code, socket] = test_support::socks5_connect(2080, host, 7000);
+            ASSERT_EQ(code, 0) << host;
+            EXPECT_TRUE(test_support::echo_round_trip(socket, 20000)) << host;
+        }
+        EXPECT_TRUE(backend.stopAll().ok);
     });
 }
 

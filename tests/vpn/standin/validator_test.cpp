@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core_config.h"
+#include "support/srs_writer.h"
 #include "support/temp_dir.h"
 #include "support/vpn_documents.h"
 #include "tarvel_vpn_core.h"
@@ -227,8 +228,12 @@ TEST(StandinValidator, RuleSetsMustBeLocalSrsFiles) {
         std::string path;
         int code;
     } cases[] = {
-        {"SRS version 1", write("good.srs", std::string("SRS\x01rest", 8)), 0},
-        {"SRS version 3", write("newer.srs", std::string("SRS\x03", 4)), 0},
+        {"SRS version 1", write("good.srs", test_support::SrsWriter::list({"a.test"}, {}, {}, 1)), 0},
+        {"SRS version 3", write("newer.srs", test_support::SrsWriter::list({}, {"b.test"}, {"203.0.113.0/24"}, 3)), 0},
+        {"SRS head, no rules behind it", write("head.srs", std::string("SRS\x01rest", 8)), TARVEL_CORE_BAD_RULE_SET},
+        {"SRS head alone", write("short.srs", std::string("SRS\x03", 4)), TARVEL_CORE_BAD_RULE_SET},
+        {"a folder", folder.path().string(), TARVEL_CORE_BAD_RULE_SET},
+        {"no such file", (folder / "missing.srs").string(), TARVEL_CORE_BAD_RULE_SET},
         {"SRS version 0", write("zero.srs", std::string("SRS\x00", 4)), TARVEL_CORE_BAD_RULE_SET},
         {"not SRS", write("text.srs", "domain:a.test"), TARVEL_CORE_BAD_RULE_SET},
         {"empty", write("empty.srs", ""), TARVEL_CORE_BAD_RULE_SET},
@@ -293,6 +298,7 @@ TEST(StandinValidator, PacketRulesMatchAddressesAndSniffedNamesInDocumentOrder) 
         facts.destinationPort = 443;
         facts.inbound = config.inbounds[1].tag;
         facts.name = c.name;
+        facts.connection = true; // a name is sniffed from a connection
         const tarvel::standin::PacketRule* rule = config.packetRule(facts);
         if (c.outbound == nullptr && !c.reject) {
             EXPECT_EQ(rule, nullptr) << c.what;

@@ -4,8 +4,8 @@
 #include <net/if.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <set>
 
@@ -163,6 +163,11 @@ Uuid asUuid(const json::value* value) {
     return uuid;
 }
 
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 void checkMembers(const json::object& object, std::initializer_list<std::string_view> known, int code) {
     for (const auto& member : object) {
         if (std::find(known.begin(), known.end(), std::string_view(member.key())) == known.end()) refuse(code);
@@ -282,6 +287,32 @@ Outbound readOutbound(const json::object& object, Tags& tags) {
     return outbound;
 }
 
+// A rule set must be a local binary file that reads whole as one: "SRS", a
+// version of at least 1 and rules the stand-in can decode.
+std::shared_ptr<LocalRuleSet> loadRuleSet(const std::string& path) {
+    std::shared_ptr<LocalRuleSet> set = LocalRuleSet::open(path);
+    if (!set) refuse(TARVEL_CORE_BAD_RULE_SET);
+    return set;
+}
+
+// The rule sets a rule names, as far as they are defined (an undefined tag
+// is refused once the whole document is read).
+std::vector<std::shared_ptr<LocalRuleSet>> namedRuleSets(const json::object& rule, const CoreConfig& config,
+                                                         int code) {
+    std::vector<std::shared_ptr<LocalRuleSet>> sets;
+    const json::value* value = rule.if_contains("rule_set");
+    if (value == nullptr) return sets;
+    std::vector<std::string> tags;
+    if (value->is_array()) {
+        for (const json::value& entry : asArray(value, code)) tags.push_back(asString(&entry, code));
+    } else {
+        tags.push_back(asString(value, code));
+    }
+    for (const std::string& tag : tags)
+        if (const auto found = config.ruleSets.find(tag); found != config.ruleSets.end()) sets.push_back(found->second);
+    return sets;
+}
+
 void readDns(const json::object& dns, Tags& tags, CoreConfig& config) {
     checkMembers(dns, {"servers", "rules", "final", "strategy", "independent_cache"}, TARVEL_CORE_BAD_DNS);
     for (const json::value& entry : asArray(dns.if_contains("servers"), TARVEL_CORE_BAD_DNS)) {
@@ -309,15 +340,19 @@ void readDns(const json::object& dns, Tags& tags, CoreConfig& config) {
         for (const json::value& entry : asArray(rules, TARVEL_CORE_BAD_DNS, kMaxRules)) {
             const json::object& rule = asObject(&entry, TARVEL_CORE_BAD_DNS);
             checkMembers(rule, {"domain_suffix", "server", "rule_set", "action"}, TARVEL_CORE_BAD_DNS);
+            DnsRule read;
             if (const json::value* suffixes = rule.if_contains("domain_suffix"))
                 for (const json::value& suffix : asArray(suffixes, TARVEL_CORE_BAD_DNS, kMaxRules * 16))
-                    asHost(&suffix, TARVEL_CORE_BAD_DNS);
+                    read.suffixes.push_back(lowered(asHost(&suffix, TARVEL_CORE_BAD_DNS)));
             tags.refer(tags.dnsServers, rule.if_contains("server"), TARVEL_CORE_BAD_DNS);
             tags.refer(tags.ruleSets, rule.if_contains("rule_set"), TARVEL_CORE_BAD_DNS);
+            read.ruleSets = namedRuleSets(rule, config, TARVEL_CORE_BAD_DNS);
             if (const json::value* action = rule.if_contains("action")) {
                 const std::string name = asString(action, TARVEL_CORE_BAD_DNS);
                 if (name != "reject" && name != "route") refuse(TARVEL_CORE_UNKNOWN_MEMBER);
+                read.reject = name == "reject";
             }
+            config.dnsRules.push_back(std::move(read));
         }
     }
     tags.refer(tags.dnsServers, dns.if_contains("final"), TARVEL_CORE_BAD_DNS);
@@ -326,15 +361,6 @@ void readDns(const json::object& dns, Tags& tags, CoreConfig& config) {
     if (const json::value* strategy = dns.if_contains("strategy"))
         config.ipv4Only = strategy->get_string() == "ipv4_only";
     optionalBool(dns, "independent_cache", TARVEL_CORE_BAD_DNS);
-}
-
-// A rule set must be a local binary file: "SRS" and a version of at least 1.
-void checkRuleSetFile(const std::string& path) {
-    if (path.empty() || path.front() != '/') refuse(TARVEL_CORE_BAD_RULE_SET);
-    std::ifstream file(path, std::ios::binary);
-    char head[4] = {};
-    if (!file.read(head, sizeof head) || head[0] != 'S' || head[1] != 'R' || head[2] != 'S' || head[3] < 1)
-        refuse(TARVEL_CORE_BAD_RULE_SET);
 }
 
 void readRoute(const json::object& route, Tags& tags, CoreConfig& config) {
@@ -356,7 +382,8 @@ void readRoute(const json::object& route, Tags& tags, CoreConfig& config) {
             if (asString(set.if_contains("type"), TARVEL_CORE_BAD_RULE_SET) != "local" ||
                 asString(set.if_contains("format"), TARVEL_CORE_BAD_RULE_SET) != "binary")
                 refuse(TARVEL_CORE_BAD_RULE_SET);
-            checkRuleSetFile(asString(set.if_contains("path"), TARVEL_CORE_BAD_RULE_SET, 4096));
+            config.ruleSets[asString(set.if_contains("tag"), TARVEL_CORE_BAD_RULE_SET)] =
+                loadRuleSet(asString(set.if_contains("path"), TARVEL_CORE_BAD_RULE_SET, 4096));
         }
     }
     if (const json::value* rules = route.if_contains("rules")) {
@@ -401,6 +428,7 @@ void readRoute(const json::object& route, Tags& tags, CoreConfig& config) {
                     packet.inbounds.push_back(asString(inbounds, TARVEL_CORE_BAD_ROUTE));
             }
             packet.namesOnly = rule.contains("domain_suffix") || rule.contains("rule_set");
+            packet.ruleSets = namedRuleSets(rule, config, TARVEL_CORE_BAD_ROUTE);
             DomainRule domains;
             if (const json::value* suffixes = rule.if_contains("domain_suffix"))
                 for (const json::value& suffix : asArray(suffixes, TARVEL_CORE_BAD_ROUTE, kMaxRules * 16))
@@ -451,7 +479,39 @@ bool underAnySuffix(std::string_view host, const std::vector<std::string>& suffi
                        [host](const std::string& suffix) { return underSuffix(host, suffix); });
 }
 
+// What a failed rule set means to a rule: a reject rule refuses, any
+// other rule is not taken.
+bool failedSetMatches(PacketRule::Action action) { return action == PacketRule::Action::Reject; }
+
+// A names rule meets a connection (never a bare packet) by its name or,
+// for its rule sets, its address or source.
+bool namesMatch(const PacketRule& rule, const PacketFacts& facts) {
+    if (!facts.connection) return false;
+    if (!facts.name.empty() && underAnySuffix(facts.name, rule.suffixes)) return true;
+    const std::span<const std::uint8_t> address =
+        facts.hasDestination ? std::span<const std::uint8_t>(facts.destination) : std::span<const std::uint8_t>();
+    return std::any_of(rule.ruleSets.begin(), rule.ruleSets.end(), [&](const auto& local) {
+        const std::shared_ptr<const RuleSet> set = local->current();
+        return set ? set->matches(facts.name, address, facts.source) : failedSetMatches(rule.action);
+    });
+}
+
 } // namespace
+
+bool CoreConfig::dnsRefused(std::string_view name) const {
+    std::string host = lowered(std::string(name));
+    while (!host.empty() && host.back() == '.') host.pop_back();
+    for (const DnsRule& rule : dnsRules) {
+        const bool any = rule.suffixes.empty() && rule.ruleSets.empty();
+        if (any || underAnySuffix(host, rule.suffixes) ||
+            std::any_of(rule.ruleSets.begin(), rule.ruleSets.end(), [&](const auto& local) {
+                const std::shared_ptr<const RuleSet> set = local->current();
+                return set ? set->matches(host, {}) : rule.reject;
+            }))
+            return rule.reject;
+    }
+    return false;
+}
 
 const Outbound* CoreConfig::domainRoute(std::string_view host) const {
     for (const DomainRule& rule : rules)
@@ -487,7 +547,7 @@ const PacketRule* CoreConfig::packetRule(const PacketFacts& facts) const {
     };
     for (const PacketRule& rule : packetRules) {
         if (rule.action == PacketRule::Action::Sniff) continue;
-        if (rule.namesOnly && (facts.name.empty() || !underAnySuffix(facts.name, rule.suffixes))) continue;
+        if (rule.namesOnly && !namesMatch(rule, facts)) continue;
         if (!rule.network.empty() && (rule.network == "udp") != facts.udp) continue;
         // DNS is what goes to port 53 over UDP.
         if (rule.protocol == "dns" && (!facts.udp || facts.destinationPort != 53)) continue;
@@ -495,7 +555,7 @@ const PacketRule* CoreConfig::packetRule(const PacketFacts& facts) const {
         if (!rule.ports.empty() &&
             std::find(rule.ports.begin(), rule.ports.end(), facts.destinationPort) == rule.ports.end())
             continue;
-        if (!rule.ipCidr.empty() && !anyContains(rule.ipCidr, facts.destination)) continue;
+        if (!rule.ipCidr.empty() && (!facts.hasDestination || !anyContains(rule.ipCidr, facts.destination))) continue;
         if (!rule.sourceIpCidr.empty() && !anyContains(rule.sourceIpCidr, facts.source)) continue;
         if (!rule.inbounds.empty() &&
             std::find(rule.inbounds.begin(), rule.inbounds.end(), facts.inbound) == rule.inbounds.end())
@@ -509,12 +569,17 @@ const PacketRule* CoreConfig::hopRule(std::string_view inbound, std::span<const 
     for (const PacketRule& rule : packetRules) {
         if (rule.action != PacketRule::Action::Route && rule.action != PacketRule::Action::Reject) continue;
         if (std::find(rule.inbounds.begin(), rule.inbounds.end(), inbound) == rule.inbounds.end()) continue;
-        if (rule.namesOnly || !rule.network.empty() || !rule.protocol.empty() || !rule.ports.empty() ||
+        if ((rule.namesOnly && (rule.ruleSets.empty() || !rule.suffixes.empty())) || !rule.network.empty() || !rule.protocol.empty() || !rule.ports.empty() ||
             !rule.ipCidr.empty())
             continue;
         if (!rule.sourceIpCidr.empty() &&
             std::none_of(rule.sourceIpCidr.begin(), rule.sourceIpCidr.end(),
                          [&](const Cidr& cidr) { return cidr.contains(source); }))
+            continue;
+        if (!rule.ruleSets.empty() && std::none_of(rule.ruleSets.begin(), rule.ruleSets.end(), [&](const auto& local) {
+                const std::shared_ptr<const RuleSet> set = local->current();
+                return set ? set->matches({}, {}, source) : failedSetMatches(rule.action);
+            }))
             continue;
         return &rule;
     }

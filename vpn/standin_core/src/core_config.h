@@ -5,11 +5,15 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "local_rule_set.h"
 
 namespace tarvel::standin {
 
@@ -66,10 +70,13 @@ struct DomainRule {
     std::string outbound;
 };
 
-// A route rule as packets from a TUN inbound meet it, in document order.
-// A rule that names domains or rule sets never matches a bare address; one
-// that names domain suffixes matches a connection whose sniffed name ends
-// in one of them.
+// A route rule as packets from a TUN inbound and connections meet it, in
+// document order. A rule that names domains or rule sets never matches a
+// bare packet, only a connection: by its name (sniffed from a TUN flow, or
+// the one a mixed inbound was asked for) ending in one of the suffixes, or
+// by its name, address or source being one that a rule set lists. A rule
+// set that fails to read again fails closed: a reject rule naming it
+// matches everything, a route rule nothing.
 struct PacketRule {
     enum class Action { Route, Sniff, HijackDns, Reject };
     Action action = Action::Route;
@@ -81,7 +88,17 @@ struct PacketRule {
     std::vector<Cidr> sourceIpCidr;
     std::vector<std::string> inbounds;
     std::vector<std::string> suffixes;
+    std::vector<std::shared_ptr<LocalRuleSet>> ruleSets;
     bool namesOnly = false;
+};
+
+// A DNS rule: a question whose name matches it is refused (an empty
+// answer) when its action is reject, else answered by the final server.
+// A rule without suffixes or rule sets matches every name.
+struct DnsRule {
+    std::vector<std::string> suffixes;
+    std::vector<std::shared_ptr<LocalRuleSet>> ruleSets;
+    bool reject = false;
 };
 
 // What a rule sees of a packet.
@@ -91,7 +108,9 @@ struct PacketFacts {
     std::array<std::uint8_t, 4> destination{};
     std::uint16_t destinationPort = 0;
     std::string inbound;
-    std::string name; // the host name sniffed from a connection's first bytes, or empty
+    std::string name; // a connection's host name (sniffed, or asked for), or empty
+    bool connection = false;    // a whole connection, not a bare packet
+    bool hasDestination = true; // false: a connection to a name, its address unknown
 };
 
 struct DnsServer {
@@ -111,6 +130,8 @@ struct CoreConfig {
     std::vector<DomainRule> rules;
     std::string finalOutbound; // empty: the first outbound
     std::vector<PacketRule> packetRules;
+    std::vector<DnsRule> dnsRules;
+    std::map<std::string, std::shared_ptr<LocalRuleSet>, std::less<>> ruleSets;
     std::vector<DnsServer> dnsServers;
     std::string dnsFinal; // empty: the first server
     bool ipv4Only = false;
@@ -125,10 +146,13 @@ struct CoreConfig {
     // mark, they do not decide), or null: the final outbound.
     const PacketRule* packetRule(const PacketFacts& facts) const;
     // The first route or reject rule naming `inbound` that a hop connection
-    // from `source` (4 or 16 bytes) meets, deciding by inbound and
-    // source_ip_cidr alone (a rule with other matchers is passed over), or
-    // null: the hop's user ids are taken from every address.
+    // from `source` (4 or 16 bytes) meets, deciding by inbound,
+    // source_ip_cidr and the source ranges of its rule sets alone (a rule
+    // with other matchers is passed over), or null: the hop's user ids are
+    // taken from every address.
     const PacketRule* hopRule(std::string_view inbound, std::span<const std::uint8_t> source) const;
+    // The first DNS rule a question for `name` matches says reject.
+    bool dnsRefused(std::string_view name) const;
     const Outbound* outbound(std::string_view tag) const;
     const DnsServer* dnsServer() const;
     const DnsServer* dnsServer(std::string_view tag) const;

@@ -21,6 +21,7 @@ std::optional<DnsQuestion> readDnsQuestion(std::span<const std::uint8_t> query) 
     if (isAnswer || word(query, 4) != 1) return std::nullopt;
     std::size_t at = kHeader;
     std::size_t nameLength = 0;
+    std::string name;
     for (;;) {
         if (at >= query.size()) return std::nullopt;
         const std::uint8_t label = query[at];
@@ -28,12 +29,14 @@ std::optional<DnsQuestion> readDnsQuestion(std::span<const std::uint8_t> query) 
         // Queries name their question in full, never by pointer.
         if (label > 63) return std::nullopt;
         nameLength += label + 1u;
-        if (nameLength > 255) return std::nullopt;
+        if (nameLength > 255 || at + 1u + label > query.size()) return std::nullopt;
+        if (!name.empty()) name += '.';
+        name.append(reinterpret_cast<const char*>(query.data() + at + 1), label);
         at += label + 1u;
     }
     ++at;
     if (at + 4 > query.size()) return std::nullopt;
-    return DnsQuestion{word(query, 0), word(query, at), at + 4};
+    return DnsQuestion{word(query, 0), word(query, at), at + 4, std::move(name)};
 }
 
 std::vector<std::uint8_t> emptyDnsAnswer(std::span<const std::uint8_t> query, const DnsQuestion& question,

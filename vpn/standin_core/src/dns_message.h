@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct DnsQuestion {
     std::uint16_t id = 0;
     std::uint16_t type = 0;
     std::size_t end = 0; // where the question ends in the query
+    std::string name;    // its labels joined by dots, as asked
 };
 
 inline constexpr std::uint16_t kDnsTypeAaaa = 28;

@@ -257,21 +257,52 @@ private:
                 }
             }
         }
-        const Outbound* outbound = instance.m_config.route(host);
+        bool rejected = false;
+        const Outbound* outbound = routeFromMixed(instance, client, inbound.tag, host, port, rejected);
         std::optional<Upstream> upstream;
         if (outbound != nullptr) upstream = co_await dial(instance, *outbound, host, port);
         if (socks) {
-            if (!co_await socksReply(client, upstream ? 0 : 5)) co_return;
+            // 2: not allowed by the rules; 5: refused by the target.
+            if (!co_await socksReply(client, upstream ? 0 : rejected ? 2 : 5)) co_return;
         } else {
-            const std::string_view answer = upstream ? std::string_view("HTTP/1.1 200 Connection established\r\n\r\n")
-                                                     : std::string_view("HTTP/1.1 502 Bad Gateway\r\nConnection: "
-                                                                        "close\r\nContent-Length: 0\r\n\r\n");
+            const std::string_view answer =
+                upstream   ? std::string_view("HTTP/1.1 200 Connection established\r\n\r\n")
+                : rejected ? std::string_view("HTTP/1.1 403 Forbidden\r\nConnection: close\r\nContent-Length: 0\r\n\r\n")
+                           : std::string_view("HTTP/1.1 502 Bad Gateway\r\nConnection: "
+                                              "close\r\nContent-Length: 0\r\n\r\n");
             if (!co_await writeAll(client, answer.data(), answer.size())) co_return;
         }
         if (!upstream) co_return;
         End from{client, nullptr, nullptr, "inbound " + inbound.tag};
         End to{upstream->socket, upstream->sealer.get(), upstream->opener.get(), "outbound " + outbound->tag};
         co_await relay(instance, from, to, inbound.tag, outbound->tag, host, port, early);
+    }
+
+    // Where a mixed inbound's connection to `host` leaves: the first route
+    // rule it meets, by the name asked for or its address, else the
+    // domain rules and the final outbound; null and `rejected` for a reject.
+    static const Outbound* routeFromMixed(const Instance& instance, const tcp::socket& client,
+                                          const std::string& inbound, const std::string& host, std::uint16_t port,
+                                          bool& rejected) {
+        PacketFacts facts;
+        facts.connection = true;
+        facts.inbound = inbound;
+        facts.destinationPort = port;
+        const std::vector<std::uint8_t> source = peerBytes(client);
+        if (source.size() == 4) std::copy(source.begin(), source.end(), facts.source.begin());
+        error_code notNumeric;
+        const asio::ip::address address = asio::ip::make_address(host, notNumeric);
+        if (!notNumeric && address.is_v4()) {
+            facts.destination = address.to_v4().to_bytes();
+        } else {
+            facts.hasDestination = false;
+            if (notNumeric) facts.name = host;
+        }
+        const PacketRule* rule = instance.m_config.packetRule(facts);
+        rejected = rule != nullptr && rule->action == PacketRule::Action::Reject;
+        if (rule != nullptr && rule->action == PacketRule::Action::Route) return instance.m_config.outbound(rule->outbound);
+        if (rejected) return nullptr;
+        return instance.m_config.route(host);
     }
 
     static awaitable<bool> socksReply(tcp::socket& client, std::uint8_t code) {
@@ -649,6 +680,7 @@ private:
     static const Outbound* routeFromDevice(const Instance& instance, const std::string& inbound,
                                            const std::string& host, std::uint16_t port, std::string name) {
         PacketFacts facts;
+        facts.connection = true;
         facts.inbound = inbound;
         facts.destinationPort = port;
         facts.name = std::move(name);
@@ -764,6 +796,11 @@ public:
         const std::optional<DnsQuestion> question = readDnsQuestion(query.message);
         if (!question) {
             ++instance.m_drops.other;
+            co_return;
+        }
+        // A name the DNS rules refuse (a filter list's) gets no address.
+        if (instance.m_config.dnsRefused(question->name)) {
+            tun.answer(query, emptyDnsAnswer(query.message, *question, false));
             co_return;
         }
         if (instance.m_config.ipv4Only && question->type == kDnsTypeAaaa) {
