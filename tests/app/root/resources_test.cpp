@@ -100,6 +100,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "VpnSphere 254.0 UI/VpnSphere.qml\n"
                                 "QualitySignal 254.0 UI/Controls/QualitySignal.qml\n"
                                 "LoadingSpinner 254.0 UI/Controls/LoadingSpinner.qml\n"
+                                "NetworkWaitNote 254.0 UI/Controls/NetworkWaitNote.qml\n"
                                 "VpnPowerAnimation 254.0 UI/Controls/VpnPowerAnimation.qml\n"
                                 "ConnectGlow 254.0 UI/Controls/ConnectGlow.qml\n"
                                 "ConfirmDialog 254.0 UI/Controls/ConfirmDialog.qml\n"
