@@ -15,6 +15,7 @@ RecordingMock {
     property string sessionUptime: ""
     property string sessionDownload: ""
     property string sessionUpload: ""
+    property bool trafficHeld: false
     property var countryModel: null
     property bool answerStopVpnConnection: true
 
