@@ -543,9 +543,16 @@ void Dag::set_network(DagNetwork* network) { network_ = network; }
 
 void Dag::note_genesis(const Section& genesis) {
     std::lock_guard lock(state_mutex_);
-    const bool single = genesis.transactions.size() == 1 &&
-                        genesis.transactions.begin()->type() == TransactionType::Genesis;
-    genesis_sender_ = single ? genesis.transactions.begin()->sender() : ActorId();
+    // Section 0 takes other transactions beside its one Genesis while it is
+    // near the top: they must not unname the network.
+    const Transaction* found = nullptr;
+    std::size_t count = 0;
+    for (const Transaction& t : genesis.transactions) {
+        if (t.type() != TransactionType::Genesis) continue;
+        found = &t;
+        ++count;
+    }
+    genesis_sender_ = count == 1 ? found->sender() : ActorId();
 }
 
 void Dag::set_events(DagEvents* events) {

@@ -333,24 +333,12 @@ private:
         return lowest ? std::min(*lowest, running) : running;
     }
 
-    // Every balance the transaction changes stays within the digits a
-    // balance holds, at its place and at every later point of the ledger:
-    // otherwise a sum would be rounded somewhere.
+    // Every balance the transaction changes keeps, at the top, the digits
+    // a balance holds: otherwise the sum would be rounded.
     bool exact(const Intent& i) const {
-        const Place place = place_of(i);
         for (const auto& [key, by] : changes(i)) {
-            Amount running = 0;
-            bool passed = false;
-            for (const auto& [at, entry] : m_entries) {
-                if (!passed && !(at < place)) {
-                    passed = true;
-                    if (significant_digits(running + by) > kExactDigits) return false;
-                }
-                for (const auto& [changed, step] : changes(entry))
-                    if (changed == key) running += step;
-                if (passed && significant_digits(running + by) > kExactDigits) return false;
-            }
-            if (!passed && significant_digits(running + by) > kExactDigits) return false;
+            const auto it = m_balance.find(key);
+            if (significant_digits((it == m_balance.end() ? Amount(0) : it->second) + by) > kExactDigits) return false;
         }
         return true;
     }
@@ -517,11 +505,13 @@ public:
                 std::vector<Intent> ordered = intents;
                 std::sort(ordered.begin(), ordered.end(),
                           [](const Intent& a, const Intent& b) { return place_of(a) < place_of(b); });
-                const int top_before = expected.top();
                 for (const Intent& i : ordered) {
                     if (!expected.admits(i, now, Road::Received)) {
-                        expected.drop_from(n);
-                        expected.set_top(top_before);
+                        // Nothing of this section is stored, and no fold
+                        // reached beyond what is.
+                        expected = expected.below(n);
+                        if (mode == DagMode::Light)
+                            expected.set_folded(std::max(expected.folded(), static_cast<int>(light_section)));
                         return false;
                     }
                     expected.apply(i, now, Road::Received);
@@ -858,7 +848,7 @@ private:
         }
         return any_amount(c);
     }
-    long long honest_section(Choices& c) const { return m_model.top() + static_cast<long long>(c.below(2)); }
+    long long honest_section(Choices& c) const { return m_model.top() + (c.chance(65) ? 1 : 0); }
 
     // One intent of any type, from an honest or a hostile actor.
     Intent draw(Choices& c) {
@@ -1002,7 +992,9 @@ private:
         if (admitted != expected) {
             outcome.failure = std::string("verdict differs on ") + intent.kind + ": the ledger " +
                               (admitted ? "admitted " : "refused ") + struct_to_text(t) + ", amount " +
-                              decimal_text(intent.amount);
+                              decimal_text(intent.amount) +
+                              fmt::format(" (sender {}, receiver {}, token {}, section {}, model top {} folded {})", intent.sender,
+                                          intent.receiver, intent.token, intent.section, m_model.top(), m_model.folded());
             return;
         }
         if (admitted) {
