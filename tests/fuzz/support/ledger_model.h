@@ -429,7 +429,7 @@ public:
             m_now += kTick;
             if (m_roads.restarts && choices.chance(1)) {
                 restart(outcome);
-            } else if (m_roads.clears && choices.below(200) == 0) {
+            } else if (m_roads.clears && choices.below(100) == 0) {
                 clear(choices, outcome);
             } else if (choices.chance(3)) {
                 hostile_sync(choices, outcome);
@@ -642,7 +642,15 @@ public:
                 if (mode == DagMode::Full && expected.entries().contains({n, t.timestamp(), t.hash()})) continue;
                 above[n].push_back(intent_of(t, injection, own));
             }
-            judge_sections(above);
+            // A package with a transaction whose signature cannot be
+            // checked (an unknown sender) is refused whole.
+            const bool package_sound =
+                std::none_of(own.begin(), own.end(), [](const Intent& i) { return i.sender == Stranger; });
+            if (!package_sound) {
+                if (mode == DagMode::Light) expected = Model();
+            } else {
+                judge_sections(above);
+            }
         }
         outcome.records.front().admitted = injection.slipped && expected.entries().contains(place_of(injection.intent));
         outcome.records.front().hash = fmt::format("the peer holds {} in sections 0 to {}, the follower {} up to {}",
@@ -857,6 +865,28 @@ private:
         i.time = m_now;
         i.section = honest_section(c);
         i.sender = user(c);
+        // Into a section folded and yet within reach of the top (after a
+        // clear_from): only the folded rule refuses it.
+        if (m_model.folded() >= 0 && m_model.folded() >= m_model.top() - 15 && c.chance(20)) {
+            i.kind = "into a folded section within reach";
+            i.type = T::Regular;
+            i.receiver = other_user(c, i.sender);
+            i.amount = amount_for(c, i.sender, 0);
+            const int low = std::max(0, m_model.top() - 15);
+            i.section = low + static_cast<long long>(c.below(static_cast<std::uint32_t>(m_model.folded() - low + 1)));
+            return i;
+        }
+        // Balance rows while section 1 is open, by the network's id or a user.
+        if (m_model.folded() < 1 && c.chance(10)) {
+            i.kind = "balance row before the fold";
+            i.type = T::Balance;
+            if (c.chance(50)) i.sender = Network;
+            i.receiver = other_user(c, FirstUser);
+            if (i.receiver == i.sender) i.receiver = FirstUser;
+            i.section = 1;
+            i.amount = amount_for(c, i.sender, 0);
+            return i;
+        }
         switch (c.below(21)) {
         case 0:
         case 1:
@@ -1011,7 +1041,24 @@ private:
     void hostile_copy(Choices& c, Outcome& outcome) {
         Intent i = draw(c);
         Transaction t = build(i);
-        switch (c.below(5)) {
+        switch (c.below(6)) {
+        case 5: {
+            // An admitted transaction again, its content and signature as
+            // they were, under another carried hash.
+            if (m_admitted.empty()) break;
+            const Transaction& old = m_admitted[c.below(static_cast<std::uint32_t>(m_admitted.size()))];
+            std::string text = json_convert::to_json_string(old);
+            const std::size_t at = text.find(old.hash());
+            if (at == std::string::npos) break;
+            text.replace(at, old.hash().size(), std::string(old.hash().size(), "0123456789abcdef"[c.below(16)]));
+            auto read = json_convert::from_json_string<Transaction>(text);
+            if (!read) break;
+            i.kind = "replay under another hash";
+            t = std::move(*read);
+            i.origin = t.type() == TransactionType::Reward ? Dag::Origin::RewardFlow : Dag::Origin::Message;
+            i.sound = false;
+            break;
+        }
         case 0:
             if (m_admitted.empty()) break;
             i.kind = "replay";
