@@ -141,10 +141,16 @@ Dag::Dag(OstrelNode* node)
         remove_uncommitted_sections(top < cached ? cached : top);
     }
 
-    if (const auto genesis = section(number(0)); genesis && genesis->transactions.size() == 1) {
+    // Section 0 may hold other transactions beside its Genesis.
+    if (const auto genesis = section(number(0)); genesis && !genesis->transactions.empty()) {
         note_genesis(*genesis);
-        if (auto* index = node_ ? node_->actor_index() : nullptr)
-            index->set_network_id(genesis->transactions.begin()->sender());
+        ActorId founder;
+        {
+            std::lock_guard lock(state_mutex_);
+            founder = genesis_sender_;
+        }
+        if (auto* index = node_ ? node_->actor_index() : nullptr; index && !founder.is_empty())
+            index->set_network_id(founder);
     }
 
     if (mode() == DagMode::Light) {

@@ -24,7 +24,7 @@ constexpr int kSteps = 1500;
 // that one run can be replayed alone with MIRELK_LEDGER_MODEL_SEED).
 std::vector<std::uint64_t> road_seeds() {
     if (const char* one = std::getenv("MIRELK_LEDGER_MODEL_SEED")) return {std::strtoull(one, nullptr, 10)};
-    std::vector<std::uint64_t> seeds{5, 20261219};
+    std::vector<std::uint64_t> seeds{5, 1000, 20261219};
     if (const char* more = std::getenv("MIRELK_LEDGER_MODEL_SEEDS"))
         for (unsigned long k = 0, n = std::strtoul(more, nullptr, 10); k < n; ++k) seeds.push_back(1000 + k);
     return seeds;

@@ -427,9 +427,10 @@ public:
         feed(found(), outcome);
         for (int step = 0; step < steps && outcome.failure.empty() && !choices.exhausted(); ++step) {
             m_now += kTick;
-            if (m_roads.restarts && choices.chance(1)) {
+            // Each road at least once a run, at its middle and three quarters.
+            if (m_roads.restarts && (step == steps / 2 || choices.chance(1))) {
                 restart(outcome);
-            } else if (m_roads.clears && choices.below(100) == 0) {
+            } else if (m_roads.clears && (step == steps * 3 / 4 || choices.below(100) == 0)) {
                 clear(choices, outcome);
             } else if (choices.chance(3)) {
                 hostile_sync(choices, outcome);
