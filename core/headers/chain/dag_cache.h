@@ -108,8 +108,12 @@ public:
     CachedBalances read_cached_balances();
     std::optional<CachedBalances> read_cached_balance(const std::vector<std::pair<ActorId, ActorId>>& keys);
     void write_cached_balance(const ActorId& actor, const ActorId& token, const BigNumberFloat& balance);
-    // Installs balances received from a peer for `section`.
-    void write_cached_balances(const BalanceMap& balances, const std::optional<BigNumber>& section);
+    // Installs balances received from a peer for `section`, with what the
+    // transactions they count (`counted`) tell the proofs beside balances:
+    // the ruling address of each token founded there and each sender's
+    // latest Reward time, in the same commit.
+    void write_cached_balances(const BalanceMap& balances, const std::optional<BigNumber>& section,
+                               const std::vector<const Transaction*>& counted = {});
 
     // Replays the sections from `start` on top of `balances` and removes each
     // transaction that leaves its sender below zero; returns those senders.

@@ -141,10 +141,16 @@ Dag::Dag(OstrelNode* node)
         remove_uncommitted_sections(top < cached ? cached : top);
     }
 
-    if (const auto genesis = section(number(0)); genesis && genesis->transactions.size() == 1) {
+    // Section 0 may hold other transactions beside its Genesis.
+    if (const auto genesis = section(number(0)); genesis && !genesis->transactions.empty()) {
         note_genesis(*genesis);
-        if (auto* index = node_ ? node_->actor_index() : nullptr)
-            index->set_network_id(genesis->transactions.begin()->sender());
+        ActorId founder;
+        {
+            std::lock_guard lock(state_mutex_);
+            founder = genesis_sender_;
+        }
+        if (auto* index = node_ ? node_->actor_index() : nullptr; index && !founder.is_empty())
+            index->set_network_id(founder);
     }
 
     if (mode() == DagMode::Light) {
@@ -543,9 +549,16 @@ void Dag::set_network(DagNetwork* network) { network_ = network; }
 
 void Dag::note_genesis(const Section& genesis) {
     std::lock_guard lock(state_mutex_);
-    const bool single = genesis.transactions.size() == 1 &&
-                        genesis.transactions.begin()->type() == TransactionType::Genesis;
-    genesis_sender_ = single ? genesis.transactions.begin()->sender() : ActorId();
+    // Section 0 takes other transactions beside its one Genesis while it is
+    // near the top: they must not unname the network.
+    const Transaction* found = nullptr;
+    std::size_t count = 0;
+    for (const Transaction& t : genesis.transactions) {
+        if (t.type() != TransactionType::Genesis) continue;
+        found = &t;
+        ++count;
+    }
+    genesis_sender_ = count == 1 ? found->sender() : ActorId();
 }
 
 void Dag::set_events(DagEvents* events) {

@@ -382,7 +382,8 @@ void DagCache::write_cached_balance(const ActorId& actor, const ActorId& token, 
                                                     {"balance", balance.to_string(NumeralBase::Hexadecimal)}});
 }
 
-void DagCache::write_cached_balances(const BalanceMap& balances, const std::optional<BigNumber>& section) {
+void DagCache::write_cached_balances(const BalanceMap& balances, const std::optional<BigNumber>& section,
+                                     const std::vector<const Transaction*>& counted) {
     std::lock_guard lock(mutex_);
     if (!open_database_locked()) {
         LOG_MESSAGE(LogLevel::None, "[DagCache] Failed to initialize db for write_cached_balances");
@@ -390,10 +391,19 @@ void DagCache::write_cached_balances(const BalanceMap& balances, const std::opti
     }
     transaction_statement("BEGIN TRANSACTION");
     for (const auto& [key, balance] : balances) write_cached_balance(key.first, key.second, balance);
+    // Without them, the proofs above `section` would not know who rules a
+    // token founded there, nor a sender's Reward there: a light node would
+    // refuse what every full node admits, or admit what they refuse.
+    RewardTimes pending;
+    for (const Transaction* t : counted) {
+        note_ruler(*t, false);
+        note_reward_time(*t, pending);
+    }
     // A package for section 0 carries no folded history yet.
     const BigNumber candidate = section ? (*section == 0 ? minus_one() : *section) : minus_one();
     if (section && cached_section() < candidate) write_mark(candidate);
     transaction_statement("COMMIT");
+    keep_reward_times(pending);
     if (section) {
         set_cached_section(candidate, false);
         LOG_MESSAGE(LogLevel::None, "[DagCache] Updated cache section to {}", *section);

@@ -1033,15 +1033,20 @@ void Dag::light_data_job(const DagLightPackage& package, const Responder& respon
     std::map<BigNumber, std::vector<const Transaction*>> counted;
     std::set<Transaction> later;
     if (light) {
-        cache_.close_database();
-        cache_.open_database();
-        cache_.write_cached_balances(package.light_balances, c);
         // The balances count the transactions up to the package's section
         // already: those are stored without being taken into the cache again.
+        std::vector<const Transaction*> history;
         for (const Transaction& t : package.light_transactions) {
-            if (t.section() <= c) counted[t.section()].push_back(&t);
-            else later.insert(t);
+            if (t.section() <= c) {
+                counted[t.section()].push_back(&t);
+                history.push_back(&t);
+            } else {
+                later.insert(t);
+            }
         }
+        cache_.close_database();
+        cache_.open_database();
+        cache_.write_cached_balances(package.light_balances, c, history);
     } else {
         later.insert(package.light_transactions.begin(), package.light_transactions.end());
     }

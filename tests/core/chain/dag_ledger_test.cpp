@@ -158,6 +158,16 @@ std::vector<Row> economic_rows() {
              dag.add_transaction(tx(T::Regular, w.c, w.b.id_, "1000", kIssued, 9));
          },
          [](Economy& w) { return conversion(w.c, "10", kFresh, kIssued.text(), 4); }, E::SenderBalanceBelowZero},
+        // Section 0 takes a transfer beside its genesis: the network keeps its name.
+        {"a balance row by a user once section 0 holds more than its genesis", [](Dag& dag, Economy& w) {
+             dag.add_transaction(tx(T::Regular, w.a, w.b.id_, "1", kToken, 0, kTime + 1));
+         },
+         [](Economy& w) { return tx(T::Balance, w.a, w.b.id_, "5", kToken, 1, kTime + 2); }, E::GenesisOnlyZeroSection},
+        {"a balance row by the network once section 0 holds more than its genesis", [](Dag& dag, Economy& w) {
+             dag.add_transaction(tx(T::Regular, w.a, w.b.id_, "1", kToken, 0, kTime + 1));
+             dag.add_transaction(tx(T::Regular, w.a, w.network.id_, "10", kToken, 1, kTime + 3));
+         },
+         [](Economy& w) { return tx(T::Balance, w.network, w.b.id_, "5", kToken, 1, kTime + 4); }, E::NoError},
     };
 }
 

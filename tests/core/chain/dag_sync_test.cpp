@@ -914,6 +914,68 @@ TEST(DagSync, AFullNodeTakesNoBalanceAndNoUnprovenRowFromALyingLightPackage) {
 // transaction above the package's section is proved against them, so a
 // spend beyond what the package gives its sender is refused with the
 // sections above it.
+// What the counted transactions of a package tell beside balances: who
+// rules a token founded at or below the package's section, and when a
+// sender's last Reward there was. A Light node judges the transactions
+// above the package's section with them, as every Full node does.
+TEST(DagSync, ALightNodeKnowsTheRulersAndRewardTimesOfThePackagesCountedTransactions) {
+    const Actor<KeyPrivate> founder = new_actor();
+    const Actor<KeyPrivate> other = new_actor();
+    std::string packed;
+    {
+        DagRig source;
+        store_signed(source, founder, 0, 70);
+        source.dag->network_request_light_data(peer("p1"));
+        source.dag->wait_jobs();
+        const auto light = source.network.sent_of(MessageType::DagLightData);
+        ASSERT_EQ(light.size(), 1u);
+        packed = light[0].packed;
+    }
+    const DagLightPackage honest = unpack<DagLightPackage>(packed);
+    const long long c = std::stoll(decimal_of(honest.light_section));
+    ASSERT_GT(c, 0);
+    ASSERT_LT(c, 69);
+    const ActorId token(std::string(38, '0') + "e1");
+    const std::uint64_t at_c = 1700000000000 + static_cast<std::uint64_t>(c) * Dag::kRewardIntervalMs;
+    // `other` founded the token in section c and was rewarded there: the
+    // package's balances count both.
+    DagLightPackage base = honest;
+    base.light_transactions.insert(
+        signed_transaction(TransactionType::InitContract, other, founder.id_, "1000", token, c, at_c + 3));
+    base.light_transactions.insert(signed_transaction(TransactionType::Reward, other, other.id_, "1", kToken, c, at_c + 5));
+    base.light_balances[{other.id_, token}] = amount("1000");
+    base.light_balances[{other.id_, kToken}] = amount("1");
+
+    Transaction conversion = make_transaction(TransactionType::Conversion, other.id_, other.id_, "1", token, c + 1, at_c + 60000);
+    conversion.set_meta(std::string(chain::kNativeCoinTokenId));
+    conversion.sign(other);
+    struct Case {
+        const char* name;
+        Transaction above;
+        bool stored;
+    };
+    for (const Case& k : {Case{"a conversion by the token's ruler", conversion, true},
+                          Case{"a reward 1 ms after the counted one",
+                               signed_transaction(TransactionType::Reward, other, other.id_, "1", kToken, c + 1, at_c + 6),
+                               false}}) {
+        DagLightPackage package = base;
+        package.light_transactions.insert(k.above);
+        DagRig rig(DagMode::Light);
+        rig.network.know(founder);
+        rig.network.know(other);
+        rig.dag->request_sync();
+        rig.dag->network_sync_last_info(info(70, 60, "h"), peer("p1", 10, founder.id_));
+        const auto asked = rig.network.sent_of(MessageType::DagLightData);
+        ASSERT_EQ(asked.size(), 1u) << k.name;
+        rig.dag->network_light_data(package, answer_to(asked[0], founder.id_));
+        rig.dag->wait_jobs();
+        const auto held = rig.dag->section(num(c + 1));
+        EXPECT_EQ(held && held->transactions.contains(k.above), k.stored) << k.name;
+        // The founder's rewards above the package's section are judged as well.
+        EXPECT_EQ(decimal_of(rig.dag->current_section()), std::to_string(k.stored ? 70 : c)) << k.name;
+    }
+}
+
 TEST(DagSync, ALightNodeProvesThePackagesTransactionsAboveItsSection) {
     const Actor<KeyPrivate> founder = new_actor();
     const Actor<KeyPrivate> other = new_actor();

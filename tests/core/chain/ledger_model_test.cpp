@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ledger_model.h"
 #include "support/dag_folders.h"
@@ -14,6 +18,17 @@ namespace {
 
 // Steps per seed: enough for the balance cache to fold many times over.
 constexpr int kSteps = 1500;
+
+// The seeds of the runs over every road: a fixed list, and as many more as
+// MIRELK_LEDGER_MODEL_SEEDS asks for (each printed with its failure, so
+// that one run can be replayed alone with MIRELK_LEDGER_MODEL_SEED).
+std::vector<std::uint64_t> road_seeds() {
+    if (const char* one = std::getenv("MIRELK_LEDGER_MODEL_SEED")) return {std::strtoull(one, nullptr, 10)};
+    std::vector<std::uint64_t> seeds{5, 1000, 20261219};
+    if (const char* more = std::getenv("MIRELK_LEDGER_MODEL_SEEDS"))
+        for (unsigned long k = 0, n = std::strtoul(more, nullptr, 10); k < n; ++k) seeds.push_back(1000 + k);
+    return seeds;
+}
 
 } // namespace
 
@@ -145,6 +160,49 @@ TEST(LedgerModel, ANodeWritingInTheBackgroundAgreesWithOneWritingEachAlone) {
             EXPECT_EQ(test_support::file_text(alone.folder() / name),
                       test_support::file_text(background.folder() / name))
                 << seed << " " << n.to_string(NumeralBase::Decimal);
+        }
+        test_support::wait_for_background_removals();
+    }
+}
+
+// Every road into the ledger in one run: intake one by one and in groups,
+// the reward flow, stops and starts on the same folder, clear_from below
+// the top; then fresh Full and Light nodes take the chain from it, as the
+// answer to their own requests, with a transaction slipped in by the peer,
+// answers from others and light data with balances and transactions made
+// up. Verdicts, tops and exact balances must be the model's at each point.
+TEST(LedgerModel, EveryRoadKeepsTheVerdictsAndTheExactBalancesOfTheModel) {
+    constexpr int kRoadSteps = 500;
+    for (const std::uint64_t seed : road_seeds()) {
+        for (const std::size_t group : {std::size_t{1}, std::size_t{8}}) {
+            ledger_model::Runner runner(5, group, false, ledger_model::Roads{true, true});
+            ledger_model::Choices choices(seed * 31 + group);
+            const auto outcome = runner.run(choices, kRoadSteps);
+            ASSERT_EQ(outcome.failure, "") << "seed " << seed << ", group " << group << ", step "
+                                           << outcome.records.size() << " (" << outcome.records.back().kind << ")";
+            EXPECT_GT(outcome.admitted, kRoadSteps / 5) << "seed " << seed;
+            // The run took the roads beside intake.
+            std::map<std::string, int> kinds;
+            for (const auto& record : outcome.records)
+                kinds[record.kind.substr(0, record.kind.find(" from "))] += record.admitted ? 1 : 0;
+            EXPECT_GT(kinds["restart"], 0) << "seed " << seed;
+            EXPECT_GT(kinds["clear"], 0) << "seed " << seed;
+            EXPECT_GT(kinds["reward"], 0) << "seed " << seed;
+            if (std::getenv("MIRELK_LEDGER_MODEL_VERBOSE"))
+                for (const auto& [kind, admitted] : kinds) std::printf("%s: %d admitted\n", kind.c_str(), admitted);
+            for (int k = 0; k < 3; ++k) {
+                for (const DagMode mode : {DagMode::Full, DagMode::Light}) {
+                    const auto followed = runner.follow(choices, mode);
+                    if (std::getenv("MIRELK_LEDGER_MODEL_VERBOSE"))
+                        for (const auto& record : followed.records)
+                            std::printf("follower %d %s: %s %d, %s\n", k, mode == DagMode::Full ? "Full" : "Light",
+                                        record.kind.c_str(), record.admitted, record.hash.c_str());
+                    EXPECT_EQ(followed.failure, "")
+                        << "seed " << seed << ", group " << group << ", follower " << k << " in "
+                        << (mode == DagMode::Full ? "Full" : "Light") << " mode, "
+                        << (followed.records.empty() ? "" : followed.records.front().kind);
+                }
+            }
         }
         test_support::wait_for_background_removals();
     }
