@@ -158,12 +158,12 @@ public:
     // (geo-IP result, else the first address a peer reported, else empty)
     // and the first-node address.
     std::string public_address() const;
-    std::string first_node_address() const;
+    std::string first_node_address() const override;
     // The system actor of the node at the first-node address, learned from
     // the first verified message that node made itself; empty until then and
     // after the address changes. Answers count as the first node's only when
     // this actor made them: one the first node forwards from another is not.
-    ActorId first_node_actor() const;
+    ActorId first_node_actor() const override;
     void reconnect_first_nodes();
     const std::set<std::string>& ignored_addresses() const { return m_ignored_addresses; }
     const std::map<std::string, ReconnectEntry>& reconnect_list() const { return m_reconnect_list; }
