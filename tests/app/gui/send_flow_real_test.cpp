@@ -194,7 +194,11 @@ public:
         });
     }
 
-    void mark(const QString& what) { m_events << what; }
+    // A step of the case, with the chain's state at that moment.
+    void mark(const QString& what) {
+        const Dag* dag = m_node ? m_node->dag() : nullptr;
+        m_events << QStringLiteral("%1 (chain status %2)").arg(what).arg(dag ? static_cast<int>(dag->status()) : -1);
+    }
 
     // The wallet page's figure as it changes.
     void watch(WalletUIController* wallets) {
@@ -322,12 +326,21 @@ TEST_F(SendFlowReal, TheFounderPaysTheUserWithdrawsOneBackAndAnUnknownReceiverFa
     QQuickItem* page = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "walletPage")) != nullptr; }));
 
+    // The window's chain ready first, its figures known ("~" before): a
+    // payment kept while the chain synchronises and replayed within its
+    // sender's rate window is refused there, and would never be shown.
+    QQuickItem* figure = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        figure = shownItem(window, "estimatedFigure");
+        return figureOf(figure) >= 0;
+    }, 180000)) << (figure ? figure->property("text").toString().toStdString() : std::string("no figure")) << "\n"
+                  << trace.describe(walletController, wallet);
+
     // The founder pays 2: the balance panel shows them (mining rewards may
     // come on top).
     trace.mark(QStringLiteral("the founder pays"));
     network.node(0).command("wallet transfer " + founder + " " + wallet + " 2");
     ASSERT_TRUE(network.node(0).wait_for("Transaction sent", std::chrono::seconds(30))) << network.node(0).output();
-    QQuickItem* figure = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         figure = shownItem(window, "estimatedFigure");
         return figureOf(figure) >= 2.0;
