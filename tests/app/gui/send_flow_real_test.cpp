@@ -37,6 +37,8 @@
 #include "SRC/data_path_config.h"
 #include "SRC/wallet/wallet_ui_controller.h"
 #include "SRC/wallet/wallet_uri_parser.h"
+#include "chain/dag.h"
+#include "managers/ostrel_node.h"
 #include "gui_harness.h"
 #include "support/console_network.h"
 #include "support/node_process.h"
@@ -175,6 +177,67 @@ QObject* bannerLog(QQmlEngine& engine, QObject* banner) {
     return log;
 }
 
+// What the window's node went through: its chain's states and the
+// transactions it stored for the profile, in the order they came.
+class NodeTrace {
+public:
+    explicit NodeTrace(OstrelNode* node) : m_node(node) {
+        if (!node) return;
+        QObject::connect(node, &OstrelNode::dagStatus, &m_context, [this](DagStatus status) {
+            m_events << QStringLiteral("status %1").arg(static_cast<int>(status));
+        });
+        QObject::connect(node, &OstrelNode::selfTxAdded, &m_context, [this](Transaction tx, StatusTrx::StatusTrxType) {
+            m_events << QStringLiteral("stored %1 -> %2 %3 in %4")
+                            .arg(QString::fromStdString(tx.sender().text()), QString::fromStdString(tx.receiver().text()),
+                                 QString::fromStdString(tx.amount().to_string(NumeralBase::Decimal)),
+                                 QString::fromStdString(tx.section().to_string(NumeralBase::Decimal)));
+        });
+    }
+
+    // A step of the case, with the chain's state at that moment.
+    void mark(const QString& what) {
+        const Dag* dag = m_node ? m_node->dag() : nullptr;
+        m_events << QStringLiteral("%1 (chain status %2)").arg(what).arg(dag ? static_cast<int>(dag->status()) : -1);
+    }
+
+    // The wallet page's figure as it changes.
+    void watch(WalletUIController* wallets) {
+        if (!wallets) return;
+        QObject::connect(wallets, &WalletUIController::estimatedBalanceChanged, &m_context, [this, wallets] {
+            m_events << QStringLiteral("estimated %1").arg(wallets->estimatedBalance());
+        });
+    }
+
+    // The chain's state now, what the wallet page shows and what the chain
+    // counts for the wallet, and the events seen.
+    std::string describe(WalletUIController* wallets, const std::string& wallet) const {
+        QStringList parts;
+        if (Dag* dag = m_node ? m_node->dag() : nullptr) {
+            parts << QStringLiteral("chain status %1 mode %2 current section %3 network section %4")
+                         .arg(static_cast<int>(dag->status()))
+                         .arg(static_cast<int>(dag->mode()))
+                         .arg(QString::fromStdString(dag->current_section().to_string(NumeralBase::Decimal)),
+                              QString::fromStdString(dag->network_section().to_string(NumeralBase::Decimal)));
+        } else {
+            parts << QStringLiteral("no chain");
+        }
+        if (wallets) {
+            const QString id = QString::fromStdString(wallet);
+            parts << QStringLiteral("estimated %1 syncing %2 counted %3")
+                         .arg(wallets->estimatedBalance())
+                         .arg(wallets->syncing())
+                         .arg(wallets->calcBalance().value(id).toString());
+        }
+        parts << QStringLiteral("events: ") + m_events.join(QStringLiteral("; "));
+        return parts.join(QStringLiteral(" | ")).toStdString();
+    }
+
+private:
+    OstrelNode* m_node;
+    QObject m_context;
+    QStringList m_events;
+};
+
 double figureOf(QQuickItem* item) {
     if (!item) return -1;
     const QString text = item->property("text").toString();
@@ -236,6 +299,7 @@ TEST_F(SendFlowReal, TheFounderPaysTheUserWithdrawsOneBackAndAnUnknownReceiverFa
     ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
     ASSERT_TRUE(run.shown());
     ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
+    NodeTrace trace(controller->node());
 
     // Signed in through the login page, by the keyboard.
     QQuickItem* login = nullptr;
@@ -252,6 +316,7 @@ TEST_F(SendFlowReal, TheFounderPaysTheUserWithdrawsOneBackAndAnUnknownReceiverFa
         walletController = controller->walletUIController();
         return !login->isVisible() && walletController && walletController->wallets()->rowCount() > 0;
     }, 60000)) << "signed in";
+    trace.watch(walletController);
     gui_test::keepPicture(window, "send_flow_real_signed_in", window->contentItem()->boundingRect().toAlignedRect());
 
     // The wallet page from the menu.
@@ -261,15 +326,27 @@ TEST_F(SendFlowReal, TheFounderPaysTheUserWithdrawsOneBackAndAnUnknownReceiverFa
     QQuickItem* page = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "walletPage")) != nullptr; }));
 
-    // The founder pays 2: the balance panel shows them (mining rewards may
-    // come on top).
-    network.node(0).command("wallet transfer " + founder + " " + wallet + " 2");
-    ASSERT_TRUE(network.node(0).wait_for("Transaction sent", std::chrono::seconds(30))) << network.node(0).output();
+    // The window's chain ready first, its figures known ("~" before): a
+    // payment kept while the chain synchronises and replayed within its
+    // sender's rate window is refused there, and would never be shown.
     QQuickItem* figure = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         figure = shownItem(window, "estimatedFigure");
+        return figureOf(figure) >= 0;
+    }, 180000)) << (figure ? figure->property("text").toString().toStdString() : std::string("no figure")) << "\n"
+                  << trace.describe(walletController, wallet);
+
+    // The founder pays 2: the balance panel shows them (mining rewards may
+    // come on top).
+    trace.mark(QStringLiteral("the founder pays"));
+    network.node(0).command("wallet transfer " + founder + " " + wallet + " 2");
+    ASSERT_TRUE(network.node(0).wait_for("Transaction sent", std::chrono::seconds(30))) << network.node(0).output();
+    ASSERT_TRUE(spinUntil([&] {
+        figure = shownItem(window, "estimatedFigure");
         return figureOf(figure) >= 2.0;
-    }, 180000)) << (figure ? figure->property("text").toString().toStdString() : std::string("no figure"));
+    }, 180000)) << (figure ? figure->property("text").toString().toStdString() : std::string("no figure")) << "\n"
+                  << trace.describe(walletController, wallet) << "\nthe founder:\n"
+                  << network.node(0).output();
     gui_test::keepPicture(window, "send_flow_real_paid", window->contentItem()->boundingRect().toAlignedRect());
 
     // Withdraw 1 to the founder from the paid wallet.
