@@ -41,23 +41,18 @@ inline quint16 free_port() {
 class TestNode {
 public:
     explicit TestNode(bool custom_messages = true) : m_folder(), m_cwd(m_folder.path()) {
-        // A port found free can be taken by another process before the node
-        // listens on it: such a node is replaced by a new one on another port.
-        for (int attempt = 0; attempt < 3 && !listening; ++attempt) {
-            if (m_wrapper) {
-                stop();
-                for (const auto& entry : std::filesystem::directory_iterator(m_folder.path()))
-                    std::filesystem::remove_all(entry.path());
-            }
-            m_port = free_port();
-            m_wrapper = std::make_unique<OstrelNodeWrapper>(nullptr, false, custom_messages, m_port);
-            m_wrapper->start(false);
-            node().account_controller()->create_profile(Utils::calculate_hash(std::string("loginpassword")),
-                                                        ActorType::User);
-            node().post_login();
-            listening =
-                node_test::spin_until([this] { return manager().is_listening(Network::Protocol::WebSocket); });
-        }
+        // One node per process: a node whose port another process took first
+        // cannot be replaced here, so the case fails with the port named.
+        // Under a loaded machine the node may take a while to listen.
+        m_port = free_port();
+        m_wrapper = std::make_unique<OstrelNodeWrapper>(nullptr, false, custom_messages, m_port);
+        m_wrapper->start(false);
+        node().account_controller()->create_profile(Utils::calculate_hash(std::string("loginpassword")),
+                                                    ActorType::User);
+        node().post_login();
+        listening =
+            node_test::spin_until([this] { return manager().is_listening(Network::Protocol::WebSocket); }, 90000);
+        if (!listening) ADD_FAILURE() << "the node did not listen on port " << m_port << " within 90 s";
     }
     ~TestNode() { stop(); }
     TestNode(const TestNode&) = delete;
