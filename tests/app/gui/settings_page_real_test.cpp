@@ -205,18 +205,21 @@ TEST_F(SettingsPageReal, SignInOpenSettingsVisitAboutAndSwitchToGerman) {
     // Developer mode by the title's hidden taps, then the developer menu:
     // the tracker switch shows the window's bug button, and the connections
     // page lists the node's own peers.
+    // One xdotool run for the whole pattern: the taps must follow each other
+    // within a second, which a process started per tap does not keep on a
+    // loaded machine.
     const auto tapDeveloperPattern = [&] {
         QQuickItem* activator = shownItem(page, "settingsDevActivator");
         if (!activator) return false;
+        QStringList taps;
         for (const QChar half : QStringLiteral("LLRLLLRL")) {
             const double x = activator->width() * (half == QLatin1Char('L') ? 0.25 : 0.75);
             const QPoint at = window->mapToGlobal(activator->mapToScene(QPointF(x, activator->height() / 2)).toPoint());
             // No --sync: a move to where the pointer already is never ends it.
-            if (!gui_test::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}))
-                return false;
-            spinUntil([] { return false; }, 150);
+            taps << "mousemove" << QString::number(at.x()) << QString::number(at.y()) << "click" << "1" << "sleep"
+                 << "0.15";
         }
-        return true;
+        return gui_test::xdotool(taps);
     };
     ASSERT_TRUE(tapDeveloperPattern());
     QQuickItem* devMenuCard = nullptr;
