@@ -97,7 +97,7 @@ TEST_F(LoginPageUser, RegisterThenSignInAfterARestartAndAWrongPassword) {
         keepWindowPicture(window, "login_user_acknowledgement");
         ASSERT_TRUE(pressKeys({"Return"}));
         ASSERT_TRUE(first.logged("[Accounts] Created new profile")) << logTail(first.log());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        ASSERT_TRUE(first.logged("[Registration] The recovery phrase screen takes keys")) << logTail(first.log());
         // The two acknowledgements of the recovery phrase, then Continue.
         ASSERT_TRUE(pressKeys({"space", "Tab", "space", "Return"}));
         ASSERT_TRUE(first.logged("--- Auth end")) << logTail(first.log());

@@ -298,7 +298,7 @@ TEST_F(NewUserReal, JoinsTheNetworkNamedOnTheCommandLine) {
         ASSERT_TRUE(gui_test::pressKeys({"Return", "space", "Return"}));
         ASSERT_TRUE(gui_test::pressKeys({"Return"}));
         ASSERT_TRUE(first.logged("[Accounts] Created new profile")) << gui_test::logTail(first.log());
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        ASSERT_TRUE(first.logged("[Registration] The recovery phrase screen takes keys")) << gui_test::logTail(first.log());
         ASSERT_TRUE(gui_test::pressKeys({"space", "Tab", "space", "Return"}));
         ASSERT_TRUE(first.logged("--- Auth end")) << gui_test::logTail(first.log());
         // Dialled, and in the founder's network.

@@ -220,6 +220,9 @@ TarvelPage {
                 objectName: "phraseLostBox"
                 Layout.fillWidth: true
                 checked: false
+                // Said in the log so that what drives the window by keys knows
+                // when they reach this screen.
+                onActiveFocusChanged: if (activeFocus) console.log("[Registration] The recovery phrase screen takes keys")
                 text: qsTr("I understand that if I lose my recovery phrase, I will permanently lose access to my profile and funds")
             }
             Item { Layout.preferredHeight: 20 }
