@@ -739,13 +739,15 @@ MainWindowCase {
         compare(cardPart("cardSignal").visible, data.bars)
         compare(cardPart("cardShield").visible, !!data.shield)
         compare(cardPart("cardProductGlyph").visible, !!data.glyph)
-        // The last row of the page's column, as wide as the column.
+        // The last row of the page's column, as wide as the column up to
+        // its bound, centred.
         const column = part("pageColumn")
         const place = card().mapToItem(vpn, 0, 0)
         compare(card().height, 60)
-        compare(card().width, column.width)
+        compare(vpn.locationCardMaxWidth, 600)
+        compare(card().width, Math.min(column.width, 600))
         compare(place.y + 60, vpn.height)
-        compare(place.x, 18)
+        compare(place.x, 18 + (column.width - card().width) / 2)
     }
 
     // A peer's name is shown as it is, never as markup.
@@ -1090,7 +1092,10 @@ MainWindowCase {
         compare(childOf(copy, "cardSubtitle").text, (data.masked ? Utils.mask("3", true) : "3") + " nodes")
         compare(childOf(copy, "cardFlag").visible, !data.masked)
         compare(childOf(copy, "cardProductGlyph").visible, data.masked)
-        compare(copy.width, part("pageColumn").width)
+        // Where the card is, as wide.
+        compare(copy.width, Math.min(part("pageColumn").width, vpn.locationCardMaxWidth))
+        compare(copy.x, (vpn.width - copy.width) / 2)
+        compare(copy.y + copy.height, vpn.height)
     }
 
     // Pictures of every step: the dots lie between the panel and what the
