@@ -750,6 +750,34 @@ MainWindowCase {
         compare(place.x, 18 + (column.width - card().width) / 2)
     }
 
+    // However wide the window, the card keeps its bound, centred; on a
+    // phone it and its tour copy stand 12 px above the bottom navigation.
+    function test_cardWidthAndGap_data() {
+        return [ { tag: "wide", width: 1900, touring: false, gap: 0 }, { tag: "phone", width: 400, touring: false, gap: 12 },
+                 { tag: "phone, tour copy", width: 400, touring: true, gap: 12 } ]
+    }
+
+    function test_cardWidthAndGap(data) {
+        fill(["Germany"])
+        const vpn = openPage(data.touring ? touring : undefined, data.width)
+        pick("Germany")
+        if (data.touring)
+            window.onboarding_current_page = Onboarding.Vpn_Location_Select
+        const shown = part(data.touring ? "onboardingLocationCard" : "bottomLocationCard")
+        verify(shown.visible)
+        waitForItemPolished(part("pageColumn"))
+        const column = part("pageColumn")
+        const place = shown.mapToItem(vpn, 0, 0)
+        compare(shown.width, Math.min(column.width, 600))
+        compare(place.x, (vpn.width - shown.width) / 2)
+        compare(vpn.height - (place.y + shown.height), data.gap)
+        if (data.width < 450) {
+            const navigation = child("menuCl")
+            const below = navigation.mapToItem(vpn, 0, 0).y - (place.y + shown.height)
+            compare(below, 12)
+        }
+    }
+
     // A peer's name is shown as it is, never as markup.
     function test_cardShowsPlainText() {
         const vpn = openPage()
