@@ -523,7 +523,9 @@ TarvelPage {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: vpnPage.locationCardBottomGap
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(pageColumn.width, vpnPage.locationCardMaxWidth)
+        // As wide as the column, not the card's bound: the tour's line to it
+        // comes down near the page's right edge.
+        width: pageColumn.width
         height: 60
         z: 10000
         visible: vpnPage.tourStep === Onboarding.Vpn_Location_Select

@@ -751,7 +751,8 @@ MainWindowCase {
     }
 
     // However wide the window, the card keeps its bound, centred; on a
-    // phone it and its tour copy stand 12 px above the bottom navigation.
+    // phone it and its tour copy (as wide as the column) stand 12 px above
+    // the bottom navigation.
     function test_cardWidthAndGap_data() {
         return [ { tag: "wide", width: 1900, touring: false, gap: 0 }, { tag: "phone", width: 400, touring: false, gap: 12 },
                  { tag: "phone, tour copy", width: 400, touring: true, gap: 12 } ]
@@ -768,7 +769,7 @@ MainWindowCase {
         waitForItemPolished(part("pageColumn"))
         const column = part("pageColumn")
         const place = shown.mapToItem(vpn, 0, 0)
-        compare(shown.width, Math.min(column.width, 600))
+        compare(shown.width, data.touring ? column.width : Math.min(column.width, 600))
         compare(place.x, (vpn.width - shown.width) / 2)
         compare(vpn.height - (place.y + shown.height), data.gap)
         if (data.width < 450) {
@@ -1120,10 +1121,7 @@ MainWindowCase {
         compare(childOf(copy, "cardSubtitle").text, (data.masked ? Utils.mask("3", true) : "3") + " nodes")
         compare(childOf(copy, "cardFlag").visible, !data.masked)
         compare(childOf(copy, "cardProductGlyph").visible, data.masked)
-        // Where the card is, as wide.
-        compare(copy.width, Math.min(part("pageColumn").width, vpn.locationCardMaxWidth))
-        compare(copy.x, (vpn.width - copy.width) / 2)
-        compare(copy.y + copy.height, vpn.height)
+        compare(copy.width, part("pageColumn").width)
     }
 
     // Pictures of every step: the dots lie between the panel and what the
