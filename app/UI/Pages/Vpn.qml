@@ -420,7 +420,12 @@ TarvelPage {
         }
     }
 
-    // The location card at the bottom of the page's column.
+    // The location card at the bottom of the page's column: centred under
+    // the connect button and no wider than a row reads well at, however wide
+    // the window; on phones clear of the bottom navigation.
+    readonly property real locationCardMaxWidth: 600
+    readonly property real locationCardBottomGap: isMobile ? 12 : 0
+
     ColumnLayout {
         id: pageColumn
         objectName: "pageColumn"
@@ -428,6 +433,7 @@ TarvelPage {
         anchors.leftMargin: isMobile ? 10 : 18
         anchors.rightMargin: isMobile ? 10 : 18
         anchors.topMargin: 1
+        anchors.bottomMargin: vpnPage.locationCardBottomGap
         spacing: 0
 
         Item {
@@ -438,8 +444,9 @@ TarvelPage {
             id: bottomLocationCard
             objectName: "bottomLocationCard"
             Layout.fillWidth: true
+            Layout.maximumWidth: vpnPage.locationCardMaxWidth
             Layout.preferredHeight: 60
-            Layout.alignment: Qt.AlignVCenter
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             visible: vpnPage.tourStep !== Onboarding.Vpn_Location_Select
             edgeTint: vpnPage.state === ConnectStatus.Connected ? Colors.green : Colors.mining_text_color
             animateTint: true
@@ -514,7 +521,10 @@ TarvelPage {
         id: onboardingLocationCard
         objectName: "onboardingLocationCard"
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: vpnPage.locationCardBottomGap
         anchors.horizontalCenter: parent.horizontalCenter
+        // As wide as the column, not the card's bound: the tour's line to it
+        // comes down near the page's right edge.
         width: pageColumn.width
         height: 60
         z: 10000

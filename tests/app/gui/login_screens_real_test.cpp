@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -166,6 +167,62 @@ void fillIn(QQuickWindow* window, const QString& login, const QString& password,
     }
 }
 
+// The HEX shown whole in its box, beside the copy button and not under it,
+// in both themes at the window's width and at a phone's (400×800); each
+// photographed. The window goes back to its size.
+void expectWholeHex(QQuickWindow* window, const QString& hex, const char* picture) {
+    const QSize before = window->size();
+    const struct Look {
+        const char* name;
+        bool dark;
+        int width;
+    } looks[] = {{"dark", true, before.width()}, {"light", false, before.width()}, {"dark_phone", true, 400},
+                 {"light_phone", false, 400}};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        QQmlExpression theme(qmlContext(window), window,
+                             QStringLiteral("Colors.isDarkTheme = %1").arg(look.dark ? "true" : "false"));
+        theme.evaluate();
+        EXPECT_FALSE(theme.hasError()) << theme.error().toString().toStdString();
+        window->resize(look.width, before.height());
+        ASSERT_TRUE(spinUntil([&] { return window->width() == look.width; }, 10000)) << window->width();
+        spinUntil([] { return false; }, 500);
+        QQuickItem* field = shownItem(window, "hexField");
+        QQuickItem* copy = field ? field->findChild<QQuickItem*>(QStringLiteral("copyIcon")) : nullptr;
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(copy, nullptr);
+        // The item that draws the HEX, a text or an input line.
+        QQuickItem* text = nullptr;
+        for (QQuickItem* item : field->findChildren<QQuickItem*>())
+            if ((item->inherits("QQuickText") || item->inherits("QQuickTextInput")) && item->isVisible()
+                && item->property("text").toString() == hex)
+                text = item;
+        ASSERT_NE(text, nullptr) << "no item shows the HEX";
+        const double left = text->property("leftPadding").toDouble();
+        const double right = text->property("rightPadding").toDouble();
+        const double top = text->property("topPadding").toDouble();
+        const double bottom = text->property("bottomPadding").toDouble();
+        const double contentWidth = text->property("contentWidth").toDouble();
+        const double contentHeight = text->property("contentHeight").toDouble();
+        EXPECT_LE(contentWidth, text->width() - left - right + 1.5) << "wider than its line: cut";
+        EXPECT_LE(contentHeight, text->height() - top - bottom + 1.5) << "taller than its box: cut";
+        EXPECT_FALSE(text->property("truncated").toBool());
+        const QRectF ink = text->mapRectToScene(QRectF(left, top, contentWidth, contentHeight));
+        const QRectF box = field->mapRectToScene(field->boundingRect());
+        const QRectF icon = copy->mapRectToScene(copy->boundingRect());
+        EXPECT_TRUE(box.contains(ink)) << "the HEX runs out of its box";
+        EXPECT_FALSE(ink.intersects(icon)) << "the HEX runs under the copy button: " << ink.right() << " > "
+                                           << icon.left();
+        EXPECT_TRUE(box.contains(icon));
+        gui_test::keepPicture(window, (std::string(picture) + "_hex_" + look.name).c_str(), box.toAlignedRect());
+    }
+    QQmlExpression dark(qmlContext(window), window, QStringLiteral("Colors.isDarkTheme = true"));
+    dark.evaluate();
+    window->resize(before);
+    ASSERT_TRUE(spinUntil([&] { return window->size() == before; }, 10000));
+    spinUntil([] { return false; }, 500);
+}
+
 // The recovery words the screen shows, in order.
 QStringList shownWords(QQuickWindow* window) {
     QStringList words;
@@ -192,6 +249,7 @@ QStringList registerThroughTheScreens(QQuickWindow* window, TarvelController* co
     if (hex) {
         EXPECT_EQ(hex->property("text").toString(), ui->importedHex(QString()));
         EXPECT_FALSE(hex->property("text").toString().isEmpty());
+        expectWholeHex(window, hex->property("text").toString(), picture);
     }
     EXPECT_TRUE(window->property("secretOnScreen").toBool()) << "the capture refuses";
     spinUntil([] { return false; }, 300);

@@ -200,19 +200,85 @@ TarvelPage {
             }
 
             Item { Layout.preferredHeight: 20 }
-            TarvelTextField {
+            // The HEX is far longer than a line: it wraps in its box, whole,
+            // beside the copy button, with the caption in the top border as
+            // the text fields have it. It cannot be edited.
+            Item {
                 id: hexField
                 objectName: "hexField"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 45
-                readOnly: true
-                placeholderText: qsTr("Hex Phrase (encrypted by login and password)")
-                text: page._hex
-                useCopyButton: true
+                Layout.preferredHeight: Math.max(45, hexText.implicitHeight + 2 * hexText.y)
+
+                readonly property string text: page._hex
+                readonly property bool readOnly: true
+                readonly property string placeholderText: qsTr("Hex Phrase (encrypted by login and password)")
+                signal copy()
                 onCopy: registrationScreen.copyHex()
-                // The text is longer than the field: its start shows.
-                onTextChanged: cursorPosition = 0
-                Component.onCompleted: cursorPosition = 0
+
+                Rectangle {
+                    objectName: "box"
+                    anchors.fill: parent
+                    radius: 8
+                    color: Colors.text_field_style.background
+                    border.width: 1
+                    border.color: Colors.text_field_style.border_color
+                }
+                Text {
+                    id: hexText
+                    objectName: "hexText"
+                    x: 12
+                    y: 12
+                    width: hexCopy.x - 8 - x
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WrapAnywhere
+                    text: hexField.text
+                    font.family: Montserrat.manrope
+                    font.pixelSize: 14
+                    color: Colors.def_color_text
+                }
+                IconText {
+                    id: hexCopy
+                    objectName: "copyIcon"
+                    x: parent.width - 12 - width
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    text: IcoMoon.copy
+                    font.pixelSize: 20
+                    verticalAlignment: Text.AlignTop
+                    color: Colors.tarvelTextFieldDefaultStyle.max_button
+                    opacity: hexCopyArea.pressed ? 0.6 : 1.0
+
+                    MouseArea {
+                        id: hexCopyArea
+                        objectName: "hexCopyArea"
+                        anchors.fill: parent
+                        anchors.margins: -8
+                        onClicked: hexField.copy()
+                    }
+                }
+                Item {
+                    objectName: "caption"
+                    x: 16
+                    y: -8
+                    width: hexCaption.paintedWidth + 8
+                    height: 16
+
+                    Rectangle {
+                        y: 8
+                        width: parent.width
+                        height: 8
+                        color: Colors.background
+                    }
+                    ManropeText {
+                        id: hexCaption
+                        objectName: "hexCaption"
+                        text: hexField.placeholderText
+                        leftPadding: 4
+                        font.pixelSize: 12
+                        color: Colors.grape_gray_color
+                    }
+                }
             }
             Item { Layout.fillHeight: true; Layout.minimumHeight: 16 }
             TarvelCheckBox {

@@ -236,6 +236,37 @@ TestCase {
         compare(calls(notificationToolTip, "showMessage"), [])
     }
 
+    // A HEX as long as a profile's, at a wide and a phone's width: every
+    // line of it lies in the box, left of the copy button, nothing elided;
+    // the button copies it.
+    function test_theHexWrapsWholeBesideItsCopyButton_data() {
+        return [ { tag: "wide", width: 1000 }, { tag: "phone", width: 400 } ]
+    }
+
+    function test_theHexWrapsWholeBesideItsCopyButton(data) {
+        ui.hex = "230ffad1a18fe63030140891688c4f969dbada118583f72821819354e00b82aa2a4caec994f101a97fb60fb730f6e7df"
+        host.width = data.width
+        try {
+            registrationScreen()
+            const hex = child("hexField")
+            const text = Controls.find(hex, "hexText")
+            const copy = Controls.find(hex, "copyIcon")
+            waitForItemPolished(child("registrationColumn"))
+            compare(text.text, ui.hex)
+            verify(text.lineCount > 1, "wrapped: " + text.lineCount + " lines")
+            verify(text.contentWidth <= text.width + 0.5, text.contentWidth + " > " + text.width)
+            verify(!text.truncated)
+            verify(text.x >= 0 && text.y + text.contentHeight <= hex.height, "inside the box")
+            verify(text.x + text.contentWidth <= copy.x, "left of the copy button")
+            compare(hex.height, text.implicitHeight + 2 * text.y)
+            mouseClick(Controls.find(hex, "hexCopyArea"))
+            compare(calls(etUtils, "copySensitiveText"), [[ui.hex]])
+            compare(calls(notificationToolTip, "showMessage"), [["HEX copied"]])
+        } finally {
+            host.width = 1000
+        }
+    }
+
     function test_theScreenIsASecretView() {
         const screen = registrationScreen()
         compare(calls(root, "registerSecretView"), [[screen]])

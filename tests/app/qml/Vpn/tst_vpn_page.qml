@@ -739,13 +739,44 @@ MainWindowCase {
         compare(cardPart("cardSignal").visible, data.bars)
         compare(cardPart("cardShield").visible, !!data.shield)
         compare(cardPart("cardProductGlyph").visible, !!data.glyph)
-        // The last row of the page's column, as wide as the column.
+        // The last row of the page's column, as wide as the column up to
+        // its bound, centred.
         const column = part("pageColumn")
         const place = card().mapToItem(vpn, 0, 0)
         compare(card().height, 60)
-        compare(card().width, column.width)
+        compare(vpn.locationCardMaxWidth, 600)
+        compare(card().width, Math.min(column.width, 600))
         compare(place.y + 60, vpn.height)
-        compare(place.x, 18)
+        compare(place.x, 18 + (column.width - card().width) / 2)
+    }
+
+    // However wide the window, the card keeps its bound, centred; on a
+    // phone it and its tour copy (as wide as the column) stand 12 px above
+    // the bottom navigation.
+    function test_cardWidthAndGap_data() {
+        return [ { tag: "wide", width: 1900, touring: false, gap: 0 }, { tag: "phone", width: 400, touring: false, gap: 12 },
+                 { tag: "phone, tour copy", width: 400, touring: true, gap: 12 } ]
+    }
+
+    function test_cardWidthAndGap(data) {
+        fill(["Germany"])
+        const vpn = openPage(data.touring ? touring : undefined, data.width)
+        pick("Germany")
+        if (data.touring)
+            window.onboarding_current_page = Onboarding.Vpn_Location_Select
+        const shown = part(data.touring ? "onboardingLocationCard" : "bottomLocationCard")
+        verify(shown.visible)
+        waitForItemPolished(part("pageColumn"))
+        const column = part("pageColumn")
+        const place = shown.mapToItem(vpn, 0, 0)
+        compare(shown.width, data.touring ? column.width : Math.min(column.width, 600))
+        compare(place.x, (vpn.width - shown.width) / 2)
+        compare(vpn.height - (place.y + shown.height), data.gap)
+        if (data.width < 450) {
+            const navigation = child("menuCl")
+            const below = navigation.mapToItem(vpn, 0, 0).y - (place.y + shown.height)
+            compare(below, 12)
+        }
     }
 
     // A peer's name is shown as it is, never as markup.
