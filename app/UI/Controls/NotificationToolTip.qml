@@ -5,11 +5,10 @@ import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
 import App 254.0
 
-// The message banner: a rounded panel at the top centre of the window (at
-// the bottom on a page that asks for it) with one short message and the
-// icon of its kind, for three seconds. A new message replaces the one on
-// screen and gets its own three seconds. Every text is shown as plain text:
-// messages carry user and file names of peers.
+// The message banner: a rounded panel at the top centre of the window with
+// one short message and the icon of its kind, for three seconds. A new
+// message replaces the one on screen and gets its own three seconds. Every
+// text is shown as plain text: messages carry user and file names of peers.
 Rectangle {
     id: toolTip
     objectName: "notificationToolTip"
@@ -19,10 +18,6 @@ Rectangle {
     property string description: ""
     // How long a message stays.
     property int showInterval: 3000
-    // A page whose top holds what the user works with asks for the banner
-    // at the bottom instead: its lower edge this far above the window's
-    // bottom. Negative: at the top.
-    property real bottomClearance: -1
 
     // The host window's flags; a window without them counts as a desktop one.
     readonly property bool mobileLayout: typeof isMobile !== "undefined" && isMobile === true
@@ -84,8 +79,7 @@ Rectangle {
     width: mobileLayout ? hostWidth - 32 : Math.min(content.implicitWidth + 28, hostWidth - 20)
     height: content.implicitHeight + 20
     x: Math.round((hostWidth - width) / 2)
-    y: !mobilePlatform ? (bottomClearance >= 0 ? Math.max(captionHeight, hostHeight - height - bottomClearance)
-                                               : captionHeight)
+    y: !mobilePlatform ? captionHeight
                        : Qt.inputMethod.visible ? topSafeMargin : hostHeight - height - 240
     radius: 16
     clip: true

@@ -739,7 +739,6 @@ TarvelPage {
     }
 
     TarvelTutorialToolTip {
-        id: dfsTutorialToolTip
         objectName: "dfsTutorialToolTip"
         parent: dfsRoot
         visible: root.visibleTutorial
@@ -752,28 +751,6 @@ TarvelPage {
             root.visibleTutorial = false
             root.showVideoTutorialFor("dfs_page")
         }
-    }
-
-    // --- Message banner --------------------------------------------------------
-    // The page's top holds the usage panel and the search field, which the
-    // window's banner would cover while the user reads or types there: on
-    // this page banners show at the bottom, their lower edge 12 px above the
-    // buttons of the page's bottom-right corner and the tutorial offer.
-    readonly property real bannerBottomClearance: {
-        let top = newButton.y
-        if (dfsHelpButton.visible)
-            top = Math.min(top, dfsHelpButton.y)
-        if (dfsTutorialToolTip.visible)
-            top = Math.min(top, dfsTutorialToolTip.y)
-        const window = dfsRoot.Window.window
-        const below = window ? window.height - dfsRoot.mapToItem(null, 0, top).y : dfsRoot.height - top
-        return Math.max(0, below + 12)
-    }
-    Binding {
-        target: typeof notificationToolTip !== "undefined" ? notificationToolTip : null
-        property: "bottomClearance"
-        value: dfsRoot.bannerBottomClearance
-        when: dfsRoot.visible
     }
 
     // --- Storage tour ----------------------------------------------------------

@@ -366,102 +366,64 @@ TEST_P(StorageSheet, PhoneAddSheetIosPickersAndTheToursLastStep) {
     }
 }
 
-// What lies at the page's bottom-right corner and at the window's top keeps
-// apart, wide and on a phone's width: the add menu, opened by a click on the
-// add button, leaves the help button free; the tutorial offer stands above
-// the add button; a message banner leaves the usage panel and the search
-// field free.
-TEST_P(StorageSheet, TheAddMenuHelpButtonOfferAndBannerKeepApart) {
+// What lies at the page's bottom-right corner keeps apart: the add menu,
+// opened by a click on the add button, leaves the help button free; the
+// tutorial offer stands above the add button.
+TEST_P(StorageSheet, TheAddMenuHelpButtonAndOfferKeepApart) {
     const bool dark = GetParam();
     const std::string theme = dark ? "dark" : "light";
     const auto apart = [](const QRect& a, const QRect& b) { return !a.intersects(b); };
-    for (const int width : {1280, 400}) {
-        SCOPED_TRACE(width);
-        const std::string look = std::to_string(width) + "_" + theme;
-        StorageWindow storage(dark);
-        QQuickWindow* window = storage.run().window();
-        ASSERT_NE(window, nullptr) << storage.run().warnings().join("\n").toStdString();
-        ASSERT_TRUE(storage.open(width, 800)) << storage.run().warnings().join("\n").toStdString();
-        storage.fill({folder("Photos", "f1", 12), folder("Music", "f2", 1)});
-        storage.fillFiles({file("holiday.png", "x2", "png", 2202009, true), file("notes.txt", "x3", "txt", 1234, false),
-                           file("song.mp3", "x4", "mp3", 7340032, true)});
-        QQuickItem* page = shownItem(window, "dfsPage");
-        QQuickItem* add = shownItem(window, "newButton");
-        ASSERT_NE(page, nullptr);
-        ASSERT_NE(add, nullptr);
-        spinUntil([] { return false; }, 300);
+    const int width = 1280;
+    const std::string look = std::to_string(width) + "_" + theme;
+    StorageWindow storage(dark);
+    QQuickWindow* window = storage.run().window();
+    ASSERT_NE(window, nullptr) << storage.run().warnings().join("\n").toStdString();
+    ASSERT_TRUE(storage.open(width, 800)) << storage.run().warnings().join("\n").toStdString();
+    storage.fill({folder("Photos", "f1", 12), folder("Music", "f2", 1)});
+    storage.fillFiles({file("holiday.png", "x2", "png", 2202009, true), file("notes.txt", "x3", "txt", 1234, false),
+                       file("song.mp3", "x4", "mp3", 7340032, true)});
+    QQuickItem* page = shownItem(window, "dfsPage");
+    QQuickItem* add = shownItem(window, "newButton");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(add, nullptr);
+    spinUntil([] { return false; }, 300);
 
-        if (width >= 450) {
-            // The menu, as a user opens it.
-            QQuickItem* help = shownItem(window, "dfsHelpButton");
-            ASSERT_NE(help, nullptr);
-            const QPoint at = window->mapToGlobal(sceneRect(add).center());
-            ASSERT_TRUE(gui_test::xdotool(
-                {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
-            QObject* menu = page->findChild<QObject*>(QStringLiteral("addMenu"));
-            ASSERT_NE(menu, nullptr);
-            ASSERT_TRUE(spinUntil([&] { return menu->property("opened").toBool(); }, 10000));
-            QQuickItem* menuBox = menu->property("background").value<QQuickItem*>();
-            ASSERT_NE(menuBox, nullptr);
-            const QRect menuRect = sceneRect(menuBox);
-            EXPECT_TRUE(window->contentItem()->boundingRect().toAlignedRect().contains(menuRect));
-            EXPECT_TRUE(apart(menuRect, sceneRect(add)));
-            // No part of the help button shows under or beside the menu.
-            EXPECT_TRUE(!help->isVisible() || apart(menuRect, sceneRect(help)))
-                << "menu " << menuRect.x() << "," << menuRect.y() << " " << menuRect.width() << "x"
-                << menuRect.height() << "; help " << sceneRect(help).x() << "," << sceneRect(help).y();
-            gui_test::keepPicture(window, ("storage_sheet_add_menu_" + look).c_str(),
-                                  menuRect.united(sceneRect(add)).adjusted(-80, -80, 0, 0));
-            ASSERT_TRUE(gui_test::xdotool({"key", "Escape"}));
-            ASSERT_TRUE(spinUntil([&] { return !menu->property("visible").toBool(); }, 5000));
-            EXPECT_TRUE(spinUntil([&] { return help->isVisible(); }, 5000)) << "back once the menu is closed";
+    // The menu, as a user opens it.
+    QQuickItem* help = shownItem(window, "dfsHelpButton");
+    ASSERT_NE(help, nullptr);
+    const QPoint at = window->mapToGlobal(sceneRect(add).center());
+    ASSERT_TRUE(gui_test::xdotool(
+        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"}));
+    QObject* menu = page->findChild<QObject*>(QStringLiteral("addMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(spinUntil([&] { return menu->property("opened").toBool(); }, 10000));
+    QQuickItem* menuBox = menu->property("background").value<QQuickItem*>();
+    ASSERT_NE(menuBox, nullptr);
+    const QRect menuRect = sceneRect(menuBox);
+    EXPECT_TRUE(window->contentItem()->boundingRect().toAlignedRect().contains(menuRect));
+    EXPECT_TRUE(apart(menuRect, sceneRect(add)));
+    // No part of the help button shows under or beside the menu.
+    EXPECT_TRUE(!help->isVisible() || apart(menuRect, sceneRect(help)))
+        << "menu " << menuRect.x() << "," << menuRect.y() << " " << menuRect.width() << "x"
+        << menuRect.height() << "; help " << sceneRect(help).x() << "," << sceneRect(help).y();
+    gui_test::keepPicture(window, ("storage_sheet_add_menu_" + look).c_str(),
+                          menuRect.united(sceneRect(add)).adjusted(-80, -80, 0, 0));
+    ASSERT_TRUE(gui_test::xdotool({"key", "Escape"}));
+    ASSERT_TRUE(spinUntil([&] { return !menu->property("visible").toBool(); }, 5000));
+    EXPECT_TRUE(spinUntil([&] { return help->isVisible(); }, 5000)) << "back once the menu is closed";
 
-            // The tutorial offer, which the help button opens.
-            window->setProperty("visibleTutorial", true);
-            QQuickItem* offer = nullptr;
-            ASSERT_TRUE(spinUntil([&] { return (offer = shownItem(window, "dfsTutorialToolTip")) != nullptr; }));
-            ASSERT_TRUE(spinUntil([&] { return offer->opacity() > 0.99 && offer->scale() > 0.99; }, 5000));
-            QQuickItem* bubble = offer->findChild<QQuickItem*>(QStringLiteral("tutorialBubble"));
-            ASSERT_NE(bubble, nullptr);
-            EXPECT_TRUE(apart(sceneRect(offer), sceneRect(add)));
-            gui_test::keepPicture(window, ("storage_sheet_tutorial_offer_" + look).c_str(), sceneRect(bubble));
-            window->setProperty("visibleTutorial", false);
-        }
+    // The tutorial offer, which the help button opens.
+    window->setProperty("visibleTutorial", true);
+    QQuickItem* offer = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (offer = shownItem(window, "dfsTutorialToolTip")) != nullptr; }));
+    ASSERT_TRUE(spinUntil([&] { return offer->opacity() > 0.99 && offer->scale() > 0.99; }, 5000));
+    QQuickItem* bubble = offer->findChild<QQuickItem*>(QStringLiteral("tutorialBubble"));
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(apart(sceneRect(offer), sceneRect(add)));
+    gui_test::keepPicture(window, ("storage_sheet_tutorial_offer_" + look).c_str(), sceneRect(bubble));
+    window->setProperty("visibleTutorial", false);
 
-        // A banner, as the page's wait for the network shows one.
-        QObject* banner = window->findChild<QObject*>(QStringLiteral("notificationToolTip"));
-        ASSERT_NE(banner, nullptr);
-        ASSERT_TRUE(QMetaObject::invokeMethod(banner, "showMessage",
-                                              Q_ARG(QVariant, QStringLiteral("Waiting for network connection")),
-                                              Q_ARG(QVariant, 7), Q_ARG(QVariant, QVariant())));
-        auto* bannerItem = qobject_cast<QQuickItem*>(banner);
-        ASSERT_TRUE(bannerItem && spinUntil([&] { return bannerItem->isVisible(); }));
-        spinUntil([] { return false; }, 300);
-        const QRect bannerRect = sceneRect(bannerItem);
-        EXPECT_TRUE(window->contentItem()->boundingRect().toAlignedRect().contains(bannerRect));
-        for (const char* name : {"dataInfo", "searchTFItem"}) {
-            QQuickItem* item = shownItem(window, name);
-            ASSERT_NE(item, nullptr) << name;
-            EXPECT_TRUE(apart(bannerRect, sceneRect(item)))
-                << name << " " << sceneRect(item).y() << ".." << sceneRect(item).bottom() << ", banner "
-                << bannerRect.y() << ".." << bannerRect.bottom();
-        }
-        EXPECT_TRUE(apart(bannerRect, sceneRect(add)));
-        if (QQuickItem* help = shownItem(window, "dfsHelpButton")) {
-            EXPECT_TRUE(apart(bannerRect, sceneRect(help)));
-        }
-        gui_test::keepPicture(window, ("storage_sheet_banner_" + look).c_str(),
-                              window->contentItem()->boundingRect().toAlignedRect());
-
-        // Other pages keep the banner at the window's top.
-        window->setProperty("sellected_window", static_cast<int>(MenuSelector::Wallet));
-        ASSERT_TRUE(spinUntil([&] { return !page->isVisible(); }));
-        ASSERT_TRUE(QMetaObject::invokeMethod(banner, "showMessage", Q_ARG(QVariant, QStringLiteral("Copied")),
-                                              Q_ARG(QVariant, 5), Q_ARG(QVariant, QVariant())));
-        EXPECT_TRUE(spinUntil([&] { return sceneRect(bannerItem).top() < window->height() / 4; }, 5000))
-            << sceneRect(bannerItem).top();
-        EXPECT_TRUE(storage.run().warnings().isEmpty()) << storage.run().warnings().join("\n").toStdString();
-    }
+    EXPECT_TRUE(storage.run().warnings().isEmpty()) << storage.run().warnings().join("\n").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, StorageSheet, ::testing::Values(true, false),

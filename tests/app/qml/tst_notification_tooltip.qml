@@ -195,26 +195,6 @@ TestCase {
             compare(banner.height, 58)
     }
 
-    // A page that asks for it has the banner at the bottom, its lower edge
-    // that far above the host's bottom, never above the top; back at the
-    // top once the page lets go.
-    function test_bottomPlacement_data() {
-        return [ { tag: "above the corner's buttons", clearance: 130, y: 700 - 58 - 130 },
-                 { tag: "at the bottom edge", clearance: 0, y: 700 - 58 },
-                 { tag: "more than the host holds", clearance: 900, y: 0 } ]
-    }
-
-    function test_bottomPlacement(data) {
-        compare(banner.bottomClearance, -1, "at the top by default")
-        banner.showMessage("Waiting for network connection", Tooltip.ErrorMessage)
-        waitForRendering(banner)
-        compare(banner.height, 58)
-        banner.bottomClearance = data.clearance
-        compare(banner.y, data.y)
-        banner.bottomClearance = -1
-        compare(banner.y, 0)
-    }
-
     // --- Period ---------------------------------------------------------------------------
 
     // On the manual clock: each step is exact, whatever the machine's load.

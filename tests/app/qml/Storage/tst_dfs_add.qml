@@ -109,40 +109,6 @@ MainWindowCase {
         verify(help.visible)
     }
 
-    // The page's top holds the usage panel and the search field: a banner
-    // shows at the bottom, its lower edge 12 px above the highest of the
-    // corner's buttons and the tutorial offer; on other pages at the top.
-    function test_bannersShowAtTheBottomOfThePage_data() {
-        return [ { tag: "desktop", width: 1000, tutorial: false }, { tag: "with the offer", width: 1000, tutorial: true },
-                 { tag: "phone", width: 400, tutorial: false } ]
-    }
-
-    function test_bannersShowAtTheBottomOfThePage(data) {
-        const dfs = openPage(finished, data.width)
-        window.visibleTutorial = data.tutorial
-        const tip = banner()
-        tip.showMessage("Waiting for network connection", Tooltip.ErrorMessage)
-        verify(tip.visible)
-        const corner = [part("newButton")]
-        if (data.tutorial)
-            corner.push(part("dfsTutorialToolTip"))
-        else if (data.width >= 450)
-            corner.push(part("dfsHelpButton"))
-        // Their places, not where the offer's opening zoom draws it now.
-        const top = Math.min(...corner.map(item => item.parent.mapToItem(window.contentItem, item.x, item.y).y))
-        tryCompare(tip, "y", top - 12 - tip.height)
-        for (const name of ["dataInfo", "searchTFItem"]) {
-            const item = part(name)
-            const at = item.mapToItem(window.contentItem, 0, 0)
-            verify(at.y + item.height <= tip.y, name + " ends at " + (at.y + item.height) + ", the banner starts at " + tip.y)
-        }
-        window.sellected_window = Mirelk.MenuSelector.Wallet
-        tryVerify(() => !dfs.visible)
-        compare(tip.bottomClearance, -1)
-        compare(tip.y, tip.captionHeight)
-        window.visibleTutorial = false
-    }
-
     function test_theAddButtonOpensTheSheetOnPhones() {
         const dfs = openPage(finished, 400)
         const button = part("newButton")
