@@ -395,14 +395,19 @@ private:
         if (refusal.empty()) refusal = checkHello(hello, inbound, now);
         // The route's rules say from where this hop's users may come; checked
         // before the replay window, so another address cannot fill it.
-        const PacketRule* admitted = instance.m_config.hopRule(inbound.tag, peerBytes(client));
+        const std::vector<std::uint8_t> source = peerBytes(client);
+        const PacketRule* admitted = instance.m_config.hopRule(inbound.tag, source);
         if (refusal.empty() && admitted != nullptr && admitted->action == PacketRule::Action::Reject)
             refusal = "user id not admitted from this address";
         if (refusal.empty()) {
-            switch (instance.m_replays.admit(hello.fields.uuid, hello.clientEphemeral, now)) {
+            switch (instance.m_replays.admit(hello.fields.uuid, std::string(source.begin(), source.end()),
+                                             hello.clientEphemeral, now)) {
             case ReplayGuard::Verdict::Fresh: break;
             case ReplayGuard::Verdict::Replayed: refusal = "replayed hello"; break;
             case ReplayGuard::Verdict::Full: refusal = "too many hellos in the replay window"; break;
+            case ReplayGuard::Verdict::SourceFull:
+                refusal = "too many hellos from this address in the replay window";
+                break;
             }
         }
         if (!refusal.empty()) {
