@@ -365,9 +365,10 @@ private:
     }
 
     static awaitable<void> serveVless(Instance& instance, tcp::socket& client, const Inbound& inbound) {
-        // Every chain the hop admits, and whoever holds its credentials, comes
-        // from an address of its own: one address takes only its share of the
-        // instance's links, so links it opens and holds leave the others room.
+        // The chains a hop admits reach it from addresses of their own (those
+        // through one proxy from the proxy's): one address takes only its
+        // share of the instance's links, so links that one chain, or a holder
+        // of its credentials, opens and holds leave the others room.
         AddressSlot share(instance.m_linked, Instance::kMaxLinksPerAddress, client);
         if (!share.held()) {
             refuse(instance, "inbound " + inbound.tag, "refused a link: its address holds its share of the links");
