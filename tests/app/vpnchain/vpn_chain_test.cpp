@@ -14,15 +14,20 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "chunk_sealer.h"
 #include "core_config.h"
 #include "hello.h"
 #include "support/netns_thread.h"
@@ -217,22 +222,31 @@ std::string storeField(const VpnHome& client, const std::string& pattern) {
     return std::regex_search(store, match, std::regex(pattern)) ? match[1].str() : std::string();
 }
 
-// Whether the hop at address:port answers a fresh hello made with the
-// credentials the client holds, sent from a socket of namespace `ns`.
-bool hopAnswers(const std::string& ns, const std::string& address, int port, const test_support::HopTarget& hop,
-                const std::string& sink) {
+std::int64_t unixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The hop as a client core holding these credentials sees it.
+std::optional<tarvel::standin::Outbound> hopOutbound(const test_support::HopTarget& hop) {
     tarvel::standin::CoreConfig config;
     if (tarvel::standin::validateConfig(boost::json::serialize(test_support::client_document(52999, "0123456789abcdef0123456789abcdef", 2081, hop)),
                                         config) != 0 ||
         config.outbounds.empty())
-        return false;
+        return std::nullopt;
+    return config.outbounds.front();
+}
+
+// Whether the hop at address:port answers a fresh hello made with the
+// credentials the client holds, sent from a socket of namespace `ns`.
+bool hopAnswers(const std::string& ns, const std::string& address, int port, const test_support::HopTarget& hop,
+                const std::string& sink) {
+    const std::optional<tarvel::standin::Outbound> outbound = hopOutbound(hop);
+    if (!outbound) return false;
     bool answered = false;
     test_support::run_in_netns(ns, [&] {
         tarvel::standin::ClientHandshake handshake;
-        const std::int64_t now =
-            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
         const std::vector<std::uint8_t> hello =
-            handshake.hello(config.outbounds.front(), sink, test_support::vpn_chain::kSinkPort, now);
+            handshake.hello(*outbound, sink, test_support::vpn_chain::kSinkPort, unixNow());
         const test_support::Socket socket = test_support::tcp_connect(address, static_cast<std::uint16_t>(port));
         if (!socket.valid() || !test_support::send_all(socket, hello.data(), hello.size())) return;
         char first[32];
@@ -268,28 +282,39 @@ TEST_F(ProxyChain, TheProxysCredentialsOpenNothingFromAnotherAddress) {
     carriesBytes();
 }
 
+// The credentials of its first hop a client keeps (its recovery store),
+// that hop being at `server`; port and server name still open.
+test_support::HopTarget storedHop(const VpnHome& client, const std::string& server) {
+    return {server,
+            0,
+            storeField(client, R"(nextSingUuid\\?":\\?"([0-9a-f-]{36}))"),
+            storeField(client, R"(nextShortIds\\?":\[\\?"([0-9a-f]+))"),
+            "",
+            storeField(client, R"(nextPublicKey\\?":\\?"([A-Za-z0-9_-]{43}))")};
+}
+
+// Sets the exit's port and server name, which follow the camouflage host it
+// took, to the pair its hop answers from namespace `ns`; false when none.
+bool findExitHop(const std::string& ns, test_support::HopTarget& hop, const std::string& sink) {
+    for (const int port : {51900, 51901}) {
+        for (const char* name : {"127.0.0.1", "127.0.0.2"}) {
+            hop.port = static_cast<std::uint16_t>(port);
+            hop.serverName = name;
+            if (hopAnswers(ns, hop.server, port, hop, sink)) return true;
+        }
+    }
+    return false;
+}
+
 // The same for an exit: given what its CONNECTION answer held (the client's
 // copy), a host on its other side is refused; the client, whose address the
 // chain reaches the exit from, is answered, and its chain carries bytes.
 TEST_F(DirectChain, TheExitsCredentialsOpenNothingFromAnotherAddress) {
     ASSERT_NO_FATAL_FAILURE(connect("direct"));
-    test_support::HopTarget hop{chain->clientPeer, 0,
-                                storeField(home(0), R"(nextSingUuid\\?":\\?"([0-9a-f-]{36}))"),
-                                storeField(home(0), R"(nextShortIds\\?":\[\\?"([0-9a-f]+))"), "",
-                                storeField(home(0), R"(nextPublicKey\\?":\\?"([A-Za-z0-9_-]{43}))")};
+    test_support::HopTarget hop = storedHop(home(0), chain->clientPeer);
     ASSERT_FALSE(hop.uuid.empty() || hop.shortId.empty() || hop.publicKey.empty())
         << readAll(home(0).config() / "mirelk" / "vpnnet.conf");
-    // The exit's port and server name follow the camouflage host it took.
-    bool fromClient = false;
-    for (const int port : {51900, 51901}) {
-        for (const char* name : {"127.0.0.1", "127.0.0.2"}) {
-            hop.port = static_cast<std::uint16_t>(port);
-            hop.serverName = name;
-            if ((fromClient = hopAnswers(home(0).ns(), chain->clientPeer, port, hop, chain->sinkAddress))) break;
-        }
-        if (fromClient) break;
-    }
-    ASSERT_TRUE(fromClient) << chain->outputs();
+    ASSERT_TRUE(findExitHop(home(0).ns(), hop, chain->sinkAddress)) << chain->outputs();
     // The sink's namespace, the exit's other neighbour, reaches its port too.
     EXPECT_FALSE(hopAnswers(chain->lab->ns(2), chain->exitToInternet, hop.port, hop, chain->sinkAddress))
         << chain->outputs();
@@ -334,6 +359,182 @@ TEST_F(TwoClientsDirectChain, AnotherChainJoiningAndLeavingTheExitCutsNoOpenConn
     ASSERT_TRUE(chain->secondClientNode->out().wait("SHUTDOWN", 10000)) << chain->outputs();
     EXPECT_TRUE(chain->exitNode->out().wait("the server admits 1 addresses", 15000).has_value()) << chain->outputs();
     EXPECT_TRUE(flows()) << "the first chain's connection after the leave\n" << chain->outputs();
+    carriesBytes();
+}
+
+// Valid hellos of one hop's user, sent as fast as they go by a few threads
+// in a namespace whose address the hop admits that user from, until the
+// flood ends: fresh ones, whose links it closes once answered or, told to,
+// keeps open and idle, as a holder of the credentials can at no cost to
+// itself; and after each, a hello it sent before, again.
+class HelloFlood {
+public:
+    HelloFlood(std::string address, std::uint16_t port, tarvel::standin::Outbound hop, std::string target)
+        : m_address(std::move(address)), m_port(port), m_hop(std::move(hop)), m_target(std::move(target)) {}
+    ~HelloFlood() { end(); }
+
+    // Threads made in the namespace stay in it.
+    bool begin(const std::string& ns, int threads) {
+        return test_support::run_in_netns(ns, [&] {
+            for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { send(); });
+        });
+    }
+    // From now on the threads keep the links their fresh hellos opened, up
+    // to more in all than an instance serves at once; until then each is
+    // closed once answered.
+    void hold() { m_kept = 160; }
+    void end() {
+        m_stop = true;
+        for (std::thread& thread : m_threads) thread.join();
+        m_threads.clear();
+    }
+
+    std::atomic<int> freshSent{0}, freshAnswered{0}, replaysSent{0}, replaysAnswered{0};
+
+private:
+
+    void send() {
+        std::deque<test_support::Socket> kept;
+        std::vector<std::uint8_t> sent;
+        while (!m_stop) {
+            tarvel::standin::ClientHandshake handshake;
+            const std::vector<std::uint8_t> hello =
+                handshake.hello(m_hop, m_target, test_support::vpn_chain::kSinkPort, unixNow());
+            test_support::Socket link = test_support::tcp_connect(m_address, m_port);
+            ++freshSent;
+            tarvel::standin::Key ephemeral{};
+            tarvel::standin::SessionKeys keys;
+            if (link.valid() && test_support::send_all(link, hello.data(), hello.size()) &&
+                test_support::recv_all(link, ephemeral.data(), ephemeral.size()) && handshake.finish(ephemeral, keys)) {
+                ++freshAnswered;
+                // The stream's header, and then nothing: the link is relayed
+                // and held.
+                tarvel::standin::ChunkSealer sealer;
+                const auto header = sealer.start(keys.clientToHop);
+                test_support::send_all(link, header.data(), header.size());
+                kept.push_back(std::move(link));
+                if (kept.size() > m_kept.load()) kept.pop_front();
+            }
+            if (sent.empty()) {
+                sent = hello;
+                continue;
+            }
+            const test_support::Socket again = test_support::tcp_connect(m_address, m_port);
+            ++replaysSent;
+            char answer = 0;
+            if (again.valid() && test_support::send_all(again, sent.data(), sent.size()) &&
+                ::recv(again.fd(), &answer, 1, 0) > 0)
+                ++replaysAnswered;
+        }
+    }
+
+    std::string m_address;
+    std::uint16_t m_port;
+    tarvel::standin::Outbound m_hop;
+    std::string m_target;
+    std::atomic<bool> m_stop{false};
+    std::atomic<std::size_t> m_kept{0}; // links each thread keeps
+    std::vector<std::thread> m_threads;
+};
+
+// A second chain's client turned hostile: with its own valid credentials,
+// from the address the exit admits them from, it floods the exit's inbound
+// with fresh hellos and replays, first closing each link once answered,
+// then holding the links open. Meanwhile the first chain's open connection
+// echoes every round (each within its sockets' 10 s limit), in each phase a
+// new connection of the first client opens and carries bytes, and the exit
+// writes each kind of refusal at most about one line a second, the lines
+// saying how many more it refused.
+TEST_F(TwoClientsDirectChain, AnotherChainsFloodOfHellosLeavesTheFirstChainCarryingBytes) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kPhase = std::chrono::seconds(8);
+    ASSERT_NO_FATAL_FAILURE(connect("direct"));
+    test_support::Socket stream;
+    ASSERT_TRUE(test_support::run_in_netns(home(0).ns(), [&] {
+        auto [code, socket] = test_support::socks5_connect(2080, chain->sinkAddress, test_support::vpn_chain::kSinkPort);
+        if (code == 0) stream = std::move(socket);
+    }));
+    ASSERT_TRUE(stream.valid() && test_support::echo_round_trip(stream, 1 << 14)) << chain->outputs();
+
+    chain->secondClientNode->start();
+    const std::string up = test_support::vpn_chain::clientUp(*chain->secondClientNode, chain->clientPeer);
+    ASSERT_TRUE(up.empty()) << up;
+    const std::string joined = test_support::vpn_chain::askForChain(*chain->secondClientNode, "direct");
+    ASSERT_TRUE(joined.empty()) << joined << "\n" << chain->outputs();
+    test_support::HopTarget hop = storedHop(home(2), chain->clientPeer);
+    ASSERT_FALSE(hop.uuid.empty() || hop.shortId.empty() || hop.publicKey.empty())
+        << readAll(home(2).config() / "mirelk" / "vpnnet.conf");
+    ASSERT_TRUE(findExitHop(home(2).ns(), hop, chain->sinkAddress)) << chain->outputs();
+    const std::optional<tarvel::standin::Outbound> outbound = hopOutbound(hop);
+    ASSERT_TRUE(outbound.has_value());
+
+    const std::size_t logMark = chain->exitHome->serviceOutput().size();
+    HelloFlood flood(chain->clientPeer, static_cast<std::uint16_t>(hop.port), *outbound, chain->sinkAddress);
+    int rounds = 0;
+    int echoed = 0;
+    const auto began = Clock::now();
+    ASSERT_TRUE(flood.begin(home(2).ns(), 8));
+    // One phase of the flood: the open connection echoes every round; half
+    // way through, a new connection is asked for.
+    const auto phase = [&](const char* name) {
+        const auto start = Clock::now();
+        bool opened = false;
+        bool asked = false;
+        while (Clock::now() - start < kPhase) {
+            ++rounds;
+            if (test_support::echo_round_trip(stream, 1 << 14)) ++echoed;
+            if (!asked && Clock::now() - start >= kPhase / 2) {
+                asked = true;
+                opened = test_support::vpn_chain::echoThroughChain(home(0).ns(), chain->sinkAddress, 1 << 14);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_TRUE(opened) << "a new connection of the first client while the flood " << name << "\n"
+                            << chain->outputs();
+    };
+    phase("closes its links");
+    const int answeredClosing = flood.freshAnswered.load();
+    flood.hold();
+    phase("holds its links");
+    flood.end();
+    const auto lasted = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - began).count();
+
+    // It was a flood: hundreds of fresh hellos answered, a hundred links
+    // and more held, every replay refused.
+    EXPECT_GT(answeredClosing, 200) << flood.freshSent.load();
+    EXPECT_GE(flood.freshAnswered.load() - answeredClosing, 100) << flood.freshSent.load();
+    EXPECT_GT(flood.replaysSent.load(), 200);
+    EXPECT_EQ(flood.replaysAnswered.load(), 0);
+    EXPECT_EQ(echoed, rounds) << "the first chain's open connection under the flood\n" << chain->outputs();
+
+    const std::string log = chain->exitHome->serviceOutput().substr(logMark);
+    static const std::regex refusal(
+        R"(tarvel-vpn-core: inbound [^:]+: (refused [^(]*?)(?: \((\d+) more refusals since the last line\))?$)");
+    struct Kind {
+        int lines = 0;
+        long long more = 0;
+    };
+    std::map<std::string, Kind> kinds;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        std::smatch match;
+        if (!std::regex_search(line, match, refusal)) continue;
+        Kind& kind = kinds[match[1].str()];
+        ++kind.lines;
+        if (match[2].matched) kind.more += std::stoll(match[2].str());
+    }
+    long long told = 0;
+    for (const auto& [name, kind] : kinds) {
+        EXPECT_LE(kind.lines, lasted + 2) << name << "\n" << log;
+        told += kind.lines + kind.more;
+    }
+    const Kind replays = kinds["refused a hello: replayed hello"];
+    EXPECT_GE(replays.lines, 2) << log;
+    EXPECT_GT(replays.more, 0) << log;
+    EXPECT_LE(told, flood.replaysSent.load() + flood.freshSent.load() - flood.freshAnswered.load()) << log;
+
+    // The flood over, the chain goes on as before.
+    EXPECT_TRUE(test_support::echo_round_trip(stream, 1 << 14));
     carriesBytes();
 }
 

@@ -254,13 +254,17 @@ TEST(StandinReplayGuard, RefusesAKeySeenInTheWindowAndForgetsItAfter) {
     const Uuid user{1};
     Key key{};
     key[0] = 1;
-    EXPECT_EQ(guard.admit(user, key, kNow), ReplayGuard::Verdict::Fresh);
-    EXPECT_EQ(guard.admit(user, key, kNow), ReplayGuard::Verdict::Replayed);
-    EXPECT_EQ(guard.admit(user, key, kNow + ReplayGuard::kWindowSeconds - 1), ReplayGuard::Verdict::Replayed);
-    EXPECT_EQ(guard.admit(user, key, kNow + ReplayGuard::kWindowSeconds), ReplayGuard::Verdict::Fresh);
+    const std::string from = "\x7f\x00\x00\x01";
+    EXPECT_EQ(guard.admit(user, from, key, kNow), ReplayGuard::Verdict::Fresh);
+    EXPECT_EQ(guard.admit(user, from, key, kNow), ReplayGuard::Verdict::Replayed);
+    EXPECT_EQ(guard.admit(user, from, key, kNow + ReplayGuard::kWindowSeconds - 1), ReplayGuard::Verdict::Replayed);
+    EXPECT_EQ(guard.admit(user, from, key, kNow + ReplayGuard::kWindowSeconds), ReplayGuard::Verdict::Fresh);
     // The window covers every time a hello may carry.
     EXPECT_GE(ReplayGuard::kWindowSeconds, 2 * kHelloClockSkew);
 }
+
+// The address a test hello comes from: 10.0.0.n.
+std::string source(int n) { return std::string{10, 0, 0, static_cast<char>(n)}; }
 
 // A flood of valid hellos under one user id fills that user's window only:
 // another user's hellos are still taken, and its keys stay remembered.
@@ -270,19 +274,51 @@ TEST(StandinReplayGuard, OneUsersFloodRefusesOnlyThatUser) {
     const Uuid honest{0x0a};
     Key remembered{};
     remembered.fill(0x5a);
-    ASSERT_EQ(guard.admit(honest, remembered, kNow), ReplayGuard::Verdict::Fresh);
+    ASSERT_EQ(guard.admit(honest, source(1), remembered, kNow), ReplayGuard::Verdict::Fresh);
+    // From as many addresses as its window takes shares.
     for (std::size_t i = 0; i < ReplayGuard::kMaxKeysPerUser; ++i) {
         Key k{};
         std::copy_n(reinterpret_cast<const std::uint8_t*>(&i), sizeof i, k.begin());
-        ASSERT_EQ(guard.admit(flooder, k, kNow), ReplayGuard::Verdict::Fresh);
+        ASSERT_EQ(guard.admit(flooder, source(2 + static_cast<int>(i / ReplayGuard::kMaxKeysPerSource)), k, kNow),
+                  ReplayGuard::Verdict::Fresh);
     }
     Key last{};
     last.fill(0xee);
-    EXPECT_EQ(guard.admit(flooder, last, kNow + 1), ReplayGuard::Verdict::Full);
-    EXPECT_EQ(guard.admit(honest, last, kNow + 1), ReplayGuard::Verdict::Fresh);
-    EXPECT_EQ(guard.admit(honest, remembered, kNow + 1), ReplayGuard::Verdict::Replayed);
+    EXPECT_EQ(guard.admit(flooder, source(100), last, kNow + 1), ReplayGuard::Verdict::Full);
+    EXPECT_EQ(guard.admit(honest, source(1), last, kNow + 1), ReplayGuard::Verdict::Fresh);
+    EXPECT_EQ(guard.admit(honest, source(1), remembered, kNow + 1), ReplayGuard::Verdict::Replayed);
     // The flooder's window empties with time like any other.
-    EXPECT_EQ(guard.admit(flooder, last, kNow + ReplayGuard::kWindowSeconds), ReplayGuard::Verdict::Fresh);
+    EXPECT_EQ(guard.admit(flooder, source(100), last, kNow + ReplayGuard::kWindowSeconds), ReplayGuard::Verdict::Fresh);
+}
+
+// The chains of a shared exit share its user id: a flood from one address
+// fills only that address's share of the window, the user's hellos from
+// another address are still taken, and a key seen from one address is a
+// replay from any other.
+TEST(StandinReplayGuard, AFloodFromOneAddressLeavesTheSameUserRoomFromAnother) {
+    ReplayGuard guard;
+    const Uuid shared{0x5e};
+    Key honestKey{};
+    honestKey.fill(0x11);
+    ASSERT_EQ(guard.admit(shared, source(1), honestKey, kNow), ReplayGuard::Verdict::Fresh);
+    Key first{};
+    for (std::size_t i = 0; i < ReplayGuard::kMaxKeysPerSource; ++i) {
+        Key k{};
+        k[31] = 0xf0;
+        std::copy_n(reinterpret_cast<const std::uint8_t*>(&i), sizeof i, k.begin());
+        if (i == 0) first = k;
+        ASSERT_EQ(guard.admit(shared, source(2), k, kNow), ReplayGuard::Verdict::Fresh) << i;
+    }
+    Key more{};
+    more.fill(0xee);
+    EXPECT_EQ(guard.admit(shared, source(2), more, kNow + 1), ReplayGuard::Verdict::SourceFull);
+    EXPECT_EQ(guard.admit(shared, source(1), more, kNow + 1), ReplayGuard::Verdict::Fresh);
+    EXPECT_EQ(guard.admit(shared, source(1), first, kNow + 1), ReplayGuard::Verdict::Replayed);
+    EXPECT_EQ(guard.admit(shared, source(2), honestKey, kNow + 1), ReplayGuard::Verdict::Replayed);
+    // The address gets its share back as its keys age out.
+    Key later{};
+    later.fill(0xdd);
+    EXPECT_EQ(guard.admit(shared, source(2), later, kNow + ReplayGuard::kWindowSeconds), ReplayGuard::Verdict::Fresh);
 }
 
 TEST(StandinRefusalLog, WritesAtMostOneLineASecondWithTheCountOfTheRest) {

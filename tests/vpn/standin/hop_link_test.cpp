@@ -31,6 +31,7 @@
 #include <sodium.h>
 
 #include "chunk_opener.h"
+#include "chunk_sealer.h"
 #include "core_config.h"
 #include "engine/singbox_inprocess_backend.h"
 #include "hello.h"
@@ -485,6 +486,64 @@ TEST(StandinHopLink, HalfOpenConnectionsFromOneAddressDoNotLockOthersOut) {
         ASSERT_TRUE(other.valid());
         ASSERT_TRUE(test_support::send_all(other, hello.data(), hello.size()));
         EXPECT_TRUE(answeredConnected(other, client));
+    });
+}
+
+// Links that one address opens with valid hellos and then holds idle take
+// only its share of the instance: beyond it the address is turned away at
+// once (and told of in a line), and another address is still answered.
+TEST(StandinHopLink, LinksOneAddressOpensAndHoldsLeaveAnotherAddressRoom) {
+    using namespace tarvel::standin;
+    RUN_IN_OWN_NETNS({
+        const TappedChain chain;
+        RecordingEcho target;
+        SingBoxInProcessBackend backend(MIRELK_VPN_CORE);
+        ASSERT_TRUE(backend.start(chain.exit()).ok);
+        CoreConfig relay;
+        ASSERT_EQ(validateConfig(chain.relay(), relay), 0);
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        StderrCapture errors;
+        // As many links as the instance has slots, each relayed and idle.
+        std::vector<Socket> held;
+        int answered = 0;
+        for (int i = 0; i < Instance::kMaxConnections; ++i) {
+            ClientHandshake client;
+            const std::vector<std::uint8_t> hello = client.hello(relay.outbounds.front(), "127.0.0.1", kTargetPort, now);
+            Socket link = connectFrom("127.0.0.1", 51900);
+            ASSERT_TRUE(link.valid()) << i;
+            if (!test_support::send_all(link, hello.data(), hello.size())) continue;
+            Key hopEphemeral{};
+            SessionKeys keys;
+            if (!test_support::recv_all(link, hopEphemeral.data(), hopEphemeral.size()) ||
+                !client.finish(hopEphemeral, keys))
+                continue;
+            ++answered;
+            ChunkSealer sealer;
+            const auto header = sealer.start(keys.clientToHop);
+            ASSERT_TRUE(test_support::send_all(link, header.data(), header.size()));
+            held.push_back(std::move(link));
+        }
+        EXPECT_EQ(answered, Instance::kMaxLinksPerAddress);
+        EXPECT_TRUE(errors.waitFor("refused a link: its address holds its share of the links")) << errors.text();
+        EXPECT_TRUE(eventually([&] { return target.connections() == Instance::kMaxLinksPerAddress; }))
+            << target.connections();
+
+        ClientHandshake client;
+        const std::vector<std::uint8_t> hello = client.hello(relay.outbounds.front(), "127.0.0.1", kTargetPort, now);
+        Socket other = connectFrom("127.0.0.2", 51900);
+        ASSERT_TRUE(other.valid());
+        ASSERT_TRUE(test_support::send_all(other, hello.data(), hello.size()));
+        EXPECT_TRUE(answeredConnected(other, client));
+        // The address gets its room back as its links end.
+        held.clear();
+        ClientHandshake again;
+        const std::vector<std::uint8_t> later = again.hello(relay.outbounds.front(), "127.0.0.1", kTargetPort, now);
+        EXPECT_TRUE(eventually([&] {
+            const Socket link = connectFrom("127.0.0.1", 51900);
+            return link.valid() && test_support::send_all(link, later.data(), later.size()) &&
+                   answeredConnected(link, again);
+        }));
     });
 }
 

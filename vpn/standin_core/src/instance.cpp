@@ -315,36 +315,35 @@ private:
         instance.m_refusals.refuse(who, why);
     }
 
-    // A connection from an address until its hello is checked: one address
-    // cannot hold more than kMaxHelloingPerAddress of the instance's slots
-    // with hellos that never end.
-    class HelloSlot {
+    // One of the slots its peer's address holds in `counts`, which keeps at
+    // most `limit` for each address; not held when the address has them all.
+    class AddressSlot {
     public:
-        HelloSlot(Instance& instance, const tcp::socket& socket) : m_instance(instance) {
+        AddressSlot(std::map<std::string, int>& counts, int limit, const tcp::socket& socket) : m_counts(counts) {
             error_code error;
             const tcp::endpoint peer = socket.remote_endpoint(error);
             if (error) return;
             asio::ip::address address = peer.address();
             if (address.is_v6() && address.to_v6().is_v4_mapped())
                 address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-            int& count = instance.m_helloing[address.to_string()];
-            if (count >= Instance::kMaxHelloingPerAddress) return;
+            int& count = counts[address.to_string()];
+            if (count >= limit) return;
             ++count;
             m_address = address.to_string();
         }
-        ~HelloSlot() { release(); }
-        HelloSlot(const HelloSlot&) = delete;
-        HelloSlot& operator=(const HelloSlot&) = delete;
+        ~AddressSlot() { release(); }
+        AddressSlot(const AddressSlot&) = delete;
+        AddressSlot& operator=(const AddressSlot&) = delete;
         bool held() const { return !m_address.empty(); }
         void release() {
             if (m_address.empty()) return;
-            const auto entry = m_instance.m_helloing.find(m_address);
-            if (entry != m_instance.m_helloing.end() && --entry->second <= 0) m_instance.m_helloing.erase(entry);
+            const auto entry = m_counts.find(m_address);
+            if (entry != m_counts.end() && --entry->second <= 0) m_counts.erase(entry);
             m_address.clear();
         }
 
     private:
-        Instance& m_instance;
+        std::map<std::string, int>& m_counts;
         std::string m_address;
     };
 
@@ -366,7 +365,17 @@ private:
     }
 
     static awaitable<void> serveVless(Instance& instance, tcp::socket& client, const Inbound& inbound) {
-        HelloSlot slot(instance, client);
+        // The chains a hop admits reach it from addresses of their own (those
+        // through one proxy from the proxy's): one address takes only its
+        // share of the instance's links, so links that one chain, or a holder
+        // of its credentials, opens and holds leave the others room.
+        AddressSlot share(instance.m_linked, Instance::kMaxLinksPerAddress, client);
+        if (!share.held()) {
+            refuse(instance, "inbound " + inbound.tag, "refused a link: its address holds its share of the links");
+            co_return;
+        }
+        // Until its hello is checked: hellos that never end hold fewer still.
+        AddressSlot slot(instance.m_helloing, Instance::kMaxHelloingPerAddress, client);
         if (!slot.held()) co_return; // closed at once
         std::vector<std::uint8_t> data(kHelloSize);
         OpenedHello hello;
@@ -387,14 +396,19 @@ private:
         if (refusal.empty()) refusal = checkHello(hello, inbound, now);
         // The route's rules say from where this hop's users may come; checked
         // before the replay window, so another address cannot fill it.
-        const PacketRule* admitted = instance.m_config.hopRule(inbound.tag, peerBytes(client));
+        const std::vector<std::uint8_t> source = peerBytes(client);
+        const PacketRule* admitted = instance.m_config.hopRule(inbound.tag, source);
         if (refusal.empty() && admitted != nullptr && admitted->action == PacketRule::Action::Reject)
             refusal = "user id not admitted from this address";
         if (refusal.empty()) {
-            switch (instance.m_replays.admit(hello.fields.uuid, hello.clientEphemeral, now)) {
+            switch (instance.m_replays.admit(hello.fields.uuid, std::string(source.begin(), source.end()),
+                                             hello.clientEphemeral, now)) {
             case ReplayGuard::Verdict::Fresh: break;
             case ReplayGuard::Verdict::Replayed: refusal = "replayed hello"; break;
             case ReplayGuard::Verdict::Full: refusal = "too many hellos in the replay window"; break;
+            case ReplayGuard::Verdict::SourceFull:
+                refusal = "too many hellos from this address in the replay window";
+                break;
             }
         }
         if (!refusal.empty()) {

@@ -33,8 +33,11 @@ public:
     // closed at once.
     static constexpr int kMaxConnections = 512;
     static constexpr int kMaxApiConnections = 16;
-    // Connections of one address a VLESS inbound holds before their hellos
-    // are checked; more from it are closed at once.
+    // Links of one address the VLESS inbounds hold at once, hellos and
+    // relays alike; more from it are closed at once. A quarter of the
+    // instance's: the chains of an exit come from addresses of their own.
+    static constexpr int kMaxLinksPerAddress = kMaxConnections / 4;
+    // Of those, the ones whose hellos are not checked yet.
     static constexpr int kMaxHelloingPerAddress = 32;
     // DNS queries from TUN devices being answered at once; more are dropped.
     static constexpr int kMaxDnsQueries = 64;
@@ -94,6 +97,8 @@ private:
     // Address -> its connections before their hellos are checked; used on
     // the event loop only.
     std::map<std::string, int> m_helloing;
+    // Address -> its links on the VLESS inbounds; event loop only.
+    std::map<std::string, int> m_linked;
 
     std::mutex m_connectionsMutex;
     std::map<std::uint64_t, std::shared_ptr<Connection>> m_connections; // guarded by m_connectionsMutex
