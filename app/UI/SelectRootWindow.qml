@@ -151,9 +151,6 @@ Window {
         id: folderDialog
         objectName: "folderDialog"
         parentWindow: chooserWindow
-        // The same chooser everywhere: a desktop's own dialog would open
-        // beside an empty window.
-        options: FolderDialog.DontUseNativeDialog
         title: qsTr("Choose a folder for Mirelk data")
         acceptLabel: qsTr("Use this folder")
         currentFolder: wnd.pathToUrl(wnd.defaultFolder())
