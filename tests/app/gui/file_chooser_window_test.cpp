@@ -48,11 +48,35 @@ QRect sceneRect(QQuickItem* item) {
     return item ? item->mapRectToScene(item->boundingRect()).toAlignedRect() : QRect();
 }
 
-bool clickOn(QQuickWindow* window, QQuickItem* item, const char* button = "1") {
+// A click where a user would click: the middle of the item on the screen,
+// once the item stays in place.
+QPoint screenPointOf(QQuickWindow* window, QQuickItem* item) {
+    QRectF last;
+    int unchanged = 0;
+    spinUntil([&] {
+        const QRectF now = item->mapRectToScene(item->boundingRect());
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = now;
+        spinUntil([] { return false; }, 50);
+        return unchanged >= 3;
+    }, 10000);
+    return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+bool clickOn(QQuickWindow* window, QQuickItem* item, const QStringList& click = {"click", "1"}) {
     if (!item) return false;
-    const QPoint at = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    return gui_test::xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2",
-                              "click", button});
+    const QPoint at = screenPointOf(window, item);
+    return gui_test::xdotool(QStringList{"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                                         "sleep", "0.2"}
+                             + click);
+}
+
+// The window shown, in place and active, so that the pointer and the keys
+// reach it.
+bool settle(QQuickWindow* window) {
+    if (!spinUntil([&] { return window->isExposed(); }, 15000)) return false;
+    spinUntil([] { return false; }, 300);
+    return gui_test::xdotool({"windowactivate", "--sync", QString::number(window->winId())});
 }
 
 bool typeText(const QString& text) { return gui_test::xdotool({"type", "--delay", "40", text}); }
@@ -70,9 +94,14 @@ QQuickItem* findShown(QQuickItem* root, const std::function<bool(QQuickItem*)>& 
     return nullptr;
 }
 
-QQuickItem* partOf(QObject* chooser, const char* name) {
+// The chooser's pop-up item: its frame, title, content and answers.
+QQuickItem* popupOf(QObject* chooser) {
     auto* content = chooser->property("contentItem").value<QQuickItem*>();
-    return findShown(content, [&](QQuickItem* item) { return item->objectName() == QLatin1String(name); });
+    return content ? content->parentItem() : nullptr;
+}
+
+QQuickItem* partOf(QObject* chooser, const char* name) {
+    return findShown(popupOf(chooser), [&](QQuickItem* item) { return item->objectName() == QLatin1String(name); });
 }
 
 // The chooser's row naming `file`, once listed.
@@ -171,6 +200,8 @@ TEST_P(FileChooserWindow, TheStoragePagesUploadPicksAFile) {
     ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
     ASSERT_TRUE(run.shown());
     window->resize(1000, 700);
+    ASSERT_TRUE(spinUntil([&] { return window->width() == 1000 && window->height() == 700; }));
+    ASSERT_TRUE(settle(window));
     QQuickItem* login = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         return (login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"))) != nullptr;
@@ -255,11 +286,12 @@ TEST_P(FileChooserWindow, TheDepositPagesSaveWritesThePicture) {
     ASSERT_TRUE(run.shown());
     if (QQuickItem* login = window->findChild<QQuickItem*>(QStringLiteral("loginPage"))) login->setVisible(false);
     window->setProperty("sellected_window", 1);
-    window->resize(1280, 800);
+    window->resize(1000, 700);
+    ASSERT_TRUE(settle(window));
     QQuickItem* page = nullptr;
     ASSERT_TRUE(spinUntil([&] {
         page = window->findChild<QQuickItem*>(QStringLiteral("walletPage"));
-        return window->width() == 1280 && page && page->isVisible();
+        return window->width() == 1000 && page && page->isVisible();
     }, 15000));
     QQuickItem* inside = page->findChild<QQuickItem*>(QStringLiteral("walletMainColumn"));
     ASSERT_NE(inside, nullptr);
@@ -319,7 +351,9 @@ TEST_P(FileChooserWindow, TheLoginPagesImportTakesAProfileFile) {
     const std::unique_ptr<QQuickWindow> sheet = gui_test::loadSheet(engine, "LoginScreensSheet.qml", error);
     ASSERT_TRUE(sheet) << error;
     QQuickWindow* window = sheet.get();
-    window->resize(1280, 800);
+    window->resize(1000, 700);
+    ASSERT_TRUE(spinUntil([&] { return window->width() == 1000 && window->height() == 700; }));
+    ASSERT_TRUE(settle(window));
     QMetaObject::invokeMethod(window, "setDarkTheme", Q_ARG(QVariant, dark()));
     QMetaObject::invokeMethod(window, "show", Q_ARG(QVariant, QStringLiteral("import0")));
     QQuickItem* screen = shownItem(window, "importScreen");
@@ -340,10 +374,7 @@ TEST_P(FileChooserWindow, TheLoginPagesImportTakesAProfileFile) {
     ASSERT_NE(row, nullptr) << rowNames(chooser).join(",").toStdString();
     EXPECT_EQ(rowNames(chooser), QStringList({QStringLiteral("alice.profile"), QStringLiteral("older")}));
     expectTheProgramsChooser(window, chooser, dark(), "file_chooser_import_" + theme());
-    ASSERT_TRUE(gui_test::xdotool({"mousemove", "--sync",
-                                   QString::number(window->mapToGlobal(sceneRect(row).center()).x()),
-                                   QString::number(window->mapToGlobal(sceneRect(row).center()).y()), "sleep", "0.2",
-                                   "click", "--repeat", "2", "--delay", "80", "1"}));
+    ASSERT_TRUE(clickOn(window, row, {"click", "--repeat", "2", "--delay", "80", "1"}));
     ASSERT_TRUE(spinUntil([&] { return !chooser->property("visible").toBool(); }, 5000)) << "a double click opens";
     EXPECT_EQ(QUrl(screen->property("fileUrl").toString()).toLocalFile(), profile);
     QQuickItem* shown = shownItem(window, "pathToFencFileTF");
