@@ -127,9 +127,9 @@ Window {
         folderDialog.open()
     }
 
-    // Qt's own chooser draws inside the window it belongs to, and this one
-    // is far too small to show its folder list: it gets a window of its
-    // own, a size at which the list, the path and both buttons show.
+    // The chooser draws inside the window it belongs to, and this one is
+    // far too small to show its folder list: it gets a window of its own,
+    // a size at which the list, the path and both buttons show.
     Window {
         id: chooserWindow
         objectName: "chooserWindow"

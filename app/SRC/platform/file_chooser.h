@@ -1,9 +1,10 @@
 #pragma once
 
-// What the window's file and folder choosers start in, and what a typed name
-// means. Qt's own chooser shows the process's working folder (the data
-// folder) when told a folder that does not exist, and joins whatever is typed
-// as the file name to the folder shown, a full path included.
+// What the window's file and folder choosers start in, what a typed name
+// means, and the checks the program's chooser makes on the paths it shows.
+// Qt's own chooser shows the process's working folder (the data folder) when
+// told a folder that does not exist, and joins whatever is typed as the file
+// name to the folder shown, a full path included.
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -438,7 +438,8 @@ Dialog {
             ManropeText {
                 objectName: "fileChooserFilter"
                 Layout.maximumWidth: 220
-                visible: chooser.nameFilters.length > 0
+                // Left out where the field would be squeezed (a phone's width).
+                visible: chooser.nameFilters.length > 0 && chooser.width >= 560
                 text: chooser.nameFilters.join(", ")
                 textFormat: Text.PlainText
                 elide: Text.ElideRight

@@ -19,6 +19,13 @@ TestCase {
     property var chooser: null
     property string folder: ""
 
+    // A phone's width.
+    Item {
+        id: narrowHost
+        width: 400
+        height: 680
+    }
+
     Component {
         id: chooserComponent
         TarvelFileChooser {}
@@ -237,5 +244,35 @@ TestCase {
         waitForRendering(made.contentItem)
         const image = grabImage(testCase.Overlay.overlay)
         image.save(harness.outputFolder() + "/themed_file_chooser_" + data.tag + ".png")
+    }
+
+    // At a phone's width the name field keeps its room (the filter's label
+    // goes) and both answers lie inside the frame.
+    function test_aPhoneWidthKeepsTheFieldAndTheAnswers_data() {
+        return [ { tag: "dark", dark: true }, { tag: "light", dark: false } ]
+    }
+
+    function test_aPhoneWidthKeepsTheFieldAndTheAnswers(data) {
+        Colors.isDarkTheme = data.dark
+        const made = chooserComponent.createObject(testCase, { parent: narrowHost, fileMode: 2,
+                                                               nameFilters: ["PNG image (*.png)"] })
+        verify(made !== null)
+        chooser = made
+        made.currentFolder = "file://" + folder
+        made.open()
+        tryVerify(() => made.opened, 5000)
+        compare(made.width, 360)
+        verify(!part("fileChooserFilter").visible)
+        verify(part("fileNameTextField").width >= 200, part("fileNameTextField").width)
+        const frame = made.background.mapToItem(null, 0, 0, made.background.width, made.background.height)
+        for (const name of ["fileChooserAccept", "fileChooserReject", "fileNameTextField", "fileChooserListFrame"]) {
+            const item = part(name)
+            const place = item.mapToItem(null, 0, 0, item.width, item.height)
+            verify(place.x >= frame.x && place.x + place.width <= frame.x + frame.width
+                   && place.y + place.height <= frame.y + frame.height, name)
+        }
+        rowNamed("b.png")
+        waitForRendering(made.contentItem)
+        grabImage(testCase.Overlay.overlay).save(harness.outputFolder() + "/themed_file_chooser_phone_" + data.tag + ".png")
     }
 }
