@@ -310,6 +310,8 @@ Dialog {
                 currentIndex: -1
                 boundsBehavior: Flickable.StopAtBounds
                 keyNavigationEnabled: false
+                // Tab goes from the list to the name field and the answers.
+                activeFocusOnTab: true
                 highlightMoveDuration: 0
                 ScrollBar.vertical: ScrollBar {}
 

@@ -126,6 +126,20 @@ TestCase {
         tryVerify(() => !made.visible)
     }
 
+    // The keys alone: the list has them at the start, Tab moves to the
+    // name field, Return saves.
+    function test_keysAloneNameAndSave() {
+        const made = make({ fileMode: 2, defaultSuffix: "png" })
+        const spy = Controls.spy(testCase, made, "accepted")
+        tryVerify(() => rows().activeFocus, 5000, "the list takes the keys")
+        keyClick(Qt.Key_Tab)
+        verify(part("fileNameTextField").activeFocus, "Tab reaches the name field")
+        keyClick("x")
+        keyClick(Qt.Key_Return)
+        compare(spy.count, 1)
+        compare(String(made.selectedFile), url(folder + "/x.png"))
+    }
+
     // Several files: Ctrl adds and takes away.
     function test_openFilesTakesEveryFilePicked() {
         const made = make({ fileMode: 1 })
