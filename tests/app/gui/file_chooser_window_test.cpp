@@ -155,6 +155,16 @@ void expectTheProgramsChooser(QQuickWindow* window, QObject* chooser, bool dark,
     image.save(QString(MIRELK_GUI_OUTPUT) + "/" + QString::fromStdString(picture) + ".png");
 }
 
+// The QML warnings of a run that come from the chooser.
+QStringList chooserWarnings(const QStringList& warnings) {
+    QStringList found;
+    for (const QString& warning : warnings)
+        if (warning.contains(QStringLiteral("TarvelFileChooser"))
+            || warning.contains(QStringLiteral("TarvelFolderDialog")))
+            found << warning;
+    return found;
+}
+
 class FileChooserWindow : public gui_test::ManagedDisplayStoreTest, public ::testing::WithParamInterface<bool> {
 protected:
     bool dark() const { return GetParam(); }
@@ -246,6 +256,7 @@ TEST_P(FileChooserWindow, TheStoragePagesUploadPicksAFile) {
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(QUrl(files.first().toString()).toLocalFile(), path) << files.first().toString().toStdString();
     EXPECT_TRUE(spinUntil([&] { return !chooser->property("visible").toBool(); }, 5000));
+    EXPECT_TRUE(chooserWarnings(run.warnings()).isEmpty()) << chooserWarnings(run.warnings()).join("\n").toStdString();
 }
 
 // The deposit code's "Save image": the chooser opens, a name is typed
@@ -340,6 +351,7 @@ TEST_P(FileChooserWindow, TheDepositPagesSaveWritesThePicture) {
     EXPECT_TRUE(spinUntil([&] {
         return QDir(folder.filePath(QStringLiteral("private"))).entryList(QDir::Files).isEmpty();
     }, 5000)) << "the page's own copy is gone";
+    EXPECT_TRUE(chooserWarnings(run.warnings()).isEmpty()) << chooserWarnings(run.warnings()).join("\n").toStdString();
 }
 
 // Import of a profile file: "Select File..." opens the chooser, which lists
