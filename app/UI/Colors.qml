@@ -575,6 +575,18 @@ QtObject {
     }
 
     // The folder and wallet name dialogs.
+    // The file and folder chooser.
+    readonly property QtObject file_chooser: QtObject {
+        id: file_chooserGroup
+        readonly property color background: colors.isDarkTheme ? "#1C1F35" : "#F2F3F7"
+        readonly property color border: colors.isDarkTheme ? "#2E3150" : "#C9D5DD"
+        readonly property color list: colors.isDarkTheme ? "#141129" : "#FFFFFF"
+        readonly property color row_picked: colors.isDarkTheme ? "#4070C8FF" : "#401F6FB2"
+        readonly property color row_hovered: colors.isDarkTheme ? "#15FFFFFF" : "#12000000"
+        readonly property color secondary: colors.isDarkTheme ? "#9C9AB0" : "#575468"
+        readonly property color accent: colors.isDarkTheme ? "#70C8FF" : "#1F6FB2"
+    }
+
     readonly property QtObject small_dialog: QtObject {
         id: small_dialogGroup
         readonly property color background: "#1C1F35"

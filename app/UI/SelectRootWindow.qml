@@ -127,9 +127,9 @@ Window {
         folderDialog.open()
     }
 
-    // Qt's own chooser draws inside the window it belongs to, and this one
-    // is far too small to show its folder list: it gets a window of its
-    // own, a size at which the list, the path and both buttons show.
+    // The chooser draws inside the window it belongs to, and this one is
+    // far too small to show its folder list: it gets a window of its own,
+    // a size at which the list, the path and both buttons show.
     Window {
         id: chooserWindow
         objectName: "chooserWindow"
@@ -151,9 +151,6 @@ Window {
         id: folderDialog
         objectName: "folderDialog"
         parentWindow: chooserWindow
-        // The same chooser everywhere: a desktop's own dialog would open
-        // beside an empty window.
-        options: FolderDialog.DontUseNativeDialog
         title: qsTr("Choose a folder for Mirelk data")
         acceptLabel: qsTr("Use this folder")
         currentFolder: wnd.pathToUrl(wnd.defaultFolder())

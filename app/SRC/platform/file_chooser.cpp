@@ -42,3 +42,42 @@ QUrl FileChooser::typedFile(const QUrl& selected, const QUrl& folder) const {
         return QUrl::fromLocalFile(QDir::cleanPath(QDir::homePath() + typed.mid(1)));
     return asGiven;
 }
+
+QUrl FileChooser::typedPath(const QString& typed, const QUrl& folder) const {
+    if (typed.isEmpty()) return {};
+    if (typed.startsWith(u'/')) return QUrl::fromLocalFile(QDir::cleanPath(typed));
+    if (typed == u"~" || typed.startsWith(u"~/"))
+        return QUrl::fromLocalFile(QDir::cleanPath(QDir::homePath() + typed.mid(1)));
+    const QString base = localPath(folder);
+    if (base.isEmpty() || !base.startsWith(u'/')) return {};
+    return QUrl::fromLocalFile(QDir::cleanPath(base + u'/' + typed));
+}
+
+QUrl FileChooser::parentFolder(const QUrl& folder) const {
+    const QString path = QDir::cleanPath(localPath(folder));
+    if (!path.startsWith(u'/') || path == u"/") return {};
+    const int cut = path.lastIndexOf(u'/');
+    return QUrl::fromLocalFile(cut <= 0 ? QStringLiteral("/") : path.left(cut));
+}
+
+QString FileChooser::shownPath(const QUrl& url) const {
+    const QString path = localPath(url);
+    return path.isEmpty() ? url.toString() : path;
+}
+
+bool FileChooser::isFolder(const QUrl& url) const {
+    const QString path = localPath(url);
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+bool FileChooser::isFile(const QUrl& url) const {
+    const QString path = localPath(url);
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+QUrl FileChooser::withSuffix(const QUrl& file, const QString& suffix) const {
+    const QString path = localPath(file);
+    if (path.isEmpty() || suffix.isEmpty() || path.endsWith(u'/')) return file;
+    if (path.section(u'/', -1).contains(u'.')) return file;
+    return QUrl::fromLocalFile(path + u'.' + suffix);
+}

@@ -1,19 +1,9 @@
 import QtQuick
-import QtQuick.Dialogs
+import App 254.0
 
-// Qt's folder chooser, answering the folder it shows when nothing in it is
-// picked. Qt's own takes only a subfolder picked in its list, so in a folder
-// without subfolders (an empty home, say) its accept button stays disabled.
-// Whenever its pick is dropped, the folder shown becomes the pick, once the
-// chooser has moved there.
-FolderDialog {
-    id: dialog
-
-    function _pickShownFolder() {
-        if (String(dialog.selectedFolder) === "" && String(dialog.currentFolder) !== "")
-            dialog.selectedFolder = dialog.currentFolder
-    }
-
-    onSelectedFolderChanged: if (String(dialog.selectedFolder) === "") Qt.callLater(dialog._pickShownFolder)
-    onCurrentFolderChanged: Qt.callLater(dialog._pickShownFolder)
+// The program's chooser in folder mode: it lists folders only and answers
+// the folder shown when none of the list is picked (in a folder without
+// subfolders, an empty home say, the folder itself can be chosen).
+TarvelFileChooser {
+    folderMode: true
 }

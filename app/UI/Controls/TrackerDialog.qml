@@ -280,8 +280,9 @@ Popup {
         }
     }
 
-    FileDialog {
+    TarvelFileChooser {
         id: galleryFileDialog
+        objectName: "galleryFileDialog"
         fileMode: FileDialog.OpenFiles
         nameFilters: [qsTr("Images") + " (*.png *.jpg *.jpeg *.bmp *.gif *.webp)"]
         currentFolder: FileChooser.startFolder(StandardPaths.PicturesLocation)

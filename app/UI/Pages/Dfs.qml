@@ -692,7 +692,7 @@ TarvelPage {
         windowHeight: root.height
     }
 
-    FileDialog {
+    TarvelFileChooser {
         id: tempFileDialog
         objectName: "tempFileDialog"
         fileMode: FileDialog.OpenFile

@@ -186,9 +186,6 @@ ColumnLayout {
             id: folderDialog
             objectName: "exportFolderDialog"
             parentWindow: chooser
-            // The same chooser everywhere: a desktop's own dialog would open
-            // beside an empty window.
-            options: FolderDialog.DontUseNativeDialog
             title: chooser.title
             acceptLabel: qsTr("Save here")
             onAccepted: {

@@ -103,13 +103,13 @@ QImage keepScreenPicture(const QRect& area, const char* name) {
     return image;
 }
 
-// Places in the folder chooser (Qt's own, 600 x 400, centred in its window):
+// Places in the folder chooser (the program's own, filling its window: 20 px
+// margins, a 56 px title, the 32 px path row, then the list, whose rows are
+// 36 px high from 4 px inside it; the accept button at the bottom right):
 // its first folder row and its accept button.
-QPoint chooserFirstRowOf(const QRect& window) {
-    return {window.x() + (window.width() - 600) / 2 + 174, window.y() + (window.height() - 400) / 2 + 128};
-}
+QPoint chooserFirstRowOf(const QRect& window) { return {window.x() + 174, window.y() + 122}; }
 QPoint chooserAcceptOf(const QRect& window) {
-    return {window.x() + (window.width() - 600) / 2 + 509, window.y() + (window.height() - 400) / 2 + 355};
+    return {window.x() + window.width() - 60, window.y() + window.height() - 44};
 }
 
 bool doubleClick(QPoint at) {
@@ -353,12 +353,15 @@ TEST_F(UserLevel, TheFolderChooserBrowsesToAFolderAndPicksIt) {
     const auto rowDrawn = [&] {
         const QImage image = keepScreenPicture(chooserGeometry, "folder_chooser_at_start");
         const QPoint row = chooserFirstRowOf(chooserGeometry) - chooserGeometry.topLeft();
-        // The chooser is light; the row's folder glyph lies at its left
-        // end, dark on it.
-        if (image.isNull() || qGray(image.pixel(row.x() + 300, row.y() - 40)) < 200) return false;
-        for (int y = row.y() - 16; y < row.y() + 4; ++y)
-            for (int x = row.x() - 160; x < row.x() - 110; ++x)
-                if (qGray(image.pixel(x, y)) < 128) return true;
+        // The chooser is in the program's dark theme: its list is dark below
+        // the one row, and the row's folder glyph at its left end is drawn
+        // in the theme's blue.
+        if (image.isNull() || qGray(image.pixel(row.x() + 300, row.y() + 60)) > 80) return false;
+        for (int y = row.y() - 10; y < row.y() + 10; ++y)
+            for (int x = row.x() - 140; x < row.x() - 116; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qBlue(pixel) > 200 && qRed(pixel) < 160) return true;
+            }
         return false;
     };
     ASSERT_TRUE(waitUntil(rowDrawn, 20000)) << "no first row in the chooser";

@@ -22,6 +22,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -313,6 +314,17 @@ QString QmlHarness::freshFolder(const QString& name) {
     const QString folder = m_shareFolder->filePath(QStringLiteral("fresh/") + name);
     QDir(folder).removeRecursively();
     return QDir().mkpath(folder) ? folder : QString();
+}
+
+bool QmlHarness::writeFreshFile(const QString& path, const QString& text) {
+    if (!m_shareFolder || !m_shareFolder->isValid()) return false;
+    const QString root = m_shareFolder->filePath(QStringLiteral("fresh")) + QLatin1Char('/');
+    const QString clean = QDir::cleanPath(path);
+    if (!clean.startsWith(root)) return false;
+    if (!QDir().mkpath(QFileInfo(clean).absolutePath())) return false;
+    QFile file(clean);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return file.write(text.toUtf8()) >= 0;
 }
 
 QString QmlHarness::environment(const QString& name) const { return qEnvironmentVariable(qPrintable(name)); }

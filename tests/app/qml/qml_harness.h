@@ -79,6 +79,9 @@ public:
     // A new empty folder of the run, removed with the harness; a name of
     // letters and digits makes it below the share folder's temporary folder.
     Q_INVOKABLE QString freshFolder(const QString& name);
+    // Writes `text` to a file below a fresh folder of the run (any other
+    // path is refused), the folders on the way made.
+    Q_INVOKABLE bool writeFreshFile(const QString& path, const QString& text);
     // A variable of the test program's environment.
     Q_INVOKABLE QString environment(const QString& name) const;
     // The application settings store the program's settings objects share:

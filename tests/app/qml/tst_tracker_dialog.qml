@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Mirelk 1.0
 import "controls.js" as Controls
@@ -267,5 +268,37 @@ TestCase {
         tryCompare(picture, "status", Image.Ready, 5000)
         editor.close()
         tryVerify(() => !editor.visible, 3000)
+    }
+
+    // "+" opens the program's chooser over the dialog, listing pictures
+    // only; pictures picked with Ctrl join the strip.
+    function test_thePlusPicksPicturesInTheProgramsChooser() {
+        const folder = harness.freshFolder("gallery")
+        verify(folder !== "")
+        const paths = [folder + "/one.png", folder + "/two.png"]
+        for (const path of paths) {
+            let saved = false
+            target.grabToImage(result => { saved = result.saveToFile(path) })
+            tryVerify(() => saved, 5000)
+        }
+        verify(harness.writeFreshFile(folder + "/notes.txt", "not a picture"))
+        capture(null)
+        const chooser = harness.objectById(named("sendError"), "galleryFileDialog")
+        verify(chooser)
+        chooser.currentFolder = "file://" + folder
+        dialog.openGallery()
+        tryVerify(() => chooser.opened, 5000)
+        compare(chooser.background.objectName, "fileChooserFrame")
+        compare(chooser.parent, dialog.parent, "in the window's overlay, as the dialog")
+        const overlay = testCase.Overlay.overlay
+        const rowOf = name => Controls.find(overlay, "", item => item.objectName === "fileChooserRow"
+                                                              && item.fileName === name)
+        tryVerify(() => rowOf("one.png") !== null && rowOf("two.png") !== null, 5000)
+        compare(rowOf("notes.txt"), null, "pictures only")
+        mouseClick(rowOf("one.png"))
+        mouseClick(rowOf("two.png"), 10, 10, Qt.LeftButton, Qt.ControlModifier)
+        mouseClick(Controls.find(overlay, "fileChooserAccept"))
+        tryVerify(() => !chooser.visible, 3000)
+        compare(dialog._images.map(image => image.path), paths)
     }
 }

@@ -109,4 +109,57 @@ TEST_F(ChooserHome, TypedNames) {
     }
 }
 
+// What the program's chooser makes of its name field: the path typed,
+// checked for what it names, the way up and the saved name's suffix.
+TEST_F(ChooserHome, TypedPathsTheWayUpAndSuffixes) {
+    const QString homePath = QString::fromStdString(home.path().string());
+    const QUrl shown = QUrl::fromLocalFile(QStringLiteral("/srv/shown"));
+    const struct {
+        const char* typed;
+        QUrl folder;
+        QString expected;
+    } typed[] = {
+        {"card.png", shown, QStringLiteral("file:///srv/shown/card.png")},
+        {"sub/../card.png", shown, QStringLiteral("file:///srv/shown/card.png")},
+        {"/tmp/x/../a.png", shown, QStringLiteral("file:///tmp/a.png")},
+        {"~/Pictures/a.png", shown, QUrl::fromLocalFile(homePath + QStringLiteral("/Pictures/a.png")).toString()},
+        {"~", shown, QUrl::fromLocalFile(homePath).toString()},
+        {"~x/a.png", shown, QStringLiteral("file:///srv/shown/~x/a.png")},
+        {"a.png", QUrl(QStringLiteral("https://example.invalid/")), QString()},
+        {"a.png", QUrl(), QString()},
+        {"", shown, QString()},
+    };
+    for (const auto& c : typed)
+        EXPECT_EQ(chooser.typedPath(QString::fromUtf8(c.typed), c.folder).toString(), c.expected) << c.typed;
+
+    EXPECT_EQ(chooser.parentFolder(shown), QUrl::fromLocalFile(QStringLiteral("/srv")));
+    EXPECT_EQ(chooser.parentFolder(QUrl::fromLocalFile(QStringLiteral("/srv/"))), QUrl::fromLocalFile(QStringLiteral("/")));
+    EXPECT_EQ(chooser.parentFolder(QUrl::fromLocalFile(QStringLiteral("/"))), QUrl());
+    EXPECT_EQ(chooser.parentFolder(QUrl(QStringLiteral("https://example.invalid/a/b"))), QUrl());
+
+    std::filesystem::create_directories(home / "sub");
+    std::FILE* file = std::fopen((home / "note.txt").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    const QUrl folderUrl = QUrl::fromLocalFile(homePath + QStringLiteral("/sub"));
+    const QUrl fileUrl = QUrl::fromLocalFile(homePath + QStringLiteral("/note.txt"));
+    const QUrl missing = QUrl::fromLocalFile(homePath + QStringLiteral("/missing"));
+    EXPECT_TRUE(chooser.isFolder(folderUrl));
+    EXPECT_FALSE(chooser.isFile(folderUrl));
+    EXPECT_TRUE(chooser.isFile(fileUrl));
+    EXPECT_FALSE(chooser.isFolder(fileUrl));
+    EXPECT_FALSE(chooser.isFile(missing));
+    EXPECT_FALSE(chooser.isFolder(missing));
+    EXPECT_FALSE(chooser.isFolder(QUrl()));
+    EXPECT_EQ(chooser.shownPath(QUrl(QStringLiteral("file:///srv/My%20Docs%20%C3%A9"))), QStringLiteral("/srv/My Docs \u00e9"));
+
+    const QUrl card = QUrl::fromLocalFile(QStringLiteral("/srv/shown/card"));
+    EXPECT_EQ(chooser.withSuffix(card, QStringLiteral("png")), QUrl::fromLocalFile(QStringLiteral("/srv/shown/card.png")));
+    const QUrl named = QUrl::fromLocalFile(QStringLiteral("/srv/sh.own/card.jpeg"));
+    EXPECT_EQ(chooser.withSuffix(named, QStringLiteral("png")), named);
+    EXPECT_EQ(chooser.withSuffix(QUrl::fromLocalFile(QStringLiteral("/srv/sh.own/card")), QStringLiteral("png")),
+              QUrl::fromLocalFile(QStringLiteral("/srv/sh.own/card.png")));
+    EXPECT_EQ(chooser.withSuffix(card, QString()), card);
+}
+
 } // namespace

@@ -294,7 +294,7 @@ TarvelPage {
         }
     }
 
-    FileDialog {
+    TarvelFileChooser {
         id: profileFileDialog
         objectName: "profileFileDialog"
         fileMode: FileDialog.OpenFile

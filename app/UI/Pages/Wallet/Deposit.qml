@@ -492,7 +492,7 @@ WalletSubPage {
         })
     }
 
-    FileDialog {
+    TarvelFileChooser {
         id: saveCardDialog
         objectName: "saveCardDialog"
         fileMode: FileDialog.SaveFile
