@@ -96,11 +96,15 @@ function withBreaksOnly(text, escape) {
 function boxIn(item, view) {
     if (!item || !view)
         return null
+    // Only places move an item against another (sizes move it only
+    // through anchors, which move its place too); sizes of a list's parts
+    // are not read, as a list settles them while they are read.
+    void item.width; void item.height
     for (let p = item; p; p = p.parent) {
-        void p.x; void p.y; void p.width; void p.height; void p.visible
+        void p.x; void p.y
     }
     for (let p = view; p; p = p.parent) {
-        void p.x; void p.y; void p.width; void p.height
+        void p.x; void p.y
     }
     const at = item.mapToItem(view, 0, 0)
     return { x: at.x, y: at.y, width: item.width, height: item.height }

@@ -42,10 +42,10 @@ Item {
     // The lowest a panel may end: above the location card.
     readonly property real _panelFloor: (_card ? _card.y : height) - 8
     // The first step's panel goes above the power button when there is no
-    // room for it between the button and the card.
+    // room for it between the button and the card (in a window too low for
+    // either it keeps to the page's top, over the button's bare margin).
     readonly property bool _connectAbove: tourStep === Onboarding.Vpn_Tab_To_Connect && _power !== null
                                           && _power.y + _power.height + 16 + _panelHeight > _panelFloor
-                                          && _power.y - 16 - _panelHeight >= 6
 
     signal closeRequested()
 
@@ -103,7 +103,7 @@ Item {
                 return tour._power.y + tour._power.height
             }
             if (tour._connectAbove)
-                return tour._power.y - height
+                return Math.max(6, tour._power.y - height)
             return tour._power.y + tour._power.height
         }
 
