@@ -2,12 +2,13 @@
 // controller with its node on a fresh data root: the user registers at the
 // login card, which starts the tours, and presses Next through the VPN
 // page's five steps, then opens the storage page and the wallet page from
-// the menu and walks theirs, in a wide (1280×800) and a narrow (400×800)
-// window. On every step the geometry is measured as it is drawn: the hint
-// panel lies clear of what the step explains and of the page's controls
-// nearby, its dashed connector runs from the panel to that item without
-// crossing those controls, and the item is the one drawn bright (above the
-// tour's dimming) or, for a menu entry, drawn selected. Each step is
+// the menu and walks theirs, in a wide (1280×800, dark theme) and a narrow
+// (400×800, light theme) window. On every step the geometry is measured as
+// it is drawn: the hint panel lies clear of what the step explains and of
+// the page's controls nearby, its dashed connector runs from the panel to
+// that item without crossing those controls, and the item is the one drawn
+// bright (clear of the tour's dimming) or, for a menu entry, drawn
+// selected. The last step's button says that it ends the tour. Each step is
 // photographed.
 
 #include <algorithm>
@@ -198,12 +199,17 @@ const Step kSteps[] = {
      {"onboardingSampleBalance", "currentLabelRow", "withdrawButton", "depositButton"}, {}, {"headerHelp"}, {}},
 };
 
+// A window width, and the theme it is seen in (the narrow window in the
+// light one, so each theme is photographed).
 struct Width {
     const char* name;
     int width;
+    bool dark;
 };
 
-void PrintTo(const Width& width, std::ostream* out) { *out << width.name << " " << width.width << " px"; }
+void PrintTo(const Width& width, std::ostream* out) {
+    *out << width.name << " " << width.width << " px, " << (width.dark ? "dark" : "light");
+}
 
 } // namespace
 
@@ -391,6 +397,7 @@ TEST_P(ToursReal, EachTourStepByStepClearOfThePageAndPointingAtItsItem) {
     EXPECT_FALSE(evaluate(QStringLiteral("appSettings.onboard_vpn_finished")).toBool());
     m_window->resize(width.width, 800);
     ASSERT_TRUE(spinUntil([&] { return m_window->width() == width.width; }, 10000)) << m_window->width();
+    evaluate(QStringLiteral("Colors.isDarkTheme = %1").arg(width.dark ? "true" : "false"));
 
     // The VPN tour, then the storage and wallet tours from the menu.
     ASSERT_NO_FATAL_FAILURE(walk(0, 5, width.name));
@@ -403,5 +410,5 @@ TEST_P(ToursReal, EachTourStepByStepClearOfThePageAndPointingAtItsItem) {
     EXPECT_TRUE(evaluate(QStringLiteral("appSettings.onboard_finished")).toBool()) << "every tour is done";
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ToursReal, ::testing::Values(Width{"wide", 1280}, Width{"narrow", 400}),
+INSTANTIATE_TEST_SUITE_P(Widths, ToursReal, ::testing::Values(Width{"wide", 1280, true}, Width{"narrow", 400, false}),
                          [](const ::testing::TestParamInfo<Width>& width) { return std::string(width.param.name); });
