@@ -16,6 +16,8 @@ Item {
     // The page shown when the settings button was last pressed; the settings
     // page's back returns to it.
     property int prev_window: 0
+    // The notifications and settings buttons the pages' tours point at.
+    readonly property var tourAlertButtons: shown ? [bellButton, gearButton] : []
 
     readonly property bool shown: isMobile && !loginPage.visible && !updater.visible && !root.qrFullscreenOpen
     readonly property int shownHeight: ios_platform ? 114 : 86 + safeAreaMarginTop + root.windowsCaptionHeight

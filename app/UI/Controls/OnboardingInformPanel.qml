@@ -103,7 +103,7 @@ Rectangle {
     }
 
     function _styled(text) {
-        return Tour.withBreaksOnly(text, Colors.richTextEscaped)
+        return Tour.withBreaksOnly(Tour.withoutTrailingBreaks(text), Colors.richTextEscaped)
     }
 
     anchors.fill: parent
@@ -211,9 +211,10 @@ Rectangle {
                 width: 107
                 height: 40
                 filled: true
+                // On a tour's last step the button ends the tour, and says so.
                 text: {
                     void (typeof appSettings !== "undefined" && appSettings ? appSettings.lang : "")
-                    return qsTr("Next")
+                    return Tour.isLast(panel.tours, panel.currentStep) ? qsTr("Done") : qsTr("Next")
                 }
                 onClicked: panel.next()
             }

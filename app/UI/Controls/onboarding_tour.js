@@ -88,3 +88,54 @@ function close(tours, page, keys) {
 function withBreaksOnly(text, escape) {
     return String(text).split(/<br\s*\/?>/i).map(part => escape(part)).join("<br>")
 }
+
+// Where `item` lies in `view`'s coordinates, as {x, y, width, height}; null
+// without an item. Called from a binding it follows every move of the two
+// and of their ancestors, so a tour's panel and connectors keep to the
+// items they point at through resizes and layout changes.
+function boxIn(item, view) {
+    if (!item || !view)
+        return null
+    // Only places move an item against another (sizes move it only
+    // through anchors, which move its place too); sizes of a list's parts
+    // are not read, as a list settles them while they are read.
+    void item.width; void item.height
+    for (let p = item; p; p = p.parent) {
+        void p.x; void p.y
+    }
+    for (let p = view; p; p = p.parent) {
+        void p.x; void p.y
+    }
+    const at = item.mapToItem(view, 0, 0)
+    return { x: at.x, y: at.y, width: item.width, height: item.height }
+}
+
+// The union of the boxes (nulls left out); null when none is left.
+function union(boxes) {
+    const shown = boxes.filter(b => b !== null)
+    if (shown.length === 0)
+        return null
+    const left = Math.min(...shown.map(b => b.x))
+    const top = Math.min(...shown.map(b => b.y))
+    const right = Math.max(...shown.map(b => b.x + b.width))
+    const bottom = Math.max(...shown.map(b => b.y + b.height))
+    return { x: left, y: top, width: right - left, height: bottom - top }
+}
+
+// How many dashes of a vertical connector (4 px tall, 4 px apart) fill a
+// gap of `height` px without running past it.
+function dashesIn(height) {
+    return Math.max(0, Math.floor((height + 4) / 8))
+}
+
+// The text without the line breaks at its end, which would only show as
+// empty lines under it.
+function withoutTrailingBreaks(text) {
+    return String(text).replace(/(\s*<br\s*\/?>\s*)+$/i, "")
+}
+
+// The step is the last of its tour: its button ends the tour.
+function isLast(tours, step) {
+    const at = place(tours, step)
+    return at !== null && at.n === at.m
+}

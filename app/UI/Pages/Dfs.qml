@@ -7,6 +7,7 @@ import Qt5Compat.GraphicalEffects
 import Mirelk 1.0
 import Mirelk 1.0 as Mirelk
 import App 254.0
+import "../Controls/onboarding_tour.js" as Tour
 
 // The storage page: the distributed file store of the current main actor,
 // with the usage panel, the search field, the folders of the folder on show
@@ -787,14 +788,25 @@ TarvelPage {
         page: dfsRoot
     }
 
+    // Where the last step's notifications and settings entries (desktop
+    // menu) or buttons (phone header) are, in the page; null where the page
+    // is shown without the window's menu and header.
+    readonly property var _tourAlerts: {
+        const menu = typeof generalPages !== "undefined" && generalPages ? generalPages.shownMenu : null
+        const items = dfsRoot.mobileLayout
+                      ? (typeof tarvelHeader !== "undefined" && tarvelHeader ? tarvelHeader.tourAlertButtons : [])
+                      : (menu ? menu.tourAlertEntries : [])
+        return Tour.union(items.filter(item => item && item.visible).map(item => Tour.boxIn(item, dfsRoot)))
+    }
+
     // Points from the last step's panel to the navigation at the window's
-    // left edge (desktop).
+    // left edge (desktop), at the middle of its entries.
     OnboardingConnector {
         objectName: "line_between_settings_and_onboard_rectangle"
         vertical: false
-        x: -15
-        y: dfsRoot.height - 120
-        length: onborading_column.x + 15
+        x: dfsRoot._tourAlerts ? dfsRoot._tourAlerts.x + dfsRoot._tourAlerts.width : -15
+        y: dfsRoot._tourAlerts ? Math.round(dfsRoot._tourAlerts.y + dfsRoot._tourAlerts.height / 2) : dfsRoot.height - 120
+        length: onborading_column.x - x
         color: Colors.dfs_page.onboarding_box_color
         visible: !dfsRoot.mobileLayout && dfsRoot.tourRunning
                  && dfsRoot.tourStep === Mirelk.Onboarding.Storage_Notification_and_Settings
@@ -807,7 +819,7 @@ TarvelPage {
         tourStep: dfsRoot.tourStep
         tourRunning: dfsRoot.tourRunning
         mobileLayout: dfsRoot.mobileLayout
-        addButtonY: newButton.y
+        alertBox: dfsRoot._tourAlerts
         onCloseRequested: dfsRoot.closeTour()
 
         x: onborading_column.lastStep && !dfsRoot.mobileLayout ? 100 : (dfsRoot.width - width) / 2
@@ -820,7 +832,9 @@ TarvelPage {
             case Mirelk.Onboarding.Storage_View_Options:
                 return itemOnboardingFile.y + itemOnboardingFile.height
             case Mirelk.Onboarding.Storage_Notification_and_Settings:
-                return dfsRoot.mobileLayout ? -7 : newButton.y - 5 - height
+                if (dfsRoot.mobileLayout)
+                    return dfsRoot._tourAlerts ? dfsRoot._tourAlerts.y + dfsRoot._tourAlerts.height : -7
+                return newButton.y - 5 - height
             }
             return 0
         }

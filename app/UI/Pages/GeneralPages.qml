@@ -22,6 +22,8 @@ FocusScope {
     property alias vpn_page: vpnPage
     property alias wallet_page: walletPage
     property alias export_page: exportPage
+    // The menu in the form shown, whose entries the pages' tours point at.
+    readonly property Item shownMenu: isMobile ? menuCl : menu
 
     // The values that name a page; any other shows the VPN page.
     readonly property var pageValues: [Mirelk.MenuSelector.Vpn, Mirelk.MenuSelector.Wallet,

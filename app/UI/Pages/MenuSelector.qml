@@ -15,6 +15,13 @@ Rectangle {
     readonly property bool onboardingTipsHighlight:
         onboarding_current_page === Mirelk.Onboarding.Notifications_And_Settings
         || onboarding_current_page === Mirelk.Onboarding.Storage_Notification_and_Settings
+    // The VPN tour's step that explains the Wallet entry draws it selected.
+    readonly property bool onboardingWalletHighlight:
+        onboarding_current_page === Mirelk.Onboarding.Wallet_Access && !appSettings.onboard_vpn_finished
+        && sellected_window === Mirelk.MenuSelector.Vpn
+    // The entries the tours point at, in the form shown.
+    readonly property Item tourWalletEntry: isMobile ? barWallet : columnWallet
+    readonly property var tourAlertEntries: isMobile ? [] : [alertsEntry, columnSettings]
     // The same rule as the page container's dimmer.
     readonly property bool dimmed: !appSettings.onboard_finished
         && (sellected_window === Mirelk.MenuSelector.Vpn && !appSettings.onboard_vpn_finished
@@ -58,6 +65,7 @@ Rectangle {
         image_activate: "qrc:/new_design/UI/Images/new_design/wallet_selected.png"
         image_inactivate: "qrc:/new_design/UI/Images/new_design/wallet_unselected.png"
         visibleNotificationRect: !appSettings.onboard_wallet_finished
+        selected: sellected_window === page || menu.onboardingWalletHighlight
     }
 
     // The narrow bar's square top corners.
@@ -82,7 +90,7 @@ Rectangle {
         VpnEntry { Layout.preferredWidth: 72; Layout.preferredHeight: 72; Layout.alignment: Qt.AlignHCenter }
         LocationsEntry { Layout.preferredWidth: 72; Layout.preferredHeight: 72; Layout.alignment: Qt.AlignHCenter }
         StorageEntry { Layout.preferredWidth: 72; Layout.preferredHeight: 72; Layout.alignment: Qt.AlignHCenter }
-        WalletEntry { Layout.preferredWidth: 72; Layout.preferredHeight: 72; Layout.alignment: Qt.AlignHCenter }
+        WalletEntry { id: columnWallet; Layout.preferredWidth: 72; Layout.preferredHeight: 72; Layout.alignment: Qt.AlignHCenter }
         Item { Layout.fillHeight: true }
         MenuButton {
             id: alertsEntry
@@ -109,6 +117,7 @@ Rectangle {
             }
         }
         MenuButton {
+            id: columnSettings
             objectName: "menuSettings"
             Layout.preferredWidth: 72
             Layout.preferredHeight: 72
@@ -160,7 +169,7 @@ Rectangle {
                 Item { Layout.fillWidth: true }
                 StorageEntry { Layout.preferredWidth: mobileMenuRow.buttonWidth; Layout.preferredHeight: 78 }
                 Item { Layout.fillWidth: true }
-                WalletEntry { Layout.preferredWidth: mobileMenuRow.buttonWidth; Layout.preferredHeight: 78 }
+                WalletEntry { id: barWallet; Layout.preferredWidth: mobileMenuRow.buttonWidth; Layout.preferredHeight: 78 }
                 Item { Layout.fillWidth: true }
             }
         }

@@ -727,6 +727,10 @@ TarvelPage {
 
     // --- The VPN tour -------------------------------------------------------------
 
+    // The window's menu, whose entries two steps point at (none where the
+    // page is shown on its own).
+    readonly property Item _tourMenu: typeof generalPages !== "undefined" && generalPages ? generalPages.shownMenu : null
+
     BlackRectangle {
         objectName: "tourShadow"
         visible: vpnPage.tourRunning
@@ -743,6 +747,11 @@ TarvelPage {
         powerItem: powerArtwork
         walletItem: walletAnchor
         windowWidth: root.width
+        walletEntry: vpnPage._tourMenu ? vpnPage._tourMenu.tourWalletEntry : null
+        alertEntries: isMobile ? (typeof tarvelHeader !== "undefined" && tarvelHeader ? tarvelHeader.tourAlertButtons : [])
+                               : (vpnPage._tourMenu ? vpnPage._tourMenu.tourAlertEntries : [])
+        pageCard: bottomLocationCard
+        tutorialItem: tutorialButton
         onCloseRequested: vpnPage.closeTour()
     }
 }

@@ -759,6 +759,11 @@ TarvelPage {
         objectName: "walletOnboardingShadow"
         z: 10
         visible: walletPage._touring
+        // At the list's step the transactions card stands bright below it.
+        anchors.fill: undefined
+        width: walletPage.width
+        height: walletPage._touring && walletPage._tourStep === 2 && onborading_column._list
+                ? Math.max(0, Math.min(walletPage.height, onborading_column._list.y)) : walletPage.height
     }
 
     TourWalletsChip {
@@ -772,7 +777,8 @@ TarvelPage {
 
     TourSampleBalance {
         id: recte
-        z: 0
+        // Bright above the dimming only while the step explains it.
+        z: walletPage._tourStep === 1 ? 10000 : 0
         x: isMobile ? (walletPage.width - width) / 2 : 28
         y: isMobile ? 60 : 78
         visible: walletPage._touring
@@ -799,5 +805,7 @@ TarvelPage {
         tourStep: walletPage._tourStep
         pageWidth: walletPage.width
         sampleBalance: recte
+        chip: onboardingWalletsChip
+        listCard: transactionsBox
     }
 }

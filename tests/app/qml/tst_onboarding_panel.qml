@@ -122,9 +122,12 @@ TestCase {
         compare(stepLine.text, "Step " + data.n + " of " + data.m)
         const description = Controls.find(panel, "onboardingDescription")
         compare(description.visible, data.description !== "")
-        // The title keeps its line breaks; a bare "&" shows as it is.
+        // The title keeps its line breaks but those at its end, which would
+        // only add an empty line; a bare "&" shows as it is.
         const title = Controls.find(panel, "onboardingTitle")
-        compare(title.text, data.title.replace(/&/g, "&amp;"))
+        compare(title.text, data.title.replace(/(<br>)+$/, "").replace(/&/g, "&amp;"))
+        // The last step's button ends the tour and says so.
+        compare(Controls.find(panel, "onboardingNextButton").text, data.n === data.m ? "Done" : "Next")
         // The number follows the window's step.
         root.onboarding_current_page = data.step === Onboarding.Wallet_Select ? Onboarding.Vpn_Tab_To_Connect
                                                                              : Onboarding.Wallet_Select

@@ -4,8 +4,9 @@ import Mirelk 1.0 as Mirelk
 import App 254.0
 
 // The storage tour's step card under its dashes; on phones the last step's
-// dashes hang from above the page's top down to the panel, which ends
-// above the add button. The page places it beside what the step explains.
+// card sits right under the header's notifications and settings buttons,
+// its dashes up to their middle (a longer run would cross the usage card
+// and the search field). The page places it beside what the step explains.
 Column {
     id: onborading_column
     objectName: "onborading_column"
@@ -15,8 +16,8 @@ Column {
     required property int tourStep
     required property bool tourRunning
     required property bool mobileLayout
-    // The top of the add button, in the page.
-    required property real addButtonY
+    // Where the last step's buttons are, in the page (null: unknown).
+    property var alertBox: null
 
     signal closeRequested()
 
@@ -26,14 +27,17 @@ Column {
 
     readonly property bool lastStep: tourStep === Mirelk.Onboarding.Storage_Notification_and_Settings
     readonly property bool dashesShown: !lastStep || mobileLayout
-    readonly property int hangingDashes: Math.max(7, Math.floor((addButtonY - 5 + 7 - tutorialInformationBoxForAllPlatform.height
-                                                                - spacing + 4) / 8))
+    readonly property bool _underButtons: lastStep && mobileLayout
 
     OnboardingConnector {
         objectName: "tourDashes"
         vertical: true
-        count: onborading_column.lastStep && onborading_column.mobileLayout ? onborading_column.hangingDashes : 7
-        dashX: onborading_column.lastStep && onborading_column.mobileLayout ? onborading_column.width - 25 : 170
+        count: onborading_column._underButtons ? 2 : 7
+        dashX: !onborading_column._underButtons ? 170
+               : onborading_column.alertBox
+                 ? Math.max(4, Math.min(onborading_column.width - 4, onborading_column.alertBox.x
+                                        + onborading_column.alertBox.width / 2 - onborading_column.x))
+                 : onborading_column.width - 25
         color: Colors.dfs_page.onboarding_box_color
         visible: onborading_column.dashesShown
     }

@@ -267,10 +267,7 @@ Item {
                             anchors.right: parent.right
                             height: 16
                             spacing: 6
-                            // The walk-through's last leader runs down from the chip above
-                            // it: the label would lie under its dots.
                             visible: !loaderWithdrawal.visible
-                                     && !(balancePanel.page._touring && balancePanel.page._tourStep === 3)
 
                             ManropeText {
                                 height: 16

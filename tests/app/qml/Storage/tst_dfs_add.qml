@@ -449,8 +449,16 @@ MainWindowCase {
                 fuzzyCompare(column.y, part("itemOnboardingFile").y + 64, 0.5)
             }
             if (i === 3) {
-                // Desktop: the line to the navigation, no dashes.
-                verify(part("line_between_settings_and_onboard_rectangle").visible)
+                // Desktop: the line to the navigation, no dashes, at the
+                // middle of the alerts and settings entries.
+                const line = part("line_between_settings_and_onboard_rectangle")
+                verify(line.visible)
+                const alerts = shown("menuAlerts").mapToItem(dfs, 0, 0)
+                const settingsEntry = shown("menuSettings")
+                const settingsAt = settingsEntry.mapToItem(dfs, 0, 0)
+                compare(line.y, Math.round((alerts.y + settingsAt.y + settingsEntry.height) / 2))
+                compare(line.x, settingsAt.x + settingsEntry.width)
+                verify(line.y >= column.y && line.y <= column.y + column.height, "the card holds the line")
                 compare(part("tourDashes").visible, false)
                 compare(column.x, 100)
                 fuzzyCompare(column.y + column.height, part("newButton").y - 5, 0.5)
@@ -494,16 +502,24 @@ MainWindowCase {
         tryVerify(() => shown("nameFiletext") !== null && shown("nameFiletext").text === "real.txt")
     }
 
+    // On a phone the last step's card sits right under the header's bell
+    // and gear, two dashes up to their middle: a longer run would cross the
+    // usage card and the search field.
     function test_theMobileLastStepHangsDashesFromTheTop() {
         const dfs = openPage(touring, 400)
         window.onboarding_current_page = Mirelk.Onboarding.Storage_Notification_and_Settings
         const column = part("onborading_column")
         compare(part("line_between_settings_and_onboard_rectangle").visible, false)
-        verify(part("tourDashes").visible)
-        compare(column.y, -7)
+        const dashes = part("tourDashes")
+        verify(dashes.visible)
+        compare(dashes.count, 2)
+        const bell = shown("headerBell")
+        const gear = shown("headerGear")
+        const bellAt = bell.mapToItem(dfs, 0, 0)
+        const gearAt = gear.mapToItem(dfs, 0, 0)
+        compare(column.y, Math.max(bellAt.y + bell.height, gearAt.y + gear.height))
         compare(column.x, (dfs.width - 340) / 2)
-        const bottom = () => column.y + column.height
-        const text = () => "bottom " + bottom() + ", button " + part("newButton").y + ", dashes " + part("tourDashes").count
-        tryVerify(() => bottom() <= part("newButton").y - 5 + 0.5 && bottom() > part("newButton").y - 5 - 9, 2000, text())
+        compare(column.x + dashes.dashX, (bellAt.x + gearAt.x + gear.width) / 2)
+        verify(column.y + column.height < part("newButton").y, "the card ends above the add button")
     }
 }

@@ -1018,52 +1018,107 @@ MainWindowCase {
             compare(part(data.raised).z, data.z)
         compare(part("bottomLocationCard").visible, data.at !== "card")
         compare(part("onboardingLocationCard").visible, data.at === "card")
-        compare(part("tourTopDots").count, data.top)
-        compare(dashes(part("tourTopDots")), data.top)
-        compare(dashes(part("tourBottomDots")), data.bottom)
+        // The column lays out its dashes and panel for the new step.
+        waitForItemPolished(column)
         const panel = childOf(vpn, "onboardingInformPanel")
         verify(panel.visible)
         verify(panel.height > 100, "the panel's box fits its content: " + panel.height)
         const panelTop = panel.mapToItem(vpn, 0, 0)
+        const card = part("bottomLocationCard")
+        const cardTop = card.mapToItem(vpn, 0, 0).y
+        // Every panel ends above the location card.
+        verify(panelTop.y + panel.height <= cardTop - 8 + 0.5, "the panel " + panelTop.y + "+" + panel.height
+               + " above the card at " + cardTop)
+        function boxOf(name) {
+            const item = shown(name)
+            const at = item.mapToItem(vpn, 0, 0)
+            return { x: at.x, y: at.y, width: item.width, height: item.height }
+        }
         switch (data.at) {
         case "artwork": {
+            // Below the button where there is room above the card, else
+            // above it, the two dashes always between panel and button.
             const art = part("powerArtwork")
-            compare(column.y, art.y + art.height)
             compare(column.x, (vpn.width - 340) / 2)
+            const below = art.y + art.height + 16 + panel.height <= cardTop - 8
+            compare(dashes(part("tourTopDots")), below ? 2 : 0)
+            compare(dashes(part("tourBottomDots")), below ? 0 : 2)
+            if (below)
+                compare(column.y, art.y + art.height)
+            else
+                compare(column.y, Math.max(6, art.y - column.height))
             break
         }
         case "status": {
             const line = part("vpnTextItem")
+            compare(part("tourTopDots").count, data.top)
+            compare(dashes(part("tourTopDots")), data.top)
+            compare(dashes(part("tourBottomDots")), data.bottom)
             compare(column.y, line.y + line.height)
             break
         }
         case "card": {
             const copy = part("onboardingLocationCard")
+            compare(dashes(part("tourTopDots")), 0)
+            compare(dashes(part("tourBottomDots")), 0)
             compare(column.x, vpn.width - 350)
             compare(column.y, Math.max(6, copy.y - column.height - 60))
             const gap = copy.y - (column.y + column.height)
             compare(dashes(part("tourExtension")), Math.max(0, Math.floor(gap / 8)))
-            compare(part("tourExtension").x, column.x + 290)
+            // 290 from the panel's edge, or beside the "?" button where that
+            // would cross it.
+            const button = part("tutorialButton")
+            const x = column.x + 290
+            const crosses = button.visible && x + 2 >= button.x - 6 && x <= button.x + button.width + 6
+            compare(part("tourExtension").x, crosses ? Math.max(column.x + 10, button.x - 12) : x)
+            if (button.visible)
+                verify(part("tourExtension").x + 2 < button.x || part("tourExtension").x > button.x + button.width,
+                       "the dots clear of the \"?\" button")
             break
         }
-        case "wallet":
+        case "wallet": {
+            // Right-aligned; its dashes from the panel down to the top of
+            // the menu bar's Wallet entry, at its middle.
+            const entry = boxOf("menuWallet")
             compare(column.x, vpn.width - 350)
-            compare(column.y, vpn.height - 230)
+            const bottomDots = part("tourBottomDots")
+            const count = dashes(bottomDots)
+            verify(count > 0)
+            compare(count, Math.floor((entry.y - (panelTop.y + panel.height) - 4 + 4) / 8))
+            const dotsTop = bottomDots.mapToItem(vpn, 0, 0).y
+            verify(Math.abs(dotsTop + count * 8 - 4 - entry.y) <= 8, "the dashes end on the entry")
+            compare(column.x + bottomDots.dashX, entry.x + entry.width / 2)
+            verify(shown("menuWallet").selected, "the entry drawn selected")
             break
-        case "top":
-            compare(column.y, 0)
+        }
+        case "top": {
+            // Under the header's bell and gear, the dashes at their middle.
+            const bell = boxOf("headerBell")
+            const gear = boxOf("headerGear")
+            compare(column.y, Math.max(0, Math.max(bell.y + bell.height, gear.y + gear.height)))
+            compare(dashes(part("tourTopDots")), data.top)
+            compare(column.x + part("tourTopDots").dashX, (bell.x + gear.x + gear.width) / 2)
             break
+        }
         case "menu": {
-            const lineY = data.line > 0 ? data.line : vpn.height + data.line
+            // The line at the middle of the entries explained, from their
+            // right edge to the panel, which holds it and ends above the card.
+            const entries = data.step === Onboarding.Wallet_Access ? [boxOf("menuWallet")]
+                                                                 : [boxOf("menuAlerts"), boxOf("menuSettings")]
+            const top = Math.min(...entries.map(e => e.y))
+            const bottom = Math.max(...entries.map(e => e.y + e.height))
+            const lineY = Math.round((top + bottom) / 2)
             const line = part("tourLine")
             verify(line.visible)
             compare(line.y, lineY)
-            compare(line.x, -15)
-            compare(line.length, (vpn.width - 340) / 2 + 15)
+            compare(line.x, entries[0].x + entries[0].width)
+            compare(line.length, (vpn.width - 340) / 2 - line.x)
             compare(dashes(line), Math.floor(line.length / 5))
-            // The panel sits centred on the line.
-            verify(Math.abs(panelTop.y + panel.height / 2 - lineY) <= 0.5)
             compare(panelTop.x, (vpn.width - 340) / 2)
+            verify(lineY >= panelTop.y && lineY <= panelTop.y + panel.height, "the panel holds the line")
+            compare(panelTop.y, Math.max(6, Math.min(lineY - panel.height / 2, cardTop - 8 - panel.height)))
+            if (data.step === Onboarding.Wallet_Access)
+                verify(shown("menuWallet").selected, "the entry drawn selected")
             break
         }
         }

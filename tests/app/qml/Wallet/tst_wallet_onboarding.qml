@@ -73,16 +73,20 @@ MainWindowCase {
 
     function test_steps_data() {
         const rows = []
+        // The card's place follows what the step points at: the figure (78
+        // or 60 from the top, 40 high), the chip (18 from the top, 22 high)
+        // or the transactions card.
         const steps = [
             { step: 1, page: Onboarding.Wallet_Estimate_Balance, title: "Your estimated balance",
-              description: "The value of crypto assets<br>changes dynamically", upper: true, chipZ: 9,
-              desktop: { x: 50, y: 78 + 40 + 15, leaderX: 50 }, mobile: { y: 60 + 40 + 15, leaderX: 170 } },
+              description: "The value of crypto assets<br>changes dynamically", upper: 7, chipZ: 9, sampleZ: 10000,
+              desktop: { x: 50, y: 78 + 40, leaderX: 50 }, mobile: { y: 60 + 40, leaderX: 170 } },
             { step: 2, page: Onboarding.Wallet_Transaction_List, title: "Your recent transactions<br>appear here",
-              description: "", upper: false, chipZ: 9,
+              description: "", upper: 0, chipZ: 9, sampleZ: 0,
               desktop: { x: "centred", y: 0, leaderX: 170 }, mobile: { y: 60 - 40, leaderX: 170 } },
             { step: 3, page: Onboarding.Wallet_Select, title: "Tap to create another wallet<br><br>",
-              description: "KELT Balances, Change active<br>wallet", upper: true, chipZ: 10000,
-              desktop: { x: "right", y: 44, leaderX: 280 }, mobile: { y: 60 - 20, leaderX: 170 } },
+              description: "KELT Balances, Change active<br>wallet", chipZ: 10000, sampleZ: 0,
+              desktop: { x: "centred", y: 18, upper: 0, side: true },
+              mobile: { y: 18 + 22, upper: 2, leaderX: 170 } },
         ]
         for (const row of steps) {
             rows.push(Object.assign({ tag: "step " + row.step + ", desktop", width: 1000 }, row, row.desktop))
@@ -103,10 +107,8 @@ MainWindowCase {
         compare(childOf(panel(), "onboardingStepLine").text, "Step " + data.step + " of 3")
 
         const col = column()
-        const expectedX = data.x === "centred" ? (wallet.width - 340) / 2
-                        : data.x === "right" ? wallet.width - 340 - 50 : data.x
+        const expectedX = data.x === "centred" ? (wallet.width - 340) / 2 : data.x
         compare(col.x, expectedX)
-        compare(col.y, data.y)
         compare(col.width, 340)
         compare(col.z, 10000)
         const holder = part("tutorialInformationBoxForAllPlatform")
@@ -116,18 +118,49 @@ MainWindowCase {
 
         const upper = leader("onboardingUpperLeader")
         const lower = leader("onboardingLowerLeader")
-        compare(upper.shown, data.upper)
-        compare(lower.shown, !data.upper)
-        const shownLeader = data.upper ? upper : lower
-        compare(shownLeader.count, data.upper ? 7 : 21)
-        compare(shownLeader.x, data.leaderX)
-        compare([shownLeader.width, shownLeader.height], [2, 4])
-        compare(shownLeader.length, data.upper ? 52 : 164)
-        if (data.upper)
+        const side = part("onboardingSideLeader")
+        compare(upper.shown, data.upper > 0)
+        compare(lower.shown, data.step === 2)
+        compare(side.visible, data.side === true)
+        if (data.upper > 0) {
+            compare(col.y, data.y)
+            compare(upper.count, data.upper)
+            compare(upper.x, data.leaderX)
+            compare([upper.width, upper.height], [2, 4])
+            compare(upper.length, data.upper * 8 - 4)
             tryCompare(holder, "y", upper.length + 4, 2000, "the leader above the card")
-        else {
+        } else if (data.step === 2) {
+            // The dashes run from under the card down to the top of the
+            // transactions card, the card moved down by less than one dash
+            // so that the last one ends on it.
             tryCompare(holder, "y", 0, 2000, "the card on top")
             tryCompare(part("onboardingLowerLeader"), "y", holder.height + 4)
+            // (The sample rows come in first and settle the list.)
+            const list = part("txsModelList")
+            tryVerify(() => list.count === 10)
+            tryCompare(list, "contentY", list.originY)
+            const listTop = () => part("transactionsBox").mapToItem(wallet, 0, 0).y
+            const leaderEnd = () => {
+                const now = leader("onboardingLowerLeader")
+                return column().y + holder.height + 4 + now.count * 8 - 4
+            }
+            tryVerify(() => Math.abs(leaderEnd() - listTop()) <= 0.5, 2000,
+                      "the dashes end at " + leaderEnd() + ", the list's card starts at " + listTop())
+            verify(col.y >= data.y && col.y < data.y + 8, "the card at " + col.y)
+            const settled = leader("onboardingLowerLeader")
+            compare(settled.x, data.leaderX)
+            compare([settled.width, settled.height], [2, 4])
+            verify(settled.count > 0)
+            compare(settled.length, settled.count * 8 - 4)
+        } else {
+            // Across from the card's right edge to the chip's middle.
+            const chipBox = part("onboardingWalletsChip")
+            compare(col.y, data.y)
+            compare(side.x, col.x + 340)
+            compare(side.length, chipBox.x - side.x)
+            compare(side.y, Math.round(chipBox.y + chipBox.height / 2) - 1)
+            verify(findAll(side, "dash").length > 0)
+            verify(part("currentLabelRow").visible, "the current balance's label stays in view")
         }
 
         // The sample figure in place of the estimated balance.
@@ -137,12 +170,14 @@ MainWindowCase {
         compare(sample.x, data.width < 450 ? (wallet.width - sample.width) / 2 : 28)
         compare(sample.height, 40)
         verify(sample.width > 100)
-        compare(sample.z, 0)
+        compare(sample.z, data.sampleZ)
 
-        // The shadow dims the page; the chip stands above it only in step 3.
+        // The shadow dims the page, but for the transactions card in step 2;
+        // the chip stands above it only in step 3, the figure in step 1.
         const shadow = part("walletOnboardingShadow")
         compare(shadow.z, 10)
-        compare([shadow.width, shadow.height], [wallet.width, wallet.height])
+        compare([shadow.width, shadow.height],
+                [wallet.width, data.step === 2 ? part("transactionsBox").mapToItem(wallet, 0, 0).y : wallet.height])
         const chip = part("onboardingWalletsChip")
         compare(chip.z, data.chipZ)
         verify(data.step === 3 ? chip.z > shadow.z : chip.z < shadow.z)
