@@ -90,6 +90,8 @@ QtObject {
         readonly property color step_check: "#0D0A20"
         // The boxes that hold a recovery phrase or a chosen file.
         readonly property color secret_box: "#0D0A20"
+        // Text written straight on such a box, dark in both themes.
+        readonly property color secret_box_text: "#FFFFFF"
         readonly property color phrase_box_border: "#3C394E"
         readonly property color file_row_border: "#1C1D34"
         readonly property color apply_disabled: colors.isDarkTheme ? "#2B3044" : "#C8D4DA"

@@ -7,6 +7,8 @@
 // The pages run with the QML tests' recording mocks; the deposit page with
 // the real sharing service, so the saved picture is read back.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QColor>
@@ -392,6 +394,16 @@ TEST_P(FileChooserWindow, TheLoginPagesImportTakesAProfileFile) {
     QQuickItem* shown = shownItem(window, "pathToFencFileTF");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->property("text").toString(), profile);
+    // The path reads on its box in either theme (contrast of 4.5 or more).
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const QColor ink = shown->property("color").value<QColor>();
+    const QColor box = shown->parentItem()->property("color").value<QColor>();
+    const double lighter = std::max(luminance(ink), luminance(box));
+    const double darker = std::min(luminance(ink), luminance(box));
+    EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5) << ink.name().toStdString() << " on " << box.name().toStdString();
     gui_test::keepPicture(window, ("file_chooser_import_taken_" + theme()).c_str(), sceneRect(shown));
 }
 

@@ -54,6 +54,7 @@ var rows = [
     ["login_page.popup_background", "color", "#1A1630", "#E3EDF2"],
     ["login_page.step_check", "color", "#0D0A20", "#0D0A20"],
     ["login_page.secret_box", "color", "#0D0A20", "#0D0A20"],
+    ["login_page.secret_box_text", "color", "#FFFFFF", "#FFFFFF"],
     ["login_page.phrase_box_border", "color", "#3C394E", "#3C394E"],
     ["login_page.file_row_border", "color", "#1C1D34", "#1C1D34"],
     ["login_page.apply_disabled", "color", "#2B3044", "#C8D4DA"],

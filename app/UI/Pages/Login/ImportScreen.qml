@@ -580,7 +580,7 @@ TarvelPage {
                     text: importPage.shownPath(importPage.fileUrl)
                     font.family: Montserrat.manrope
                     font.pixelSize: 14
-                    color: Colors.def_color_text
+                    color: Colors.login_page.secret_box_text
                     onTextChanged: cursorPosition = 0
                     Text {
                         anchors.fill: parent
