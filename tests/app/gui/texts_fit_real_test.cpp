@@ -8,10 +8,12 @@
 // the window's edge, or lie over another text. Each view is photographed.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -30,11 +32,14 @@
 #include "SRC/qr/qr_share.h"
 #include "SRC/qr/svg_image_provider.h"
 #include "SRC/shell/private_temp_folder.h"
+#include "SRC/wallet/wallet_ui_controller.h"
 #include "SRC/wallet/wallet_uri_parser.h"
 #include "dfs/data_security.h"
 #include "dfs/dfs_controller.h"
 #include "gui_harness.h"
+#include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
+#include "ready_chain.h"
 #include "support/temp_dir.h"
 #include "utils/owner_thread.h"
 #include "utils/system_info.h"
@@ -433,6 +438,29 @@ TEST_P(TextsFitReal, EveryDialogAndSubPageInBothThemesWideAndNarrow) {
         return count;
     });
     ASSERT_TRUE(made.has_value() && *made == 2);
+    // A chain of the node's own, Ready, so that the wallet shows figures and
+    // rows; each of the profile's wallets got a transfer and sent one.
+    ASSERT_TRUE(Utils::call_on_owner_thread(node, [node] { return gui_test::makeChainReady(node); }).value_or(false))
+        << "the chain is Ready";
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_controller.get(), "fillMainActorData"));
+    WalletUIController* walletController = m_controller->walletUIController();
+    ASSERT_TRUE(QMetaObject::invokeMethod(walletController, "updateBalances"));
+    ASSERT_TRUE(spinUntil([&] { return walletController->estimatedBalance() != QStringLiteral("~"); }))
+        << walletController->estimatedBalance().toStdString();
+    ASSERT_TRUE(Utils::call_on_owner_thread(node, [node] {
+        AccountController* accounts = node->account_controller();
+        Actor<KeyPrivate> stranger;
+        stranger.create(ActorType::User);
+        TransactionCache& cache = node->dag()->transaction_cache();
+        std::uint64_t at = 1749980460000;
+        for (const Actor<KeyPrivate>& own : {accounts->system_actor(), accounts->current_profile().main()->get()}) {
+            emit cache.add(gui_test::transfer(stranger, own.id_, "1234.5", at += 60000));
+            emit cache.add(gui_test::transfer(own, stranger.id_, "3", at += 60000));
+        }
+        return true;
+    }).has_value());
+    QCoreApplication::processEvents();
+
     // The window's own boxes and the deposit's QR overlay answer to the
     // window's document; an item it declares holds its ids in scope.
     QQuickItem* mainScope = m_window->findChild<QQuickItem*>(QStringLiteral("withdrawalLoader"));
@@ -467,6 +495,12 @@ TEST_P(TextsFitReal, EveryDialogAndSubPageInBothThemesWideAndNarrow) {
         ASSERT_NE(walletScope, nullptr);
         ASSERT_TRUE(spinUntil([&] { return !wallet->property("cachedWallet").toString().isEmpty(); }))
             << "a wallet chosen";
+        // The chosen wallet's transfers, newest first.
+        QQuickItem* list = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            return (list = gui_test::shownItem(wallet, "txsModelList")) && list->property("count").toInt() == 2;
+        }, 15000)) << "rows " << m_controller->walletUIController()->txs()->rowCount();
+        check(QStringLiteral("wallet_transactions_%1").arg(in));
         evaluateIn(walletScope, QStringLiteral("walletPage.openFlow(componentDeposit)"));
         QQuickItem* deposit = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (deposit = gui_test::shownItem(m_window, "depositPage")) != nullptr; }));
@@ -491,12 +525,10 @@ TEST_P(TextsFitReal, EveryDialogAndSubPageInBothThemesWideAndNarrow) {
         check(QStringLiteral("wallet_withdraw_%1").arg(in), flow);
         evaluateIn(walletScope, QStringLiteral("loaderWithdrawal.visible = false"));
         ASSERT_TRUE(spinUntil([&] { return !gui_test::shownItem(m_window, "withdrawPage"); }));
-        // An incoming transfer's detail, as a row of the list hands it over.
-        ASSERT_NO_FATAL_FAILURE(checkPopup(
-            popupOf(wallet, "txDetailedPopup"), QStringLiteral("wallet_tx_details_%1").arg(in),
-            QStringLiteral("walletPage.showTxDetails({hash: \"9f2c4e1a7b3d5f60819a2b3c4d5e6f708192a3b4c5d6e7f8091a2b3c4d5e6f70\", "
-                           "section: \"\", typeTx: 7, is_deposit: true, wallet: walletPage.cachedWallet, "
-                           "participant: walletPage.cachedWallet, dateTx: 1749980460000, amount: \"12.5\"})")));
+        // The newest transfer's detail, as its row hands it over.
+        ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(wallet, "txDetailedPopup"),
+                                           QStringLiteral("wallet_tx_details_%1").arg(in),
+                                           QStringLiteral("walletPage.showTxDetails(walletTxsModel.get(0))")));
         evaluateIn(walletScope, QStringLiteral("walletPage.selectWalletState = true"));
         QQuickItem* wallets = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (wallets = gui_test::shownItem(m_window, "selectWalletPage")) != nullptr; }));
@@ -527,6 +559,7 @@ TEST_P(TextsFitReal, EveryDialogAndSubPageInBothThemesWideAndNarrow) {
         ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(wallet, "miningConfirmBox"), QStringLiteral("wallet_mining_%1").arg(in),
                                            QStringLiteral("info_text = qsTranslate(\"Wallet\", \"This will download the full "
                                                           "chain. Are you ready to start mining?\"); open()")));
+
 
         // The storage page: its folders, a folder's and a file's menus, the
         // new folder and the confirmations, a folder opened.
