@@ -1,11 +1,13 @@
 // The main window's texts fit their places in the languages whose words or
 // scripts are the hardest on a layout: German (long words), Japanese, Thai
 // and Hindi. Against the real root and client controllers on a fresh data
-// root, each case registers at the login card and shows every page and the
-// settings' sections in the dark and the light theme, wide (1280×800) and
-// narrow (400×800). On each view every text that shows is measured: none may
-// spill out of its own box without eliding, be cut by a clipping parent or
-// the window's edge, or lie over another text. Each view is photographed.
+// root, each case registers at the login card; one shows every page and the
+// settings' sections, the other the dialogs, the wallet's flows and lists
+// and the storage page's own views, in the dark and the light theme, wide
+// (1280×800) and narrow (400×800). On each view every text that shows is
+// measured: none may spill out of its own box without eliding, be cut by a
+// clipping parent or the window's edge, or lie over another text. Each view
+// is photographed.
 
 #include <algorithm>
 #include <cstdint>

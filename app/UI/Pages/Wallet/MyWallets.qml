@@ -186,12 +186,8 @@ ColumnLayout {
                             }
                         }
 
-                        // What the badge, the balance and the menu leave: its
-                        // name's width follows the column's, so it must not
-                        // ask for a width of its own.
                         Column {
                             Layout.fillWidth: true
-                            Layout.preferredWidth: 0
                             Layout.alignment: Qt.AlignVCenter
 
                             ManropeText {
@@ -218,7 +214,6 @@ ColumnLayout {
                         ManropeText {
                             objectName: "walletBalance"
                             Layout.alignment: Qt.AlignVCenter
-                            Layout.minimumWidth: implicitWidth
                             font.pixelSize: 16
                             font.bold: true
                             color: Colors.def_color_text
