@@ -1052,6 +1052,7 @@ ApplicationWindow {
         info_text: qsTr("Android may stop the VPN in the background to save battery. Allow Mirelk to run without restrictions to keep your connection alive")
         agree_text: qsTr("Allow")
         use_check_box: false
+        bottomRoom: batteryDontAsk.height + batteryDontAsk.anchors.bottomMargin
         onAgree: {
             if (batteryDontAsk.checked)
                 appSettings.batteryPromptDeclined = true

@@ -27,6 +27,9 @@ Dialog {
     property bool answered: false
     // The rows a box adds below the ticks (the box's own children).
     default property alias formRows: column.data
+    // Room kept below the rows for what a box anchors to its bottom edge,
+    // so that a long message never runs under it.
+    property real bottomRoom: 0
 
     modal: true
     // Takes the keyboard, so that Escape dismisses it.
@@ -42,7 +45,7 @@ Dialog {
     readonly property real hostWidth: typeof loginPage !== "undefined" && loginPage ? loginPage.width
                                                                                   : (box.parent ? box.parent.width : 0)
     width: box.mobileLayout ? root.width - 20 : Math.min(box.hostWidth - 20, 480)
-    height: column.implicitHeight + 150
+    height: column.implicitHeight + 150 + box.bottomRoom
 
     onAboutToShow: box.answered = false
 

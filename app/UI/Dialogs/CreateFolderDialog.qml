@@ -70,7 +70,7 @@ Dialog {
             font.pixelSize: 16
             font.bold: true
             font.weight: 600
-            color: Colors.def_color_text
+            color: Colors.small_dialog.text
         }
     }
 

@@ -76,7 +76,7 @@ Popup {
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 18
             font.bold: true
-            color: Colors.def_color_text
+            color: Colors.small_dialog.text
             text: qsTr("Rename wallet")
         }
 

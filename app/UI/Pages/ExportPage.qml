@@ -132,7 +132,8 @@ TarvelPage {
 
         BlueButton {
             objectName: "exportPageButton"
-            Layout.preferredWidth: 130
+            // As wide as its label needs, within the column.
+            Layout.preferredWidth: Math.min(content.width, Math.max(130, _label.implicitWidth + 32))
             Layout.preferredHeight: 40
             Layout.alignment: Qt.AlignHCenter
             filled: true

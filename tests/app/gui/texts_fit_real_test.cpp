@@ -1,17 +1,21 @@
 // The main window's texts fit their places in the languages whose words or
 // scripts are the hardest on a layout: German (long words), Japanese, Thai
 // and Hindi. Against the real root and client controllers on a fresh data
-// root, each case registers at the login card and shows every page and the
-// settings' sections in the dark and the light theme, wide (1280×800) and
-// narrow (400×800). On each view every text that shows is measured: none may
-// spill out of its own box without eliding, be cut by a clipping parent or
-// the window's edge, or lie over another text. Each view is photographed.
+// root, each case registers at the login card; one shows every page and the
+// settings' sections, the other the dialogs, the wallet's flows and lists
+// and the storage page's own views, in the dark and the light theme, wide
+// (1280×800) and narrow (400×800). On each view every text that shows is
+// measured: none may spill out of its own box without eliding, be cut by a
+// clipping parent or the window's edge, or lie over another text. Each view
+// is photographed.
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -19,15 +23,27 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "SRC/TarvelController.h"
 #include "SRC/client/client_controller.h"
 #include "SRC/data_path_config.h"
+#include "SRC/platform/screenbrightness.h"
+#include "SRC/qr/qr_share.h"
+#include "SRC/qr/svg_image_provider.h"
+#include "SRC/shell/private_temp_folder.h"
+#include "SRC/wallet/wallet_ui_controller.h"
 #include "SRC/wallet/wallet_uri_parser.h"
+#include "dfs/data_security.h"
+#include "dfs/dfs_controller.h"
 #include "gui_harness.h"
+#include "managers/account_controller.h"
+#include "managers/ostrel_node.h"
+#include "ready_chain.h"
 #include "support/temp_dir.h"
+#include "utils/owner_thread.h"
 #include "utils/system_info.h"
 #include "window_run.h"
 
@@ -109,11 +125,11 @@ bool related(const QQuickItem* a, const QQuickItem* b) {
     return false;
 }
 
-// Every way a shown text does not fit, one line each.
-QStringList misfits(QQuickWindow* window, int& measured) {
+// Every way a shown text below `root` does not fit within `area` (the
+// window, or an off-screen picture's own box), one line each.
+QStringList misfits(QQuickItem* root, const QRectF& area, int& measured) {
     std::vector<ShownText> texts;
-    const QRectF whole(QPointF(0, 0), window->size());
-    collectTexts(window->contentItem(), whole, whole, texts);
+    collectTexts(root, area, area, texts);
     measured = static_cast<int>(texts.size());
     QStringList found;
     for (const ShownText& text : texts) {
@@ -182,6 +198,9 @@ private:
     bool m_applied = false;
 };
 
+// A folder's name as long as users give them.
+constexpr const char* kLongFolder = "Urlaubsfotos Sommer 2024 Nordseeküste";
+
 struct Look {
     const char* name;
     bool dark;
@@ -194,13 +213,95 @@ constexpr Look kLooks[] = {{"dark_wide", true, 1280}, {"light_wide", false, 1280
 
 class TextsFitReal : public gui_test::ManagedDisplayStoreTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    void TearDown() override { ClientController::installTranslator(QStringLiteral("en")); }
-
-    void evaluate(const QString& expression) {
-        QQmlExpression run(m_engine->contextForObject(m_window), m_window, expression);
-        run.evaluate();
-        EXPECT_FALSE(run.hasError()) << expression.toStdString() << ": " << run.error().toString().toStdString();
+    void TearDown() override {
+        m_controller.reset();
+        m_run.reset();
+        m_dataRoot.reset();
+        ClientController::installTranslator(QStringLiteral("en"));
     }
+
+    // The window on a fresh data root in the case's language, up to the
+    // login card.
+    void start() {
+        const QString language = QString::fromLatin1(GetParam());
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("onboard_finished"), true);
+            settings.setValue(QStringLiteral("lang"), language);
+            settings.sync();
+        }
+        ClientController::installTranslator(language);
+        m_dataRoot = std::make_unique<DataRoot>();
+        ASSERT_TRUE(m_dataRoot->applied());
+        const bool applied = m_dataRoot->applied();
+        m_run = std::make_unique<gui_test::WindowRun>(
+            QStringLiteral("qrc:/Main.qml"),
+            [this, applied](QQmlEngine& engine, QQmlContext& context) {
+                m_controller = std::make_unique<TarvelController>(&engine, applied);
+                context.setContextProperty("tarvelController", m_controller.get());
+                context.setContextProperty("walletUriParser", new WalletUriParser(&engine));
+                // The deposit's code and its sharing, as the program has them.
+                context.setContextProperty(
+                    "qrShare", new QrShare(PrivateTempFolder(m_shareFolder.filePath(QStringLiteral("private"))), &engine));
+                engine.addImageProvider(QStringLiteral("qr"), new SvgImageProvider);
+                context.setContextProperty("screenBrightness", new ScreenBrightness(&engine));
+            },
+            QStringList{QStringLiteral("/UI/Pages/LoginPage.qml"), QStringLiteral("/UI/Pages/Settings.qml"),
+                        QStringLiteral("/UI/Pages/Vpn.qml"), QStringLiteral("/UI/Pages/Wallet.qml"),
+                        QStringLiteral("/UI/Pages/Dfs.qml"), QStringLiteral("/UI/Pages/Locations.qml"),
+                        QStringLiteral("/UI/Pages/ExportPage.qml"), QStringLiteral("/UI/Pages/ExportColumn.qml"),
+                        QStringLiteral("/UI/Controls/QrFullscreen.qml"),
+                        QStringLiteral("/UI/Controls/WalletEditMobileMenu.qml")});
+        m_window = m_run->window();
+        m_engine = m_run->engine();
+        ASSERT_NE(m_window, nullptr) << m_run->warnings().join("\n").toStdString();
+        ASSERT_TRUE(m_run->shown());
+        ASSERT_TRUE(spinUntil([&] { return m_controller->nodeInitialised(); }, 60000)) << "the node's set-up";
+        ASSERT_EQ(m_controller->uiController()->resolvedLanguage(), language);
+        ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(m_window->winId())}));
+        ASSERT_TRUE(spinUntil([&] { return gui_test::shownItem(m_window, "loginField") != nullptr; }, 30000));
+        ASSERT_TRUE(spinUntil([&] { return !gui_test::shownItem(m_window, "loginWaiter"); }, 30000));
+    }
+
+    // Registration, as a user types it, in the first look; the recovery
+    // phrase's screen measured on the way when asked.
+    void signUp(bool measurePhrase) {
+        ASSERT_NO_FATAL_FAILURE(take(kLooks[0]));
+        QQuickItem* login = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (login = gui_test::shownItem(m_window, "loginField")) != nullptr; }));
+        const QPoint at =
+            m_window->mapToGlobal(login->mapToScene(QPointF(login->width() / 2, login->height() / 2)).toPoint());
+        ASSERT_TRUE(gui_test::xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()),
+                                       "sleep", "0.2", "click", "1"}));
+        ASSERT_TRUE(type(QStringLiteral("alice")));
+        ASSERT_TRUE(keys({"Tab"}));
+        ASSERT_TRUE(type(QStringLiteral("Tr0ub4dour-pass")));
+        ASSERT_TRUE(keys({"Tab"}));
+        ASSERT_TRUE(type(QStringLiteral("Tr0ub4dour-pass")));
+        ASSERT_TRUE(keys({"Return", "space", "Return"}));
+        ASSERT_TRUE(keys({"Return"}));
+        ASSERT_TRUE(gui_test::phraseScreenTakesKeys(m_window)) << "the recovery phrase's screen";
+        if (measurePhrase) check(QStringLiteral("recovery_phrase"));
+        ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
+        QQuickItem* loginPage = m_window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
+        ASSERT_NE(loginPage, nullptr);
+        ASSERT_TRUE(spinUntil([&] { return !loginPage->isVisible() && gui_test::shownItem(m_window, "menuSettings"); },
+                              60000))
+            << "signed in: the menu shows";
+        // A new registration starts the pages' tours; they stand over the
+        // pages on purpose and are not looked at here.
+        evaluate(QStringLiteral("appSettings.onboard_finished = true; appSettings.onboard_vpn_finished = true; "
+                                "appSettings.onboard_dfs_finished = true; appSettings.onboard_wallet_finished = true"));
+    }
+
+    // An expression in the scope of `in` and of the document that declares it.
+    QVariant evaluateIn(QObject* in, const QString& expression) {
+        QQmlExpression run(m_engine->contextForObject(in), in, expression);
+        const QVariant value = run.evaluate();
+        EXPECT_FALSE(run.hasError()) << expression.toStdString() << ": " << run.error().toString().toStdString();
+        return value;
+    }
+    void evaluate(const QString& expression) { evaluateIn(m_window, expression); }
     void settle() { spinUntil([] { return false; }, 600); }
 
     // The window in one look: its theme and width.
@@ -211,60 +312,54 @@ protected:
         settle();
     }
 
+    // A page from the menu, shown.
+    QQuickItem* showPage(const char* selector, const char* item) {
+        evaluate(QStringLiteral("sellected_window = Mirelk.MenuSelector.%1").arg(QString::fromLatin1(selector)));
+        QQuickItem* shown = nullptr;
+        EXPECT_TRUE(spinUntil([&] { return (shown = gui_test::shownItem(m_window, item)) != nullptr; })) << item;
+        return shown;
+    }
+
     // What does not fit on the view as it shows, kept as a failure of the
-    // case with the view's name; the view photographed either way.
-    void check(const QString& view) {
+    // case with the view's name; the view photographed either way. With
+    // `over`, only what it shows is measured: a dialog, an overlay or a menu
+    // stands over the page, and what lies below it is not read through it.
+    void check(const QString& view, QQuickItem* over = nullptr) {
         settle();
         const std::string name = std::string("texts_fit_") + GetParam() + "_" + view.toStdString();
         gui_test::keepPicture(m_window, name.c_str(), m_window->contentItem()->boundingRect().toAlignedRect());
         int measured = 0;
-        const QStringList found = misfits(m_window, measured);
-        EXPECT_GT(measured, 3) << name << ": the view shows hardly any text";
+        const QStringList found = misfits(over ? over : m_window->contentItem(),
+                                          QRectF(QPointF(0, 0), m_window->size()), measured);
+        EXPECT_GT(measured, over ? 0 : 3) << name << ": the view shows hardly any text";
         EXPECT_TRUE(found.isEmpty()) << name << ":\n  " << found.join("\n  ").toStdString();
     }
 
+    // A pop-up opened (by `open`, run in its own scope, or by its open()),
+    // measured on its own, then closed.
+    void checkPopup(QObject* popup, const QString& view, const QString& open = QString()) {
+        ASSERT_NE(popup, nullptr) << view.toStdString();
+        if (open.isEmpty()) ASSERT_TRUE(QMetaObject::invokeMethod(popup, "open")) << view.toStdString();
+        else evaluateIn(popup, open);
+        ASSERT_TRUE(spinUntil([&] { return popup->property("opened").toBool(); })) << view.toStdString();
+        QQuickItem* content = popup->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr) << view.toStdString();
+        check(view, content->parentItem());
+        ASSERT_TRUE(QMetaObject::invokeMethod(popup, "close")) << view.toStdString();
+        ASSERT_TRUE(spinUntil([&] { return !popup->property("visible").toBool(); })) << view.toStdString();
+    }
+
+    QTemporaryDir m_shareFolder;
+    std::unique_ptr<DataRoot> m_dataRoot;
+    std::unique_ptr<TarvelController> m_controller;
+    std::unique_ptr<gui_test::WindowRun> m_run;
     QQuickWindow* m_window = nullptr;
     QQmlEngine* m_engine = nullptr;
 };
 
 TEST_P(TextsFitReal, EveryPageAndSectionInBothThemesWideAndNarrow) {
-    const QString language = QString::fromLatin1(GetParam());
-    {
-        QSettings settings;
-        settings.setValue(QStringLiteral("onboard_finished"), true);
-        settings.setValue(QStringLiteral("lang"), language);
-        settings.sync();
-    }
-    ClientController::installTranslator(language);
-    DataRoot dataRoot;
-    ASSERT_TRUE(dataRoot.applied());
-    std::unique_ptr<TarvelController> controller;
-    gui_test::WindowRun run(
-        QStringLiteral("qrc:/Main.qml"),
-        [&](QQmlEngine& engine, QQmlContext& context) {
-            controller = std::make_unique<TarvelController>(&engine, dataRoot.applied());
-            context.setContextProperty("tarvelController", controller.get());
-            context.setContextProperty("walletUriParser", new WalletUriParser(&engine));
-        },
-        {QStringLiteral("/UI/Pages/LoginPage.qml"), QStringLiteral("/UI/Pages/Settings.qml"),
-         QStringLiteral("/UI/Pages/Vpn.qml"), QStringLiteral("/UI/Pages/Wallet.qml"),
-         QStringLiteral("/UI/Pages/Dfs.qml"), QStringLiteral("/UI/Pages/Locations.qml")});
-    struct Teardown {
-        std::unique_ptr<TarvelController>& controller;
-        ~Teardown() { controller.reset(); }
-    } teardown{controller};
-    m_window = run.window();
-    m_engine = run.engine();
-    ASSERT_NE(m_window, nullptr) << run.warnings().join("\n").toStdString();
-    ASSERT_TRUE(run.shown());
-    ASSERT_TRUE(spinUntil([&] { return controller->nodeInitialised(); }, 60000)) << "the node's set-up";
-    ASSERT_EQ(controller->uiController()->resolvedLanguage(), language);
-    ASSERT_TRUE(gui_test::xdotool({"windowactivate", "--sync", QString::number(m_window->winId())}));
+    ASSERT_NO_FATAL_FAILURE(start());
 
-    // The login card, in each look.
-    QQuickItem* login = nullptr;
-    ASSERT_TRUE(spinUntil([&] { return (login = gui_test::shownItem(m_window, "loginField")) != nullptr; }, 30000));
-    ASSERT_TRUE(spinUntil([&] { return !gui_test::shownItem(m_window, "loginWaiter"); }, 30000));
     // The login page's screens: the card, the import's first step and the
     // phone's welcome, each as the page itself shows them.
     QQuickItem* loginPage = m_window->findChild<QQuickItem*>(QStringLiteral("loginPage"));
@@ -273,11 +368,8 @@ TEST_P(TextsFitReal, EveryPageAndSectionInBothThemesWideAndNarrow) {
     QQuickItem* loader = loginPage->findChild<QQuickItem*>(QStringLiteral("loginLoader"));
     ASSERT_NE(loader, nullptr);
     const auto showScreen = [&](const char* component) {
-        QQmlExpression show(m_engine->contextForObject(loader), loader,
-                            QStringLiteral("loginPage.showComponent(%1) !== null").arg(QString::fromLatin1(component)));
-        const QVariant shown = show.evaluate();
-        EXPECT_FALSE(show.hasError()) << component << ": " << show.error().toString().toStdString();
-        return shown.toBool();
+        return evaluateIn(loader, QStringLiteral("loginPage.showComponent(%1) !== null").arg(QString::fromLatin1(component)))
+            .toBool();
     };
     for (const Look& look : kLooks) {
         ASSERT_NO_FATAL_FAILURE(take(look));
@@ -288,30 +380,7 @@ TEST_P(TextsFitReal, EveryPageAndSectionInBothThemesWideAndNarrow) {
         }
         ASSERT_TRUE(showScreen("component_Rectangle"));
     }
-    ASSERT_NO_FATAL_FAILURE(take(kLooks[0]));
-
-    // Registration, as a user types it (the narrow layout made the card anew).
-    ASSERT_TRUE(spinUntil([&] { return (login = gui_test::shownItem(m_window, "loginField")) != nullptr; }));
-    const QPoint at = m_window->mapToGlobal(login->mapToScene(QPointF(login->width() / 2, login->height() / 2)).toPoint());
-    ASSERT_TRUE(gui_test::xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep",
-                                   "0.2", "click", "1"}));
-    ASSERT_TRUE(type(QStringLiteral("alice")));
-    ASSERT_TRUE(keys({"Tab"}));
-    ASSERT_TRUE(type(QStringLiteral("Tr0ub4dour-pass")));
-    ASSERT_TRUE(keys({"Tab"}));
-    ASSERT_TRUE(type(QStringLiteral("Tr0ub4dour-pass")));
-    ASSERT_TRUE(keys({"Return", "space", "Return"}));
-    ASSERT_TRUE(keys({"Return"}));
-    ASSERT_TRUE(gui_test::phraseScreenTakesKeys(m_window)) << "the recovery phrase's screen";
-    check(QStringLiteral("recovery_phrase"));
-    ASSERT_TRUE(keys({"space", "Tab", "space", "Return"}));
-    ASSERT_TRUE(spinUntil([&] { return !loginPage->isVisible() && gui_test::shownItem(m_window, "menuSettings"); },
-                          60000))
-        << "signed in: the menu shows";
-    // A new registration starts the pages' tours; they stand over the pages
-    // on purpose and are not looked at here.
-    evaluate(QStringLiteral("appSettings.onboard_finished = true; appSettings.onboard_vpn_finished = true; "
-                            "appSettings.onboard_dfs_finished = true; appSettings.onboard_wallet_finished = true"));
+    ASSERT_NO_FATAL_FAILURE(signUp(true));
 
     struct Page {
         const char* name;
@@ -326,10 +395,8 @@ TEST_P(TextsFitReal, EveryPageAndSectionInBothThemesWideAndNarrow) {
     for (const Look& look : kLooks) {
         ASSERT_NO_FATAL_FAILURE(take(look));
         for (const Page& page : pages) {
-            evaluate(QStringLiteral("sellected_window = Mirelk.MenuSelector.%1").arg(page.selector));
-            QQuickItem* shown = nullptr;
-            ASSERT_TRUE(spinUntil([&] { return (shown = gui_test::shownItem(m_window, page.item)) != nullptr; }))
-                << page.item;
+            QQuickItem* shown = showPage(page.selector, page.item);
+            ASSERT_NE(shown, nullptr);
             check(QStringLiteral("%1_%2").arg(page.name, look.name));
             if (std::string(page.name) != "settings") continue;
             QQuickItem* stack = gui_test::shownItem(shown, "stackview");
@@ -348,6 +415,187 @@ TEST_P(TextsFitReal, EveryPageAndSectionInBothThemesWideAndNarrow) {
                 })) << card;
             }
         }
+    }
+}
+
+// The dialogs, the wallet's flows and lists and the storage page's own
+// views, each opened as the pages open them, in every look.
+TEST_P(TextsFitReal, EveryDialogAndSubPageInBothThemesWideAndNarrow) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(signUp(false));
+    // Two folders of the profile, one with a long name, as another device of
+    // the user made them.
+    OstrelNode* node = m_controller->node();
+    ASSERT_NE(node, nullptr);
+    const QString actor = m_controller->mainActor();
+    ASSERT_FALSE(actor.isEmpty());
+    const auto made = Utils::call_on_owner_thread(node, [node, actor] {
+        const ActorId owner(actor.toStdString());
+        const Dfs::DataSecurityVariant security = Dfs::DataSecuritySelf{owner};
+        int count = 0;
+        for (const char* name : {"Photos", kLongFolder})
+            if (node->dfs_controller()->create_folder(owner, name, std::nullopt,
+                                                      static_cast<int>(Dfs::DataSecurity::Self), &security))
+                ++count;
+        return count;
+    });
+    ASSERT_TRUE(made.has_value() && *made == 2);
+    // A chain of the node's own, Ready, so that the wallet shows figures and
+    // rows; each of the profile's wallets got a transfer and sent one.
+    ASSERT_TRUE(Utils::call_on_owner_thread(node, [node] { return gui_test::makeChainReady(node); }).value_or(false))
+        << "the chain is Ready";
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_controller.get(), "fillMainActorData"));
+    WalletUIController* walletController = m_controller->walletUIController();
+    ASSERT_TRUE(QMetaObject::invokeMethod(walletController, "updateBalances"));
+    ASSERT_TRUE(spinUntil([&] { return walletController->estimatedBalance() != QStringLiteral("~"); }))
+        << walletController->estimatedBalance().toStdString();
+    ASSERT_TRUE(Utils::call_on_owner_thread(node, [node] {
+        AccountController* accounts = node->account_controller();
+        Actor<KeyPrivate> stranger;
+        stranger.create(ActorType::User);
+        TransactionCache& cache = node->dag()->transaction_cache();
+        std::uint64_t at = 1749980460000;
+        for (const Actor<KeyPrivate>& own : {accounts->system_actor(), accounts->current_profile().main()->get()}) {
+            emit cache.add(gui_test::transfer(stranger, own.id_, "1234.5", at += 60000));
+            emit cache.add(gui_test::transfer(own, stranger.id_, "3", at += 60000));
+        }
+        return true;
+    }).has_value());
+    QCoreApplication::processEvents();
+
+    // The window's own boxes and the deposit's QR overlay answer to the
+    // window's document; an item it declares holds its ids in scope.
+    QQuickItem* mainScope = m_window->findChild<QQuickItem*>(QStringLiteral("withdrawalLoader"));
+    QQuickItem* flow = mainScope;
+    ASSERT_NE(mainScope, nullptr);
+    const auto popupOf = [&](QObject* under, const char* name) {
+        QObject* found = under->findChild<QObject*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+
+    for (const Look& look : kLooks) {
+        ASSERT_NO_FATAL_FAILURE(take(look));
+        const QString in = QString::fromLatin1(look.name);
+
+        // The window's boxes: the quit question, the exit question, the
+        // one-button notice and the battery's request.
+        for (const char* box : {"quitVpnBox", "messageBox", "messageFromVpnBox", "batteryOptimizationBox"})
+            ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(m_window, box), QStringLiteral("dialog_%1_%2").arg(box, in)));
+
+        // The settings' confirmations.
+        QQuickItem* settings = showPage("Settings", "settingsPage");
+        ASSERT_NE(settings, nullptr);
+        for (const char* box : {"deleteProfileConfirm", "wipeConfirm", "logoutMessageBox"})
+            ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(settings, box), QStringLiteral("dialog_%1_%2").arg(box, in)));
+
+        // The wallet: its flows, the transaction's detail, the wallets' list
+        // with its menu, the rename and the mining question.
+        QQuickItem* wallet = showPage("Wallet", "walletPage");
+        ASSERT_NE(wallet, nullptr);
+        QQuickItem* walletScope = wallet->findChild<QQuickItem*>(QStringLiteral("walletMainColumn"));
+        ASSERT_NE(walletScope, nullptr);
+        ASSERT_TRUE(spinUntil([&] { return !wallet->property("cachedWallet").toString().isEmpty(); }))
+            << "a wallet chosen";
+        // The chosen wallet's transfers, newest first.
+        QQuickItem* list = nullptr;
+        ASSERT_TRUE(spinUntil([&] {
+            return (list = gui_test::shownItem(wallet, "txsModelList")) && list->property("count").toInt() == 2;
+        }, 15000)) << "rows " << m_controller->walletUIController()->txs()->rowCount();
+        check(QStringLiteral("wallet_transactions_%1").arg(in));
+        evaluateIn(walletScope, QStringLiteral("walletPage.openFlow(componentDeposit)"));
+        QQuickItem* deposit = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (deposit = gui_test::shownItem(m_window, "depositPage")) != nullptr; }));
+        // A flow covers the page it came from: only the flow is read.
+        check(QStringLiteral("wallet_deposit_%1").arg(in), flow);
+        QQuickItem* depositScope = deposit->findChild<QQuickItem*>(QStringLiteral("qrFrame"));
+        ASSERT_NE(depositScope, nullptr);
+        // The full-screen code as the deposit shows it, in the window as it
+        // is (a desktop would also make the window full-screen).
+        evaluateIn(depositScope, QStringLiteral("qrFullscreenLoader.active = true; "
+                                                "root.setQrCode(qrFullscreenLoader.item, qrGenerator.imageSource, "
+                                                "deposit.selected_wallet_id, \"12.5\"); qrFullscreenLoader.item.open()"));
+        QQuickItem* qr = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (qr = gui_test::shownItem(m_window, "qrFullscreenLoader")) != nullptr; }));
+        check(QStringLiteral("wallet_deposit_qr_%1").arg(in), qr);
+        evaluateIn(depositScope, QStringLiteral("qrFullscreenLoader.item.close()"));
+        ASSERT_TRUE(spinUntil([&] { return !qr->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(
+            checkPopup(popupOf(deposit, "desktopShareChoice"), QStringLiteral("wallet_deposit_share_%1").arg(in)));
+        evaluateIn(walletScope, QStringLiteral("walletPage.openFlow(componentWithdraw)"));
+        ASSERT_TRUE(spinUntil([&] { return gui_test::shownItem(m_window, "withdrawPage") != nullptr; }));
+        check(QStringLiteral("wallet_withdraw_%1").arg(in), flow);
+        evaluateIn(walletScope, QStringLiteral("loaderWithdrawal.visible = false"));
+        ASSERT_TRUE(spinUntil([&] { return !gui_test::shownItem(m_window, "withdrawPage"); }));
+        // The newest transfer's detail, as its row hands it over.
+        ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(wallet, "txDetailedPopup"),
+                                           QStringLiteral("wallet_tx_details_%1").arg(in),
+                                           QStringLiteral("walletPage.showTxDetails(walletTxsModel.get(0))")));
+        evaluateIn(walletScope, QStringLiteral("walletPage.selectWalletState = true"));
+        QQuickItem* wallets = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (wallets = gui_test::shownItem(m_window, "selectWalletPage")) != nullptr; }));
+        check(QStringLiteral("wallet_my_wallets_%1").arg(in));
+        // A wallet's menu: the sheet from below in the narrow layout, the
+        // menu by the row otherwise.
+        if (look.width < 450) {
+            ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(m_window, "editWalletPopup"),
+                                               QStringLiteral("wallet_my_wallets_menu_%1").arg(in),
+                                               QStringLiteral("id_wallet = \"%1\"; index = 0; name_wallet = \"\"; open()")
+                                                   .arg(wallet->property("cachedWallet").toString())));
+        } else {
+            evaluateIn(walletScope, QStringLiteral("menuDesktopWallet.rightEdge = walletPage.width - 40; "
+                                                   "menuDesktopWallet.y = 120; "
+                                                   "menuDesktopWallet.wallet_address = walletPage.cachedWallet; "
+                                                   "menuDesktopWallet.wallet_name = \"\"; "
+                                                   "menuDesktopWallet.wallet_index = 0; menuDesktopWallet.visible = true"));
+            QQuickItem* walletMenu = nullptr;
+            ASSERT_TRUE(
+                spinUntil([&] { return (walletMenu = gui_test::shownItem(m_window, "menuDesktopWallet")) != nullptr; }));
+            check(QStringLiteral("wallet_my_wallets_menu_%1").arg(in), walletMenu);
+        }
+        evaluateIn(walletScope, QStringLiteral("menuDesktopWallet.visible = false; walletPage.handleBack()"));
+        ASSERT_TRUE(spinUntil([&] { return !wallets->isVisible(); }));
+        ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(wallet, "renameWalletDialog"), QStringLiteral("wallet_rename_%1").arg(in),
+                                           QStringLiteral("id_wallet = walletPage.cachedWallet; name_wallet = \"Sparkonto\"; "
+                                                          "index = \"0\"; open()")));
+        ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(wallet, "miningConfirmBox"), QStringLiteral("wallet_mining_%1").arg(in),
+                                           QStringLiteral("info_text = qsTranslate(\"Wallet\", \"This will download the full "
+                                                          "chain. Are you ready to start mining?\"); open()")));
+
+
+        // The storage page: its folders, a folder's and a file's menus, the
+        // new folder and the confirmations, a folder opened.
+        QQuickItem* storage = showPage("Dfs", "dfsPage");
+        ASSERT_NE(storage, nullptr);
+        QQuickItem* storageScope = storage->findChild<QQuickItem*>(QStringLiteral("dfsPageContent"));
+        ASSERT_NE(storageScope, nullptr);
+        ASSERT_TRUE(spinUntil([&] { return gui_test::shownItem(storage, "foldersGridView") != nullptr; }, 15000));
+        check(QStringLiteral("storage_folders_%1").arg(in));
+        ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(storage, "newFolderDialog"), QStringLiteral("storage_new_folder_%1").arg(in)));
+        for (const char* box : {"removeMessageBox", "deleteFolderMessageBox"})
+            ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(storage, box), QStringLiteral("storage_%1_%2").arg(box, in)));
+        evaluateIn(storageScope, QStringLiteral("dfsRoot.openFileMenu({name: \"Jahresbericht 2024 (endgültige Fassung).pdf\", "
+                                                "type: \"pdf\", size: 2200000, fileId: \"f1\", created: \"20.05.2026 14:44\", "
+                                                "encrypted: true}, 0, 20, 200, 40)"));
+        QQuickItem* fileMenu = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (fileMenu = gui_test::shownItem(storage, "menuFile")) != nullptr; }));
+        check(QStringLiteral("storage_file_menu_%1").arg(in), fileMenu);
+        evaluateIn(storageScope, QStringLiteral("dfsRoot.fileOverlayState = false"));
+        ASSERT_TRUE(spinUntil([&] { return !fileMenu->isVisible(); }));
+        evaluateIn(storageScope, QStringLiteral("dfsRoot.folderModel.openFolder(dfsRoot.folderModel.findIndexByField(\"name\", \"%1\"))")
+                                                     .arg(QString::fromUtf8(kLongFolder)));
+        ASSERT_TRUE(spinUntil([&] { return gui_test::shownItem(storage, "recentFilesText") != nullptr; }));
+        check(QStringLiteral("storage_folder_%1").arg(in));
+        evaluateIn(storageScope, QStringLiteral("dfsRoot.folderModel.goBack()"));
+        ASSERT_TRUE(spinUntil([&] { return !gui_test::shownItem(storage, "recentFilesText"); }));
+
+        // The profile's export, as a new wallet's status shows it.
+        evaluateIn(mainScope, QStringLiteral("root.showExportPage()"));
+        QQuickItem* exportPage = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (exportPage = gui_test::shownItem(m_window, "exportPage")) != nullptr; }));
+        // A page over the pages: only it is read.
+        check(QStringLiteral("export_%1").arg(in), exportPage);
+        exportPage->setVisible(false);
     }
 }
 

@@ -40,6 +40,7 @@
 #include "chain/dag.h"
 #include "chain/transaction.h"
 #include "gui_harness.h"
+#include "ready_chain.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
 #include "support/temp_dir.h"
@@ -50,7 +51,9 @@
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::makeChainReady;
 using gui_test::shownItem;
+using gui_test::transfer;
 
 namespace {
 
@@ -151,43 +154,6 @@ QQuickItem* openWalletPage(QQuickWindow* window) {
     QQuickItem* page = nullptr;
     spinUntil([&] { return (page = shownItem(window, "walletPage")) != nullptr; });
     return page;
-}
-
-// A chain of the node's own, Ready: a genesis of a network actor, which
-// moves no coins. Until the chain is Ready the estimate stays unknown and
-// the page, which counts that as syncing, shows no rows. Node thread.
-bool makeChainReady(OstrelNode* node) {
-    Actor<KeyPrivate> network;
-    network.create(ActorType::User);
-    if (!node->actor_index()->add_actor(network.public_actor())) return false;
-    node->actor_index()->set_network_id(network.id_);
-    Dag* dag = node->dag();
-    dag->set_mode(DagMode::Full);
-    Transaction genesis;
-    genesis.set_type(TransactionType::Genesis);
-    genesis.set_sender(network.id_);
-    genesis.set_receiver(network.id_);
-    genesis.set_amount(BigNumberFloat(1000));
-    genesis.set_token(TokenId{std::string(chain::kNativeCoinTokenId)});
-    genesis.set_timestamp(1700000000000);
-    genesis.set_section(BigNumber());
-    genesis.sign(network);
-    if (!dag->save_transactions({genesis})) return false;
-    dag->process_cached(false);
-    return dag->status() == DagStatus::Ready;
-}
-
-Transaction transfer(const Actor<KeyPrivate>& from, const ActorId& to, const char* amount, std::uint64_t at) {
-    Transaction t;
-    t.set_type(TransactionType::Regular);
-    t.set_sender(from.id_);
-    t.set_receiver(to);
-    t.set_amount(BigNumberFloat(amount, NumeralBase::Decimal));
-    t.set_token(TokenId{std::string(chain::kNativeCoinTokenId)});
-    t.set_timestamp(at);
-    t.set_section(BigNumber(std::string("1"), NumeralBase::Decimal));
-    t.sign(from);
-    return t;
 }
 
 // The visible delegates of a list named `list`, in index order.

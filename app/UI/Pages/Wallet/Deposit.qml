@@ -269,7 +269,8 @@ WalletSubPage {
             Row {
                 objectName: "walletRow"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: isMobile ? column.width : Math.min(column.width, 400)
+                // Lined up with the amount above it; a long address elides.
+                width: requestAmountTF.width
                 height: 44
                 spacing: 10
 

@@ -96,7 +96,8 @@ ColumnLayout {
                     objectName: "addWalletDesktop"
                     visible: !isMobile
                     filled: true
-                    width: 190
+                    // As wide as its label, within the header's right half.
+                    width: Math.min(Math.max(190, _label.implicitWidth + 32), parent.width / 2)
                     height: 40
                     anchors.right: parent.right
                     anchors.rightMargin: 18
