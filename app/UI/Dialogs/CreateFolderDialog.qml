@@ -10,7 +10,7 @@ import App 254.0
 Dialog {
     id: newFolderDialog
 
-    readonly property string untitledFolder: "Untitled folder"
+    readonly property string untitledFolder: qsTr("Untitled folder")
 
     title: qsTr("New Folder")
     width: 320
@@ -125,7 +125,7 @@ Dialog {
             ManropeText {
                 x: 18
                 y: 4
-                text: "Name"
+                text: qsTr("Name")
                 font.pixelSize: 12
                 font.weight: 500
                 color: Colors.small_dialog.hint

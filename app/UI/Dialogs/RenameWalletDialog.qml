@@ -118,7 +118,7 @@ Popup {
                 x: 18
                 y: 4
                 // The field's fixed caption.
-                text: "Name"
+                text: qsTr("Name")
                 color: Colors.small_dialog.hint
                 font.pixelSize: 12
                 font.weight: 500

@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>তৈরি করুন</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>শিরোনামহীন ফোল্ডার</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>নাম</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Only Light Mode can be enabled</source>
         <source>Next</source>
         <translation>পরবর্তী</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>সম্পন্ন</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ you acknowledge that</source>
     <message>
         <source>Ok</source>
         <translation>ঠিক আছে</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>নাম</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Not enough free space</source>
         <translation>যথেষ্ট খালি জায়গা নেই</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>সংরক্ষণ</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>খুলুন</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>একটি ফোল্ডার বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>এই নামে সংরক্ষণ</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>ফাইলগুলি খুলুন</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>একটি ফাইল খুলুন</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>এই ফোল্ডারটি খালি</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>ফাইলের নাম</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>Vytvořit</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>Nepojmenovaná složka</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Lze zapnout jen odlehčený režim</translation>
         <source>Next</source>
         <translation>Další</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Hotovo</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ berete na vědomí, že</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Zkontrolujte uživatelské jméno a zkuste to znovu.</translation>
     <message>
         <source>Not enough free space</source>
         <translation>Nedostatek volného místa</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>Vybrat</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Vyberte složku</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Otevřít soubory</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Tato složka je prázdná</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Název souboru</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>बनाएँ</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>बिना नाम का फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Only Light Mode can be enabled</source>
         <source>Next</source>
         <translation>अगला</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ you acknowledge that</source>
     <message>
         <source>Ok</source>
         <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Not enough free space</source>
         <translation>पर्याप्त खाली जगह नहीं है</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>चुनें</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>फ़ोल्डर चुनें</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>इस रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>फ़ाइलें खोलें</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>फ़ाइल खोलें</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>यह फ़ोल्डर खाली है</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>फ़ाइल का नाम</translation>
     </message>
 </context>
 <context>

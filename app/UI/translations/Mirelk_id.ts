@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>Buat</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>Folder tanpa judul</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Hanya Mode Ringan yang dapat diaktifkan</translation>
         <source>Next</source>
         <translation>Berikutnya</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ Anda mengakui bahwa</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Pastikan nama pengguna benar lalu coba lagi.</translation>
     <message>
         <source>Not enough free space</source>
         <translation>Ruang kosong tidak cukup</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>Pilih</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Pilih folder</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Simpan sebagai</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Buka file</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Buka sebuah file</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Folder ini kosong</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nama file</translation>
     </message>
 </context>
 <context>

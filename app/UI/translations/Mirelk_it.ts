@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>Crea</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>Cartella senza titolo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Si può attivare solo la modalità leggera</translation>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ riconosci che</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Verifica che il nome utente sia corretto e riprova.</translation>
     <message>
         <source>Not enough free space</source>
         <translation>Spazio libero insufficiente</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Scegli una cartella</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Apri un file</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Questa cartella è vuota</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome del file</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>作成</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>名称未設定フォルダー</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Only Light Mode can be enabled</source>
         <source>Next</source>
         <translation>次へ</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ you acknowledge that</source>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Not enough free space</source>
         <translation>空き容量が足りません</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>ファイルを開く（複数）</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>このフォルダーは空です</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>ファイル名</translation>
     </message>
 </context>
 <context>

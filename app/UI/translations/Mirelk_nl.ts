@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>Maken</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>Naamloze map</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Alleen de lichte modus kan worden ingeschakeld</translation>
         <source>Next</source>
         <translation>Volgende</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ erken je dat</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Controleer of de gebruikersnaam klopt en probeer het opnieuw.</translation>
     <message>
         <source>Not enough free space</source>
         <translation>Niet genoeg vrije ruimte</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>Kiezen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Kies een map</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Bestanden openen</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Een bestand openen</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Deze map is leeg</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Bestandsnaam</translation>
     </message>
 </context>
 <context>

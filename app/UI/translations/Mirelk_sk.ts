@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>Vytvoriť</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>Priečinok bez názvu</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Dá sa zapnúť len odľahčený režim</translation>
         <source>Next</source>
         <translation>Ďalej</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Hotovo</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ beriete na vedomie, že</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Skontrolujte používateľské meno a skúste to znova.</translation>
     <message>
         <source>Not enough free space</source>
         <translation>Nedostatok voľného miesta</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>Vybrať</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvoriť</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Vyberte priečinok</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Uložiť ako</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Otvoriť súbory</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Otvoriť súbor</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Tento priečinok je prázdny</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Názov súboru</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>Ustvari</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>Neimenovana mapa</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Vklopiti je mogoče le lahki način</translation>
         <source>Next</source>
         <translation>Naprej</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Končano</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ potrjujete, da</translation>
     <message>
         <source>Ok</source>
         <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ime</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Preverite uporabniško ime in poskusite znova.</translation>
     <message>
         <source>Not enough free space</source>
         <translation>Premalo prostega prostora</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>Izberi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Izberite mapo</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Odpri datoteke</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Ta mapa je prazna</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Ime datoteke</translation>
     </message>
 </context>
 <context>

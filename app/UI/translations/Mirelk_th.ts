@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>สร้าง</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>โฟลเดอร์ไม่มีชื่อ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Only Light Mode can be enabled</source>
         <source>Next</source>
         <translation>ถัดไป</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>เสร็จสิ้น</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ you acknowledge that</source>
     <message>
         <source>Ok</source>
         <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>ชื่อ</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Not enough free space</source>
         <translation>พื้นที่ว่างไม่พอ</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>เลือก</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>เลือกโฟลเดอร์</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>บันทึกเป็น</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>เปิดไฟล์หลายไฟล์</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>เปิดไฟล์</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>โฟลเดอร์นี้ว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>ชื่อไฟล์</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>Oluştur</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>Adsız klasör</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Yalnızca Hafif Mod etkinleştirilebilir</translation>
         <source>Next</source>
         <translation>İleri</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ you acknowledge that</source>
     <message>
         <source>Ok</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Kullanıcı adının doğru olduğundan emin olup tekrar deneyin.</translation>
     <message>
         <source>Not enough free space</source>
         <translation>Yeterli boş alan yok</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Bir klasör seçin</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Dosyaları aç</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Bir dosya aç</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Bu klasör boş</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dosya adı</translation>
     </message>
 </context>
 <context>

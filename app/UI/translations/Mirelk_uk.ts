@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>Створити</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>Папка без назви</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Only Light Mode can be enabled</source>
         <source>Next</source>
         <translation>Далі</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ you acknowledge that</source>
     <message>
         <source>Ok</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Ensure that the username is correct and try again.</source>
     <message>
         <source>Not enough free space</source>
         <translation>Недостатньо вільного місця</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>Вибрати</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Виберіть теку</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Зберегти як</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Відкрити файли</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Відкрити файл</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Ця тека порожня</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Ім’я файлу</translation>
     </message>
 </context>
 <context>

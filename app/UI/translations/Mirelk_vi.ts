@@ -360,6 +360,14 @@
         <source>Create</source>
         <translation>Tạo</translation>
     </message>
+    <message>
+        <source>Untitled folder</source>
+        <translation>Thư mục không tên</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Tên</translation>
+    </message>
 </context>
 <context>
     <name>CreateToken</name>
@@ -1813,6 +1821,10 @@ Chỉ có thể bật Chế độ nhẹ</translation>
         <source>Next</source>
         <translation>Tiếp</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <translation>Xong</translation>
+    </message>
 </context>
 <context>
     <name>PeerConnectionsPage</name>
@@ -2003,6 +2015,10 @@ bạn xác nhận rằng</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Tên</translation>
     </message>
 </context>
 <context>
@@ -2797,6 +2813,49 @@ Hãy kiểm tra tên người dùng và thử lại.</translation>
     <message>
         <source>Not enough free space</source>
         <translation>Không đủ dung lượng trống</translation>
+    </message>
+</context>
+<context>
+    <name>TarvelFileChooser</name>
+    <message>
+        <source>Choose</source>
+        <translation>Chọn</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Chọn một thư mục</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Lưu thành</translation>
+    </message>
+    <message>
+        <source>Open files</source>
+        <translation>Mở các tệp</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Mở một tệp</translation>
+    </message>
+    <message>
+        <source>This folder is empty</source>
+        <translation>Thư mục này trống</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Tên tệp</translation>
     </message>
 </context>
 <context>
