@@ -253,9 +253,12 @@ const QRect kStatusLine(kButton.x() - 110, kPage.top() + kPage.height() / 4 - 4,
 const QRect kUnderTheGlobe(kButton.x() - 40, kButton.y() + 150, 80, 100);
 const QRect kUnderTheGlobeWide(kButton.x() - 200, kButton.y() + 120, 400, 160);
 const QRect kPopup(kPage.right() + 1 - 423, kPage.bottom() + 1 - 572, 423, 572);
-// The location card's flag, the card's text and bars, at the page's bottom.
-const QRect kCardFlag(kPage.left() + 18 + 12, kPage.bottom() + 1 - 48, 36, 36);
-const QRect kCardText(kPage.left() + 18 + 58, kPage.bottom() + 1 - 52, 200, 44);
+// The location card at the page's bottom, centred in the page's column (its
+// margins 18) and no wider than 600: its flag, its text and bars.
+constexpr int kCardWidth = 600;
+const int kCardLeft = kPage.left() + 18 + (kPage.width() - 36 - kCardWidth) / 2;
+const QRect kCardFlag(kCardLeft + 12, kPage.bottom() + 1 - 48, 36, 36);
+const QRect kCardText(kCardLeft + 58, kPage.bottom() + 1 - 52, 200, 44);
 // The side menu's Locations entry (second of its 72-pixel entries).
 const QPoint kMenuLocations(kPage.left() - 38, kPage.top() + 20 + 72 + 6 + 36);
 // The left part of the locations page's list, where the flags are.
