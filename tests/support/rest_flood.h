@@ -4,9 +4,11 @@
 // network namespace of the test's own, each bound to one of many addresses
 // there. Every address keeps a number of connections open, half of them
 // saying nothing and half trickling a request that never ends (one byte now
-// and then); a connection the node closes is opened again at once, and
-// every round each address also connects and leaves at once. The node sees
-// real connections from every address.
+// and then); a connection the node closes is opened again the next round
+// (five a second), and every other round each address also connects and
+// leaves at once. Each thread opens a bounded number of connections a
+// round, so the flood is steady rather than a measure of how fast the node
+// refuses. The node sees real connections from every address.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -87,16 +89,13 @@ private:
     void run(int thread) {
         // The addresses of this thread, each with its connections.
         std::vector<std::size_t> mine;
-        for (std::size_t i = static_cast<std::size_t>(thread); i < m_sources.size(); i += static_cast<std::size_t>(m_threads))
-            mine.push_back(i);
+        const auto step = static_cast<std::size_t>(m_threads);
+        for (std::size_t i = static_cast<std::size_t>(thread); i < m_sources.size(); i += step) mine.push_back(i);
         std::vector<std::vector<Held>> held(mine.size());
         std::uint64_t round = 0;
         while (m_running) {
             const auto next = Clock::now() + std::chrono::milliseconds(200);
             int open = 0;
-            // A loaded machine gets a bounded number of new connections per
-            // round from each thread, so the flood does not only measure how
-            // fast the node can refuse.
             int budget = kNewPerRound;
             for (std::size_t k = 0; k < mine.size(); ++k) {
                 const std::string& from = m_sources[mine[k]];

@@ -770,7 +770,8 @@ RestAnswer timedRestRequest(const std::string& ns, const std::string& address) {
         std::string answer;
         char chunk[4096];
         ssize_t got = 0;
-        while ((got = ::recv(socket.fd(), chunk, sizeof chunk, 0)) > 0) answer.append(chunk, static_cast<std::size_t>(got));
+        while ((got = ::recv(socket.fd(), chunk, sizeof chunk, 0)) > 0)
+            answer.append(chunk, static_cast<std::size_t>(got));
         if (answer.rfind("HTTP/1.1 200 ", 0) != 0) {
             result.failure = "after " + std::to_string(elapsed()) + " ms " +
                              (got < 0 ? std::string(std::strerror(errno)) : std::string("closed")) + " with \"" +
@@ -831,7 +832,7 @@ TEST_P(DirectChainBesideStrangers, AChainFormsCarriesBytesAndEndsWhileStrangersF
     ASSERT_TRUE(flood.start());
 
     std::mutex probesMutex;
-    std::vector<long long> beside; // guarded by probesMutex
+    std::vector<long long> beside;       // guarded by probesMutex
     std::vector<std::string> unanswered; // guarded by probesMutex
     std::atomic<bool> probing{true};
     std::thread prober([&] {
@@ -855,8 +856,10 @@ TEST_P(DirectChainBesideStrangers, AChainFormsCarriesBytesAndEndsWhileStrangersF
         }
     } joined{probing, prober};
 
-    // The strangers have met their budgets before the client asks.
+    // The strangers have met their budgets, and held what they were given a
+    // while, before the client asks.
     EXPECT_TRUE(exitOut.wait("over their share", 15000).has_value()) << exitOut.text().substr(logMark);
+    std::this_thread::sleep_until(began + std::chrono::seconds(3));
     auto& client = chain->clientNode->out();
     const std::size_t clientMark = client.text().size();
     const auto asked = Clock::now();
@@ -869,7 +872,7 @@ TEST_P(DirectChainBesideStrangers, AChainFormsCarriesBytesAndEndsWhileStrangersF
     carriesBytes();
     // The client's disconnect restarts its peer sockets, and for those
     // seconds it is no connected peer of the exit but one more stranger:
-    // its requests are counted while it is one.
+    // its requests are measured until then.
     probing = false;
     prober.join();
     ASSERT_NO_FATAL_FAILURE(clientDisconnects());
@@ -917,7 +920,8 @@ TEST_P(DirectChainBesideStrangers, AChainFormsCarriesBytesAndEndsWhileStrangersF
     EXPECT_GT(closed, 100);
     for (const std::string& address : named) EXPECT_EQ(address.rfind("10.77.", 0), 0u) << address;
     EXPECT_EQ(named.count(chain->clientAddress), 0u);
-    for (const std::string& failure : unanswered) ADD_FAILURE() << "a request of the client: " << failure << "\nthe exit on the client:\n" << aboutClient;
+    for (const std::string& failure : unanswered)
+        ADD_FAILURE() << "a request of the client: " << failure << "\nthe exit on the client:\n" << aboutClient;
     EXPECT_GE(beside.size(), 10u);
     // Well inside the 10 s read limit after which a stranger's slot would
     // come free.
