@@ -6,16 +6,22 @@
 // an exit whose client vanished keeps nothing once its idle limit passed.
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
 #include <linux/if_packet.h>
 #include <net/ethernet.h>
 #include <net/if.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -24,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +38,10 @@
 #include "core_config.h"
 #include "hello.h"
 #include "support/netns_thread.h"
+#include "support/own_netns.h"
+#include "support/rest_flood.h"
 #include "support/tcp_client.h"
+#include "support/temp_dir.h"
 #include "support/vpn_chain_lab.h"
 #include "support/vpn_documents.h"
 
@@ -642,3 +652,288 @@ TEST_F(DirectChain, AnExitWhoseClientVanishedKeepsNothingAfterThreeIdleLimits) {
     }
     EXPECT_TRUE(carried) << chain->outputs();
 }
+
+namespace {
+
+// How the strangers' addresses spread: `networks` /24 networks of
+// `perNetwork` addresses each.
+struct StrangerPlan {
+    int networks;
+    int perNetwork;
+};
+
+void PrintTo(const StrangerPlan& plan, std::ostream* out) {
+    *out << plan.networks << " networks of " << plan.perNetwork;
+}
+
+// A host on the exit's far side: a namespace of its own linked to the exit
+// only, holding the plan's addresses (10.77.n.h) and routed to the exit's
+// public address, which routes them back. Gone with the object.
+class StrangerHost {
+public:
+    StrangerHost(const std::string& exitNs, const std::string& exitAddress, const StrangerPlan& plan)
+        : m_ns("mk" + std::to_string(::getpid() % 1000000) + "st") {
+        const std::string outer = m_ns + "a";
+        const std::string inner = m_ns + "b";
+        const std::vector<std::string> steps{"ip netns add " + m_ns,
+                                             "ip -n " + m_ns + " link set lo up",
+                                             "ip link add " + outer + " type veth peer name " + inner,
+                                             "ip link set " + outer + " netns " + exitNs,
+                                             "ip link set " + inner + " netns " + m_ns,
+                                             "ip -n " + exitNs + " link set " + outer + " name strangers",
+                                             "ip -n " + exitNs + " addr add 10.76.0.1/30 dev strangers",
+                                             "ip -n " + exitNs + " link set strangers up",
+                                             "ip -n " + m_ns + " link set " + inner + " name eth0",
+                                             "ip -n " + m_ns + " addr add 10.76.0.2/30 dev eth0",
+                                             "ip -n " + m_ns + " link set eth0 up",
+                                             "ip -n " + exitNs + " route add 10.77.0.0/16 via 10.76.0.2",
+                                             "ip -n " + m_ns + " route add " + exitAddress + "/32 via 10.76.0.1"};
+        for (const std::string& step : steps) {
+            if (!test_support::run_quietly(step)) {
+                m_error = "the strangers' host could not be made: " + step;
+                return;
+            }
+            if (m_made.empty()) m_made = m_ns;
+        }
+        const std::filesystem::path batch = m_scratch.path() / "addresses";
+        {
+            std::ofstream lines(batch);
+            for (int n = 0; n < plan.networks; ++n)
+                for (int h = 1; h <= plan.perNetwork; ++h) {
+                    const std::string address = "10.77." + std::to_string(n) + "." + std::to_string(h);
+                    lines << "addr add " << address << "/32 dev eth0\n";
+                    addresses.push_back(address);
+                }
+        }
+        if (!test_support::run_quietly("ip -n " + m_ns + " -batch " + batch.string()))
+            m_error = "the strangers' addresses could not be added";
+    }
+    ~StrangerHost() {
+        if (!m_made.empty()) test_support::run_quietly("ip netns del " + m_made);
+    }
+    StrangerHost(const StrangerHost&) = delete;
+    StrangerHost& operator=(const StrangerHost&) = delete;
+
+    const std::string& ns() const { return m_ns; }
+    const std::string& error() const { return m_error; }
+    std::vector<std::string> addresses;
+
+private:
+    std::string m_ns;
+    std::string m_made; // the namespace, once it exists
+    std::string m_error;
+    test_support::TempDir m_scratch;
+};
+
+constexpr std::uint16_t kRestPort = 12345;
+
+// One request from namespace `ns` at a REST port, as a peer sends one:
+// milliseconds until the whole answer, a 200, was in; else what went wrong,
+// when nothing came within 15 s (longer than a stranger holds a slot) or
+// the answer was another.
+struct RestAnswer {
+    std::optional<long long> took;
+    std::string failure;
+};
+
+RestAnswer timedRestRequest(const std::string& ns, const std::string& address) {
+    RestAnswer result{std::nullopt, "the namespace could not be entered"};
+    test_support::run_in_netns(ns, [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const auto elapsed = [&] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
+        };
+        const test_support::Socket socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (!socket.valid()) {
+            result.failure = "no socket";
+            return;
+        }
+        timeval limit{15, 0};
+        ::setsockopt(socket.fd(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        ::setsockopt(socket.fd(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(kRestPort);
+        ::inet_pton(AF_INET, address.c_str(), &to.sin_addr);
+        if (::connect(socket.fd(), reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+            result.failure = "connect failed after " + std::to_string(elapsed()) + " ms: " + std::strerror(errno);
+            return;
+        }
+        const std::string body = R"({"probe":1})";
+        const std::string request = "POST / HTTP/1.1\r\nHost: " + address + "\r\nContent-Type: application/json\r\n"
+                                    "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        if (!test_support::send_all(socket, request.data(), request.size())) {
+            result.failure = "the request could not be sent: " + std::string(std::strerror(errno));
+            return;
+        }
+        std::string answer;
+        char chunk[4096];
+        ssize_t got = 0;
+        while ((got = ::recv(socket.fd(), chunk, sizeof chunk, 0)) > 0)
+            answer.append(chunk, static_cast<std::size_t>(got));
+        if (answer.rfind("HTTP/1.1 200 ", 0) != 0) {
+            result.failure = "after " + std::to_string(elapsed()) + " ms " +
+                             (got < 0 ? std::string(std::strerror(errno)) : std::string("closed")) + " with \"" +
+                             answer.substr(0, answer.find('\r')) + "\"";
+            return;
+        }
+        result.took = elapsed();
+    });
+    return result;
+}
+
+class DirectChainBesideStrangers : public VpnChain, public ::testing::WithParamInterface<StrangerPlan> {
+protected:
+    void SetUp() override { build(false); }
+};
+
+} // namespace
+
+// From a host beyond the exit, strangers with many addresses in several
+// /24 networks flood the exit's REST port: connections held idle, requests
+// that trickle a byte now and then and never end, connects that leave at
+// once, each reopened as soon as the exit closes it. Meanwhile the client,
+// one of the exit's connected peers, asks for a chain as the VPN page does:
+// it forms, carries bytes and ends on the client's disconnect. The exit
+// logs the strangers it closed, a line a second at most, naming strangers
+// only; the client's own requests at the port, sent four times a second
+// until it disconnects, are each answered, none waiting anywhere near the
+// read limit a stranger's slot would take to come free; and no trickling
+// connection lives much beyond that limit.
+TEST_P(DirectChainBesideStrangers, AChainFormsCarriesBytesAndEndsWhileStrangersFloodTheExitsRestPort) {
+    using Clock = std::chrono::steady_clock;
+    const StrangerPlan plan = GetParam();
+    const int addressCount = plan.networks * plan.perNetwork;
+    rlimit files{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+    const rlim_t wanted = static_cast<rlim_t>(addressCount) * 12 + 2048;
+    if (files.rlim_cur < wanted) {
+        files.rlim_cur = std::min(files.rlim_max, wanted);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    }
+    if (files.rlim_cur < wanted) GTEST_SKIP() << "needs room for " << wanted << " open files";
+
+    // The client's requests at the port with nobody else there.
+    long long alone = 0;
+    for (int i = 0; i < 5; ++i) {
+        const RestAnswer answer = timedRestRequest(home(0).ns(), chain->clientPeer);
+        ASSERT_TRUE(answer.took.has_value()) << answer.failure << "\n" << chain->outputs();
+        alone = std::max(alone, *answer.took);
+    }
+
+    StrangerHost strangers(chain->exitHome->ns(), chain->clientPeer, plan);
+    ASSERT_TRUE(strangers.error().empty()) << strangers.error();
+    auto& exitOut = chain->exitNode->out();
+    const std::size_t logMark = exitOut.text().size();
+    exitOut.markEnd();
+    test_support::RestFlood flood(strangers.ns(), strangers.addresses, chain->clientPeer, kRestPort);
+    const auto began = Clock::now();
+    ASSERT_TRUE(flood.start());
+
+    std::mutex probesMutex;
+    std::vector<long long> beside;       // guarded by probesMutex
+    std::vector<std::string> unanswered; // guarded by probesMutex
+    std::atomic<bool> probing{true};
+    std::thread prober([&] {
+        while (probing) {
+            const RestAnswer answer = timedRestRequest(home(0).ns(), chain->clientPeer);
+            const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count();
+            std::lock_guard lock(probesMutex);
+            if (answer.took)
+                beside.push_back(*answer.took);
+            else
+                unanswered.push_back(std::to_string(at) + " ms into the flood: " + answer.failure);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    });
+    struct Joined {
+        std::atomic<bool>& probing;
+        std::thread& prober;
+        ~Joined() {
+            probing = false;
+            if (prober.joinable()) prober.join();
+        }
+    } joined{probing, prober};
+
+    // The strangers have met their budgets, and held what they were given a
+    // while, before the client asks.
+    EXPECT_TRUE(exitOut.wait("over their share", 15000).has_value()) << exitOut.text().substr(logMark);
+    std::this_thread::sleep_until(began + std::chrono::seconds(3));
+    auto& client = chain->clientNode->out();
+    const std::size_t clientMark = client.text().size();
+    const auto asked = Clock::now();
+    ASSERT_NO_FATAL_FAILURE(connect("direct"));
+    const auto formedMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
+    const std::string clientSince = client.text().substr(clientMark);
+    int handshakes = 0;
+    for (auto at = clientSince.find("HANDSHAKE "); at != std::string::npos; at = clientSince.find("HANDSHAKE ", at + 1))
+        ++handshakes;
+    carriesBytes();
+    // The client's disconnect restarts its peer sockets, and for those
+    // seconds it is no connected peer of the exit but one more stranger:
+    // its requests are measured until then.
+    probing = false;
+    prober.join();
+    ASSERT_NO_FATAL_FAILURE(clientDisconnects());
+    // Long enough that a trickling connection whose bytes renewed the read
+    // limit would outlive it twice.
+    std::this_thread::sleep_until(began + std::chrono::seconds(25));
+    flood.stop();
+    const auto lasted = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - began).count();
+
+    static const std::regex refusal(R"(Closed (\d+) connections of addresses over their share \(last: ([^)]+)\))");
+    int lines = 0;
+    long long closed = 0;
+    std::set<std::string> named;
+    std::string aboutClient; // the exit's lines naming the client's address
+    {
+        const std::string log = exitOut.text().substr(logMark);
+        std::istringstream in(log);
+        for (std::string line; std::getline(in, line);) {
+            if (line.find(chain->clientAddress) != std::string::npos) aboutClient += line + "\n";
+            std::smatch match;
+            if (!std::regex_search(line, match, refusal)) continue;
+            ++lines;
+            closed += std::stoll(match[1].str());
+            named.insert(match[2].str());
+        }
+    }
+    std::lock_guard lock(probesMutex);
+    const long long worst = beside.empty() ? 0 : *std::max_element(beside.begin(), beside.end());
+    std::vector<long long> sorted = beside;
+    std::sort(sorted.begin(), sorted.end());
+    const long long median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    std::cout << "[ FIGURES  ] " << addressCount << " stranger addresses in " << plan.networks
+              << " networks for " << lasted << " s: " << flood.attempts.load() << " connects, "
+              << flood.connected.load() << " taken by the system, " << flood.closedByNode.load()
+              << " held ones ended by the exit, at most " << flood.mostHeld.load()
+              << " held at once; the exit logged " << closed << " closed in " << lines << " lines; the longest "
+              << "trickling connection lived " << flood.longestTrickleMs.load() << " ms\n"
+              << "[ FIGURES  ] the client's requests at the port: alone at most " << alone << " ms; beside "
+              << "the strangers " << beside.size() << " answered, median " << median << " ms, at most " << worst
+              << " ms, " << unanswered.size() << " unanswered; the chain formed " << formedMs << " ms after it was "
+              << "asked for, with " << handshakes << " handshake(s)\n";
+
+    EXPECT_GE(lines, 2);
+    EXPECT_LE(lines, lasted + 2);
+    EXPECT_GT(closed, 100);
+    for (const std::string& address : named) EXPECT_EQ(address.rfind("10.77.", 0), 0u) << address;
+    EXPECT_EQ(named.count(chain->clientAddress), 0u);
+    for (const std::string& failure : unanswered)
+        ADD_FAILURE() << "a request of the client: " << failure << "\nthe exit on the client:\n" << aboutClient;
+    EXPECT_GE(beside.size(), 10u);
+    // Well inside the 10 s read limit after which a stranger's slot would
+    // come free.
+    EXPECT_LT(worst, 5000);
+    // The read limit counts from accept, whatever bytes trickle in.
+    EXPECT_LT(flood.longestTrickleMs.load(), 20000);
+    EXPECT_GT(flood.closedByNode.load(), static_cast<std::uint64_t>(addressCount));
+}
+
+INSTANTIATE_TEST_SUITE_P(Strangers, DirectChainBesideStrangers,
+                         ::testing::Values(StrangerPlan{5, 2}, StrangerPlan{64, 4}),
+                         [](const ::testing::TestParamInfo<StrangerPlan>& plan) {
+                             return std::to_string(plan.param.networks * plan.param.perNetwork) + "AddressesIn" +
+                                    std::to_string(plan.param.networks) + "Networks";
+                         });
