@@ -9,11 +9,12 @@
 // letter outside ASCII, and deleted. Without namespaces the case skips.
 //
 // A second case gives the window's data root a small disk of its own (a
-// tmpfs in the test process's own mounts): the user brings in the profile of
-// a console node, the user's other device, through the login page's import;
-// the disk is filled; the other device adds a file that does not fit, and
-// the window's fetch of it is told as the error notice of a full disk with
-// its figures, the file neither listed nor held. An upload too large for
+// tmpfs in the test process's own mounts), nearly filled. A console node,
+// the user's other device, stored a file that the founder holds too; the
+// user brings that profile in through the login page's import, and once
+// signed in the window's node fetches the file, which does not fit: the
+// window's error notice tells the full disk of the data folder with its
+// figures, and the file is neither listed nor held. An upload too large for
 // that disk is refused by the page with its error banner.
 
 #include <chrono>
