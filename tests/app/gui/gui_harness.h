@@ -41,6 +41,13 @@ inline bool& xAvailable() {
     return available;
 }
 
+// Whether the process runs in network and mount namespaces of its own
+// (main.cpp), where a case may mount a small disk for its data folder.
+inline bool& ownMounts() {
+    static bool own = false;
+    return own;
+}
+
 inline bool spinUntil(const std::function<bool()>& done, int limitMs = 30000) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
     while (!done()) {

@@ -29,8 +29,11 @@ int main(int argc, char** argv) {
     // take over the socket file of a display in use.
     const test_support::OwnXServer xServer;
     // Before any thread starts: the threads made later stay in it. The
-    // program reaches its X server through the server's socket file.
-    if (!test_support::enter_own_netns())
+    // program reaches its X server through the server's socket file. The
+    // mounts are the process's own too: a case may give its data folder a
+    // small disk of its own that nobody else sees.
+    gui_test::ownMounts() = test_support::enter_own_netns(true);
+    if (!gui_test::ownMounts())
         std::fprintf(stderr, "note: no network namespace of its own; a node of this case listens on the "
                              "machine's own ports\n");
     LogsManager::instance();

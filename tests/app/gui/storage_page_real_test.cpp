@@ -7,6 +7,15 @@
 // goes back. Then a file the user adds is listed, found by the search field,
 // exported through the file menu into a folder whose name has a space and a
 // letter outside ASCII, and deleted. Without namespaces the case skips.
+//
+// A second case gives the window's data root a small disk of its own (a
+// tmpfs in the test process's own mounts), nearly filled. A console node,
+// the user's other device, stored a file that the founder holds too; the
+// user brings that profile in through the login page's import, and once
+// signed in the window's node fetches the file, which does not fit: the
+// window's error notice tells the full disk of the data folder with its
+// figures, and the file is neither listed nor held. An upload too large for
+// that disk is refused by the page with its error banner.
 
 #include <chrono>
 #include <filesystem>
@@ -19,10 +28,13 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -40,6 +52,7 @@
 #include "SRC/storage/dfs_folder_model.h"
 #include "dfs/data_security.h"
 #include "dfs/dfs_controller.h"
+#include "dfs/dfs_utils.h"
 #include "gui_harness.h"
 #include "managers/account_controller.h"
 #include "managers/ostrel_node.h"
@@ -78,6 +91,21 @@ QQuickItem* shownText(QQuickWindow* window, const QString& text) {
         queue << item->childItems();
     }
     return found;
+}
+
+// The shown item of that object name in the window's visual tree (a
+// repeater's delegate too, which is no QObject child of the screen).
+QQuickItem* shownNamed(QQuickWindow* window, const char* name) {
+    QQuickItem* top = window->contentItem();
+    while (top && top->parentItem()) top = top->parentItem();
+    QList<QQuickItem*> queue{top};
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (!item || !item->isVisible()) continue;
+        if (item->objectName() == QLatin1String(name) && item->width() > 0 && item->height() > 0) return item;
+        queue << item->childItems();
+    }
+    return nullptr;
 }
 
 // A click where a user would click: the middle of the item, on the screen.
@@ -151,10 +179,17 @@ bool enterNamespace(const std::string& ns) {
 }
 
 // The data root entered for the case, with the node's first node set in its
-// settings file; the previous folder back after it.
+// settings file; the previous folder back after it. With `diskSize` (a
+// tmpfs size, "48m") the root is a disk of that size of its own, mounted in
+// the process's own mounts.
 class DataRoot {
 public:
-    explicit DataRoot(const std::string& firstNode) : m_previous(QDir::currentPath()) {
+    explicit DataRoot(const std::string& firstNode, const char* diskSize = nullptr) : m_previous(QDir::currentPath()) {
+        if (diskSize) {
+            const std::string options = std::string("size=") + diskSize + ",mode=0700";
+            m_mounted = ::mount("tmpfs", m_root.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+            if (!m_mounted) return;
+        }
         ::setenv("TARVEL_DATA_ROOT", m_root.path().c_str(), 1);
         Utils::data_folder_name("public-data");
         m_applied = DataPathConfig::apply(false, QString());
@@ -166,12 +201,15 @@ public:
     ~DataRoot() {
         QDir::setCurrent(m_previous);
         ::unsetenv("TARVEL_DATA_ROOT");
+        if (m_mounted) ::umount2(m_root.path().c_str(), MNT_DETACH);
     }
     bool applied() const { return m_applied; }
+    const std::filesystem::path& path() const { return m_root.path(); }
 
 private:
     test_support::TempDir m_root;
     QString m_previous;
+    bool m_mounted = false;
     bool m_applied = false;
 };
 
@@ -179,8 +217,8 @@ private:
 // storage pages.
 class RealWindow {
 public:
-    explicit RealWindow(const std::string& firstNode)
-        : m_root(firstNode),
+    explicit RealWindow(const std::string& firstNode, const char* diskSize = nullptr)
+        : m_root(firstNode, diskSize),
           m_run(QStringLiteral("qrc:/Main.qml"),
                 [this](QQmlEngine& engine, QQmlContext& context) {
                     m_controller = std::make_unique<TarvelController>(&engine, m_root.applied());
@@ -190,6 +228,7 @@ public:
     ~RealWindow() { m_controller.reset(); }
 
     bool applied() const { return m_root.applied(); }
+    const std::filesystem::path& root() const { return m_root.path(); }
     TarvelController* controller() const { return m_controller.get(); }
     gui_test::WindowRun& run() { return m_run; }
 
@@ -557,4 +596,273 @@ TEST_F(StoragePageReal, TheUserSeesTheProfilesFoldersCreatesOneAndOpensIt) {
     client.send("quit");
     EXPECT_EQ(client.wait_exit(), 0);
     EXPECT_TRUE(run.warnings().isEmpty()) << run.warnings().join("\n").toStdString();
+}
+
+TEST_F(StoragePageReal, AFullDiskOfTheDataFolderIsToldAsAnErrorNoticeAndAnUploadIsRefused) {
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "no xdotool";
+    if (!gui_test::ownMounts()) GTEST_SKIP() << "no mounts of the process's own: the small disk cannot be made";
+    test_support::ConsoleNetwork network(3, {MIRELK_PROGRAM, MIRELK_FOUND_NETWORK});
+    if (!network.available()) GTEST_SKIP() << network.skip_reason();
+    ASSERT_EQ(network.found(0, "1000"), "");
+    ASSERT_EQ(network.start(0), "");
+
+    // The user's other device: a console node beside the founder with a
+    // profile of its own. It adds a file of 10 MB, which the founder takes
+    // as well; its profile is exported as a file, and it ends: the file is
+    // held by the founder only.
+    test_support::NetnsConsoleNode& device = network.node(2);
+    ASSERT_EQ(network.start(2, {"--registration"}), "");
+    ASSERT_EQ(network.wait_online_and_ready(2), "");
+    test_support::TempDir sources;
+    const std::string film = (sources.path() / "film.bin").string();
+    constexpr std::uint64_t kFilmBytes = 10000000;
+    {
+        std::ofstream out(film, std::ios::binary);
+        const std::string block(1000, 'v');
+        for (std::uint64_t i = 0; i < kFilmBytes / block.size(); ++i) out.write(block.data(), 1000);
+        ASSERT_TRUE(out.good());
+    }
+    device.command("dfs add " + film);
+    ASSERT_TRUE(device.wait_for("File: film.bin added successfully", std::chrono::seconds(60))) << device.since_mark();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    bool founderHolds = false;
+    while (!founderHolds && std::chrono::steady_clock::now() < deadline) {
+        network.node(0).settle(std::chrono::milliseconds(500));
+        device.settle(std::chrono::milliseconds(10));
+        founderHolds = network.node(0).logs().find("[LoadManager] Finish ") != std::string::npos;
+    }
+    ASSERT_TRUE(founderHolds) << "the founder never took the file";
+    test_support::TempDir exports;
+    device.command("export file " + exports.path().string());
+    ASSERT_TRUE(device.wait_for("Exported profile to file", std::chrono::seconds(30))) << device.since_mark();
+    const QString exportFolder = QString::fromStdString(exports.path().string());
+    const QStringList profiles = QDir(exportFolder).entryList({QStringLiteral("Mirelk_*.profile")}, QDir::Files);
+    ASSERT_EQ(profiles.size(), 1);
+    const QString profileFile = exportFolder + QLatin1Char('/') + profiles.first();
+    EXPECT_EQ(device.quit(), 0);
+    // The founder keeps printing: what it prints is read meanwhile, so that
+    // it never waits on a full terminal.
+    const auto drain = [&] { network.node(0).settle(std::chrono::milliseconds(1)); };
+
+    // A new device: the window on a data root whose disk is 48 MB.
+    ASSERT_TRUE(enterNamespace(network.net().ns(1)));
+    finishOnboarding();
+    RealWindow real(network.net().founder_address(1), "48m");
+    ASSERT_TRUE(real.applied()) << "the data root on a disk of its own";
+    gui_test::WindowRun& run = real.run();
+    TarvelController* controller = real.controller();
+    QQuickWindow* window = run.window();
+    ASSERT_NE(window, nullptr) << run.warnings().join("\n").toStdString();
+    ASSERT_TRUE(run.shown());
+    ASSERT_TRUE(spinUntil([&] {
+        drain();
+        return controller->nodeInitialised();
+    }, 60000)) << "the node's set-up";
+
+    // The disk filled up to 3 MiB.
+    struct statvfs disk {};
+    ASSERT_EQ(::statvfs(real.root().c_str(), &disk), 0);
+    const std::uint64_t available = static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+    constexpr std::uint64_t kLeft = 3u << 20;
+    ASSERT_GT(available, kLeft + (1u << 20)) << "the node took the small disk already";
+    {
+        std::ofstream filler(real.root() / "filler.bin", std::ios::binary);
+        const std::string block(1 << 20, 'f');
+        for (std::uint64_t written = 0; written + block.size() <= available - kLeft; written += block.size())
+            filler.write(block.data(), static_cast<std::streamsize>(block.size()));
+        filler.write(block.data(), static_cast<std::streamsize>((available - kLeft) % block.size()));
+        ASSERT_TRUE(filler.good());
+    }
+
+    // The profile brought in as a user does on a new device: the card's
+    // link to the import, "Profile file", the file, the credentials.
+    window->requestActivate();
+    ASSERT_TRUE(spinUntil([&] {
+        drain();
+        return shownNamed(window, "linkRowOneArea") != nullptr;
+    }, 30000));
+    ASSERT_TRUE(clickOn(window, shownNamed(window, "linkRowOneArea")));
+    QQuickItem* importScreen = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (importScreen = shownItem(window, "importScreen")) != nullptr; }));
+    QQuickItem* fileCard = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (fileCard = shownNamed(window, "methodFileCard")) != nullptr; }));
+    ASSERT_TRUE(clickOn(window, fileCard));
+    QQuickItem* select = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (select = shownNamed(window, "selectFileButton")) != nullptr; }));
+    // The chooser at the folder of the export; the file's row, then Return
+    // (the dialog's own "Open" where Return does not take the selection).
+    QObject* profileDialog = importScreen->findChild<QObject*>(QStringLiteral("profileFileDialog"));
+    ASSERT_NE(profileDialog, nullptr);
+    profileDialog->setProperty("currentFolder", QUrl::fromLocalFile(exportFolder));
+    ASSERT_TRUE(clickOn(window, select));
+    ASSERT_TRUE(spinUntil([&] { return profileDialog->property("visible").toBool(); }));
+    spinUntil([] { return false; }, 1500);
+    QQuickItem* profileRow = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (profileRow = shownText(window, profiles.first())) != nullptr; }, 10000));
+    ASSERT_TRUE(clickOn(window, profileRow));
+    ASSERT_TRUE(spinUntil([&] { return profileDialog->property("selectedFile").toUrl().toLocalFile() == profileFile; }, 5000))
+        << profileDialog->property("selectedFile").toUrl().toString().toStdString();
+    ASSERT_TRUE(keys({"Return"}));
+    if (!spinUntil([&] { return !profileDialog->property("visible").toBool(); }, 2000)) {
+        ASSERT_TRUE(clickOn(window, shownText(window, QStringLiteral("Open"))));
+    }
+    ASSERT_TRUE(spinUntil([&] {
+        const QQuickItem* path = shownNamed(window, "pathToFencFileTF");
+        return path && !path->property("text").toString().isEmpty();
+    }));
+    ASSERT_TRUE(clickOn(window, shownNamed(window, "importActionButton")));
+    ASSERT_TRUE(spinUntil([&] { return importScreen->property("step").toInt() == 2; }, 5000));
+    shownNamed(window, "loginEcrypt")->setProperty("text", QString::fromStdString(device.login()));
+    shownNamed(window, "passwordEcrypt")->setProperty("text", QString::fromStdString(device.password()));
+    spinUntil([] { return false; }, 300);
+    ASSERT_TRUE(clickOn(window, shownNamed(window, "importActionButton")));
+    // Automatic sign-in next time: either answer signs in now.
+    QQuickItem* agreeImport = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        drain();
+        return (agreeImport = shownItem(window, "agreeButton")) != nullptr;
+    }, 60000));
+    ASSERT_TRUE(clickOn(window, agreeImport));
+    ASSERT_TRUE(spinUntil([&] {
+        drain();
+        return !controller->mainActor().isEmpty() && window->property("logined").toBool();
+    }, 60000)) << "signed in with the imported profile";
+    const QString actor = controller->mainActor();
+    OstrelNode* node = controller->node();
+    ASSERT_NE(node, nullptr);
+
+    // Signed in, the node joins the founder and learns the profile's files
+    // from it; the file it then fetches does not fit: the window's error
+    // notice names the disk of the data folder, with the figures.
+    QObject* notice = window->findChild<QObject*>(QStringLiteral("warningMessageBox"));
+    ASSERT_NE(notice, nullptr);
+    QStringList banners;
+    const auto noteBanner = [&] {
+        if (QQuickItem* shown = shownItem(window, "notificationToolTip")) {
+            const QString message = shown->property("message").toString();
+            if (banners.isEmpty() || banners.back() != message) banners << message;
+        }
+    };
+    const bool told = spinUntil([&] {
+        drain();
+        noteBanner();
+        return notice->property("visible").toBool();
+    }, 180000);
+    const auto state = Utils::call_on_owner_thread(node, [node, actor] {
+        DfsController* dfs = node->dfs_controller();
+        const ActorId owner(actor.toStdString());
+        const auto row = dfs->file_by_name(owner, "film.bin");
+        std::string text = "row ";
+        text += row ? (row->state == Dfs::FileState::Ready ? "Ready" : "not Ready") : "none";
+        if (row) {
+            const auto copy = Dfs::stored_file_path(owner, row->file_id);
+            std::error_code ec;
+            text += copy && std::filesystem::exists(*copy, ec) ? ", held" : ", not held";
+        }
+        return text;
+    });
+    ASSERT_TRUE(state.has_value());
+    if (!told) gui_test::keepPicture(window, "storage_real_disk_full_untold", window->contentItem()->boundingRect().toAlignedRect());
+    ASSERT_TRUE(told) << "no notice; " << *state << "; banners: " << banners.join(" | ").toStdString();
+    EXPECT_EQ(notice->property("title").toString(), QStringLiteral("Not enough free space"));
+    const QString text = notice->property("info_text").toString();
+    const QRegularExpression figures(
+        QStringLiteral("^Not enough free space on the disk of the data folder: (\\d+) bytes needed, (\\d+) bytes free$"));
+    const QRegularExpressionMatch match = figures.match(text);
+    ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+    // The stored copy is sealed for its owner: a little more than the file.
+    const qulonglong needed = match.captured(1).toULongLong();
+    EXPECT_GE(needed, kFilmBytes);
+    EXPECT_LT(needed, kFilmBytes + 65536);
+    const qulonglong free = match.captured(2).toULongLong();
+    EXPECT_GT(free, 0u);
+    EXPECT_LE(free, kLeft) << "the figure is the small disk's, not the machine's";
+    spinUntil([] { return false; }, 500);
+    gui_test::keepPicture(window, "storage_real_disk_full_notice", window->contentItem()->boundingRect().toAlignedRect());
+
+    // Nothing held of it: the row known, not Ready, no stored copy.
+    EXPECT_EQ(*state, "row not Ready, not held");
+
+    // The notice closes with its button.
+    QQuickItem* ok = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (ok = shownItem(window, "agreeButton")) != nullptr; }));
+    ASSERT_TRUE(clickOn(window, ok));
+    ASSERT_TRUE(spinUntil([&] { return !notice->property("visible").toBool(); }, 10000));
+
+    // The storage page, its tour closed: the file is not listed, and no
+    // banner said it came.
+    QObject* appSettings = window->property("appSettings").value<QObject*>();
+    ASSERT_NE(appSettings, nullptr);
+    QQuickItem* menuStorage = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        drain();
+        return (menuStorage = shownItem(window, "menuStorage")) != nullptr;
+    }));
+    // Right after the sign-in the window may still be settling: a click
+    // that did not take is made again, as a user would.
+    QQuickItem* page = nullptr;
+    bool pageShown = false;
+    for (int attempt = 0; attempt < 3 && !pageShown; ++attempt) {
+        spinUntil([] { return false; }, 500);
+        ASSERT_TRUE(clickOn(window, menuStorage));
+        pageShown = spinUntil([&] { return (page = shownItem(window, "dfsPage")) != nullptr; }, 5000);
+    }
+    if (!pageShown) gui_test::keepPicture(window, "storage_real_disk_full_no_page", window->contentItem()->boundingRect().toAlignedRect());
+    ASSERT_TRUE(pageShown) << "notice shown " << notice->property("visible").toBool() << ": "
+                           << notice->property("info_text").toString().toStdString();
+    if (!appSettings->property("onboard_dfs_finished").toBool()) {
+        QQuickItem* tourClose = nullptr;
+        ASSERT_TRUE(spinUntil([&] { return (tourClose = shownChild(page, "onboardingCloseButton")) != nullptr; }));
+        spinUntil([] { return false; }, 500);
+        ASSERT_TRUE(clickOn(window, tourClose));
+        ASSERT_TRUE(spinUntil([&] { return appSettings->property("onboard_dfs_finished").toBool(); }));
+    }
+    ASSERT_TRUE(spinUntil([&] { return !page->property("showDfsLoader").toBool(); }, 10000));
+    spinUntil([&] {
+        drain();
+        noteBanner();
+        return false;
+    }, 1000);
+    if (QQuickItem* files = shownChild(page, "filesView")) {
+        EXPECT_FALSE(fileNames(files).contains(QStringLiteral("film.bin")));
+    }
+    for (const QString& banner : banners) EXPECT_FALSE(banner.contains(QStringLiteral("film.bin"))) << banner.toStdString();
+
+    // An upload of the same file on that disk: the add button, "Upload
+    // file", the file dialog; the page refuses it with its error banner.
+    QObject* fileDialog = page->findChild<QObject*>(QStringLiteral("tempFileDialog"));
+    ASSERT_NE(fileDialog, nullptr);
+    fileDialog->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(sources.path().string())));
+    QQuickItem* uploadEntry = nullptr;
+    ASSERT_TRUE(clickOn(window, shownChild(page, "newButton")));
+    ASSERT_TRUE(spinUntil([&] { return (uploadEntry = shownItem(window, "addMenuUploadFile")) != nullptr; }, 5000));
+    ASSERT_TRUE(clickOn(window, uploadEntry));
+    ASSERT_TRUE(spinUntil([&] { return fileDialog->property("visible").toBool(); }));
+    spinUntil([] { return false; }, 1500);
+    QQuickItem* filmRow = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (filmRow = shownText(window, QStringLiteral("film.bin"))) != nullptr; }, 10000));
+    ASSERT_TRUE(clickOn(window, filmRow));
+    ASSERT_TRUE(spinUntil([&] {
+        return fileDialog->property("selectedFile").toUrl().toLocalFile() == QString::fromStdString(film);
+    }, 5000)) << fileDialog->property("selectedFile").toUrl().toString().toStdString();
+    ASSERT_TRUE(keys({"Return"}));
+    if (!spinUntil([&] { return !fileDialog->property("visible").toBool(); }, 2000)) {
+        ASSERT_TRUE(clickOn(window, shownText(window, QStringLiteral("Open"))));
+    }
+    QQuickItem* banner = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        drain();
+        banner = shownItem(window, "notificationToolTip");
+        return banner && banner->property("message").toString() == QStringLiteral("Not enough free space to upload file");
+    }, 10000)) << (banner ? banner->property("message").toString().toStdString() : std::string("no banner"));
+    EXPECT_TRUE(banner->property("errorLook").toBool());
+    spinUntil([] { return false; }, 300);
+    gui_test::keepPicture(window, "storage_real_disk_full_upload", window->contentItem()->boundingRect().toAlignedRect());
+    spinUntil([&] {
+        drain();
+        return false;
+    }, 2000);
+    if (QQuickItem* files = shownChild(page, "filesView")) {
+        EXPECT_FALSE(fileNames(files).contains(QStringLiteral("film.bin")));
+    }
 }
