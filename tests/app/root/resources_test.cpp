@@ -95,6 +95,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "OnboardingConnector 254.0 UI/Controls/OnboardingConnector.qml\n"
                                 "WindowMoveArea 254.0 UI/Controls/WindowMoveArea.qml\n"
                                 "FocusRing 254.0 UI/Controls/FocusRing.qml\n"
+                                "TarvelFileChooser 254.0 UI/Controls/TarvelFileChooser.qml\n"
                                 "TarvelFolderDialog 254.0 UI/Controls/TarvelFolderDialog.qml\n"
                                 "Blur 254.0 UI/Blur.qml\n"
                                 "VpnSphere 254.0 UI/VpnSphere.qml\n"
