@@ -1,6 +1,7 @@
 // A node of the node library driven by lines on standard input, for tests
 // and benchmarks that run several nodes as processes. It starts a node in
-// the given data folder on the node port, creates a profile, optionally
+// the given data folder on the node port, creates a profile (or, given
+// "--seed <64 hex digits>", restores the profile of that seed), optionally
 // names a first node, and reports what happens as lines on standard output:
 //
 //   READY <system actor id> <node identifier>
@@ -110,6 +111,7 @@
 #include "chain/section.h"
 #include "chain/section_sync.h"
 #include "chain/transaction.h"
+#include "encryption/encryption_tools.h"
 #include "dfs/dfs_controller.h"
 #include "dfs/dirs_file.h"
 #include "dfs/dirs_manager.h"
@@ -179,6 +181,7 @@ struct Options {
     std::size_t dfs_seed = 0; // catalogue rows stored before the network starts
     bool dfs_full = false;    // keep every owner's files, not only the profile's
     bool log_file = false;    // the node's log goes to logs/ in the data folder
+    std::string seed;         // 64 hex digits: the profile restored from this seed, not a fresh one
 };
 
 Options parse(int argc, char** argv) {
@@ -192,6 +195,7 @@ Options parse(int argc, char** argv) {
         if (name == "--dfs-seed") options.dfs_seed = std::stoul(value);
         if (name == "--dfs-mode") options.dfs_full = value == "full";
         if (name == "--log-file") options.log_file = value == "1";
+        if (name == "--seed") options.seed = value;
     }
     return options;
 }
@@ -673,7 +677,19 @@ int main(int argc, char** argv) {
         });
     });
 
-    node.account_controller()->create_profile(Utils::calculate_hash(std::string("test-node")), ActorType::User);
+    const std::string credentials = Utils::calculate_hash(std::string("test-node"));
+    if (options.seed.empty()) {
+        node.account_controller()->create_profile(credentials, ActorType::User);
+    } else {
+        // Nodes given the same seed sign in as one profile, as the devices
+        // of one user do.
+        const std::string bytes = Utils::hex_to_bytes(options.seed);
+        Cryptography::Seed seed{};
+        if (bytes.size() != seed.size()) return 2;
+        std::copy(bytes.begin(), bytes.end(), seed.begin());
+        if (!node.account_controller()->import_from_seed("test-node", "", seed)) return 2;
+        if (!node.account_controller()->login(credentials)) return 2;
+    }
     DfsController& dfs = *node.dfs_controller();
     QObject::connect(&dfs, &DfsController::downloaded, [](const ActorId& owner, const Dfs::DirRow& row) {
         say("DFS_DOWNLOADED " + owner.text() + " " + row.file_id);

@@ -1111,13 +1111,18 @@ void NetworkManager::dispatch(NetworkPackageStorage package, std::size_t wire_si
     const bool has_profile = accounts && accounts->has_current_profile();
 
     // Copies of requests the node has seen, and its own messages coming
-    // back, end here before any signature is checked.
+    // back, end here before any signature is checked. A profile signed in on
+    // several nodes signs on each with the same system actor: only the node
+    // identifier tells this node's messages from those of its other devices,
+    // whose announcements it must take in.
     if (body.status == MessageStatus::NoStatus || body.status == MessageStatus::Request) {
         const bool always = body.type == MessageType::NewActor || body.type == MessageType::CoinReward ||
                             body.type == MessageType::DagTransaction;
         if (!always) {
             if (m_received_ids.lock()->contains(body.id)) return;
-            if (has_profile && body.init_sender == accounts->system_actor().id_) return;
+            if (has_profile && body.init_sender == accounts->system_actor().id_ &&
+                body.init_identifier == node_identifier())
+                return;
         }
     }
 

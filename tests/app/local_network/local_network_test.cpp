@@ -230,6 +230,65 @@ TEST(LocalNetwork, AFileAddedOnOneNodeIsStoredWholeOnAnother) {
         << network.node(0).since_mark();
 }
 
+// The profile node 1 registered, exported with "export file", is imported
+// and signed in on node 2. A file node 1 adds while node 2 is online reaches
+// node 2 through the founder, whole, as every file of its own profile does.
+TEST(LocalNetwork, AFileAddedOnOneDeviceOfAProfileReachesItsOtherDeviceWhileOnline) {
+    ConsoleNetwork network(3, programs());
+    if (!network.available()) GTEST_SKIP() << network.skip_reason();
+    ASSERT_EQ(network.found(0, "1000"), "");
+    ASSERT_EQ(network.start(0), "");
+    ASSERT_EQ(network.start(1), "");
+    ASSERT_EQ(network.wait_online_and_ready(0), "");
+    ASSERT_EQ(network.wait_online_and_ready(1), "");
+    test_support::NetnsConsoleNode& first = network.node(1);
+    test_support::NetnsConsoleNode& second = network.node(2);
+
+    test_support::TempDir exports;
+    first.command("export file " + exports.path().string());
+    ASSERT_TRUE(first.wait_for("Exported profile to file", std::chrono::seconds(30))) << first.since_mark();
+    std::vector<fs::path> exported;
+    for (const auto& entry : fs::directory_iterator(exports.path()))
+        if (entry.path().extension() == ".profile") exported.push_back(entry.path());
+    ASSERT_EQ(exported.size(), 1u);
+    // The last credentials given count: node 1's, those the file is sealed with.
+    ASSERT_EQ(network.start(2, {"--login", first.login(), "--password", first.password(), "--import-profile",
+                                exported.front().string()}),
+              "");
+    ASSERT_EQ(network.wait_online_and_ready(2), "");
+    const auto wallets = network.wallets(1);
+    ASSERT_FALSE(wallets.empty());
+    const auto ids = [](const std::vector<std::pair<std::string, std::string>>& listed) {
+        std::vector<std::string> out;
+        for (const auto& [wallet, amount] : listed) out.push_back(wallet);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    ASSERT_EQ(ids(network.wallets(2)), ids(wallets)) << "node 2 should hold node 1's profile";
+
+    const fs::path source = first.root() / "later.bin";
+    std::string content(300 * 1000 + 17, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 2246822519u) >> 24);
+    std::ofstream(source, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+    first.command("dfs add " + source.string());
+    ASSERT_TRUE(first.wait_for("File: later.bin added successfully", std::chrono::seconds(60))) << first.output();
+
+    std::vector<fs::path> stored;
+    for (const auto& [wallet, amount] : wallets) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(first.data() / "dfs" / wallet, ec))
+            if (entry.is_regular_file()) stored.push_back(entry.path());
+    }
+    ASSERT_EQ(stored.size(), 1u);
+    const std::string original = file_text(stored.front());
+    const fs::path copy =
+        second.data() / "dfs" / stored.front().parent_path().filename() / stored.front().filename();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (file_text(copy) != original && std::chrono::steady_clock::now() < deadline)
+        second.settle(std::chrono::seconds(1));
+    EXPECT_TRUE(file_text(copy) == original) << "no whole copy at node 2: " << copy;
+}
+
 // A joiner killed with SIGKILL while it downloads the chain starts again on
 // the same data directory: its profile and wallets are the same, and it
 // catches up to the founder's chain, every section file equal to the

@@ -4,13 +4,16 @@
 // file B then exports is byte for byte the original. A reports its upload
 // progress up to 100. Between three nodes, a peer that serves other bytes
 // than the signed ones is refused fragment by fragment and an honest one
-// completes the file.
+// completes the file, and a file one device of a profile adds reaches the
+// profile's other device online at the time.
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -227,4 +230,53 @@ TEST(FileDownload, ALyingPeersFragmentsAndRowAreRefusedAndAnHonestPeerCompletesT
     c.process().send("dfs-export " + link + " " + out.string());
     EXPECT_EQ(c.process().wait_line("DFS_EXPORT", 10000), std::optional<std::string>("DFS_EXPORTED"));
     EXPECT_TRUE(read_all(out / "contested.bin") == content);
+}
+
+// One profile signed in on two nodes, A and B, both dialling the first node
+// F: the rows A adds while B is online are announced through F, and B, which
+// keeps its own profile's files, lists each row and fetches the file. The
+// announcements carry the profile's system actor as their creator, the same
+// actor B signs its own messages with.
+TEST(FileDownload, ARowAddedOnOneDeviceOfAProfileReachesItsOtherDeviceWhileOnline) {
+    NodeNetwork network(3);
+    if (!network.available()) GTEST_SKIP() << network.skip_reason();
+    const std::vector<std::string> light_device{"--dfs-mode", "light", "--seed", std::string(64, '7')};
+
+    StoreNode f(network, 0, "full");
+    ASSERT_FALSE(f.wait_ready().empty());
+    StoreNode a(network, 1, light_device);
+    const std::string owner = a.wait_ready();
+    ASSERT_FALSE(owner.empty());
+    StoreNode b(network, 2, light_device);
+    ASSERT_EQ(b.wait_ready(), owner) << "both devices should sign in as the seed's profile";
+    ASSERT_TRUE(f.process().wait_line("ACTIVE " + network.address(1) + " ", 20000));
+    ASSERT_TRUE(f.process().wait_line("ACTIVE " + network.address(2) + " ", 20000));
+    for (StoreNode* node : {&f, &a, &b}) ASSERT_TRUE(node->process().wait_line("SYNCED ", 30000));
+
+    // Two files, one after the other, each of two fragments.
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = "device" + std::to_string(i) + ".bin";
+        std::string content(256000 + 999 * (i + 1), '\0');
+        for (std::size_t j = 0; j < content.size(); ++j)
+            content[j] = static_cast<char>(((j + static_cast<std::size_t>(i)) * 2654435761u) >> 24);
+        {
+            std::ofstream out(a.folder() / name, std::ios::binary);
+            out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        }
+        a.process().send("dfs-load " + (a.folder() / name).string());
+        const auto loaded = a.process().wait_line("DFS_LOAD", 30000);
+        ASSERT_TRUE(loaded.has_value());
+        ASSERT_EQ(loaded->rfind("DFS_LOADED ", 0), 0u) << *loaded;
+        const std::string link = owner + " " + loaded->substr(11);
+
+        ASSERT_TRUE(b.process().wait_line("DFS_DOWNLOADED " + link, 90000))
+            << "B never fetched " << name << " that A added while B was online";
+        b.process().send("dfs-state " + link);
+        EXPECT_EQ(b.process().wait_line("DFS_STATE ", 10000), std::optional<std::string>("DFS_STATE 2"));
+        const fs::path out = b.folder() / ("exported" + std::to_string(i));
+        fs::create_directories(out);
+        b.process().send("dfs-export " + link + " " + out.string());
+        EXPECT_EQ(b.process().wait_line("DFS_EXPORT", 10000), std::optional<std::string>("DFS_EXPORTED"));
+        EXPECT_TRUE(read_all(out / name) == content) << name << " differs at B from what A added";
+    }
 }

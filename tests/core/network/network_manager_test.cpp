@@ -311,6 +311,30 @@ TEST(NetworkManagerTest, CustomMessagesAreDeliveredOnceAndForgeriesDropped) {
     });
 }
 
+// Another node signed in as the node's own profile signs with the same
+// system actor: its messages are handled; the node's own, coming back with
+// its node identifier, are not.
+TEST(NetworkManagerTest, MessagesOfAnotherDeviceOfTheProfileAreTakenAndOwnEchoesDropped) {
+    node_test::run_isolated([&] {
+        TestNode node;
+        CustomRecorder recorder(node.manager());
+        TestPeer device(peer_identifier('1'));
+        device.system = node.system();
+        ASSERT_TRUE(join_all(node, {&device}));
+
+        auto echo = make_init_message(MessagePack::serialize(custom("own echo")), SendMode::Neighbours,
+                                      MessageType::Custom, MessageStatus::Request, node.system().id_, {},
+                                      node.node().node_identifier());
+        ASSERT_TRUE(echo.has_value());
+        device.send(*echo->wire_message(node.system().key_));
+        device.send(device.wire(custom("other device"), MessageType::Custom, SendMode::Neighbours,
+                                MessageStatus::Request));
+        ASSERT_TRUE(spin_until([&] { return !recorder.data.empty(); }));
+        spin_for(500);
+        EXPECT_EQ(recorder.data, std::vector<std::string>{"other device"});
+    });
+}
+
 TEST(NetworkManagerTest, MessageOfAnUnknownSenderWaitsForItsActor) {
     node_test::run_isolated([&] {
         TestNode node;
