@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQml.Models
 import QtCore
 import Qt.labs.folderlistmodel
 import Mirelk 1.0
@@ -187,6 +188,26 @@ Dialog {
             chooser.selectedFolder = chooser.currentFolder
     }
 
+    // The folder's listing exists only while the chooser shows: a closed
+    // chooser on a page reads none of the user's folders and keeps no
+    // listing thread or watcher.
+    readonly property var folderModel: listing.object
+    Instantiator {
+        id: listing
+        active: chooser.visible
+        delegate: FolderListModel {
+            folder: chooser.currentFolder
+            nameFilters: chooser._patterns()
+            showDirs: true
+            showFiles: !chooser.folderMode
+            showDirsFirst: true
+            showDotAndDotDot: false
+            showHidden: false
+            sortCaseSensitive: false
+            caseSensitive: false
+        }
+    }
+
     onAboutToShow: {
         chooser.answered = false
         chooser.typedNameRefused = false
@@ -315,18 +336,7 @@ Dialog {
                 highlightMoveDuration: 0
                 ScrollBar.vertical: ScrollBar {}
 
-                model: FolderListModel {
-                    id: folderModel
-                    folder: chooser.currentFolder
-                    nameFilters: chooser._patterns()
-                    showDirs: true
-                    showFiles: !chooser.folderMode
-                    showDirsFirst: true
-                    showDotAndDotDot: false
-                    showHidden: false
-                    sortCaseSensitive: false
-                    caseSensitive: false
-                }
+                model: chooser.folderModel
 
                 // The keyboard moves the pick as the pointer does.
                 Keys.onUpPressed: chooser._pick(Math.max(0, list.currentIndex - 1), false)
@@ -394,7 +404,8 @@ Dialog {
             ManropeText {
                 objectName: "fileChooserEmpty"
                 anchors.centerIn: parent
-                visible: folderModel.status === FolderListModel.Ready && folderModel.count === 0
+                visible: !!chooser.folderModel && chooser.folderModel.status === FolderListModel.Ready
+                         && chooser.folderModel.count === 0
                 text: qsTr("This folder is empty")
                 color: Colors.file_chooser.secondary
                 font.pixelSize: 14
