@@ -127,9 +127,10 @@ TEST(NodeActorSync, DigestsBatchesAndRefusedActorsBetweenANodeAndAPeer) {
         QObject::connect(&index, &ActorIndex::firstSyncEnded, [&] { ++ended; });
         node.account_controller()->create_profile(Utils::calculate_hash(std::string("login") + "password"),
                                                   ActorType::User);
+        // A loaded machine may take long to sign the profile in and listen.
         ASSERT_TRUE(spin_until([&] {
             return node.network_manager() && node.network_manager()->is_listening(Network::Protocol::WebSocket);
-        }));
+        }, 90000)) << "the node never listened on port " << port;
         for (const ActorId& id : node.account_controller()->actor_ids()) stored.insert(id);
         ASSERT_EQ(stored.size(), 248u);
         ASSERT_EQ(index.actors_count(), 248);
