@@ -70,6 +70,8 @@ public:
     QString protocolName() const override { return QStringLiteral("WebSocket"); }
     Network::Protocol protocol() const override { return Network::Protocol::WebSocket; }
     bool isActive() const override;
+    // The connection's own port: the peer's, or this end's on an outgoing
+    // connection to the common node port. Safe from any thread.
     quint16 port() const override;
     quint16 serverPort() const override;
     void flush() override;
@@ -94,6 +96,8 @@ private slots:
 
 private:
     void connectSocketSignals();
+    // Keeps the ports port() reports, on the socket's thread.
+    void note_ports();
     // Writes a sealed frame body; an empty one (no key) is dropped.
     void sendSealed(const QByteArray& body);
     void sendPublicKey();
@@ -162,6 +166,9 @@ private:
     std::size_t m_cached_bytes = 0;
     // Mirrors the web socket's connected state for readers on other threads.
     std::atomic<bool> m_transport_up{false};
+    // port(), taken when the transport comes up; the web socket itself is
+    // only touched on its own thread.
+    std::atomic<quint16> m_shown_port{0};
     // A dequeue is scheduled and has not run yet.
     std::atomic<bool> m_dequeue_requested{false};
     // The send queues overflowed once; the close is on its way.

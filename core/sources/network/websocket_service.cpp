@@ -55,7 +55,7 @@ WebSocketService::WebSocketService(QWebSocket* accepted, SocketHost* host, QObje
         m_opened_at = QDateTime::currentMSecsSinceEpoch();
         m_ws = accepted;
         set_ip(plain_address(*m_ws));
-        m_port = m_ws->peerPort();
+        note_ports();
         m_transport_up = m_ws->isValid();
         if (const auto held = m_host->log_pass("ws-new-service"))
             LOG_MESSAGE(LogLevel::None, "[WS] New service: {}{}", to_std(m_ip), LogThrottle::note(*held));
@@ -149,11 +149,12 @@ void WebSocketService::open(const QString& ip, quint16 port) {
 
 bool WebSocketService::isActive() const { return m_activated && m_transport_up; }
 
-quint16 WebSocketService::port() const {
-    if (m_ws == nullptr) return 0;
-    const quint16 peer = m_ws->peerPort();
+quint16 WebSocketService::port() const { return m_shown_port.load(std::memory_order_relaxed); }
+
+void WebSocketService::note_ports() {
+    m_port = m_ws->peerPort();
     // An outgoing connection to the common node port: the local end tells it apart.
-    return peer == serverPort() ? m_ws->localPort() : peer;
+    m_shown_port.store(m_port == serverPort() ? m_ws->localPort() : m_port, std::memory_order_relaxed);
 }
 
 quint16 WebSocketService::serverPort() const { return m_host->listening_port(); }
@@ -226,7 +227,7 @@ void WebSocketService::onConnected() {
         return;
     }
     set_ip(plain_address(*m_ws));
-    m_port = m_ws->peerPort();
+    note_ports();
     m_transport_up = m_ws->isValid();
     sendPublicKey();
     LOG_MESSAGE(LogLevel::None, "[WS] {} New service: {} {}", m_direction, to_std(m_ip), port());

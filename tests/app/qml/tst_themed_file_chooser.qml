@@ -115,6 +115,9 @@ TestCase {
         keyClick(Qt.Key_Backspace)
         tryCompare(made, "currentFolder", url(folder))
         verify(!part("fileChooserAccept").enabled, "nothing picked yet")
+        // The folder is listed again on its own thread: a click before the
+        // listing is whole may land on a row that then moves.
+        tryVerify(() => rows().count === 4, 5000, "rows " + rows().count)
         mouseClick(rowNamed("b.png"))
         compare(String(made.selectedFile), url(folder + "/b.png"))
         keyClick(Qt.Key_Down)

@@ -19,6 +19,7 @@
 #include "managers/account_controller.h"
 #include "network/message_body.h"
 #include "network/network_manager.h"
+#include "support/listen_port.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "utils/hash.h"
@@ -35,11 +36,7 @@ using test_support::TempDir;
 
 constexpr const char* kPeerIdentifier = "raw-peer-node";
 
-quint16 free_port() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-    return probe.serverPort();
-}
+quint16 free_port() { return test_support::listen_port(); }
 
 Actor<KeyPublic> make_actor() {
     Actor<KeyPrivate> actor;

@@ -25,17 +25,14 @@
 #include "network/network_manager.h"
 #include "network_harness.h"
 #include "support/isolated.h"
+#include "support/listen_port.h"
 #include "support/temp_dir.h"
 #include "utils/hash.h"
 #include "utils/message_pack.h"
 
 namespace manager_test {
 
-inline quint16 free_port() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+inline quint16 free_port() { return test_support::listen_port(); }
 
 // The node under test in its own data folder.
 class TestNode {
