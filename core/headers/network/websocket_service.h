@@ -166,8 +166,8 @@ private:
     std::size_t m_cached_bytes = 0;
     // Mirrors the web socket's connected state for readers on other threads.
     std::atomic<bool> m_transport_up{false};
-    // port(), taken when the transport comes up; the web socket itself is
-    // only touched on its own thread.
+    // port(), taken when the transport comes up and 0 once closed; the web
+    // socket itself is only touched on its own thread.
     std::atomic<quint16> m_shown_port{0};
     // A dequeue is scheduled and has not run yet.
     std::atomic<bool> m_dequeue_requested{false};

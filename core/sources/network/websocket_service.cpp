@@ -707,6 +707,7 @@ void WebSocketService::closeSocket() {
         ws->deleteLater();
     }
     m_transport_up = false;
+    m_shown_port.store(0, std::memory_order_relaxed);
 
     if (!m_disconnect_signalled) {
         m_disconnect_signalled = true;
