@@ -33,6 +33,7 @@
 
 #include "chain/key_private.h"
 #include "network/isocket_service.h"
+#include "support/netns_thread.h"
 #include "utils/encoding.h"
 #include "utils/json_convert.h"
 
@@ -61,26 +62,12 @@ public:
     // False when the threads could not enter the namespace.
     bool start() {
         m_running = true;
-        std::atomic<int> entered{0};
-        std::atomic<int> failed{0};
-        for (int t = 0; t < m_threads; ++t) {
-            m_workers.emplace_back([this, t, &entered, &failed] {
-                const int fd = ::open(("/var/run/netns/" + m_ns).c_str(), O_RDONLY | O_CLOEXEC);
-                const bool ok = fd >= 0 && ::setns(fd, CLONE_NEWNET) == 0;
-                if (fd >= 0) ::close(fd);
-                (ok ? entered : failed)++;
-                if (ok) run(t);
-            });
-        }
-        while (entered + failed < m_threads) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return failed == 0;
+        return m_workers.start(m_ns, m_threads, [this](int t) { run(t); });
     }
 
     void stop() {
         m_running = false;
-        for (std::thread& worker : m_workers)
-            if (worker.joinable()) worker.join();
-        m_workers.clear();
+        m_workers.join();
     }
 
     const Counts& counts() const { return m_counts; }
@@ -303,7 +290,7 @@ private:
     int m_threads;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_strangers{false};
-    std::vector<std::thread> m_workers;
+    NetnsWorkers m_workers;
     Counts m_counts;
 };
 

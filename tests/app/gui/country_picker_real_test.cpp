@@ -32,9 +32,11 @@
 #include "singbox_filter_rules.h"
 #include "support/temp_dir.h"
 #include "utils/system_info.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::DataRoot;
 
 namespace {
 
@@ -90,26 +92,6 @@ bool nextFrame(QQuickWindow* window) {
     QObject::disconnect(counting);
     return drawn;
 }
-
-// The data root entered for the case, the previous folder back after it.
-class DataRoot {
-public:
-    DataRoot() : m_previous(QDir::currentPath()) {
-        ::setenv("TARVEL_DATA_ROOT", m_root.path().c_str(), 1);
-        Utils::data_folder_name("public-data");
-        m_applied = DataPathConfig::apply(false, QString());
-    }
-    ~DataRoot() {
-        QDir::setCurrent(m_previous);
-        ::unsetenv("TARVEL_DATA_ROOT");
-    }
-    bool applied() const { return m_applied; }
-
-private:
-    test_support::TempDir m_root;
-    QString m_previous;
-    bool m_applied = false;
-};
 
 const QStringList kCountries{"Germany", "France",  "Japan",  "Canada", "Brazil",  "Spain",
                              "Italy",   "Sweden",  "Norway", "Poland", "Austria", "Australia"};

@@ -50,54 +50,22 @@
 #include "utils/owner_thread.h"
 #include "utils/system_info.h"
 #include "utils/variant_model.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
 using gui_test::shownItem;
+using gui_test::DataRoot;
+using gui_test::clickOn;
+using gui_test::shownChild;
+using gui_test::sceneRect;
 
 namespace {
-
-QQuickItem* shownChild(QQuickItem* root, const char* name) {
-    if (!root) return nullptr;
-    for (QQuickItem* item : root->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) return item;
-    return nullptr;
-}
-
-// A click where a user would click: the middle of the item, on the screen.
-bool clickOn(QQuickWindow* window, QQuickItem* item) {
-    if (!item) return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPoint at = window->mapToGlobal(centre.toPoint());
-    return gui_test::xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
-
-QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
 
 std::string decoded(const QImage& image) {
     const auto code = test_support::decodeImage(image);
     return code ? code->bytes : std::string("(no code)");
 }
-
-// The data root entered for the case, the previous folder back after it.
-class DataRoot {
-public:
-    DataRoot() : m_previous(QDir::currentPath()) {
-        ::setenv("TARVEL_DATA_ROOT", m_root.path().c_str(), 1);
-        Utils::data_folder_name("public-data");
-        m_applied = DataPathConfig::apply(false, QString());
-    }
-    ~DataRoot() {
-        QDir::setCurrent(m_previous);
-        ::unsetenv("TARVEL_DATA_ROOT");
-    }
-    bool applied() const { return m_applied; }
-
-private:
-    test_support::TempDir m_root;
-    QString m_previous;
-    bool m_applied = false;
-};
 
 // The main window with the real root controller on a fresh data root, the
 // real parser and sharing service, onboarding finished.

@@ -29,9 +29,11 @@
 #include "gui_harness.h"
 #include "support/qr_decode.h"
 #include "utils/variant_model.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::sceneRect;
 
 namespace {
 
@@ -51,10 +53,6 @@ QQuickItem* shownIn(QQuickItem* root, const char* name) {
     for (QQuickItem* candidate : root->findChildren<QQuickItem*>(QString::fromLatin1(name)))
         if (candidate->isVisible()) return candidate;
     return nullptr;
-}
-
-QRect sceneRect(QQuickItem* item) {
-    return item ? item->mapRectToScene(item->boundingRect()).toAlignedRect() : QRect();
 }
 
 std::string decoded(const QImage& image) {

@@ -12,11 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "gui_harness.h"
+#include "window_input.h"
 #include "window_run.h"
 
 namespace {
 
 using gui_test::spinUntil;
+using gui_test::sceneRect;
 
 const QStringList kTestPhrase = {"abandon", "ability", "able",    "about",    "above",   "absent",
                                  "absorb",  "abstract", "absurd", "abuse",    "access",  "accident",
@@ -28,8 +30,6 @@ const char* kTestHex = "5f1c0e9a7b3d42e8a61f09c4d2b7e05a3c8f61d947b20e5ac13f78d6
 QQuickItem* named(QQuickWindow* window, const char* name) {
     return window->findChild<QQuickItem*>(QString::fromLatin1(name));
 }
-
-QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
 
 // Every shown item of the tree inside `area`, by scene rectangle.
 void expectInside(QQuickItem* item, const QRect& area, const char* look) {

@@ -36,19 +36,17 @@
 #include "gui_harness.h"
 #include "support/qr_decode.h"
 #include "utils/variant_model.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::makeMock;
 using gui_test::shownItem;
 using gui_test::spinUntil;
+using gui_test::sceneRect;
 
 namespace {
 
 const QString kWallet = QStringLiteral("a1b2c3d4e5f60718293a4b5c6d7e8f9012345678");
-
-QRect sceneRect(QQuickItem* item) {
-    return item ? item->mapRectToScene(item->boundingRect()).toAlignedRect() : QRect();
-}
 
 // A click where a user would click: the middle of the item on the screen,
 // once the item stays in place.

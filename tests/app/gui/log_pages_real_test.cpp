@@ -26,9 +26,12 @@
 #include "support/temp_dir.h"
 #include "utils/logs_manager.h"
 #include "utils/system_info.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::DataRoot;
+using gui_test::clickOn;
 
 namespace {
 
@@ -45,14 +48,6 @@ QQuickItem* shownIn(QQuickItem* item, const QString& name) {
 
 QQuickItem* shownItem(QQuickWindow* window, const char* name) {
     return shownIn(window->contentItem(), QString::fromLatin1(name));
-}
-
-// A click where a user would click: the middle of the item, on the screen.
-bool clickOn(QQuickWindow* window, QQuickItem* item) {
-    if (!item) return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPoint at = window->mapToGlobal(centre.toPoint());
-    return gui_test::xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
 bool clickOnShown(QQuickWindow* window, const char* name) {
@@ -80,25 +75,6 @@ public:
 
 private:
     QStringList* m_revealed;
-};
-
-class DataRoot {
-public:
-    DataRoot() : m_previous(QDir::currentPath()) {
-        ::setenv("TARVEL_DATA_ROOT", m_root.path().c_str(), 1);
-        Utils::data_folder_name("public-data");
-        m_applied = DataPathConfig::apply(false, QString());
-    }
-    ~DataRoot() {
-        QDir::setCurrent(m_previous);
-        ::unsetenv("TARVEL_DATA_ROOT");
-    }
-    bool applied() const { return m_applied; }
-
-private:
-    test_support::TempDir m_root;
-    QString m_previous;
-    bool m_applied = false;
 };
 
 } // namespace

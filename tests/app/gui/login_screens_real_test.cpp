@@ -41,9 +41,11 @@
 #include "managers/account_controller.h"
 #include "support/temp_dir.h"
 #include "utils/system_info.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::sceneRect;
 
 namespace {
 
@@ -66,8 +68,6 @@ QQuickItem* shownItem(QQuickWindow* window, const char* name) {
     const std::vector<QQuickItem*> items = shownItems(window, name);
     return items.empty() ? nullptr : items.front();
 }
-
-QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
 
 QPoint screenPoint(QQuickWindow* window, QQuickItem* item) {
     return window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());

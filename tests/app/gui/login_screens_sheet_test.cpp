@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "gui_harness.h"
+#include "window_input.h"
+
+using gui_test::sceneRect;
 
 namespace {
 
@@ -32,8 +35,6 @@ std::vector<QQuickItem*> shownItems(QQuickWindow* window, const char* name) {
     collectShown(window->contentItem(), QString::fromLatin1(name), items);
     return items;
 }
-
-QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
 
 // Whether some pixel of `area` is not the colour `background`.
 bool differs(const QImage& image, const QRect& area, QColor background) {

@@ -33,12 +33,16 @@
 #include "SRC/client/client_controller.h"
 #include "SRC/client/gui_startup.h"
 #include "gui_harness.h"
+#include "window_input.h"
 #include "program_run.h"
 #include "program_session.h"
 #include "support/console_network.h"
 #include "support/temp_dir.h"
 
 using gui_test::spinUntil;
+using gui_test::keys;
+using gui_test::type;
+using gui_test::clickOnceStill;
 
 namespace {
 
@@ -46,34 +50,6 @@ const QString kNoPeer = QStringLiteral("No peer yet. To join a network, start Mi
 const QString kJoin = QStringLiteral("mirelk --connect-to-node <address>");
 
 QQuickItem* shown(QObject* under, const char* name) { return under ? gui_test::shownItem(under, name) : nullptr; }
-
-// A click where a user would click: the middle of the item, once it stays
-// in place.
-bool clickOn(QQuickWindow* window, QQuickItem* item) {
-    if (!item) return false;
-    QRectF last;
-    int unchanged = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (unchanged < 3 && std::chrono::steady_clock::now() < deadline) {
-        spinUntil([] { return false; }, 50);
-        const QRectF now = item->mapRectToScene(item->boundingRect());
-        unchanged = now == last ? unchanged + 1 : 0;
-        last = now;
-    }
-    const QPoint at = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    return gui_test::xdotool(
-        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "1"});
-}
-
-bool type(const QString& text) { return gui_test::xdotool({"type", "--delay", "40", text}); }
-
-bool keys(const QStringList& names) {
-    for (const QString& name : names) {
-        if (!gui_test::xdotool({"key", "--clearmodifiers", name})) return false;
-        spinUntil([] { return false; }, 400);
-    }
-    return true;
-}
 
 QRect whole(QQuickWindow* window) { return QRect(0, 0, window->width(), window->height()); }
 
@@ -156,7 +132,7 @@ TEST_F(NewUserReal, WithNoPeerEveryWaitingPageSaysWhyAndHowToJoin) {
     QQuickItem* login = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (login = shown(window, "loginField")) != nullptr; }, 30000));
     ASSERT_TRUE(spinUntil([&] { return !shown(window, "loginWaiter"); }, 30000));
-    ASSERT_TRUE(clickOn(window, login));
+    ASSERT_TRUE(clickOnceStill(window, login));
     const QString password = QStringLiteral("Tr0ub4dour-pass");
     ASSERT_TRUE(type(QStringLiteral("alice")));
     ASSERT_TRUE(keys({"Tab"}));
@@ -199,10 +175,10 @@ TEST_F(NewUserReal, WithNoPeerEveryWaitingPageSaysWhyAndHowToJoin) {
         ASSERT_TRUE(setDarkTheme(window, dark));
 
         // The VPN page's location pop-up: no country, and why.
-        ASSERT_TRUE(clickOn(window, shown(window, "menuVpn")));
+        ASSERT_TRUE(clickOnceStill(window, shown(window, "menuVpn")));
         QQuickItem* card = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (card = shown(window, "locationCardMouse")) != nullptr; }));
-        ASSERT_TRUE(clickOn(window, card));
+        ASSERT_TRUE(clickOnceStill(window, card));
         QObject* popup = window->findChild<QObject*>(QStringLiteral("selectLocationPopup"));
         ASSERT_NE(popup, nullptr);
         ASSERT_TRUE(spinUntil([&] { return popup->property("opened").toBool(); })) << "the pop-up opens";
@@ -213,7 +189,7 @@ TEST_F(NewUserReal, WithNoPeerEveryWaitingPageSaysWhyAndHowToJoin) {
         ASSERT_TRUE(spinUntil([&] { return !popup->property("visible").toBool(); }));
 
         // The Locations page.
-        ASSERT_TRUE(clickOn(window, shown(window, "menuLocations")));
+        ASSERT_TRUE(clickOnceStill(window, shown(window, "menuLocations")));
         QQuickItem* locations = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (locations = shown(window, "locationsPage")) != nullptr; }));
         EXPECT_TRUE(noteSays(locations, "locationsWaitNote")) << "the Locations page says why it waits";
@@ -221,14 +197,14 @@ TEST_F(NewUserReal, WithNoPeerEveryWaitingPageSaysWhyAndHowToJoin) {
 
         // The storage page: New Folder opens nothing and says why, with the
         // error look.
-        ASSERT_TRUE(clickOn(window, shown(window, "menuStorage")));
+        ASSERT_TRUE(clickOnceStill(window, shown(window, "menuStorage")));
         QQuickItem* storage = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (storage = shown(window, "dfsPage")) != nullptr; }));
         QQuickItem* newFolder = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (newFolder = shown(storage, "newFolderMouse")) != nullptr; }, 30000));
         QObject* banner = window->findChild<QObject*>(QStringLiteral("notificationToolTip"));
         ASSERT_NE(banner, nullptr);
-        ASSERT_TRUE(clickOn(window, newFolder));
+        ASSERT_TRUE(clickOnceStill(window, newFolder));
         ASSERT_TRUE(spinUntil([&] { return banner->property("visible").toBool(); }));
         EXPECT_EQ(banner->property("message").toString(),
                   QStringLiteral("Waiting for network connection\nNo peer yet. The Locations page says how to join a "
@@ -239,14 +215,14 @@ TEST_F(NewUserReal, WithNoPeerEveryWaitingPageSaysWhyAndHowToJoin) {
                               whole(window));
 
         // Settings, Account, the user name: the field waits, and says why.
-        ASSERT_TRUE(clickOn(window, shown(window, "menuSettings")));
+        ASSERT_TRUE(clickOnceStill(window, shown(window, "menuSettings")));
         QQuickItem* settings = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (settings = shown(window, "settingsPage")) != nullptr; }));
         if (!shown(settings, "usernamePage")) {
             ASSERT_TRUE(spinUntil([&] { return shown(settings, "accountCard") != nullptr; }));
-            ASSERT_TRUE(clickOn(window, shown(settings, "accountCard")));
+            ASSERT_TRUE(clickOnceStill(window, shown(settings, "accountCard")));
             ASSERT_TRUE(spinUntil([&] { return shown(settings, "accountUsernameCard") != nullptr; }));
-            ASSERT_TRUE(clickOn(window, shown(settings, "accountUsernameCard")));
+            ASSERT_TRUE(clickOnceStill(window, shown(settings, "accountUsernameCard")));
         }
         ASSERT_TRUE(spinUntil([&] { return shown(settings, "usernamePage") != nullptr; }));
         QQuickItem* field = shown(settings, "usernameTf");

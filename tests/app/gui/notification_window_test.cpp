@@ -27,9 +27,11 @@
 #include "gui_harness.h"
 #include "support/temp_dir.h"
 #include "utils/variant_model.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::sceneRect;
 
 namespace {
 
@@ -53,10 +55,6 @@ QQuickItem* namedIn(QQuickItem* parent, const char* name) {
     for (QQuickItem* item : parent->findChildren<QQuickItem*>(QString::fromLatin1(name)))
         if (item->isVisible()) return item;
     return nullptr;
-}
-
-QRect sceneRect(QQuickItem* item) {
-    return item ? item->mapRectToScene(item->boundingRect()).toAlignedRect() : QRect();
 }
 
 // Pixels of the area clearly apart from the background.

@@ -45,30 +45,20 @@
 #include "support/temp_dir.h"
 #include "utils/system_info.h"
 #include "utils/variant_model.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
 using gui_test::shownItem;
+using gui_test::clickOn;
+using gui_test::shownChild;
+using gui_test::sceneRect;
 
 namespace {
 
 // The login form's fields of the client test node's profile.
 const QString kLogin = QStringLiteral("test-client-node");
 const QString kPassword = QStringLiteral("Client-Node1");
-
-QQuickItem* shownChild(QQuickItem* root, const char* name) {
-    if (!root) return nullptr;
-    for (QQuickItem* item : root->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-        if (item->isVisible()) return item;
-    return nullptr;
-}
-
-bool clickOn(QQuickWindow* window, QQuickItem* item) {
-    if (!item) return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QPoint at = window->mapToGlobal(centre.toPoint());
-    return gui_test::xdotool({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
 
 bool typeText(const QString& text) { return gui_test::xdotool({"type", "--delay", "40", text}); }
 
@@ -79,8 +69,6 @@ bool pressKeys(const QStringList& names) {
     }
     return true;
 }
-
-QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
 
 std::string linesOf(const test_support::LineProcess& process) {
     std::string text;

@@ -21,9 +21,11 @@
 #include "SRC/wallet/wallet_uri_parser.h"
 #include "gui_harness.h"
 #include "utils/variant_model.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::sceneRect;
 
 namespace {
 
@@ -41,10 +43,6 @@ QQuickItem* shownIn(QQuickItem* root, const char* name) {
     for (QQuickItem* candidate : root->findChildren<QQuickItem*>(QString::fromLatin1(name)))
         if (candidate->isVisible()) return candidate;
     return nullptr;
-}
-
-QRect sceneRect(QQuickItem* item) {
-    return item ? item->mapRectToScene(item->boundingRect()).toAlignedRect() : QRect();
 }
 
 class FlowWindow {

@@ -39,9 +39,14 @@
 #include "support/temp_dir.h"
 #include "utils/system_info.h"
 #include "program_session.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::keys;
+using gui_test::type;
+using gui_test::sceneRect;
+using gui_test::clickOnceStill;
 
 namespace {
 
@@ -65,38 +70,6 @@ QQuickItem* shownItem(QQuickItem* under, const char* name) {
 }
 
 QQuickItem* shownItem(QQuickWindow* window, const char* name) { return shownItem(window->contentItem(), name); }
-
-// A click where a user would click: the middle of the item, on the screen,
-// once the item stays in place. A line shown or hidden just before (the
-// mismatch line above Change) moves what follows it only at the page's next
-// layout pass, which a loaded machine may run after the click was aimed.
-bool clickOn(QQuickWindow* window, QQuickItem* item) {
-    if (!item) return false;
-    QRectF last;
-    int unchanged = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (unchanged < 3 && std::chrono::steady_clock::now() < deadline) {
-        spinUntil([] { return false; }, 50);
-        const QRectF now = item->mapRectToScene(item->boundingRect());
-        unchanged = now == last ? unchanged + 1 : 0;
-        last = now;
-    }
-    const QPoint at = window->mapToGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    return gui_test::xdotool(
-        {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "1"});
-}
-
-bool type(const QString& text) { return gui_test::xdotool({"type", "--delay", "40", text}); }
-
-bool keys(const QStringList& names) {
-    for (const QString& name : names) {
-        if (!gui_test::xdotool({"key", "--clearmodifiers", name})) return false;
-        spinUntil([] { return false; }, 400);
-    }
-    return true;
-}
-
-QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
 
 // The data root entered for the case, the previous folder back after it.
 class DataRoot {
@@ -161,7 +134,7 @@ struct MessageCapture {
 };
 
 bool typeInto(QQuickWindow* window, QQuickItem* field, const QString& text) {
-    if (!clickOn(window, field)) return false;
+    if (!clickOnceStill(window, field)) return false;
     spinUntil([] { return false; }, 200);
     return type(text);
 }
@@ -172,7 +145,7 @@ void registerAtTheCard(QQuickWindow* window, const QString& password, QQuickItem
     QQuickItem* login = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (login = shownItem(window, "loginField")) != nullptr; }, 30000));
     ASSERT_TRUE(spinUntil([&] { return !shownItem(window, "loginWaiter"); }, 30000));
-    ASSERT_TRUE(clickOn(window, login));
+    ASSERT_TRUE(clickOnceStill(window, login));
     ASSERT_TRUE(type(QStringLiteral("alice")));
     ASSERT_TRUE(keys({"Tab"}));
     ASSERT_TRUE(type(password));
@@ -231,7 +204,7 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndS
         ASSERT_TRUE(client->verifyPassword(QStringLiteral("alice"), oldPassword));
 
         // Settings, Account.
-        ASSERT_TRUE(clickOn(window, menuSettings));
+        ASSERT_TRUE(clickOnceStill(window, menuSettings));
         QQuickItem* page = nullptr;
         ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "settingsPage")) != nullptr; }));
         QQuickItem* stack = shownItem(page, "stackview");
@@ -242,7 +215,7 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndS
         const QString mainList = QStringLiteral("settingsMainList");
         const QString account = QStringLiteral("accountPage");
         ASSERT_TRUE(spinUntil([&] { return shownItem(page, "accountCard") != nullptr; }));
-        ASSERT_TRUE(clickOn(window, shownItem(page, "accountCard")));
+        ASSERT_TRUE(clickOnceStill(window, shownItem(page, "accountCard")));
         ASSERT_TRUE(settledOn({mainList, account}));
         QQuickItem* cards = shownItem(page, "accountCards");
         ASSERT_NE(cards, nullptr);
@@ -251,13 +224,13 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndS
         gui_test::keepPicture(window, "settings_account_page", sceneRect(page));
 
         // The user name page: a refused name shows its line and sends nothing.
-        ASSERT_TRUE(clickOn(window, shownItem(page, "accountUsernameCard")));
+        ASSERT_TRUE(clickOnceStill(window, shownItem(page, "accountUsernameCard")));
         ASSERT_TRUE(settledOn({mainList, account, QStringLiteral("usernamePage")}));
         QQuickItem* nameField = shownItem(page, "usernameTf");
         ASSERT_NE(nameField, nullptr);
         if (nameField->isEnabled()) {
             ASSERT_TRUE(typeInto(window, nameField, QStringLiteral("abcde")));
-            ASSERT_TRUE(clickOn(window, shownItem(page, "usernameSave")));
+            ASSERT_TRUE(clickOnceStill(window, shownItem(page, "usernameSave")));
             EXPECT_TRUE(spinUntil([&] {
                 return shownItem(page, "txtUsernameError")->property("text").toString()
                        == QStringLiteral("Username must be longer than 5 characters");
@@ -267,11 +240,11 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndS
         }
         spinUntil([] { return false; }, 300);
         gui_test::keepPicture(window, "settings_account_username", sceneRect(page));
-        ASSERT_TRUE(clickOn(window, shownItem(page, "sectionBack")));
+        ASSERT_TRUE(clickOnceStill(window, shownItem(page, "sectionBack")));
         ASSERT_TRUE(settledOn({mainList, account}));
 
         // Login and password: a mismatched repeat keeps Change off.
-        ASSERT_TRUE(clickOn(window, shownItem(page, "accountCredentialsCard")));
+        ASSERT_TRUE(clickOnceStill(window, shownItem(page, "accountCredentialsCard")));
         const QString credentials = QStringLiteral("credentialsPage");
         ASSERT_TRUE(settledOn({mainList, account, credentials}));
         QQuickItem* credentialsPage = shownItem(page, "credentialsPage");
@@ -290,7 +263,7 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndS
         ASSERT_TRUE(type(QStringLiteral("t")));
         ASSERT_TRUE(spinUntil([&] { return change->isEnabled(); })) << "the repeat matches";
         EXPECT_EQ(shownItem(credentialsPage, "mismatchText"), nullptr);
-        ASSERT_TRUE(clickOn(window, change));
+        ASSERT_TRUE(clickOnceStill(window, change));
         QObject* toolTip = window->findChild<QObject*>(QStringLiteral("notificationToolTip"));
         ASSERT_NE(toolTip, nullptr);
         ASSERT_TRUE(settledOn({mainList, account}))
@@ -304,11 +277,11 @@ TEST_F(SettingsAccountReal, SignInChangeLoginAndPasswordVisitTheAccountPagesAndS
         EXPECT_FALSE(QSettings().value(QStringLiteral("autologin")).toBool());
 
         // The disconnect page, and back without a step.
-        ASSERT_TRUE(clickOn(window, shownItem(page, "accountDisconnectCard")));
+        ASSERT_TRUE(clickOnceStill(window, shownItem(page, "accountDisconnectCard")));
         ASSERT_TRUE(settledOn({mainList, account, QStringLiteral("disconnectPage")}));
         spinUntil([] { return false; }, 300);
         gui_test::keepPicture(window, "settings_account_disconnect", sceneRect(page));
-        ASSERT_TRUE(clickOn(window, shownItem(shownItem(page, "disconnectPage"), "sectionBack")));
+        ASSERT_TRUE(clickOnceStill(window, shownItem(shownItem(page, "disconnectPage"), "sectionBack")));
         ASSERT_TRUE(settledOn({mainList, account}));
         EXPECT_TRUE(client->verifyPassword(QStringLiteral("bob"), newPassword)) << "still on the device";
 
@@ -418,7 +391,7 @@ TEST_F(SettingsAccountReal, ExportTheProfileAsAFileIntoTheFolderChosenAtHome) {
     if (HasFatalFailure()) return;
 
     // Settings, Account, Export profile, As a file.
-    ASSERT_TRUE(clickOn(window, menuSettings));
+    ASSERT_TRUE(clickOnceStill(window, menuSettings));
     QQuickItem* page = nullptr;
     ASSERT_TRUE(spinUntil([&] { return (page = shownItem(window, "settingsPage")) != nullptr; }));
     QQuickItem* stack = shownItem(page, "stackview");
@@ -427,12 +400,12 @@ TEST_F(SettingsAccountReal, ExportTheProfileAsAFileIntoTheFolderChosenAtHome) {
         return spinUntil([&] { return sections(stack) == names && !stack->property("busy").toBool(); }, 60000);
     };
     ASSERT_TRUE(spinUntil([&] { return shownItem(page, "accountCard") != nullptr; }));
-    ASSERT_TRUE(clickOn(window, shownItem(page, "accountCard")));
+    ASSERT_TRUE(clickOnceStill(window, shownItem(page, "accountCard")));
     ASSERT_TRUE(settledOn({"settingsMainList", "accountPage"}));
-    ASSERT_TRUE(clickOn(window, shownItem(page, "accountExportCard")));
+    ASSERT_TRUE(clickOnceStill(window, shownItem(page, "accountExportCard")));
     ASSERT_TRUE(settledOn({"settingsMainList", "accountPage", "exportMethodsPage"}));
     spinUntil([] { return false; }, 300);
-    ASSERT_TRUE(clickOn(window, shownItem(page, "exportFileCard")));
+    ASSERT_TRUE(clickOnceStill(window, shownItem(page, "exportFileCard")));
     auto* dialog = window->findChild<QQuickWindow*>(QStringLiteral("exportDialog"));
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(spinUntil([&] { return dialog->isExposed(); })) << "the export window opens";
@@ -445,13 +418,13 @@ TEST_F(SettingsAccountReal, ExportTheProfileAsAFileIntoTheFolderChosenAtHome) {
     for (const char* box : {"protectCheckBox", "protectCheckBox2"}) {
         QQuickItem* item = shownItem(dialog, box);
         ASSERT_NE(item, nullptr) << box;
-        ASSERT_TRUE(clickOn(dialog, shownItem(item, "box"))) << box;
+        ASSERT_TRUE(clickOnceStill(dialog, shownItem(item, "box"))) << box;
         ASSERT_TRUE(spinUntil([&] { return item->property("checked").toBool(); }, 5000)) << box;
     }
     ASSERT_TRUE(spinUntil([&] { return exportButton->isEnabled(); }, 5000));
     spinUntil([] { return false; }, 300);
     gui_test::keepPicture(dialog, "export_real_file_ticked", sceneRect(exportButton));
-    ASSERT_TRUE(clickOn(dialog, exportButton));
+    ASSERT_TRUE(clickOnceStill(dialog, exportButton));
 
     // The folder chooser opens at HOME; accepted there.
     auto* chooser = window->findChild<QQuickWindow*>(QStringLiteral("exportFolderChooser"));
@@ -468,7 +441,7 @@ TEST_F(SettingsAccountReal, ExportTheProfileAsAFileIntoTheFolderChosenAtHome) {
     spinUntil([] { return false; }, 500);
     EXPECT_TRUE(accept->isEnabled()) << "still enabled after the listing";
     gui_test::keepPicture(chooser, "export_real_chooser_home_picked", sceneRect(accept));
-    ASSERT_TRUE(clickOn(chooser, accept));
+    ASSERT_TRUE(clickOnceStill(chooser, accept));
 
     // The file, in HOME, private, holding what the controller exports.
     QStringList files;

@@ -20,11 +20,13 @@
 
 #include "SRC/client/menu_selector.h"
 #include "gui_harness.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
 using gui_test::shownItem;
 using gui_test::makeMock;
+using gui_test::sceneRect;
 
 namespace {
 
@@ -38,8 +40,6 @@ int countShown(QQuickItem* under, const QString& name) {
     }
     return count;
 }
-
-QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
 
 QVariantMap peer(const QString& ip, const QString& identifier, bool active, qlonglong in, qlonglong out) {
     return {{"ip", ip}, {"identifier", identifier}, {"active", active}, {"incoming", in}, {"outgoing", out},

@@ -35,9 +35,14 @@
 #include "gui_harness.h"
 #include "support/temp_dir.h"
 #include "utils/system_info.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::DataRoot;
+using gui_test::keys;
+using gui_test::type;
+using gui_test::sceneRect;
 
 namespace {
 
@@ -69,38 +74,6 @@ bool clickOn(QQuickWindow* window, QQuickItem* item) {
     return gui_test::xdotool(
         {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "1"});
 }
-
-bool type(const QString& text) { return gui_test::xdotool({"type", "--delay", "40", text}); }
-
-bool keys(const QStringList& names) {
-    for (const QString& name : names) {
-        if (!gui_test::xdotool({"key", "--clearmodifiers", name})) return false;
-        spinUntil([] { return false; }, 400);
-    }
-    return true;
-}
-
-QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
-
-// The data root entered for the case, the previous folder back after it.
-class DataRoot {
-public:
-    DataRoot() : m_previous(QDir::currentPath()) {
-        ::setenv("TARVEL_DATA_ROOT", m_root.path().c_str(), 1);
-        Utils::data_folder_name("public-data");
-        m_applied = DataPathConfig::apply(false, QString());
-    }
-    ~DataRoot() {
-        QDir::setCurrent(m_previous);
-        ::unsetenv("TARVEL_DATA_ROOT");
-    }
-    bool applied() const { return m_applied; }
-
-private:
-    test_support::TempDir m_root;
-    QString m_previous;
-    bool m_applied = false;
-};
 
 // The stack's sections, bottom first, by object name.
 QStringList sections(QQuickItem* stack) {

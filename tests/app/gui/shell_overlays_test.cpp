@@ -12,18 +12,16 @@
 #include <gtest/gtest.h>
 
 #include "gui_harness.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::sceneRect;
 
 namespace {
 
 QQuickItem* item(QQuickWindow* window, const char* name) {
     return window->findChild<QQuickItem*>(QString::fromLatin1(name));
-}
-
-QRect sceneRect(QQuickItem* item) {
-    return item ? item->mapRectToScene(item->boundingRect()).toAlignedRect() : QRect();
 }
 
 int brightness(QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel); }

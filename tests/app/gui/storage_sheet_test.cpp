@@ -26,11 +26,13 @@
 
 #include "SRC/client/menu_selector.h"
 #include "gui_harness.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
 using gui_test::shownItem;
 using gui_test::makeMock;
+using gui_test::sceneRect;
 
 namespace {
 
@@ -96,8 +98,6 @@ private:
     QObject* m_files = nullptr;
     QObject* m_folders = nullptr;
 };
-
-QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
 
 QVariantMap file(const QString& name, const QString& id, const QString& type, qlonglong size, bool encrypted) {
     return {{"name", name}, {"fileId", id}, {"type", type}, {"size", size}, {"encrypted", encrypted},

@@ -20,11 +20,13 @@
 
 #include "SRC/client/menu_selector.h"
 #include "gui_harness.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
 using gui_test::shownItem;
 using gui_test::makeMock;
+using gui_test::sceneRect;
 
 namespace {
 
@@ -41,8 +43,6 @@ QList<QQuickItem*> itemsNamed(QQuickItem* under, const char* name) {
     collect(under, QString::fromLatin1(name), found);
     return found;
 }
-
-QRect sceneRect(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()).toAlignedRect(); }
 
 // Runs `code` in the document of `item` (its ids); false on an error.
 bool run(QQuickItem* item, const QString& code) {

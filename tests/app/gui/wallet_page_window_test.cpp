@@ -31,9 +31,11 @@
 #include "SRC/wallet/wallet_uri_parser.h"
 #include "gui_harness.h"
 #include "utils/variant_model.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::sceneRect;
 
 namespace {
 
@@ -48,10 +50,6 @@ QObject* mock(QQmlEngine& engine, const char* file) {
 
 QQuickItem* item(QQuickWindow* window, const char* name) {
     return window->findChild<QQuickItem*>(QString::fromLatin1(name));
-}
-
-QRect sceneRect(QQuickItem* item) {
-    return item ? item->mapRectToScene(item->boundingRect()).toAlignedRect() : QRect();
 }
 
 // Pixels of the area clearly apart from the background: drawn text or a
