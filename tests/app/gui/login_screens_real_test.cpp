@@ -46,6 +46,7 @@
 
 using gui_test::spinUntil;
 using gui_test::sceneRect;
+using gui_test::DataRoot;
 
 namespace {
 
@@ -94,27 +95,6 @@ bool click(QQuickWindow* window, const char* name) {
     spinUntil([] { return false; }, 150);
     return clickOn(window, shownItem(window, name));
 }
-
-// The data root entered for the case, the previous folder back after it.
-class DataRoot {
-public:
-    DataRoot() : m_previous(QDir::currentPath()) {
-        ::setenv("TARVEL_DATA_ROOT", m_root.path().c_str(), 1);
-        Utils::data_folder_name("public-data");
-        m_applied = DataPathConfig::apply(false, QString());
-    }
-    ~DataRoot() {
-        QDir::setCurrent(m_previous);
-        ::unsetenv("TARVEL_DATA_ROOT");
-    }
-    bool applied() const { return m_applied; }
-    const test_support::TempDir& root() const { return m_root; }
-
-private:
-    test_support::TempDir m_root;
-    QString m_previous;
-    bool m_applied = false;
-};
 
 // The main window with the real root controller and the real login page.
 class RealWindow {

@@ -47,6 +47,7 @@ using gui_test::keys;
 using gui_test::type;
 using gui_test::sceneRect;
 using gui_test::clickOnceStill;
+using gui_test::DataRoot;
 
 namespace {
 
@@ -70,27 +71,6 @@ QQuickItem* shownItem(QQuickItem* under, const char* name) {
 }
 
 QQuickItem* shownItem(QQuickWindow* window, const char* name) { return shownItem(window->contentItem(), name); }
-
-// The data root entered for the case, the previous folder back after it.
-class DataRoot {
-public:
-    DataRoot() : m_previous(QDir::currentPath()) {
-        ::setenv("TARVEL_DATA_ROOT", m_root.path().c_str(), 1);
-        Utils::data_folder_name("public-data");
-        m_applied = DataPathConfig::apply(false, QString());
-    }
-    ~DataRoot() {
-        QDir::setCurrent(m_previous);
-        ::unsetenv("TARVEL_DATA_ROOT");
-    }
-    bool applied() const { return m_applied; }
-    const std::filesystem::path& path() const { return m_root.path(); }
-
-private:
-    test_support::TempDir m_root;
-    QString m_previous;
-    bool m_applied = false;
-};
 
 // The stack's sections, bottom first, by object name.
 QStringList sections(QQuickItem* stack) {

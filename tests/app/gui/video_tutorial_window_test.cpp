@@ -30,9 +30,11 @@
 #include "gui_harness.h"
 #include "support/temp_dir.h"
 #include "utils/system_info.h"
+#include "window_input.h"
 #include "window_run.h"
 
 using gui_test::spinUntil;
+using gui_test::DataRoot;
 
 namespace {
 
@@ -281,28 +283,6 @@ TEST_F(VideoTutorialWindow, PicturesWithASubtitleAtDesktopAndPhoneSizes) {
 class VideoTutorialReal : public gui_test::ManagedDisplayStoreTest {};
 
 namespace {
-
-// The data root entered for the case, the previous folder back after it.
-class DataRoot {
-public:
-    DataRoot() : m_previous(QDir::currentPath()) {
-        ::setenv("TARVEL_DATA_ROOT", m_root.path().c_str(), 1);
-        Utils::data_folder_name("public-data");
-        m_applied = DataPathConfig::apply(false, QString());
-    }
-    ~DataRoot() {
-        QDir::setCurrent(m_previous);
-        ::unsetenv("TARVEL_DATA_ROOT");
-    }
-    DataRoot(const DataRoot&) = delete;
-    DataRoot& operator=(const DataRoot&) = delete;
-    bool applied() const { return m_applied; }
-
-private:
-    test_support::TempDir m_root;
-    QString m_previous;
-    bool m_applied = false;
-};
 
 // The main window with the real root controller on a fresh data root and
 // the player's own document.

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 #include <QDir>
 #include <QPoint>
@@ -90,6 +91,7 @@ public:
     DataRoot& operator=(const DataRoot&) = delete;
 
     bool applied() const { return m_applied; }
+    const std::filesystem::path& path() const { return m_root.path(); }
 
 private:
     test_support::TempDir m_root;
