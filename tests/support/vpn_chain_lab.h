@@ -158,14 +158,7 @@ public:
         std::ofstream(config() / "Velmor Group" / "MirelkVpn Console.conf")
             << "[vpn]\ncamouflageHost1=127.0.0.1\ncamouflageHost2=127.0.0.2\nresolver1=198.51.100.250\n"
                "resolver2=198.51.100.251\n";
-        OutputFile serviceOut(m_dir / "service.out");
-        m_service = std::make_unique<LineProcess>(std::vector<std::string>{
-            "sh", "-c",
-            "exec ip netns exec \"$0\" env TARVEL_VPN_CORE=\"$1\" SSL_CERT_FILE=\"$6\" \"$2\" --console "
-            "--pipe-name \"$3\" --log-file \"$4\" >\"$5\" 2>&1",
-            m_ns, MIRELK_VPN_CORE, MIRELK_SERVICE_PROGRAM, socket(), (m_dir / "service.log").string(),
-            serviceOut.path().string(), testCa()});
-        if (!serviceOut.wait("Listening on ", 20000)) return m_name + ": the VPN service did not start";
+        if (!startService()) return m_name + ": the VPN service did not start";
         if (!test_support::run_in_netns(m_ns, [&] {
                 m_hosts[0] = std::make_unique<test_support::HttpHeadResponder>("127.0.0.1", 80);
                 m_hosts[1] = std::make_unique<test_support::HttpHeadResponder>("127.0.0.2", 80);
@@ -179,6 +172,12 @@ public:
     void killService() {
         if (m_service) m_service->kill_now();
         m_service.reset();
+    }
+    // A new service listens on the socket at once, as a service manager
+    // would restart a crashed one; true once it does.
+    bool restartService() {
+        killService();
+        return startService();
     }
     // The certificate authority the cores trust for DNS over HTTPS: the
     // tests' own.
@@ -217,6 +216,19 @@ public:
     std::string socket() const { return (m_dir / "service.sock").string(); }
 
 private:
+    // Each run of the service appends to the same output file.
+    bool startService() {
+        OutputFile serviceOut(m_dir / "service.out");
+        serviceOut.markEnd();
+        m_service = std::make_unique<LineProcess>(std::vector<std::string>{
+            "sh", "-c",
+            "exec ip netns exec \"$0\" env TARVEL_VPN_CORE=\"$1\" SSL_CERT_FILE=\"$6\" \"$2\" --console "
+            "--pipe-name \"$3\" --log-file \"$4\" >>\"$5\" 2>&1",
+            m_ns, MIRELK_VPN_CORE, MIRELK_SERVICE_PROGRAM, socket(), (m_dir / "service.log").string(),
+            serviceOut.path().string(), testCa()});
+        return serviceOut.wait("Listening on ", 20000).has_value();
+    }
+
     std::string m_ns;
     std::string m_name;
     bool m_ownCountries = true;

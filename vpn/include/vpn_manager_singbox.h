@@ -77,7 +77,7 @@ public:
     std::optional<std::pair<int, std::string>> trafficEndpoint(int chainIndex) override;
     // Through the client document's mixed inbound to the first configured
     // camouflage host, port 80; with nothing on the inbound, the backend's
-    // service is asked whether it still runs.
+    // service is asked whether the run that started the chain still runs.
     std::optional<ChainProbeResult> probeClientChain(int chainIndex, int limitMs) override;
     bool holdClient(int chainIndex) override;
     bool releaseHeldClient() override;
@@ -128,10 +128,12 @@ private:
 
     std::unique_ptr<RandomGenerator> m_generator;
     std::unique_ptr<SingBoxBackend> m_backend;
-    std::mutex m_instancesMutex; // guards the three maps below
+    std::mutex m_instancesMutex; // guards the four maps below
     std::map<int, SingBoxConfig> m_chainInstances;
     std::map<int, WorkingType> m_chainRoles;
     std::map<int, StatisticsApi> m_chainApis;
+    // The run of the service that started a chain's own instance.
+    std::map<int, std::int64_t> m_chainServiceRuns;
     // The instance of a client chain that ended without the user.
     std::optional<int> m_heldClientInstance;
     std::unique_ptr<SingBoxTemplates> m_templates;

@@ -233,6 +233,7 @@ bool VPNManagerSingBox::disconnectAll() {
         m_chainInstances.clear();
         m_chainRoles.clear();
         m_chainApis.clear();
+        m_chainServiceRuns.clear();
         m_heldClientInstance.reset();
     }
     m_workingType.store(WorkingType::OFF);
@@ -256,6 +257,7 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
             m_chainInstances.clear();
             m_chainRoles.clear();
             m_chainApis.clear();
+            m_chainServiceRuns.clear();
         }
         for (const int instance : instances) disconnectInstance(instance);
         {
@@ -296,6 +298,7 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
             m_chainInstances.erase(chain);
             m_chainRoles.erase(chain);
             m_chainApis.erase(chain);
+            m_chainServiceRuns.erase(chain);
         }
         eraseChainConfig(chain);
         if (!ok) {
@@ -312,6 +315,7 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
             m_chainInstances.erase(chain);
             m_chainRoles.erase(chain);
             m_chainApis.erase(chain);
+            m_chainServiceRuns.erase(chain);
             serverLeft = std::any_of(m_chainRoles.begin(), m_chainRoles.end(),
                                      [](const auto& entry) { return entry.second == WorkingType::SERVER; });
         }
@@ -341,17 +345,23 @@ std::optional<std::pair<int, std::string>> VPNManagerSingBox::trafficEndpoint(in
 }
 
 std::optional<ChainProbeResult> VPNManagerSingBox::probeClientChain(int chainIndex, int limitMs) {
+    std::int64_t serviceRun = 0;
     {
         std::lock_guard lock(m_instancesMutex);
         const auto role = m_chainRoles.find(chainIndex);
         if (role == m_chainRoles.end() || role->second != WorkingType::CLIENT || chainIndex == kLocalChainIndex)
             return std::nullopt;
+        if (const auto run = m_chainServiceRuns.find(chainIndex); run != m_chainServiceRuns.end())
+            serviceRun = run->second;
     }
     const TunnelEndpoints endpoints = tunnelEndpoints();
     const std::string& host = !endpoints.camouflageHost1.empty() ? endpoints.camouflageHost1 : endpoints.camouflageHost2;
     if (host.empty()) return std::nullopt;
     const ChainProbeResult result = probeThroughSocks(kClientMixedPort, host, kProbeTargetPort, limitMs);
-    if (result == ChainProbeResult::NoInbound && m_backend && m_backend->serviceAnswers(kServicePingMs) == false)
+    // A service restarted since the chain's start answers, but holds none
+    // of its instances: the chain ended with the run that started it.
+    if (result == ChainProbeResult::NoInbound && m_backend &&
+        m_backend->serviceAnswers(serviceRun, kServicePingMs) == false)
         return ChainProbeResult::ServiceGone;
     return result;
 }
@@ -370,6 +380,7 @@ bool VPNManagerSingBox::holdClient(int chainIndex) {
         m_chainInstances.erase(chainIndex);
         m_chainRoles.erase(chainIndex);
         m_chainApis.erase(chainIndex);
+        m_chainServiceRuns.erase(chainIndex);
     }
     eraseChainConfig(chainIndex);
     if (previous && *previous != held) disconnectInstance(*previous);
@@ -519,6 +530,7 @@ bool VPNManagerSingBox::connect(const Config& config, WorkingType type, const Ac
         m_chainInstances.emplace(chain, build.singBox);
         m_chainRoles.emplace(chain, type);
         m_chainApis.emplace(chain, build.api);
+        m_chainServiceRuns[chain] = started.serviceRun;
     }
     if (exit) m_exitAdmitted = std::move(admitted);
     writePendingKeys(build);

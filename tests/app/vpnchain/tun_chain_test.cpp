@@ -5,8 +5,8 @@
 // no proxy settings reaches the sink through the client's TUN device and the
 // chain, and names resolve through the chain at a DNS-over-HTTPS responder
 // on the exit's loopback. With the chain gone, nothing leaves by the old
-// road; after a disconnect, and after the client's service is killed, the
-// namespace's routes are what they were. With the real VPN page, an exit
+// road; after a disconnect, and after the client's service is killed (or
+// started again at once), the namespace's routes are what they were. With the real VPN page, an exit
 // that dies shows as "not connected" with its reason within 10 s, while the
 // chain's device keeps dropping what it cannot carry until the disconnect.
 
@@ -236,6 +236,36 @@ TEST_F(TunChainWithPage, AServiceThatDiesShowsNotConnectedWithItsReasonWithinTen
         << client.text();
     EXPECT_TRUE(eventually([&] { return routes() == before; }, 15000)) << before << "\n---\n" << routes();
     chain->clientNode->send("status");
+    EXPECT_TRUE(client.wait("HELD 0", 5000)) << client.text();
+}
+
+// A service restarted at once (a new one listens before the chain's next
+// probe) holds none of the chain's instances: that too is the end of the
+// chain, shown as the service's stop, and nothing of the chain stays, on
+// the new service either.
+TEST_F(TunChainWithPage, AServiceRestartedAtOnceShowsNotConnectedWithItsReasonAndKeepsNothingOfTheChain) {
+    auto& client = chain->clientNode->out();
+    client.markEnd();
+    const auto killed = std::chrono::steady_clock::now();
+    ASSERT_TRUE(chain->homes[0]->restartService()) << chain->homes[0]->serviceOutput();
+    const auto restarted = std::chrono::steady_clock::now();
+    std::cout << "[ NOTE     ] the new service listened "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(restarted - killed).count()
+              << " ms after the old one's death\n";
+    ASSERT_TRUE(client.wait("PAGE NotConnected ", 10000).has_value())
+        << "expected \"not connected\" within 10 s of the service's restart\n"
+        << client.text();
+    EXPECT_TRUE(client.holds("PAGE_ERROR The VPN connection was lost: the VPN service stopped. Your traffic is not "
+                             "protected until you connect again.",
+                             2000))
+        << client.text();
+    EXPECT_TRUE(eventually([&] { return routes() == before; }, 15000)) << before << "\n---\n" << routes();
+    EXPECT_EQ(tunDevices(), "");
+    EXPECT_TRUE(test_support::vpn_chain::tunnelPorts(clientNs()).empty());
+    chain->clientNode->send("status");
+    const auto status = client.wait("STATUS ", 5000);
+    ASSERT_TRUE(status.has_value()) << client.text();
+    EXPECT_TRUE(status->ends_with(" 0 -")) << *status;
     EXPECT_TRUE(client.wait("HELD 0", 5000)) << client.text();
 }
 

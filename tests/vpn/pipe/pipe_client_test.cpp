@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <future>
 #include <optional>
@@ -273,6 +275,72 @@ TEST(PipeClient, EmptyNameFollowsTarvelVpnPipe) {
     EXPECT_EQ(SingBoxNamedPipeClient("", 0).socketPath(), "/run/tarvel-vpn/TarvelVpnService.sock");
     EXPECT_FALSE(SingBoxNamedPipeClient::ping("/" + std::string(200, 'x'), 0, &error));
     EXPECT_EQ(error.rfind("Socket path is too long: ", 0), 0u);
+}
+
+// A service started again on the same socket answers pings, but holds none
+// of the instances the one before started: those were started by another run.
+TEST(PipeClient, OnlyTheRunThatStartedAnInstanceAnswersForIt) {
+    test_support::TempDir dir;
+    const std::string path = (dir / "s.sock").string();
+    SingBoxNamedPipeClient client(path, 1000);
+    std::int64_t first = 0;
+    {
+        test_support::FrameServer server(path, [](const std::string&) {
+            return std::optional<std::string>(R"({"ok":true,"payload":{"instanceId":1}})");
+        });
+        ASSERT_TRUE(server.listening());
+        const auto started = client.start("{}");
+        ASSERT_TRUE(started.ok) << started.error;
+        first = started.serviceRun;
+        EXPECT_EQ(first, ::getpid()) << "the run is the process that serves the socket";
+        EXPECT_EQ(client.serviceAnswers(first, 1000), true);
+    }
+    EXPECT_EQ(client.serviceAnswers(first, 100), false) << "no service at all";
+
+    // The next run: another process, listening on the same path.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        ::unlink(path.c_str());
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener, 16) != 0 || ::write(ready[1], "r", 1) != 1)
+            ::_exit(3);
+        for (;;) {
+            const int connection = ::accept(listener, nullptr, nullptr);
+            if (connection < 0) ::_exit(4);
+            std::string request;
+            std::string error;
+            if (tarvel::vpn::readPipeMessage(connection, request, error))
+                tarvel::vpn::writePipeMessage(connection, R"({"ok":true,"payload":{"instanceId":1}})", error);
+            ::close(connection);
+        }
+    }
+    ASSERT_GT(child, 0);
+    ::close(ready[1]);
+    char byte = 0;
+    const bool listening = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    struct Case {
+        const char* what;
+        std::int64_t run;
+        bool answers;
+    };
+    for (const Case& c : {Case{"the run that started the instance", first, false}, Case{"any run", 0, true},
+                          Case{"the new run", child, true}})
+        EXPECT_EQ(client.serviceAnswers(c.run, 1000), listening && c.answers) << c.what;
+    const auto again = client.start("{}");
+    EXPECT_TRUE(again.ok) << again.error;
+    EXPECT_EQ(again.serviceRun, child);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(listening);
 }
 
 // A server of another uid is not trusted, and learns nothing of the request.

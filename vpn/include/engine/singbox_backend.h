@@ -6,6 +6,7 @@
 // the result records, never as exceptions. All three operations may be called
 // from several threads at once.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ public:
         // The created instance, or the library's failure code; -1 when there is none.
         int instanceId = -1;
         std::string error;
+        // Which run of the process that runs the instances holds this one; 0
+        // when the backend cannot tell.
+        std::int64_t serviceRun = 0;
     };
 
     struct Result {
@@ -42,9 +46,12 @@ public:
     }
     virtual Result stop(int instanceId) = 0;
     virtual Result stopAll() = 0;
-    // Whether the process that runs the instances still answers within
-    // timeoutMs; empty when this backend cannot tell.
-    virtual std::optional<bool> serviceAnswers(int timeoutMs) {
+    // Whether the run of the process that started an instance (its
+    // StartResult::serviceRun; 0 for any run) still answers within
+    // timeoutMs: a process started again holds none of the instances of the
+    // one before. Empty when this backend cannot tell.
+    virtual std::optional<bool> serviceAnswers(std::int64_t serviceRun, int timeoutMs) {
+        (void)serviceRun;
         (void)timeoutMs;
         return std::nullopt;
     }

@@ -7,6 +7,8 @@
 //
 // Before it writes a byte the client checks who serves the socket: only root
 // or its own uid is trusted, since a start request carries private keys.
+// The same credentials name the service's process: an instance lives no
+// longer than the run of the service that started it.
 //
 // A start waits up to the connect time-out for a service that is not there
 // yet (it may be coming up). A stop does not: a listening socket never goes
@@ -32,6 +34,10 @@ public:
         bool ok = false;        // the reply said "ok": true
         std::string message;    // empty on success
         int instanceId = -1;    // from the reply's payload; -1 when none
+        // The process that served the exchange, as the socket's credentials
+        // name it; 0 when they name none (a service in a pid namespace this
+        // process cannot see).
+        std::int64_t servicePid = 0;
     };
 
     static constexpr std::int64_t kDefaultConnectTimeoutMs = 5000;
@@ -47,8 +53,10 @@ public:
     StartResult start(const std::string& config) override;
     Result stop(int instanceId) override;
     Result stopAll() override;
-    // A ping of the service on this client's socket.
-    std::optional<bool> serviceAnswers(int timeoutMs) override;
+    // A ping of the service on this client's socket. A run is the pid
+    // that served the start: a service started again listens under another
+    // pid, so an answer from a new process is no answer of the given run.
+    std::optional<bool> serviceAnswers(std::int64_t serviceRun, int timeoutMs) override;
 
     // What one exchange does while no service listens on the socket (no
     // socket file, or nobody accepting on it).
@@ -71,6 +79,9 @@ public:
 
 private:
     Response exchange(int fd, const std::string& command, const boost::json::object& payload);
+    // The exchange once the server is trusted.
+    Response exchangeTrusted(int fd, std::int64_t requestId, const std::string& command,
+                             const boost::json::object& payload);
 
     std::string m_pipeName;
     std::int64_t m_connectTimeoutMs;

@@ -123,7 +123,14 @@ SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::exchange(int fd, const 
         return {false, false, formatSystemError("getsockopt(SO_PEERCRED)", errno), -1};
     if (server.uid != 0 && server.uid != ::geteuid())
         return {false, false, "VPN service is not trusted: uid " + std::to_string(server.uid), -1};
+    Response answered = exchangeTrusted(fd, requestId, command, payload);
+    answered.servicePid = server.pid > 0 ? server.pid : 0;
+    return answered;
+}
 
+SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::exchangeTrusted(int fd, std::int64_t requestId,
+                                                                         const std::string& command,
+                                                                         const boost::json::object& payload) {
     // The rule sets a start names go with it as open files: a service
     // running as root reads them through these, never by path, so it reads
     // exactly what this user may read.
@@ -174,7 +181,7 @@ SingBoxBackend::StartResult SingBoxNamedPipeClient::start(const std::string& con
     // stays for the protocol's sake.
     payload["ownerProcessId"] = static_cast<std::uint64_t>(::getpid());
     Response response = sendCommand("start", payload);
-    if (response.delivered && response.ok) return {true, response.instanceId, ""};
+    if (response.delivered && response.ok) return {true, response.instanceId, "", response.servicePid};
     return {false, -1, std::move(response.message)};
 }
 
@@ -200,8 +207,11 @@ bool SingBoxNamedPipeClient::ping(std::string pipeName, std::int64_t timeoutMs, 
     return false;
 }
 
-std::optional<bool> SingBoxNamedPipeClient::serviceAnswers(int timeoutMs) {
-    return ping(m_pipeName, timeoutMs, nullptr);
+std::optional<bool> SingBoxNamedPipeClient::serviceAnswers(std::int64_t serviceRun, int timeoutMs) {
+    SingBoxNamedPipeClient client(m_pipeName, timeoutMs);
+    const Response response = client.sendCommand("ping", boost::json::object());
+    if (!response.delivered || !response.ok) return false;
+    return serviceRun == 0 || response.servicePid == 0 || response.servicePid == serviceRun;
 }
 
 std::unique_ptr<SingBoxNamedPipeClient> makeNamedPipeClient(std::string pipeName) {
