@@ -92,7 +92,8 @@ public:
     bool connect(const Config& config, WorkingType type, const AccessHost& first, const AccessHost& second);
 
     int countRole(WorkingType role);
-    bool disconnectInstance(int instanceId);
+    // serviceRun: the run of the service that started the instance, 0 unknown.
+    bool disconnectInstance(int instanceId, std::int64_t serviceRun = 0);
     // The backend's stopAll; forgets every instance and role, keeps the
     // chain configurations.
     bool disconnectAll();
@@ -136,6 +137,7 @@ private:
     std::map<int, std::int64_t> m_chainServiceRuns;
     // The instance of a client chain that ended without the user.
     std::optional<int> m_heldClientInstance;
+    std::int64_t m_heldClientRun = 0;
     std::unique_ptr<SingBoxTemplates> m_templates;
     // The shared exit's admission list and the sources it holds (none:
     // any). m_exitMutex orders the exit's joins, leaves and rewrites.

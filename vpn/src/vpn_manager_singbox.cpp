@@ -208,12 +208,13 @@ void VPNManagerSingBox::logRoles(const char* where) {
 
 // --- stopping --------------------------------------------------------------
 
-bool VPNManagerSingBox::disconnectInstance(int instanceId) {
+bool VPNManagerSingBox::disconnectInstance(int instanceId, std::int64_t serviceRun) {
     if (!m_backend) return false;
     qDebug() << "VPNManagerSingBox::disconnectInstance, stopping instanceID: " << instanceId;
-    const SingBoxBackend::Result result = m_backend->stop(instanceId);
+    const SingBoxBackend::Result result = m_backend->stopInRun(instanceId, serviceRun);
     if (result.ok) {
-        qDebug() << "VPNManagerSingBox::disconnectInstance, stopped instanceID: " << instanceId;
+        qDebug() << "VPNManagerSingBox::disconnectInstance, stopped instanceID: " << instanceId
+                 << result.error.c_str();
         return true;
     }
     qDebug() << "VPNManagerSingBox::disconnectInstance, failed to stop instanceID: " << instanceId
@@ -235,6 +236,7 @@ bool VPNManagerSingBox::disconnectAll() {
         m_chainApis.clear();
         m_chainServiceRuns.clear();
         m_heldClientInstance.reset();
+        m_heldClientRun = 0;
     }
     m_workingType.store(WorkingType::OFF);
     logRoles("disconnectAll");
@@ -248,18 +250,22 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
             m_exitAdmitted.reset();
         }
         // Stop each instance once, without holding the lock over the backend.
-        std::vector<int> instances;
+        std::vector<std::pair<int, std::int64_t>> instances;
         {
             std::lock_guard lock(m_instancesMutex);
-            for (const auto& entry : m_chainInstances)
-                if (std::find(instances.begin(), instances.end(), entry.second.instanceId) == instances.end())
-                    instances.push_back(entry.second.instanceId);
+            for (const auto& [chain, config] : m_chainInstances) {
+                const int id = config.instanceId;
+                if (std::any_of(instances.begin(), instances.end(), [id](const auto& i) { return i.first == id; }))
+                    continue;
+                const auto run = m_chainServiceRuns.find(chain);
+                instances.emplace_back(id, run != m_chainServiceRuns.end() ? run->second : 0);
+            }
             m_chainInstances.clear();
             m_chainRoles.clear();
             m_chainApis.clear();
             m_chainServiceRuns.clear();
         }
-        for (const int instance : instances) disconnectInstance(instance);
+        for (const auto& [instance, run] : instances) disconnectInstance(instance, run);
         {
             std::lock_guard lock(m_chainsMutex);
             m_chainConfigs.clear();
@@ -272,6 +278,7 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
     const int chain = *proxyChainIndex;
     WorkingType role{};
     SingBoxConfig running;
+    std::int64_t runningRun = 0;
     {
         std::lock_guard lock(m_instancesMutex);
         const auto roleEntry = m_chainRoles.find(chain);
@@ -279,6 +286,8 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
         if (roleEntry != m_chainRoles.end() && instanceEntry != m_chainInstances.end()) {
             role = roleEntry->second;
             running = instanceEntry->second;
+            if (const auto run = m_chainServiceRuns.find(chain); run != m_chainServiceRuns.end())
+                runningRun = run->second;
         } else {
             role = WorkingType::OFF;
         }
@@ -291,7 +300,7 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
     }
 
     if (role == WorkingType::CLIENT || role == WorkingType::PROXY) {
-        const bool ok = disconnectInstance(running.instanceId);
+        const bool ok = disconnectInstance(running.instanceId, runningRun);
         if (!ok) qDebug() << "VPNManagerSingBox::disconnect, Failed to stop gracefully instance: " << running.instanceId;
         {
             std::lock_guard lock(m_instancesMutex);
@@ -321,7 +330,7 @@ void VPNManagerSingBox::disconnect(std::optional<int> proxyChainIndex) {
         }
         eraseChainConfig(chain);
         if (!serverLeft) {
-            disconnectInstance(running.instanceId);
+            disconnectInstance(running.instanceId, runningRun);
             m_exitAdmitted.reset();
         } else {
             qDebug() << "VPNManagerSingBox::disconnect, Server not stopped, active server connections: "
@@ -368,6 +377,7 @@ std::optional<ChainProbeResult> VPNManagerSingBox::probeClientChain(int chainInd
 
 bool VPNManagerSingBox::holdClient(int chainIndex) {
     std::optional<int> previous;
+    std::int64_t previousRun = 0;
     int held = 0;
     {
         std::lock_guard lock(m_instancesMutex);
@@ -377,13 +387,15 @@ bool VPNManagerSingBox::holdClient(int chainIndex) {
             return false;
         held = instance->second.instanceId;
         previous = std::exchange(m_heldClientInstance, held);
+        const auto run = m_chainServiceRuns.find(chainIndex);
+        previousRun = std::exchange(m_heldClientRun, run != m_chainServiceRuns.end() ? run->second : 0);
         m_chainInstances.erase(chainIndex);
         m_chainRoles.erase(chainIndex);
         m_chainApis.erase(chainIndex);
         m_chainServiceRuns.erase(chainIndex);
     }
     eraseChainConfig(chainIndex);
-    if (previous && *previous != held) disconnectInstance(*previous);
+    if (previous && *previous != held) disconnectInstance(*previous, previousRun);
     recomputeWorkingType();
     qDebug() << "VPNManagerSingBox::holdClient, chain" << chainIndex << "ended; its instance"
              << held << "keeps the device and drops what it cannot carry";
@@ -392,13 +404,15 @@ bool VPNManagerSingBox::holdClient(int chainIndex) {
 
 bool VPNManagerSingBox::releaseHeldClient() {
     std::optional<int> held;
+    std::int64_t heldRun = 0;
     {
         std::lock_guard lock(m_instancesMutex);
         held = std::exchange(m_heldClientInstance, std::nullopt);
+        heldRun = std::exchange(m_heldClientRun, 0);
     }
     if (!held) return false;
     qDebug() << "VPNManagerSingBox::releaseHeldClient, stopping the held instance" << *held;
-    disconnectInstance(*held);
+    disconnectInstance(*held, heldRun);
     return true;
 }
 

@@ -278,7 +278,8 @@ TEST(PipeClient, EmptyNameFollowsTarvelVpnPipe) {
 }
 
 // A service started again on the same socket answers pings, but holds none
-// of the instances the one before started: those were started by another run.
+// of the instances the one before started: those were started by another run,
+// and their ids, which the new run numbers afresh, are not sent to it.
 TEST(PipeClient, OnlyTheRunThatStartedAnInstanceAnswersForIt) {
     test_support::TempDir dir;
     const std::string path = (dir / "s.sock").string();
@@ -316,8 +317,13 @@ TEST(PipeClient, OnlyTheRunThatStartedAnInstanceAnswersForIt) {
             if (connection < 0) ::_exit(4);
             std::string request;
             std::string error;
+            // A stop that reaches this run is told apart by its answer.
             if (tarvel::vpn::readPipeMessage(connection, request, error))
-                tarvel::vpn::writePipeMessage(connection, R"({"ok":true,"payload":{"instanceId":1}})", error);
+                tarvel::vpn::writePipeMessage(connection,
+                                              request.find("\"stop\"") != std::string::npos
+                                                  ? R"({"ok":false,"error":"the new run was asked to stop"})"
+                                                  : R"({"ok":true,"payload":{"instanceId":1}})",
+                                              error);
             ::close(connection);
         }
     }
@@ -337,6 +343,12 @@ TEST(PipeClient, OnlyTheRunThatStartedAnInstanceAnswersForIt) {
     const auto again = client.start("{}");
     EXPECT_TRUE(again.ok) << again.error;
     EXPECT_EQ(again.serviceRun, child);
+    const auto oldStop = client.stopInRun(1, first);
+    EXPECT_TRUE(oldStop.ok) << "the old run's instance ended with it";
+    EXPECT_NE(oldStop.error.find("started again"), std::string::npos) << oldStop.error;
+    const auto newStop = client.stopInRun(1, child);
+    EXPECT_FALSE(newStop.ok) << "a stop of the new run's own instance reaches it";
+    EXPECT_NE(newStop.error.find("asked to stop"), std::string::npos) << newStop.error;
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

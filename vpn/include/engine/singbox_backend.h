@@ -45,6 +45,14 @@ public:
         return result;
     }
     virtual Result stop(int instanceId) = 0;
+    // The stop of an instance that the given run of the process started (0
+    // for any run). A process started again holds none of the instances of
+    // the one before and numbers its own afresh, so an id of the old run is
+    // not sent to the new one: that stop succeeds with nothing to stop.
+    virtual Result stopInRun(int instanceId, std::int64_t serviceRun) {
+        (void)serviceRun;
+        return stop(instanceId);
+    }
     virtual Result stopAll() = 0;
     // Whether the run of the process that started an instance (its
     // StartResult::serviceRun; 0 for any run) still answers within

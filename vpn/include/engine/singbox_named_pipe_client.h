@@ -38,6 +38,8 @@ public:
         // name it; 0 when they name none (a service in a pid namespace this
         // process cannot see).
         std::int64_t servicePid = 0;
+        // Not sent: another process than the one asked for serves the socket.
+        bool otherRun = false;
     };
 
     static constexpr std::int64_t kDefaultConnectTimeoutMs = 5000;
@@ -52,6 +54,7 @@ public:
 
     StartResult start(const std::string& config) override;
     Result stop(int instanceId) override;
+    Result stopInRun(int instanceId, std::int64_t serviceRun) override;
     Result stopAll() override;
     // A ping of the service on this client's socket. A run is the pid
     // that served the start: a service started again listens under another
@@ -66,8 +69,9 @@ public:
     };
 
     // One exchange.
+    // With onlyPid, nothing is written to a service of another process.
     Response sendCommand(const std::string& command, const boost::json::object& payload,
-                         WhenAbsent whenAbsent = WhenAbsent::Wait);
+                         WhenAbsent whenAbsent = WhenAbsent::Wait, std::int64_t onlyPid = 0);
 
     // Whether the service answers a ping within the time-out; on false the
     // reason goes to error when it is not null.
@@ -78,7 +82,8 @@ public:
     const std::string& socketPath() const { return m_socketPath; }
 
 private:
-    Response exchange(int fd, const std::string& command, const boost::json::object& payload);
+    Response exchange(int fd, const std::string& command, const boost::json::object& payload,
+                      std::int64_t onlyPid);
     // The exchange once the server is trusted.
     Response exchangeTrusted(int fd, std::int64_t requestId, const std::string& command,
                              const boost::json::object& payload);

@@ -77,7 +77,8 @@ SingBoxNamedPipeClient::SingBoxNamedPipeClient(std::string pipeName, std::int64_
 
 SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::sendCommand(const std::string& command,
                                                                      const boost::json::object& payload,
-                                                                     WhenAbsent whenAbsent) {
+                                                                     WhenAbsent whenAbsent,
+                                                                     std::int64_t onlyPid) {
     if (m_socketPath.empty()) return {false, false, m_pathError, -1};
 
     sockaddr_un address{};
@@ -96,7 +97,7 @@ SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::sendCommand(const std::
         SocketGuard socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
         if (socket.get() < 0) return {false, false, formatSystemError("socket", errno), -1};
         if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            return exchange(socket.get(), command, payload);
+            return exchange(socket.get(), command, payload, onlyPid);
         lastError = errno;
         if (lastError != ENOENT && lastError != ECONNREFUSED && lastError != EAGAIN)
             return {false, false, formatSystemError("connect", lastError), -1};
@@ -113,7 +114,8 @@ SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::sendCommand(const std::
 }
 
 SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::exchange(int fd, const std::string& command,
-                                                                  const boost::json::object& payload) {
+                                                                  const boost::json::object& payload,
+                                                                  std::int64_t onlyPid) {
     // The id is taken before anything can fail, so ids stay in call order.
     const std::int64_t requestId = m_nextRequestId.fetch_add(1);
 
@@ -123,6 +125,12 @@ SingBoxNamedPipeClient::Response SingBoxNamedPipeClient::exchange(int fd, const 
         return {false, false, formatSystemError("getsockopt(SO_PEERCRED)", errno), -1};
     if (server.uid != 0 && server.uid != ::geteuid())
         return {false, false, "VPN service is not trusted: uid " + std::to_string(server.uid), -1};
+    if (onlyPid != 0 && server.pid > 0 && server.pid != onlyPid) {
+        Response other{false, false, "VPN service was started again: process " + std::to_string(server.pid), -1};
+        other.servicePid = server.pid;
+        other.otherRun = true;
+        return other;
+    }
     Response answered = exchangeTrusted(fd, requestId, command, payload);
     answered.servicePid = server.pid > 0 ? server.pid : 0;
     return answered;
@@ -185,10 +193,14 @@ SingBoxBackend::StartResult SingBoxNamedPipeClient::start(const std::string& con
     return {false, -1, std::move(response.message)};
 }
 
-SingBoxBackend::Result SingBoxNamedPipeClient::stop(int instanceId) {
+SingBoxBackend::Result SingBoxNamedPipeClient::stop(int instanceId) { return stopInRun(instanceId, 0); }
+
+SingBoxBackend::Result SingBoxNamedPipeClient::stopInRun(int instanceId, std::int64_t serviceRun) {
     boost::json::object payload;
     payload["instanceId"] = instanceId;
-    Response response = sendCommand("stop", payload, WhenAbsent::GiveUp);
+    Response response = sendCommand("stop", payload, WhenAbsent::GiveUp, serviceRun);
+    // The instance ended with the run that held it.
+    if (response.otherRun) return {true, std::move(response.message)};
     if (response.delivered && response.ok) return {true, ""};
     return {false, std::move(response.message)};
 }
