@@ -210,6 +210,8 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "TourCard 254.0 UI/Pages/Wallet/TourCard.qml\n"
                                 "EdgeShadow 254.0 UI/Pages/Wallet/EdgeShadow.qml\n"
                                 "TourSampleBalance 254.0 UI/Pages/Wallet/TourSampleBalance.qml\n"
+                                "TransactionsList 254.0 UI/Pages/Wallet/TransactionsList.qml\n"
+                                "HideMiningMenu 254.0 UI/Pages/Wallet/HideMiningMenu.qml\n"
                                 "LocationCard 254.0 UI/Pages/Vpn/LocationCard.qml\n"
                                 "ConnectionStatus 254.0 UI/Pages/Vpn/ConnectionStatus.qml\n"
                                 "ExitAddress 254.0 UI/Pages/Vpn/ExitAddress.qml\n"
