@@ -73,10 +73,6 @@ TarvelPage {
     // appearing with rows counts as a change).
     readonly property int _walletCount: walletModel ? walletModel.count : 0
     on_WalletCountChanged: chooseFirstWallet()
-
-    // The completion's disk check waits for a first measured value: an empty
-    // availableGB is unknown, not zero.
-    property bool _diskCheckPending: false
     readonly property string _coinSpan: "<span style='font-size:16px;'> KELT</span>"
 
     // --- Functions ---------------------------------------------------------------
@@ -255,45 +251,13 @@ TarvelPage {
                                         + (approved ? qsTr(" approved.") : qsTr(" was not approved.")))
     }
 
-    // A full chain needs the disk space for it; unknown space decides nothing.
-    function checkDiskForMining() {
-        if (!miningActive)
-            return
-        const available = tarvelController ? tarvelController.availableGB : ""
-        if (available === "" || available === undefined) {
-            _diskCheckPending = true
-            return
-        }
-        _diskCheckPending = false
-        if (Number(available) < tarvelController.fullDagModeMinSize) {
-            miningActive = false
-            uiController.setBlockchainLight(true)
-        }
-    }
-
     function startMining() {
-        const wantActivate = !miningActive
-        tarvelController.logEvent2("wallet_mining_click", "Wallet Mining Click",
-                                   { action: wantActivate ? "start" : "stop" })
-        if (wantActivate) {
-            if (tarvelController.availableGB === "")
-                tarvelController.availableFullModeInit()
-            if (Number(tarvelController.availableGB) < tarvelController.fullDagModeMinSize) {
-                notificationToolTip.showMessage(qsTr("Not enough storage available.\nOnly Light Mode can be enabled"))
-                return
-            }
-        }
-        miningConfirmBox.isStart = wantActivate
-        miningConfirmBox.info_text = wantActivate
-                ? qsTr("This will download the full chain. Are you ready to start mining?")
-                : qsTr("This will delete the downloaded chain data. Are you sure you want to stop mining?")
-        miningConfirmBox.open()
+        miningConfirmBox.ask()
     }
-
 
     Component.onCompleted: {
         miningActive = uiController ? !uiController.isBlockchainLight() : false
-        checkDiskForMining()
+        miningConfirmBox.checkDisk()
         const link = walletUriParser ? walletUriParser.takePendingLink() : null
         if (link && link.valid)
             openPaymentLink(link.address, link.amount)
@@ -339,8 +303,8 @@ TarvelPage {
         function onFailedTxCreate(error) { walletPage.txFailed(error) }
         function onCreateTxError(error) { walletPage.txFailed(error) }
         function onAvailableGBChanged() {
-            if (walletPage._diskCheckPending)
-                walletPage.checkDiskForMining()
+            if (miningConfirmBox.diskCheckPending)
+                miningConfirmBox.checkDisk()
         }
     }
 
@@ -596,23 +560,13 @@ TarvelPage {
         StatusCreateWallet {}
     }
 
-    TarvelMessageBox {
+    MiningConfirmBox {
         id: miningConfirmBox
-        objectName: "miningConfirmBox"
-        property bool isStart: true
-        title: qsTr("Mining")
-        use_check_box: false
-        onAgree: {
-            if (isStart) {
-                uiController.forceFullDagMode()
-                walletPage.miningActive = true
-                notificationToolTip.showMessage(qsTr("Full chain download started"))
-            } else {
-                uiController.forceLightDagMode()
-                walletPage.miningActive = false
-                notificationToolTip.showMessage(qsTr("Mining stopped"))
-            }
-        }
+        controller: tarvelController
+        chain: uiController
+        active: walletPage.miningActive
+        onSwitched: (active) => walletPage.miningActive = active
+        onNotice: (text) => notificationToolTip.showMessage(text)
     }
 
     // Takes every click on the page outside the desktop menu while the menu

@@ -559,7 +559,7 @@ TEST_P(TextsFitReal, EveryDialogAndSubPageInBothThemesWideAndNarrow) {
                                            QStringLiteral("id_wallet = walletPage.cachedWallet; name_wallet = \"Sparkonto\"; "
                                                           "index = \"0\"; open()")));
         ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(wallet, "miningConfirmBox"), QStringLiteral("wallet_mining_%1").arg(in),
-                                           QStringLiteral("info_text = qsTranslate(\"Wallet\", \"This will download the full "
+                                           QStringLiteral("info_text = qsTranslate(\"MiningConfirmBox\", \"This will download the full "
                                                           "chain. Are you ready to start mining?\"); open()")));
 
 

@@ -212,6 +212,7 @@ TEST(Resources, ModuleDefinitionAndItsCopy) {
                                 "TourSampleBalance 254.0 UI/Pages/Wallet/TourSampleBalance.qml\n"
                                 "TransactionsList 254.0 UI/Pages/Wallet/TransactionsList.qml\n"
                                 "HideMiningMenu 254.0 UI/Pages/Wallet/HideMiningMenu.qml\n"
+                                "MiningConfirmBox 254.0 UI/Pages/Wallet/MiningConfirmBox.qml\n"
                                 "LocationCard 254.0 UI/Pages/Vpn/LocationCard.qml\n"
                                 "ConnectionStatus 254.0 UI/Pages/Vpn/ConnectionStatus.qml\n"
                                 "ExitAddress 254.0 UI/Pages/Vpn/ExitAddress.qml\n"
