@@ -498,6 +498,7 @@ TarvelPage {
         id: txRowComponent
 
         TxRow {
+            dateWidth: transactionsHead.dateColumnWidth
             sampleAmounts: walletPage.onboardingTransactionList
             sampleDate: walletPage._sampleDate
             formatDate: walletPage.formatDate
