@@ -49,29 +49,8 @@ TarvelPage {
     readonly property bool _cardShown: true
     readonly property bool _rowsShown: !appSettings.onboard_wallet_finished
                                        || (_hasTxs && !loaderWithdrawal.visible)
-    // What the rows show. Switched after the change that asks for it has
-    // been delivered: a view given the model while the model announces its
-    // new rows would count those rows twice.
-    property var _txListModel: 0
     readonly property var _wantedTxListModel: _cardShown && _rowsShown
                                               ? (appSettings.onboard_wallet_finished ? walletTxsModel : 10) : 0
-    on_WantedTxListModelChanged: Qt.callLater(walletPage._switchTxListModel)
-    // A new model, or the balance panel (the list's header) growing once
-    // the rows are placed, leaves the view at its first row with the panel
-    // scrolled out of sight: the view goes back to its top, unless the user
-    // has scrolled it since the model came.
-    property bool _scrolledByUser: false
-    function _switchTxListModel() {
-        if (_txListModel === _wantedTxListModel)
-            return
-        _txListModel = _wantedTxListModel
-        _scrolledByUser = false
-        Qt.callLater(walletPage._listToTop)
-    }
-    function _listToTop() {
-        if (!_scrolledByUser)
-            txsModelList.positionViewAtBeginning()
-    }
     // Shown while the wallet's walk-through is unfinished: the page dimmed,
     // a sample figure and a "Wallets" chip in place of the real ones, and
     // the step card with its dotted leader. The page's own actions ignore
@@ -94,10 +73,6 @@ TarvelPage {
     // appearing with rows counts as a change).
     readonly property int _walletCount: walletModel ? walletModel.count : 0
     on_WalletCountChanged: chooseFirstWallet()
-
-    // The completion's disk check waits for a first measured value: an empty
-    // availableGB is unknown, not zero.
-    property bool _diskCheckPending: false
     readonly property string _coinSpan: "<span style='font-size:16px;'> KELT</span>"
 
     // --- Functions ---------------------------------------------------------------
@@ -180,20 +155,8 @@ TarvelPage {
         loaderWithdrawal.visible = true
     }
 
-    // "From" names the sending side: the other party of an incoming or a
-    // minting row, the shown wallet otherwise.
     function showTxDetails(row) {
-        console.debug("show tx data", row.hash, row.wallet, row.participant, row.dateTx, row.amount)
-        const incoming = row.typeTx === 7 || row.is_deposit === true
-        txDetailedPopup.hash = row.hash
-        txDetailedPopup.section = row.section
-        txDetailedPopup.typeTx = row.typeTx
-        txDetailedPopup.sender = incoming ? row.participant : row.wallet
-        txDetailedPopup.participant = incoming ? row.wallet : row.participant
-        txDetailedPopup.date_time = String(row.dateTx)
-        txDetailedPopup.amount = row.amount
-        txDetailedPopup.is_deposit = row.is_deposit
-        txDetailedPopup.open()
+        txDetailedPopup.showRow(row)
     }
 
     function handleBack() {
@@ -264,24 +227,7 @@ TarvelPage {
     }
 
     function updateCurrentBalance() {
-        if (_is_syncing) {
-            balancePanel.balanceFigure.currentBalance = "~"
-            return
-        }
-        if (!walletModel)
-            return
-        if (cachedWallet === "") {
-            if (walletModel.rowCount() > 0)
-                balancePanel.balanceFigure.currentBalance = walletModel.get(0).balance
-            return
-        }
-        for (let i = 0; i < walletModel.rowCount(); ++i) {
-            const row = walletModel.get(i)
-            if (row.wallet_id === cachedWallet) {
-                balancePanel.balanceFigure.currentBalance = row.balance
-                return
-            }
-        }
+        balancePanel.showWalletBalance(walletModel, cachedWallet, _is_syncing)
     }
 
     // The failure page replaces the withdraw form only once the send call
@@ -305,48 +251,17 @@ TarvelPage {
                                         + (approved ? qsTr(" approved.") : qsTr(" was not approved.")))
     }
 
-    // A full chain needs the disk space for it; unknown space decides nothing.
-    function checkDiskForMining() {
-        if (!miningActive)
-            return
-        const available = tarvelController ? tarvelController.availableGB : ""
-        if (available === "" || available === undefined) {
-            _diskCheckPending = true
-            return
-        }
-        _diskCheckPending = false
-        if (Number(available) < tarvelController.fullDagModeMinSize) {
-            miningActive = false
-            uiController.setBlockchainLight(true)
-        }
-    }
-
     function startMining() {
-        const wantActivate = !miningActive
-        tarvelController.logEvent2("wallet_mining_click", "Wallet Mining Click",
-                                   { action: wantActivate ? "start" : "stop" })
-        if (wantActivate) {
-            if (tarvelController.availableGB === "")
-                tarvelController.availableFullModeInit()
-            if (Number(tarvelController.availableGB) < tarvelController.fullDagModeMinSize) {
-                notificationToolTip.showMessage(qsTr("Not enough storage available.\nOnly Light Mode can be enabled"))
-                return
-            }
-        }
-        miningConfirmBox.isStart = wantActivate
-        miningConfirmBox.info_text = wantActivate
-                ? qsTr("This will download the full chain. Are you ready to start mining?")
-                : qsTr("This will delete the downloaded chain data. Are you sure you want to stop mining?")
-        miningConfirmBox.open()
+        miningConfirmBox.ask()
     }
 
     Component.onCompleted: {
         miningActive = uiController ? !uiController.isBlockchainLight() : false
-        checkDiskForMining()
+        miningConfirmBox.checkDisk()
         const link = walletUriParser ? walletUriParser.takePendingLink() : null
         if (link && link.valid)
             openPaymentLink(link.address, link.amount)
-        _switchTxListModel()
+        walletScroll.switchRows()
         // Wallets listed before the page: chosen once.
         if (cachedWallet === "")
             chooseFirstWallet()
@@ -388,8 +303,8 @@ TarvelPage {
         function onFailedTxCreate(error) { walletPage.txFailed(error) }
         function onCreateTxError(error) { walletPage.txFailed(error) }
         function onAvailableGBChanged() {
-            if (walletPage._diskCheckPending)
-                walletPage.checkDiskForMining()
+            if (miningConfirmBox.diskCheckPending)
+                miningConfirmBox.checkDisk()
         }
     }
 
@@ -426,74 +341,24 @@ TarvelPage {
         anchors.rightMargin: isMobile ? 5 : 9
         visible: !walletPage.selectWalletState
 
-        // The page's one scrolling list: the balance panel and the card's
-        // top are its header, the transactions its rows, so that only the
-        // rows in view exist however many the wallet holds.
-        ScrollView {
+        // The balance panel and the card's top are the list's header.
+        TransactionsList {
             id: walletScroll
-            objectName: "walletScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            ScrollBar.vertical.interactive: false
-            ScrollBar.vertical.policy: ScrollBar.AlwaysOff
-            ScrollBar.horizontal.interactive: false
-            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-
-            ListView {
-                id: txsModelList
-                objectName: "txsModelList"
-                clip: true
-                spacing: 10
-                boundsBehavior: Flickable.StopAtBounds
-                onMovementStarted: walletPage._scrolledByUser = true
-                model: walletPage._txListModel
-                header: Item {
-                    z: 3
-                    width: txsModelList.width
-                    height: listHead.height
-                }
-                footer: Item {
-                    width: txsModelList.width
-                    height: walletPage._cardShown ? 40 : 0
-                }
-                delegate: txRowComponent
-
-                // The card behind the rows, from under the balance panel to
-                // the end of the list, at least to the bottom of the view.
-                Rectangle {
-                    id: transactionsBox
-                    objectName: "transactionsBox"
-                    readonly property real cardTop: txsModelList.headerItem
-                                                ? txsModelList.headerItem.y + balancePanel.height : 0
-                    readonly property real cardBottom: txsModelList.footerItem
-                                                   ? Math.max(txsModelList.footerItem.y + txsModelList.footerItem.height,
-                                                              txsModelList.originY + txsModelList.height)
-                                                   : cardTop
-                    // A view's own children stay outside its content.
-                    parent: txsModelList.contentItem
-                    z: -1
-                    x: 0
-                    y: cardTop
-                    width: txsModelList.width
-                    height: Math.max(0, cardBottom - cardTop)
-                    visible: walletPage._cardShown
-                    color: Colors.background
-                    radius: 14
-                    border.width: 1
-                    border.color: Colors.border_color
-                }
-            }
+            wantedRows: walletPage._wantedTxListModel
+            rowDelegate: txRowComponent
+            headHeight: listHead.height
+            cardOffset: balancePanel.height
+            cardShown: walletPage._cardShown
         }
     }
 
     Connections {
-        target: listHead
-        function onHeightChanged() { Qt.callLater(walletPage._listToTop) }
-    }
-
-    Connections {
-        target: txsModelList
-        function onContentYChanged() { topShadowRect.visible = txsModelList.contentY - txsModelList.originY > 160 }
+        target: walletScroll.list
+        function onContentYChanged() {
+            topShadowRect.visible = walletScroll.list.contentY - walletScroll.list.originY > 160
+        }
     }
 
     // The list's header: the balance panel and the top of the transactions
@@ -501,8 +366,8 @@ TarvelPage {
     Column {
         id: listHead
         objectName: "listHead"
-        parent: txsModelList.headerItem
-        width: txsModelList.width
+        parent: walletScroll.list.headerItem
+        width: walletScroll.list.width
 
         BalancePanel {
             id: balancePanel
@@ -519,33 +384,17 @@ TarvelPage {
     }
 
     // The hide-mining menu, just left of its button.
-    Rectangle {
+    HideMiningMenu {
         id: hideMenu
-        objectName: "hideMenu"
         parent: transactionsHead
         z: 100
-        width: 212
-        height: 40
         x: parent.width - 60 - width
         y: 24
-        radius: 8
-        color: Colors.wallet.background
-        visible: false
-
-        TarvelCheckBox {
-            id: hideMiningrewardCheckBox
-            objectName: "hideMiningrewardCheckBox"
-            anchors.fill: parent
-            anchors.leftMargin: 10
-            anchors.rightMargin: 10
-            text: qsTr("Hide mining reward")
-            Component.onCompleted: checked = appSettings.hideMining
-            onCheckedChanged: {
-                hideMenu.visible = false
-                if (walletUIController)
-                    walletUIController.showWalletTransactions("", checked)
-                appSettings.hideMining = checked
-            }
+        hideMining: appSettings.hideMining
+        onHidingChosen: (hide) => {
+            if (walletUIController)
+                walletUIController.showWalletTransactions("", hide)
+            appSettings.hideMining = hide
         }
     }
 
@@ -649,6 +498,7 @@ TarvelPage {
         id: txRowComponent
 
         TxRow {
+            dateWidth: transactionsHead.dateColumnWidth
             sampleAmounts: walletPage.onboardingTransactionList
             sampleDate: walletPage._sampleDate
             formatDate: walletPage.formatDate
@@ -711,23 +561,13 @@ TarvelPage {
         StatusCreateWallet {}
     }
 
-    TarvelMessageBox {
+    MiningConfirmBox {
         id: miningConfirmBox
-        objectName: "miningConfirmBox"
-        property bool isStart: true
-        title: qsTr("Mining")
-        use_check_box: false
-        onAgree: {
-            if (isStart) {
-                uiController.forceFullDagMode()
-                walletPage.miningActive = true
-                notificationToolTip.showMessage(qsTr("Full chain download started"))
-            } else {
-                uiController.forceLightDagMode()
-                walletPage.miningActive = false
-                notificationToolTip.showMessage(qsTr("Mining stopped"))
-            }
-        }
+        controller: tarvelController
+        chain: uiController
+        active: walletPage.miningActive
+        onSwitched: (active) => walletPage.miningActive = active
+        onNotice: (text) => notificationToolTip.showMessage(text)
     }
 
     // Takes every click on the page outside the desktop menu while the menu
@@ -806,6 +646,6 @@ TarvelPage {
         pageWidth: walletPage.width
         sampleBalance: recte
         chip: onboardingWalletsChip
-        listCard: transactionsBox
+        listCard: walletScroll.card
     }
 }

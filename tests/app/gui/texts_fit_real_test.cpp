@@ -6,8 +6,8 @@
 // and the storage page's own views, in the dark and the light theme, wide
 // (1280×800) and narrow (400×800). On each view every text that shows is
 // measured: none may spill out of its own box without eliding, be cut by a
-// clipping parent or the window's edge, or lie over another text. Each view
-// is photographed.
+// clipping parent or the window's edge, or lie over another text, and a
+// column's title may not be elided. Each view is photographed.
 
 #include <algorithm>
 #include <cstdint>
@@ -84,6 +84,14 @@ QRectF inkOf(QQuickItem* text) {
     return QRectF(x, y, contentWidth, contentHeight);
 }
 
+// A column's title names what stands below it: a word or two in every
+// language, elided only as a last guard, it shows whole.
+bool shownWhole(const QQuickItem* text) {
+    static const QStringList titles{QStringLiteral("nameColumnTitle"), QStringLiteral("valueColumnTitle"),
+                                    QStringLiteral("statusColumnTitle"), QStringLiteral("dateColumnTitle")};
+    return titles.contains(text->objectName());
+}
+
 // Icon glyphs (the private use area) are pictures, not words of a language.
 bool isWords(const QString& text) {
     for (const QChar c : text)
@@ -146,6 +154,8 @@ QStringList misfits(QQuickItem* root, const QRectF& area, int& measured) {
         if (!elides && item->width() > 0 && contentWidth > item->width() + kSlack)
             found << QStringLiteral("wider than its box (%1 > %2): %3")
                          .arg(contentWidth, 0, 'f', 0).arg(item->width(), 0, 'f', 0).arg(describe(item));
+        if (elides && shownWhole(item) && item->property("truncated").toBool())
+            found << QStringLiteral("elided (%1 px wide): %2").arg(item->width(), 0, 'f', 0).arg(describe(item));
         if (wraps && !elides && item->height() > 0 && contentHeight > item->height() + kSlack)
             found << QStringLiteral("taller than its box (%1 > %2): %3")
                          .arg(contentHeight, 0, 'f', 0).arg(item->height(), 0, 'f', 0).arg(describe(item));
@@ -533,7 +543,7 @@ TEST_P(TextsFitReal, EveryDialogAndSubPageInBothThemesWideAndNarrow) {
                                            QStringLiteral("id_wallet = walletPage.cachedWallet; name_wallet = \"Sparkonto\"; "
                                                           "index = \"0\"; open()")));
         ASSERT_NO_FATAL_FAILURE(checkPopup(popupOf(wallet, "miningConfirmBox"), QStringLiteral("wallet_mining_%1").arg(in),
-                                           QStringLiteral("info_text = qsTranslate(\"Wallet\", \"This will download the full "
+                                           QStringLiteral("info_text = qsTranslate(\"MiningConfirmBox\", \"This will download the full "
                                                           "chain. Are you ready to start mining?\"); open()")));
 
 

@@ -20,6 +20,29 @@ Item {
     // The figure the page writes the chosen wallet's balance into.
     readonly property alias balanceFigure: visibleBalanceText
 
+    // The current figure: that of the wallet `walletId` among `wallets`, of
+    // the first one while none is chosen, "~" while syncing.
+    function showWalletBalance(wallets, walletId, syncing) {
+        if (syncing) {
+            visibleBalanceText.currentBalance = "~"
+            return
+        }
+        if (!wallets)
+            return
+        if (walletId === "") {
+            if (wallets.rowCount() > 0)
+                visibleBalanceText.currentBalance = wallets.get(0).balance
+            return
+        }
+        for (let i = 0; i < wallets.rowCount(); ++i) {
+            const row = wallets.get(i)
+            if (row.wallet_id === walletId) {
+                visibleBalanceText.currentBalance = row.balance
+                return
+            }
+        }
+    }
+
     // Off the desktop presses pass through to what lies beneath.
     WindowMoveArea {
         x: walletCl.x

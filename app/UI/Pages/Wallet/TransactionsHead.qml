@@ -12,6 +12,10 @@ Item {
     // The wallet page: whether the card and its rows show.
     required property Item page
     signal menuToggled()
+    // The date column: as wide as its title in the language shown, and never
+    // narrower than a row's date needs; the rows take the same width, so
+    // that their dates stand under the title.
+    readonly property real dateColumnWidth: Math.max(120, Math.ceil(dateColumnTitle.implicitWidth))
     height: visible ? 10 + 40 + (columnTitles.visible ? 30 : 0) : 0
     visible: transactionsHead.page._cardShown
 
@@ -57,6 +61,7 @@ Item {
         visible: transactionsHead.page._rowsShown
 
         ManropeText {
+            objectName: "nameColumnTitle"
             Layout.fillWidth: true
             Layout.minimumWidth: 35
             font.pixelSize: 14
@@ -65,6 +70,7 @@ Item {
             text: qsTr("Name")
         }
         ManropeText {
+            objectName: "valueColumnTitle"
             Layout.minimumWidth: 70
             Layout.preferredWidth: 100
             font.pixelSize: 14
@@ -74,6 +80,7 @@ Item {
             text: qsTr("Value")
         }
         ManropeText {
+            objectName: "statusColumnTitle"
             Layout.minimumWidth: 100
             Layout.preferredWidth: 100
             font.pixelSize: 14
@@ -83,9 +90,10 @@ Item {
             text: qsTr("Status")
         }
         ManropeText {
+            id: dateColumnTitle
             objectName: "dateColumnTitle"
             visible: !isMobile
-            Layout.preferredWidth: 120
+            Layout.preferredWidth: transactionsHead.dateColumnWidth
             font.pixelSize: 14
             color: Colors.grape_gray_color
             horizontalAlignment: Text.AlignRight

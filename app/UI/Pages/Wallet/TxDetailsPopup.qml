@@ -5,7 +5,7 @@ import Mirelk 1.0
 import App 254.0
 
 // One transaction in full; each value is copied by a click on it. The
-// opener writes every property before open().
+// opener writes every property before open(), or hands a row to showRow().
 Popup {
     id: txDetailedPopup
     objectName: "txDetailedPopup"
@@ -118,6 +118,22 @@ Popup {
                 onClicked: txDetailedPopup.copy(cell.value, cell.message)
             }
         }
+    }
+
+    // A row as the list hands it over. "From" names the sending side: the
+    // other party of an incoming or a minting row, the shown wallet otherwise.
+    function showRow(row) {
+        console.debug("show tx data", row.hash, row.wallet, row.participant, row.dateTx, row.amount)
+        const incoming = row.typeTx === 7 || row.is_deposit === true
+        txDetailedPopup.hash = row.hash
+        txDetailedPopup.section = row.section
+        txDetailedPopup.typeTx = row.typeTx
+        txDetailedPopup.sender = incoming ? row.participant : row.wallet
+        txDetailedPopup.participant = incoming ? row.wallet : row.participant
+        txDetailedPopup.date_time = String(row.dateTx)
+        txDetailedPopup.amount = row.amount
+        txDetailedPopup.is_deposit = row.is_deposit
+        txDetailedPopup.open()
     }
 
     function formatAddress(addr) {

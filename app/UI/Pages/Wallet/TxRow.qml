@@ -17,6 +17,8 @@ Item {
     property bool stealth: false
     // The page's date format, a function of milliseconds since the epoch.
     property var formatDate: null
+    // The width of the date column, the same as its title's in the head.
+    property real dateWidth: 120
 
     signal detailsRequested(var row)
 
@@ -218,7 +220,7 @@ Item {
             }
             ManropeText {
                 objectName: "txDate"
-                Layout.preferredWidth: 120
+                Layout.preferredWidth: txRow.dateWidth
                 Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                 horizontalAlignment: Text.AlignRight
                 font.pixelSize: 14

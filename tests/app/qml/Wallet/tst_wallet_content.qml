@@ -430,6 +430,32 @@ MainWindowCase {
         compare(visiblePart(row, "txAmount").text, data.amount)
     }
 
+    // The date column takes its title's width, 120 px at least, in the head
+    // and in each row, their right edges in line: a longer title (as in
+    // German) widens both.
+    function test_dateColumnFollowsItsTitle_data() {
+        return [
+            { tag: "short title", text: "Date and time", wider: false },
+            { tag: "long title", text: "Datum und Uhrzeit der Buchung", wider: true },
+        ]
+    }
+
+    function test_dateColumnFollowsItsTitle(data) {
+        walletTxsModel.append(tx({}))
+        openWallet(1000)
+        const title = visiblePart(part("columnTitles"), "dateColumnTitle")
+        title.text = data.text
+        const date = () => visiblePart(txRow(0), "txDate")
+        tryVerify(() => date() !== null)
+        const width = Math.max(120, Math.ceil(title.implicitWidth))
+        compare(width > 120, data.wider)
+        tryCompare(title, "width", width)
+        compare(title.truncated, false)
+        tryCompare(date(), "width", width)
+        const right = item => item.mapToItem(page(), item.width, 0).x
+        fuzzyCompare(right(date()), right(title), 0.5)
+    }
+
     function test_processingTurnsFailedInPlace() {
         walletTxsModel.append(tx({ statusTx: "Processing", hash: "p1" }))
         openWallet()
